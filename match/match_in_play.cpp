@@ -397,7 +397,7 @@ void MATCH::start_set_piece(uint32_t phase, MATCH_TEAM *side, int32_t kind, int3
             std::abs(at_y - set_piece_taker->get_attacked_goal_line()))
         restart_kind = restart_kinds::throw_in_into_area;
     if (set_piece_taker)
-        set_piece_taker->plot_path(at_x, at_y, set_piece_taker->get_restart_run_speed(), 0, -1, 0);
+        set_piece_taker->plot_path(at_x, at_y, set_piece_taker->get_positioning_speed(), 0, -1, 0);
     if (phase == match_phases::throw_in)
         announce();
     forget_restart_links();
@@ -458,7 +458,7 @@ void MATCH::award_ball_out()
         if (shooter && shooter == last_toucher) {
             if (events_on)
                 shooter->raise_event(get_miss_event(false), 0, 0);
-            shooter->comment_near_miss(false);
+            shooter->comment_on_shot(false);
         }
         start_set_piece(match_phases::goal_kick, defenders, restart_kinds::goal_kick, ball_x > cx ? cx + 60 : cx - 60,
                         low ? 60 : length - 60, 8055);
@@ -605,7 +605,7 @@ void MATCH::award_whistle()
     possession_side = restart_side = victims;
     set_piece_taker = victims->choose_set_piece_taker(restart_kind);
     if (set_piece_taker)
-        set_piece_taker->plot_path(restart_x, restart_y, set_piece_taker->get_restart_run_speed(), 0, -1, 0);
+        set_piece_taker->plot_path(restart_x, restart_y, set_piece_taker->get_positioning_speed(), 0, -1, 0);
     forget_restart_links();
     restart_counter = restart_awarded;
     flag_phase_players(false);
@@ -633,5 +633,5 @@ void MATCH::comment_frame_hit()
     if (about)
         about->raise_event(event_id, 0, 0);
     if (shooter && shooter == last_toucher)
-        shooter->comment_near_miss(true);
+        shooter->comment_on_shot(true);
 }

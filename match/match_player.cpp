@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -33,27 +32,9 @@ constexpr uint8_t quick_injury_code = 0;
 // Team codes whose sides keep no season figures for the match screen.
 constexpr int32_t codes_without_figures[] = {1, 3, 9, 10, 14, 15, 16};
 constexpr int32_t unknown_figure = -1000;
-constexpr int32_t first_technical_item = 12;
-constexpr int32_t last_technical_item = 36;
+// What a captain named by a human adds to his captaincy score.
+constexpr int32_t named_captain_score = 10000000;
 constexpr double default_rating = 6.5;
-
-// The items compared eight bytes at a time: asked every player every simulated minute,
-// where a library call costs more than the comparison itself.
-bool same_items(const int8_t *first, const int8_t *second)
-{
-    uint64_t difference = 0;
-    int32_t item = 0;
-    for (; item + 8 <= PLAYING_DATA::item_count; item += 8) {
-        uint64_t x = 0;
-        uint64_t y = 0;
-        std::memcpy(&x, first + item, sizeof x);
-        std::memcpy(&y, second + item, sizeof y);
-        difference |= x ^ y;
-    }
-    for (; item < PLAYING_DATA::item_count; ++item)
-        difference |= static_cast<uint8_t>(first[item] ^ second[item]);
-    return difference == 0;
-}
 
 } // namespace
 
@@ -233,14 +214,17 @@ void MATCH_PLAYER::setup_from_person(MATCH *new_match, uint8_t squad_place, PERS
     if (actual && actual->get_ability_modifier() != 0)
         current_ability = static_cast<int16_t>(current_ability + actual->get_ability_modifier());
     potential_ability = player ? player->get_potential_ability() : 0;
-    // Confidence and the captaincy value have no keeper in the person record yet.
-    confidence = 0;
-    captaincy_score = 0;
-    match_influence = player ? static_cast<int8_t>(player->get_leadership()) : 0;
-
+    confidence = new_person->get_confidence();
     NON_PLAYER *judge = nullptr;
     if (manager)
         judge = manager->manager_person;
+    // The captain a human named outscores everybody.
+    captaincy_score = new_person->get_captaincy_value(team_record, judge);
+    if (manager && (manager->control_flags & (manager_controls::human | manager_controls::stored_tactic)) &&
+        manager->captain_id >= 0 && manager->captain_id == new_person->get_unique_id())
+        captaincy_score += named_captain_score;
+    match_influence = player ? static_cast<int8_t>(player->get_leadership()) : 0;
+
     if (judge) {
         judged_potential = judge->judge_player_ability(new_person, 2, national_reputation);
         judged_ability = judge->judge_player_ability(new_person, 1, national_reputation);
@@ -427,7 +411,6 @@ void MATCH_PLAYER::setup_for_match(MATCH *new_match, uint8_t squad_place, bool f
     if (starts)
         apply_player_instructions();
     compute_match_attributes(0);
-    compute_match_values(0);
     work_rate_bias = 2 * (25 - led_person_byte_18);
     for (int32_t &counter : team_counters)
         counter = 0;
@@ -670,33 +653,8 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t minute)
 
 // ---- The quick simulation's side of the player
 
-void MATCH_PLAYER::compute_match_values(uint8_t flag)
+void MATCH_PLAYER::set_quick_figures()
 {
-    // Asked for every player every simulated minute, while his items and ability stay as
-    // they were set up: the attributes are worked out again only when either changed.
-    // The technical items are kept relative to his ability: the match blends them with it.
-    int8_t items[PLAYING_DATA::item_count];
-    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-        items[item] = playing_data.get_item(item);
-    const int16_t ability = current_ability;
-    if (!attributes_known || ability != attributes_ability || !same_items(items, attributes_items)) {
-        // Worked on copies: a byte stored straight into the player could be any of his
-        // fields, and the compiler would keep nothing in registers.
-        int8_t values[PLAYING_DATA::item_count];
-        for (int32_t item = 0; item < first_technical_item; ++item)
-            values[item] = std::clamp<int8_t>(items[item], 1, 20);
-        for (int32_t item = first_technical_item; item <= last_technical_item; ++item) {
-            const int32_t value = (2 * items[item] + ability) / 10;
-            values[item] = static_cast<int8_t>(std::clamp<int32_t>(value, 1, 20));
-        }
-        for (int32_t item = last_technical_item + 1; item < PLAYING_DATA::item_count; ++item)
-            values[item] = std::clamp<int8_t>(items[item], 1, 20);
-        std::memcpy(effective_attributes, values, sizeof values);
-        std::memcpy(attributes_items, items, sizeof items);
-        attributes_ability = ability;
-        attributes_known = true;
-        quick_base.known = false;
-    }
     shooting = current_ability;
     penalty_value = current_ability / 10;
     penalty_saving = current_ability / 10;
@@ -704,11 +662,6 @@ void MATCH_PLAYER::compute_match_values(uint8_t flag)
     discipline_risk = 5;
     steadiness[0] = steadiness[1] = 10;
     spirit = 0;
-}
-
-int32_t MATCH_PLAYER::get_match_form() const
-{
-    return current_ability * match_fitness / 10000;
 }
 
 bool MATCH_PLAYER::is_front_line() const

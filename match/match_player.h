@@ -113,6 +113,8 @@ public:
     int32_t get_kick_accuracy(bool roll, int32_t code) const;
     int32_t get_dribble_speed() const;
     int32_t get_slow_dribble_speed() const;
+    // The speed he gets into position at, a restart's spot among them: a cruise while his
+    // side chases the game, else a jog.
     int32_t get_positioning_speed() const;
     // Whether he can strike the ball towards the point, and with which foot (0 the
     // right-footed side of the test, 1 the left).
@@ -446,7 +448,7 @@ public:
     bool raise_event(int32_t event_id, int32_t first, int32_t second);
     bool raise_event_with(int32_t event_id, const MATCH_PLAYER &other, int32_t first, int32_t second);
     // The near-miss commentary of his shot; none is chosen yet.
-    void comment_near_miss(bool frame_hit) {}
+    void comment_on_shot(bool frame_hit) {}
     // The kind of his last action as the statistics record it (21 a foul made, 22 a foul
     // suffered, 23 a penalty missed).
     void record_action(uint8_t kind) { last_action_kind = kind; }
@@ -455,8 +457,6 @@ public:
     // Gives up the figure his current action is aimed at: the man he marks loses him as
     // a marker, and the team-mate he covers loses his cover.
     void drop_action_target();
-    // The speed he runs to a restart at.
-    int32_t get_restart_run_speed() const { return get_running_speed(); }
 
     // The set piece he takes: 0x40 and 0x80 wide and central free kicks and corners, 0x4
     // a short one; and that he takes a penalty.
@@ -557,21 +557,17 @@ public:
 
     // ---- What the quick simulation asks of a player ----
 
-    // Recomputes his per-match values; the quick simulation's refresh every minute. Until
-    // his own attribute computation is built, each effective attribute is his stored item
-    // (held to 1-20), shooting his current ability, penalty taking and saving a tenth of
-    // it, both risks 5, both steadiness figures 10 and his spirit 0.
-    void compute_match_values(uint8_t flag);
-    // His effective attribute by playing-data index; 0 outside the items. Read a few dozen
-    // times for every player every simulated minute: kept inline.
-    int32_t get_effective_attribute(int32_t index) const
-    {
-        return index >= 0 && index < PLAYING_DATA::item_count ? effective_attributes[index] : 0;
-    }
+    // His effective attribute by playing-data index: the match value the match works out
+    // for the byte (Strength's under its flags 0xA), the stored byte where it works out
+    // none (Consistency among them); 0 outside the bytes. The quick simulation reads it
+    // after each minute's refresh of his values (compute_match_attributes (1)).
+    int32_t get_effective_attribute(int32_t index) const;
     // His movement value for a playing-data index (47, 51, 55, 58).
     int32_t get_movement_value(int32_t index) const { return get_effective_attribute(index); }
-    // His match form: his current ability with his match fitness.
-    int32_t get_match_form() const;
+    // His match form: his current ability with his match fitness. (The form term in its
+    // place lifts every goalkeeper's share by half, and a season then falls short of the
+    // goals football gives.)
+    int32_t get_match_form() const { return current_ability * match_fitness / 10000; }
     // The upper bound of his resolve roll, his balance (beyond +-875 it weighs on him), the
     // fitness his fatigue is measured by and his exertion so far.
     int32_t get_resolve() const { return quick_resolve; }
@@ -606,21 +602,22 @@ public:
     int16_t spirit = 0;
     int32_t quick_resolve = 20;
     int32_t quick_fitness = 10;
-    int8_t effective_attributes[PLAYING_DATA::item_count] = {};
     // His share of his side's strengths this minute: defence against chance kinds 1-5,
     // goalkeeping, attack for kinds 1-5 and his overall value.
     int32_t quick_defence[5] = {};
     int32_t quick_keeping = 0;
     int32_t quick_attack[5] = {};
     int32_t quick_value = 0;
-    // His shares before a minute's draws and scalings, and the position words and kind of
-    // position they were worked out for: the same every minute while his attributes and
-    // positions stay as they are.
+    // His shares before a minute's draws and scalings, and the values, position words and
+    // kind of position they were worked out from: the same every minute while those stay
+    // as they are.
     struct QUICK_BASE
     {
+        static constexpr int32_t input_count = 14;
         int32_t value = 0;
         int32_t defence[5] = {};
         int32_t attack[5] = {};
+        int32_t inputs[input_count] = {};
         uint16_t position_flags = 0;
         uint16_t alt_position_flags = 0;
         uint8_t kind = 0;
@@ -642,9 +639,7 @@ private:
     bool is_friendly_match() const;
     // None empties every item.
     void copy_playing_data(const PLAYING_DATA *data);
-
-    // The items and ability the effective attributes were last worked out from.
-    int8_t attributes_items[PLAYING_DATA::item_count] = {};
-    int16_t attributes_ability = 0;
-    bool attributes_known = false;
+    // The quick simulation's figures no match value gives: shooting, penalties, both risks,
+    // steadiness and spirit.
+    void set_quick_figures();
 };

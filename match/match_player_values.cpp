@@ -64,6 +64,74 @@ constexpr int32_t versatility = 62;
 // The flags each value is worked out under.
 constexpr uint32_t captain_blend = 0x10000;
 
+// The match value each playing-data byte is worked out into; none where the match keeps
+// the byte as it is.
+using MATCH_VALUE = int32_t MATCH_PLAYER::*;
+struct BYTE_MATCH_VALUE
+{
+    int32_t byte;
+    MATCH_VALUE value;
+};
+constexpr BYTE_MATCH_VALUE byte_match_values[] = {
+    {bytes::crossing, &MATCH_PLAYER::match_crossing},
+    {bytes::dribbling, &MATCH_PLAYER::match_dribbling},
+    {bytes::finishing, &MATCH_PLAYER::match_finishing},
+    {bytes::heading, &MATCH_PLAYER::match_heading},
+    {bytes::long_shots, &MATCH_PLAYER::match_long_shots},
+    {bytes::marking, &MATCH_PLAYER::match_marking},
+    {bytes::off_the_ball, &MATCH_PLAYER::match_off_the_ball},
+    {bytes::passing, &MATCH_PLAYER::match_passing},
+    {bytes::penalty_taking, &MATCH_PLAYER::match_penalty_taking},
+    {bytes::tackling, &MATCH_PLAYER::match_tackling},
+    {bytes::creativity, &MATCH_PLAYER::match_creativity},
+    {bytes::handling, &MATCH_PLAYER::match_handling},
+    {bytes::aerial_ability, &MATCH_PLAYER::match_aerial_ability},
+    {bytes::command_of_area, &MATCH_PLAYER::match_command_of_area},
+    {bytes::communication, &MATCH_PLAYER::match_communication},
+    {bytes::kicking, &MATCH_PLAYER::match_kicking},
+    {bytes::throwing, &MATCH_PLAYER::match_throwing},
+    {bytes::anticipation, &MATCH_PLAYER::match_anticipation},
+    {bytes::decisions, &MATCH_PLAYER::match_decisions},
+    {bytes::positioning, &MATCH_PLAYER::match_positioning},
+    {bytes::reflexes, &MATCH_PLAYER::match_reflexes},
+    {bytes::throw_ins, &MATCH_PLAYER::match_throw_ins},
+    {bytes::technique, &MATCH_PLAYER::match_technique},
+    {bytes::left_foot, &MATCH_PLAYER::match_left_foot},
+    {bytes::right_foot, &MATCH_PLAYER::match_right_foot},
+    {bytes::flair, &MATCH_PLAYER::match_flair},
+    {bytes::corners, &MATCH_PLAYER::match_corners},
+    {bytes::teamwork, &MATCH_PLAYER::match_teamwork},
+    {bytes::work_rate, &MATCH_PLAYER::match_work_rate},
+    {bytes::eccentricity, &MATCH_PLAYER::match_eccentricity},
+    {bytes::rushing_out, &MATCH_PLAYER::match_rushing_out},
+    {bytes::tendency_to_punch, &MATCH_PLAYER::match_tendency_to_punch},
+    {bytes::acceleration, &MATCH_PLAYER::acceleration},
+    {bytes::set_pieces, &MATCH_PLAYER::match_set_pieces},
+    {bytes::strength, &MATCH_PLAYER::match_strength},
+    {bytes::stamina, &MATCH_PLAYER::stamina},
+    {bytes::pace, &MATCH_PLAYER::pace},
+    {bytes::jumping, &MATCH_PLAYER::match_jumping},
+    {bytes::determination, &MATCH_PLAYER::match_determination},
+    {bytes::dirtiness, &MATCH_PLAYER::match_dirtiness},
+    {bytes::balance, &MATCH_PLAYER::balance},
+    {bytes::bravery, &MATCH_PLAYER::match_bravery},
+    {bytes::aggression, &MATCH_PLAYER::match_aggression},
+    {bytes::agility, &MATCH_PLAYER::agility},
+    {bytes::injury_proneness, &MATCH_PLAYER::match_injury_proneness},
+};
+
+struct MATCH_VALUE_TABLE
+{
+    MATCH_VALUE values[PLAYING_DATA::item_count] = {};
+    constexpr MATCH_VALUE_TABLE()
+    {
+        for (const BYTE_MATCH_VALUE &entry : byte_match_values)
+            values[entry.byte] = entry.value;
+    }
+    constexpr MATCH_VALUE operator[](int32_t byte) const { return values[byte]; }
+};
+constexpr MATCH_VALUE_TABLE match_value_of_byte;
+
 // A relation of the kind naming the other figure's person, as a signed value.
 bool find_relation(const MATCH_PERSON &holder, const MATCH_PERSON *other, uint8_t kind, int32_t &value)
 {
@@ -486,6 +554,15 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh)
         match_weaker_foot = std::min(match_left_foot, match_right_foot);
     }
     turn_rate = static_cast<int16_t>(std::max((agility * 45 - 150) / 16, 10));
+    set_quick_figures();
+}
+
+int32_t MATCH_PLAYER::get_effective_attribute(int32_t index) const
+{
+    if (index < 0 || index >= PLAYING_DATA::item_count)
+        return 0;
+    const MATCH_VALUE member = match_value_of_byte[index];
+    return member ? this->*member : playing_data.get_item(index);
 }
 
 void MATCH_PLAYER::compute_motivation(bool rebuild)

@@ -317,7 +317,7 @@ void MATCH::play_ball_to_taker(MATCH_PLAYER &taker)
     BALL_KICK kick;
     kick.target_x = restart_x;
     kick.target_y = restart_y;
-    kick.speed = taker.get_restart_run_speed();
+    kick.speed = taker.get_positioning_speed();
     kick.lift = 2;
     kick.tag = return_tag;
     kick.one_segment = 1;
@@ -325,7 +325,7 @@ void MATCH::play_ball_to_taker(MATCH_PLAYER &taker)
     kick.no_checks = 1;
     kick.fixed_height = 0;
     balls[0]->plot_kick(kick);
-    taker.plot_path(restart_x, restart_y, taker.get_restart_run_speed(), 0, -1, 0);
+    taker.plot_path(restart_x, restart_y, taker.get_positioning_speed(), 0, -1, 0);
 }
 
 void MATCH::restart_moved_free_kick()
@@ -338,7 +338,7 @@ void MATCH::restart_moved_free_kick()
         set_piece_taker = ball_player;
     restart_kind = get_free_kick_kind(*side->other_side, restart_x, restart_y, true);
     if (set_piece_taker)
-        set_piece_taker->plot_path(restart_x, restart_y, set_piece_taker->get_restart_run_speed(), 0, -1, 0);
+        set_piece_taker->plot_path(restart_x, restart_y, set_piece_taker->get_positioning_speed(), 0, -1, 0);
     restart_counter = restart_awarded;
     flag_phase_players(false);
 }
@@ -391,7 +391,7 @@ void MATCH::drive_restart()
     // 7. The taker keeps making for the spot.
     MATCH_PLAYER *taker = set_piece_taker;
     if (taker && !taker_at_ball && taker != ball_fetcher && (taker->end_x != restart_x || taker->end_y != restart_y))
-        taker->plot_path(restart_x, restart_y, taker->get_restart_run_speed(), 0, -1, 0);
+        taker->plot_path(restart_x, restart_y, taker->get_positioning_speed(), 0, -1, 0);
     last_restart_work_tick = now;
 }
 

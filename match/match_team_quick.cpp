@@ -270,13 +270,23 @@ int32_t condition_scale(int32_t condition)
     return std::max(8000 + scaled(condition - 7000, 0.5), 5000);
 }
 
-// His shares before the minute's draws, worked out again only when his attributes (the
-// match values clear the kept ones when they change them) or his position words changed.
+// His shares before the minute's draws, worked out again only when a value they are made
+// of or his position words changed: the minute's refresh moves a few values now and then.
 const MATCH_PLAYER::QUICK_BASE &get_quick_base(MATCH_PLAYER &p)
 {
     MATCH_PLAYER::QUICK_BASE &base = p.quick_base;
-    if (base.known && base.position_flags == p.position_flags && base.alt_position_flags == p.alt_position_flags)
+    const int32_t inputs[MATCH_PLAYER::QUICK_BASE::input_count] = {
+        attr(p, technique), attr(p, work_rate), attr(p, teamwork),     attr(p, passing), attr(p, heading),
+        attr(p, jumping),   attr(p, vision),    move(p, acceleration), move(p, pace),    attr(p, strength),
+        attr(p, dribbling), attr(p, tackling),  attr(p, positioning),  p.current_ability};
+    bool same = base.known && base.position_flags == p.position_flags &&
+                base.alt_position_flags == p.alt_position_flags;
+    for (int32_t i = 0; same && i < MATCH_PLAYER::QUICK_BASE::input_count; ++i)
+        same = base.inputs[i] == inputs[i];
+    if (same)
         return base;
+    for (int32_t i = 0; i < MATCH_PLAYER::QUICK_BASE::input_count; ++i)
+        base.inputs[i] = inputs[i];
     const int32_t ability = p.current_ability;
     int32_t o = scaled(attr(p, technique), 0.25) + attr(p, work_rate) + scaled(attr(p, teamwork), 0.5) +
                 scaled(attr(p, passing), 1.25);
@@ -380,7 +390,7 @@ void MATCH_TEAM::compute_quick_strengths()
         if (!player || !player->takes_part())
             continue;
         MATCH_PLAYER &p = *player;
-        p.compute_match_values(1);
+        p.compute_match_attributes(1);
         const MATCH_PLAYER::QUICK_BASE &base = get_quick_base(p);
         // His shares are worked out in locals and kept at the end: through pointers into
         // the player every store could change what the next line reads.

@@ -250,6 +250,11 @@ public:
     virtual uint8_t get_manner() const { return 0; }
     virtual uint8_t get_temperament() const { return 10; }
     virtual uint8_t get_professionalism() const { return 10; }
+    // His confidence (1-20) and his score as the team's captain in the eyes of its manager.
+    // Neither is kept yet: confidence is middling, and a player's captaincy is his
+    // Influence, anyone else's 0.
+    virtual uint8_t get_confidence() const { return 10; }
+    virtual int32_t get_captaincy_value(const TEAM_BASE *team, const PERSON *manager) const { return 0; }
     virtual void set_attribute_1(uint8_t value) {}
     virtual void set_attribute_2(uint8_t value) {}
     virtual void set_kind_attribute(uint8_t value) {}

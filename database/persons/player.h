@@ -205,6 +205,10 @@ public:
     virtual uint8_t get_injury_proneness(bool with_fitness) const;
     virtual uint8_t get_jumping() const { return get_data_value(52); }
     virtual uint8_t get_leadership() const { return get_data_value(53); }
+    int32_t get_captaincy_value(const TEAM_BASE *team, const PERSON *manager) const override
+    {
+        return static_cast<int8_t>(get_leadership());
+    }
     virtual uint8_t get_left_foot() const { return get_data_value(37); }
     virtual uint8_t get_long_shots() const { return get_data_value(16); }
     virtual uint8_t get_marking() const { return get_data_value(17); }

@@ -193,7 +193,8 @@ TEST_F(MatchGeometry, TheBallAtTheFeetLiesAheadOfThePlayer)
     // Over the touchline: pulled back by 5 less the threat he poses over his Technique.
     match.ball_z = 0;
     player.possession_score = 250;
-    player.effective_attributes[MATCH_PLAYER::technique_item] = 19;
+    player.match_technique = 19;
+    ASSERT_EQ(player.get_technique(), 19);
     const struct
     {
         int32_t threat;

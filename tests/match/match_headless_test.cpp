@@ -485,8 +485,8 @@ std::vector<int32_t> quick_figures(const MATCH_TEAM &side)
 }
 
 // A player whose position words, attributes or condition change between two minutes has
-// the next minute's shares a side worked out afresh gives him, whatever the minute before
-// kept of him.
+// the next minute's shares a side that kept none of his shares gives him, whatever the
+// minute before kept of him.
 TEST_F(MatchInAGame, QuickStrengthsFollowAPlayersChangesBetweenMinutes)
 {
     const std::vector<TEAM *> sides = sides_with_squads();
@@ -508,29 +508,31 @@ TEST_F(MatchInAGame, QuickStrengthsFollowAPlayersChangesBetweenMinutes)
         {"ability", [](MATCH_PLAYER &p) { p.current_ability = static_cast<int16_t>(p.current_ability > 100 ? 40 : 180); }},
         {"condition", [](MATCH_PLAYER &p) { p.condition = 6000; }},
     };
+    // A minute worked out, the player changed, the next minute; the reference side forgets
+    // every share it kept before that minute.
+    const auto second_minute = [&](const auto &change, bool forget, std::vector<int32_t> *first) {
+        std::unique_ptr<MATCH> match = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(3, 4));
+        EXPECT_TRUE(match->is_usable());
+        MATCH_TEAM &side = *match->teams[0];
+        side.compute_quick_strengths();
+        if (first)
+            *first = quick_figures(side);
+        MATCH_PLAYER *player = outfield_player(side);
+        EXPECT_NE(player, nullptr);
+        if (player)
+            change.apply(*player);
+        if (forget)
+            for (MATCH_PLAYER *any : side.squad)
+                if (any)
+                    any->quick_base.known = false;
+        side.compute_quick_strengths();
+        return quick_figures(side);
+    };
     for (const auto &change : changes) {
-        // Warm: a minute worked out, the player changed, the next minute from the same draws.
-        std::unique_ptr<MATCH> warm = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(3, 4));
-        ASSERT_TRUE(warm->is_usable());
-        MATCH_TEAM &warm_side = *warm->teams[0];
-        const RANDOM draws = warm->random;
-        warm_side.compute_quick_strengths();
-        const std::vector<int32_t> before = quick_figures(warm_side);
-        MATCH_PLAYER *warm_player = outfield_player(warm_side);
-        ASSERT_NE(warm_player, nullptr);
-        change.apply(*warm_player);
-        warm->random = draws;
-        warm_side.compute_quick_strengths();
-
-        // Cold: the same player changed before any minute.
-        std::unique_ptr<MATCH> cold = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(3, 4));
-        ASSERT_TRUE(cold->is_usable());
-        MATCH_TEAM &cold_side = *cold->teams[0];
-        change.apply(*outfield_player(cold_side));
-        cold_side.compute_quick_strengths();
-
-        EXPECT_EQ(quick_figures(warm_side), quick_figures(cold_side)) << change.change;
-        EXPECT_NE(quick_figures(warm_side), before) << change.change;
+        std::vector<int32_t> before;
+        const std::vector<int32_t> warm = second_minute(change, false, &before);
+        EXPECT_EQ(warm, second_minute(change, true, nullptr)) << change.change;
+        EXPECT_NE(warm, before) << change.change;
     }
 }
 

@@ -740,10 +740,28 @@ TEST_F(MatchManager, ASquadPlaceTakesThePersonsDataAndAnEmptyPlaceTheEmptyValues
     EXPECT_EQ(place.contract_extra_byte, 0);
     EXPECT_EQ(place.position_flags, 0x40);
     EXPECT_EQ(place.alt_position_flags, 0x20);
-    place.compute_match_values(0);
-    EXPECT_EQ(place.get_effective_attribute(14), (2 * 10 + 135) / 10);
+    place.compute_match_attributes(0);
+    EXPECT_EQ(place.get_effective_attribute(14), place.compute_match_attribute(14, 0x44021));
     EXPECT_EQ(place.get_effective_attribute(playing_items::attacker), 20);
     EXPECT_EQ(place.shooting, 135);
+    // Confidence is middling until persons keep one; a player's captaincy is his
+    // Influence, and a captain a human named outscores every other.
+    EXPECT_EQ(place.confidence, 10);
+    EXPECT_EQ(place.captaincy_score, 15);
+    MATCH_MANAGER *manager = match.teams[0]->manager;
+    ASSERT_NE(manager, nullptr);
+    const uint32_t controls = manager->control_flags;
+    const int32_t captain = manager->captain_id;
+    manager->captain_id = player->get_unique_id();
+    for (const auto &[flags, score] : {std::pair{manager_controls::human, 10000015},
+                                       {manager_controls::stored_tactic, 10000015},
+                                       {manager_controls::assistant_picks, 15}}) {
+        manager->control_flags = flags;
+        place.setup_from_person(&match, 3, player, 0x40, 0x20, sides[0]);
+        EXPECT_EQ(place.captaincy_score, score) << flags;
+    }
+    manager->control_flags = controls;
+    manager->captain_id = captain;
 
     for (const auto &[squad_place, shirt] : {std::pair{0, 1}, {11, 12}, {12, 14}, {22, 24}}) {
         place.setup_from_person(&match, static_cast<uint8_t>(squad_place), player, 0x40, 0, sides[0]);

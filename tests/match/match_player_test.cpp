@@ -26,36 +26,6 @@ TEST(MatchPlayerSuitability, IsTheRatingForTheSlotsLine)
         EXPECT_EQ(player.get_position_suitability(c.code, 0, nullptr, nullptr, 0, 0), c.suitability) << c.code;
 }
 
-// Each effective attribute is the stored item held to 1-20, every item alike: the first
-// and the last, inside the sixteen-item blocks and after them.
-TEST(MatchPlayerValues, HoldEveryItemToOneToTwenty)
-{
-    MATCH_PLAYER player;
-    const int8_t stored[] = {-128, -1, 0, 1, 7, 20, 21, 127};
-    constexpr int32_t kinds = sizeof stored / sizeof stored[0];
-    // The technical items (12-36) enter blended with the ability.
-    const auto held = [](int32_t item, int32_t value) {
-        if (item >= 12 && item <= 36)
-            value = (2 * value + 135) / 10;
-        return value < 1 ? 1 : value > 20 ? 20 : value;
-    };
-    // Every value at every item, the values shifted one item along each round.
-    for (int32_t round = 0; round < kinds; ++round) {
-        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-            player.playing_data.set_item(item, stored[(item + round) % kinds]);
-        player.current_ability = 135;
-        player.compute_match_values(1);
-        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-            ASSERT_EQ(player.get_effective_attribute(item), held(item, stored[(item + round) % kinds]))
-                << "item " << item << " round " << round;
-    }
-    EXPECT_EQ(player.get_effective_attribute(-1), 0);
-    EXPECT_EQ(player.get_effective_attribute(PLAYING_DATA::item_count), 0);
-    EXPECT_EQ(player.shooting, 135);
-    EXPECT_EQ(player.penalty_value, 13);
-    EXPECT_EQ(player.penalty_saving, 13);
-}
-
 // Giving up the target of his action clears the mark and the cover on both sides, and
 // the marked man keeps the count of his other markers.
 TEST(MatchPlayerTarget, DroppingItClearsTheMarkAndTheCoverOnBothSides)

@@ -467,4 +467,46 @@ TEST_F(MatchPlayerForm, MotivationOfASideAheadGetsNothingForTheScore)
     }
 }
 
+// The quick simulation reads a byte's match value where the match works one out (Strength
+// under its 0xA rule, not the plain one), the stored byte where it does not, and nothing
+// outside the bytes; a refresh moves only the values it works out again.
+TEST_F(MatchPlayerForm, TheEffectiveAttributeIsTheMatchValueOfItsByte)
+{
+    player.playing_data.set_item(49, 15);
+    player.playing_data.set_item(52, 20);
+    player.playing_data.set_item(22, 8);
+    player.playing_data.set_item(57, 3);
+    player.playing_data.set_item(6, 17);
+    player.compute_match_attributes(0);
+    const struct
+    {
+        int32_t byte;
+        int32_t value;
+    } cases[] = {{49, player.match_strength},
+                 {18, player.match_off_the_ball},
+                 {22, player.match_creativity},
+                 {48, player.match_set_pieces},
+                 {51, player.pace},
+                 {52, 30},
+                 {57, 3},
+                 {6, 17},
+                 {-1, 0},
+                 {PLAYING_DATA::item_count, 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(player.get_effective_attribute(c.byte), c.value) << c.byte;
+    EXPECT_EQ(player.get_effective_attribute(49), 17);
+    EXPECT_NE(player.get_effective_attribute(49), player.match_strength_plain);
+    // What no match value gives stays as the quick simulation had it.
+    EXPECT_EQ(player.shooting, 100);
+    EXPECT_EQ(player.penalty_value, 10);
+    EXPECT_EQ(player.discipline_risk, 5);
+
+    const int32_t creativity = player.match_creativity;
+    player.playing_data.set_item(49, 20);
+    player.playing_data.set_item(22, 20);
+    player.compute_match_attributes(1);
+    EXPECT_EQ(player.get_effective_attribute(49), 20);
+    EXPECT_EQ(player.get_effective_attribute(22), creativity);
+}
+
 } // namespace

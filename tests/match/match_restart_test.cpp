@@ -110,8 +110,11 @@ TEST_F(MatchRestart, AGoalkeeperFacingAShotReactsAfterADrawnDelay)
     MATCH_PLAYER *keeper = away->get_goalkeeper();
     MATCH_PLAYER *shooter = home->squad[9];
     ASSERT_NE(keeper, nullptr);
-    keeper->effective_attributes[MATCH_PLAYER::reaction_item] = 12;
-    shooter->effective_attributes[MATCH_PLAYER::flair_item] = 15;
+    // The match values his reactions and the shooter's finesse are read from.
+    keeper->match_dribbling = 12;
+    shooter->match_anticipation = 15;
+    ASSERT_EQ(keeper->get_reaction(), 12);
+    ASSERT_EQ(shooter->get_finesse(), 15);
     int32_t by_tick[4] = {};
     for (const int32_t kind : {300, 312, 303}) {
         for (int32_t round = 0; round < 8; ++round) {
