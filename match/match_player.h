@@ -99,7 +99,12 @@ public:
     int32_t roll_injury_proneness() const { return random(match_injury_proneness + 2); }
 
     // The person's byte 13-18 as the figure copied it (10 without a person).
-    int32_t get_person_byte(int32_t number) const;
+    int32_t get_person_byte(int32_t number) const
+    {
+        // The figure keeps the person's bytes 16, 14, 17, 18, 15 and 13 in that order.
+        static constexpr int32_t places[] = {5, 1, 4, 0, 2, 3};
+        return number >= 13 && number <= 18 ? personal_attributes[places[number - 13]] : 0;
+    }
 
     // ---- Match values and the skills built on them ----
 
@@ -107,8 +112,22 @@ public:
     // ability, scaled, and cut by his form terms of the day; at least 1 before a blend
     // with the captain's own value.
     int32_t compute_match_attribute(int32_t index, uint32_t flags) const;
-    // The byte itself, or for a technical byte its blend with his ability.
-    int32_t get_attribute_value(int32_t index, uint32_t flags) const;
+    // The byte itself, or for a technical byte (12-36) its blend with his ability, his
+    // form term (0x40000) or the mean of both (0x80000). Inline: every match value starts
+    // from it.
+    static constexpr int32_t first_technical_byte = 12;
+    static constexpr int32_t last_technical_byte = 36;
+    int32_t get_attribute_value(int32_t index, uint32_t flags) const
+    {
+        const int32_t value = playing_data.get_item(index);
+        if (index < first_technical_byte || index > last_technical_byte)
+            return value;
+        if (flags & 0x80000)
+            return (2 * value + form_term / 2 + current_ability / 2) / 10;
+        if (flags & 0x40000)
+            return (2 * value + form_term) / 10;
+        return (2 * value + current_ability) / 10;
+    }
     int32_t get_shot_accuracy(int32_t distance, bool roll) const;
     int32_t get_kick_accuracy(bool roll, int32_t code) const;
     int32_t get_dribble_speed() const;
@@ -561,7 +580,21 @@ public:
     // for the byte (Strength's under its flags 0xA), the stored byte where it works out
     // none (Consistency among them); 0 outside the bytes. The quick simulation reads it
     // after each minute's refresh of his values (compute_match_attributes (1)).
-    int32_t get_effective_attribute(int32_t index) const;
+    int32_t get_effective_attribute(int32_t index) const
+    {
+        if (index < 0 || index >= PLAYING_DATA::item_count)
+            return 0;
+        const auto member = byte_values.values[index];
+        return member ? this->*member : playing_data.get_item(index);
+    }
+    // The match value each playing-data byte is worked out into; none where the match
+    // keeps the byte as it is. Read a few dozen times for every player every simulated
+    // minute: the query above is kept inline.
+    struct BYTE_VALUES
+    {
+        int32_t MATCH_PLAYER::*values[PLAYING_DATA::item_count];
+    };
+    static const BYTE_VALUES byte_values;
     // His movement value for a playing-data index (47, 51, 55, 58).
     int32_t get_movement_value(int32_t index) const { return get_effective_attribute(index); }
     // His match form: his current ability with his match fitness. (The form term in its
@@ -642,4 +675,10 @@ private:
     // The quick simulation's figures no match value gives: shooting, penalties, both risks,
     // steadiness and spirit.
     void set_quick_figures();
+    // What his form terms take off a value under the flags, the value's base before the
+    // cut, and the captain a value under the blend flag blends with (none for himself).
+    int32_t get_form_cut(uint32_t flags) const;
+    int32_t get_value_base(int32_t index, uint32_t flags) const;
+    const MATCH_PLAYER *get_blending_captain() const;
+    static int32_t blend_with_captain(const MATCH_PLAYER &captain, int32_t own, int32_t captains);
 };

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int32_t first_technical_byte = 12;
-constexpr int32_t last_technical_byte = 36;
-
 namespace bytes {
 constexpr int32_t crossing = 12;
 constexpr int32_t dribbling = 13;
@@ -120,17 +117,13 @@ constexpr BYTE_MATCH_VALUE byte_match_values[] = {
     {bytes::injury_proneness, &MATCH_PLAYER::match_injury_proneness},
 };
 
-struct MATCH_VALUE_TABLE
+constexpr MATCH_PLAYER::BYTE_VALUES make_byte_values()
 {
-    MATCH_VALUE values[PLAYING_DATA::item_count] = {};
-    constexpr MATCH_VALUE_TABLE()
-    {
-        for (const BYTE_MATCH_VALUE &entry : byte_match_values)
-            values[entry.byte] = entry.value;
-    }
-    constexpr MATCH_VALUE operator[](int32_t byte) const { return values[byte]; }
-};
-constexpr MATCH_VALUE_TABLE match_value_of_byte;
+    MATCH_PLAYER::BYTE_VALUES table{};
+    for (const BYTE_MATCH_VALUE &entry : byte_match_values)
+        table.values[entry.byte] = entry.value;
+    return table;
+}
 
 // A relation of the kind naming the other figure's person, as a signed value.
 bool find_relation(const MATCH_PERSON &holder, const MATCH_PERSON *other, uint8_t kind, int32_t &value)
@@ -182,14 +175,9 @@ int32_t column_value(const MATCH_PLAYER &player, uint16_t word)
 
 } // namespace
 
-// ---- Small queries and rolls
+constinit const MATCH_PLAYER::BYTE_VALUES MATCH_PLAYER::byte_values = make_byte_values();
 
-int32_t MATCH_PLAYER::get_person_byte(int32_t number) const
-{
-    // The figure keeps the person's bytes 16, 14, 17, 18, 15 and 13 in that order.
-    static constexpr int32_t places[] = {5, 1, 4, 0, 2, 3};
-    return number >= 13 && number <= 18 ? personal_attributes[places[number - 13]] : 0;
-}
+// ---- Small queries and rolls
 
 void MATCH_PLAYER::place_at(int32_t at_x, int32_t at_y, int16_t facing)
 {
@@ -246,19 +234,8 @@ int32_t MATCH_PLAYER::roll_work_rate() const
 
 // ---- Match values
 
-int32_t MATCH_PLAYER::get_attribute_value(int32_t index, uint32_t flags) const
-{
-    const int32_t value = playing_data.get_item(index);
-    if (index < first_technical_byte || index > last_technical_byte)
-        return value;
-    if (flags & 0x80000)
-        return (2 * value + form_term / 2 + current_ability / 2) / 10;
-    if (flags & 0x40000)
-        return (2 * value + form_term) / 10;
-    return (2 * value + current_ability) / 10;
-}
-
-int32_t MATCH_PLAYER::compute_match_attribute(int32_t index, uint32_t flags) const
+// Steps 1, 2 and 4: what his form terms of the day take off a value under the flags.
+inline int32_t MATCH_PLAYER::get_form_cut(uint32_t flags) const
 {
     const auto has = [flags](uint32_t bit) { return (flags & bit) != 0 || (flags & 0x4000) != 0; };
     int32_t b = 0;
@@ -287,35 +264,50 @@ int32_t MATCH_PLAYER::compute_match_attribute(int32_t index, uint32_t flags) con
         f -= 75;
     if (flags & 0x8000)
         f += 5 * unfamiliarity;
-
-    const int32_t v = get_attribute_value(index, flags);
-    int32_t e = v;
-    if (flags & 0x40)
-        e = v * v / 10;
-    else if (flags & 0x20000)
-        e = v * v / 13;
-    else if (flags & 0x1)
-        e = v * 3 / 2;
-    else if (flags & 0x2)
-        e = v / 2 + 10;
-    else if (flags & 0x4)
-        e = v / 2 + 5;
-
     const int32_t form_cut = f > 0 ? (f + 20) / 40 : (f - 20) / 40;
-    const int32_t r = std::max((current_ability - potential_ability - 5) / 10, form_cut);
-    int32_t result = std::max(1, e - r);
+    return std::max((current_ability - potential_ability - 5) / 10, form_cut);
+}
 
-    if (flags & captain_blend) {
-        const MATCH_MANAGER *manager = team ? team->manager : nullptr;
-        const int32_t slot = manager ? manager->captain_slot : -1;
-        const MATCH_PLAYER *captain =
-            slot >= 0 && slot < MATCH_TEAM::player_slots ? team->players[slot] : nullptr;
-        if (captain && captain != this) {
-            const int32_t c = captain->match_influence;
-            result = (c * captain->compute_match_attribute(index, flags & ~captain_blend) + (50 - c) * result) / 50;
-        }
-    }
-    return result;
+// Step 3: the byte, blended and shaped by the base rules of the flags.
+inline int32_t MATCH_PLAYER::get_value_base(int32_t index, uint32_t flags) const
+{
+    const int32_t v = get_attribute_value(index, flags);
+    if (flags & 0x40)
+        return v * v / 10;
+    if (flags & 0x20000)
+        return v * v / 13;
+    if (flags & 0x1)
+        return v * 3 / 2;
+    if (flags & 0x2)
+        return v / 2 + 10;
+    if (flags & 0x4)
+        return v / 2 + 5;
+    return v;
+}
+
+const MATCH_PLAYER *MATCH_PLAYER::get_blending_captain() const
+{
+    const MATCH_MANAGER *manager = team ? team->manager : nullptr;
+    const int32_t slot = manager ? manager->captain_slot : -1;
+    const MATCH_PLAYER *captain = slot >= 0 && slot < MATCH_TEAM::player_slots ? team->players[slot] : nullptr;
+    return captain != this ? captain : nullptr;
+}
+
+inline int32_t MATCH_PLAYER::blend_with_captain(const MATCH_PLAYER &captain, int32_t own, int32_t captains)
+{
+    const int32_t c = captain.match_influence;
+    return (c * captains + (50 - c) * own) / 50;
+}
+
+int32_t MATCH_PLAYER::compute_match_attribute(int32_t index, uint32_t flags) const
+{
+    const int32_t result = std::max(1, get_value_base(index, flags) - get_form_cut(flags));
+    if (!(flags & captain_blend))
+        return result;
+    const MATCH_PLAYER *captain = get_blending_captain();
+    if (!captain)
+        return result;
+    return blend_with_captain(*captain, result, captain->compute_match_attribute(index, flags & ~captain_blend));
 }
 
 int32_t MATCH_PLAYER::get_shot_accuracy(int32_t distance, bool roll) const
@@ -490,20 +482,50 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh)
 
     using namespace bytes;
     if (refresh == 1) {
-        match_anticipation = compute_match_attribute(anticipation, 0x54029);
-        match_decisions = compute_match_attribute(decisions, 0x5C029);
-        match_marking = compute_match_attribute(marking, 0x54029);
-        match_positioning = compute_match_attribute(positioning, 0x5C029);
-        match_tackling = compute_match_attribute(tackling, 0x44029);
-        match_jumping = compute_match_attribute(jumping, 0x20008);
-        agility = compute_match_attribute(bytes::agility, 0xA);
-        match_aggression = compute_match_attribute(aggression, 0x20A);
-        match_strength = compute_match_attribute(strength, 0xA);
-        balance = compute_match_attribute(bytes::balance, 0xA);
-        pace = compute_match_attribute(bytes::pace, 0x8);
-        acceleration = compute_match_attribute(bytes::acceleration, 0x8);
-        match_work_rate = compute_match_attribute(work_rate, 0x10200);
-        match_dirtiness = compute_match_attribute(dirtiness, 0x10200);
+        // The periodic refresh, every minute of a quick match for every player: each set of
+        // flags cuts by one amount, worked out once, and so does the captain's own value
+        // under the flags without the blend. The values are those compute_match_attribute
+        // gives.
+        const auto value = [this](int32_t index, uint32_t flags, int32_t cut) {
+            return std::max(1, get_value_base(index, flags) - cut);
+        };
+        const int32_t anticipation_cut = get_form_cut(0x54029);
+        const int32_t decisions_cut = get_form_cut(0x5C029);
+        match_anticipation = value(anticipation, 0x54029, anticipation_cut);
+        match_decisions = value(decisions, 0x5C029, decisions_cut);
+        match_marking = value(marking, 0x54029, anticipation_cut);
+        match_positioning = value(positioning, 0x5C029, decisions_cut);
+        const int32_t keenness_cut = get_form_cut(0x10200);
+        match_work_rate = value(work_rate, 0x10200, keenness_cut);
+        match_dirtiness = value(dirtiness, 0x10200, keenness_cut);
+        if (const MATCH_PLAYER *blending = captain != this ? captain : nullptr) {
+            const MATCH_PLAYER &k = *blending;
+            const int32_t own_anticipation_cut = k.get_form_cut(0x44029);
+            const int32_t own_decisions_cut = k.get_form_cut(0x4C029);
+            const int32_t own_keenness_cut = k.get_form_cut(0x200);
+            const auto captains = [&k](int32_t index, uint32_t flags, int32_t cut) {
+                return std::max(1, k.get_value_base(index, flags) - cut);
+            };
+            match_anticipation =
+                blend_with_captain(k, match_anticipation, captains(anticipation, 0x44029, own_anticipation_cut));
+            match_decisions = blend_with_captain(k, match_decisions, captains(decisions, 0x4C029, own_decisions_cut));
+            match_marking = blend_with_captain(k, match_marking, captains(marking, 0x44029, own_anticipation_cut));
+            match_positioning =
+                blend_with_captain(k, match_positioning, captains(positioning, 0x4C029, own_decisions_cut));
+            match_work_rate = blend_with_captain(k, match_work_rate, captains(work_rate, 0x200, own_keenness_cut));
+            match_dirtiness = blend_with_captain(k, match_dirtiness, captains(dirtiness, 0x200, own_keenness_cut));
+        }
+        match_tackling = value(tackling, 0x44029, get_form_cut(0x44029));
+        // Jumping's squaring (0x20000) shapes the base only: it cuts as pace does.
+        const int32_t tired_cut = get_form_cut(0x8);
+        match_jumping = value(jumping, 0x20008, tired_cut);
+        const int32_t physical_cut = get_form_cut(0xA);
+        agility = value(bytes::agility, 0xA, physical_cut);
+        match_aggression = value(aggression, 0x20A, get_form_cut(0x20A));
+        match_strength = value(strength, 0xA, physical_cut);
+        balance = value(bytes::balance, 0xA, physical_cut);
+        pace = value(bytes::pace, 0x8, tired_cut);
+        acceleration = value(bytes::acceleration, 0x8, tired_cut);
     } else {
         match_anticipation = compute_match_attribute(anticipation, 0x54029);
         match_decisions = compute_match_attribute(decisions, 0x5C029);
@@ -557,78 +579,74 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh)
     set_quick_figures();
 }
 
-int32_t MATCH_PLAYER::get_effective_attribute(int32_t index) const
-{
-    if (index < 0 || index >= PLAYING_DATA::item_count)
-        return 0;
-    const MATCH_VALUE member = match_value_of_byte[index];
-    return member ? this->*member : playing_data.get_item(index);
-}
-
 void MATCH_PLAYER::compute_motivation(bool rebuild)
 {
+    // His draws, as random() makes them: taken straight from the match's generator, since
+    // the quick simulation asks for them every minute.
+    RANDOM *const generator = match ? &match->random : nullptr;
+    const auto roll = [generator](int32_t n) { return generator ? generator->get_number(n) : 0; };
     const MATCH_MANAGER *manager = team ? team->manager : nullptr;
     const bool friendly = !match || match->competition_kind == competition_categories::friendly;
     const bool competitive = !friendly;
     const bool national = team && team->national_side;
     const int32_t p13 = get_person_byte(13);
 
-    const int32_t k = std::clamp((random(led_person_byte_16) + 1) * (random(led_person_byte_16) + 1) / 5, 1, 20);
+    const int32_t k = std::clamp((roll(led_person_byte_16) + 1) * (roll(led_person_byte_16) + 1) / 5, 1, 20);
     const int32_t h = k + 1;
     if (rebuild)
         match_determination = compute_match_attribute(bytes::determination, 0x10001);
-    const int32_t lo = random(match_determination + 2);
+    const int32_t lo = roll(match_determination + 2);
     const int32_t first_tally = person ? person->get_international_caps() : 0;
 
     if (rebuild) {
         const auto &r = relationship_values;
         const int32_t staff = manager ? manager->staff_attributes[25] : 0;
-        int32_t sum = random(10 * (staff - 10)) - r[1] / h;
-        sum += random(r[0]) - r[5] / h;
-        sum += random(r[4]);
-        sum += random(r[3]) - r[2] / (k + 5);
-        sum += random(r[7]) - r[6] / (k + 5);
+        int32_t sum = roll(10 * (staff - 10)) - r[1] / h;
+        sum += roll(r[0]) - r[5] / h;
+        sum += roll(r[4]);
+        sum += roll(r[3]) - r[2] / (k + 5);
+        sum += roll(r[7]) - r[6] / (k + 5);
         const int32_t rivalry = team ? team->rivalry : 0;
         if (rivalry != 0 && lo != 0)
-            sum += random(rivalry);
+            sum += roll(rivalry);
         if (!competitive) {
             sum /= 3;
         } else if (national) {
             if (club_appearances == 0)
-                sum += random(20);
+                sum += roll(20);
         } else if (days_since_joined >= 0 && days_since_joined <= 100) {
-            if (contract_days < random(100) + 10)
-                sum += random(20);
+            if (contract_days < roll(100) + 10)
+                sum += roll(20);
             else if (club_appearances == 0)
-                sum += random(20);
+                sum += roll(20);
         } else if (contract_days >= 0 && contract_days <= 100) {
-            const int32_t c = random(p13);
+            const int32_t c = roll(p13);
             if (c == 0) {
-                if (contract_days < random(100))
-                    sum -= random(20);
-            } else if (contract_days < random(100) + 10) {
-                sum += random(20);
+                if (contract_days < roll(100))
+                    sum -= roll(20);
+            } else if (contract_days < roll(100) + 10) {
+                sum += roll(20);
             }
         } else if (club_appearances == 0) {
-            sum += random(20);
+            sum += roll(20);
         }
         // The stakes, the opposition and his form: a keen player is lifted by what raises
         // them, anyone else only a little.
         const int32_t importance = team ? team->importance : 0;
-        int32_t roll_value = random(4 * importance - 40);
+        int32_t roll_value = roll(4 * importance - 40);
         sum += importance > 10 ? roll_value * lo / 8 : roll_value * 8 / h;
         const int32_t own_reputation = team ? team->reputation : 0;
         const int32_t opposing_reputation = opposition ? opposition->reputation : 0;
-        roll_value = random((opposing_reputation - own_reputation) / 100);
+        roll_value = roll((opposing_reputation - own_reputation) / 100);
         sum += opposing_reputation > own_reputation ? roll_value * lo / 8 : roll_value * 8 / h;
         const int32_t norm = match ? match->get_average_rating() : MATCH::unrated_average;
         const int32_t form = 10 * recent_form_rating;
-        roll_value = random(norm - form);
+        roll_value = roll(norm - form);
         sum += form < norm ? roll_value * lo / 8 : roll_value * 8 / h;
         if (competitive)
-            sum -= random(contract_extra_byte);
+            sum -= roll(contract_extra_byte);
         if (national) {
-            sum += random(40);
+            sum += roll(40);
         } else if (squad_status >= 0) {
             switch (squad_status) {
             case 1:
@@ -653,22 +671,22 @@ void MATCH_PLAYER::compute_motivation(bool rebuild)
             default:
                 if (competitive)
                     sum += lo * k / 20;
-                else if (k > random(20))
+                else if (k > roll(20))
                     sum += lo * k / 10;
                 break;
             }
         }
         if (spare_value_a >= 0 && first_tally < 10)
-            sum += random(p13) * (friendly ? 1 : 2);
+            sum += roll(p13) * (friendly ? 1 : 2);
         const uint8_t extra_flags[] = {person_flag_byte, spare_flag_c};
         for (const uint8_t flag : extra_flags)
             if (flag != 0)
-                sum += random(p13) * (friendly ? 1 : std::clamp(flag / 2, 1, 4));
+                sum += roll(p13) * (friendly ? 1 : std::clamp(flag / 2, 1, 4));
         if (team_list_index > 10) {
-            if (lo > random(10))
-                sum += random(20);
+            if (lo > roll(10))
+                sum += roll(20);
         } else if (lo == 0) {
-            sum -= random(20);
+            sum -= roll(20);
         }
         motivation_base = sum;
     }
@@ -676,21 +694,21 @@ void MATCH_PLAYER::compute_motivation(bool rebuild)
     motivation = motivation_base;
     const int32_t goals = match_stats ? match_stats->goals : 0;
     if (goals == 2)
-        motivation += random(p13);
+        motivation += roll(p13);
     const MATCH_PLAYER *captain = manager && manager->captain_slot >= 0 &&
                                           manager->captain_slot < MATCH_TEAM::player_slots
                                       ? team->players[manager->captain_slot]
                                       : nullptr;
     if (captain == this)
-        motivation += random(p13) / 2;
+        motivation += roll(p13) / 2;
     if (competitive) {
         const bool central_attacker = (position_flags & 0x40) && (position_flags & 0x700);
         const auto milestone = [goals](int32_t total) { return (total + goals + 1) % 100 == 0; };
         if (central_attacker && (club_total_1 == 0 || statistic_2 == 0))
-            motivation += random(p13);
+            motivation += roll(p13);
         else if (milestone(club_total_1) || milestone(club_total_4) || milestone(club_total_3) ||
                  milestone(club_total_0))
-            motivation += random(p13);
+            motivation += roll(p13);
     }
 
     if (team && opposition) {
@@ -702,15 +720,15 @@ void MATCH_PLAYER::compute_motivation(bool rebuild)
         const bool behind = own_total < opposing_total || (away_goals && own_away < opposing_away);
         const bool ahead = own_total > opposing_total || (away_goals && own_away > opposing_away);
         if (behind) {
-            if (lo > random(50))
-                motivation += random(50);
+            if (lo > roll(50))
+                motivation += roll(50);
         } else if (!ahead) {
-            if (lo > random(100))
-                motivation += random(25);
+            if (lo > roll(100))
+                motivation += roll(25);
         }
     }
 
-    motivation = random(motivation / 2);
+    motivation = roll(motivation / 2);
     if (motivation + current_ability > potential_ability + 20)
         motivation = potential_ability - current_ability + 20;
     motivation = std::clamp(motivation, -100, 100);

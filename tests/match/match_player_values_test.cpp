@@ -509,4 +509,61 @@ TEST_F(MatchPlayerForm, TheEffectiveAttributeIsTheMatchValueOfItsByte)
     EXPECT_EQ(player.get_effective_attribute(22), creativity);
 }
 
+// The periodic refresh works each value out as compute_match_attribute does, whatever form
+// terms, tiredness and captain the player has, the captain's own values included.
+TEST_F(MatchPlayerForm, TheRefreshGivesEachValueItsFlagsGive)
+{
+    match.started = true;
+    const int32_t bytes[] = {29, 30, 17, 32, 42, 54, 21, 52, 59, 58, 49, 55, 51, 47};
+    for (MATCH_PLAYER *p : {&player, &captain})
+        for (const int32_t byte : bytes)
+            p->playing_data.set_item(byte, static_cast<int8_t>(byte % 17 + 3));
+    captain.match_influence = 30;
+    captain.motivation = 35;
+    captain.unfamiliarity = 12;
+    captain.condition_fine = MATCH_PERSON::full_condition - 300000;
+    const struct
+    {
+        int32_t slot, inconsistency, venue, confidence, unfamiliarity, nerves, spent, ability;
+    } states[] = {
+        {-1, 0, 0, 0, 0, 0, 0, 100},        {0, 0, 0, 0, 0, 0, 0, 100},
+        {0, 6, -30, 40, 3, 25, 250000, 100}, {0, -4, 20, -20, 0, 60, 700000, 180},
+        {-1, 10, 200, 100, 15, 100, 999999, 100}, {1, 2, 10, 5, 1, 5, 50000, 120},
+    };
+    int32_t blended = 0;
+    for (const auto &s : states) {
+        manager.captain_slot = s.slot;
+        player.inconsistency = s.inconsistency;
+        player.venue_term = s.venue;
+        player.confidence_term = s.confidence;
+        player.unfamiliarity = s.unfamiliarity;
+        player.nerves = s.nerves;
+        player.condition_fine = MATCH_PERSON::full_condition - s.spent;
+        player.current_ability = static_cast<int16_t>(s.ability);
+        player.compute_match_attributes(1);
+        const struct
+        {
+            int32_t value, byte;
+            uint32_t flags;
+        } values[] = {
+            {player.match_anticipation, 29, 0x54029}, {player.match_decisions, 30, 0x5C029},
+            {player.match_marking, 17, 0x54029},      {player.match_positioning, 32, 0x5C029},
+            {player.match_tackling, 21, 0x44029},     {player.match_jumping, 52, 0x20008},
+            {player.agility, 59, 0xA},                {player.match_aggression, 58, 0x20A},
+            {player.match_strength, 49, 0xA},         {player.balance, 55, 0xA},
+            {player.pace, 51, 0x8},                   {player.acceleration, 47, 0x8},
+            {player.match_work_rate, 42, 0x10200},    {player.match_dirtiness, 54, 0x10200},
+        };
+        for (const auto &v : values) {
+            EXPECT_EQ(v.value, player.compute_match_attribute(v.byte, v.flags))
+                << "byte " << v.byte << ", captain slot " << s.slot << ", spent " << s.spent;
+            if (s.slot >= 0 && (v.flags & 0x10000) &&
+                v.value != player.compute_match_attribute(v.byte, v.flags & ~0x10000u))
+                ++blended;
+        }
+    }
+    // The captain's blend moved some values: the cases reached it.
+    EXPECT_GT(blended, 0);
+}
+
 } // namespace
