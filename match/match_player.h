@@ -500,18 +500,19 @@ public:
     MATCH_PLAYER *contested_by = nullptr;
     uint8_t exit_kind = 0;
     uint8_t fetches_balls = 0;
-    // The attributes his reactions and his fetching of the ball go by: reactions, flair,
-    // keenness, pace and defensive work as the match values them.
+    // The attributes his reactions and his fetching of the ball go by, as the match values
+    // them: Reflexes, Flair, Determination (his keenness), Pace and Work Rate (his
+    // defensive work).
     int32_t get_reaction() const { return get_effective_attribute(reaction_item); }
     int32_t get_finesse() const { return get_effective_attribute(flair_item); }
     int32_t get_fetching_keenness() const { return get_effective_attribute(keenness_item); }
     int32_t get_fetching_pace() const { return get_effective_attribute(pace_item); }
     int32_t get_defensive_fetching() const { return get_effective_attribute(defensive_work_item); }
-    static constexpr int32_t reaction_item = 13;
-    static constexpr int32_t flair_item = 29;
-    static constexpr int32_t keenness_item = 41;
-    static constexpr int32_t pace_item = 48;
-    static constexpr int32_t defensive_work_item = 52;
+    static constexpr int32_t reaction_item = 33;
+    static constexpr int32_t flair_item = 39;
+    static constexpr int32_t keenness_item = 53;
+    static constexpr int32_t pace_item = 51;
+    static constexpr int32_t defensive_work_item = 42;
     // Where and when he meets the moving ball; his judgement of it is not built yet, so
     // he meets it nowhere.
     bool find_interception_point(int32_t &at_x, int32_t &at_y, int32_t &at_tick) const { return false; }

@@ -566,4 +566,32 @@ TEST_F(MatchPlayerForm, TheRefreshGivesEachValueItsFlagsGive)
     EXPECT_GT(blended, 0);
 }
 
+// What the match's scheduling and ball fetching read of a player are the match values of
+// the attributes they are named after.
+TEST_F(MatchPlayerForm, ReactionsAndFetchingReadTheirOwnValues)
+{
+    player.match_reflexes = 11;
+    player.match_flair = 12;
+    player.match_determination = 13;
+    player.pace = 14;
+    player.match_work_rate = 15;
+    // The values the getters once read, kept apart.
+    player.match_dribbling = 21;
+    player.match_anticipation = 22;
+    player.match_teamwork = 23;
+    player.match_set_pieces = 24;
+    player.match_jumping = 25;
+    const struct
+    {
+        const char *what;
+        int32_t value, expected;
+    } cases[] = {
+        {"reaction", player.get_reaction(), 11},          {"finesse", player.get_finesse(), 12},
+        {"keenness", player.get_fetching_keenness(), 13}, {"pace", player.get_fetching_pace(), 14},
+        {"defensive work", player.get_defensive_fetching(), 15},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.value, c.expected) << c.what;
+}
+
 } // namespace

@@ -110,11 +110,8 @@ TEST_F(MatchRestart, AGoalkeeperFacingAShotReactsAfterADrawnDelay)
     MATCH_PLAYER *keeper = away->get_goalkeeper();
     MATCH_PLAYER *shooter = home->squad[9];
     ASSERT_NE(keeper, nullptr);
-    // The match values his reactions and the shooter's finesse are read from.
-    keeper->match_dribbling = 12;
-    shooter->match_anticipation = 15;
-    ASSERT_EQ(keeper->get_reaction(), 12);
-    ASSERT_EQ(shooter->get_finesse(), 15);
+    keeper->match_reflexes = 12;
+    shooter->match_flair = 15;
     int32_t by_tick[4] = {};
     for (const int32_t kind : {300, 312, 303}) {
         for (int32_t round = 0; round < 8; ++round) {
