@@ -599,8 +599,8 @@ public:
     // His movement value for a playing-data index (47, 51, 55, 58).
     int32_t get_movement_value(int32_t index) const { return get_effective_attribute(index); }
     // His match form: his current ability with his match fitness. (The form term in its
-    // place lifts every goalkeeper's share by half, and a season then falls short of the
-    // goals football gives.)
+    // place starts every goalkeeper's share at some 70 whatever his ability, so goals fall
+    // with a division's level, the lower divisions scoring under two a match.)
     int32_t get_match_form() const { return current_ability * match_fitness / 10000; }
     // The upper bound of his resolve roll, his balance (beyond +-875 it weighs on him), the
     // fitness his fatigue is measured by and his exertion so far.

@@ -289,7 +289,8 @@ const MATCH_PLAYER *MATCH_PLAYER::get_blending_captain() const
 {
     const MATCH_MANAGER *manager = team ? team->manager : nullptr;
     const int32_t slot = manager ? manager->captain_slot : -1;
-    const MATCH_PLAYER *captain = slot >= 0 && slot < MATCH_TEAM::player_slots ? team->players[slot] : nullptr;
+    const MATCH_PLAYER *captain =
+        slot >= 0 && slot < MATCH_TEAM::player_slots ? team->players[slot] : nullptr;
     return captain != this ? captain : nullptr;
 }
 
@@ -307,7 +308,8 @@ int32_t MATCH_PLAYER::compute_match_attribute(int32_t index, uint32_t flags) con
     const MATCH_PLAYER *captain = get_blending_captain();
     if (!captain)
         return result;
-    return blend_with_captain(*captain, result, captain->compute_match_attribute(index, flags & ~captain_blend));
+    return blend_with_captain(*captain, result,
+                              captain->compute_match_attribute(index, flags & ~captain_blend));
 }
 
 int32_t MATCH_PLAYER::get_shot_accuracy(int32_t distance, bool roll) const
@@ -506,14 +508,18 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh)
             const auto captains = [&k](int32_t index, uint32_t flags, int32_t cut) {
                 return std::max(1, k.get_value_base(index, flags) - cut);
             };
-            match_anticipation =
-                blend_with_captain(k, match_anticipation, captains(anticipation, 0x44029, own_anticipation_cut));
-            match_decisions = blend_with_captain(k, match_decisions, captains(decisions, 0x4C029, own_decisions_cut));
-            match_marking = blend_with_captain(k, match_marking, captains(marking, 0x44029, own_anticipation_cut));
+            match_anticipation = blend_with_captain(k, match_anticipation,
+                                                    captains(anticipation, 0x44029, own_anticipation_cut));
+            match_decisions =
+                blend_with_captain(k, match_decisions, captains(decisions, 0x4C029, own_decisions_cut));
+            match_marking =
+                blend_with_captain(k, match_marking, captains(marking, 0x44029, own_anticipation_cut));
             match_positioning =
                 blend_with_captain(k, match_positioning, captains(positioning, 0x4C029, own_decisions_cut));
-            match_work_rate = blend_with_captain(k, match_work_rate, captains(work_rate, 0x200, own_keenness_cut));
-            match_dirtiness = blend_with_captain(k, match_dirtiness, captains(dirtiness, 0x200, own_keenness_cut));
+            match_work_rate =
+                blend_with_captain(k, match_work_rate, captains(work_rate, 0x200, own_keenness_cut));
+            match_dirtiness =
+                blend_with_captain(k, match_dirtiness, captains(dirtiness, 0x200, own_keenness_cut));
         }
         match_tackling = value(tackling, 0x44029, get_form_cut(0x44029));
         // Jumping's squaring (0x20000) shapes the base only: it cuts as pace does.
