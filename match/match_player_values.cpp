@@ -602,9 +602,9 @@ void MATCH_PLAYER::compute_motivation(bool rebuild)
     if (rebuild)
         match_determination = compute_match_attribute(bytes::determination, 0x10001);
     const int32_t lo = roll(match_determination + 2);
-    const int32_t first_tally = person ? person->get_international_caps() : 0;
 
     if (rebuild) {
+        const int32_t first_tally = person ? person->get_international_caps() : 0;
         const auto &r = relationship_values;
         const int32_t staff = manager ? manager->staff_attributes[25] : 0;
         int32_t sum = roll(10 * (staff - 10)) - r[1] / h;
