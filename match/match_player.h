@@ -598,10 +598,8 @@ public:
     static const BYTE_VALUES byte_values;
     // His movement value for a playing-data index (47, 51, 55, 58).
     int32_t get_movement_value(int32_t index) const { return get_effective_attribute(index); }
-    // His match form: his current ability with his match fitness. (The form term in its
-    // place starts every goalkeeper's share at some 70 whatever his ability, so goals fall
-    // with a division's level, the lower divisions scoring under two a match.)
-    int32_t get_match_form() const { return current_ability * match_fitness / 10000; }
+    // His match form: the form term of the day, his ability with his match fitness.
+    int32_t get_match_form() const { return form_term; }
     // The upper bound of his resolve roll, his balance (beyond +-875 it weighs on him), the
     // fitness his fatigue is measured by and his exertion so far.
     int32_t get_resolve() const { return quick_resolve; }

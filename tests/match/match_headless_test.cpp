@@ -562,6 +562,16 @@ TEST_F(MatchInAGame, QuickSideOperationsFollowTheirRules)
     ASSERT_TRUE(match->is_usable());
     MATCH_TEAM &home = *match->teams[0];
     home.compute_quick_strengths();
+    // The goalkeeper's share is half his form term and 10, on top of the manager's half term.
+    const MATCH_PLAYER *keeper = nullptr;
+    for (const MATCH_PLAYER *player : home.squad)
+        if (player && player->takes_part() && player->is_goalkeeper())
+            keeper = player;
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_NE(home.manager, nullptr);
+    EXPECT_EQ(keeper->quick_keeping, keeper->form_term / 2 + 10);
+    EXPECT_EQ(home.quick_strengths[5],
+              MATCH_TEAM::get_quick_manager_term(home.manager->current_ability) / 2 + keeper->quick_keeping);
     int32_t none = 0;
     constexpr int32_t tries = 2000;
     for (int32_t i = 0; i < tries; ++i)
@@ -578,10 +588,13 @@ TEST_F(MatchInAGame, QuickSideOperationsFollowTheirRules)
 
     // Without goals, assists or a clean sheet a player keeps 5,750, or falls below it by
     // his inconsistency; a low match form adds nothing.
+    for (MATCH_PLAYER *player : home.squad)
+        if (player && !(player->position_flags & 0xF))
+            player->form_term = 120;
     home.rate_players_quick();
     int32_t checked = 0;
     for (MATCH_PLAYER *player : home.squad) {
-        if (!player || (player->position_flags & 0xF) || player->get_match_form() > 120)
+        if (!player || (player->position_flags & 0xF))
             continue;
         ++checked;
         const int32_t rating = player->rating_points;
