@@ -110,15 +110,24 @@ std::string division_name(int32_t position)
 // Mixed into the seed so that the names draw apart from the nations' own generators.
 constexpr uint32_t comp_names_seed = 0x636F6D70u;
 
-// The reputations of the played leagues of the associations whose own files name only the
-// levels below them: a league's reputation ranks its clubs' last finishes for the European
-// places, so each division stands above every level below it, and a played region ranks
-// with the level it divides.
+// The reputations of the played leagues: a league's reputation ranks its clubs' last
+// finishes for the European places, so each division stands above every level below it,
+// and a played region ranks with the level it divides. A division left without one is
+// known as little as the least of any level, and its champion would rank with the top
+// division's. England, Scotland, Wales and the two Irelands file theirs with their own
+// competitions.
 const struct
 {
     int32_t comp_id;
     int16_t reputation;
 } league_reputations[] = {
+    // France, Belgium and the Netherlands.
+    {16, 6500}, {17, 5000}, {18, 4000}, {1, 6500}, {2, 5000}, {3, 4000}, {4, 4000}, {29, 6500}, {30, 5000},
+    // Italy (its third level's groups with the levels they divide), Germany, Spain, Portugal.
+    {32, 6500}, {33, 5000}, {34, 4000}, {35, 4000}, {36, 3000}, {37, 3000}, {38, 3000},
+    {22, 6500}, {23, 5000}, {26, 4000}, {27, 4000},
+    {67, 6500}, {68, 5000}, {69, 4000}, {70, 4000}, {71, 4000}, {72, 4000},
+    {60, 6500}, {61, 5000}, {62, 4000}, {63, 4000}, {64, 4000},
     // Austria, Poland, Greece, Switzerland, the Czech Republic.
     {136543, 6500}, {136544, 5000}, {129558, 6500}, {129559, 5000}, {129650, 6500}, {129651, 5000},
     {137889, 6500}, {137890, 5000}, {131287, 6500}, {131288, 5000},
