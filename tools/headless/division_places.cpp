@@ -4,6 +4,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_records.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_manager.h"
 #include "competitions/cup_stage.h"
@@ -17,6 +18,7 @@
 #include "competitions/continental_cup_seeding.h"
 #include "competitions/team_division_change.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -842,8 +844,56 @@ void DIVISION_WATCH::watch(const std::vector<std::string> &reports)
         const bool roll_may_fall =
             settings && (settings->roll_pending || tomorrow.get_day_of_year() == settings->season_start_day);
         watch_association(code, association, roll_may_fall, new_day);
-        if (new_day && group->active)
+        if (new_day && group->active) {
             watch_rolls_waited(code, association, QV_SHORT_DATE(now), settings ? settings->season_start_day : -1);
+            watch_champion_place(code, association, QV_SHORT_DATE(now));
+        }
+    }
+}
+
+void DIVISION_WATCH::watch_champion_place(const std::string &code, ASSOCIATION &association,
+                                          const QV_SHORT_DATE &today)
+{
+    // The places of a European season are given out on 15 June, or at the first noon of a
+    // game made after it: in July every association has named its clubs, or holds their
+    // places until its season ends, and none has played a qualifying round yet.
+    constexpr int32_t july = 6;
+    if (association.first_day < 0)
+        association.first_day = today.get_value();
+    if (today.get_month() != july || today.get_value() == association.first_day ||
+        association.places_checked == today.get_year())
+        return;
+    association.places_checked = today.get_year();
+    const NATION *nation = association.group->get_nation();
+    const CONTINENT *continent = nation ? nation->get_continent() : nullptr;
+    const RULE_GROUP *europe_group = continent ? continent->rule_group : nullptr;
+    const CONTINENTAL_CUP_SEEDING *seeding =
+        europe_group && europe_group->active ? europe_group->get_continental_seeding() : nullptr;
+    const ACTUAL_COMP *champions_cup = seeding && seeding->get_comp_count() > 0 ? seeding->get_comp(0) : nullptr;
+    const ACTUAL_COMP *top = top_league(association.group);
+    if (!champions_cup || !top)
+        return;
+    // The champion of the last season finished heads the top league's last final table,
+    // whether that season was played in this game or before it, and takes the champion's
+    // place whatever else it has won. Another club of the nation holding the cup plays as
+    // holder on one of its nation's places, which may have been the champion's.
+    const COMP_HISTORY *history = champions_cup->get_history();
+    const auto *holder = history ? dynamic_cast<const TEAM *>(history->teams[COMP_HISTORY::winner]) : nullptr;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+        if (!is_first_team(team) || team->get_nation() != nation || team->get_last_position() != 1 ||
+            id_of(team->get_last_division()) != top->get_unique_id())
+            continue;
+        if (holder && holder != team && holder->get_nation() == nation)
+            return;
+        ++places_checked;
+        const COMP *held = team->get_continental_cup() ? team->get_continental_cup() : team->get_continental_place();
+        if (team->get_continental_cup() != champions_cup && team->get_continental_place() != champions_cup)
+            failures.push_back(code + " " + text(today.get_year()) + ": the champion, team " +
+                               text(team->get_unique_id()) + ", has no Champions Cup place (it holds " +
+                               (held ? text(held->get_unique_id()) : std::string("none")) + ")");
+        return;
     }
 }
 

@@ -109,7 +109,9 @@ public:
     static constexpr int32_t most_days_between_rolls = 400;
 
     // Between the driver's commands, while a game is in progress, with the reports the
-    // run has captured so far: a European competition not played in its season fails.
+    // run has captured so far: a European competition not played in its season fails, and
+    // so does an association whose champion has no place in the Champions Cup once the
+    // places of the next European season have been given out, in July.
     void watch(const std::vector<std::string> &reports);
 
     // Each failed check, "CODE YEAR: text".
@@ -117,6 +119,8 @@ public:
     int32_t get_checked() const { return checked; }
     // The European seasons whose competitions were checked at their roll.
     int32_t get_europe_checked() const { return europe.checked; }
+    // The associations' champions whose European places were checked.
+    int32_t get_places_checked() const { return places_checked; }
     // The rolls checked by association, "ENG 3, SCO 3, ...".
     std::string describe_checked() const;
 
@@ -138,6 +142,9 @@ private:
         QV_SHORT_DATE last_roll;
         bool last_roll_known = false;
         bool wait_failed = false;
+        // The first day watched, and the last year whose European places were checked.
+        int64_t first_day = -1;
+        int32_t places_checked = -1;
     };
     // The European club competitions: each must have been played when their season rolls.
     struct EUROPE
@@ -154,6 +161,7 @@ private:
     void watch_rolls_waited(const std::string &code, ASSOCIATION &association, const QV_SHORT_DATE &today,
                             int16_t season_start_day);
     void watch_europe(RULE_GROUP *group, bool roll_may_fall);
+    void watch_champion_place(const std::string &code, ASSOCIATION &association, const QV_SHORT_DATE &today);
     void watch_reports(const std::vector<std::string> &reports);
 
     int64_t last_day = -1;
@@ -162,4 +170,5 @@ private:
     size_t reports_read = 0;
     std::vector<std::string> failures;
     int32_t checked = 0;
+    int32_t places_checked = 0;
 };

@@ -2,7 +2,8 @@
 // the date the new-game screen gives its season and at the deepest depth its leagues go
 // to. Each plays its first season from that date and rolls once a year after it, every
 // roll checked against its divisions' places, the European competitions played around
-// it, and its season reports named by its seasons.
+// it, its champion's place in the Champions Cup, and its season reports named by its
+// seasons.
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/season_report.h"
@@ -73,6 +74,8 @@ protected:
             played += days_a_step;
         }
         EXPECT_EQ(watch.get_checked(), 2) << code << " after " << played << " days";
+        // Every run holds a July, when its champion's European place is looked at.
+        EXPECT_GE(watch.get_places_checked(), 1) << code;
         for (const std::string &failure : watch.get_failures())
             ADD_FAILURE() << failure;
         EXPECT_EQ(report.get_failure(), "");
