@@ -16,6 +16,7 @@
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/continental_cup_seeding.h"
+#include "competitions/eur_seeding.h"
 #include "competitions/team_division_change.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -855,15 +856,19 @@ void DIVISION_WATCH::watch_champion_place(const std::string &code, ASSOCIATION &
                                           const QV_SHORT_DATE &today)
 {
     // The places of a European season are given out on 15 June, or at the first noon of a
-    // game made after it: in July every association has named its clubs, or holds their
-    // places until its season ends, and none has played a qualifying round yet.
+    // game made after it: from July every association has named its clubs, and none has
+    // played a qualifying round yet. An association whose season is still being played
+    // holds its places instead, and names its champion once its league's places are
+    // settled: until then its last final table is the season's before, whose champion
+    // plays in no European competition now. A place still held in September is a failure.
     constexpr int32_t july = 6;
+    constexpr int32_t september = 8;
     if (association.first_day < 0)
         association.first_day = today.get_value();
-    if (today.get_month() != july || today.get_value() == association.first_day ||
-        association.places_checked == today.get_year())
+    if (today.get_value() == association.first_day || association.places_checked == today.get_year())
         return;
-    association.places_checked = today.get_year();
+    if (today.get_month() != july && association.places_waited != today.get_year())
+        return;
     const NATION *nation = association.group->get_nation();
     const CONTINENT *continent = nation ? nation->get_continent() : nullptr;
     const RULE_GROUP *europe_group = continent ? continent->rule_group : nullptr;
@@ -873,6 +878,23 @@ void DIVISION_WATCH::watch_champion_place(const std::string &code, ASSOCIATION &
     const ACTUAL_COMP *top = top_league(association.group);
     if (!champions_cup || !top)
         return;
+    if (const auto *european = dynamic_cast<const EUR_SEEDING *>(seeding)) {
+        const auto &held = european->get_pending_places();
+        bool holding = false;
+        for (int32_t i = 0; !holding && i < held.get_count(); ++i)
+            holding = held.get(i) && held.get(i)->nation == nation && held.get(i)->comp == champions_cup;
+        if (holding && today.get_month() < september) {
+            association.places_waited = today.get_year();
+            return;
+        }
+        if (holding) {
+            association.places_checked = today.get_year();
+            failures.push_back(code + " " + text(today.get_year()) +
+                               ": the Champions Cup place held for its champion is still not filled");
+            return;
+        }
+    }
+    association.places_checked = today.get_year();
     // The champion of the last season finished heads the top league's last final table,
     // whether that season was played in this game or before it, and takes the champion's
     // place whatever else it has won. Another club of the nation holding the cup plays as

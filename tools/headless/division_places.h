@@ -111,7 +111,8 @@ public:
     // Between the driver's commands, while a game is in progress, with the reports the
     // run has captured so far: a European competition not played in its season fails, and
     // so does an association whose champion has no place in the Champions Cup once the
-    // places of the next European season have been given out, in July.
+    // places of the next European season have been given out, in July, or once its league
+    // has named the clubs for the places it held; a place still held in September fails.
     void watch(const std::vector<std::string> &reports);
 
     // Each failed check, "CODE YEAR: text".
@@ -142,9 +143,11 @@ private:
         QV_SHORT_DATE last_roll;
         bool last_roll_known = false;
         bool wait_failed = false;
-        // The first day watched, and the last year whose European places were checked.
+        // The first day watched, the last year whose European places were checked, and the
+        // last year in which they were still held in July.
         int64_t first_day = -1;
         int32_t places_checked = -1;
+        int32_t places_waited = -1;
     };
     // The European club competitions: each must have been played when their season rolls.
     struct EUROPE

@@ -242,6 +242,9 @@ TEST_F(EuropeSeason, TwentyFiveAssociationsTogetherFillAndPlayEveryCompetitionIn
     EXPECT_EQ(seasons_seen, 2);
     EXPECT_GE(watch.get_europe_checked(), 2);
     EXPECT_GE(watch.get_checked(), 25);
+    // Each association's champion was looked for in the Champions Cup at least once, the
+    // one whose season runs into July once its league had settled its places.
+    EXPECT_GE(watch.get_places_checked(), 25);
     for (const std::string &failure : watch.get_failures())
         ADD_FAILURE() << failure;
 }
