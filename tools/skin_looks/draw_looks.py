@@ -22,8 +22,11 @@ Later looks are added as rows of LOOKS. Run it from anywhere; it rewrites every 
 names and removes the looks' files of earlier runs that no row names any more.
 """
 import os
-import struct
-import zlib
+import sys
+
+# The PNG writer the border masks are drawn with.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'box_pictures'))
+from draw_box_pictures import png  # noqa: E402
 
 # The control height of the skin (its 'dcht'): buttons, pop-up faces and edit lines.
 CONTROL_HEIGHT = 22
@@ -208,20 +211,6 @@ def step_face(symbol):
 
 # ---------------------------------------------------------------------------------------
 # Piece writers
-
-
-def chunk(kind, data):
-    body = kind + data
-    return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
-
-
-def png(width, height, pixel):
-    raw = b''
-    for y in range(height):
-        raw += b'\0' + b''.join(bytes(pixel(x, y)) for x in range(width))
-    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
-    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) +
-            chunk(b'IEND', b''))
 
 
 class WRITER:
