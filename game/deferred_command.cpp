@@ -9,6 +9,7 @@
 #include "foundation/message.h"
 #include "game/game.h"
 #include "kernel/kernel.h"
+#include "match/match_event_handler.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
 #include "screen_framework/local_progress.h"
@@ -133,6 +134,9 @@ bool GAME::join_network_game(bool schedule)
                          RAW_STRING().translate("The client database could not be loaded", 0));
         return false;
     }
+    // The commentary of the matches the client watches; a file that cannot be read is
+    // told when the first match is made.
+    MATCH_EVENT_HANDLER::load_events();
     send_progress_step();
     end_progress();
     open_join_screen();

@@ -42,6 +42,7 @@
 #include "managers/team_container_record_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/weather_manager.h"
+#include "match/match_event_handler.h"
 #include "news/news.h"
 #include "platform/control.h"
 #include "platform/host/host_files.h"
@@ -473,7 +474,9 @@ bool GAME::run_load()
     if (MEDIA_MANAGER *media = get_media_manager(); media && !media->load(scratch))
         return fail_load();
     send_progress_step();
-    // The match event table has no file of its own to read yet.
+    // The commentary's texts in the loaded game's language; a file that cannot be read is
+    // told when the first match is made.
+    MATCH_EVENT_HANDLER::load_events();
     send_progress_step();
 
     for (const LOAD_STEP &step : load_steps_table) {

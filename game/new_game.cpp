@@ -42,6 +42,7 @@
 #include "managers/team_container_record_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/weather_manager.h"
+#include "match/match_event_handler.h"
 #include "match/matchday_manager.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
@@ -116,6 +117,13 @@ void start_competitions(PROCESS &process, NEW_GAME_CONTEXT &context)
 {
     if (auto *manager = dynamic_cast<RULE_GROUP_MANAGER *>(&process))
         manager->start_new_game(context.start_date);
+}
+
+// The commentary's texts in the world's language; a file that cannot be read is told
+// when the first match is made.
+void load_match_events(PROCESS &, NEW_GAME_CONTEXT &)
+{
+    MATCH_EVENT_HANDLER::load_events();
 }
 
 void setup_team_records(PROCESS &process, NEW_GAME_CONTEXT &)
@@ -253,8 +261,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::database, staff_teams},
     {process_ids::database, prepare_persons},
     {process_ids::rule_group_manager, start_competitions},
-    // The match event table.
-    {no_process, nullptr},
+    {process_ids::database, load_match_events},
     {process_ids::database, classify_awards},
     {process_ids::contract_manager, setup_contracts},
     {process_ids::transfer_manager, setup_transfers},

@@ -350,7 +350,7 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
             std::fill(tick_marks.get(), tick_marks.get() + tick_mark_count, 0);
     }
     if (events_on)
-        event_handler->random.set_seed(seed);
+        event_handler->setup(this);
 
     state_flags = 0x220251;
     period_end_tick = 14400;

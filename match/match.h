@@ -388,6 +388,8 @@ public:
     // Zone (column across, row along) of the grid; none outside it or without the grid.
     const MATCH_ZONE *get_zone(int32_t column, int32_t row) const;
     MATCH_EVENT_HANDLER *get_event_handler() const { return event_handler.get(); }
+    // The pair the match replays from.
+    const RANDOM_SEED &get_random_seed() const { return seed; }
     // Hands the match another handler for its events (a watcher that keeps them).
     void replace_event_handler(std::unique_ptr<MATCH_EVENT_HANDLER> handler);
 

@@ -43,6 +43,7 @@ include(${CMAKE_CURRENT_SOURCE_DIR}/game/smoke.cmake)
 if(TARGET test_tools_world_builder)
   add_dependencies(test_tools_world_builder world_builder)
   target_compile_definitions(test_tools_world_builder PRIVATE BW4_WORLD_BUILDER_PROGRAM="$<TARGET_FILE:world_builder>")
+  target_compile_definitions(test_tools_world_builder PRIVATE BW4_MATCH_EVENTS_FILE="${BW4_MATCH_EVENTS_FILE}")
 endif()
 
 # The headless command is run for real, and the default game is served by the console server.

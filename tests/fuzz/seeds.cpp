@@ -58,6 +58,7 @@
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
 #include "match/match.h"
+#include "tools/world_builder/world_match_events.h"
 #include "platform/image.h"
 #include "platform/jpeg_importer.h"
 #include "platform/own_picture_formats.h"
@@ -610,6 +611,26 @@ SEEDS language_file_seeds()
         "key:   Two  words  \nstr-0:\t Zwei  W\xF6rter  \n"
         "KEY: Warning\nSTR-0: <COMMENT short>Warnung <%string#1>\n",
         std::string("\xFF\xFE" "K\0E\0Y\0:\0 \0H\0e\0l\0l\0o\0\r\0\n\0S\0T\0R\0-\0001\0:\0 \0H\0i\0", 42),
+    };
+}
+
+// ---- match_events_cfg: the authored configuration in English and in French, and the
+// malformed lines the loader reports.
+
+SEEDS match_events_cfg_seeds()
+{
+    int32_t length = 0;
+    const char *text = get_match_events_text(length);
+    const std::string authored(text, static_cast<size_t>(length));
+    return {
+        std::string("\x00") + authored,
+        std::string("\x01") + authored,
+        std::string("\x01") + "=5,0\n>1,2000,-1,WHOLE_CROWD\nG FRENCH: <p1> tire\nG ALL_LANGUAGES: x\nR french: y\n"
+                                "R ALL_LANGUAGES: <TC><t> <d1>\n=6\n>2\n",
+        std::string("\x00") + "#\n\n>1\nG ALL_LANGUAGES: before\n=715,0\n>1\n=-1,0\n=5,0\nR ALL_LANGUAGES: r\n"
+                                ">0\n>2\n>4000\nG ALL_LANGUAGES: <% <x <\nG ALL_LANGUAGES x\n \t\n=5,9,9,9,9,9,9,9,9,9\n"
+                                ">1\r\nG ENGLISH:\t<p2>\r=7,0\n",
+        std::string("\x00\xFF\xFE=\0" "5\0,\0\n\0>\0" "1\0\n\0G\0 \0E\0N\0G\0L\0I\0S\0H\0:\0x\0", 39),
     };
 }
 
@@ -5234,6 +5255,7 @@ int main(int argc, char **argv)
         {"folder_package", [&] { return folder_package_seeds(run); }},
         {"language_file", language_file_seeds},
         {"config_file", [&] { return config_file_seeds(run); }},
+        {"match_events_cfg", match_events_cfg_seeds},
         {"preferences", [&] { return preferences_seeds(run); }},
         {"text_template", text_template_seeds},
         {"link_text", link_text_seeds},

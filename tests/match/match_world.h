@@ -6,6 +6,7 @@
 #pragma once
 
 #include "../competitions/comp_fixture.h"
+#include "match_events_file.h"
 #include "scoped_variable.h"
 #include "temp_folder.h"
 
@@ -60,6 +61,7 @@ struct MATCH_WORLD
         std::filesystem::create_directories(folder.path / "database" / "data");
         program_variable.emplace("BW4_PROGRAM_FOLDER", program.string());
         templates_written = write_formation_templates(FOLDER(FOLDER::database_folder));
+        events_written = place_match_events();
     }
 
     ~MATCH_WORLD() { FOLDER::remove_run_folder(); }
@@ -67,6 +69,7 @@ struct MATCH_WORLD
     MATCH_WORLD &operator=(const MATCH_WORLD &) = delete;
 
     bool templates_written = false;
+    bool events_written = false;
 
     TEST_COMP *add_comp(int32_t unique_id)
     {

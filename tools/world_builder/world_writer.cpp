@@ -1,12 +1,13 @@
 // Writing a built world: the host's and the client's world files, the people file and the
 // language file, each through the database's own writer, the inverse of its loader; then
-// the formation templates the computer managers play and the default training schedules
-// beside the program.
+// the formation templates the computer managers play, the match events configuration
+// the commentary reads and the default training schedules beside the program.
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "foundation/error_reporter.h"
 #include "foundation/folder.h"
 #include "tools/world_builder/world_builder.h"
+#include "tools/world_builder/world_match_events.h"
 #include "tools/world_builder/world_tactics.h"
 #include "tools/world_builder/world_training.h"
 
@@ -28,6 +29,10 @@ bool WORLD_BUILDER::write(DATABASE &database, const FOLDER &folder) const
     }
     if (!write_formation_templates(folder)) {
         report_error(true, "WORLD_BUILDER::write() - Could not write the formation templates.", 0);
+        return false;
+    }
+    if (!write_match_events(folder)) {
+        report_error(true, "WORLD_BUILDER::write() - Could not write the match events configuration.", 0);
         return false;
     }
     // The clubs' default schedules, so that players train in any game of the world; a

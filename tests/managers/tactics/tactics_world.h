@@ -3,6 +3,7 @@
 // managers enrolled in the registry, players; the tactics manager at its process id.
 #pragma once
 
+#include "match_events_file.h"
 #include "scoped_variable.h"
 #include "temp_folder.h"
 
@@ -36,6 +37,7 @@ struct TACTICS_WORLD
     HUMAN_NON_PLAYERS registry;
     TACTICS_MANAGER tactics;
     bool templates_written = false;
+    bool events_written = false;
 
     TACTICS_WORLD()
     {
@@ -44,6 +46,7 @@ struct TACTICS_WORLD
         std::filesystem::create_directories(data_path());
         program_variable.emplace("BW4_PROGRAM_FOLDER", program.string());
         templates_written = write_formation_templates(FOLDER(FOLDER::database_folder));
+        events_written = place_match_events();
     }
     ~TACTICS_WORLD() { FOLDER::remove_run_folder(); }
     TACTICS_WORLD(const TACTICS_WORLD &) = delete;

@@ -66,6 +66,8 @@
 #include "managers/tactics/tactics_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/weather_manager.h"
+#include "match/event_type.h"
+#include "match/match_event_handler.h"
 #include "match/match_stats.h"
 #include "match/tactics_info.h"
 #include "match/matchday_manager.h"
@@ -310,7 +312,12 @@ TEST_F(Headless, ATstGameRunsTenDaysAndSavesTheSameBytesAfterALoad)
     {
         HEADLESS_GAME driver(program());
         const QV_SHORT_DATE start = day(1, 1, 2002);
+        MATCH_EVENT_HANDLER::reset_event_table();
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        // The new game read the commentary's texts in the world's language, English.
+        EXPECT_EQ(MATCH_EVENT_HANDLER::get_loaded_language(), 8);
+        ASSERT_NE(MATCH_EVENT_HANDLER::get_event_type(8142), nullptr);
+        EXPECT_GT(MATCH_EVENT_HANDLER::get_event_type(8142)->texts.get_count(), 0);
         ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
         // The game began at 09:00 on 1 January: the first mark from 11 January 09:00.
         EXPECT_EQ(get_database()->get_current_date().get_value(), at(day(11, 1, 2002), 1200).get_value());
@@ -326,7 +333,10 @@ TEST_F(Headless, ATstGameRunsTenDaysAndSavesTheSameBytesAfterALoad)
     }
     register_tst();
     HEADLESS_GAME again(program());
+    MATCH_EVENT_HANDLER::reset_event_table();
     ASSERT_TRUE(again.load("first")) << again.get_failure();
+    EXPECT_EQ(MATCH_EVENT_HANDLER::get_loaded_language(), 8);
+    EXPECT_GT(MATCH_EVENT_HANDLER::get_event_type(8142)->texts.get_count(), 0);
     EXPECT_EQ(get_database()->get_current_date().get_value(), at(day(11, 1, 2002), 1200).get_value());
     EXPECT_NE(get_injury_manager()->get_history_desc(), nullptr);
     ASSERT_TRUE(again.save("second")) << again.get_failure();
