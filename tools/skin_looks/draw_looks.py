@@ -185,9 +185,9 @@ def no_mark(bx, by):
     return False
 
 
-def step_face(symbol):
-    """A square control-height button face with a symbol: plus, minus or an arrow."""
-    size = CONTROL_HEIGHT
+def step_face(symbol, size=CONTROL_HEIGHT):
+    """A square button face, control-height unless given, with a symbol: plus, minus or an
+    arrow."""
 
     def make(state):
         face = face_pixel(size, size, state)
@@ -421,16 +421,11 @@ LOOKS = [
     ('selection/up', ALL, picture(step_face('up')), borders(0, 0, 0, 0)),
     ('selection/down', ALL, picture(step_face('down')), borders(0, 0, 0, 0)),
     # Scroll bars.
-    ('scrollbar/vertical/less', ALL, box('thin_border', FACE, states={
-        '_over': ('thin_border', FACE_OVER, 1.0), '_clicked': ('thin_border indented', FACE_DOWN, 1.0),
-        '_disabled': ('thin_border', FACE_OFF, 1.0)}), []),
-    ('scrollbar/vertical/more', ALL, box('thin_border', FACE, states={
-        '_over': ('thin_border', FACE_OVER, 1.0), '_clicked': ('thin_border indented', FACE_DOWN, 1.0),
-        '_disabled': ('thin_border', FACE_OFF, 1.0)}), []),
-    ('scrollbar/vertical/thumb', ALL, box('thin_border', FACE, states={
-        '_over': ('thin_border', FACE_OVER, 1.0), '_clicked': ('thin_border', FACE_DOWN, 1.0),
-        '_disabled': ('thin_border', FACE_OFF, 1.0)}), []),
-    ('scrollbar/vertical/body', STILL, ('column', dict(width=16, draw=lambda state: (
+    ('scrollbar/vertical/less', ALL, picture(step_face('up', BAR_HEIGHT)), []),
+    ('scrollbar/vertical/more', ALL, picture(step_face('down', BAR_HEIGHT)), []),
+    ('scrollbar/vertical/thumb', ALL, ('column', dict(width=BAR_HEIGHT, draw=lambda state: (
+        lambda w, h: face_pixel(w, h, state)))), []),
+    ('scrollbar/vertical/body', STILL, ('column', dict(width=BAR_HEIGHT, draw=lambda state: (
         lambda w, h: (lambda x, y: rgba(EDGE if x in (0, w - 1) else TROUGH if state != '_disabled' else FACE_OFF))))),
      []),
     # Progress and possession bars.
