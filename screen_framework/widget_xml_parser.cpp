@@ -431,6 +431,7 @@ void register_toolkit_classes()
     const PERSISTANT_CLASS_INFO *records[] = {
         &ACTION_BUTTON::get_static_class_info(),
         &BUTTON::get_static_class_info(),
+        &COLLAPSABLE_BOX::get_static_class_info(),
         &COLUMN_HEADING::get_static_class_info(),
         &EDIT_BOX::get_static_class_info(),
         &GROUP_BOX::get_static_class_info(),
@@ -442,6 +443,7 @@ void register_toolkit_classes()
         &POPUP_BUTTON::get_static_class_info(),
         &SCROLL_BAR::get_static_class_info(),
         &SELECTION_LIST::get_static_class_info(),
+        &SUBSECTION_BOX::get_static_class_info(),
         &TABLE::get_static_class_info(),
         &TEXT::get_static_class_info(),
         &TITLED_BOX::get_static_class_info(),

@@ -1,6 +1,7 @@
 #include "widgets/boxes.h"
 
 #include "foundation/text_align_flags.h"
+#include "foundation/text_fonts.h"
 #include "foundation/typed_value.h"
 #include "platform/image.h"
 #include "screen_framework/skin_manager.h"
@@ -20,6 +21,24 @@ constexpr uint32_t click_event_key = 0x636C6B65u;   // 'clke'
 constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
 constexpr uint32_t context_event_key = 0x636F6E78u; // 'conx'
 constexpr uint32_t items_key = 0x69746D73u;         // 'itms'
+constexpr uint32_t target_first_key = 0x65767466u;  // 'evtf'
+constexpr uint32_t selection_key = 0x736C6374u;     // 'slct'
+constexpr uint32_t object_key = 0x6F626A74u;        // 'objt'
+constexpr uint32_t subtitle_style = FONT_SPEC_FLAGS::title | FONT_SPEC_FLAGS::small;
+constexpr uint32_t subtitle_colour = 0xFFFFF000u;
+
+// Shared by every collapsable box, made once and kept to the end of the run.
+STATE_IMAGE_SET &toggle_look(bool collapsed)
+{
+    static STATE_IMAGE_SET *open = new STATE_IMAGE_SET(RAW_STRING("toggle/open"), true, false, true);
+    static STATE_IMAGE_SET *closed = new STATE_IMAGE_SET(RAW_STRING("toggle/closed"), true, false, true);
+    return collapsed ? *closed : *open;
+}
+
+bool holds(const RECTANGLE &r, POINT p)
+{
+    return p.x >= r.left && p.y >= r.top && p.x < r.left + r.width && p.y < r.top + r.height;
+}
 
 } // namespace
 
@@ -45,25 +64,41 @@ const PERSISTANT_CLASS_INFO &PLAIN_BOX::get_static_class_info()
     return *info;
 }
 
-PLAIN_BOX::PLAIN_BOX() : look(std::make_unique<STATE_IMAGE_SET>(RAW_STRING("boxes/plain"), false, false, false)) {}
+PLAIN_BOX::PLAIN_BOX() = default;
 
 PLAIN_BOX::~PLAIN_BOX() = default;
 
+STATE_IMAGE_SET &PLAIN_BOX::default_look() const
+{
+    if (STATE_IMAGE_SET *skin = SKIN_MANAGER::get_instance()->plain_look())
+        return *skin;
+    // Before the first skin is loaded.
+    static STATE_IMAGE_SET *early = new STATE_IMAGE_SET(RAW_STRING("boxes/plain"), false, false, false);
+    return *early;
+}
+
+STATE_IMAGE_SET &PLAIN_BOX::get_look() const
+{
+    STATE_IMAGE_SET &look = own_look ? *own_look : default_look();
+    look.ensure_loaded();
+    return look;
+}
+
 void PLAIN_BOX::draw(IMAGE_BASE &image)
 {
-    look->draw(image, get_rectangle(), get_flags().get_value());
+    get_look().draw(image, get_rectangle(), get_flags().get_value());
 }
 
 void PLAIN_BOX::get_client_rectangle(RECTANGLE &out) const
 {
     out = get_rectangle();
-    look->get_client_rectangle(out, get_flags().get_value(), true);
+    get_look().get_client_rectangle(out, get_flags().get_value(), true);
 }
 
 void PLAIN_BOX::set_client_rectangle(const RECTANGLE &rectangle)
 {
     RECTANGLE whole = rectangle;
-    look->get_client_rectangle(whole, get_flags().get_value(), false);
+    get_look().get_client_rectangle(whole, get_flags().get_value(), false);
     GROUP_BOX::set_client_rectangle(whole);
 }
 
@@ -72,11 +107,16 @@ bool PLAIN_BOX::set_property(uint32_t key, const TYPED_VALUE &value)
     // 'file' names the panel layout the box is filled from at 'new ', never its look.
     if (key == file_key)
         return GROUP_BOX::set_property(key, value);
-    bool changed = false;
-    if (look->set_property(key, value, changed)) {
-        if (changed)
-            invalidate();
-        return true;
+    if (STATE_IMAGE_SET::is_state_image_property(key) && !own_look)
+        own_look = std::make_unique<STATE_IMAGE_SET>(RAW_STRING(), false, false, false);
+    // Only a box's own look takes keys: the shared one belongs to every box.
+    if (own_look) {
+        bool changed = false;
+        if (get_look().set_property(key, value, changed)) {
+            if (changed)
+                invalidate();
+            return true;
+        }
     }
     return GROUP_BOX::set_property(key, value);
 }
@@ -85,7 +125,7 @@ bool PLAIN_BOX::get_property(uint32_t key, TYPED_VALUE &value) const
 {
     if (key == file_key)
         return GROUP_BOX::get_property(key, value);
-    if (look->get_property(key, value))
+    if (get_look().get_property(key, value))
         return true;
     return GROUP_BOX::get_property(key, value);
 }
@@ -291,4 +331,229 @@ void TITLED_BOX::draw(IMAGE_BASE &image)
     title.set_alignment(TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::centre_x | TEXT_ALIGN_FLAGS::centre_y));
     title.draw(&image, patch, is_enabled(), nullptr);
     title.set_alignment(own);
+}
+
+PERSISTENT *COLLAPSABLE_BOX::CLASS_INFO::create() const
+{
+    return new COLLAPSABLE_BOX;
+}
+
+const PERSISTANT_CLASS_INFO &COLLAPSABLE_BOX::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+COLLAPSABLE_BOX::COLLAPSABLE_BOX() : open_event(std::make_unique<EVENT>(opened_type, 0))
+{
+    add_flags(WIDGET_FLAGS::mouse_sensitive);
+}
+
+COLLAPSABLE_BOX::~COLLAPSABLE_BOX() = default;
+
+RECTANGLE COLLAPSABLE_BOX::get_toggle_rectangle() const
+{
+    RECTANGLE client;
+    PLAIN_BOX::get_client_rectangle(client);
+    COMPOSITE_IMAGE &image = toggle_look(collapsed).image_for(get_flags().get_value());
+    const int16_t w = image.widest_piece();
+    const int16_t h = image.tallest_piece();
+    return RECTANGLE(static_cast<int16_t>(client.left + client.width - w), client.top, w, h);
+}
+
+bool COLLAPSABLE_BOX::click(uint32_t type, EVENT &event)
+{
+    const POINT at = event.get_value(position_key).get_coordinate();
+    const RECTANGLE toggle = get_toggle_rectangle();
+    // Beside the toggle only a double click on its strip folds or unfolds the box.
+    if (!holds(toggle, at) && !(type == double_click_type && at.y < toggle.top + toggle.height - 1))
+        return TITLED_BOX::handle_event(type, event);
+    collapsed = !collapsed;
+    std::unique_ptr<EVENT> &sent = collapsed ? close_event : open_event;
+    if (sent) {
+        PROPERTY_LIST selection(id_key, TYPED_VALUE::construct_unsigned_long(get_id()));
+        selection.set_value(object_key, TYPED_VALUE::construct_pointer(this));
+        sent->set_value(selection_key, TYPED_VALUE::construct_property_list(selection));
+        route_event_to_target(*sent);
+    }
+    request_layout();
+    return true;
+}
+
+bool COLLAPSABLE_BOX::handle_event(uint32_t type, EVENT &event)
+{
+    switch (type) {
+    case init_type:
+        toggle_look(false).ensure_loaded();
+        toggle_look(true).ensure_loaded();
+        return TITLED_BOX::handle_event(type, event);
+    case click_type:
+    case double_click_type:
+        return click(type, event);
+    case layout_type:
+        if (collapsed) {
+            RECTANGLE client;
+            get_client_rectangle(client);
+            client.height = 0;
+            set_client_rectangle(client);
+        }
+        return TITLED_BOX::handle_event(type, event);
+    case mouse_move_type: {
+        const bool over = holds(get_toggle_rectangle(), event.get_value(position_key).get_coordinate());
+        if (over != over_toggle) {
+            over_toggle = over;
+            invalidate();
+        }
+        return true;
+    }
+    default:
+        return TITLED_BOX::handle_event(type, event);
+    }
+}
+
+void COLLAPSABLE_BOX::draw_tree(IMAGE_BASE &image)
+{
+    if (!collapsed) {
+        TITLED_BOX::draw_tree(image);
+        return;
+    }
+    if (is_shown())
+        draw(image);
+}
+
+void COLLAPSABLE_BOX::draw(IMAGE_BASE &image)
+{
+    TITLED_BOX::draw(image);
+    uint32_t flags = get_flags().get_value();
+    if (!over_toggle)
+        flags &= ~WIDGET_FLAGS::mouse_over;
+    toggle_look(collapsed).draw(image, get_toggle_rectangle(), flags);
+}
+
+bool COLLAPSABLE_BOX::set_property(uint32_t key, const TYPED_VALUE &value)
+{
+    switch (key) {
+    case collapsed_key:
+    case state_key: {
+        const bool read = value.get_bool();
+        if (read != collapsed) {
+            collapsed = read;
+            request_layout();
+        }
+        return true;
+    }
+    case open_event_key:
+        set_event_from_value(open_event, value);
+        return true;
+    case close_event_key:
+        set_event_from_value(close_event, value);
+        return true;
+    case target_first_key:
+        for (EVENT *held : {open_event.get(), close_event.get()})
+            if (held)
+                held->set_value(EVENT::target_key, value);
+        return TITLED_BOX::set_property(key, value);
+    case EVENT::target_key:
+        for (EVENT *held : {open_event.get(), close_event.get()})
+            if (held && !held->has_property(EVENT::target_key))
+                held->set_value(EVENT::target_key, value);
+        return TITLED_BOX::set_property(key, value);
+    default:
+        return TITLED_BOX::set_property(key, value);
+    }
+}
+
+bool COLLAPSABLE_BOX::get_property(uint32_t key, TYPED_VALUE &value) const
+{
+    switch (key) {
+    case collapsed_key:
+    case state_key:
+        value = TYPED_VALUE::construct_bool(collapsed);
+        return true;
+    case open_event_key:
+    case close_event_key: {
+        const EVENT *held = key == open_event_key ? open_event.get() : close_event.get();
+        if (!held)
+            return false;
+        value = TYPED_VALUE::construct_property_list(*held);
+        return true;
+    }
+    default:
+        return TITLED_BOX::get_property(key, value);
+    }
+}
+
+PERSISTENT *SUBSECTION_BOX::CLASS_INFO::create() const
+{
+    return new SUBSECTION_BOX;
+}
+
+const PERSISTANT_CLASS_INFO &SUBSECTION_BOX::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+SUBSECTION_BOX::SUBSECTION_BOX()
+{
+    title_font.apply_style_flags(FONT_SPEC_FLAGS(subtitle_style));
+    title_font.colour = COLOUR(subtitle_colour);
+}
+
+void SUBSECTION_BOX::get_client_rectangle(RECTANGLE &out) const
+{
+    const RECTANGLE r = get_rectangle();
+    const int16_t s = title_font.horizontal_size;
+    out = RECTANGLE(static_cast<int16_t>(r.left + indent), static_cast<int16_t>(r.top + s + 4),
+                    static_cast<int16_t>(r.width - indent), static_cast<int16_t>(r.height - s - 4));
+}
+
+void SUBSECTION_BOX::set_client_rectangle(const RECTANGLE &rectangle)
+{
+    const int16_t s = title_font.horizontal_size;
+    set_rectangle(RECTANGLE(static_cast<int16_t>(rectangle.left - indent), static_cast<int16_t>(rectangle.top - s - 4),
+                            static_cast<int16_t>(rectangle.width + indent),
+                            static_cast<int16_t>(rectangle.height + s + 4)));
+}
+
+void SUBSECTION_BOX::draw(IMAGE_BASE &image)
+{
+    CONTAINER::draw(image);
+    const RECTANGLE r = get_rectangle();
+    const RECTANGLE strip(r.left, r.top, r.width, static_cast<int16_t>(get_line_height(title_font)));
+    title.draw(&image, strip, title_alignment, title_font, nullptr, nullptr, nullptr);
+}
+
+bool SUBSECTION_BOX::set_property(uint32_t key, const TYPED_VALUE &value)
+{
+    switch (key) {
+    case title_key:
+    case text_key:
+    case value_key: {
+        RAW_STRING text = value.get_string();
+        text.strip_link_markup();
+        title = text;
+        invalidate();
+        return true;
+    }
+    case alignment_key:
+        title_alignment.set_value(value);
+        invalidate();
+        return true;
+    default:
+        return CONTAINER::set_property(key, value);
+    }
+}
+
+bool SUBSECTION_BOX::get_property(uint32_t key, TYPED_VALUE &value) const
+{
+    switch (key) {
+    case title_key:
+    case text_key:
+    case value_key:
+        value = TYPED_VALUE::construct_string(title);
+        return true;
+    default:
+        return CONTAINER::get_property(key, value);
+    }
 }

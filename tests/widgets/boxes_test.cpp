@@ -2,6 +2,8 @@
 // and the events of its title links.
 #include "widgets/boxes.h"
 
+#include "image_pixels.h"
+#include "offscreen_window.h"
 #include "recording_widgets.h"
 #include "text_helpers.h"
 
@@ -9,7 +11,9 @@
 #include "platform/font_table.h"
 #include "platform/image.h"
 #include "platform/outline_font.h"
+#include "screen_framework/resources.h"
 #include "screen_framework/screen.h"
+#include "screen_framework/skin_manager.h"
 #include "widgets/basic_button.h"
 #include "widgets/event.h"
 #include "widgets/state_image_set.h"
@@ -184,4 +188,135 @@ TEST(PlainBox, AFileNamesThePanelThatFillsItNotItsLook)
     TYPED_VALUE file;
     ASSERT_TRUE(box.get_property(code("file"), file));
     EXPECT_EQ(text_of(file.get_string()), "dialog");
+}
+
+namespace {
+
+// Boxes with the skin's looks: the plain box's frame, the toggle of a collapsable box.
+class SkinnedBoxes : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), false);
+        screen.make_current();
+        panel = new RECORDING_CONTAINER;
+        screen.add_child(panel, true, -1);
+        box = new RECORDING<COLLAPSABLE_BOX, code("tlbx")>;
+        panel->add_child(box, true, -1);
+        box->set_rectangle(RECTANGLE(0, 0, 200, 100));
+        screen.send_init();
+    }
+    void TearDown() override { clear_resources(); }
+
+    bool post(uint32_t type, POINT at)
+    {
+        EVENT event(type, 0);
+        event.set_value(code("posn"), TYPED_VALUE::construct_coordinate(at));
+        return box->post_event(event);
+    }
+
+    OFFSCREEN_WINDOW offscreen;
+    RECORDING<SCREEN, code("tscn")> screen;
+    RECORDING_CONTAINER *panel = nullptr;
+    RECORDING<COLLAPSABLE_BOX, code("tlbx")> *box = nullptr;
+};
+
+} // namespace
+
+TEST_F(SkinnedBoxes, ABoxWithoutLookKeysSharesTheSkinsPlainLookAndBcolGivesItItsOwn)
+{
+    PLAIN_BOX shared, coloured;
+    shared.set_property(code("titl"), TYPED_VALUE::construct_string(RAW_STRING("Kept aside")));
+    EXPECT_FALSE(shared.has_own_look());
+    EXPECT_EQ(&shared.get_look(), SKIN_MANAGER::get_instance()->plain_look());
+    coloured.set_property(code("bcol"), TYPED_VALUE::construct_colour(COLOUR(0xFF406080u)));
+    ASSERT_TRUE(coloured.has_own_look());
+    EXPECT_NE(&coloured.get_look(), SKIN_MANAGER::get_instance()->plain_look());
+    IMAGE image;
+    image.create(40, 40, COLOUR(0xFFFFFFFFu));
+    coloured.set_rectangle(RECTANGLE(0, 0, 40, 40));
+    coloured.draw(image);
+    EXPECT_EQ(pixel_at(image, 20, 20), 0xFF406080u);
+    // The shared look took nothing of it.
+    TYPED_VALUE colour;
+    ASSERT_TRUE(shared.get_property(code("bcol"), colour));
+    EXPECT_NE(colour.get_colour().get_value(), 0xFF406080u);
+}
+
+TEST_F(SkinnedBoxes, TheToggleFoldsTheBoxAndADoubleClickOnItsStripDoesToo)
+{
+    const RECTANGLE toggle = box->get_toggle_rectangle();
+    ASSERT_GT(toggle.width, 0);
+    ASSERT_GT(toggle.height, 0);
+    RECTANGLE plain;
+    box->PLAIN_BOX::get_client_rectangle(plain);
+    EXPECT_EQ(toggle.left + toggle.width, plain.left + plain.width);
+    EXPECT_EQ(toggle.top, plain.top);
+    const POINT left_of(int16_t(toggle.left - 30), int16_t(toggle.top + 2));
+
+    EXPECT_FALSE(post(code("clic"), left_of));
+    EXPECT_FALSE(box->is_collapsed());
+    EXPECT_TRUE(post(code("dclc"), left_of));
+    EXPECT_TRUE(box->is_collapsed());
+    EXPECT_TRUE(post(code("dclc"), left_of));
+    EXPECT_FALSE(box->is_collapsed());
+    // Below the strip a double click is the titled box's.
+    EXPECT_FALSE(post(code("dclc"), POINT(left_of.x, int16_t(toggle.top + toggle.height + 5))));
+    EXPECT_FALSE(box->is_collapsed());
+
+    // Unfolding sent the open event each time, naming the box.
+    ASSERT_EQ(panel->count(COLLAPSABLE_BOX::opened_type), 1);
+    const PROPERTY_LIST &chosen =
+        panel->last(COLLAPSABLE_BOX::opened_type)->get_value(code("slct")).get_property_list();
+    EXPECT_EQ(chosen.get_value(code("objt")).get_pointer(), box);
+
+    // A close event given as an action code comes to the box itself.
+    box->set_property(code("clse"), TYPED_VALUE::construct_unsigned_long(code("FOLD")));
+    EXPECT_TRUE(post(code("clic"), POINT(int16_t(toggle.left + 1), int16_t(toggle.top + 1))));
+    EXPECT_TRUE(box->is_collapsed());
+    const EVENT *action = box->last(WIDGET::action_type);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->get_value(WIDGET::action_key).get_unsigned_long(), code("FOLD"));
+    TYPED_VALUE state;
+    ASSERT_TRUE(box->get_property(code("stat"), state));
+    EXPECT_TRUE(state.get_bool());
+}
+
+TEST_F(SkinnedBoxes, AFoldedBoxKeepsItsChildrenButNeitherPlacesNorDrawsThem)
+{
+    auto *child = new RECORDING_WIDGET;
+    box->add_child(child, true, -1);
+    box->set_property(code("cola"), TYPED_VALUE::construct_bool(true));
+    EVENT layout(WIDGET::layout_type, 0);
+    box->post_event(layout);
+    RECTANGLE client;
+    box->get_client_rectangle(client);
+    EXPECT_EQ(client.height, 0);
+    IMAGE image;
+    image.create(200, 100, COLOUR(0xFFFFFFFFu));
+    box->draw_tree(image);
+    EXPECT_EQ(child->draws, 0);
+    EXPECT_TRUE(box->has_child(child));
+    box->set_property(code("cola"), TYPED_VALUE::construct_bool(false));
+    box->set_rectangle(RECTANGLE(0, 0, 200, 100));
+    child->set_rectangle(RECTANGLE(20, 40, 20, 20));
+    box->draw_tree(image);
+    EXPECT_EQ(child->draws, 1);
+}
+
+TEST(SubsectionBox, ChildrenGoTwentyInAndBelowTheTitleBySizeAndFour)
+{
+    SUBSECTION_BOX box;
+    box.get_title_font().horizontal_size = 12;
+    box.set_rectangle(RECTANGLE(10, 10, 200, 100));
+    RECTANGLE client;
+    box.get_client_rectangle(client);
+    EXPECT_TRUE(client == RECTANGLE(30, 26, 180, 84));
+    box.set_client_rectangle(RECTANGLE(40, 50, 100, 30));
+    EXPECT_TRUE(box.get_rectangle() == RECTANGLE(20, 34, 120, 46));
+
+    // A title's link markup is left out.
+    box.set_property(code("titl"), TYPED_VALUE::construct_string(link_text("Defence", PROPERTY_LIST())));
+    EXPECT_EQ(text_of(box.get_title()), "Defence");
 }
