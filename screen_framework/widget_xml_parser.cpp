@@ -12,6 +12,7 @@
 #include "widgets/boxes.h"
 #include "widgets/button.h"
 #include "widgets/centre_in_parent_attachment.h"
+#include "widgets/check_box.h"
 #include "widgets/column_heading.h"
 #include "widgets/container.h"
 #include "widgets/edit_box.h"
@@ -21,6 +22,7 @@
 #include "widgets/icon_button.h"
 #include "widgets/modal_menu.h"
 #include "widgets/modal_sheet.h"
+#include "widgets/number_cell.h"
 #include "widgets/offset_parent_attachment.h"
 #include "widgets/plus_minus_button.h"
 #include "widgets/popup_button.h"
@@ -431,6 +433,7 @@ void register_toolkit_classes()
     const PERSISTANT_CLASS_INFO *records[] = {
         &ACTION_BUTTON::get_static_class_info(),
         &BUTTON::get_static_class_info(),
+        &CHECK_BOX::get_static_class_info(),
         &COLLAPSABLE_BOX::get_static_class_info(),
         &COLUMN_HEADING::get_static_class_info(),
         &EDIT_BOX::get_static_class_info(),
@@ -438,9 +441,12 @@ void register_toolkit_classes()
         &ICON_BUTTON::get_static_class_info(),
         &MODAL_MENU::get_static_class_info(),
         &MODAL_SHEET::get_static_class_info(),
+        &NUMBER_CELL::get_static_class_info(),
+        &OPTION_BUTTON::get_static_class_info(),
         &PLAIN_BOX::get_static_class_info(),
         &PLUS_MINUS_BUTTON::get_static_class_info(),
         &POPUP_BUTTON::get_static_class_info(),
+        &RADIO_BUTTON::get_static_class_info(),
         &SCROLL_BAR::get_static_class_info(),
         &SELECTION_LIST::get_static_class_info(),
         &SUBSECTION_BOX::get_static_class_info(),

@@ -70,6 +70,8 @@ protected:
     // The incoming event's properties under the stored one's, sent as the stored type to
     // the stored target.
     bool send_stored_event(const EVENT *stored, const EVENT &incoming);
+    // For kinds that write their state into the click event before it goes.
+    EVENT *edit_click_event() { return click_event.get(); }
 
 private:
     std::unique_ptr<EVENT> click_event;
