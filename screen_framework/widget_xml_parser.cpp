@@ -27,6 +27,7 @@
 #include "widgets/plus_minus_button.h"
 #include "widgets/popup_button.h"
 #include "widgets/scroll_bar.h"
+#include "widgets/scrolling_box.h"
 #include "widgets/selection_list.h"
 #include "widgets/stick_to_object_attachment.h"
 #include "widgets/stick_to_sides_attachment.h"
@@ -448,6 +449,7 @@ void register_toolkit_classes()
         &POPUP_BUTTON::get_static_class_info(),
         &RADIO_BUTTON::get_static_class_info(),
         &SCROLL_BAR::get_static_class_info(),
+        &SCROLLING_BOX::get_static_class_info(),
         &SELECTION_LIST::get_static_class_info(),
         &SUBSECTION_BOX::get_static_class_info(),
         &TABLE::get_static_class_info(),
