@@ -22,6 +22,7 @@
 #include "widgets/icon_button.h"
 #include "widgets/modal_menu.h"
 #include "widgets/modal_sheet.h"
+#include "widgets/multi_box.h"
 #include "widgets/number_cell.h"
 #include "widgets/offset_parent_attachment.h"
 #include "widgets/plus_minus_button.h"
@@ -442,6 +443,7 @@ void register_toolkit_classes()
         &ICON_BUTTON::get_static_class_info(),
         &MODAL_MENU::get_static_class_info(),
         &MODAL_SHEET::get_static_class_info(),
+        &MULTI_BOX::get_static_class_info(),
         &NUMBER_CELL::get_static_class_info(),
         &OPTION_BUTTON::get_static_class_info(),
         &PLAIN_BOX::get_static_class_info(),
