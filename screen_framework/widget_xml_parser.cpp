@@ -20,6 +20,7 @@
 #include "widgets/fill_space_attachment.h"
 #include "widgets/fit_children_attachment.h"
 #include "widgets/icon_button.h"
+#include "widgets/list_box.h"
 #include "widgets/modal_menu.h"
 #include "widgets/modal_sheet.h"
 #include "widgets/multi_box.h"
@@ -441,6 +442,7 @@ void register_toolkit_classes()
         &EDIT_BOX::get_static_class_info(),
         &GROUP_BOX::get_static_class_info(),
         &ICON_BUTTON::get_static_class_info(),
+        &LIST_BOX::get_static_class_info(),
         &MODAL_MENU::get_static_class_info(),
         &MODAL_SHEET::get_static_class_info(),
         &MULTI_BOX::get_static_class_info(),

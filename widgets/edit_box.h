@@ -97,6 +97,11 @@ public:
     int32_t get_top_glyph() const { return top_glyph; }
     EDITABLE_TEXT &get_editable_text() { return text; }
 
+protected:
+    // After every change: the text laid out again, the 'vldt' check (a refused text taken
+    // back) and the change event.
+    void after_change();
+
 private:
     // One undo record: kind 1 an insertion, 0 a removal; an insertion chained to the
     // removal before it (overwriting) takes that back with it.
@@ -118,7 +123,6 @@ private:
     // Takes the newest record (and the removal it is chained to) back without checking;
     // false when there was none.
     bool take_back();
-    void after_change();
     bool handle_key(const EVENT &event);
     void caret_move(int32_t target, bool shift);
     void add_menu_items(const EVENT &event);
