@@ -4,13 +4,17 @@
 #include "widgets/multi_box.h"
 
 #include "offscreen_window.h"
+#include "png_writer.h"
 #include "recording_widgets.h"
 #include "text_helpers.h"
 
+#include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
+#include "platform/image.h"
 #include "screen_framework/resources.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/skin_manager.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/event.h"
 #include "widgets/popup_button.h"
 
@@ -144,4 +148,41 @@ TEST_F(MultiBox, OnePageMakesNoControlAndAMissingDefaultSelectsNothing)
     // Named, the default shows.
     other->set_property(code("sltd"), TYPED_VALUE::construct_unsigned_long(code("PGB ")));
     EXPECT_TRUE(b->is_shown());
+}
+
+TEST_F(MultiBox, ALayoutsPagesShowInATitledBoxAboveTheirPopup)
+{
+    register_toolkit_classes();
+    const char layout[] = "<container><widget kind=\"mbox\" id=\"mult\">"
+                          "<rectangle id=\"rect\" left=\"10\" top=\"10\" width=\"280\" height=\"180\"/>"
+                          "<widget kind=\"gbox\" id=\"attk\" titl=\"Attack\"/>"
+                          "<widget kind=\"gbox\" id=\"midf\" titl=\"Midfield\"/>"
+                          "<widget kind=\"gbox\" id=\"dfnc\" titl=\"Defence\"/>"
+                          "</widget></container>";
+    WIDGET_XML_PARSER parser;
+    parser.set_file_name(RAW_STRING("multi_panel"));
+    ASSERT_TRUE(parser.parse(layout, int32_t(sizeof layout - 1)));
+    const TYPED_LIST &children = parser.get_result().get_value(code("cont")).get_typed_list();
+    ASSERT_EQ(children.get_count(), 1);
+    auto *built = dynamic_cast<MULTI_BOX *>(create_widget_from_record(children.value_at(0).get_property_list()));
+    ASSERT_NE(built, nullptr);
+    panel->add_child(built, true, -1);
+    screen.send_init();
+    EVENT layout_pass(WIDGET::layout_type, EVENT::to_children_flag);
+    built->post_event(layout_pass);
+
+    box = built;
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(built->get_selected(), code("attk"));
+    EXPECT_EQ(outer_title(), "Attack");
+    EXPECT_EQ(text_of(popup()->get_label().get_text()), "Attack");
+    // The outer box fills the multi box; the popup lies below the pages.
+    EXPECT_TRUE(built->get_outer_container()->get_rectangle() == built->get_rectangle());
+    EXPECT_GE(popup()->get_y(), built->get_pages()->get_y() + built->get_pages()->get_height() - 1);
+    EXPECT_LE(popup()->get_y() + popup()->get_height(), built->get_y() + built->get_height());
+
+    IMAGE image;
+    image.create(300, 200, COLOUR(0xFFE4E4DCu));
+    built->draw_tree(image);
+    ASSERT_TRUE(write_png(offscreen.temp.path / "multi_box.png", image));
 }
