@@ -63,6 +63,15 @@ void MENU_ITEM::choose(MENU_ITEM_SOURCE &source)
         source.tick_item(this);
 }
 
+void set_menu_item_info(MENU_ITEM *item, const MENU_ITEM_INFO &info)
+{
+    if (!item)
+        return;
+    item->set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(info.action));
+    item->set_value(MENU_ITEM::info_1_key, TYPED_VALUE::construct_long(info.first));
+    item->set_value(MENU_ITEM::info_2_key, TYPED_VALUE::construct_long(info.second));
+}
+
 MENU_ITEM_BASIC::MENU_ITEM_BASIC(const RAW_STRING &text, uint32_t id) : MENU_ITEM(id)
 {
     set_value(text_key, TYPED_VALUE::construct_string(text));

@@ -29,6 +29,8 @@ public:
     static constexpr uint32_t tick_group_key = 0x74696B67u;  // 'tikg'
     static constexpr uint32_t tick_only_key = 0x746B6578u;   // 'tkex'
     static constexpr uint32_t toggle_text_key = 0x746F6774u; // 'togt'
+    static constexpr uint32_t info_1_key = 0x696E6631u;      // 'inf1'
+    static constexpr uint32_t info_2_key = 0x696E6632u;      // 'inf2'
     static constexpr uint32_t icon_key = 0x6D69636Eu;        // 'micn'
     static constexpr uint32_t mark_key = 0x6D6D726Bu;        // 'mmrk'
     static constexpr uint32_t key_text_key = 0x6D6B6579u;    // 'mkey'
@@ -79,6 +81,17 @@ public:
     bool is_enabled() const override { return false; }
     bool is_separator() const override { return true; }
 };
+
+// What a chosen item's action carries to its receiver.
+struct MENU_ITEM_INFO
+{
+    uint32_t action = 0;
+    int32_t first = 0;
+    int32_t second = 0;
+};
+
+// Sets 'actn', 'inf1' and 'inf2' on the item; nothing without one.
+void set_menu_item_info(MENU_ITEM *item, const MENU_ITEM_INFO &info);
 
 // Holds one reference on each item; an item released by its last holder is destroyed.
 using MENU_ITEM_LIST = REFERENCE_ARRAY<MENU_ITEM, int32_t, 5>;

@@ -80,7 +80,7 @@ MENU_ITEM *SELECTION_LIST::add_item(const RAW_STRING &text, uint32_t id, uint32_
 bool SELECTION_LIST::apply_step(EVENT &event)
 {
     if (POPUP_BUTTON *popup = get_popup())
-        popup->step_selection(event.get_value(value_key).get_long());
+        popup->step(event.get_value(value_key).get_long());
     return true;
 }
 

@@ -296,3 +296,52 @@ TEST(MenuItemSource, AHolderTakesASourceByPointerAndRefillsItFromAList)
     EXPECT_EQ(value.get_pointer(), source);
     EXPECT_FALSE(holder.get_items_property(code("text"), value));
 }
+
+TEST(MenuItem, OnlyTheValueOneDisablesOrHides)
+{
+    const struct
+    {
+        int32_t value;
+        bool off;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
+    for (const auto &c : cases) {
+        MENU_ITEM_BASIC item(RAW_STRING("Squad"), code("sqad"));
+        item.set_value(MENU_ITEM::disabled_key, TYPED_VALUE::construct_long(c.value));
+        item.set_value(MENU_ITEM::hidden_key, TYPED_VALUE::construct_long(c.value));
+        EXPECT_EQ(item.is_enabled(), !c.off) << c.value;
+        EXPECT_EQ(item.is_visible(), !c.off) << c.value;
+    }
+}
+
+TEST(MenuItem, ChoosingTogglesTheTextBackAndTicksOnlyItsOwnGroup)
+{
+    HELD_SOURCE source;
+    source->set_value(MENU_ITEM::tick_only_key, TYPED_VALUE::construct_bool(true));
+    MENU_ITEM *loose = source->add_item(RAW_STRING("Loose"), 1);
+    MENU_ITEM *a = source->add_item(RAW_STRING("Show"), 2);
+    MENU_ITEM *b = source->add_item(RAW_STRING("B"), 3);
+    for (MENU_ITEM *item : {a, b})
+        item->set_value(MENU_ITEM::tick_group_key, TYPED_VALUE::construct_long(3));
+    for (MENU_ITEM *item : {loose, b})
+        item->set_value(MENU_ITEM::tick_key, TYPED_VALUE::construct_long(1));
+    a->set_value(MENU_ITEM::toggle_text_key, s("Hide"));
+
+    a->choose(*source);
+    EXPECT_EQ(text_of(a->get_text()), "Hide");
+    EXPECT_EQ(a->get_value(MENU_ITEM::tick_key).get_long(), 1);
+    EXPECT_EQ(b->get_value(MENU_ITEM::tick_key).get_long(), 0);
+    EXPECT_EQ(loose->get_value(MENU_ITEM::tick_key).get_long(), 1) << "group 0 keeps its tick";
+    a->choose(*source);
+    EXPECT_EQ(text_of(a->get_text()), "Show") << "a second choice restores the first text";
+    EXPECT_EQ(text_of(a->get_value(MENU_ITEM::toggle_text_key).get_string()), "Hide");
+}
+
+TEST(MenuItem, InfoSetsTheActionAndItsTwoNumbers)
+{
+    MENU_ITEM_BASIC item(RAW_STRING("Save"), code("save"));
+    set_menu_item_info(&item, MENU_ITEM_INFO{0x80000001u, -5, 9});
+    EXPECT_EQ(item.get_value(MENU_ITEM::action_key).get_unsigned_long(), 0x80000001u);
+    EXPECT_EQ(item.get_value(MENU_ITEM::info_1_key).get_long(), -5);
+    EXPECT_EQ(item.get_value(MENU_ITEM::info_2_key).get_long(), 9);
+    set_menu_item_info(nullptr, MENU_ITEM_INFO{1, 2, 3});
+}
