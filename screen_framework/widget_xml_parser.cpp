@@ -16,16 +16,19 @@
 #include "widgets/column_heading.h"
 #include "widgets/container.h"
 #include "widgets/edit_box.h"
+#include "widgets/edit_box_checks.h"
 #include "widgets/event.h"
 #include "widgets/fill_space_attachment.h"
 #include "widgets/fit_children_attachment.h"
 #include "widgets/icon_button.h"
+#include "widgets/label.h"
 #include "widgets/list_box.h"
 #include "widgets/modal_menu.h"
 #include "widgets/modal_sheet.h"
 #include "widgets/multi_box.h"
 #include "widgets/number_cell.h"
 #include "widgets/offset_parent_attachment.h"
+#include "widgets/picture.h"
 #include "widgets/plus_minus_button.h"
 #include "widgets/popup_button.h"
 #include "widgets/scroll_bar.h"
@@ -35,6 +38,7 @@
 #include "widgets/stick_to_sides_attachment.h"
 #include "widgets/table.h"
 #include "widgets/text.h"
+#include "widgets/ticker.h"
 #include "widgets/widget.h"
 
 namespace {
@@ -442,6 +446,7 @@ void register_toolkit_classes()
         &EDIT_BOX::get_static_class_info(),
         &GROUP_BOX::get_static_class_info(),
         &ICON_BUTTON::get_static_class_info(),
+        &LABEL::get_static_class_info(),
         &LIST_BOX::get_static_class_info(),
         &MENU::get_static_class_info(),
         &MODAL_MENU::get_static_class_info(),
@@ -449,6 +454,7 @@ void register_toolkit_classes()
         &MULTI_BOX::get_static_class_info(),
         &NUMBER_CELL::get_static_class_info(),
         &OPTION_BUTTON::get_static_class_info(),
+        &PICTURE::get_static_class_info(),
         &PLAIN_BOX::get_static_class_info(),
         &PLUS_MINUS_BUTTON::get_static_class_info(),
         &POPUP_BUTTON::get_static_class_info(),
@@ -460,6 +466,7 @@ void register_toolkit_classes()
         &SUBSECTION_BOX::get_static_class_info(),
         &TABLE::get_static_class_info(),
         &TEXT::get_static_class_info(),
+        &TICKER::get_static_class_info(),
         &TITLED_BOX::get_static_class_info(),
         &TOGGLE_BUTTON::get_static_class_info(),
         &ARRANGE_HORIZONTAL_ATTACHMENT::get_static_class_info(),
@@ -469,6 +476,9 @@ void register_toolkit_classes()
         &CENTRE_IN_PARENT_ATTACHMENT::get_static_class_info(),
         &FILL_SPACE_ATTACHMENT::get_static_class_info(),
         &FIT_CHILDREN_ATTACHMENT::get_static_class_info(),
+        &IS_NUMBER_ATTACHMENT::get_static_class_info(),
+        &LEGAL_FILENAME_ATTACHMENT::get_static_class_info(),
+        &MAX_LENGTH_ATTACHMENT::get_static_class_info(),
         &OFFSET_PARENT_ATTACHMENT::get_static_class_info(),
         &STICK_TO_OBJECT_ATTACHMENT::get_static_class_info(),
         &STICK_TO_SIDES_ATTACHMENT::get_static_class_info(),

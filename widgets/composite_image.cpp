@@ -180,6 +180,10 @@ void COMPOSITE_IMAGE::clear()
     release_pieces();
     invalidate_cache();
     borders.reset();
+    // What the skin described goes with its pictures, or a look read again from another
+    // skin, or from none, would keep the old skin's borders and flags.
+    if (from_skin)
+        description.clear();
     mode = nothing;
     from_skin = false;
 }

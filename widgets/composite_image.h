@@ -64,7 +64,7 @@ public:
     // scaled is set. A name the skin has no picture for keeps the mode it had.
     void load(const RAW_STRING &name, const RECTANGLE &size, bool scaled);
     void load(const RAW_STRING &name);
-    // No piece, no cache pixels, no border record, mode 0.
+    // No piece, no cache pixels, no border record, none of what the skin described, mode 0.
     void clear();
 
     // The style, colour and opacity of the box, and mode 1 when nothing was set yet.

@@ -18,6 +18,8 @@
 #include "widgets/menu_item.h"
 #include "widgets/modal_menu.h"
 
+#include "widgets/state_image_set.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +43,8 @@ protected:
     void TearDown() override
     {
         screen.delete_deferred();
+        // The shared looks forget the skin's pictures, so later tests start without it.
+        unload_all_state_images();
         clear_resources();
     }
     template <class KIND> KIND *add(KIND *popup)

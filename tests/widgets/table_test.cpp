@@ -53,6 +53,9 @@ class Table : public testing::Test
 protected:
     void SetUp() override
     {
+        // The tests measure the headings without a skin; a skin an earlier test loaded
+        // may still be in the shared heading looks.
+        unload_all_state_images();
         screen.make_current();
         screen.set_rectangle(RECTANGLE(0, 0, 800, 600));
         TEST_CELL::get_static_class_info();

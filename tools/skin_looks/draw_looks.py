@@ -209,6 +209,74 @@ def step_face(symbol, size=CONTROL_HEIGHT):
     return make
 
 
+def heading_bar(first):
+    """A flat column heading face: a light top line, a dark bottom line and a divider at
+    its right; the first heading also closes the row on its left."""
+    def draw(state):
+        st = STATES[state]
+
+        def make(w, h):
+            def pixel(x, y):
+                if y == h - 1:
+                    return rgba(st['edge'])
+                if x == w - 1 or (first and x == 0):
+                    return rgba(SHADE if state != '_disabled' else EDGE_OFF)
+                if y == 0:
+                    return rgba(SHADE if st['sunk'] else LIGHT)
+                return rgba(st['fill'])
+            return pixel
+        return make
+    return ('bar', dict(height=CONTROL_HEIGHT, draw=draw))
+
+
+FOLDER_ICON = [
+    '................',
+    '................',
+    '.oooo...........',
+    'oyyyyo..........',
+    'oyyyyyoooooooo..',
+    'oyyyyyyyyyyyyyo.',
+    'oyyyyyyyyyyyyyo.',
+    'oyyyyyyyyyyyyyo.',
+    'oyyyyyyyyyyyyyo.',
+    'oyyyyyyyyyyyyyo.',
+    'oyyyyyyyyyyyyyo.',
+    'oyyyyyyyyyyyyyo.',
+    'oyyyyyyyyyyyyyo.',
+    '.ooooooooooooo..',
+    '................',
+    '................',
+]
+
+FILE_ICON = [
+    '................',
+    '..ooooooooo.....',
+    '..owwwwwwwoo....',
+    '..owwwwwwwowo...',
+    '..owwwwwwwoooo..',
+    '..owllllwwwwwo..',
+    '..owwwwwwwwwwo..',
+    '..owllllllllwo..',
+    '..owwwwwwwwwwo..',
+    '..owllllllllwo..',
+    '..owwwwwwwwwwo..',
+    '..owllllllwwwo..',
+    '..owwwwwwwwwwo..',
+    '..owwwwwwwwwwo..',
+    '..oooooooooooo..',
+    '................',
+]
+
+
+def icon(rows, colours):
+    """A 16 by 16 list icon; the disabled state greys it."""
+    def make(state):
+        if state == '_disabled':
+            return glyph(rows, {k: rgba(INK_OFF if k == 'o' else FACE_OFF) for k in colours})
+        return glyph(rows, {k: rgba(v) for k, v in colours.items()})
+    return picture(make)
+
+
 # ---------------------------------------------------------------------------------------
 # Piece writers
 
@@ -392,15 +460,9 @@ LOOKS = [
     ('table/row', STILL, box('no_border', (250, 249, 245)), []),
     ('table/stripe', STILL, box('no_border', (0, 0, 0), 0.05), []),
     ('table/row_hilight', STILL, box('no_border', HILITE, 0.30), []),
-    ('table/heading/first', ALL, box('thin_border', FACE, states={
-        '_over': ('thin_border', FACE_OVER, 1.0), '_clicked': ('thin_border indented', FACE_DOWN, 1.0),
-        '_disabled': ('thin_border', FACE_OFF, 1.0)}), LABELLED),
-    ('table/heading/normal', ALL, box('thin_border', FACE, states={
-        '_over': ('thin_border', FACE_OVER, 1.0), '_clicked': ('thin_border indented', FACE_DOWN, 1.0),
-        '_disabled': ('thin_border', FACE_OFF, 1.0)}), LABELLED),
-    ('table/heading/last', ALL, box('thin_border', FACE, states={
-        '_over': ('thin_border', FACE_OVER, 1.0), '_clicked': ('thin_border indented', FACE_DOWN, 1.0),
-        '_disabled': ('thin_border', FACE_OFF, 1.0)}), LABELLED),
+    ('table/heading/first', ALL, heading_bar(True), LABELLED),
+    ('table/heading/normal', ALL, heading_bar(False), LABELLED),
+    ('table/heading/last', ALL, heading_bar(False), LABELLED),
     # Boxes.
     ('boxes/plain', STILL, box('thin_border', PANEL), borders(4, 4, 4, 4)),
     ('boxes/dialog', STILL, box('outlined', (236, 234, 226)), borders(8, 8, 8, 8)),
@@ -446,6 +508,9 @@ LOOKS = [
     ('toggle/closed', ALL, toggle(False), []),
     ('icons/sort_ascending', STILL, arrow('up', 7), []),
     ('icons/sort_descending', STILL, arrow('down', 7), []),
+    # The file dialog's list: a folder and a file.
+    ('icons/folder', STILL, icon(FOLDER_ICON, {'o': (120, 92, 24), 'y': (236, 196, 92)}), []),
+    ('icons/file', STILL, icon(FILE_ICON, {'o': (96, 96, 90), 'w': (255, 255, 255), 'l': (150, 160, 180)}), []),
     ('hints/hint', STILL, box('outlined no_border', (255, 250, 214)), borders(4, 3, 4, 3)),
     # Buttons of every kind.
     ('embeddable', ALL, box('no_border transparent', PANEL, states={
