@@ -36,6 +36,9 @@ public:
 // The ids each layout's code finds, by resource name; a layout adds its row here.
 const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/dialog", {0x74657874u, 0x65646974u, 0x6F6B2020u, 0x79657320u, 0x6E6F2020u, 0x63616E63u}}, // 'text', 'edit', 'ok  ', 'yes ', 'no  ', 'canc'
+    {"panels/file select",
+     {0x70727074u, 0x70617468u, 0x70726E74u, 0x6C697374u, 0x6E616D70u, 0x6E616D65u, 0x736C6374u, 0x6F70656Eu,
+      0x6E657766u, 0x64656C65u, 0x63616E63u}}, // 'prpt', 'path', 'prnt', 'list', 'namp', 'name', 'slct', 'open', 'newf', 'dele', 'canc'
     {"panels/global panels", {0x706E6C73u}}, // 'pnls'
     {"screens/setup", {0x7461626Cu, 0x72736C67u}}, // 'tabl', 'rslg'
 };
