@@ -205,6 +205,22 @@ void POPUP_BUTTON::select_by_id(uint32_t id, bool quiet, bool choose)
         item->choose(*items.get());
 }
 
+void POPUP_BUTTON::select_by_text(const RAW_STRING &text, uint32_t id, bool quiet)
+{
+    selection = id;
+    if (!fixed_label) {
+        get_label().set_text(text);
+        content_changed();
+    }
+    if (!selection_event || quiet)
+        return;
+    EVENT sent(selection_event->get_type(), *selection_event, selection_event->get_flags());
+    sent.set_value(selected_key, TYPED_VALUE::construct_unsigned_long(selection));
+    sent.set_value(item_key, TYPED_VALUE::construct_pointer(nullptr));
+    sent.set_handler(target_widget_key, this);
+    route_event_to_target(sent);
+}
+
 void POPUP_BUTTON::step(int32_t delta)
 {
     if (!items)

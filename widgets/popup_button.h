@@ -72,6 +72,9 @@ public:
     // reports it.
     void select_item(MENU_ITEM *item, bool quiet);
     void select_by_id(uint32_t id, bool quiet, bool choose);
+    // A selection no item stands for: the id with the text shown; unless quiet, the
+    // selection event reports it with no item.
+    void select_by_text(const RAW_STRING &text, uint32_t id, bool quiet);
     // From the selected item's position plus the step (the first item when the selection
     // is not among them) to the first choosable item in the step's direction; past either
     // end nothing changes.

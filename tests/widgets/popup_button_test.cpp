@@ -152,6 +152,15 @@ TEST_F(PopupButton, ValueSelectsQuietlyAndAFixedLabelKeepsItsText)
     EXPECT_EQ(sent.get_value(code("slct")).get_unsigned_long(), code("opt1"));
     EXPECT_EQ(sent.get_value(code("valu")).get_unsigned_long(), code("opt1")) << "the id stands in for 'valu'";
     EXPECT_EQ(text_of(sent.get_value(code("text")).get_string()), "Tactics") << "the item's properties travel";
+
+    // A selection no item stands for.
+    popup->set_property(POPUP_BUTTON::fixed_label_key, TYPED_VALUE::construct_bool(false));
+    popup->select_by_text(RAW_STRING("All clubs"), code("all "), false);
+    EXPECT_EQ(popup->get_selection(), code("all "));
+    EXPECT_EQ(label_of(*popup), "All clubs");
+    ASSERT_EQ(selections(), 2);
+    EXPECT_EQ(parent->last(code("itsl"))->get_value(code("slct")).get_unsigned_long(), code("all "));
+    EXPECT_EQ(parent->last(code("itsl"))->get_pointer(code("item")), nullptr);
 }
 
 TEST_F(PopupButton, StepsOverWhatCannotBeChosenAndNeverWraps)
