@@ -552,6 +552,8 @@ void MATCH::refresh_players_once_per_tick()
     if (now == refreshed_tick)
         return;
     refreshed_tick = now;
+    nearest_ball_distance = 1000;
+    nearest_to_ball = nullptr;
     for (MATCH_TEAM *side : teams)
         if (side)
             side->refresh_players();

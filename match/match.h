@@ -42,9 +42,14 @@ struct MATCH_ZONE
 {
     static constexpr int32_t counter_count = 24;
 
+    static constexpr int32_t occupant_limit = 11;
+
     int32_t counters[counter_count] = {};
     int32_t centre_x = 0;
     int32_t centre_y = 0;
+    // The players of each side standing in the zone.
+    MATCH_PLAYER *occupants[2][occupant_limit] = {};
+    int32_t occupant_counts[2] = {};
 };
 
 // What a match played from a fixture is: kinds 1 to 3 are particular competitions, 4 the
@@ -373,6 +378,13 @@ public:
     int32_t ball_z = 0;
     MATCH_PLAYER *imposed_players[imposed_limit] = {};
     int32_t imposed_count = 0;
+    // The player nearest the ball this tick and his distance to it.
+    int32_t nearest_ball_distance = 1000;
+    MATCH_PLAYER *nearest_to_ball = nullptr;
+    // How often players get hurt: 0 as usual, more for more injuries.
+    int32_t injury_setting = 0;
+    // Who hurt the player lying down for a while.
+    MATCH_PLAYER *injurer = nullptr;
     MATCH_INJURY injuries[injury_slots];
     COLOUR official_colours[2] = {COLOUR(0), COLOUR(0)};
     uint8_t events_on = 0;
@@ -387,6 +399,10 @@ public:
 
     // Zone (column across, row along) of the grid; none outside it or without the grid.
     const MATCH_ZONE *get_zone(int32_t column, int32_t row) const;
+    MATCH_ZONE *get_zone_cell(int32_t column, int32_t row)
+    {
+        return const_cast<MATCH_ZONE *>(static_cast<const MATCH *>(this)->get_zone(column, row));
+    }
     MATCH_EVENT_HANDLER *get_event_handler() const { return event_handler.get(); }
     // The pair the match replays from.
     const RANDOM_SEED &get_random_seed() const { return seed; }

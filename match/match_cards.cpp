@@ -166,7 +166,7 @@ void MATCH::show_card()
     switch (pending.value) {
     case card_codes::sending_off:
         raise_player_event(sent_off_event, offender, reason, 0);
-        offender->leave_match(pitch_statuses::sent_off, sent_off_event, minute);
+        offender->leave_match(pitch_statuses::sent_off, -1, minute);
         if (stats)
             stats->add_incident(offender->side, offender->team_list_index, sending_off_incident, minute, now,
                                 reason, victim_index);
@@ -175,7 +175,7 @@ void MATCH::show_card()
         const bool handball = pending.kind == 500;
         const int32_t event_id = handball ? denied_chance_event : denied_chance_foul_event;
         raise_player_event(event_id, offender, 0, 0);
-        offender->leave_match(pitch_statuses::sent_off, event_id, minute);
+        offender->leave_match(pitch_statuses::sent_off, -1, minute);
         if (stats)
             stats->add_incident(offender->side, offender->team_list_index,
                                 handball ? handball_sending_off_incident : foul_sending_off_incident, minute,
@@ -183,11 +183,7 @@ void MATCH::show_card()
         break;
     }
     case card_codes::booking:
-        offender->book();
-        if (offender->match_stats && offender->match_stats->yellow_cards >= 2) {
-            raise_player_event(sent_off_event, offender, reason, 0);
-            offender->leave_match(pitch_statuses::sent_off, sent_off_event, minute);
-        }
+        offender->book(minute, nullptr);
         break;
     case card_codes::word:
         raise_player_event(warning_event, offender, 0, 0);
@@ -241,11 +237,9 @@ bool work_queue(MATCH &match, int32_t queue, bool went[2][2], MATCH_PLAYER *&las
             if (match.stats)
                 match.stats->add_incident(player->side, player->team_list_index, sending_off_incident, minute,
                                           match.now, entry.reason, -1);
-            player->leave_match(pitch_statuses::sent_off, sent_off_event, minute);
+            player->leave_match(pitch_statuses::sent_off, -1, minute);
         } else if (entry.level == card_codes::booking) {
-            player->book();
-            if (player->match_stats && player->match_stats->yellow_cards >= 2)
-                player->leave_match(pitch_statuses::sent_off, sent_off_event, minute);
+            player->book(minute, nullptr);
         } else if (entry.level == card_codes::word) {
             match.raise_player_event(warning_event, player, 0, 0);
         }

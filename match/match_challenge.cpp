@@ -98,7 +98,7 @@ int32_t MATCH_PERSON::perceive_challenge(MATCH_PLAYER *offender, uint8_t &severi
     const bool chance = victim && offender->tests_goal_chance(*victim);
     const int32_t goals = offender->match_stats ? offender->match_stats->goals : 0;
     const int32_t z = match->ball_z;
-    const bool own_area = offender->stands_in_own_penalty_area();
+    const bool own_area = offender->is_in_own_area();
     const int32_t challenge = offender->get_challenge_value();
     const SEVERITY_ROLLS s(*this, severity);
     const auto area_boost = [&] {

@@ -173,6 +173,10 @@ public:
     int8_t captain_slot = -1;
     // Behind or level late on, the side chases the game.
     uint8_t chasing_game = 0;
+    // The side is outplayed early on; and the value his players' confidence swings are
+    // drawn around.
+    uint8_t under_pressure = 0;
+    int32_t confidence_base = 0;
     // The side's instruction word and its two set-piece routine words.
     uint32_t team_instructions = 0;
     uint32_t team_set_piece_instructions = 0;

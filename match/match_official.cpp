@@ -134,7 +134,7 @@ int32_t MATCH_REFEREE::judge_foul(MATCH_PLAYER *offender, MATCH_PLAYER *victim, 
     if (dive)
         c /= 3;
     int32_t leniency = c;
-    if (offender->stands_in_own_penalty_area())
+    if (offender->is_in_own_area())
         leniency = dive ? c + 5 : c + 200;
     else if (std::abs(offender->y - offender->get_defended_goal_line()) < 300)
         leniency = c * (random(3) + 3);

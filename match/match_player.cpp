@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr uint8_t sent_off_incident = 5;
-constexpr uint8_t injured_incident = 6;
-// The injury a quick match gives has no kind of its own.
-constexpr uint8_t quick_injury_code = 0;
-
 // Team codes whose sides keep no season figures for the match screen.
 constexpr int32_t codes_without_figures[] = {1, 3, 9, 10, 14, 15, 16};
 constexpr int32_t unknown_figure = -1000;
@@ -607,50 +602,6 @@ int32_t MATCH_PLAYER::get_position_suitability(uint16_t position_code, uint32_t 
     return 0;
 }
 
-bool MATCH_PLAYER::is_in_own_half() const
-{
-    return attacks_up ? y < centre_y : y >= centre_y;
-}
-
-void MATCH_PLAYER::add_rating(int32_t points)
-{
-    rating_points += points;
-    rating_tally += points;
-    if (team)
-        team->rating_total += points;
-}
-
-void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t minute)
-{
-    if (reason != pitch_statuses::sent_off && reason != pitch_statuses::off_injured &&
-        reason != pitch_statuses::substituted && reason != pitch_statuses::substituted_injured)
-        return;
-    const bool was_playing = pitch_status == pitch_statuses::on_pitch || pitch_status == pitch_statuses::injured_on_pitch;
-    pitch_status = reason == pitch_statuses::substituted_injured ? pitch_statuses::substituted : reason;
-    formation_slot = -1;
-    if (was_playing && team && (reason == pitch_statuses::sent_off || reason == pitch_statuses::off_injured))
-        --team->players_on_pitch;
-    if (reason == pitch_statuses::sent_off) {
-        if (match_stats) {
-            ++match_stats->red_cards;
-            match_stats->minute_sent_off = minute;
-        }
-        if (team_stats)
-            ++team_stats->red_cards;
-    } else if (reason == pitch_statuses::off_injured) {
-        if (match_stats)
-            match_stats->minute_injured = minute;
-    } else if (match_stats) {
-        match_stats->minute_taken_off = minute;
-    }
-    // Only the two exits the incident list names are recorded there.
-    const uint8_t kind = reason == pitch_statuses::sent_off      ? sent_off_incident
-                         : reason == pitch_statuses::off_injured ? injured_incident
-                                                                 : 0;
-    if (kind && match && match->stats)
-        match->stats->add_incident(side, team_list_index, kind, minute, match->now, -1, -1);
-}
-
 // ---- The quick simulation's side of the player
 
 void MATCH_PLAYER::set_quick_figures()
@@ -674,32 +625,9 @@ bool MATCH_PLAYER::is_attacking() const
     return ((position_flags | alt_position_flags) & 0x60) != 0;
 }
 
-void MATCH_PLAYER::injure(int32_t severity)
-{
-    pitch_status = pitch_statuses::injured_on_pitch;
-    injury_severity = severity;
-    if (match)
-        match->record_injury(person ? person->get_index() : -1, quick_injury_code,
-                             static_cast<uint8_t>(std::clamp(severity, 0, 255)));
-}
-
-void MATCH_PLAYER::book()
-{
-    if (match_stats)
-        ++match_stats->yellow_cards;
-    if (team_stats)
-        ++team_stats->yellow_cards;
-}
-
 bool MATCH_PLAYER::is_booked() const
 {
     return match_stats && match_stats->yellow_cards > 0;
-}
-
-void MATCH_PLAYER::assess_pressure()
-{
-    pressure = 0;
-    pressure_valid = 1;
 }
 
 int32_t MATCH_PLAYER::get_pressure()
@@ -851,17 +779,6 @@ void MATCH_PLAYER::leave_phase_list()
             match->phase_players[i] = nullptr;
 }
 
-void MATCH_PLAYER::settle_on_spot(int32_t at_x, int32_t at_y, int16_t facing)
-{
-    place(at_x, at_y, facing);
-}
-
-bool MATCH_PLAYER::stands_in_own_penalty_area() const
-{
-    const int32_t line = get_defended_goal_line();
-    return std::abs(y - line) < 180 && std::abs(x - centre_x) < 220;
-}
-
 bool MATCH_PLAYER::is_near_own_goal_line(int32_t at_x, int32_t at_y) const
 {
     return std::abs(at_y - get_defended_goal_line()) <= 450;
@@ -870,11 +787,6 @@ bool MATCH_PLAYER::is_near_own_goal_line(int32_t at_x, int32_t at_y) const
 bool MATCH_PLAYER::allows_quick_throw_in(int32_t at_x, int32_t at_y) const
 {
     return std::abs(at_y - get_attacked_goal_line()) <= 450;
-}
-
-int32_t MATCH_PLAYER::get_distance_to_own_goal() const
-{
-    return get_distance(x, y, centre_x, get_defended_goal_line());
 }
 
 void MATCH_PLAYER::update(uint8_t decides)

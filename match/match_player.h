@@ -14,13 +14,13 @@ class MATCH_TEAM_STATS;
 class TEAM_BASE;
 
 // Where a player of the match is; leave_match takes the same numbers as its reasons, 6
-// being a substitution while he is treated off the pitch, which leaves him substituted.
+// being a substitution while he is hurt, which leaves him substituted (5).
 namespace pitch_statuses {
 constexpr uint8_t on_pitch = 1;
 constexpr uint8_t sent_off = 2;
-constexpr uint8_t substituted = 3;
+constexpr uint8_t off_injured = 3;
 constexpr uint8_t injured_on_pitch = 4;
-constexpr uint8_t off_injured = 5;
+constexpr uint8_t substituted = 5;
 constexpr uint8_t substituted_injured = 6;
 constexpr uint8_t on_bench = 8;
 } // namespace pitch_statuses
@@ -178,10 +178,16 @@ public:
     void action() {}
     void decide_goalkeeper() {}
     void prepare_set_piece(uint8_t decides) {}
-    // Brings him onto his plot at the current tick.
-    void move_step() {}
-    // The per-tick upkeep of a player on the pitch.
-    void periodic_upkeep(int32_t reference_y) {}
+    // Brings him onto his plot at the current tick, with his distance to the ball, the
+    // match's nearest man to it and whether he stands goal-side of it.
+    void move_step();
+    // The per-tick upkeep of a player on the pitch: every 80 ticks his condition, temper
+    // and pitch values; every tick the soft rating ceiling, goal-side and standing.
+    void periodic_upkeep(int32_t reference_y);
+    // Moves him to the zone-grid cell he stands in (players on the pitch only).
+    void update_zone_cell();
+    // Takes him out of the zone-grid cell he is listed in.
+    void leave_zone_cell();
     // His distance to the point his side orders its players by this tick.
     void measure_distance_to(int32_t point_x, int32_t point_y);
     // How far from the spot his run towards it ends after the ticks.
@@ -196,8 +202,59 @@ public:
     void recover_condition(int32_t ticks, bool book) {}
     void change_figure_percentage(int32_t percent) {}
     void reset_incident() {}
-    // He stands in the half his side defends.
-    bool is_in_own_half() const;
+    // ---- Zones of the pitch for his direction of play; every test is strict ----
+
+    bool is_in_own_area() const { return is_point_in_own_area(x, y); }
+    bool is_point_in_own_area(int32_t at_x, int32_t at_y) const;
+    bool is_in_attacking_area() const { return is_point_in_attacking_area(x, y); }
+    bool is_point_in_attacking_area(int32_t at_x, int32_t at_y) const;
+    bool is_in_own_six_yard_box() const { return is_point_in_own_six_yard_box(x, y); }
+    bool is_point_in_own_six_yard_box(int32_t at_x, int32_t at_y) const;
+    bool is_in_attacking_six_yard_box() const { return is_point_in_attacking_six_yard_box(x, y); }
+    bool is_point_in_attacking_six_yard_box(int32_t at_x, int32_t at_y) const;
+    // The halfway line itself is in neither half.
+    bool is_in_own_half() const { return is_point_in_own_half(x, y); }
+    bool is_point_in_own_half(int32_t at_x, int32_t at_y) const;
+    bool is_in_opposition_half() const { return is_point_in_opposition_half(x, y); }
+    bool is_point_in_opposition_half(int32_t at_x, int32_t at_y) const;
+    bool is_in_defensive_third() const { return is_point_in_defensive_third(x, y); }
+    bool is_point_in_defensive_third(int32_t at_x, int32_t at_y) const;
+    bool is_in_attacking_third() const { return is_point_in_attacking_third(x, y); }
+    bool is_point_in_attacking_third(int32_t at_x, int32_t at_y) const;
+    bool is_in_defensive_zone() const { return is_point_in_defensive_zone(x, y); }
+    bool is_point_in_defensive_zone(int32_t at_x, int32_t at_y) const;
+    bool is_in_attacking_zone() const { return is_point_in_attacking_zone(x, y); }
+    bool is_point_in_attacking_zone(int32_t at_x, int32_t at_y) const;
+    bool is_in_attacking_corner_zone() const { return is_point_in_attacking_corner_zone(x, y); }
+    bool is_point_in_attacking_corner_zone(int32_t at_x, int32_t at_y) const;
+    bool is_in_attacking_wide_zone() const;
+    // Outside his own area's width along his goal line.
+    bool is_wide_of_area() const { return is_x_wide_of_area(x); }
+    bool is_x_wide_of_area(int32_t at_x) const;
+    bool is_wide_on_left() const { return is_wide_on_left_of(x); }
+    bool is_wide_on_right() const { return is_wide_on_right_of(x); }
+    bool is_wide_on_left_of(int32_t at_x) const;
+    bool is_wide_on_right_of(int32_t at_x) const;
+    // Not in the middle third of the pitch's length, at either end.
+    bool is_in_end_third() const;
+    int32_t get_point_distance_to_own_goal(int32_t at_x, int32_t at_y) const;
+    int32_t get_distance_to_attacked_goal() const { return get_point_distance_to_attacked_goal(x, y); }
+    int32_t get_point_distance_to_attacked_goal(int32_t at_x, int32_t at_y) const;
+    // His distance to the ball as the decisions measure it: from the ball at his feet
+    // when it is low, and for a goalkeeper who may take it in his hands from the table.
+    int32_t get_table_distance_to_ball() const;
+    bool is_last_kicker() const;
+    bool is_set_piece_taker() const;
+    bool is_dribbling_ball_player() const;
+    // A goalkeeper may take the ball in his hands within his own area. Until the saves
+    // are decided that is all there is to it.
+    bool may_handle_ball() const;
+    // Turns him for a restart; with reset his plot starts again where he stands (set back
+    // by the foot offset when he faces the goal he attacks).
+    void face_across_pitch(bool reset);
+    void face_attacked_goal_from(int32_t from_x, int32_t from_y, bool reset, bool turn_for_foot);
+    bool is_first_to_ball() const { return ball_order == 1; }
+    MATCH_PLAYER *get_opposing_keeper() const;
     // How well he would do in a slot of the position code now, higher better; the two
     // value pairs of the slot may be left out. Until his judgement of positions is built
     // it is his rating for the slot's line times 1,000.
@@ -206,10 +263,18 @@ public:
     // He holds the ball shielding it: at height 20 (state bit 0x100) or at height 10.
     bool is_holding_ball() const { return (state_bits & 0x100) != 0 || holding_low != 0; }
 
-    // A change of his match rating moves his own momentum share and his side's momentum.
+    // A change of his match rating: his shown mark and his side's total; a swing beyond
+    // 10 either way may move his confidence and then his nerves and match values.
     void add_rating(int32_t points);
-    // Takes him out of play for a reason (pitch_statuses 2, 3, 5 or 6).
+    // After the match: his new reputations in his statistics record and his confidence.
+    void rate_for_team();
+    // Takes him out of play for a reason (pitch_statuses 2, 3, 5 or 6) and keeps every
+    // list that names him straight; any other reason does only the common steps. An event
+    // with bit 0x8000 (-1 among them) is not raised.
     void leave_match(uint8_t reason, int32_t event, uint8_t minute);
+    // A yellow card shown at the minute; a second sends him off, setting the flag (when
+    // given) for a goalkeeper.
+    void book(uint8_t minute, uint8_t *keeper_sent_off);
     // The pressure on him this tick, worked out on first use.
     void assess_pressure();
     int32_t get_pressure();
@@ -440,9 +505,31 @@ public:
 
     // Brings his statistics record up to date before the side ratings are taken.
     void settle_statistics();
-    // His answer to a referee's decision that he reacts to; the players' reactions are
-    // not decided yet, so he accepts it.
-    void react_to_decision(bool has_red_card) {}
+    // ---- Temper, reactions and fouls ----
+
+    // His reaction to a referee's decision about him: he may kick the ball away, dissent,
+    // swear at an official, push or hit the referee; the referee judges what he did.
+    void react_to_decision(bool sent_off);
+    // Scales his temper by the percentage, never below his calm floor nor above 100.
+    void raise_temper(int32_t percent);
+    // Whether he reacts at the level (2-7) against the other figure (or none).
+    bool check_discipline_reaction(int32_t kind, const MATCH_PLAYER *other) const;
+    int32_t get_foul_tendency(const MATCH_PLAYER &victim);
+    // The foul he commits on the victim (an action code 501-510).
+    int32_t choose_foul(const MATCH_PLAYER &victim);
+    // The severity of a foul code; 100 and false for any other code.
+    static bool get_foul_severity(int32_t code, int32_t &severity);
+
+    // ---- Injuries ----
+
+    // How badly his current decision may hurt: 0 not at all, else a severity bound.
+    int32_t roll_foul_injury() const;
+    static bool injury_fits_cause(int32_t cause, int32_t other, int32_t kind);
+    // The match minute he is dealt with at: the quick simulation's or the clock's.
+    uint8_t get_current_minute() const;
+    // He is hurt: the kind, whether he plays on or goes down, the match's injury record
+    // and the added time; the quick simulation takes its own short form.
+    void suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, int32_t cause, int32_t other);
     // What the referee and the watchers read of his challenge on a victim: whether it
     // denied the victim a goal-scoring chance (the victim is marked through on goal or
     // has a clear path), his aggression, and that he made no foul; the decisions set the
@@ -520,10 +607,7 @@ public:
     uint8_t exit_done = 0;
     // Takes him out of the match's phase list, whose count stays.
     void leave_phase_list();
-    // On the spot as a one-entry plot from now; facing -1 turns him to the goal he attacks.
-    void settle_on_spot(int32_t at_x, int32_t at_y, int16_t facing);
-    // The penalty area he defends, and the 450 before the goal line he defends.
-    bool stands_in_own_penalty_area() const;
+    // The 450 before the goal line he defends.
     bool is_near_own_goal_line(int32_t at_x, int32_t at_y) const;
     // A throw-in his touch gives away at the spot may be taken quickly: it lies within 450
     // of the goal line he attacks, deep in the throwers' own half.
@@ -610,10 +694,6 @@ public:
     void take_quick_fatigue(int32_t change) {}
     // The seven rating steps of the end of a quick match; they change nothing yet.
     void run_quick_rating_steps() {}
-    // An injury of the severity: he is injured on the pitch and the match logs it.
-    void injure(int32_t severity);
-    // A booking: his card and his side's count.
-    void book();
     // He has a yellow card in this match.
     bool is_booked() const;
     // Front-line (0x40 with a central side bit in the first word) or attacking (0x20 or
@@ -661,6 +741,8 @@ public:
 
 private:
     static constexpr int32_t consistency_byte = 57;
+    // The percentage his temper is scaled by every 80 ticks: calmer ahead, hotter behind.
+    int32_t get_temper_factor() const;
     // Set-up: the likes and dislikes that matter today, a side's liking (kind 1) or
     // dislike (2) of him, his influence and the venue's term.
     void set_relationship_values();

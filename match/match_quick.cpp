@@ -189,7 +189,7 @@ bool MATCH::play_quick_card(int32_t list, uint8_t minute)
     // sending-off draw above did not decide. The draw is taken all the same, so every
     // minute draws alike.
     if (get_quick_card(r, f, g) == quick_cards::booked && !player->is_booked())
-        player->book();
+        player->book(minute, nullptr);
     return false;
 }
 
@@ -213,8 +213,8 @@ bool MATCH::play_quick_minute()
             const int32_t f = random.get_number(player->injury_risk);
             if (f > r) {
                 const int32_t k = random.get_number(20);
-                player->injure(random.get_number(k));
-                player->leave_match(pitch_statuses::off_injured, 0, minute);
+                player->suffer_injury(random.get_number(k), nullptr, -1, -1);
+                player->leave_match(pitch_statuses::off_injured, -1, minute);
                 return true;
             }
         }

@@ -97,5 +97,118 @@ void MATCH::rate_teams()
         if (teams[side]->manager)
             teams[side]->manager->update_reputations_after_match(rating);
         teams[side]->update_team_rating(rating);
+        for (int32_t entry = 0; entry < list_length(*this); ++entry)
+            if (MATCH_PLAYER *player = teams[side]->players[entry])
+                player->rate_for_team();
     }
+}
+
+// ---- A player's rating
+
+void MATCH_PLAYER::add_rating(int32_t points)
+{
+    rating_points += points;
+    if (match_stats)
+        match_stats->rating = static_cast<uint8_t>(std::clamp((rating_points + 500) / 1000, 1, 10));
+    rating_tally += points;
+    if (team)
+        team->rating_total += points;
+    if (points >= -10 && points <= 10)
+        return;
+    const MATCH_MANAGER *manager = team ? team->manager : nullptr;
+    const int32_t base = manager ? manager->confidence_base : 0;
+    // Worked wide: the byte the value is kept in would wrap below 1 and above 126.
+    int32_t changed = confidence;
+    if (points > 10) {
+        if (random(base + 10000) < 2 * points)
+            changed += 1 + random(points / 100);
+    } else if (random(base - 10000) > 2 * points) {
+        changed -= 1 + random(-points / 100);
+    }
+    confidence = static_cast<uint8_t>(std::clamp(changed, 1, 20));
+    confidence_term = 100 - 10 * confidence;
+    if (nerves > 0) {
+        if (points > 0)
+            nerves = std::max(nerves - random(points / 10), 0);
+        else
+            nerves = std::min(nerves + random(-points / 10), 100);
+    }
+    compute_match_attributes(0);
+}
+
+namespace {
+
+// The matches whose stars are remembered: a fine display there lifts a reputation to
+// at least a good one.
+bool is_big_match(int32_t category)
+{
+    return category == competition_categories::major_tournament || category == competition_categories::champions_league;
+}
+
+// How much the match counts, 1 (a friendly) to 20.
+int32_t get_match_importance(const MATCH &match)
+{
+    if (!match.competition)
+        return 5;
+    if (match.competition_kind == competition_categories::friendly)
+        return 1;
+    int32_t e = match.competition_value;
+    if (match.competition_kind == competition_categories::major_tournament)
+        e = std::max(e, 15);
+    return std::min(e, 20);
+}
+
+// One reputation moved a tenth of the way to the figure the display earns, by no more
+// than the cap (which grows with a reputation of 7,000 or more), within 1-10,000.
+int32_t blend_reputation(int32_t r, int32_t a, int32_t average, int32_t e, bool big, int32_t cap_base)
+{
+    int64_t g = int64_t(a) - 10 * int64_t(average);
+    if (g < -1000)
+        g = -(g * g / 1000);
+    int64_t target = r + g * e / 100;
+    if (big && a > 7000)
+        target = std::max<int64_t>(target, std::min(7000 + (a - 7000) / 2, 8500));
+    const int32_t cap = r / 1000 > 6 ? r / 1000 + cap_base - 6 : cap_base;
+    const int64_t step = std::clamp<int64_t>((target - r) / 10, -cap, cap);
+    return static_cast<int32_t>(std::clamp<int64_t>(r + step, 1, 10000));
+}
+
+} // namespace
+
+void MATCH_PLAYER::rate_for_team()
+{
+    MATCH_PLAYER_STATS *record = match_stats;
+    if (!match || !record || !person)
+        return;
+    // A substitute who never came on has no display to be judged by.
+    if (team_list_index >= starters && record->minute_brought_on == 0)
+        return;
+    const int32_t e = get_match_importance(*match);
+    int32_t a = rating_points;
+    if (a >= 8000) {
+        if (record->goals == 0)
+            a -= 500;
+        if (record->assists == 0)
+            a -= 250;
+        if (record->shots != record->shots_on_target)
+            a -= 250;
+        if (record->red_cards != 0)
+            a -= 500;
+    }
+    const bool big = is_big_match(match->competition_kind);
+    const int32_t average = match->competition_figure;
+    const int32_t national = blend_reputation(national_reputation, a, average, e, big, 22);
+    const int32_t local = blend_reputation(local_reputation, a, average, e, big, 21);
+    const int32_t world = blend_reputation(world_reputation, a, average, e, big, 22);
+    record->new_reputations[0] = static_cast<int16_t>(national);
+    record->new_reputations[1] = static_cast<int16_t>(local);
+    record->new_reputations[2] = static_cast<int16_t>(world);
+
+    const int32_t gain = national - national_reputation;
+    int32_t j = gain * 300 / std::max<int32_t>(1, national_reputation) + a / 2000 + random(3);
+    if (j < 0)
+        j /= random(playing_data.get_item(consistency_byte) + 2) / 4 + 1;
+    j = std::clamp(j, -20, 20);
+    const int32_t moved = confidence + random(j);
+    confidence = static_cast<uint8_t>(std::clamp<int32_t>(static_cast<int8_t>(moved), -20, 20));
 }

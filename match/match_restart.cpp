@@ -416,7 +416,7 @@ bool MATCH::bring_ball_back()
     if (taker && taker->get_distance_to(ball_x, ball_y, false) < 30 &&
         get_distance(taker->x, taker->y, restart_x, restart_y) <= 20) {
         taker_at_ball = 1;
-        taker->settle_on_spot(restart_x, restart_y, -1);
+        taker->place_at(restart_x, restart_y, -1);
         return true;
     }
     const bool kick_off = is_kick_off_phase();
@@ -472,7 +472,7 @@ void MATCH::apply_in_place_rule(MATCH_PLAYER &player, bool left_in_list)
         // During a penalty a goalkeeper must also be on his line and settled.
         const bool off_line = penalty_phase && left_in_list &&
                               (player.get_distance_to_own_goal() > 10 || player.plot_end_tick > now + 8);
-        moving = !player.stands_in_own_penalty_area() || off_line;
+        moving = !player.is_in_own_area() || off_line;
     }
     if (!moving) {
         const MATCH_PLAYER *kicker = set_piece_taker ? set_piece_taker : ball_player;

@@ -573,8 +573,10 @@ void MATCH_TEAM::change_ratings_all(int32_t value)
 void MATCH_TEAM::refresh_players()
 {
     for (int32_t i = 0; i < squad_size && i < player_slots; ++i)
-        if (squad[i] && squad[i]->is_on_pitch())
+        if (squad[i] && squad[i]->is_on_pitch()) {
             squad[i]->move_step();
+            squad[i]->update_zone_cell();
+        }
 }
 
 void MATCH_TEAM::spread_percentage(int32_t value, const MATCH_PLAYER *subject)

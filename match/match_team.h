@@ -176,6 +176,10 @@ public:
     int32_t last_loss_tick = -1;
     MATCH_PLAYER *designated_player = nullptr;
     uint8_t incident_flag = 0;
+    // One of the side's players was badly hurt; the player needing cover while out of
+    // position.
+    uint8_t injury_flag = 0;
+    MATCH_PLAYER *out_of_position_player = nullptr;
     MATCH_PLAYER *shoot_out_takers[pitch_places] = {};
     int32_t shoot_out_taker_count = 0;
     int32_t next_shoot_out_taker = 0;

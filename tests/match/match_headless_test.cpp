@@ -431,6 +431,15 @@ TEST_F(MatchInAGame, QuickCardStepTakesItsDrawsAndBooksAPlayerOnce)
             card = MATCH::get_quick_card(r, f, 0);
             if (card != quick_cards::sent_off)
                 card = MATCH::get_quick_card(r, f, replica.get_number(player->discipline_risk));
+            // A dismissal adds its stoppage and a fresh man's leaving condition; a first
+            // booking its stoppage.
+            if (card == quick_cards::sent_off) {
+                replica.get_number(160);
+                if (player->condition / 100 >= 96)
+                    replica.get_number(4);
+            } else if (card == quick_cards::booked && !booked_before) {
+                replica.get_number(40);
+            }
         }
         EXPECT_EQ(match->play_quick_card(list, 10), card == quick_cards::sent_off) << step;
         EXPECT_EQ(match->random.get_number(1 << 30), replica.get_number(1 << 30)) << step;

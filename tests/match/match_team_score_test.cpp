@@ -195,11 +195,24 @@ TEST_F(MatchTeamScore, ReactionsToADecisionDrawOnlyForPlayersNotNamed)
         toucher->ball_distance = c.toucher_distance;
         match->referee->x = match->referee->y = 400;
         match->last_toucher = toucher;
+        // A calm player's reaction draws twice: his aggression, then the dissent check
+        // that alone can pass at his temper.
+        for (MATCH_PLAYER *player : {offender, toucher}) {
+            player->work_rate_bias = 45;
+            player->match_aggression = 5;
+        }
+        const auto reaction_draws = [](RANDOM &generator) {
+            generator.get_number(15);
+            generator.get_number(65);
+        };
         RANDOM copy = match->random;
         home().react_to_decision(offender);
-        if (c.draws && copy.get_number(424) < copy.get_number(500)) {
-            copy.get_number(c.toucher_distance);
-            copy.get_number(500);
+        reaction_draws(copy);
+        if (!c.draws) {
+            reaction_draws(copy);
+        } else if (copy.get_number(424) < copy.get_number(500)) {
+            if (copy.get_number(c.toucher_distance) < copy.get_number(500))
+                reaction_draws(copy);
         }
         EXPECT_EQ(copy.get_number(1 << 30), match->random.get_number(1 << 30)) << c.toucher_distance;
     }

@@ -1,0 +1,273 @@
+#include "match/match_player.h"
+
+#include "match_world.h"
+#include "report_capture.h"
+
+#include "match/match.h"
+#include "match/match_stats.h"
+#include "match/match_team.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The zones for a player defending the goal line y = 0, then the same points for the
+// other side: every boundary is outside its zone, and the answers swap with the ends.
+TEST(MatchPlayerZones, BoundariesAreOutsideAndTheAnswersSwapWithTheEnds)
+{
+    MATCH_PLAYER player;
+    const struct
+    {
+        int32_t x, y;
+        bool own_half, opposition_half, own_area, attacking_area, wide;
+    } cases[] = {
+        {375, 550, false, false, false, false, false},   // on the halfway line
+        {375, 549, true, false, false, false, false},
+        {375, 179, true, false, true, false, false},
+        {375, 180, true, false, false, false, false},     // 180 from his line
+        {375 + 219, 100, true, false, true, false, false},
+        {375 + 220, 100, true, false, false, false, true}, // the area's edge is wide
+        {375 - 220, 100, true, false, false, false, true},
+        {375, 1099 - 179, false, true, false, true, false},
+        {375, 1099 - 180, false, true, false, false, false},
+    };
+    for (const auto &c : cases) {
+        player.x = c.x;
+        player.y = c.y;
+        player.attacks_up = 1;
+        EXPECT_EQ(player.is_in_own_half(), c.own_half) << c.x << "," << c.y;
+        EXPECT_EQ(player.is_in_opposition_half(), c.opposition_half) << c.x << "," << c.y;
+        EXPECT_EQ(player.is_in_own_area(), c.own_area) << c.x << "," << c.y;
+        EXPECT_EQ(player.is_in_attacking_area(), c.attacking_area) << c.x << "," << c.y;
+        EXPECT_EQ(player.is_wide_of_area(), c.wide) << c.x << "," << c.y;
+        // The other side sees the same point from the other end.
+        player.attacks_up = 0;
+        EXPECT_EQ(player.is_in_own_half(), c.opposition_half) << c.x << "," << c.y;
+        EXPECT_EQ(player.is_in_own_area(), c.attacking_area) << c.x << "," << c.y;
+        EXPECT_EQ(player.is_in_attacking_area(), c.own_area) << c.x << "," << c.y;
+    }
+    // Left and right follow the direction of play; the thirds of the length are strict.
+    player.x = 100;
+    player.attacks_up = 1;
+    EXPECT_TRUE(player.is_wide_on_left());
+    player.attacks_up = 0;
+    EXPECT_TRUE(player.is_wide_on_right());
+    const struct
+    {
+        int32_t y;
+        bool end_third;
+    } thirds[] = {{366, true}, {367, false}, {732, false}, {733, true}};
+    for (const auto &t : thirds) {
+        player.y = t.y;
+        EXPECT_EQ(player.is_in_end_third(), t.end_third) << t.y;
+    }
+}
+
+// In a shoot-out both goalkeepers' own area is the one at the shoot-out end.
+TEST(MatchPlayerZones, InAShootOutEveryOwnAreaIsAtItsEnd)
+{
+    MATCH match;
+    MATCH_PLAYER keepers[2];
+    for (int32_t side = 0; side < 2; ++side) {
+        keepers[side].match = &match;
+        keepers[side].attacks_up = static_cast<uint8_t>(side);
+        keepers[side].x = 375;
+    }
+    match.state_flags = match_states::shoot_out_running;
+    for (const uint8_t high_end : {uint8_t(0), uint8_t(1)}) {
+        match.shoot_out_at_high_end = high_end;
+        for (MATCH_PLAYER &keeper : keepers) {
+            EXPECT_EQ(keeper.is_point_in_own_area(375, 1000), high_end == 1) << int(high_end);
+            EXPECT_EQ(keeper.is_point_in_own_area(375, 100), high_end == 0) << int(high_end);
+        }
+    }
+}
+
+class MatchPlayerState : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        world = std::make_unique<MATCH_WORLD>();
+        grounds[0] = world->add_ground(world->cities[0], 211);
+        grounds[1] = world->add_ground(world->cities[1], 212);
+        sides[0] = world->add_club_side(world->nations[0], grounds[0], 16);
+        sides[1] = world->add_club_side(world->nations[1], grounds[1], 16);
+    }
+
+    static void TearDownTestSuite() { world.reset(); }
+
+    void SetUp() override
+    {
+        match = std::make_unique<MATCH>();
+        match->setup_from_fixture(MATCH_WORLD::make_fixture(nullptr, sides[0], sides[1], grounds[0]),
+                                  RANDOM_SEED(3, 4), false, true);
+        ASSERT_TRUE(match->is_usable());
+        for (MATCH_TEAM *side : match->teams)
+            side->prepare_kick_off(match.get());
+        match->prepare_kick_off(0, false);
+        match->state_flags = 0x220290;
+        match->started = 1;
+        match->now = 1000;
+        // Everybody stands in his own corner of the pitch, far from the ball.
+        for (int32_t side = 0; side < 2; ++side)
+            for (int32_t entry = 0; entry < 11; ++entry)
+                player(side, entry).place(side == 0 ? 20 + entry : 700 - entry, side == 0 ? 20 : 1080, 0);
+        match->ball_x = 375;
+        match->ball_y = 550;
+        match->ball_z = 0;
+    }
+
+    MATCH_PLAYER &player(int32_t side, int32_t entry) { return *match->teams[side]->players[entry]; }
+
+    static std::unique_ptr<MATCH_WORLD> world;
+    static STADIUM *grounds[2];
+    static TEAM *sides[2];
+    std::unique_ptr<MATCH> match;
+};
+
+std::unique_ptr<MATCH_WORLD> MatchPlayerState::world;
+STADIUM *MatchPlayerState::grounds[2] = {};
+TEAM *MatchPlayerState::sides[2] = {};
+
+// The movement step makes the nearest man to the ball the match's nearest, except a man
+// running with the ball whose plot has not yet brought him onto it.
+TEST_F(MatchPlayerState, TheMovementStepKeepsTheNearestManButNotADribblerStillOnHisWay)
+{
+    MATCH_PLAYER &far = player(0, 2);
+    MATCH_PLAYER &near = player(0, 3);
+    far.place(375, 700, 0);
+    near.place(375, 600, 0);
+    match->nearest_ball_distance = 1000;
+    far.move_step();
+    EXPECT_EQ(match->nearest_to_ball, &far);
+    near.move_step();
+    EXPECT_EQ(match->nearest_to_ball, &near);
+    EXPECT_EQ(match->nearest_ball_distance, near.ball_distance);
+    EXPECT_GT(near.ball_distance, 0);
+
+    MATCH_PLAYER &dribbler = player(1, 4);
+    dribbler.place(375, 560, 0);
+    dribbler.plot_path(375, 300, 100, 0, -1, 0);
+    ASSERT_GT(dribbler.plot_end_tick, match->now);
+    dribbler.current.action = ME_RUN_WITH_BALL;
+    match->last_toucher = &dribbler;
+    dribbler.move_step();
+    EXPECT_LT(dribbler.ball_distance, near.ball_distance);
+    EXPECT_EQ(match->nearest_to_ball, &near);
+    // Once he is no longer running with it he counts.
+    dribbler.current.action = ME_MOVE_TO_BALL;
+    dribbler.move_step();
+    EXPECT_EQ(match->nearest_to_ball, &dribbler);
+}
+
+// A player leaving a cell hands his slot to the last of his side's list there; a cell
+// already holding eleven of a side takes no more and says so.
+TEST_F(MatchPlayerState, ZoneCellsSwapRemoveAndAFullCellRefusesAPlayer)
+{
+    MATCH_PLAYER *three[] = {&player(0, 1), &player(0, 2), &player(0, 3)};
+    for (MATCH_PLAYER *p : three) {
+        p->place(300, 500, 0);
+        p->update_zone_cell();
+    }
+    const MATCH_ZONE *cell = match->get_zone(three[0]->zone_column, three[0]->zone_row);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->occupant_counts[0], 3);
+    EXPECT_EQ(three[2]->zone_slot, 2);
+
+    three[0]->place(700, 1000, 0);
+    three[0]->update_zone_cell();
+    EXPECT_EQ(cell->occupant_counts[0], 2);
+    EXPECT_EQ(cell->occupants[0][0], three[2]);
+    EXPECT_EQ(three[2]->zone_slot, 0);
+    EXPECT_EQ(three[1]->zone_slot, 1);
+
+    // The whole eleven in one cell, then a twelfth man on the pitch.
+    for (int32_t entry = 0; entry < 11; ++entry) {
+        player(1, entry).place(300, 500, 0);
+        player(1, entry).update_zone_cell();
+    }
+    EXPECT_EQ(cell->occupant_counts[1], 11);
+    MATCH_PLAYER &extra = player(1, 11);
+    extra.pitch_status = pitch_statuses::on_pitch;
+    extra.place(300, 500, 0);
+    clear_captured_reports();
+    extra.update_zone_cell();
+    EXPECT_EQ(cell->occupant_counts[1], 11);
+    EXPECT_EQ(extra.zone_slot, -1);
+    EXPECT_EQ(count_captured_reports("The zone cell is full"), 1);
+    // Players not on the pitch are never listed.
+    MATCH_PLAYER &bench = player(0, 12);
+    bench.place(300, 500, 0);
+    bench.update_zone_cell();
+    EXPECT_EQ(bench.zone_slot, -1);
+    EXPECT_EQ(cell->occupant_counts[0], 2);
+}
+
+// Pressure: nobody within 150 leaves it at 0 with the nearest opponent known; the first
+// opponent of the list bears down with a third of his weight while he waits to decide.
+TEST_F(MatchPlayerState, PressureCountsOpponentsWithin150AndAWaitingBallPlayerLess)
+{
+    MATCH_PLAYER &pressed = player(0, 5);
+    pressed.place(375, 500, 0);
+    MATCH_TEAM &opponents = *match->teams[1];
+    opponents.ball_order_count = 2;
+    opponents.ball_order_list[0] = &player(1, 3);
+    opponents.ball_order_list[1] = &player(1, 4);
+    player(1, 3).place(375, 700, 180);
+    player(1, 4).place(375, 800, 180);
+    pressed.assess_pressure();
+    EXPECT_EQ(pressed.pressure, 0);
+    EXPECT_EQ(pressed.nearest_opponent, &player(1, 3));
+    EXPECT_EQ(pressed.opponents_near, 0);
+    EXPECT_EQ(pressed.opponents_closing, 0);
+    EXPECT_EQ(pressed.pressure_valid, 1);
+
+    // At 60 the weight is 90: 90 squared / 150 = 54, halved by the nearness step; waiting,
+    // 30 squared / 150 = 6, halved.
+    player(1, 3).place(375, 560, 180);
+    const struct
+    {
+        int32_t decides_at;
+        uint8_t early;
+        int32_t pressure;
+    } cases[] = {{1001, 0, 27}, {1002, 1, 27}, {1002, 0, 3}};
+    for (const auto &c : cases) {
+        player(1, 3).next_decision_tick = c.decides_at;
+        player(1, 3).may_decide_early = c.early;
+        pressed.assess_pressure();
+        EXPECT_EQ(pressed.pressure, c.pressure) << c.decides_at << " " << int(c.early);
+        EXPECT_EQ(pressed.opponents_near, 1);
+    }
+}
+
+// Every 80 ticks: the condition goes into the record, the temper is scaled by the score,
+// the pitch values are worked out again and a rating above 6000 loses 8.
+TEST_F(MatchPlayerState, TheUpkeepEvery80TicksKeepsConditionTemperValuesAndRating)
+{
+    MATCH_PLAYER &p = player(0, 6);
+    p.place(375, 300, 0);
+    p.condition_fine = 870000;
+    p.confidence = 10;
+    p.led_person_byte_18 = 10;
+    p.rating_points = 7000;
+    match->teams[0]->goals = 2;
+    for (const int32_t tick : {81, 80}) {
+        match->now = tick;
+        p.work_rate_bias = 60;
+        p.match_marking = 999;
+        p.match_stats->condition = 0;
+        p.periodic_upkeep(match->ball_y);
+        const bool due = tick == 80;
+        EXPECT_EQ(p.match_stats->condition, due ? 87 : 0) << tick;
+        // Ahead the temper falls to 80 per cent (90 - confidence 10).
+        EXPECT_EQ(p.work_rate_bias, due ? 48 : 60) << tick;
+        EXPECT_EQ(p.match_marking == 999, !due) << tick;
+        EXPECT_EQ(p.rating_points, due ? 6992 : 7000) << tick;
+    }
+    EXPECT_EQ(p.match_marking, p.compute_match_attribute(17, 0x54029));
+}
+
+} // namespace
