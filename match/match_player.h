@@ -199,7 +199,10 @@ public:
     // adjustable figure, and clearing the incident he was part of.
     void prepare_for_kick_off() {}
     void refresh_position_flags() {}
-    void recover_condition(int32_t ticks, bool book) {}
+    // At a break: part of his condition back, never above where he started; with
+    // record_first his record keeps his condition before it and his time out of position
+    // is brought up to date.
+    void recover_condition(int32_t units, bool record_first);
     void change_figure_percentage(int32_t percent) {}
     void reset_incident() {}
     // ---- Zones of the pitch for his direction of play; every test is strict ----
@@ -243,6 +246,8 @@ public:
     // His distance to the ball as the decisions measure it: from the ball at his feet
     // when it is low, and for a goalkeeper who may take it in his hands from the table.
     int32_t get_table_distance_to_ball() const;
+    // His distance then from the ball where its plot has it, from his planned place.
+    int32_t get_distance_to_ball_at(int32_t tick) const;
     bool is_last_kicker() const;
     bool is_set_piece_taker() const;
     bool is_dribbling_ball_player() const;

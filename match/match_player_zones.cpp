@@ -3,6 +3,7 @@
 // the ball, his zone-grid cell, his tiredness and temper, and the pressure on him.
 #include "foundation/error_reporter.h"
 #include "match/match.h"
+#include "match/match_ball.h"
 #include "match/match_geometry.h"
 #include "match/match_player.h"
 #include "match/match_stats.h"
@@ -160,6 +161,23 @@ int32_t MATCH_PLAYER::get_table_distance_to_ball() const
     // A keeper who may handle it reaches for the ball itself, not for a point at his feet.
     const auto tenths = [](int32_t d) { return (d > 0 ? d + 5 : d < 0 ? d - 5 : 0) / 10; };
     return get_step_distance(tenths(match->ball_x - x), tenths(match->ball_y - y));
+}
+
+int32_t MATCH_PLAYER::get_distance_to_ball_at(int32_t tick) const
+{
+    const MATCH_BALL *ball = match ? match->balls[0] : nullptr;
+    if (!ball)
+        return ball_distance;
+    int32_t ball_x = 0, ball_y = 0, ball_z = 0, pace = 0;
+    ball->get_position_at(ball_x, ball_y, ball_z, pace, tick);
+    int32_t at_x = x, at_y = y, at_speed = 0, exertion = 0;
+    uint8_t code = 0;
+    int16_t facing = direction;
+    get_plot_state(at_x, at_y, code, facing, at_speed, exertion, tick);
+    if ((is_goalkeeper() && (!is_intended_receiver || may_handle_ball())) || ball_z >= 15)
+        return get_distance(at_x, at_y, ball_x, ball_y);
+    const int32_t o = get_short_step(facing, 0).y;
+    return get_distance(at_x - o, at_y - o, ball_x, ball_y);
 }
 
 bool MATCH_PLAYER::is_last_kicker() const

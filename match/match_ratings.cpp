@@ -136,6 +136,16 @@ void MATCH_PLAYER::add_rating(int32_t points)
     compute_match_attributes(0);
 }
 
+void MATCH_PLAYER::recover_condition(int32_t units, bool record_first)
+{
+    if (record_first) {
+        if (match_stats)
+            match_stats->condition = static_cast<int8_t>(condition_fine / 10000);
+        compute_unfamiliarity();
+    }
+    condition_fine = static_cast<int32_t>(std::min<int64_t>(int64_t(condition) * 100, int64_t(condition_fine) + int64_t(units) * 6750));
+}
+
 namespace {
 
 // The matches whose stars are remembered: a fine display there lifts a reputation to
