@@ -554,6 +554,7 @@ void MATCH::refresh_players_once_per_tick()
     refreshed_tick = now;
     nearest_ball_distance = 1000;
     nearest_to_ball = nullptr;
+    landing_first[0] = landing_first[1] = nullptr;
     for (MATCH_TEAM *side : teams)
         if (side)
             side->refresh_players();

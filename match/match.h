@@ -381,10 +381,14 @@ public:
     // The player nearest the ball this tick and his distance to it.
     int32_t nearest_ball_distance = 1000;
     MATCH_PLAYER *nearest_to_ball = nullptr;
+    // Each side's man nearest where the ball next comes down, once asked this tick.
+    MATCH_PLAYER *landing_first[2] = {};
     // How often players get hurt: 0 as usual, more for more injuries.
     int32_t injury_setting = 0;
     // Who hurt the player lying down for a while.
     MATCH_PLAYER *injurer = nullptr;
+    // The players' reputations after the match have been worked out.
+    uint8_t players_rated = 0;
     MATCH_INJURY injuries[injury_slots];
     COLOUR official_colours[2] = {COLOUR(0), COLOUR(0)};
     uint8_t events_on = 0;

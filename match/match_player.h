@@ -259,6 +259,10 @@ public:
     void face_across_pitch(bool reset);
     void face_attacked_goal_from(int32_t from_x, int32_t from_y, bool reset, bool turn_for_foot);
     bool is_first_to_ball() const { return ball_order == 1; }
+    // He is his side's man nearest the ball where it next comes down (worked out once a
+    // tick for the side), or nearest the point now, by where his plot has him.
+    bool is_team_first_at_landing() const;
+    bool is_team_first_to_point(int32_t at_x, int32_t at_y) const;
     MATCH_PLAYER *get_opposing_keeper() const;
     // How well he would do in a slot of the position code now, higher better; the two
     // value pairs of the slot may be left out. Until his judgement of positions is built
@@ -275,7 +279,8 @@ public:
     void rate_for_team();
     // Takes him out of play for a reason (pitch_statuses 2, 3, 5 or 6) and keeps every
     // list that names him straight; any other reason does only the common steps. An event
-    // with bit 0x8000 (-1 among them) is not raised.
+    // with bit 0x8000 (-1 among them) is not raised. His exit is stamped with the match's
+    // minute; the minute byte is not kept, the booking bytes holding the offences.
     void leave_match(uint8_t reason, int32_t event, uint8_t minute);
     // A yellow card shown at the minute; a second sends him off, setting the flag (when
     // given) for a goalkeeper.

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int32_t plain_walk = 16;
 constexpr int32_t leave_speed = 50;
-constexpr int32_t substituted_leave_speed = 30;
+// A substitute, or a dismissed man once his protest is over, walks off slowly.
+constexpr int32_t slow_walk = 30;
 constexpr int32_t lying_hurt_animation = 254;
 // Incident kinds of the match statistics.
 constexpr uint8_t sent_off_incident = 5;
@@ -33,7 +34,8 @@ constexpr int32_t pushed_referee_event = 8410;
 constexpr int32_t swore_at_referee_event = 8408;
 constexpr int32_t swore_at_linesman_event = 8680;
 constexpr int32_t kicked_ball_away_event = 8422;
-// A kind the injury draw never settles on, and how many draws it may take.
+// The injury kinds are drawn below 13 until one fits the cause (0 and 12 never do),
+// at most so many times.
 constexpr int32_t injury_kinds = 13;
 constexpr int32_t kind_draw_limit = 1000;
 // A quick match's incidents are stamped at the start of their minute, as its goals are.
@@ -178,7 +180,7 @@ void MATCH_PLAYER::react_to_decision(bool sent_off)
         if (!sent_off)
             return;
         hold_position(random(10) * 8, 0);
-        extend_path(-100, centre_y, substituted_leave_speed, plain_walk, 0);
+        extend_path(-100, centre_y, slow_walk, plain_walk, 0);
     };
     const auto commit = [this]() {
         current.action = ME_DISSENT;
@@ -587,7 +589,7 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t)
             quick_condition(minute);
         } else {
             place(x, y, direction);
-            walk_off(substituted_leave_speed);
+            walk_off(slow_walk);
         }
         break;
     default:

@@ -227,6 +227,50 @@ void MATCH_PLAYER::face_attacked_goal_from(int32_t from_x, int32_t from_y, bool 
     }
 }
 
+// The side's man on the pitch, not off for treatment and not on the ball, whose plot has
+// him nearest the point at the tick; the earlier squad entry on a tie.
+static MATCH_PLAYER *nearest_planned(const MATCH_TEAM &side, int32_t at_x, int32_t at_y, int32_t tick)
+{
+    MATCH_PLAYER *nearest = nullptr;
+    int32_t best = 0;
+    const MATCH_PLAYER *on_ball = side.match ? side.match->ball_player : nullptr;
+    for (int32_t i = 0; i < side.squad_size && i < MATCH_TEAM::player_slots; ++i) {
+        MATCH_PLAYER *p = side.squad[i];
+        if (!p || !p->is_on_pitch() || p->is_doing_action_479() || p == on_ball)
+            continue;
+        int32_t px = p->x, py = p->y, at_speed = 0, exertion = 0;
+        uint8_t code = 0;
+        int16_t facing = p->direction;
+        p->get_plot_state(px, py, code, facing, at_speed, exertion, tick);
+        const int32_t d = get_distance(px, py, at_x, at_y);
+        if (!nearest || d < best) {
+            nearest = p;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+bool MATCH_PLAYER::is_team_first_at_landing() const
+{
+    const MATCH_BALL *ball = match ? match->balls[0] : nullptr;
+    if (!ball || !team)
+        return false;
+    MATCH_PLAYER *&first = match->landing_first[side & 1];
+    if (!first) {
+        const int32_t tick = ball->get_next_bounce_tick();
+        int32_t at_x = 0, at_y = 0, at_z = 0, pace = 0;
+        ball->get_position_at(at_x, at_y, at_z, pace, tick);
+        first = nearest_planned(*team, at_x, at_y, tick);
+    }
+    return first == this;
+}
+
+bool MATCH_PLAYER::is_team_first_to_point(int32_t at_x, int32_t at_y) const
+{
+    return match && team && nearest_planned(*team, at_x, at_y, match->now) == this;
+}
+
 MATCH_PLAYER *MATCH_PLAYER::get_opposing_keeper() const
 {
     return match ? match->goalkeepers[1 - (side & 1)] : nullptr;

@@ -90,6 +90,11 @@ int32_t MATCH::compute_side_rating(int32_t side_index)
 
 void MATCH::rate_teams()
 {
+    // The sides are rated again at every refresh of a played match; the players' new
+    // reputations and confidence are worked out once, when it is over.
+    const bool final_rating = (state_flags & match_states::finished) && !players_rated;
+    if (final_rating)
+        players_rated = 1;
     for (int32_t side = 0; side < 2; ++side) {
         if (!teams[side])
             continue;
@@ -97,7 +102,7 @@ void MATCH::rate_teams()
         if (teams[side]->manager)
             teams[side]->manager->update_reputations_after_match(rating);
         teams[side]->update_team_rating(rating);
-        for (int32_t entry = 0; entry < list_length(*this); ++entry)
+        for (int32_t entry = 0; final_rating && entry < list_length(*this); ++entry)
             if (MATCH_PLAYER *player = teams[side]->players[entry])
                 player->rate_for_team();
     }

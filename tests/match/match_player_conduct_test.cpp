@@ -360,7 +360,7 @@ TEST_F(MatchPlayerConduct, RatingSwingsMoveConfidenceWithinItsRange)
 // his display earns, by no more than the caps; a substitute left on the bench gets none.
 TEST_F(MatchPlayerConduct, RatingTheTeamsMovesEachPlayersReputationsWithinTheirCaps)
 {
-    match->state_flags = 0x4220200;
+    match->state_flags = 0x4220200 | match_states::finished;
     match->period_end_minute = 90;
     const int16_t reputations[] = {500, 6999, 7000, 9990};
     for (int32_t side = 0; side < 2; ++side)
@@ -370,7 +370,15 @@ TEST_F(MatchPlayerConduct, RatingTheTeamsMovesEachPlayersReputationsWithinTheirC
             p.rating_points = entry % 2 ? 9500 : 3000;
             p.match_stats->new_reputations[0] = 0;
         }
+    // Rated while the match goes on, nobody's reputations move; at its end once.
+    match->state_flags &= ~match_states::finished;
     match->rate_teams();
+    EXPECT_EQ(player(0, 0).match_stats->new_reputations[0], 0);
+    match->state_flags |= match_states::finished;
+    match->rate_teams();
+    RANDOM copy = match->random;
+    match->rate_teams();
+    EXPECT_EQ(match->random.get_number(1 << 30), copy.get_number(1 << 30));
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t entry = 0; entry < match->list_size; ++entry) {
             const MATCH_PLAYER &p = player(side, entry);

@@ -4,6 +4,7 @@
 #include "report_capture.h"
 
 #include "match/match.h"
+#include "match/match_ball.h"
 #include "match/match_stats.h"
 #include "match/match_team.h"
 
@@ -161,6 +162,25 @@ TEST_F(MatchPlayerState, TheMovementStepKeepsTheNearestManButNotADribblerStillOn
     dribbler.current.action = ME_MOVE_TO_BALL;
     dribbler.move_step();
     EXPECT_EQ(match->nearest_to_ball, &dribbler);
+}
+
+// The side's first man to a point is the nearest by his plot now, never the man on the
+// ball; the first at the landing is worked out once and kept for the tick.
+TEST_F(MatchPlayerState, TheFirstManToAPointIsTheNearestOffTheBall)
+{
+    player(0, 2).place(375, 600, 0);
+    player(0, 3).place(375, 650, 0);
+    EXPECT_TRUE(player(0, 2).is_team_first_to_point(375, 560));
+    EXPECT_FALSE(player(0, 3).is_team_first_to_point(375, 560));
+    match->ball_player = &player(0, 2);
+    EXPECT_TRUE(player(0, 3).is_team_first_to_point(375, 560));
+    match->ball_player = nullptr;
+
+    match->balls[0]->place(375, 560, 0);
+    EXPECT_TRUE(player(0, 2).is_team_first_at_landing());
+    player(0, 3).place(375, 560, 0);
+    EXPECT_FALSE(player(0, 3).is_team_first_at_landing());
+    EXPECT_EQ(match->landing_first[0], &player(0, 2));
 }
 
 // A player leaving a cell hands his slot to the last of his side's list there; a cell
