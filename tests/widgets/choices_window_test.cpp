@@ -119,7 +119,7 @@ TEST_F(ChoicesWindow, TheWheelScrollsTheCheckBoxesAClickTogglesOneAndTheListBoxT
     EXPECT_EQ(row(7)->get_state(), CHECK_BOX::off);
 
     // The list box's menu opened by its button and its second item clicked.
-    for (const char *name : {"Arsenal", "Burnley", "Chelsea"}) {
+    for (const char *name : {"Ashwick", "Bramfield", "Cotterby"}) {
         RAW_STRING text(name);
         list->get_choices()->add_item(text, code("T000") + uint32_t(name[0]));
     }
@@ -135,6 +135,6 @@ TEST_F(ChoicesWindow, TheWheelScrollsTheCheckBoxesAClickTogglesOneAndTheListBoxT
     offscreen.click_at(menu->get_x() + 20, row_y);
     EXPECT_EQ(list->get_choice_menu(), nullptr);
     EXPECT_EQ(list->get_selection(), second->get_id());
-    EXPECT_EQ(text_of(list->get_text()), "Burnley");
+    EXPECT_EQ(text_of(list->get_text()), "Bramfield");
     ASSERT_TRUE(write_png(offscreen.temp.path / "choices_chosen.png", *offscreen.window));
 }

@@ -48,9 +48,9 @@ protected:
 
     void fill()
     {
-        box->get_choices()->add_item(RAW_STRING("Arsenal"), code("ARS "));
-        box->get_choices()->add_item(RAW_STRING("Burnley"), code("BUR "));
-        box->get_choices()->add_item(RAW_STRING("Chelsea"), code("CHE "));
+        box->get_choices()->add_item(RAW_STRING("Ashwick"), code("ARS "));
+        box->get_choices()->add_item(RAW_STRING("Bramfield"), code("BUR "));
+        box->get_choices()->add_item(RAW_STRING("Cotterby"), code("CHE "));
     }
     bool click(int16_t x, int16_t y)
     {
@@ -119,8 +119,8 @@ TEST_F(ListBox, ChoosingAnItemMakesItTheTextOnceAndChecksIt)
     menu->choose();
     EXPECT_EQ(box->get_choice_menu(), nullptr);
     EXPECT_EQ(box->get_selection(), code("BUR "));
-    EXPECT_EQ(text_of(box->get_text()), "Burnley");
-    EXPECT_EQ(text_of(box->get_selection_text()), "Burnley");
+    EXPECT_EQ(text_of(box->get_text()), "Bramfield");
+    EXPECT_EQ(text_of(box->get_selection_text()), "Bramfield");
     EXPECT_FALSE(box->has_selection());
     EXPECT_EQ(changes(), 1);
     EXPECT_EQ(checks_made(), 1);
@@ -133,7 +133,7 @@ TEST_F(ListBox, ChoosingAnItemMakesItTheTextOnceAndChecksIt)
     box->set_property(code("slct"), TYPED_VALUE::construct_unsigned_long(code("CHE ")));
     EXPECT_EQ(changes(), 2);
     EXPECT_EQ(checks_made(), 2);
-    EXPECT_EQ(text_of(panel->last(WIDGET::action_type)->get_value(code("text")).get_string()), "Chelsea");
+    EXPECT_EQ(text_of(panel->last(WIDGET::action_type)->get_value(code("text")).get_string()), "Cotterby");
     box->set_property(code("slct"), TYPED_VALUE::construct_unsigned_long(code("ZZZ ")));
     EXPECT_EQ(box->get_selection(), code("CHE "));
     TYPED_VALUE read;
