@@ -4,22 +4,18 @@
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "recording_widgets.h"
-#include "staged_screen.h"
+#include "staged_layout.h"
 #include "text_helpers.h"
 
 #include "foundation/property_list.h"
-#include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
 #include "screen_framework/resources.h"
 #include "screen_framework/skin_manager.h"
-#include "screen_framework/widget_xml_parser.h"
 #include "widgets/button.h"
 #include "widgets/icon_button.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -31,15 +27,7 @@ public:
     BUTTON_PANEL_SCREEN()
     {
         colour = COLOUR(0xFFE4E4DCu);
-        std::ifstream in(std::string(BW4_TEST_LAYOUTS) + "/button_panel.xml", std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        WIDGET_XML_PARSER parser;
-        parser.set_file_name(RAW_STRING("button_panel"));
-        parsed = !text.empty() && parser.parse(text.data(), static_cast<int32_t>(text.size()));
-        const TYPED_LIST &children = parser.get_result().get_value(code("cont")).get_typed_list();
-        for (int32_t i = 0; i < children.get_count(); ++i)
-            if (WIDGET *child = create_widget_from_record(children.value_at(i).get_property_list()))
-                stage(child);
+        parsed = stage_layout(*this, std::string(BW4_TEST_LAYOUTS) + "/button_panel.xml", "button_panel");
     }
     bool parsed = false;
 };
