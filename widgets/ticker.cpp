@@ -25,7 +25,7 @@ bool is_font_key(uint32_t key)
     case 0x666E7473u: // 'fnts'
     case 0x666F6E74u: // 'font'
     case 0x73697A65u: // 'size'
-    case 0x73706563u: // 'spec'
+    case 0x73706563u: // the style flags
     case 0x7374796Cu: // 'styl'
         return true;
     default:
