@@ -2,7 +2,7 @@
 
 #include "foundation/typed_value.h"
 
-SETUP_SCREEN::SETUP_SCREEN() : SCREEN(screen_id)
+SETUP_SCREEN::SETUP_SCREEN() : GLOBAL_SCREEN(screen_id)
 {
     set_property(file_key, TYPED_VALUE::construct_text("setup"));
 }

@@ -2,11 +2,11 @@
 // network game. Its layout is "setup".
 #pragma once
 
-#include "screen_framework/screen.h"
+#include "game_screens/global_screen.h"
 
 class MESSAGE;
 
-class SETUP_SCREEN : public SCREEN
+class SETUP_SCREEN : public GLOBAL_SCREEN
 {
 public:
     static constexpr uint32_t screen_id = 2;
