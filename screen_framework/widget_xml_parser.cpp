@@ -22,6 +22,7 @@
 #include "widgets/fit_children_attachment.h"
 #include "widgets/icon_button.h"
 #include "widgets/label.h"
+#include "widgets/line.h"
 #include "widgets/list_box.h"
 #include "widgets/modal_menu.h"
 #include "widgets/modal_sheet.h"
@@ -29,6 +30,7 @@
 #include "widgets/number_cell.h"
 #include "widgets/offset_parent_attachment.h"
 #include "widgets/picture.h"
+#include "widgets/pitch.h"
 #include "widgets/plus_minus_button.h"
 #include "widgets/popup_button.h"
 #include "widgets/scroll_bar.h"
@@ -447,6 +449,7 @@ void register_toolkit_classes()
         &GROUP_BOX::get_static_class_info(),
         &ICON_BUTTON::get_static_class_info(),
         &LABEL::get_static_class_info(),
+        &LINE::get_static_class_info(),
         &LIST_BOX::get_static_class_info(),
         &MENU::get_static_class_info(),
         &MODAL_MENU::get_static_class_info(),
@@ -455,6 +458,8 @@ void register_toolkit_classes()
         &NUMBER_CELL::get_static_class_info(),
         &OPTION_BUTTON::get_static_class_info(),
         &PICTURE::get_static_class_info(),
+        &PITCH::get_static_class_info(),
+        &PITCH_WITH_PLAYERS::get_static_class_info(),
         &PLAIN_BOX::get_static_class_info(),
         &PLUS_MINUS_BUTTON::get_static_class_info(),
         &POPUP_BUTTON::get_static_class_info(),

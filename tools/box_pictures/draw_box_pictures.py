@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the box border masks of assets/graphics/borders and the grass texture of
-assets/textures.
+"""Draws the box border masks of assets/graphics/borders, the grass texture of
+assets/textures and the two pitch grasses of assets/graphics/textures.
 
 A border mask is read by the tinted frame: its alpha and red bytes are 0, the green byte
 is the shade (128 the tint itself, below darker, above lighter) and the blue byte equals
@@ -75,6 +75,27 @@ def grass():
     return size, size, lambda x, y: field[y][x] + (255,)
 
 
+def pitch_grass(seed, shades):
+    """A small scatter of a few greens; a pitch paints each of its pixels from a random
+    one, so only the colours and their shares matter."""
+    size = 8
+    state = [seed]
+
+    def draw():
+        state[0] = (state[0] * 1103515245 + 12345) & 0x7FFFFFFF
+        return state[0] >> 16
+
+    field = [[shades[draw() % len(shades)] for _ in range(size)] for _ in range(size)]
+    return size, size, lambda x, y: field[y][x] + (255,)
+
+
+# The lighter and the darker stripe of a mown pitch.
+PITCH_GRASS = {
+    'grass1': (4321, [(58, 132, 52), (62, 138, 56), (54, 126, 48), (66, 142, 58)]),
+    'grass2': (8765, [(44, 112, 40), (48, 118, 44), (40, 106, 38), (52, 122, 46)]),
+}
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
     borders = os.path.join(root, 'graphics', 'borders')
@@ -88,6 +109,11 @@ def main():
                 out.write(png(*bevel(band, indented, right_only)))
     with open(os.path.join(textures, 'grass3.png'), 'wb') as out:
         out.write(png(*grass()))
+    pitch_textures = os.path.join(root, 'graphics', 'textures')
+    os.makedirs(pitch_textures, exist_ok=True)
+    for name, (seed, shades) in PITCH_GRASS.items():
+        with open(os.path.join(pitch_textures, name + '.png'), 'wb') as out:
+            out.write(png(*pitch_grass(seed, shades)))
 
 
 if __name__ == '__main__':
