@@ -33,6 +33,7 @@
 #include "widgets/pitch.h"
 #include "widgets/plus_minus_button.h"
 #include "widgets/popup_button.h"
+#include "widgets/progress_bar.h"
 #include "widgets/scroll_bar.h"
 #include "widgets/scrolling_box.h"
 #include "widgets/selection_list.h"
@@ -464,6 +465,8 @@ void register_toolkit_classes()
         &PLUS_MINUS_BUTTON::get_static_class_info(),
         &POPUP_BUTTON::get_static_class_info(),
         &POPUP_WITH_LABEL::get_static_class_info(),
+        &POSSESSION_BAR::get_static_class_info(),
+        &PROGRESS_BAR::get_static_class_info(),
         &RADIO_BUTTON::get_static_class_info(),
         &SCROLL_BAR::get_static_class_info(),
         &SCROLLING_BOX::get_static_class_info(),
