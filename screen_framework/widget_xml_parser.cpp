@@ -20,6 +20,7 @@
 #include "widgets/event.h"
 #include "widgets/fill_space_attachment.h"
 #include "widgets/fit_children_attachment.h"
+#include "widgets/graph.h"
 #include "widgets/icon_button.h"
 #include "widgets/label.h"
 #include "widgets/line.h"
@@ -447,6 +448,7 @@ void register_toolkit_classes()
         &COLLAPSABLE_BOX::get_static_class_info(),
         &COLUMN_HEADING::get_static_class_info(),
         &EDIT_BOX::get_static_class_info(),
+        &GRAPH::get_static_class_info(),
         &GROUP_BOX::get_static_class_info(),
         &ICON_BUTTON::get_static_class_info(),
         &LABEL::get_static_class_info(),
