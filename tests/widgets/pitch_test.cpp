@@ -416,3 +416,29 @@ TEST_F(Pitch, ALineDrawsAlongItsRectangle)
         EXPECT_EQ(pixel_at(image, x, 6), 0xFFFF0000u) << x;
     EXPECT_NE(pixel_at(image, 22, 6), 0xFFFF0000u);
 }
+
+TEST_F(Pitch, FindsTheNearestIconAndShowsTheHoveredOnesName)
+{
+    const int16_t a = player("1", "Fenwick"), b = player("2", "Garside");
+    place(a, 100.0, 100.0);
+    place(b, 100.0, 300.0);
+    draw();
+    const POINT pa = centre_of(a), pb = centre_of(b);
+    // Halfway between them the first in the list wins; a maximum leaves out the far ones.
+    EXPECT_EQ(pitch->nearest_icon(POINT(int16_t((pa.x + pb.x) / 2), pa.y), -1), a);
+    EXPECT_EQ(pitch->nearest_icon(POINT(int16_t(pb.x + 3), int16_t(pb.y + 30)), -1), b);
+    EXPECT_EQ(pitch->nearest_icon(POINT(int16_t(pb.x + 3), int16_t(pb.y + 30)), 29), -1);
+
+    EVENT hover(WIDGET::hover_type);
+    hover.set_value(code("posn"), TYPED_VALUE::construct_coordinate(pb));
+    send(WIDGET::hover_type, hover);
+    TYPED_VALUE hint;
+    ASSERT_TRUE(pitch->get_property(code("hint"), hint));
+    EXPECT_EQ(text_of(hint.get_string()), "Garside");
+
+    // An icon's own picture, cut out for dragging.
+    IMAGE cut;
+    pitch->get_icon(a)->draw_into(cut, true);
+    EXPECT_EQ(cut.get_width(), pitch->get_icon(a)->get_picture(0).get_width());
+    EXPECT_EQ(pixel_at(cut, 0, 0), 0u) << "the key colour left out";
+}
