@@ -1,13 +1,14 @@
 // The game's labelled push button: it shows its 'text' and raises the event held in its
-// 'clke' when clicked; 'asiz' sizes it to its label.
+// 'clke' when clicked (an action code becomes an 'actn' event of that code); 'asiz' sizes
+// it to its label. Its look is the skin's "button/button".
 #pragma once
 
 #include "foundation/class_info.h"
-#include "widgets/widget.h"
+#include "widgets/composite_button.h"
 
 #include <cstdint>
 
-class ACTION_BUTTON : public WIDGET
+class ACTION_BUTTON : public LABELLED_BUTTON
 {
 public:
     static constexpr uint32_t class_code = 0x6162746Eu; // 'abtn'
@@ -22,4 +23,8 @@ public:
     const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
 
     ACTION_BUTTON() = default;
+
+    // The shared "button/button" set: rollover, fixed height.
+    static STATE_IMAGE_SET &get_button_look();
+    STATE_IMAGE_SET &get_default_state_images() const override { return get_button_look(); }
 };

@@ -452,6 +452,7 @@ void register_toolkit_classes()
         &GROUP_BOX::get_static_class_info(),
         &ICON_BUTTON::get_static_class_info(),
         &LABEL::get_static_class_info(),
+        &LEFT_RIGHT_LIST::get_static_class_info(),
         &LINE::get_static_class_info(),
         &LIST_BOX::get_static_class_info(),
         &MENU::get_static_class_info(),
@@ -479,6 +480,7 @@ void register_toolkit_classes()
         &TICKER::get_static_class_info(),
         &TITLED_BOX::get_static_class_info(),
         &TOGGLE_BUTTON::get_static_class_info(),
+        &UP_DOWN_LIST::get_static_class_info(),
         &ARRANGE_HORIZONTAL_ATTACHMENT::get_static_class_info(),
         &ARRANGE_ITEMS_ATTACHMENT::get_static_class_info(),
         &ARRANGE_VERTICAL_ATTACHMENT::get_static_class_info(),
@@ -494,6 +496,10 @@ void register_toolkit_classes()
         &STICK_TO_SIDES_ATTACHMENT::get_static_class_info(),
         &PLUS_MINUS_BUTTON::get_plus_class_info(),
         &PLUS_MINUS_BUTTON::get_minus_class_info(),
+        PLUS_MINUS_BUTTON::get_step_class_info(PLUS_MINUS_BUTTON::right_code),
+        PLUS_MINUS_BUTTON::get_step_class_info(PLUS_MINUS_BUTTON::left_code),
+        PLUS_MINUS_BUTTON::get_step_class_info(PLUS_MINUS_BUTTON::down_code),
+        PLUS_MINUS_BUTTON::get_step_class_info(PLUS_MINUS_BUTTON::up_code),
         &SELECTION_LIST::SELECTION_POPUP::get_static_class_info(),
     };
     for (const PERSISTANT_CLASS_INFO *record : records)

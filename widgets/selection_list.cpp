@@ -100,3 +100,25 @@ void SELECTION_LIST::update_buttons()
     enable_part(plus, enabled && count > 0 && (index == -1 || index < count - 1));
     enable_part(popup, count > 1 && enabled);
 }
+
+PERSISTENT *LEFT_RIGHT_LIST::CLASS_INFO::create() const
+{
+    return new LEFT_RIGHT_LIST;
+}
+
+const PERSISTANT_CLASS_INFO &LEFT_RIGHT_LIST::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+PERSISTENT *UP_DOWN_LIST::CLASS_INFO::create() const
+{
+    return new UP_DOWN_LIST;
+}
+
+const PERSISTANT_CLASS_INFO &UP_DOWN_LIST::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}

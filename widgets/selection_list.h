@@ -56,7 +56,44 @@ public:
     // Minus only after the first item, plus only before the last (or with the selection
     // not among the items), the pop-up only with two items or more; all only while the
     // list is enabled.
-    void update_buttons() override;
+    void update_buttons();
+    void value_changed() override { update_buttons(); }
 
     POPUP_BUTTON *get_popup() const;
+};
+
+// A selection list stepped by a left (previous) and a right (next) button.
+class LEFT_RIGHT_LIST : public SELECTION_LIST
+{
+public:
+    static constexpr uint32_t class_code = 0x6C726C73u; // 'lrls'
+
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO() : PERSISTANT_CLASS_INFO(LEFT_RIGHT_LIST::class_code, widget_category, "LEFT_RIGHT_LIST") {}
+        PERSISTENT *create() const override;
+    };
+    static const PERSISTANT_CLASS_INFO &get_static_class_info();
+    const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
+
+    LEFT_RIGHT_LIST() { set_step_classes(right_code, left_code); }
+};
+
+// A selection list stepped by an up (previous) and a down (next) button.
+class UP_DOWN_LIST : public SELECTION_LIST
+{
+public:
+    static constexpr uint32_t class_code = 0x75646C73u; // 'udls'
+
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO() : PERSISTANT_CLASS_INFO(UP_DOWN_LIST::class_code, widget_category, "UP_DOWN_LIST") {}
+        PERSISTENT *create() const override;
+    };
+    static const PERSISTANT_CLASS_INFO &get_static_class_info();
+    const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
+
+    UP_DOWN_LIST() { set_step_classes(down_code, up_code); }
 };
