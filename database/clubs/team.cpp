@@ -86,7 +86,7 @@ void resolve_person_list(ARRAY<STORED_REFERENCE<T>, I> &list, DATABASE &database
 
 bool is_caretaker_job(uint8_t job)
 {
-    return job == 26 || job == 28;
+    return job_is_caretaker_manager(job);
 }
 
 uint8_t job_at_side(const PERSON *person, bool national)

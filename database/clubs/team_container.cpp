@@ -1060,6 +1060,14 @@ bool has_room(const ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list)
     return list.get_count() < TEAM_CONTAINER::list_limit;
 }
 
+// The post a caretaker stood in from, his playing role kept: 26 gives 20, 28 gives 2 and 29
+// gives 3.
+uint8_t caretaker_post(uint8_t job)
+{
+    const uint8_t post = job_is_assistant_manager(job) ? job_codes::assistant_manager : job_codes::coach;
+    return static_cast<uint8_t>(post | (job & job_codes::player));
+}
+
 // What is left of his job byte when one role is taken from it; unchanged for a removal
 // the rules do not name.
 uint8_t job_without(uint8_t held, uint8_t removed)
@@ -1070,7 +1078,9 @@ uint8_t job_without(uint8_t held, uint8_t removed)
     case job_codes::coach:
         return held == 3 ? 1 : held;
     case job_codes::manager:
-        return held == 17 ? 1 : held == 26 ? 20 : held == 28 ? 2 : held;
+        if (job_is_caretaker_manager(held))
+            return caretaker_post(held);
+        return held == 17 ? 1 : held;
     case job_codes::assistant_manager:
         return held == 21 ? 1 : held;
     default:
@@ -1164,10 +1174,8 @@ bool CLUB::add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHO
     if (job_is_manager(job)) {
         // A caretaker goes back to the post he stood in from.
         PERSON *acting = get_manager();
-        if (acting && acting->get_club_job() == job_codes::caretaker_assistant)
-            acting->set_club_job(job_codes::assistant_manager);
-        else if (acting && acting->get_club_job() == job_codes::caretaker_coach)
-            acting->set_club_job(job_codes::coach);
+        if (acting && job_is_caretaker_manager(acting->get_club_job()))
+            acting->set_club_job(caretaker_post(acting->get_club_job()));
         team->set_manager(person);
     }
     if (is_coaching_role(role))

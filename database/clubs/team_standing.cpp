@@ -11,6 +11,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/contract.h"
+#include "database/persons/job.h"
 #include "database/persons/person.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int32_t predecessor_team_id = 584;
 
 bool is_caretaker(uint8_t job)
 {
-    return job == 26 || job == 28;
+    return job_is_caretaker_manager(job);
 }
 
 int compare_numbers(int64_t a, int64_t b)

@@ -149,10 +149,9 @@ bool job_remove_role(uint8_t &job, uint8_t role)
         // A caretaker goes back to the post he stood in from.
         if (job == 17)
             job = 1;
-        else if (job == 26)
-            job = 20;
-        else if (job == 28)
-            job = 2;
+        else if (job_is_caretaker_manager(job))
+            job = static_cast<uint8_t>((job_is_assistant_manager(job) ? job_codes::assistant_manager : job_codes::coach) |
+                                       (job & job_codes::player));
         break;
     case job_codes::assistant_manager:
         if (job == 21)

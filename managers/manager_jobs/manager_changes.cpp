@@ -203,9 +203,10 @@ void MANAGER_MANAGER::choose_sacking_reason(CLUB *club, uint8_t &reason)
 
 // A club left without a manager is run by a caretaker from the same day: its assistant
 // manager, failing him its coach best rated for the manager's job by its chairman (the
-// world's default chairman for a club without one). Ties go to the lower unique id, as the
-// staff lists' order is not kept by a saved game. He keeps his contract; the next manager
-// to join sends him back to his post.
+// world's default chairman for a club without one). A player-coach is a coach, and a
+// caretaker who plays goes on playing. Ties go to the lower unique id, as the staff lists'
+// order is not kept by a saved game. He keeps his contract; the next manager to join sends
+// him back to his post.
 void MANAGER_MANAGER::appoint_caretaker(CLUB *club)
 {
     TEAM *team = club ? first_team_of(club) : nullptr;
@@ -224,10 +225,11 @@ void MANAGER_MANAGER::appoint_caretaker(CLUB *club)
         PERSON *member = staff.get(i).get();
         if (!member || member->get_club_team() != team)
             continue;
-        if (member->get_club_job() == job_codes::assistant_manager && earlier(member, assistant))
+        const uint8_t role = member->get_club_job() & ~job_codes::player;
+        if (role == job_codes::assistant_manager && earlier(member, assistant))
             assistant = member;
         const NON_PLAYER *as_staff = PERSON::as_non_player(member);
-        if (member->get_club_job() != job_codes::coach || !as_staff)
+        if (role != job_codes::coach || !as_staff)
             continue;
         const int32_t rating = as_staff->get_job_rating(team, judge, job_codes::manager);
         if (rating > best || (rating == best && earlier(member, coach))) {
@@ -235,10 +237,13 @@ void MANAGER_MANAGER::appoint_caretaker(CLUB *club)
             coach = member;
         }
     }
+    const auto stand_in = [](PERSON *person, uint8_t caretaker) {
+        person->set_club_job(static_cast<uint8_t>(caretaker | (person->get_club_job() & job_codes::player)));
+    };
     if (assistant)
-        assistant->set_club_job(job_codes::caretaker_assistant);
+        stand_in(assistant, job_codes::caretaker_assistant);
     else if (coach)
-        coach->set_club_job(job_codes::caretaker_coach);
+        stand_in(coach, job_codes::caretaker_coach);
 }
 
 void MANAGER_MANAGER::sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason)

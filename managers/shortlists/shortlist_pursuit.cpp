@@ -469,11 +469,13 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
 void SHORTLIST_MAN::appoint_caretaker(CLUB &club, TEAM &first, PERSON &caretaker)
 {
     // He leaves the post he stood in from and takes the manager's, keeping the day he
-    // joined the club.
+    // joined the club; a caretaker who played stays in the squad as its player-manager.
+    const uint8_t job = static_cast<uint8_t>(job_codes::manager | (caretaker.get_club_job() & job_codes::player));
     club.remove_person(&caretaker, caretaker.get_club_job(), &first, false);
     club.add_person(&caretaker, job_codes::manager, &first, nullptr, 255);
+    caretaker.set_club_job(job);
     if (CONTRACT *contract = caretaker.get_contract_with(&first))
-        contract->set_job(job_codes::manager);
+        contract->set_job(job);
     if (MANAGER_MANAGER *managers = get_manager_manager())
         managers->on_manager_appointed(&club, 0);
     update_club_requirements(club.get_index(), nullptr, review_flags, -1);

@@ -83,6 +83,7 @@ TEST(Jobs, RemovingARoleLeavesWhatHeWasBefore)
     } cases[] = {
         {17, 16, true, 1}, {26, 16, true, 20}, {28, 16, true, 2}, {3, 2, true, 1},   {21, 20, true, 1},
         {17, 17, true, 0}, {17, 1, true, 16},  {16, 2, true, 16}, {0, 16, false, 0}, {17, 0, false, 17},
+        {29, 16, true, 3}, {27, 16, true, 21},
     };
     for (const auto &c : cases) {
         uint8_t job = c.job;

@@ -2,6 +2,7 @@
 // trace, the job record's flags and the confidence a new manager starts with.
 #include "managers/manager_jobs/manager_manager.h"
 
+#include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
@@ -218,6 +219,27 @@ TEST_F(ManagerChanges, TheAssistantOrElseTheBestCoachTakesChargeTheSameDayUntilA
     world.add_manager(vacant, 3000, 400);
     jobs.sack_manager(vacant, 1, 2);
     EXPECT_EQ(JOBS_WORLD::first_team(vacant)->get_manager(), nullptr);
+}
+
+// A small club's only coach is often a player-coach: he stands in, still playing, and goes
+// back to both posts when the next manager comes. Before, the club was left with no one.
+TEST_F(ManagerChanges, APlayerCoachStandsInAndKeepsPlaying)
+{
+    TEAM *team = JOBS_WORLD::first_team(club);
+    const QV_SHORT_DATE today(world.database.get_current_date());
+    auto *coach = new ACTUAL_PLAYER_AND_NON_PLAYER;
+    world.add(table_ids::persons, coach, world.next_id++);
+    ASSERT_TRUE(club->add_person(coach, job_codes::coach | job_codes::player, team, &today, 255));
+
+    jobs.sack_manager(club, 1, 2);
+    EXPECT_EQ(team->get_manager(), coach);
+    EXPECT_EQ(coach->get_club_job(), job_codes::caretaker_coach | job_codes::player);
+
+    auto *successor = new ACTUAL_NON_PLAYER;
+    world.add(table_ids::persons, successor, world.next_id++);
+    ASSERT_TRUE(club->add_person(successor, job_codes::manager, team, &today, 255));
+    EXPECT_EQ(team->get_manager(), successor);
+    EXPECT_EQ(coach->get_club_job(), job_codes::coach | job_codes::player);
 }
 
 // However a manager goes, his club is run by its assistant from the same day: hired away
