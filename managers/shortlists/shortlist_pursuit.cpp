@@ -105,26 +105,6 @@ bool has_open_offer_for(const TRANSFER_MANAGER &transfers, const PERSON *person,
     return offer && !offer->is_closed();
 }
 
-// The member of the club's staff best rated for the manager's job, when his rating beats
-// best (which then holds it); none otherwise.
-NON_PLAYER *find_best_staff_for_job(const CLUB &club, TEAM &first, int32_t &best, NON_PLAYER *judge)
-{
-    STEP_ARRAY<PERSON *, int32_t, 10> staff;
-    club.collect_staff(staff);
-    NON_PLAYER *chosen = nullptr;
-    for (int32_t i = 0; i < staff.get_count(); ++i) {
-        NON_PLAYER *member = PERSON::as_non_player(staff.get(i));
-        if (!member)
-            continue;
-        const int32_t rating = member->get_job_rating(&first, judge, job_codes::manager);
-        if (rating > best) {
-            best = rating;
-            chosen = member;
-        }
-    }
-    return chosen;
-}
-
 } // namespace
 
 bool SHORTLIST_MAN::is_caretaker_good_enough(const CLUB *club, int32_t level)
@@ -416,14 +396,15 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
     if (target->get_club() == club)
         return;
 
+    // The club's own staff are no candidates beside the target: no approach reaches a man
+    // it employs already, so a slot that chose one of them went on choosing him and never
+    // asked anyone. Its caretaker takes the post when he is good enough for the club.
     PERSON *chosen = target;
     if (entry.job == job_codes::manager) {
         const NON_PLAYER *wanted = PERSON::as_non_player(target);
         int32_t rating = wanted ? wanted->get_job_rating(first, judge, job_codes::manager) : 0;
         if (NON_PLAYER *available = find_available_manager(rating, judge, first))
             chosen = available;
-        else if (NON_PLAYER *own = find_best_staff_for_job(*club, *first, rating, judge))
-            chosen = own;
         PERSON *acting = first->get_manager();
         const MANAGER_MANAGER *managers = get_manager_manager();
         if (acting && job_is_caretaker_manager(acting->get_club_job()) && managers &&
@@ -435,10 +416,8 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
     if (has_open_offer_for(*transfers, chosen, first) || transfers->is_move_blocked(chosen, first, nullptr))
         return;
     // The slot goes after the man it approaches instead: its interest moves to him, and the
-    // approach's end finds the slot by him. Without an approach (none goes out to the club's
-    // own man) it stays after the man it had, who keeps the club among his shortlisting
-    // clubs: its own man would stay its target without listing the club, and still be when
-    // his contract ran out and he left it.
+    // approach's end finds the slot by him. Without an approach it stays after the man it
+    // had, who keeps the club among his shortlisting clubs.
     const ACTUAL_PERSON *approached = PERSON::as_actual_person(chosen);
     const bool interested_before = approached && approached->has_approaching_club(club);
     if (chosen != target) {

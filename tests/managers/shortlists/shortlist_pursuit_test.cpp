@@ -453,13 +453,16 @@ TEST_F(ShortlistPursuit, ACaretakerClubLooksForAManager)
 {
     const auto [caretaker, sought] = give_caretaker_a_due_manager_slot();
     shortlists.process_club(buyer);
-    // The club's own man rates better for the job than the one it was after; no caretaker
-    // is rated good enough to keep the job outright. The slot now pursues him, and the club
-    // has no interest left in the other.
-    EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{caretaker}));
+    // The club's own man rates better for the job than the one it was after, but no
+    // approach reaches a man the club employs, and no caretaker is rated good enough to
+    // keep the job outright: the slot asks the man it was after. Asking its own man, it
+    // asked no one, visit after visit.
+    EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{sought}));
+    EXPECT_FALSE(transfers.can_make_offer(first_team(buyer), caretaker, offer_kinds::approach));
     EXPECT_EQ(slot(0).offer_id, 7);
-    EXPECT_EQ(slot(0).target, caretaker->get_index());
-    EXPECT_FALSE(sought->has_approaching_club(buyer));
+    EXPECT_EQ(slot(0).target, sought->get_index());
+    EXPECT_TRUE(sought->has_approaching_club(buyer));
+    EXPECT_FALSE(caretaker->has_approaching_club(buyer));
     EXPECT_EQ(first_team(buyer)->get_manager(), caretaker);
     EXPECT_GT(slot(0).countdown, 0);
 
@@ -475,16 +478,14 @@ TEST_F(ShortlistPursuit, ACaretakerClubLooksForAManager)
     EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), sought, 18, -1}}));
 }
 
-// The approach to a better man than the slot's target may not go out (a club cannot approach
-// its own man): the slot then stays after the man it had, who still counts the club among
-// his shortlisting clubs. Were its own man left as its target, he would outlast his
-// contract there as a free man whom the slot wants and who counts no such club.
+// An approach that does not go out leaves the slot after the man it had, who still counts
+// the club among his shortlisting clubs; the club's own man is not made its target.
 TEST_F(ShortlistPursuit, AManagerSlotKeepsItsTargetWhenNoApproachGoesOut)
 {
     const auto [coach, sought] = give_caretaker_a_due_manager_slot();
     shortlists.transfer_number = -1;
     shortlists.process_club(buyer);
-    EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{coach}));
+    EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{sought}));
     EXPECT_EQ(slot(0).offer_id, -1);
     EXPECT_EQ(slot(0).target, sought->get_index());
     EXPECT_TRUE(sought->has_approaching_club(buyer));
