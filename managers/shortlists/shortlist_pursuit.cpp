@@ -412,6 +412,14 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
             appoint_caretaker(*club, *first, *acting);
             return;
         }
+        // The search passed over a man asked often enough this season or who said no to
+        // the club, but other clubs may have asked him in the days since it found him.
+        if (chosen == target &&
+            (count_manager_approaches(target) >= most_manager_approaches || has_refused_club(target, club))) {
+            drop_target(entry, target, club);
+            update_club_requirements(club_index, target, review_flags, -1);
+            return;
+        }
     }
     if (has_open_offer_for(*transfers, chosen, first) || transfers->is_move_blocked(chosen, first, nullptr))
         return;

@@ -494,6 +494,53 @@ TEST_F(ShortlistPursuit, AManagerSlotKeepsItsTargetWhenNoApproachGoesOut)
     EXPECT_EQ(buyer->get_approached_persons().get(0).get(), sought);
 }
 
+// A man found by the search may be asked by other clubs before the slot's look comes: at
+// the look a man asked three times this season, or who said no to the club, is given up
+// and the club looks again; one asked twice is still asked.
+TEST_F(ShortlistPursuit, AManagerSlotGivesUpAManAskedOftenEnoughSinceItsSearch)
+{
+    const struct
+    {
+        const char *what;
+        int32_t asked_elsewhere;
+        bool refused_here;
+        bool asked;
+    } cases[] = {
+        {"asked twice", 2, false, true},
+        {"asked three times", 3, false, false},
+        {"said no to the club", 0, true, false},
+    };
+    give_caretaker_a_due_manager_slot();
+    for (const auto &c : cases) {
+        // A man of his own for each case: the approaches are counted by the man.
+        auto *sought = add_staff<RATED_STAFF>(seller, job_codes::manager);
+        sought->rating = 40;
+        slot(0).target = sought->get_index();
+        slot(0).offer_id = -1;
+        slot(0).countdown = 0;
+        shortlists.add_shortlisted_person(sought, buyer);
+        shortlists.bids.clear();
+        shortlists.reviews.clear();
+        for (int32_t i = 0; i < c.asked_elsewhere; ++i)
+            shortlists.record_manager_approach(sought, rivals[i]);
+        if (c.refused_here) {
+            shortlists.record_manager_approach(sought, buyer);
+            shortlists.record_manager_refusal(sought, buyer);
+        }
+        shortlists.process_club(buyer);
+        if (c.asked) {
+            EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{sought})) << c.what;
+            EXPECT_EQ(slot(0).offer_id, 7) << c.what;
+            EXPECT_EQ(shortlists.count_manager_approaches(sought), c.asked_elsewhere + 1) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(shortlists.bids.empty()) << c.what;
+        EXPECT_EQ(slot(0).target, -1) << c.what;
+        EXPECT_FALSE(sought->has_approaching_club(buyer)) << c.what;
+        EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), sought, 18, -1}})) << c.what;
+    }
+}
+
 TEST(ShortlistCaretaker, TheBiggerTheClubTheBetterTheCaretakerItKeeps)
 {
     const struct
