@@ -115,11 +115,22 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
         ASSERT_NE(finalist->get_manager(), nullptr) << place;
         EXPECT_EQ(lines_of(finalist->get_manager(), kind, running(1301426)).size(), 1u) << place;
     }
-    // The beaten finalist went through every round before the final and was settled there;
-    // its manager may have gone out of the cup with another club before he came.
+    // The beaten finalist went through every round before the final, each line held by the
+    // man then in charge, and was settled there; its manager may have gone out of the cup
+    // with another club before he came, or come after the last round it went through.
     const TEAM *finalist = placed(1301426, COMP_HISTORY::runner_up);
     const PERSON *beaten = finalist->get_manager();
-    EXPECT_FALSE(lines_of(beaten, person_history_kinds::cup_through, running(1301426)).empty());
+    bool went_through = false;
+    QV_SHORT_DATE last_through;
+    for (const PERSON *holder : holders_of(finalist, person_history_kinds::cup_through, running(1301426)))
+        for (const PERSON_HISTORY &line : lines_of(holder, person_history_kinds::cup_through, running(1301426)))
+            if (line.team_a == finalist && (!went_through || QV_SHORT_DATE(line.date).is_after(last_through))) {
+                went_through = true;
+                last_through = QV_SHORT_DATE(line.date);
+            }
+    ASSERT_TRUE(went_through);
+    EXPECT_EQ(lines_of(beaten, person_history_kinds::cup_through, running(1301426)).empty(),
+              QV_SHORT_DATE(beaten->get_club_team_date()).is_after(last_through));
     int32_t settled = 0;
     for (const PERSON_HISTORY &line : lines_of(beaten, person_history_kinds::cup_out, running(1301426)))
         settled += line.team_a == finalist ? 1 : 0;
