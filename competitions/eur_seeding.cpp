@@ -555,6 +555,7 @@ bool EUR_SEEDING::seed_group(RULE_GROUP *group)
     ARRAY<TEAM *, int16_t> *chosen = nullptr;
     bool recount = false;
     bool intertoto_allowed = true;
+    bool league_ready = false;
     int32_t uefa = 0;
     int32_t inter = 0;
     // While the nation's held places wait for its clubs, they are filled by the counts of
@@ -605,8 +606,10 @@ bool EUR_SEEDING::seed_group(RULE_GROUP *group)
         for (int32_t i = 0; !chosen && i < pending_places.get_count(); ++i)
             if (pending_places.get(i) && pending_places.get(i)->nation == nation)
                 chosen = &chosen_teams;
-        const bool cups_ready = league->is_complete(true, false, 12, true) &&
-                                (!cup || cup->is_complete(true, false, -1, true)) &&
+        const bool league_settled = league->is_complete(true, false, 12, true);
+        // As the league's own hand-over asks: its places settled, or the season over.
+        league_ready = league_settled || league->is_complete_flag();
+        const bool cups_ready = league_settled && (!cup || cup->is_complete(true, false, -1, true)) &&
                                 (!league_cup || league_cup->is_complete(true, false, -1, true));
         if (!league->arrange_european_playoffs(cl, uefa, inter, cups_ready ? 1 : 0))
             return false;
@@ -619,9 +622,12 @@ bool EUR_SEEDING::seed_group(RULE_GROUP *group)
         recount = true;
     }
     if (uefa_cup) {
-        if (cup)
+        // A cup's winner waits for the league's table: he may yet finish where it hands
+        // over a higher place, which a UEFA Cup place entered now would keep from him. A
+        // cup still playing holds its place back either way.
+        if (cup && (league_ready || !cup->is_complete_flag()))
             cup->claim_continental_places(uefa_cup, uefa, chosen);
-        if (league_cup)
+        if (league_cup && (league_ready || !league_cup->is_complete_flag()))
             league_cup->claim_continental_places(uefa_cup, uefa, chosen);
         league->claim_continental_places(uefa_cup, uefa, chosen);
     }

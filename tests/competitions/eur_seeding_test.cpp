@@ -613,6 +613,51 @@ TEST_F(EurSeeding, ACupWinnerQualifiedBeforeItsLeagueHasEndedWaitsForTheLeague)
     }
 }
 
+TEST_F(EurSeeding, ACupOverBeforeItsLeagueLetsItsWinnerTakeTheLeaguesHigherPlace)
+{
+    // The cup's final is played while the league still plays; its winner leads the table.
+    RULE_GROUP::set_current_season_year(2003);
+    database.set_current_date(noon_of(1, 5, 2003));
+    NATION *nation = nations[0];
+    RULE_GROUP *own = bind_group(nation, 180, 5, 2002);
+    seeding->setup_first_season();
+    seeding->allocate_places();
+    ASSERT_EQ(seeding->get_pending_places().get_count(), 9);
+    TEST_COMP league(-1, comp_types::top_league, 0);
+    add_league(own, nation, league);
+    TEST_COMP cup(-1, comp_types::national_cup, 0);
+    cup.set_nation(nation);
+    own->get_comps().add(&cup);
+    TEAM *winner = teams[nation][0];
+    ARRAY<TEAM *, int16_t> entrants;
+    entrants.add(winner);
+    entrants.add(teams[nation][9]);
+    cup.setup_team_stats(&entrants, -1, 0, 0);
+    cup.get_comp_stats()->get_team_stats(winner, false)->positions[position_kinds::current] = 0;
+    cup.get_comp_stats()->get_team_stats(teams[nation][9], false)->positions[position_kinds::current] = 1;
+    cup.set_cup_place_mode(2);
+    cup.set_complete(1);
+
+    // Nothing is handed over yet: a UEFA Cup place now would keep the winner from the
+    // champion's.
+    EXPECT_TRUE(seeding->seed_group(own));
+    EXPECT_EQ(winner->get_continental_cup(), nullptr);
+    EXPECT_EQ(winner->get_continental_place(), nullptr);
+    EXPECT_EQ(seeding->get_pending_places().get_count(), 9);
+
+    // The league over, the winner takes its first place, and the cup's goes to its
+    // runner-up, last in the league.
+    league.set_complete(1);
+    EXPECT_TRUE(seeding->seed_group(own));
+    const ACTUAL_COMP *expected[] = {cups[0], cups[0], cups[0], cups[0], cups[1],
+                                     cups[1], cups[2], cups[2], nullptr, cups[1]};
+    for (int32_t i = 0; i < clubs_per_nation; ++i)
+        EXPECT_EQ(teams[nation][i]->get_continental_cup(), expected[i]) << i;
+    EXPECT_EQ(winner->get_continental_cup_stage(), 0);
+    EXPECT_EQ(seeding->get_pending_places().get_count(), 0);
+    own->get_comps().clear(false, true);
+}
+
 TEST_F(EurSeeding, AHandOverMadeAgainTakesBackThePlacesItsCountsNoLongerGive)
 {
     RULE_GROUP::set_current_season_year(2003);
