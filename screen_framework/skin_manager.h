@@ -105,6 +105,14 @@ public:
     double get_background_opacity() const { return background_opacity; }
     double get_menu_opacity() const { return menu_opacity; }
     bool get_use_pictures() const { return use_pictures; }
+    // The backdrop's colour, its opacity over pictures (held to 0-1) and whether pictures
+    // are drawn at all, as a skin's 'bgcl', 'bgop' and 'usep' set them.
+    void set_background(COLOUR colour, double opacity, bool pictures)
+    {
+        background_colour = colour;
+        background_opacity = opacity < 0.0 ? 0.0 : opacity > 1.0 ? 1.0 : opacity;
+        use_pictures = pictures;
+    }
     int32_t get_menu_bar_colour_mode() const { return menu_bar_colour_mode; }
     // The game date widget's format: its lines joined by line feeds.
     const RAW_STRING &get_date_format() const { return date_format; }
