@@ -13,6 +13,7 @@
 
 class CONTAINER;
 class DATA_STREAM;
+class MENU_ITEM_SOURCE;
 class PROPERTY_LIST;
 class WIDGET;
 
@@ -80,6 +81,9 @@ public:
     virtual FILTER_RULE *get_rule(int32_t index) const;
     // A new rule of the kind's type code; null for a code the kind does not know.
     virtual FILTER_RULE *create_rule(uint32_t rule_type) const = 0;
+    // The kinds of rule a user may add, as menu items whose ids are the rule types; none
+    // for a kind that offers none.
+    virtual MENU_ITEM_SOURCE *get_rule_kinds() const { return nullptr; }
 
     // True when every rule is flagged, and for a filter without rules: the user then has
     // nothing to add, remove or choose between.

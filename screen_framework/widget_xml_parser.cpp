@@ -9,6 +9,8 @@
 #include "widgets/arrange_attachment.h"
 #include "widgets/attachment.h"
 #include "widgets/autosize_attachment.h"
+#include "widgets/background.h"
+#include "widgets/bordered_box.h"
 #include "widgets/boxes.h"
 #include "widgets/button.h"
 #include "widgets/centre_in_parent_attachment.h"
@@ -17,8 +19,10 @@
 #include "widgets/container.h"
 #include "widgets/edit_box.h"
 #include "widgets/edit_box_checks.h"
+#include "widgets/edit_control.h"
 #include "widgets/event.h"
 #include "widgets/fill_space_attachment.h"
+#include "widgets/filter_panel.h"
 #include "widgets/fit_children_attachment.h"
 #include "widgets/graph.h"
 #include "widgets/icon_button.h"
@@ -40,9 +44,11 @@
 #include "widgets/selection_list.h"
 #include "widgets/stick_to_object_attachment.h"
 #include "widgets/stick_to_sides_attachment.h"
+#include "widgets/tab_strip.h"
 #include "widgets/table.h"
 #include "widgets/text.h"
 #include "widgets/ticker.h"
+#include "widgets/titlebar_panel.h"
 #include "widgets/widget.h"
 
 namespace {
@@ -443,11 +449,15 @@ void register_toolkit_classes()
     // The toolkit's order; each class that arrives takes its place in it.
     const PERSISTANT_CLASS_INFO *records[] = {
         &ACTION_BUTTON::get_static_class_info(),
+        &BACKGROUND::get_static_class_info(),
+        &BORDERED_BOX::get_static_class_info(),
         &BUTTON::get_static_class_info(),
         &CHECK_BOX::get_static_class_info(),
         &COLLAPSABLE_BOX::get_static_class_info(),
         &COLUMN_HEADING::get_static_class_info(),
         &EDIT_BOX::get_static_class_info(),
+        &EDIT_CONTROL::get_static_class_info(),
+        &FILTER_PANEL::get_static_class_info(),
         &GRAPH::get_static_class_info(),
         &GROUP_BOX::get_static_class_info(),
         &ICON_BUTTON::get_static_class_info(),
@@ -476,8 +486,10 @@ void register_toolkit_classes()
         &SELECTION_LIST::get_static_class_info(),
         &SUBSECTION_BOX::get_static_class_info(),
         &TABLE::get_static_class_info(),
+        &TAB_STRIP::get_static_class_info(),
         &TEXT::get_static_class_info(),
         &TICKER::get_static_class_info(),
+        &TITLEBAR_PANEL::get_static_class_info(),
         &TITLED_BOX::get_static_class_info(),
         &TOGGLE_BUTTON::get_static_class_info(),
         &UP_DOWN_LIST::get_static_class_info(),

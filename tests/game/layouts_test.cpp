@@ -39,7 +39,11 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/file select",
      {0x70727074u, 0x70617468u, 0x70726E74u, 0x6C697374u, 0x6E616D70u, 0x6E616D65u, 0x736C6374u, 0x6F70656Eu,
       0x6E657766u, 0x64656C65u, 0x63616E63u}}, // 'prpt', 'path', 'prnt', 'list', 'namp', 'name', 'slct', 'open', 'newf', 'dele', 'canc'
+    {"panels/filter",
+     {0x666C696Eu, 0x7469746Cu, 0x736D706Cu, 0x7274626Cu, 0x61646472u, 0x726D6F64u, 0x64656C72u,
+      0x73656C72u}}, // 'flin', 'titl', 'smpl', 'rtbl', 'addr', 'rmod', 'delr', 'selr'
     {"panels/global panels", {0x706E6C73u}}, // 'pnls'
+    {"panels/title bar", {0x73656374u, 0x73756273u, 0x70726576u, 0x6E657874u, 0x61637473u}}, // 'sect', 'subs', 'prev', 'next', 'acts'
     {"screens/setup", {0x7461626Cu, 0x72736C67u}}, // 'tabl', 'rslg'
 };
 

@@ -308,7 +308,7 @@ TEST(ToolkitClasses, AreRegisteredOnceInTheirOrder)
     std::string codes;
     for (int32_t i = 0; i < list->get_count(); ++i)
         codes += text_of(TYPED_VALUE::construct_string(list->get(i)->get_class_code_text())) + ",";
-    EXPECT_EQ(codes, "abtn,butn,cbox,lbox,cohe,edit,grph,gbox,ibtn,labl,lrls,line,list,menu,mmen,msht,mbox,ncel,obtn,pict,ptch,ptwp,pbox,+-bt,pbtn,plab,poss,prog,rdio,sbar,sbox,slls,ubox,tabl,text,tick,tbox,tgbt,udls,arhz,arit,arve,asiz,cenp,fils,fitc,isno,lgfn,mxln,offs,stko,stks,+-pb,+-mb,+-rb,+-lb,+-db,+-ub,+-sp,");
+    EXPECT_EQ(codes, "abtn,bgnd,bbox,butn,cbox,lbox,cohe,edit,ectl,filp,grph,gbox,ibtn,labl,lrls,line,list,menu,mmen,msht,mbox,ncel,obtn,pict,ptch,ptwp,pbox,+-bt,pbtn,plab,poss,prog,rdio,sbar,sbox,slls,ubox,tabl,tabs,text,tick,titp,tbox,tgbt,udls,arhz,arit,arve,asiz,cenp,fils,fitc,isno,lgfn,mxln,offs,stko,stks,+-pb,+-mb,+-rb,+-lb,+-db,+-ub,+-sp,");
     EXPECT_NE(std::unique_ptr<WIDGET>(create_widget_by_code(code("text"))), nullptr);
     CLASS_INFO_LIST::delete_list();
     for (PERSISTANT_CLASS_INFO *record : kept)
