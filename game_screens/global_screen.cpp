@@ -89,9 +89,11 @@ void open_from_current(uint32_t screen_id)
 
 void clear_alert_ticker()
 {
-    CLIENT_GAME_STATE &state = get_client_game_state();
-    state.alert_text = RAW_STRING();
-    publish(GLOBAL_SCREEN::alert_key, TYPED_VALUE::construct_string(state.alert_text));
+    if (auto *screen = dynamic_cast<GLOBAL_SCREEN *>(SCREEN::get_current_screen())) {
+        screen->clear_alerts();
+        return;
+    }
+    get_client_game_state().alert_text = RAW_STRING();
 }
 
 PERSON *find_person(int32_t index)
@@ -125,6 +127,7 @@ void reset_client_state()
     CLIENT_GAME_STATE &state = get_client_game_state();
     delete state.humans;
     state.humans = nullptr;
+    state.rule_groups.clear(true, true);
     state.competition_data_held = false;
     state.competitions_menu = nullptr;
     state.nations_menu = nullptr;

@@ -19,10 +19,37 @@
 
 #include <cstdint>
 
+#include <vector>
+
 class CLIENT_HUMAN;
+class COMP;
+class CONTINENT;
 class EVENT;
+class FILE_NAME;
+class FOLDER;
+class MESSAGE;
 class MODAL_SHEET;
+class NATION;
+class NEWS_ITEM;
 class TEAM_BASE;
+
+// One competition of a rule group as the competitions menu shows it.
+struct COMP_MENU_ENTRY
+{
+    COMP *comp = nullptr;
+    uint8_t menu_byte = 0;
+    std::vector<COMP *> children;
+};
+
+// One rule group of the server's competition data.
+struct RULE_GROUP_ENTRY
+{
+    int8_t kind = 0;
+    NATION *nation = nullptr;
+    RAW_STRING name;
+    CONTINENT *continent = nullptr;
+    std::vector<COMP_MENU_ENTRY> comps;
+};
 
 using CLIENT_HUMAN_ARRAY = DEL_STEP_ARRAY<CLIENT_HUMAN *, int16_t, 10>;
 
@@ -56,12 +83,15 @@ struct CLIENT_GAME_STATE
     RAW_STRING alert_text;
     TICK_TIMER continue_timer;
     // The competition data the server sent, and the program-wide menus made from it.
+    DEL_STEP_ARRAY<RULE_GROUP_ENTRY *, int32_t, 10> rule_groups;
     bool competition_data_held = false;
     MENU_ITEM_REF competitions_menu;
     MENU_ITEM_REF nations_menu;
     MENU_ITEM_REF clubs_menu;
     // The alert menu shown while the client has no manager.
     MENU_ITEM_REF no_manager_alert_menu;
+    // The exit question is open: Quit asks nothing more until it is answered.
+    bool exit_pending = false;
 
     CLIENT_GAME_STATE();
 };
@@ -165,6 +195,8 @@ public:
     // Stops the countdown on any action or press, then the idle and build steps, before
     // the container's own handling.
     bool handle_event(uint32_t type, EVENT &event) override;
+    // The global action codes; false for any other code.
+    bool handle_action(uint32_t action, EVENT &event) override;
     // The sub-option menu from the block get_sub_options fills; the also and Actions
     // menus are emptied first.
     void build_menus(RECTANGLE &contents, RECTANGLE &bounds) override;
@@ -241,8 +273,44 @@ protected:
     void stop_countdown();
     // Sends the continue toggle (-981 with 1 when not ready, else 0).
     void send_continue_toggle();
-    // The alert ticker's text from the menus; the ticker's own rules build it.
-    virtual void rebuild_alert_ticker() {}
+    void read_competition_data(MESSAGE &message);
+    void read_client_state(MESSAGE &message);
+    void read_manager_news(MESSAGE &message);
+    // The screen a client state's choice calls for.
+    void open_choice(uint8_t choice, TEAM_BASE *team, int32_t value, int32_t own_index);
+    void show_manager_dialog(uint8_t choice, int32_t value);
+
+public:
+    // The competitions menu and the nations and clubs menu from the rule-group entries,
+    // published as 'cmps' and 'ntcl'.
+    void rebuild_competition_menus();
+    // The own manager's alert menu, else the program-wide one.
+    static MENU_ITEM_SOURCE *get_alert_menu();
+    void add_news_alert(const NEWS_ITEM &item);
+    void add_alert(const RAW_STRING &text, int32_t priority, const QV_DATE &expiry);
+    // Expired alerts go; the rest make 'alrt', the priorities taking turns, newest first.
+    void rebuild_alert_ticker();
+    void clear_alerts();
+    // The server messages every game screen understands (-997 to -982); the others go to
+    // the screen's own handling.
+    void receive_server_message(int32_t code, MESSAGE &message) override;
+
+    // Where OPE! and LQS! load from: 'sfol' only as a folder value, 'sfil' only as a plain
+    // name; false without either.
+    static bool choose_load_target(const EVENT &event, FOLDER &folder, FILE_NAME &name);
+    // Where SAV! saves: as above, else the game's saved-game folder and its current name.
+    static bool choose_save_target(const EVENT &event, FOLDER &folder, FILE_NAME &name);
+
+protected:
+    // The exit question, once until it is answered.
+    void ask_to_exit();
+    // The file dialogs of OPE?, LQS? and SAV?.
+    void ask_for_file(uint32_t action);
+    // The screen the factory builds for the id, shown from this one.
+    void open_screen(uint32_t screen_id);
+    // LINK: the screen of the record the event names.
+    void follow_record_link(const EVENT &event);
+    static void publish_property(uint32_t key, const TYPED_VALUE &value) { set_current_screen_property(key, value); }
 
 private:
     void publish_sub_panels();

@@ -4569,6 +4569,91 @@ SEEDS client_human_seeds()
     return {body_string(both), body_string(one), body_string(cut, 3), body_string(nobody)};
 }
 
+// ---- server_message: a run of server messages to a game screen, each a selector byte
+// (its low four bits the code, -997 + the bits), a length byte and the body, written by
+// the game's writers over the small client-records world.
+
+SEEDS server_message_seeds()
+{
+    DATABASE database;
+    const fuzz::CLIENT_RECORDS_WORLD world = fuzz::build_client_records_world(database);
+    const auto message = [](int32_t code, const MESSAGE &body) {
+        return std::string(1, static_cast<char>(code + 997)) + std::string(1, static_cast<char>(body.get_length())) +
+               body_string(body);
+    };
+    // The client state: reset byte, own manager, flags, running, ready, countdown, choice,
+    // sheet hold, then the managers' records and changed bytes, a none reference last.
+    const auto client_state = [&](uint8_t choice) {
+        QVOS_MSG body;
+        body.write_char(1);
+        database.write_person_reference(world.human, body, 0);
+        body.write_char(0);
+        body.write_char(0);
+        body.write_char(0);
+        body.write_char(static_cast<uint8_t>(-1));
+        body.write_char(choice);
+        body.write_char(0);
+        if (choice != 0) {
+            DATABASE::write_team_reference(world.first, body, 0, false);
+            body.write_long(1);
+        }
+        write_client_human(body, world.human);
+        body.write_char(1);
+        write_client_human(body, nullptr);
+        return message(-995, body);
+    };
+    QVOS_MSG game_state;
+    game_state.write_char(0);
+    game_state.write_char(0);
+    game_state.write_short(1);
+    game_state.write_short(0);
+    QV_DATE today;
+    today.set_date_and_time(1830, 14, 7, 2002, 1);
+    today.pack(game_state);
+    // The competition data: a group's kind, each competition with its menu byte and its
+    // children, a none reference closing the group, the byte -1 last.
+    QVOS_MSG comps;
+    COMP *first = dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->get_record(0));
+    COMP *second = dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->get_record(1));
+    comps.write_char(9);
+    DATABASE::write_comp_reference(first, comps, true);
+    comps.write_char(1);
+    comps.write_char(1);
+    DATABASE::write_comp_reference(second, comps, true);
+    DATABASE::write_comp_reference(nullptr, comps, true);
+    comps.write_char(5);
+    DATABASE::write_comp_reference(second, comps, true);
+    comps.write_char(0);
+    comps.write_char(0);
+    DATABASE::write_comp_reference(nullptr, comps, true);
+    comps.write_char(0xFF);
+    QVOS_MSG progress;
+    progress.write_char(8);
+    RAW_STRING("Playing Matches").pack(progress);
+    progress.write_long(3);
+    progress.write_long(10);
+    progress.write_char(1);
+    QVOS_MSG news;
+    database.write_person_reference(world.human, news, 0);
+    news.write_short(2);
+    news.write_short(-1);
+    QVOS_MSG goto_screen;
+    goto_screen.write_long(25);
+    PROPERTY_LIST arguments;
+    arguments.set_value(0x696E666Fu, TYPED_VALUE::construct_long(1));
+    arguments.pack(goto_screen);
+    QVOS_MSG state;
+    state.write_long(-7);
+    const QVOS_MSG none;
+    const std::string client = client_state(0);
+    return {
+        message(-996, comps) + client + message(-994, game_state) + message(-992, progress),
+        client + message(-993, news) + message(-987, state) + message(-991, none) + message(-990, none),
+        client_state(4) + message(-989, goto_screen) + message(-997, none) + message(-986, none),
+        message(-996, comps).substr(0, 9) + client.substr(0, 12),
+    };
+}
+
 SEEDS club_summaries_seeds()
 {
     DATABASE database;
@@ -5297,6 +5382,7 @@ int main(int argc, char **argv)
         {"rule_group_file", rule_group_file_seeds},
         {"human_requests", human_requests_seeds},
         {"screen_reply", screen_reply_seeds},
+        {"server_message", server_message_seeds},
         {"competition_file", competition_file_seeds},
         {"comp_manager_file", comp_manager_file_seeds},
         {"friendly_file", friendly_file_seeds},

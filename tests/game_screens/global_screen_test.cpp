@@ -2,6 +2,7 @@
 // published for the chrome, the sub-option menu, the pictures, the progress display and
 // the busy sheet.
 #include "game_screens/global_screen.h"
+#include "game_screens/xml_based_screen.h"
 
 #include "database/clubs/team.h"
 #include "database/persons/actual_persons.h"
@@ -14,7 +15,11 @@
 #include "platform/host/host.h"
 #include "report_capture.h"
 #include "text_helpers.h"
+#include "foundation/file_name.h"
+#include "foundation/folder.h"
 #include "widgets/boxes.h"
+#include "widgets/dialog.h"
+#include "widgets/menu_item.h"
 #include "widgets/event.h"
 #include "widgets/modal_sheet.h"
 
@@ -67,6 +72,20 @@ public:
         return !options.empty();
     }
 
+    bool handle_event(uint32_t type, EVENT &event) override
+    {
+        if (type == goto_type) {
+            gotos.push_back(event);
+            TYPED_VALUE shown;
+            if (event.get_value(screen_key).get_type() == TYPED_VALUE::type_pointer)
+                delete static_cast<SCREEN *>(event.get_value(screen_key).get_pointer());
+            return true;
+        }
+        return GLOBAL_SCREEN::handle_event(type, event);
+    }
+    void request_refresh() override { ++refreshes; }
+    using GLOBAL_SCREEN::receive_server_message;
+
     int count_sent(int32_t code) const
     {
         int count = 0;
@@ -77,6 +96,8 @@ public:
 
     mutable int32_t pending = 0;
     std::vector<SENT> sent;
+    std::vector<EVENT> gotos;
+    int refreshes = 0;
     std::vector<uint32_t> options;
 };
 
@@ -102,12 +123,21 @@ uint32_t published_colour(uint32_t key)
     return SCREEN::get_current_screen_property(key, value) ? value.get_colour().get_value() : 0;
 }
 
+// The class list is the program's, emptied between the kernel tests: the sheets and
+// dialogs the screen opens join it again.
+void ensure_class(const PERSISTANT_CLASS_INFO &record)
+{
+    if (CLASS_INFO_LIST::find(record.get_class_code(), record.get_category()) != &record)
+        CLASS_INFO_LIST::register_class(const_cast<PERSISTANT_CLASS_INFO *>(&record));
+}
+
 class GlobalScreen : public game_fixture::GAME_TEST
 {
 protected:
     void SetUp() override
     {
         GAME_TEST::SetUp();
+        ensure_class(MODAL_SHEET::get_static_class_info());
         start(date_at(1, 5, 2003, 17));
         world_fixture::fill_world(database, false);
         reset_client_state();
@@ -444,3 +474,383 @@ TEST_F(GlobalScreen, ResettingTheClientStateKeepsWhatThePartLeaves)
 }
 
 } // namespace
+
+namespace {
+
+EVENT action(const char (&name)[5])
+{
+    EVENT event(WIDGET::action_type, 0);
+    event.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(code(name)));
+    return event;
+}
+
+// The dialogs open over the screen, each on its sheet.
+std::vector<DIALOG *> open_dialogs(SCREEN &screen)
+{
+    std::vector<DIALOG *> found;
+    CONTAINER *root = screen.get_window_root();
+    for (int32_t i = 0; i < root->count_children(); ++i)
+        if (auto *layer = dynamic_cast<CONTAINER *>(root->get_child(i)))
+            for (int32_t k = 0; k < layer->count_children(); ++k)
+                if (auto *dialog = dynamic_cast<DIALOG *>(layer->get_child(k)))
+                    found.push_back(dialog);
+    return found;
+}
+
+std::string dialog_title(DIALOG *dialog)
+{
+    TYPED_VALUE value;
+    RAW_STRING text;
+    if (dialog->get_property(TITLED_BOX::title_key, value))
+        text.assign_value(value);
+    return text.get_text();
+}
+
+} // namespace
+
+TEST_F(GlobalScreen, ContinueTogglesReadinessAndBreakOnlyStopsAMatchDay)
+{
+    TEST_SCREEN &shown = build();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    EVENT cont = action("CONT");
+    shown.post_event(cont);
+    state.ready = true; // the server's answer
+    shown.post_event(cont);
+    ASSERT_EQ(shown.count_sent(GLOBAL_SCREEN::request_continue), 2);
+    EXPECT_EQ(shown.sent[shown.sent.size() - 2].body, std::vector<uint8_t>{1});
+    EXPECT_EQ(shown.sent.back().body, std::vector<uint8_t>{0});
+
+    state.last_progress_kind = 3;
+    EVENT stop = action("BRPR");
+    shown.post_event(stop);
+    EXPECT_EQ(shown.count_sent(-970), 0) << "a progress text other than the matches'";
+    state.last_progress_kind = 255;
+    shown.post_event(stop);
+    EXPECT_EQ(shown.count_sent(-970), 1);
+}
+
+TEST_F(GlobalScreen, QuitAsksOnceAndEscapeOrNoLetsItAskAgain)
+{
+    TEST_SCREEN &shown = build();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    database.set_holds_game(false); // a network client: nothing to save here
+    EVENT quit = action("QUIT");
+    EXPECT_TRUE(shown.post_event(quit));
+    std::vector<DIALOG *> dialogs = open_dialogs(shown);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialog_title(dialogs[0]), "Exit Game?");
+    EXPECT_TRUE(state.exit_pending);
+    shown.post_event(quit);
+    EXPECT_EQ(open_dialogs(shown).size(), 1u) << "the question is open already";
+
+    // Escape cancels the question, which answers as No does.
+    dialogs[0]->cancel();
+    shown.delete_deferred();
+    EXPECT_FALSE(state.exit_pending);
+    shown.post_event(quit);
+    EXPECT_TRUE(state.exit_pending);
+    state.exit_pending = false;
+}
+
+TEST_F(GlobalScreen, SubOptionsRefreshOnlyOnAChangeAndResigningWaitsForTheMatchDay)
+{
+    TEST_SCREEN &shown = build();
+    shown.set_current_sub_option(code("aaaa"));
+    EVENT same = action("SUBO");
+    same.set_value(code("id  "), TYPED_VALUE::construct_unsigned_long(code("aaaa")));
+    shown.post_event(same);
+    EXPECT_EQ(shown.refreshes, 0);
+    same.set_value(code("id  "), TYPED_VALUE::construct_unsigned_long(code("bbbb")));
+    shown.post_event(same);
+    EXPECT_EQ(shown.refreshes, 1);
+    EXPECT_EQ(shown.get_current_sub_option(), code("bbbb"));
+
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    state.server_continue_state = -2;
+    EVENT resign = action("RSGN");
+    resign.set_value(GLOBAL_SCREEN::team_key, TYPED_VALUE::construct_pointer(team(0)));
+    shown.post_event(resign);
+    std::vector<DIALOG *> dialogs = open_dialogs(shown);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialog_title(dialogs[0]), "Resign as manager");
+    EXPECT_EQ(shown.count_sent(-966), 0);
+    EVENT resigned = action("RSGD");
+    resigned.set_value(GLOBAL_SCREEN::team_key, TYPED_VALUE::construct_pointer(team(0)));
+    shown.post_event(resigned);
+    EXPECT_EQ(shown.count_sent(-966), 1) << "from elsewhere it still sends";
+}
+
+TEST_F(GlobalScreen, ALinkNamingATeamAndAPersonOpensTheTeam)
+{
+    TEST_SCREEN &shown = build();
+    EVENT link = action("LINK");
+    link.set_value(GLOBAL_SCREEN::team_key, TYPED_VALUE::construct_long(team(1)->get_index()));
+    link.set_value(code("pers"), TYPED_VALUE::construct_long(0));
+    shown.post_event(link);
+    ASSERT_EQ(shown.gotos.size(), 1u);
+    EXPECT_EQ(shown.gotos[0].get_value(WIDGET::screen_key).get_type(), TYPED_VALUE::type_pointer);
+    link.set_value(GLOBAL_SCREEN::team_key, TYPED_VALUE::construct_long(-1));
+    shown.post_event(link);
+    EXPECT_EQ(shown.gotos.size(), 1u) << "no team, nothing";
+}
+
+TEST_F(GlobalScreen, SavingAndLoadingTakeOnlyAFolderValueAndAPlainName)
+{
+    struct CASE
+    {
+        const char *what;
+        bool folder_value;
+        const char *name;
+        bool use_given_folder;
+        const char *expected_name;
+    };
+    const FOLDER given = FOLDER(FOLDER::database_folder);
+    const CASE cases[] = {
+        {"only a name", false, "cup run", false, "cup run"},
+        {"a folder and a name", true, "cup run", true, "cup run"},
+        {"a path is no name", true, "../escape", true, nullptr},
+        {"nothing", false, nullptr, false, nullptr},
+    };
+    for (const CASE &c : cases) {
+        EVENT save = action("SAV!");
+        if (c.folder_value)
+            save.set_value(code("sfol"), TYPED_VALUE::construct_folder(given));
+        if (c.name)
+            save.set_value(code("sfil"), TYPED_VALUE::construct_text(c.name));
+        FOLDER folder;
+        FILE_NAME name;
+        GLOBAL_SCREEN::choose_save_target(save, folder, name);
+        EXPECT_STREQ(name.get_text(), c.expected_name ? c.expected_name : game.get_saved_game_name().get_text())
+            << c.what;
+        EXPECT_TRUE(folder.equals(c.use_given_folder ? given : game.get_saved_game_folder())) << c.what;
+    }
+    // A link's text in 'sfol' names no folder: nothing is loaded from it.
+    EVENT load = action("OPE!");
+    load.set_value(code("sfol"), TYPED_VALUE::construct_text("/"));
+    load.set_value(code("sfil"), TYPED_VALUE::construct_text("cup run"));
+    FOLDER folder;
+    FILE_NAME name;
+    EXPECT_FALSE(GLOBAL_SCREEN::choose_load_target(load, folder, name));
+    load.set_value(code("sfol"), TYPED_VALUE::construct_folder(given));
+    EXPECT_TRUE(GLOBAL_SCREEN::choose_load_target(load, folder, name));
+}
+
+TEST_F(GlobalScreen, AGameStateAcknowledgesItsTimeSlot)
+{
+    TEST_SCREEN &shown = build();
+    const std::pair<int32_t, int16_t> slots[] = {{0, 0}, {1, 600}, {2, 615}, {5, 700}, {72, 2345}};
+    for (const auto &[slot, expected] : slots) {
+        QVOS_MSG body;
+        body.write_char(1);
+        body.write_char(0);
+        body.write_short(2);
+        body.write_short(1);
+        QV_DATE date = date_at(1, 5, 2003, 0);
+        date.set_from_value((date.get_value() & ~0xFFu) | static_cast<uint32_t>(slot));
+        date.pack(body);
+        body.seek(0);
+        shown.sent.clear();
+        shown.receive_server_message(-994, body);
+        ASSERT_EQ(shown.count_sent(-971), 1) << slot;
+        const std::vector<uint8_t> &bytes = shown.sent[0].body;
+        ASSERT_EQ(bytes.size(), 2u);
+        QVOS_MSG read;
+        read.write_bytes(bytes.data(), 2);
+        read.seek(0);
+        int16_t code_read = -1;
+        ASSERT_TRUE(read.read_short(code_read));
+        EXPECT_EQ(code_read, expected) << slot;
+    }
+    EXPECT_TRUE(get_client_game_state().game_running);
+    EXPECT_EQ(published_long(GLOBAL_SCREEN::human_count_key), 2);
+}
+
+TEST_F(GlobalScreen, CompetitionDataEndsAtItsFirstFailedReadAndNoDataPublishesNoMenus)
+{
+    TEST_SCREEN &shown = build();
+    EXPECT_EQ(published_long(GLOBAL_SCREEN::competitions_key), -100) << "no data, no 'cmps'";
+    EXPECT_EQ(published_long(GLOBAL_SCREEN::nations_key), -100);
+    const std::vector<std::vector<uint8_t>> bodies = {
+        {9},             // a kind, then nothing: the group's first reference fails
+        {9, 5, 3},       // kinds and no end marker
+        {},
+    };
+    for (const std::vector<uint8_t> &bytes : bodies) {
+        QVOS_MSG body;
+        if (!bytes.empty())
+            body.write_bytes(bytes.data(), static_cast<int32_t>(bytes.size()));
+        body.seek(0);
+        shown.receive_server_message(-996, body);
+        EXPECT_LE(get_client_game_state().rule_groups.get_count(), 1);
+    }
+}
+
+TEST_F(GlobalScreen, TheTickerInterleavesPrioritiesNewestFirstAndShowsAnUndatedAlertOnce)
+{
+    TEST_SCREEN &shown = build();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    state.game_date = date_at(1, 5, 2003, 17);
+    const QV_DATE later = state.game_date.add_days(1);
+    shown.add_alert(RAW_STRING("older first"), 1, later);
+    shown.add_alert(RAW_STRING("third"), 3, later);
+    shown.add_alert(RAW_STRING("newer first"), 1, later);
+    EXPECT_EQ(std::string(state.alert_text.get_text()), "newer first   +++   third   +++   older first");
+    EXPECT_EQ(published_text(GLOBAL_SCREEN::alert_key), std::string(state.alert_text.get_text()));
+
+    shown.clear_alerts();
+    shown.add_alert(RAW_STRING("undated"), 2, QV_DATE());
+    EXPECT_EQ(std::string(state.alert_text.get_text()), "undated");
+    shown.rebuild_alert_ticker();
+    EXPECT_EQ(std::string(state.alert_text.get_text()), "");
+
+    // A peer's news cannot grow the menu without end: the oldest alerts go.
+    for (int i = 0; i < 150; ++i)
+        shown.add_alert(RAW_STRING("alert"), 3, later);
+    EXPECT_EQ(GLOBAL_SCREEN::get_alert_menu()->count_items(), 100);
+}
+
+namespace {
+
+// A client state with no own manager and no managers: the choice (and its team and value
+// when it has one) after the fixed bytes.
+void client_state(QVOS_MSG &body, uint8_t choice, int8_t countdown, TEAM_BASE *team = nullptr)
+{
+    body.write_char(0);
+    body.write_long(-1); // a person reference of none
+    body.write_char(0);
+    body.write_char(0);
+    body.write_char(0);
+    body.write_char(0);
+    body.write_char(static_cast<uint8_t>(countdown));
+    body.write_char(choice);
+    body.write_char(0);
+    if (choice != 0) {
+        DATABASE::write_team_reference(team, body, 0, false);
+        body.write_long(0);
+    }
+    body.write_long(-1);
+    body.write_char(0);
+    body.seek(0);
+}
+
+// A layout screen whose layout is missing.
+class MISSING_LAYOUT_SCREEN : public XML_BASED_SCREEN
+{
+public:
+    MISSING_LAYOUT_SCREEN() : XML_BASED_SCREEN(9) {}
+    void get_layout_name(TYPED_VALUE &value) const override { value = TYPED_VALUE::construct_text("no such layout"); }
+    bool get_sub_options(SUB_OPTION_BLOCK &block) override
+    {
+        ++asked;
+        return false;
+    }
+    void build_contents() override { ++built; }
+    int asked = 0;
+    int built = 0;
+};
+
+} // namespace
+
+TEST_F(GlobalScreen, AClientStateOpensTheScreenItsChoiceCallsFor)
+{
+    TEST_SCREEN &shown = build();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    const auto opened = [&]() -> uint32_t {
+        if (shown.gotos.empty())
+            return 0;
+        const EVENT &last = shown.gotos.back();
+        if (last.has_property(code("scid")))
+            return last.get_value(code("scid")).get_unsigned_long();
+        return 1;
+    };
+    // Without history and without a manager, choices 0 and 2 open the game status screen.
+    for (const uint8_t choice : {0, 2}) {
+        shown.gotos.clear();
+        QVOS_MSG body;
+        client_state(body, choice, -1, team(0));
+        shown.receive_server_message(-995, body);
+        EXPECT_EQ(opened(), 1u) << int(choice);
+    }
+    // The matches and the latest scores stop the countdown the state brought.
+    for (const uint8_t choice : {5, 6, 12}) {
+        QVOS_MSG body;
+        client_state(body, choice, 9, team(0));
+        shown.receive_server_message(-995, body);
+        EXPECT_EQ(state.countdown, -1) << int(choice);
+    }
+    QVOS_MSG kept;
+        client_state(kept, 0, 9);
+    shown.receive_server_message(-995, kept);
+    EXPECT_EQ(state.countdown, 9);
+    state.countdown = -1;
+
+    // The tactics screen by its screen id, with the history entry's arguments.
+    shown.gotos.clear();
+    QVOS_MSG tactics;
+        client_state(tactics, 11, -1, team(0));
+    shown.receive_server_message(-995, tactics);
+    ASSERT_EQ(opened(), 25u);
+    EXPECT_EQ(shown.gotos.back().get_value(code("hist")).get_property_list().get_value(code("info")).get_long(), 1);
+
+    // A state cut short before its choice's team is dropped, the new (empty) humans list in
+    // place.
+    QVOS_MSG cut;
+        client_state(cut, 4, -1, team(0));
+    QVOS_MSG shorter;
+    for (int32_t i = 0; i < 12; ++i) {
+        uint8_t byte = 0;
+        cut.read_char(byte);
+        shorter.write_char(byte);
+    }
+    shorter.seek(0);
+    shown.gotos.clear();
+    shown.receive_server_message(-995, shorter);
+    EXPECT_TRUE(shown.gotos.empty());
+    ASSERT_NE(state.humans, nullptr);
+    EXPECT_EQ(state.humans->get_count(), 0);
+}
+
+TEST_F(GlobalScreen, NewsForAnotherManagerAndTheSharedCodesChangeNothingHere)
+{
+    TEST_SCREEN &shown = build();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    state.own_human = human;
+    human->person = 5;
+    human->unread = 1;
+    QVOS_MSG body;
+    body.write_long(-1); // a person reference of none: not the own manager
+    body.write_char(0);
+    body.write_short(7);
+    body.write_short(-1);
+    body.seek(0);
+    shown.receive_server_message(-993, body);
+    EXPECT_EQ(human->unread, 1);
+    EXPECT_EQ(published_long(code("nuns")), -100);
+    QVOS_MSG empty;
+    const int32_t before = published_long(GLOBAL_SCREEN::continue_key);
+    shown.receive_server_message(-986, empty);
+    shown.receive_server_message(-985, empty);
+    EXPECT_EQ(published_long(GLOBAL_SCREEN::continue_key), before);
+    QVOS_MSG state_body;
+    state_body.write_long(-7);
+    state_body.seek(0);
+    state.game_open = true;
+    shown.receive_server_message(-987, state_body);
+    EXPECT_EQ(published_long(GLOBAL_SCREEN::continue_key), -7);
+}
+
+TEST_F(GlobalScreen, ALayoutScreenWithoutWidgetsBuildsItsMenusAndContentsInCode)
+{
+    delete screen;
+    screen = nullptr;
+    auto *missing = new MISSING_LAYOUT_SCREEN;
+    missing->rebuild();
+    EXPECT_EQ(missing->asked, 1);
+    EXPECT_EQ(missing->built, 1);
+    TYPED_VALUE file;
+    ASSERT_TRUE(missing->get_property(SCREEN::file_key, file));
+    RAW_STRING name;
+    name.assign_value(file);
+    EXPECT_STREQ(name.get_text(), "no such layout");
+    delete missing;
+}

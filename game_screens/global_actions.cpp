@@ -1,0 +1,441 @@
+// The action codes every game screen understands: they open screens and dialogs, send
+// requests to the game server and load and save the game on the machine that holds it.
+#include "game_screens/global_screen.h"
+
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/clubs/team_container.h"
+#include "database/database_table.h"
+#include "database/persons/person.h"
+#include "game_screens/team_screen.h"
+#include "screen_framework/screen_settings.h"
+#include "foundation/file_name.h"
+#include "foundation/folder.h"
+#include "foundation/message.h"
+#include "foundation/typed_value.h"
+#include "game/game.h"
+#include "kernel/process.h"
+#include "managers/client_records/client_human.h"
+#include "widgets/dialog.h"
+#include "widgets/event.h"
+#include "widgets/file_select_dialog.h"
+
+namespace {
+
+constexpr uint32_t code_of(const char (&text)[5])
+{
+    return (static_cast<uint32_t>(static_cast<uint8_t>(text[0])) << 24) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(text[1])) << 16) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(text[2])) << 8) | static_cast<uint8_t>(text[3]);
+}
+
+constexpr uint32_t id_key = code_of("id  ");
+constexpr uint32_t person_key = code_of("pers");
+constexpr uint32_t edit_key = code_of("edit");
+constexpr uint32_t file_name_key = code_of("sfil");
+constexpr uint32_t folder_key = code_of("sfol");
+constexpr uint32_t title_text_key = code_of("titl");
+constexpr uint32_t date_key = code_of("date");
+constexpr uint32_t nation_key = code_of("natn");
+
+constexpr uint8_t person_by_index = 0;
+constexpr uint8_t team_by_index = 0;
+constexpr uint8_t no_progress = 255;
+constexpr uint8_t playing_matches_kind = 8;
+constexpr int16_t quick_starts_root = 6;
+
+// Requests of the global actions.
+constexpr int32_t request_attach_human = -968;
+constexpr int32_t request_detach_human = -967;
+constexpr int32_t request_resign = -966;
+constexpr int32_t request_back_from_holiday = -973;
+constexpr int32_t request_go_on_holiday = -979;
+constexpr int32_t request_stop = -970;
+constexpr int32_t request_retire = -977;
+constexpr int32_t request_holiday_dialog = -978;
+
+// The server's continue states of a match day.
+constexpr int32_t match_day_state = -2;
+constexpr int32_t match_window_state = -7;
+
+constexpr uint32_t status_screen_id = 6;
+
+PERSON *event_person(const EVENT &event)
+{
+    if (!event.has_property(person_key))
+        return nullptr;
+    const TYPED_VALUE &value = event.get_value(person_key);
+    return value.get_type() == TYPED_VALUE::type_pointer ? static_cast<PERSON *>(value.get_pointer()) : nullptr;
+}
+
+TEAM_BASE *event_team(const EVENT &event)
+{
+    if (!event.has_property(GLOBAL_SCREEN::team_key))
+        return nullptr;
+    const TYPED_VALUE &value = event.get_value(GLOBAL_SCREEN::team_key);
+    return value.get_type() == TYPED_VALUE::type_pointer ? static_cast<TEAM_BASE *>(value.get_pointer())
+                                                         : nullptr;
+}
+
+PERSON *own_person()
+{
+    const CLIENT_HUMAN *own = GLOBAL_SCREEN::get_client_human(true);
+    DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    return own && persons && own->person >= 0 ? persons->get_person(own->person) : nullptr;
+}
+
+// The password typed into a dialog: byte 1 and the text, or byte 0 and an empty text.
+bool write_password(MESSAGE &message, const EVENT &event)
+{
+    RAW_STRING password;
+    const bool given = event.has_property(edit_key);
+    if (given)
+        password.assign_value(event.get_value(edit_key));
+    return message.write_char(given ? 1 : 0) && password.pack(message);
+}
+
+// Only a folder value names a folder; a text (as a link carries) names none.
+bool event_folder(const EVENT &event, FOLDER &folder)
+{
+    if (!event.has_property(folder_key))
+        return false;
+    const TYPED_VALUE &value = event.get_value(folder_key);
+    if (value.get_type() != TYPED_VALUE::type_folder)
+        return false;
+    folder = value.get_folder();
+    return true;
+}
+
+// Only a plain file name counts: no path, no "." or "..".
+bool event_file_name(const EVENT &event, FILE_NAME &name)
+{
+    if (!event.has_property(file_name_key))
+        return false;
+    const TYPED_VALUE &value = event.get_value(file_name_key);
+    if (value.get_type() != TYPED_VALUE::type_string)
+        return false;
+    RAW_STRING text;
+    text.assign_value(value);
+    if (text.is_empty() || text.equals(RAW_STRING(".")) || text.equals(RAW_STRING("..")) ||
+        text.find_char(0, '/') < text.get_length() || text.find_char(0, '\\') < text.get_length())
+        return false;
+    name = FILE_NAME(text);
+    return true;
+}
+
+RAW_STRING translated(const char *text)
+{
+    RAW_STRING out;
+    out.translate(text, 0);
+    return out;
+}
+
+RAW_STRING teams_text(const char *both, const char *club, const char *nation, const char *neither,
+                      const CLIENT_HUMAN *own)
+{
+    const char *chosen = neither;
+    if (own && own->club_team && own->national_team)
+        chosen = both;
+    else if (own && own->club_team)
+        chosen = club;
+    else if (own && own->national_team)
+        chosen = nation;
+    RAW_STRING text = translated(chosen);
+    if (own) {
+        text.insert_client(1, own->club_team, -1);
+        text.insert_client(2, own->national_team, -1);
+    }
+    return text;
+}
+
+} // namespace
+
+bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
+{
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    switch (action) {
+    case code_of("ADMC"):
+    case code_of("ADOC"): {
+        PERSON *person = event_person(event);
+        if (!person)
+            person = own_person();
+        MESSAGE message(64);
+        DATABASE *database = get_database();
+        if (database && begin_message(message, request_attach_human) &&
+            database->write_person_reference(person, message, person_by_index) &&
+            message.write_char(action == code_of("ADOC") ? 1 : 0) && write_password(message, event))
+            send_message(message, process_ids::screen_server);
+        return true;
+    }
+    case sub_panel_action: {
+        const uint32_t id = event.get_value(id_key).get_unsigned_long();
+        current_sub_option = id;
+        if (CONTAINER *child = find_container(id)) {
+            child->show_exclusively();
+            TYPED_VALUE subtitle;
+            if (child->get_property(subtitle_key, subtitle))
+                publish_property(subtitle_key, subtitle);
+        }
+        return true;
+    }
+    case break_progress_action:
+        if (state.last_progress_kind == no_progress || state.last_progress_kind == playing_matches_kind)
+            send_code(request_stop);
+        return true;
+    case code_of("CONT"):
+        send_continue_toggle();
+        return true;
+    case code_of("HOLS"):
+        send_code(request_holiday_dialog);
+        return true;
+    case code_of("QUIT"):
+        ask_to_exit();
+        return true;
+    case code_of("noex"):
+        state.exit_pending = false;
+        return true;
+    case code_of("RSGD"): {
+        TEAM_BASE *team = event_team(event);
+        MESSAGE message(64);
+        if (team && begin_message(message, request_resign) &&
+            DATABASE::write_team_reference(team, message, team_by_index, false))
+            send_message(message, process_ids::screen_server);
+        return true;
+    }
+    case code_of("RSGN"): {
+        TEAM_BASE *team = event_team(event);
+        if (!team)
+            return true;
+        EVENT answer(action_type, 0);
+        answer.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(code_of("RSGD")));
+        answer.set_value(team_key, TYPED_VALUE::construct_pointer(team));
+        if (state.server_continue_state == match_day_state || state.server_continue_state == match_window_state) {
+            RAW_STRING text = translated("You cannot resign as manager of <%team#1-short> on a match day");
+            text.insert_client(1, team, -1);
+            show_ok_dialog(translated("Resign as manager"), text, 0);
+        } else {
+            RAW_STRING text = translated("Resign as manager of <%team#1-short>?");
+            text.insert_client(1, team, -1);
+            show_yes_no_dialog_with_event(translated("Please Confirm?"), text, answer);
+        }
+        return true;
+    }
+    case code_of("RTID"):
+        if (get_client_human(true))
+            send_code(request_retire);
+        return true;
+    case code_of("RTIR"): {
+        const CLIENT_HUMAN *own = get_client_human(true);
+        if (!own)
+            return true;
+        EVENT answer(action_type, 0);
+        answer.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(code_of("RTID")));
+        show_yes_no_dialog_with_event(
+            translated("Please Confirm?"),
+            teams_text("Resign as manager of <%team#1-short> and <%team#2-short> and retire from football?",
+                       "Resign as manager of <%team#1-short> and retire from football?",
+                       "Resign as manager of <%team#2-short> and retire from football?", "Retire from football?",
+                       own),
+            answer);
+        return true;
+    }
+    case return_from_holiday_action: {
+        PERSON *person = event_person(event);
+        if (!person)
+            person = own_person();
+        DATABASE *database = get_database();
+        MESSAGE message(64);
+        if (person && database && begin_message(message, request_back_from_holiday) &&
+            database->write_person_reference(person, message, person_by_index) && write_password(message, event))
+            send_message(message, process_ids::screen_server);
+        return true;
+    }
+    case code_of("OPE?"):
+    case code_of("LQS?"):
+    case code_of("SAV?"):
+        ask_for_file(action);
+        return true;
+    case code_of("OPE!"):
+    case code_of("LQS!"): {
+        FOLDER folder;
+        FILE_NAME name;
+        GAME *game = get_game();
+        if (game && choose_load_target(event, folder, name))
+            game->load_game(&folder, &name, true, action == code_of("LQS!"));
+        return true;
+    }
+    case code_of("SAV!"): {
+        FOLDER folder;
+        FILE_NAME name;
+        if (GAME *game = get_game(); game && choose_save_target(event, folder, name))
+            game->save_game(&folder, &name, true, false);
+        return true;
+    }
+    case code_of("SETS"):
+    case code_of("SETT"): {
+        TYPED_VALUE title;
+        if (event.has_property(title_text_key))
+            publish_property(action == code_of("SETS") ? subtitle_key : title_key, event.get_value(title_text_key));
+        return true;
+    }
+    case code_of("STAT"):
+        open_screen(status_screen_id);
+        return true;
+    case sub_option_action: {
+        const uint32_t id = event.get_value(id_key).get_unsigned_long();
+        if (id != current_sub_option) {
+            current_sub_option = id;
+            request_refresh();
+        }
+        return true;
+    }
+    case code_of("cnam"):
+    case code_of("cnoh"): {
+        MESSAGE message(32);
+        if (begin_message(message, request_detach_human) && message.write_char(action == code_of("cnoh") ? 1 : 0))
+            send_message(message, process_ids::screen_server);
+        return true;
+    }
+    case code_of("cnrh"):
+        send_code(request_go_on_holiday);
+        return true;
+    case link_action:
+        follow_record_link(event);
+        return true;
+    // The screens and dialogs below arrive with their own classes; until then the code is
+    // taken and nothing opens.
+    case code_of("ADDM"):
+    case code_of("CHAT"):
+    case code_of("CONF"):
+    case code_of("CPLY"):
+    case code_of("CRED"):
+    case code_of("CUNT"):
+    case code_of("DBSR"):
+    case code_of("FAME"):
+    case code_of("FFRK"):
+    case code_of("GETA"):
+    case code_of("INFO"):
+    case code_of("JOBS"):
+    case code_of("MANO"):
+    case code_of("NACL"):
+    case code_of("NEWS"):
+    case code_of("NOTE"):
+    case code_of("PLSE"):
+    case code_of("STNG"):
+    case code_of("UEFA"):
+    case view_fixture_action:
+    case code_of("XFRS"):
+    case code_of("hdoc"):
+    case code_of("hlpa"):
+    case code_of("hlps"):
+        return true;
+    default:
+        return SCREEN::handle_action(action, event);
+    }
+}
+
+bool GLOBAL_SCREEN::choose_load_target(const EVENT &event, FOLDER &folder, FILE_NAME &name)
+{
+    return event_folder(event, folder) && event_file_name(event, name);
+}
+
+bool GLOBAL_SCREEN::choose_save_target(const EVENT &event, FOLDER &folder, FILE_NAME &name)
+{
+    const GAME *game = get_game();
+    if (!game)
+        return false;
+    if (!event_folder(event, folder))
+        folder = game->get_saved_game_folder();
+    if (!event_file_name(event, name))
+        name = game->get_saved_game_name();
+    return true;
+}
+
+void GLOBAL_SCREEN::ask_to_exit()
+{
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    if (state.exit_pending)
+        return;
+    state.exit_pending = true;
+    const GAME *game = get_game();
+    const DATABASE *database = get_database();
+    const bool held = database && database->holds_game();
+    WIDGET *shown = nullptr;
+    if (held && game && game->has_unsaved_changes())
+        shown = show_yes_no_cancel_dialog(
+            translated("Save Before You Exit Game?"),
+            translated("The current game is not saved.\nDo you want to save the game before you exit?"),
+            code_of("SAV?"), code_of("exit"), code_of("noex"));
+    else
+        shown = show_yes_no_dialog(translated("Exit Game?"), translated("Are you sure you want to exit?"),
+                                   code_of("exit"), code_of("noex"));
+    // Escape answers the question's cancel: the exit is cancelled as by No.
+    if (auto *dialog = dynamic_cast<DIALOG *>(shown))
+        dialog->set_button_action(DIALOG::cancel_id, code_of("noex"));
+    else
+        state.exit_pending = false;
+}
+
+void GLOBAL_SCREEN::ask_for_file(uint32_t action)
+{
+    GAME *game = get_game();
+    if (!game)
+        return;
+    if (action == code_of("SAV?")) {
+        WIDGET *dialog = show_file_save_dialog(STRING(translated("Where would you like to save the game?")),
+                                               game->get_saved_game_folder(), game->get_saved_game_name(),
+                                               FILE_TYPE("bw4"), code_of("SAV!"));
+        if (auto *shown = dynamic_cast<DIALOG *>(dialog)) {
+            shown->set_button_action(DIALOG::cancel_id, code_of("noex"));
+            shown->set_property(DIALOG::owner_key, TYPED_VALUE::construct_unsigned_long(screen_id_code));
+        }
+        return;
+    }
+    if (action == code_of("OPE?")) {
+        show_file_open_dialog(STRING(translated("Please select a saved game to load")), game->get_saved_game_folder(),
+                              FILE_TYPE("bw4"), code_of("OPE!"));
+        return;
+    }
+    FOLDER folder(quick_starts_root);
+    if (!folder.create_subfolder("quick starts", true))
+        return;
+    show_file_open_dialog(STRING(translated("Please select a quick starting game")), folder, FILE_TYPE("qs4"),
+                          code_of("LQS!"));
+}
+
+void GLOBAL_SCREEN::open_screen(uint32_t screen_id)
+{
+    const SCREEN_FACTORY factory = SCREEN_SETTINGS::get_factory();
+    if (!factory)
+        return;
+    auto *screen = reinterpret_cast<SCREEN *>(factory(screen_id, screen_factory_modes::client, nullptr, nullptr));
+    if (screen)
+        goto_screen(screen);
+}
+
+void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
+{
+    // The first record key present names the link; the match, competition, person and club
+    // screens arrive with their own classes, and a link to one opens nothing until then.
+    DATABASE *database = get_database();
+    if (!database)
+        return;
+    if (event.has_property(nation_key)) {
+        const DATABASE_TABLE *nations = database->get_table(table_ids::nations);
+        const int32_t index = event.get_value(nation_key).get_long();
+        const auto *nation = nations && index >= 0 && index < nations->get_count()
+                                 ? dynamic_cast<const TEAM_CONTAINER *>(nations->get_record(index))
+                                 : nullptr;
+        if (TEAM_BASE *team = nation ? nation->get_team(0) : nullptr)
+            goto_screen(new TEAM_SCREEN(team, nullptr));
+        return;
+    }
+    if (event.has_property(team_key)) {
+        if (event.has_property(date_key))
+            return;
+        if (TEAM_BASE *team = database->get_team_by_network_index(event.get_value(team_key).get_long()))
+            goto_screen(new TEAM_SCREEN(team, nullptr));
+        return;
+    }
+}
