@@ -12,8 +12,8 @@
 #include "match/match_event_handler.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
+#include "game_screens/global_screen.h"
 #include "screen_framework/local_progress.h"
-#include "screen_framework/local_screens.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 
@@ -47,8 +47,10 @@ void GAME::send_progress_text(uint8_t kind, const RAW_STRING &text, int32_t done
     const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
     if (!local)
         return;
-    if (local->get_screen())
+    if (local->get_screen()) {
         show_local_progress(kind, text, done, total);
+        GLOBAL_SCREEN::show_progress(kind, text, done, total);
+    }
     QVOS_MSG body;
     if (!body.write_char(kind) || !text.pack(body) || !body.write_long(done) || !body.write_long(total) ||
         !body.write_char(running))
@@ -64,8 +66,10 @@ void GAME::send_progress_step()
     const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
     if (!local)
         return;
-    if (local->get_screen())
+    if (local->get_screen()) {
         step_local_progress();
+        GLOBAL_SCREEN::step_progress(1);
+    }
     if (SCREEN_SERVER *server = find_screen_server()) {
         SEND_GUARD guard(*this);
         server->broadcast_code(game_server_codes::progress_step, false);
@@ -77,8 +81,10 @@ void GAME::end_progress()
     const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
     if (!local)
         return;
-    if (local->get_screen())
+    if (local->get_screen()) {
         end_local_progress();
+        GLOBAL_SCREEN::end_progress();
+    }
     if (SCREEN_SERVER *server = find_screen_server()) {
         SEND_GUARD guard(*this);
         server->broadcast_code(game_server_codes::progress_end, false);
@@ -139,6 +145,6 @@ bool GAME::join_network_game(bool schedule)
     MATCH_EVENT_HANDLER::load_events();
     send_progress_step();
     end_progress();
-    open_join_screen();
+    GLOBAL_SCREEN::show_join();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/keyboard_language.h"
 #include "platform/preferences.h"
 #include "platform/sound_player.h"
+#include "game_screens/global_screen.h"
 #include "screen_framework/shared_screen_state.h"
 
 namespace {
@@ -140,6 +141,7 @@ void GAME::setup()
 void GAME::clear()
 {
     reset_shared_screen_state();
+    reset_client_state();
 }
 
 void GAME::set_start_choice(uint8_t choice, const QV_SHORT_DATE &date, const DATABASE_RECORD *nation)

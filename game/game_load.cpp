@@ -48,7 +48,7 @@
 #include "platform/host/host_files.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
-#include "screen_framework/local_screens.h"
+#include "game_screens/global_screen.h"
 #include "screen_framework/shared_screen_state.h"
 
 namespace {
@@ -514,7 +514,11 @@ bool GAME::run_load()
     if ((start_server || (is_console_server() && is_console_listening())) &&
         (!kernel || !kernel->start_listening(get_server_game_port(), server_name, false)))
         show_message_box(RAW_STRING("Error"), RAW_STRING("Unable to start listening"));
-    reset_and_open_game_status_screen();
+    // A machine without a window of its own keeps its screen state.
+    if (SCREEN::get_current_screen()) {
+        reset_shared_screen_state();
+        GLOBAL_SCREEN::show_game_status_after_load();
+    }
     // The windows a game knows are noted while a status screen is open; a console server
     // has none of its own, and its players' windows are the only ones it serves: without
     // this none of them could ever attach a human manager.

@@ -46,7 +46,8 @@
 #include "match/matchday_manager.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
-#include "screen_framework/local_screens.h"
+#include "game_screens/global_screen.h"
+#include "screen_framework/shared_screen_state.h"
 
 namespace {
 
@@ -382,7 +383,7 @@ bool GAME::load_new_game_database(bool schedule)
     database->set_current_date(world_start);
     end_progress();
     if (!continue_auto_setup())
-        open_new_game_screen();
+        GLOBAL_SCREEN::show_start_new_game();
     return true;
 }
 
@@ -485,7 +486,11 @@ void GAME::create_new_game(bool schedule)
         show_message_box(RAW_STRING("Error"), RAW_STRING("Unable to start listening"));
         return;
     }
-    reset_and_open_game_status_screen();
+    // A machine without a window of its own keeps its screen state.
+    if (SCREEN::get_current_screen()) {
+        reset_shared_screen_state();
+        GLOBAL_SCREEN::show_game_status_after_new_game();
+    }
     if (auto_setup)
         save_auto_setup_quick_start();
     unsaved_changes = 1;

@@ -2,6 +2,7 @@
 
 #include "foundation/select_screen_info.h"
 #include "game/screen_handler.h"
+#include "game_screens/game_status_screen.h"
 #include "game_screens/send_news_screen.h"
 #include "game_screens/setup_screen.h"
 #include "game_screens/tactic_server.h"
@@ -51,6 +52,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         // The screens built so far; the others arrive with their own classes.
         if (screen_id == SETUP_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new SETUP_SCREEN(*message) : new SETUP_SCREEN());
+        if (screen_id == GAME_STATUS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new GAME_STATUS_SCREEN(*message) : new GAME_STATUS_SCREEN(0, 0));
         return 0;
     default:
         return 0;

@@ -4,6 +4,7 @@
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
 #include "game_panels/squad_filter.h"
+#include "game_panels/unread_news_panel.h"
 #include "news/news_filter.h"
 #include "news/news_filter_panels.h"
 #include "widgets/boxes.h"
@@ -38,6 +39,7 @@ void register_widget_classes()
     NEWS_CATEGORY_FILTER_PANEL::get_static_class_info();
     NEWS_CLUB_FILTER_PANEL::get_static_class_info();
     NEWS_CONTENT_FILTER_PANEL::get_static_class_info();
+    UNREAD_NEWS_PANEL::get_static_class_info();
 }
 
 void register_filter_classes()

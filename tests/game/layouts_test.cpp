@@ -5,10 +5,12 @@
 #include "foundation/raw_string.h"
 #include "foundation/symbol.h"
 #include "game/widget_classes.h"
+#include "game_screens/game_status_screen.h"
 #include "platform/control.h"
 #include "report_capture.h"
 #include "scoped_variable.h"
 #include "screen_framework/resources.h"
+#include "screen_framework/shared_screen_state.h"
 #include "screen_framework/skin_manager.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "temp_folder.h"
@@ -41,10 +43,12 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
       0x6E657766u, 0x64656C65u, 0x63616E63u}}, // 'prpt', 'path', 'prnt', 'list', 'namp', 'name', 'slct', 'open', 'newf', 'dele', 'canc'
     {"panels/filter",
      {0x666C696Eu, 0x7469746Cu, 0x736D706Cu, 0x7274626Cu, 0x61646472u, 0x726D6F64u, 0x64656C72u,
-      0x73656C72u}}, // 'flin', 'titl', 'smpl', 'rtbl', 'addr', 'rmod', 'delr', 'selr'
-    {"panels/global panels", {0x706E6C73u}}, // 'pnls'
+      0x73656C72u}},                                        // 'flin', 'titl', 'smpl', 'rtbl', 'addr', 'rmod', 'delr', 'selr'
+    {"panels/global panels", {0x706E6C73u, 0x75726E70u}}, // 'pnls', 'urnp'
     {"panels/title bar", {0x73656374u, 0x73756273u, 0x70726576u, 0x6E657874u, 0x61637473u}}, // 'sect', 'subs', 'prev', 'next', 'acts'
-    {"screens/setup", {0x7461626Cu, 0x72736C67u}}, // 'tabl', 'rslg'
+    {"panels/unread news", {0x6E657773u}},                 // 'news'
+    {"screens/game status", {0x636F6E74u}},                // 'cont'
+    {"screens/setup", {0x7461626Cu, 0x72736C67u}},         // 'tabl', 'rslg'
 };
 
 class AuthoredData : public testing::Test
@@ -121,6 +125,24 @@ TEST_F(AuthoredData, EveryLayoutBuildsAndEveryOtherFileReads)
     EXPECT_EQ(layouts, static_cast<int32_t>(looked_up_ids.size()));
     for (const CAPTURED_REPORT &report : get_captured_reports())
         ADD_FAILURE() << report.caption << ": " << report.body;
+}
+
+TEST_F(AuthoredData, AFlaggedRebuildOfALayoutScreenLoadsItsLayoutAgain)
+{
+    scan_base_folders();
+    constexpr uint32_t continue_id = 0x636F6E74u; // 'cont'
+    {
+        GAME_STATUS_SCREEN screen(0, 0);
+        screen.rebuild();
+        ASSERT_NE(screen.find_child(continue_id), nullptr);
+        screen.add_screen_flags(SCREEN::rebuild_flag);
+        screen.update();
+        EXPECT_NE(screen.find_child(continue_id), nullptr) << "the emptied properties keep the layout's name";
+        EXPECT_TRUE(get_client_game_state().game_open);
+        SCREEN::delete_global_panels();
+    }
+    reset_client_state();
+    set_client_tracking(false);
 }
 
 TEST_F(AuthoredData, TheSkinsLoadWithTheirParentsAndAreListed)
