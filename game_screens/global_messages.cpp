@@ -16,7 +16,6 @@
 #include "news/news_item.h"
 #include "news/news_kinds.h"
 #include "screen_framework/screen_client.h"
-#include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_history.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
@@ -64,29 +63,6 @@ bool window_has_history(const SCREEN &screen)
     const SCREEN_CLIENT *client = screen.get_client();
     const SCREEN_HISTORY *history = client ? client->get_history() : nullptr;
     return history && history->get_count() > 0;
-}
-
-// Every window's screen holds 'mngr' and 'clhu' of the list now in use, not of the one
-// just deleted.
-void republish_humans_everywhere(CLIENT_HUMAN *own)
-{
-    auto *manager =
-        dynamic_cast<SCREEN_CLIENT_MANAGER *>(PROCESS_TABLE::find_process(process_ids::screen_client_manager));
-    if (!manager)
-        return;
-    const CLIENT_GAME_STATE &state = get_client_game_state();
-    const int32_t count = manager->get_client_count();
-    for (int32_t i = 0; i < count; ++i) {
-        const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *record = manager->get_client(i);
-        SCREEN *screen = record ? record->get_screen() : nullptr;
-        if (!screen)
-            continue;
-        screen->set_property(GLOBAL_SCREEN::manager_key, TYPED_VALUE::construct_pointer(own));
-        if (own)
-            screen->set_property(GLOBAL_SCREEN::humans_key, TYPED_VALUE::construct_pointer(state.humans));
-        else
-            screen->set_property(GLOBAL_SCREEN::humans_key, TYPED_VALUE::construct_long(0));
-    }
 }
 
 } // namespace
@@ -276,7 +252,7 @@ void GLOBAL_SCREEN::read_client_state(MESSAGE &message)
     auto retire_previous = [&] {
         delete previous;
         previous = nullptr;
-        republish_humans_everywhere(get_client_human(true));
+        GLOBAL_SCREEN::republish_humans_everywhere(get_client_human(true));
     };
 
     uint8_t reset_history = 0;

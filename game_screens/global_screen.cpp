@@ -12,6 +12,7 @@
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
 #include "screen_framework/resources.h"
+#include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_settings.h"
 #include "widgets/event.h"
 #include "widgets/modal_sheet.h"
@@ -111,6 +112,27 @@ bool world_held_here()
 
 } // namespace
 
+void GLOBAL_SCREEN::republish_humans_everywhere(CLIENT_HUMAN *own)
+{
+    auto *manager =
+        dynamic_cast<SCREEN_CLIENT_MANAGER *>(PROCESS_TABLE::find_process(process_ids::screen_client_manager));
+    if (!manager)
+        return;
+    const CLIENT_GAME_STATE &state = get_client_game_state();
+    const int32_t count = manager->get_client_count();
+    for (int32_t i = 0; i < count; ++i) {
+        const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *record = manager->get_client(i);
+        SCREEN *screen = record ? record->get_screen() : nullptr;
+        if (!screen)
+            continue;
+        screen->set_property(manager_key, TYPED_VALUE::construct_pointer(own));
+        if (own)
+            screen->set_property(humans_key, TYPED_VALUE::construct_pointer(state.humans));
+        else
+            screen->set_property(humans_key, TYPED_VALUE::construct_long(0));
+    }
+}
+
 CLIENT_GAME_STATE::CLIENT_GAME_STATE()
 {
     continue_timer.start_with_period(TICK_TIMER::catch_up, 1000);
@@ -140,6 +162,8 @@ void reset_client_state()
     state.game_open = false;
     state.game_running = false;
     state.last_progress_kind = no_progress;
+    // No window keeps a record of the list just deleted.
+    GLOBAL_SCREEN::republish_humans_everywhere(nullptr);
 }
 
 uint8_t add_sub_option_item(SUB_OPTION_BLOCK &block, const RAW_STRING &text, uint32_t id, bool enabled)

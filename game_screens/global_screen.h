@@ -243,6 +243,9 @@ public:
     void publish_global_properties(CLIENT_HUMAN *own);
     // Every global property again on the current screen.
     void publish_all();
+    // Every window's screen holds 'mngr' and 'clhu' of the humans list now in use, never of
+    // one deleted.
+    static void republish_humans_everywhere(CLIENT_HUMAN *own);
 
     // The progress display of long operations, on the current screen's 'prgp' panel.
     static void show_progress(uint8_t kind, const RAW_STRING &text, int32_t value, int32_t maximum);
