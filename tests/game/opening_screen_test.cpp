@@ -22,12 +22,14 @@
 #include "screen_framework/screen_client_manager.h"
 #include "temp_folder.h"
 #include "foundation/typed_value.h"
+#include "widgets/dialog.h"
 #include "widgets/event.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -38,6 +40,7 @@ constexpr uint32_t screen_id = 0x7363726Eu; // 'scrn'
 constexpr uint32_t table_id = 0x7461626Cu;  // 'tabl'
 constexpr uint32_t resume_id = 0x72736C67u; // 'rslg'
 constexpr uint32_t title_id = 0x6E616D65u;  // 'name'
+constexpr uint32_t quit_id = 0x71756974u;   // 'quit'
 
 struct OPENING_RUN
 {
@@ -167,6 +170,121 @@ void watch_opening(CONTROL *control)
     }
 }
 
+// The opening screen's buttons drawn, then a click on Quit and one on the question's Yes,
+// each press spread over passes of the loop as a hand would make it.
+struct QUIT_RUN
+{
+    int passes = 0;
+    int stage = 0;
+    int wait = 0;
+    int colours_inside_resume = 0;
+    bool asked = false;
+    std::filesystem::path picture;
+    std::filesystem::path question_picture;
+};
+
+QUIT_RUN *quitting = nullptr;
+
+void push_mouse(const QV_WINDOW_PLATFORM *window, uint32_t type, int32_t x, int32_t y)
+{
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = host::get_window_id(window->get_handle());
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.windowID = host::get_window_id(window->get_handle());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+// The click's four events, one every third pass; true once the last is pushed.
+bool click_step(QUIT_RUN &run, const QV_WINDOW_PLATFORM *window, const RECTANGLE &area)
+{
+    const int32_t x = area.left + area.width / 2;
+    const int32_t y = area.top + area.height / 2;
+    const int step = run.wait++;
+    if (step % 3 != 0)
+        return false;
+    switch (step / 3) {
+    case 0: push_mouse(window, SDL_MOUSEMOTION, x, y); return false;
+    case 1: push_mouse(window, SDL_MOUSEMOTION, x + 1, y); return false;
+    case 2: push_mouse(window, SDL_MOUSEBUTTONDOWN, x + 1, y); return false;
+    default: push_mouse(window, SDL_MOUSEBUTTONUP, x + 1, y); run.wait = 0; return true;
+    }
+}
+
+DIALOG *find_question(CONTAINER &root)
+{
+    for (int32_t i = 0; i < root.count_children(); ++i)
+        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
+            for (int32_t k = 0; k < layer->count_children(); ++k)
+                if (auto *dialog = dynamic_cast<DIALOG *>(layer->get_child(k)))
+                    return dialog;
+    return nullptr;
+}
+
+void watch_quit(CONTROL *control)
+{
+    QUIT_RUN &run = *quitting;
+    if (++run.passes > 600) {
+        report_error(false, "The quit run did not end.", 0);
+        return;
+    }
+    SCREEN_CLIENT *client = first_window();
+    if (!client || !client->get_window())
+        return;
+    QV_WINDOW_PLATFORM *window = client->get_window();
+    auto *shown = dynamic_cast<SETUP_SCREEN *>(client->get_current());
+    if (!shown)
+        return;
+    switch (run.stage) {
+    case 0: {
+        if (!client->was_shown() || shown->count_dirty_rectangles() != 0)
+            return;
+        if (WIDGET *resume = shown->find_child(resume_id)) {
+            const RECTANGLE area = resume->get_rectangle();
+            std::set<uint32_t> colours;
+            for (int y = area.top; y <= area.get_bottom(); ++y)
+                for (int x = area.left; x <= area.get_right(); ++x)
+                    if (colours.size() < 64)
+                        colours.insert(window->get_back_buffer()[y * window->get_row_stride() + x]);
+            run.colours_inside_resume = static_cast<int>(colours.size());
+        }
+        write_png(run.picture, *window);
+        run.stage = 1;
+        return;
+    }
+    case 1:
+        if (WIDGET *quit = shown->find_child(quit_id); quit && click_step(run, window, quit->get_rectangle()))
+            run.stage = 2;
+        return;
+    case 2: {
+        DIALOG *question = find_question(*shown->get_window_root());
+        if (!question)
+            return;
+        TYPED_VALUE title;
+        RAW_STRING text;
+        if (question->get_property(TITLED_BOX::title_key, title))
+            text.assign_value(title);
+        if (!run.asked && shown->count_dirty_rectangles() == 0) {
+            run.asked = text.equals(RAW_STRING("Exit Game?"));
+            write_png(run.question_picture, *window);
+        }
+        WIDGET *yes = question->find_child(DIALOG::yes_id);
+        if (run.asked && yes && yes->is_shown() && yes->get_width() > 0 && click_step(run, window, yes->get_rectangle()))
+            run.stage = 3;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
 CONTROL *start_the_game()
 {
     return create_kernel();
@@ -224,4 +342,23 @@ TEST_F(OpeningScreen, ShowsInThePanelsAndEndsOnEscapeWithShift)
     EXPECT_TRUE(run.plain_fills_its_place);
     EXPECT_TRUE(run.running_after_escape);
     EXPECT_LT(run.passes, 400);
+}
+
+TEST_F(OpeningScreen, ItsButtonsDrawAndQuitAsksBeforeTheProgramEnds)
+{
+    QUIT_RUN run;
+    run.picture = temp.path / "opening_buttons.png";
+    run.question_picture = temp.path / "exit_question.png";
+    quitting = &run;
+    set_main_loop_step_observer(watch_quit);
+    const char *arguments[] = {"bw4"};
+    EXPECT_EQ(run_program_entry(1, const_cast<char **>(arguments), start_the_game), 0);
+    quitting = nullptr;
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        ADD_FAILURE() << report.caption << ": " << report.body;
+    EXPECT_TRUE(std::filesystem::exists(run.picture));
+    // The face, its edges and the label's ink.
+    EXPECT_GE(run.colours_inside_resume, 3);
+    EXPECT_TRUE(run.asked);
+    EXPECT_EQ(run.stage, 3);
 }
