@@ -195,6 +195,10 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("noex"):
         state.exit_pending = false;
         return true;
+    case code_of("exit"):
+        // The question is answered; the window's client ends the program.
+        state.exit_pending = false;
+        return SCREEN::handle_action(action, event);
     case code_of("RSGD"): {
         TEAM_BASE *team = event_team(event);
         MESSAGE message(64);

@@ -24,6 +24,9 @@
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/skin_manager.h"
 #include "temp_folder.h"
+#include "foundation/typed_value.h"
+#include "widgets/dialog.h"
+#include "widgets/event.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -217,6 +220,8 @@ struct PROGRAM_RUN
 {
     int passes = 0;
     bool presented = false;
+    // The closed window's Quit asked whether to exit, and was answered Yes.
+    bool asked = false;
     int16_t minimum_width = 0, minimum_height = 0;
     int32_t host_minimum_width = 0, host_minimum_height = 0;
     std::filesystem::path picture;
@@ -231,6 +236,24 @@ void watch_pass(CONTROL *control)
     // hanging it.
     if (++run.passes > 500)
         report_error(false, "The window was closed but the program ran on.", 0);
+    if (run.passes > 3 && !run.asked) {
+        SCREEN *shown = SCREEN::get_current_screen();
+        CONTAINER *root = shown ? shown->get_window_root() : nullptr;
+        for (int32_t i = 0; root && i < root->count_children() && !run.asked; ++i)
+            if (auto *layer = dynamic_cast<CONTAINER *>(root->get_child(i)))
+                for (int32_t k = 0; k < layer->count_children(); ++k)
+                    if (auto *question = dynamic_cast<DIALOG *>(layer->get_child(k))) {
+                        TYPED_VALUE title;
+                        RAW_STRING text;
+                        if (question->get_property(TITLED_BOX::title_key, title))
+                            text.assign_value(title);
+                        run.asked = text.equals(RAW_STRING("Exit Game?"));
+                        // Yes answers 'exit'.
+                        ACTION_EVENT yes(0x65786974u);
+                        shown->post_event(yes);
+                        break;
+                    }
+    }
     // The first step only ends the start-up sequence; the second draws the opening screen
     // on the skin's ground, which the second pass presents.
     if (run.passes != 3 || control->window_count() != 1)
@@ -310,8 +333,10 @@ TEST_F(GameWindow, TheProgramOpensItsWindowAndEndsWhenItIsClosed)
     EXPECT_EQ(run({}, first), 0);
     EXPECT_TRUE(get_captured_reports().empty());
     EXPECT_TRUE(first.presented);
-    // The close handled in the third pass ends the loop at the next step.
-    EXPECT_EQ(first.passes, 3);
+    // The close handled in the third pass asks whether to exit; the answer ends the loop
+    // within a few passes.
+    EXPECT_TRUE(first.asked);
+    EXPECT_LE(first.passes, 8);
     // The first start is full screen, and says so for the next one.
     EXPECT_EQ(saved("Fullscreen"), "1");
     EXPECT_EQ(saved("X"), "(none)");
@@ -331,6 +356,7 @@ TEST_F(GameWindow, TheProgramOpensItsWindowAndEndsWhenItIsClosed)
     EXPECT_EQ(run({"-small_screen"}, second), 0);
     EXPECT_TRUE(get_captured_reports().empty());
     EXPECT_TRUE(second.presented);
+    EXPECT_TRUE(second.asked);
     EXPECT_EQ(second.minimum_width, 800);
     EXPECT_EQ(second.minimum_height, 600);
     EXPECT_EQ(second.host_minimum_width, 800);

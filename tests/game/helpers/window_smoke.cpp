@@ -1,6 +1,7 @@
 // Starts the real program under a virtual X display whose screen is kept in a file, waits
-// a bounded time until that file shows the opening screen's title on the skin's ground,
-// then ends the display and the program together. Passes when the title was seen.
+// a bounded time until that file shows the opening screen's title on the skin's ground and
+// its first button, then ends the display and the program together. Passes when both were
+// seen.
 //
 // Usage: bw4_window_smoke <path of bw4>
 
@@ -25,6 +26,8 @@ using namespace child_process;
 // The layout's title box and a place of plain ground, in screen pixels (the first start
 // is full screen at the display's size).
 constexpr int title_left = 48, title_top = 48, title_width = 360, title_height = 40;
+// The first button, "Resume Last Game", below it.
+constexpr int button_left = 48, button_top = 108, button_width = 240, button_height = 32;
 constexpr int ground_x = 900, ground_y = 600;
 
 uint32_t big_endian(const std::string &bytes, size_t at)
@@ -86,6 +89,22 @@ bool shows_title(const SCREEN_DUMP &dump)
             ink += red < 100 && green < 100 && blue < 100;
         }
     return ink > 20;
+}
+
+// The button's face, lighter than its dark label and edges and bluer than the ground, and
+// its label's ink.
+bool shows_button(const SCREEN_DUMP &dump)
+{
+    int face = 0;
+    int ink = 0;
+    int red, green, blue;
+    for (int y = button_top; y < button_top + button_height; ++y)
+        for (int x = button_left; x < button_left + button_width; ++x) {
+            dump.colour(x, y, red, green, blue);
+            face += blue > red + 8 && red > 150;
+            ink += red < 100 && green < 100 && blue < 100;
+        }
+    return face > 1000 && ink > 20;
 }
 
 int fail(const char *reason, const std::filesystem::path &log)
@@ -164,16 +183,16 @@ int main(int argc, char **argv)
     const bool in_time = within_seconds(60, [&] {
         if (!still_running(pid))
             return true;
-        seen = dump.read(frames / "Xvfb_screen0") && shows_title(dump);
+        seen = dump.read(frames / "Xvfb_screen0") && shows_title(dump) && shows_button(dump);
         return seen;
     });
     const bool ran_on = still_running(pid);
     stop_group(pid);
     int result = 0;
     if (!in_time)
-        result = fail("the title did not show within a minute", log);
+        result = fail("the title and the first button did not show within a minute", log);
     else if (!ran_on && !seen)
-        result = fail("the program or its display ended before the title showed", log);
+        result = fail("the program or its display ended before the title and the first button showed", log);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return result;
