@@ -12,7 +12,10 @@
 #include "foundation/typed_value.h"
 #include "game/game_fixture.h"
 #include "managers/client_records/client_human.h"
+#include "platform/qv_window.h"
 #include "platform/host/host.h"
+#include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_settings.h"
 #include "report_capture.h"
 #include "text_helpers.h"
 #include "foundation/file_name.h"
@@ -853,4 +856,45 @@ TEST_F(GlobalScreen, ALayoutScreenWithoutWidgetsBuildsItsMenusAndContentsInCode)
     name.assign_value(file);
     EXPECT_STREQ(name.get_text(), "no such layout");
     delete missing;
+}
+
+TEST_F(GlobalScreen, NoWindowKeepsTheManagerRecordOfAHumansListThatWasReplaced)
+{
+    SCREEN_GEOMETRY settings;
+    settings.design_width = 640;
+    settings.design_height = 480;
+    settings.minimum_width = 400;
+    settings.minimum_height = 300;
+    settings.maximum_width = 1600;
+    settings.maximum_height = 1200;
+    settings.window_options = window_flags::windowed | window_flags::requested_mode;
+    SCREEN_SETTINGS::store(settings, nullptr);
+    SCREEN_CLIENT_MANAGER local;
+    auto *other = new SCREEN(12);
+    local.open_window(other);
+    ASSERT_EQ(local.get_client_count(), 1);
+    ASSERT_EQ(local.get_client(0)->get_screen(), other);
+    other->set_property(GLOBAL_SCREEN::manager_key, TYPED_VALUE::construct_pointer(human));
+    other->set_property(GLOBAL_SCREEN::humans_key, TYPED_VALUE::construct_pointer(get_client_game_state().humans));
+
+    TEST_SCREEN &shown = build();
+    QVOS_MSG body;
+    client_state(body, 0, -1);
+    shown.receive_server_message(-995, body);
+    human = nullptr; // gone with the list it was in
+    TYPED_VALUE value;
+    ASSERT_TRUE(other->get_property(GLOBAL_SCREEN::manager_key, value));
+    EXPECT_EQ(value.get_pointer(), nullptr);
+    ASSERT_TRUE(other->get_property(GLOBAL_SCREEN::humans_key, value));
+    EXPECT_NE(value.get_type(), TYPED_VALUE::type_pointer);
+
+    // The reset the game's clear runs lets go of the list the same way.
+    auto *kept = new CLIENT_HUMAN;
+    get_client_game_state().humans->add(kept);
+    other->set_property(GLOBAL_SCREEN::manager_key, TYPED_VALUE::construct_pointer(kept));
+    reset_client_state();
+    ASSERT_TRUE(other->get_property(GLOBAL_SCREEN::manager_key, value));
+    EXPECT_EQ(value.get_pointer(), nullptr);
+    delete screen;
+    screen = nullptr;
 }
