@@ -30,18 +30,6 @@ int16_t clamp16(int64_t value)
     return static_cast<int16_t>(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
 }
 
-// Truncated toward zero and held inside 16 bits; a NaN gives 0.
-int16_t to_pixel(double value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= 32767.0)
-        return INT16_MAX;
-    if (value <= -32768.0)
-        return INT16_MIN;
-    return static_cast<int16_t>(value);
-}
-
 // The rectangle from one point to the other, both included, in either order.
 RECTANGLE between(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
@@ -174,7 +162,7 @@ void PITCH::draw_markings()
     const double s = scale;
     // Each length in yards times the scale, truncated on its own, so that the two edges of
     // a marking lie symmetric about its centre.
-    auto t = [s](double yards) { return int32_t(to_pixel(yards * s)); };
+    auto t = [s](double yards) { return int32_t(pitch_pixel(yards * s)); };
     const bool vert = is_vertical();
     // Across and along: a and l are the pitch's own axes, mapped onto x and y.
     auto rect = [vert](int32_t along1, int32_t across1, int32_t along2, int32_t across2) {
@@ -216,7 +204,7 @@ void PITCH::draw_markings()
     const RECTANGLE whole = cache.get_clip_rectangle();
     const int32_t across_clip_low = vert ? whole.left : whole.top;
     const int32_t across_clip_high = vert ? whole.get_right() : whole.get_bottom();
-    const int32_t depth = to_pixel(s * goal_depth * 0.1);
+    const int32_t depth = pitch_pixel(s * goal_depth * 0.1);
     for (int32_t end = 0; end < 2; ++end) {
         const int32_t g = end == 0 ? b : along_size - b;
         const int32_t n = end == 0 ? 1 : -1;
@@ -526,8 +514,9 @@ void PITCH_WITH_PLAYERS::select_icon(int32_t index)
 POINT PITCH_WITH_PLAYERS::match_to_screen(const PITCH_POSITION &position) const
 {
     if (is_vertical())
-        return POINT(to_pixel(units * position.x + pitch_left), to_pixel(pitch_bottom - position.y * units));
-    return POINT(to_pixel(position.y * units + pitch_left), to_pixel(position.x * units + pitch_top));
+        return POINT(pitch_pixel(units * position.x + pitch_left),
+                     pitch_pixel(pitch_bottom - position.y * units));
+    return POINT(pitch_pixel(position.y * units + pitch_left), pitch_pixel(position.x * units + pitch_top));
 }
 
 void PITCH_WITH_PLAYERS::fit_to_size()
@@ -541,10 +530,10 @@ void PITCH_WITH_PLAYERS::fit_to_size()
     double u = sx < sy ? sx : sy;
     if (!(u > 0.0))
         u = 0.0;
-    const int32_t ex = to_pixel((is_vertical() ? width : length) * u);
-    const int32_t ey = to_pixel((is_vertical() ? length : width) * u);
+    const int32_t ex = pitch_pixel((is_vertical() ? width : length) * u);
+    const int32_t ey = pitch_pixel((is_vertical() ? length : width) * u);
     units = u;
-    border = to_pixel(border_units * u);
+    border = pitch_pixel(border_units * u);
     margin_left = clamp16((w - ex) / 2);
     margin_right = clamp16(w - ex - margin_left);
     margin_top = clamp16((h - ey) / 2);
@@ -555,8 +544,8 @@ void PITCH_WITH_PLAYERS::fit_to_size()
     pitch_left = clamp16(int32_t(get_x()) + margin_left);
     pitch_top = clamp16(int32_t(get_y()) + margin_top);
     pitch_bottom = clamp16(int32_t(pitch_top) + ey);
-    const int32_t ball_pixels = to_pixel(3.0 * u);
-    const int32_t person_pixels = to_pixel(icon_radius * u);
+    const int32_t ball_pixels = pitch_pixel(3.0 * u);
+    const int32_t person_pixels = pitch_pixel(icon_radius * u);
     ball_radius = clamp16(ball_pixels < 1 ? 1 : ball_pixels > max_icon_radius ? max_icon_radius : ball_pixels);
     person_radius =
         clamp16(person_pixels < 2 ? 2 : person_pixels > max_icon_radius ? max_icon_radius : person_pixels);

@@ -15,18 +15,6 @@ namespace {
 constexpr COLOUR shadow_colour{0x80202020u};
 constexpr int16_t marker_size = 9;
 
-// Whole pixels from a double, truncated and held inside the 16-bit screen.
-int16_t to_pixel(double value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= 32767.0)
-        return INT16_MAX;
-    if (value <= -32768.0)
-        return INT16_MIN;
-    return static_cast<int16_t>(value);
-}
-
 int16_t clamp16(int32_t value)
 {
     return static_cast<int16_t>(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
@@ -56,6 +44,17 @@ void draw_text_in(IMAGE_BASE &target, const RAW_STRING &text, const RECTANGLE &b
 }
 
 } // namespace
+
+int16_t pitch_pixel(double value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 32767.0)
+        return INT16_MAX;
+    if (value <= -32768.0)
+        return INT16_MIN;
+    return static_cast<int16_t>(value);
+}
 
 // ---------------------------------------------------------------------------------------
 
@@ -215,7 +214,7 @@ void PERSON_ICON::invalidate()
         flags.set_value(bits & ~uint32_t(PERSON_ICON_FLAGS::label_hidden));
     }
     if (flags.get_value() & PERSON_ICON_FLAGS::shadow)
-        invalidate_moved(to_pixel(5.0 * get_position().height));
+        invalidate_moved(pitch_pixel(5.0 * get_position().height));
     PITCH_ICON::invalidate();
 }
 
@@ -277,7 +276,7 @@ void PERSON_ICON::draw(IMAGE_BASE &target)
     if (flags.get_value() & PERSON_ICON_FLAGS::shadow) {
         RECTANGLE r;
         get_rectangle(r);
-        const int16_t offset = to_pixel(5.0 * get_position().height);
+        const int16_t offset = pitch_pixel(5.0 * get_position().height);
         target.draw_image(clamp16(r.left + offset), clamp16(r.top + offset), shadows[frame], 1, opacity);
         const int32_t reach = pictures[frame].get_width() / 2 - 1;
         const int32_t m = (marker.get_width() + 2) / 2;
@@ -374,7 +373,7 @@ void BALL_ICON::draw(IMAGE_BASE &target)
     RECTANGLE r;
     get_rectangle(r);
     // A lofted ball's shadow falls far from it.
-    const int16_t offset = to_pixel(100.0 * get_position().height);
+    const int16_t offset = pitch_pixel(100.0 * get_position().height);
     target.draw_image(clamp16(r.left + offset), clamp16(r.top + offset), shadows[get_frame()], 1, 255);
     target.copy_image_keyed(r.left, r.top, pictures[get_frame()], colour_pitch_icon);
 }
@@ -383,6 +382,6 @@ void BALL_ICON::invalidate()
 {
     if (is_outdated())
         return;
-    invalidate_moved(to_pixel(100.0 * get_position().height));
+    invalidate_moved(pitch_pixel(100.0 * get_position().height));
     PITCH_ICON::invalidate();
 }

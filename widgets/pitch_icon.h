@@ -26,6 +26,10 @@ struct PITCH_POSITION
     double height = 0.0;
 };
 
+// Whole pixels from a double, truncated toward zero and held inside the 16-bit screen; a
+// NaN gives 0.
+int16_t pitch_pixel(double value);
+
 class PITCH_ICON
 {
 public:
