@@ -126,17 +126,9 @@ void GLOBAL_SCREEN::receive_server_message(int32_t code, MESSAGE &message)
     case -990:
         end_progress();
         return;
-    case -989: {
-        uint32_t id = 0;
-        PROPERTY_LIST arguments;
-        if (!message.read_unsigned_long(id) || !arguments.unpack(message))
-            return;
-        EVENT event(goto_type, 0);
-        event.set_value(screen_id_key, TYPED_VALUE::construct_unsigned_long(id));
-        event.set_value(history_key, TYPED_VALUE::construct_property_list(arguments));
-        post_event(event);
+    case -989:
+        post_goto_from(message);
         return;
-    }
     case -988: {
         DATABASE *database = get_database();
         PERSON *person = nullptr;

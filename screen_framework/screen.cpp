@@ -469,17 +469,22 @@ bool SCREEN::send_message(MESSAGE &message, uint8_t target)
     return manager && manager->send(message, target);
 }
 
+void SCREEN::post_goto_from(MESSAGE &message)
+{
+    uint32_t id = 0;
+    PROPERTY_LIST arguments;
+    if (!message.read_unsigned_long(id) || !arguments.unpack(message))
+        return;
+    EVENT event(goto_type, 0);
+    event.set_value(screen_id_key, TYPED_VALUE::construct_unsigned_long(id));
+    event.set_value(history_key, TYPED_VALUE::construct_property_list(arguments));
+    post_event(event);
+}
+
 void SCREEN::receive_server_message(int32_t code, MESSAGE &message)
 {
     if (code == SCREEN_SERVER::code_goto_screen) {
-        uint32_t id = 0;
-        PROPERTY_LIST arguments;
-        if (!message.read_unsigned_long(id) || !arguments.unpack(message))
-            return;
-        EVENT event(goto_type, 0);
-        event.set_value(screen_id_key, TYPED_VALUE::construct_unsigned_long(id));
-        event.set_value(history_key, TYPED_VALUE::construct_property_list(arguments));
-        post_event(event);
+        post_goto_from(message);
         return;
     }
     if (code != SCREEN_SERVER::code_child_event)

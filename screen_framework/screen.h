@@ -138,6 +138,9 @@ public:
     // its event to the child it names, with the reply under 'mesg'; the others are the
     // game screens' own.
     virtual void receive_server_message(int32_t code, MESSAGE &message);
+    // Reads a screen id and its history arguments from the message and posts the goto
+    // event for them; nothing when either cannot be read.
+    void post_goto_from(MESSAGE &message);
 
     // Builds a message with the code and sends it to the screen server without values.
     void send_code(int32_t code);
