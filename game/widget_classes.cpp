@@ -1,6 +1,9 @@
 #include "game/widget_classes.h"
 
 #include "game_panels/action_button.h"
+#include "game_panels/buttons/column_labels.h"
+#include "game_panels/buttons/draggable_label.h"
+#include "game_panels/buttons/game_buttons.h"
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
 #include "game_panels/squad_filter.h"
@@ -40,6 +43,15 @@ void register_widget_classes()
     NEWS_CLUB_FILTER_PANEL::get_static_class_info();
     NEWS_CONTENT_FILTER_PANEL::get_static_class_info();
     UNREAD_NEWS_PANEL::get_static_class_info();
+    CAPTAIN_BUTTON::get_static_class_info();
+    INSTRUCTION_BUTTON::get_static_class_info();
+    FIRST_COLUMN_LABEL::get_static_class_info();
+    LAST_COLUMN_LABEL::get_static_class_info();
+    STANDARD_COLUMN_LABEL::get_static_class_info();
+    DRAGGABLE_LABEL::get_static_class_info();
+    SELECTION_BUTTON::get_static_class_info();
+    STANDALONE_LABEL::get_static_class_info();
+    STEPPED_PROGRESSBAR::get_static_class_info();
 }
 
 void register_filter_classes()

@@ -95,6 +95,14 @@ const LOOK_ROW looks[] = {
     {"ticker/frame", false, false, true, true, true},
     {"option/button", true, false, true, true, true},
     {"button/button", true, false, true, true, true},
+    {"tactics/captain", true, false, true, true, false},
+    {"tactics/instruction", true, false, true, true, false},
+    {"column label", true, false, false, false, true},
+    {"selection", true, false, true, true, false},
+    {"drag0", true, false, true, true, true},
+    {"drag1", true, false, true, true, true},
+    {"drag2", true, false, true, true, true},
+    {"drag3", true, false, true, true, true},
 };
 
 constexpr uint32_t enabled = WIDGET_FLAGS::enabled;

@@ -522,6 +522,24 @@ LOOKS = [
     ('ticker/frame', STILL, strip(CONTROL_HEIGHT, {'': TICKER}), borders(6, 2, 6, 2)),
     ('option/button', ALL, button_bar(lambda state: PANEL if state == '' else None), LABELLED),
     ('button/button', ALL, button_bar(), LABELLED),
+    # Team selection: the captain's armband and the instruction marker.
+    ('tactics/captain', ALL, strip(18, {'': (236, 196, 92), '_over': (246, 214, 120), '_clicked': (200, 160, 60),
+                                        '_disabled': FACE_OFF}), CELL),
+    # One picture: its name is too long for bar pieces in every state.
+    ('tactics/instruction', ALL, picture(lambda state: (25, 18, lambda x, y: flat_pixel(
+        {'': (150, 170, 200), '_over': (176, 194, 222), '_clicked': NAVY}.get(state, FACE_OFF), 255,
+        EDGE if state != '_disabled' else EDGE_OFF)(x, y, 25, 18))), CELL),
+    # Table label cells and the chosen line of a list.
+    ('column label', ALL, box('thin_border', FACE, states={
+        '_over': ('thin_border', FACE_OVER, 1.0), '_clicked': ('thin_border indented', FACE_DOWN, 1.0),
+        '_disabled': ('thin_border', FACE_OFF, 1.0)}), CELL),
+    ('selection', ALL, strip(CONTROL_HEIGHT, {'': PANEL, '_over': CHOSEN, '_clicked': CHOSEN, '_disabled': FACE_OFF},
+                             edge=None), CELL),
+    # Activity buttons that can be dragged, in four colours.
+    ('drag0', ALL, button_bar(lambda state: None), LABELLED),
+    ('drag1', ALL, button_bar(lambda state: (200, 222, 196) if state == '' else None), LABELLED),
+    ('drag2', ALL, button_bar(lambda state: (226, 206, 190) if state == '' else None), LABELLED),
+    ('drag3', ALL, button_bar(lambda state: (206, 202, 228) if state == '' else None), LABELLED),
 ]
 
 
