@@ -4,6 +4,7 @@
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/draggable_label.h"
 #include "game_panels/buttons/game_buttons.h"
+#include "game_panels/buttons/pitch_action_zones.h"
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
 #include "game_panels/squad_filter.h"
@@ -52,6 +53,7 @@ void register_widget_classes()
     SELECTION_BUTTON::get_static_class_info();
     STANDALONE_LABEL::get_static_class_info();
     STEPPED_PROGRESSBAR::get_static_class_info();
+    PITCH_ACTION_ZONES::get_static_class_info();
 }
 
 void register_filter_classes()

@@ -11,6 +11,7 @@
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/draggable_label.h"
 #include "game_panels/buttons/game_buttons.h"
+#include "game_panels/buttons/pitch_action_zones.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "platform/image.h"
 #include "screen_framework/screen.h"
@@ -19,6 +20,7 @@
 #include "widgets/boxes.h"
 #include "widgets/drag_record.h"
 #include "widgets/label.h"
+#include "widgets/progress_bar.h"
 #include "widgets/state_image_set.h"
 
 #include <gtest/gtest.h>
@@ -96,11 +98,33 @@ public:
     int updates = 0;
 };
 
+// The zones, noting the playing area each fitting gives.
+class NOTED_ZONES : public PITCH_ACTION_ZONES
+{
+public:
+    void pitch_area_changed(const RECTANGLE &area) override
+    {
+        ++fittings;
+        playing_area = area;
+        PITCH_ACTION_ZONES::pitch_area_changed(area);
+    }
+    RECTANGLE playing_area;
+    int fittings = 0;
+};
+
+void lay_out(CONTAINER &root)
+{
+    EVENT event(WIDGET::layout_type, 5);
+    event.set_value(EVENT::mask_key, TYPED_VALUE::construct_unsigned_long(2));
+    root.post_event(event);
+}
+
 class GameWidgets : public testing::Test
 {
 protected:
     void SetUp() override
     {
+        register_toolkit_classes();
         register_widget_classes();
         screen.make_current();
         screen.send_init();
@@ -412,4 +436,58 @@ TEST_F(GameWidgets, TheStandaloneLabelAndSelectionButtonTakeTheirLooks)
     SELECTION_BUTTON selection;
     EXPECT_EQ(text_of(selection.get_default_state_images().get_name()), "selection");
     EXPECT_EQ(selection.get_label().get_alignment().get_value(), TEXT_ALIGN_FLAGS::left | TEXT_ALIGN_FLAGS::centre_y);
+}
+
+TEST_F(GameWidgets, PitchZonesShowTheirSharesAndCoverThePlayingArea)
+{
+    auto *pitch = add(new NOTED_ZONES);
+    const auto label_text = [&](uint32_t id) { return text_of(static_cast<LABEL *>(pitch->find_child(id))->get_text()); };
+    const auto bar = [&](uint32_t id) { return dynamic_cast<POSSESSION_BAR *>(pitch->find_child(id)); };
+    const uint32_t labels[] = {PITCH_ACTION_ZONES::defence_label_id, PITCH_ACTION_ZONES::middle_label_id,
+                               PITCH_ACTION_ZONES::attack_label_id};
+    const uint32_t bars[] = {PITCH_ACTION_ZONES::defence_bar_id, PITCH_ACTION_ZONES::middle_bar_id,
+                             PITCH_ACTION_ZONES::attack_bar_id};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(label_text(labels[i]), "50%");
+        ASSERT_NE(bar(bars[i]), nullptr);
+        EXPECT_EQ(bar(bars[i])->get_value(), 0);
+        TYPED_VALUE maximum;
+        ASSERT_TRUE(bar(bars[i])->get_property(PROGRESS_BAR::maximum_key, maximum));
+        EXPECT_EQ(maximum.get_long(), 100);
+    }
+
+    pitch->set_property(PITCH_ACTION_ZONES::middle_label_id, TYPED_VALUE::construct_long(37));
+    pitch->set_property(PITCH_ACTION_ZONES::attack_bar_id, TYPED_VALUE::construct_long(62));
+    EXPECT_EQ(label_text(labels[0]), "50%");
+    EXPECT_EQ(label_text(labels[1]), "37%");
+    EXPECT_EQ(label_text(labels[2]), "50%");
+    EXPECT_EQ(bar(bars[0])->get_value(), 0);
+    EXPECT_EQ(bar(bars[2])->get_value(), 62);
+    pitch->set_property(POSSESSION_BAR::home_colour_key, TYPED_VALUE::construct_colour(COLOUR(0xFFC02020u)));
+    for (uint32_t id : bars) {
+        TYPED_VALUE colour;
+        ASSERT_TRUE(bar(id)->get_property(POSSESSION_BAR::home_colour_key, colour));
+        EXPECT_EQ(colour.get_colour().get_value(), 0xFFC02020u);
+    }
+
+    // Each size: the zones box over the playing area, the three zones side by side in it.
+    for (const RECTANGLE &size : {RECTANGLE(0, 0, 420, 300), RECTANGLE(10, 20, 700, 300)}) {
+        const int before = pitch->fittings;
+        pitch->set_rectangle(size);
+        IMAGE image;
+        image.create(720, 330, COLOUR(0xFF000000u));
+        pitch->draw(image);
+        lay_out(screen);
+        ASSERT_GT(pitch->fittings, before);
+        const RECTANGLE zones = pitch->get_zones()->get_rectangle();
+        EXPECT_EQ(zones, pitch->playing_area);
+        int16_t right = zones.left;
+        for (uint32_t id : bars) {
+            const RECTANGLE zone = pitch->find_child(id)->get_parent_container()->get_rectangle();
+            EXPECT_GE(zone.left, right);
+            EXPECT_LE(zone.left + zone.width, zones.left + zones.width);
+            EXPECT_GT(zone.width, zones.width / 4);
+            right = static_cast<int16_t>(zone.left + zone.width);
+        }
+    }
 }
