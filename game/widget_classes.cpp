@@ -5,6 +5,7 @@
 #include "game_panels/buttons/draggable_label.h"
 #include "game_panels/buttons/game_buttons.h"
 #include "game_panels/buttons/pitch_action_zones.h"
+#include "game_panels/buttons/record_buttons.h"
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
 #include "game_panels/squad_filter.h"
@@ -54,6 +55,12 @@ void register_widget_classes()
     STANDALONE_LABEL::get_static_class_info();
     STEPPED_PROGRESSBAR::get_static_class_info();
     PITCH_ACTION_ZONES::get_static_class_info();
+    PERSON_BUTTON::get_static_class_info();
+    TEAM_BUTTON::get_static_class_info();
+    CLUB_BUTTON::get_static_class_info();
+    NATION_BUTTON::get_static_class_info();
+    COMP_BUTTON::get_static_class_info();
+    FIXTURE_NAME_BUTTON::get_static_class_info();
 }
 
 void register_filter_classes()

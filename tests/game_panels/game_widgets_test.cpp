@@ -12,6 +12,7 @@
 #include "game_panels/buttons/draggable_label.h"
 #include "game_panels/buttons/game_buttons.h"
 #include "game_panels/buttons/pitch_action_zones.h"
+#include "game_panels/buttons/record_buttons.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "platform/image.h"
 #include "screen_framework/screen.h"
@@ -174,6 +175,13 @@ TEST_F(GameWidgets, EveryClassHasOneRecordFoundByCodeAndByName)
         {&SELECTION_BUTTON::get_static_class_info, "selb", "SELECTION_BUTTON"},
         {&STANDALONE_LABEL::get_static_class_info, "stal", "STANDALONE_LABEL"},
         {&STEPPED_PROGRESSBAR::get_static_class_info, "spgb", "STEPPED_PROGRESSBAR"},
+        {&PITCH_ACTION_ZONES::get_static_class_info, "ptaz", "PITCH_ACTION_ZONES"},
+        {&PERSON_BUTTON::get_static_class_info, "ptbt", "PERSON_BUTTON"},
+        {&TEAM_BUTTON::get_static_class_info, "tmbt", "TEAM_BUTTON"},
+        {&CLUB_BUTTON::get_static_class_info, "ctbt", "CLUB_BUTTON"},
+        {&NATION_BUTTON::get_static_class_info, "ntbt", "NATION_BUTTON"},
+        {&COMP_BUTTON::get_static_class_info, "cpbt", "COMP_BUTTON"},
+        {&FIXTURE_NAME_BUTTON::get_static_class_info, "fnbt", "FIXTURE_NAME_BUTTON"},
     };
     for (const auto &entry : classes) {
         SCOPED_TRACE(entry.name);
