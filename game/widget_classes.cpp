@@ -2,8 +2,10 @@
 
 #include "game_panels/action_button.h"
 #include "game_panels/buttons/column_labels.h"
+#include "game_panels/buttons/draggable_button.h"
 #include "game_panels/buttons/draggable_label.h"
 #include "game_panels/buttons/game_buttons.h"
+#include "game_panels/buttons/info_action_button.h"
 #include "game_panels/buttons/pitch_action_zones.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/nation_filter.h"
@@ -45,11 +47,13 @@ void register_widget_classes()
     NEWS_CLUB_FILTER_PANEL::get_static_class_info();
     NEWS_CONTENT_FILTER_PANEL::get_static_class_info();
     UNREAD_NEWS_PANEL::get_static_class_info();
+    INFO_ACTION_BUTTON::get_static_class_info();
     CAPTAIN_BUTTON::get_static_class_info();
     INSTRUCTION_BUTTON::get_static_class_info();
     FIRST_COLUMN_LABEL::get_static_class_info();
     LAST_COLUMN_LABEL::get_static_class_info();
     STANDARD_COLUMN_LABEL::get_static_class_info();
+    DRAGGABLE_BUTTON::get_static_class_info();
     DRAGGABLE_LABEL::get_static_class_info();
     SELECTION_BUTTON::get_static_class_info();
     STANDALONE_LABEL::get_static_class_info();

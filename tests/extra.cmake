@@ -28,8 +28,9 @@ if(TARGET test_widgets)
 endif()
 
 # The chat manager's tests, and the program started for real, start from the authored chat
-# defaults placed in the data folder; the game's tests read the authored skins and layouts.
-foreach(chat_test test_kernel test_screen_framework test_game)
+# defaults placed in the data folder; the game's tests and the game widgets' read the authored
+# skins and layouts.
+foreach(chat_test test_kernel test_screen_framework test_game test_game_panels)
   if(TARGET ${chat_test})
     add_dependencies(${chat_test} bw4_data_files)
     target_compile_definitions(${chat_test} PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")

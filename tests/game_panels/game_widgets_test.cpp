@@ -1,6 +1,7 @@
 // The game's widget classes: their records, the shared frame's child look-ups and update
 // reading, the team-selection markers, the column labels, drag and drop, and the small
 // layout widgets.
+#include "offscreen_window.h"
 #include "recording_widgets.h"
 #include "text_helpers.h"
 
@@ -9,12 +10,15 @@
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
 #include "game_panels/buttons/column_labels.h"
+#include "game_panels/buttons/draggable_button.h"
 #include "game_panels/buttons/draggable_label.h"
 #include "game_panels/buttons/game_buttons.h"
+#include "game_panels/buttons/info_action_button.h"
 #include "game_panels/buttons/pitch_action_zones.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "platform/image.h"
+#include "screen_framework/resources.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/skin_manager.h"
 #include "screen_framework/widget_xml_parser.h"
@@ -166,11 +170,13 @@ TEST_F(GameWidgets, EveryClassHasOneRecordFoundByCodeAndByName)
         const char *code_text;
         const char *name;
     } classes[] = {
+        {&INFO_ACTION_BUTTON::get_static_class_info, "iabt", "INFO_ACTION_BUTTON"},
         {&CAPTAIN_BUTTON::get_static_class_info, "cabt", "CAPTAIN_BUTTON"},
         {&INSTRUCTION_BUTTON::get_static_class_info, "inbt", "INSTRUCTION_BUTTON"},
         {&FIRST_COLUMN_LABEL::get_static_class_info, "fclb", "FIRST_COLUMN_LABEL"},
         {&LAST_COLUMN_LABEL::get_static_class_info, "lclb", "LAST_COLUMN_LABEL"},
         {&STANDARD_COLUMN_LABEL::get_static_class_info, "sclb", "STANDARD_COLUMN_LABEL"},
+        {&DRAGGABLE_BUTTON::get_static_class_info, "drgb", "DRAGGABLE_BUTTON"},
         {&DRAGGABLE_LABEL::get_static_class_info, "drgl", "DRAGGABLE_LABEL"},
         {&SELECTION_BUTTON::get_static_class_info, "selb", "SELECTION_BUTTON"},
         {&STANDALONE_LABEL::get_static_class_info, "stal", "STANDALONE_LABEL"},
@@ -498,4 +504,66 @@ TEST_F(GameWidgets, PitchZonesShowTheirSharesAndCoverThePlayingArea)
             right = static_cast<int16_t>(zone.left + zone.width);
         }
     }
+}
+
+TEST_F(GameWidgets, ADraggableButtonIsPickedUpAsASourceOnlyAndDrawsItsDragLook)
+{
+    auto *button = add(new DRAGGABLE_BUTTON);
+    EXPECT_TRUE(button->is_draggable());
+    const bool draggable[] = {true, true, false, false};
+    for (int32_t mode = 0; mode < 4; ++mode) {
+        button->set_property(DRAG_PROPERTIES::mode_key, TYPED_VALUE::construct_long(mode));
+        EXPECT_EQ(button->is_draggable(), draggable[mode]) << mode;
+    }
+    // A drop on a source-only button goes no further.
+    button->set_property(DRAG_PROPERTIES::mode_key, TYPED_VALUE::construct_long(1));
+    DRAG_RECORD record(button, 0, 1);
+    EVENT drop(DRAG_RECORD::drop_type);
+    drop.set_value(DRAG_RECORD::record_key, TYPED_VALUE::construct_pointer(&record));
+    EXPECT_TRUE(button->handle_event(DRAG_RECORD::drop_type, drop));
+    EXPECT_FALSE(record.has_property(DRAG_PROPERTIES::target_list_key));
+
+    const struct
+    {
+        int32_t look;
+        const char *name;
+    } looks[] = {{0, "drag0"}, {1, "drag1"}, {2, "drag2"}, {3, "drag3"}, {7, "drag0"}, {-1, "drag0"}};
+    for (const auto &c : looks) {
+        button->set_property(DRAGGABLE_BUTTON::drag_look_key, TYPED_VALUE::construct_long(c.look));
+        EXPECT_EQ(text_of(button->get_default_state_images().get_name()), c.name) << c.look;
+    }
+    // The look key is still the label's too.
+    TYPED_VALUE kept;
+    EXPECT_TRUE(button->get_property(DRAGGABLE_BUTTON::drag_look_key, kept));
+}
+
+TEST_F(GameWidgets, TheEndMarkIsAnsweredAndDrawsAsWithoutIt)
+{
+    OFFSCREEN_WINDOW offscreen;
+    SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
+    auto *plain = add(new INFO_ACTION_BUTTON);
+    auto *marked = add(new INFO_ACTION_BUTTON);
+    ASSERT_TRUE(marked->set_property(INFO_ACTION_BUTTON::end_key, TYPED_VALUE::construct_long(1)));
+    TYPED_VALUE mark;
+    ASSERT_TRUE(marked->get_property(INFO_ACTION_BUTTON::end_key, mark));
+    EXPECT_TRUE(mark.get_bool());
+    ASSERT_TRUE(plain->get_property(INFO_ACTION_BUTTON::end_key, mark));
+    EXPECT_FALSE(mark.get_bool());
+    IMAGE pictures[2];
+    INFO_ACTION_BUTTON *buttons[2] = {plain, marked};
+    for (int i = 0; i < 2; ++i) {
+        buttons[i]->set_rectangle(RECTANGLE(0, 0, 80, 22));
+        pictures[i].create(80, 22, COLOUR(0xFF00FF00u));
+        buttons[i]->draw(pictures[i]);
+    }
+    int drawn = 0;
+    for (int16_t y = 0; y < 22; ++y)
+        for (int16_t x = 0; x < 80; ++x) {
+            const uint32_t p = pixel(pictures[0], x, y);
+            drawn += p != 0xFF00FF00u;
+            ASSERT_EQ(pixel(pictures[1], x, y), p) << x << "," << y;
+        }
+    EXPECT_GT(drawn, 80 * 22 / 2);
+    unload_all_state_images();
+    clear_resources();
 }
