@@ -106,7 +106,8 @@ bool PITCH_ACTION_ZONES::set_property(uint32_t key, const TYPED_VALUE &value)
     }
     for (const ZONE &ids : zone_ids) {
         if (key == ids.label_id) {
-            RAW_STRING text("<%number#1>%");
+            RAW_STRING text;
+            text.translate("<%number#1>%", 0);
             text.insert_number(1, value.get_long());
             set_child_value(ids.label_id, TYPED_VALUE::construct_string(text));
             return true;
