@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t style_key = 0x73706563u; // 'spec'
+constexpr uint32_t style_key = 0x73706563u; // the font record's style flags
 constexpr uint32_t yellow = 0xFFFFF000u;
 
 struct ZONE
