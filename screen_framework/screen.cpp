@@ -871,8 +871,7 @@ WIDGET *SCREEN::open_on_top(uint32_t class_code, const PROPERTY_LIST &properties
         return nullptr;
     release_mouse();
     CONTAINER *root = get_window_root();
-    root->add_child(widget, true, -1);
-    if (widget->get_next_handler() != root) {
+    if (!root->add_child(widget, true, -1)) {
         delete widget;
         return nullptr;
     }

@@ -129,7 +129,10 @@ void fill_widget(WIDGET &widget, const PROPERTY_LIST &record)
         WIDGET *child = create_widget_from_record(children.value_at(i).get_property_list());
         if (!child)
             continue;
-        container->add_child(child, true, -1);
+        if (!container->add_child(child, true, -1)) {
+            delete child;
+            continue;
+        }
         container->apply_default_child_properties(*child);
     }
 }

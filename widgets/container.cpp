@@ -209,10 +209,10 @@ CONTAINER *CONTAINER::find_container(uint32_t id)
     return iterate(finder, walk_recursive) ? static_cast<CONTAINER *>(finder.get_found()) : nullptr;
 }
 
-void CONTAINER::add_child(WIDGET *child, bool send_init, int32_t position)
+bool CONTAINER::add_child(WIDGET *child, bool send_init, int32_t position)
 {
     if (!child || child == this)
-        return;
+        return false;
     if (!children)
         children = std::make_unique<WIDGET_LIST>();
     const int32_t count = children->get_count();
@@ -223,10 +223,11 @@ void CONTAINER::add_child(WIDGET *child, bool send_init, int32_t position)
     // A position beyond the list is refused with the out-of-bounds warning, and a full
     // list takes nothing: the caller keeps the child then.
     if (children->get_count() == count)
-        return;
+        return false;
     child->set_parent(this);
     if (send_init && is_initialised() && !child->is_initialised())
         child->send_init();
+    return true;
 }
 
 void CONTAINER::load_layout(const RAW_STRING &file_name)
@@ -440,8 +441,8 @@ WIDGET *CONTAINER::create_child(uint32_t class_code, const PROPERTY_LIST *proper
         position = properties->get_value(position_key).get_long();
     if (position < -1 || position > count_children())
         position = -1;
-    add_child(child, true, position);
-    if (child->get_next_handler() != this) {
+    // A table keeps a cell's widget in its cell, not among its children.
+    if (!add_child(child, true, position)) {
         delete child;
         return nullptr;
     }

@@ -61,8 +61,9 @@ public:
     virtual WIDGET *find_child(uint32_t id);
     // Inserts the child at the position (-1 appends) and becomes its parent; the
     // container then owns it. With send_init a child not yet initialised is initialised
-    // when this container is.
-    virtual void add_child(WIDGET *child, bool send_init, int32_t position);
+    // when this container is. False when the child was not taken: the caller still owns
+    // it then.
+    virtual bool add_child(WIDGET *child, bool send_init, int32_t position);
     // Builds the children from the panel layout "panels/" + the name.
     virtual void load_layout(const RAW_STRING &file_name);
     // A list keyed by each saving child's id ("#000", "#001", ... for a child without

@@ -317,25 +317,21 @@ WIDGET *TABLE::create_cell_with_sort_key(int32_t column, int32_t row, uint32_t c
     return widget;
 }
 
-void TABLE::add_child(WIDGET *child, bool send_init, int32_t position)
+bool TABLE::add_child(WIDGET *child, bool send_init, int32_t position)
 {
     TYPED_VALUE row;
     TYPED_VALUE column;
-    if (!child || !child->get_property(row_key, row) || !child->get_property(column_key, column)) {
-        CONTAINER::add_child(child, send_init, position);
-        return;
-    }
+    if (!child || !child->get_property(row_key, row) || !child->get_property(column_key, column))
+        return CONTAINER::add_child(child, send_init, position);
     CELL *cell = place_cell(column.get_long(), row.get_long(), child);
-    if (!cell) {
-        // The table was handed the widget: with no cell to keep it, nobody else will.
-        discard_cell_widget(child);
-        return;
-    }
+    if (!cell)
+        return false;
     TYPED_VALUE key;
     if (child->get_property(sort_key, key)) {
         cell->sort_key = key.get_long();
         cell->sort_key_known = true;
     }
+    return true;
 }
 
 WIDGET *TABLE::get_cell(int32_t column, int32_t row) const

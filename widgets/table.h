@@ -50,8 +50,9 @@ public:
     int16_t get_preferred_height() const override;
     // Only the cell widgets are searched, row by row.
     WIDGET *find_child(uint32_t id) override;
-    // A widget that answers 'row ' and 'col ' goes into that cell.
-    void add_child(WIDGET *child, bool send_init, int32_t position) override;
+    // A widget that answers 'row ' and 'col ' goes into that cell, which then owns it;
+    // without such a cell it is not taken.
+    bool add_child(WIDGET *child, bool send_init, int32_t position) override;
     bool set_property(uint32_t key, const TYPED_VALUE &value) override;
     bool get_property(uint32_t key, TYPED_VALUE &value) const override;
 

@@ -182,6 +182,32 @@ TEST_F(Table, CellsGrowTheRowsAndAColumnOutsideTheLayoutMakesNone)
     EXPECT_EQ(table->count_rows(), 6);
 }
 
+// A child made through the container's own call with 'row ' and 'col ' goes into its
+// cell and stays there for the table to free; one for a cell the layout has not is
+// refused and freed at once.
+TEST_F(Table, AChildMadeForACellIsKeptByItsCellAndOneWithoutACellIsFreed)
+{
+    table->add_layout(RAW_STRING("50 50"));
+    PROPERTY_LIST properties(code("row "), number(1));
+    properties.set_value(code("col "), number(1));
+    WIDGET *made = table->create_child(code("tcel"), &properties);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(table->get_cell(1, 1), made);
+    WIDGET_WATCH watch(made);
+    EXPECT_EQ(table->count_rows(), 2);
+
+    properties.set_value(code("col "), number(2));
+    EXPECT_EQ(table->create_child(code("tcel"), &properties), nullptr);
+    EXPECT_EQ(count_captured_reports("Attempted to create widget in invalid column, or table has no LAYOUT."), 1);
+    EXPECT_EQ(table->get_cell(1, 1), made);
+
+    // The owner's going takes the table and its cell widgets with it, once.
+    owner->forget_child(table);
+    delete table;
+    table = nullptr;
+    EXPECT_EQ(watch.get(), nullptr);
+}
+
 TEST_F(Table, HeadingsAreOneRowWhoseIdsAreNotFound)
 {
     table->add_layout(RAW_STRING("60 60"));
