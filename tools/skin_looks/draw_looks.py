@@ -540,6 +540,9 @@ LOOKS = [
     ('drag1', ALL, button_bar(lambda state: (200, 222, 196) if state == '' else None), LABELLED),
     ('drag2', ALL, button_bar(lambda state: (226, 206, 190) if state == '' else None), LABELLED),
     ('drag3', ALL, button_bar(lambda state: (206, 202, 228) if state == '' else None), LABELLED),
+    # The screens' default backdrop: paper with faint diagonal stripes, 64 pixels square.
+    ('backgrounds/default/default', ('',), picture(lambda state: (64, 64, lambda x, y: rgba(
+        (236, 234, 226) if (x + y) % 16 >= 8 else (230, 228, 220)))), []),
 ]
 
 
