@@ -1,6 +1,5 @@
 #include "game/widget_classes.h"
 
-#include "game_panels/action_button.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/draggable_button.h"
 #include "game_panels/buttons/draggable_label.h"
@@ -28,8 +27,8 @@
 
 void register_widget_classes()
 {
-    // Each game widget class adds its record here as the widget classes arrive.
-    ACTION_BUTTON::get_static_class_info();
+    // Each game widget class adds its record here as the widget classes arrive. The
+    // action button is the toolkit's: its record is built when code first creates one.
     POPUP_BUTTON::get_static_class_info();
     MODAL_SHEET::get_static_class_info();
     MODAL_MENU::get_static_class_info();

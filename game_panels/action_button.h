@@ -27,4 +27,6 @@ public:
     // The shared "button/button" set: rollover, fixed height.
     static STATE_IMAGE_SET &get_button_look();
     STATE_IMAGE_SET &get_default_state_images() const override { return get_button_look(); }
+    // A focused button is outlined round its label, inside the picture's borders.
+    void get_outer_rectangle(RECTANGLE &out) const override { get_label_rectangle(out); }
 };

@@ -19,6 +19,7 @@
 #include "news/kinds/discipline_news.h"
 #include "news/news.h"
 #include "platform/host/host.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "text_helpers.h"
 #include "widgets/container.h"
 
@@ -821,6 +822,7 @@ TEST_F(Discipline, AnAppealableBanFiledInTheInboxStillAsksWhileItStands)
     EXPECT_EQ(item->status(), RED_CARD_BAN_NEWS::no_appeal_response);
     EXPECT_EQ(item->ban_index, 0);
     EXPECT_EQ(item->find_ban(), player->get_ban(0));
+    register_toolkit_classes();
     register_widget_classes();
     BUTTON_BOX box;
     item->add_action_buttons(box);

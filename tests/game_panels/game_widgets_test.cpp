@@ -567,3 +567,30 @@ TEST_F(GameWidgets, TheEndMarkIsAnsweredAndDrawsAsWithoutIt)
     unload_all_state_images();
     clear_resources();
 }
+
+TEST_F(GameWidgets, AFocusedActionButtonIsOutlinedRoundItsLabelAndAMarkerRoundItself)
+{
+    OFFSCREEN_WINDOW offscreen;
+    SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
+    auto *action = add(new ACTION_BUTTON);
+    auto *info = add(new INFO_ACTION_BUTTON);
+    auto *captain = add(new CAPTAIN_BUTTON);
+    const RECTANGLE placed(10, 5, 80, 22);
+    for (WIDGET *button : {static_cast<WIDGET *>(action), static_cast<WIDGET *>(info), static_cast<WIDGET *>(captain)})
+        button->set_rectangle(placed);
+    for (ACTION_BUTTON *button : {action, static_cast<ACTION_BUTTON *>(info)}) {
+        RECTANGLE outline;
+        RECTANGLE label;
+        button->get_outer_rectangle(outline);
+        button->get_label_rectangle(label);
+        EXPECT_EQ(outline, label);
+        // Inside the picture's borders, not the widget's rectangle.
+        EXPECT_GT(outline.left, placed.left);
+        EXPECT_LT(outline.width, placed.width);
+    }
+    RECTANGLE marker;
+    captain->get_outer_rectangle(marker);
+    EXPECT_EQ(marker, RECTANGLE(8, 3, 84, 26)) << "the widget's own, two pixels out";
+    unload_all_state_images();
+    clear_resources();
+}

@@ -8,6 +8,7 @@
 #include "game/widget_classes.h"
 #include "news/news_item.h"
 #include "screen_framework/screen.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -75,7 +76,11 @@ public:
 class NewsItem : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { register_widget_classes(); }
+    static void SetUpTestSuite()
+    {
+        register_toolkit_classes();
+        register_widget_classes();
+    }
 };
 
 BYTES written(const NEWS_ITEM &item)

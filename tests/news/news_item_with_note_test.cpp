@@ -9,6 +9,7 @@
 #include "game_screens/notes_screen.h"
 #include "news/news_item_bases.h"
 #include "screen_framework/screen.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -89,6 +90,7 @@ class NewsItemWithNote : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        register_toolkit_classes();
         register_widget_classes();
         world = new NEWS_TEXT_WORLD;
     }

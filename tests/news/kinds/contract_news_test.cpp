@@ -23,6 +23,7 @@
 #include "news/kinds/contract_decision_news.h"
 #include "news/kinds/contract_expiry_news.h"
 #include "screen_framework/screen.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -98,6 +99,7 @@ class ContractNews : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        register_toolkit_classes();
         register_widget_classes();
         world = new NEWS_TEXT_WORLD;
     }

@@ -17,6 +17,7 @@
 #include "news/kinds/discipline_news.h"
 #include "news/kinds/discipline_texts.h"
 #include "news/news_kinds.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -56,6 +57,7 @@ class DisciplineNews : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        register_toolkit_classes();
         register_widget_classes();
         world = new NEWS_TEXT_WORLD;
         world->continent->continentality = "Ardenian";

@@ -21,6 +21,7 @@
 #include "news/kinds/national_team_squad_selection_news.h"
 #include "news/kinds/national_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -66,6 +67,7 @@ class NationalNews : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        register_toolkit_classes();
         register_widget_classes();
         world = new NEWS_TEXT_WORLD;
         for (int32_t i = 0; i < 2; ++i) {

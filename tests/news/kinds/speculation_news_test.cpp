@@ -19,6 +19,7 @@
 #include "news/kinds/speculation_news.h"
 #include "news/kinds/speculation_texts.h"
 #include "news/news_kinds.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -76,6 +77,7 @@ class SpeculationNews : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        register_toolkit_classes();
         register_widget_classes();
         world = new NEWS_TEXT_WORLD;
         fallback = news_text_fixture::add_fallback_stadium(*world);
