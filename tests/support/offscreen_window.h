@@ -47,10 +47,12 @@ public:
         host::clear_manual_ticks();
     }
 
-    // The window takes the design size and owns the screen from now on.
+    // The window takes the design size and owns the screen from now on. A program that
+    // runs already (a headless game's kernel) is the window's control too.
     void open(SCREEN *shown, int16_t width, int16_t height)
     {
-        control = std::make_unique<OFFSCREEN_WINDOW_CONTROL>();
+        if (!get_control())
+            control = std::make_unique<OFFSCREEN_WINDOW_CONTROL>();
         manager = std::make_unique<SCREEN_CLIENT_MANAGER>();
         SCREEN_GEOMETRY settings;
         settings.design_width = width;
@@ -75,7 +77,7 @@ public:
 
     void step()
     {
-        message_pump(control.get());
+        message_pump(get_control());
         manager->tick();
     }
     void move(int32_t x, int32_t y)
