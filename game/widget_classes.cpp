@@ -7,6 +7,7 @@
 #include "game_panels/buttons/info_action_button.h"
 #include "game_panels/buttons/pitch_action_zones.h"
 #include "game_panels/buttons/record_buttons.h"
+#include "game_panels/buttons/state_icons.h"
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
 #include "game_panels/squad_filter.h"
@@ -64,6 +65,10 @@ void register_widget_classes()
     NATION_BUTTON::get_static_class_info();
     COMP_BUTTON::get_static_class_info();
     FIXTURE_NAME_BUTTON::get_static_class_info();
+    PICKED_BUTTON::get_static_class_info();
+    PLAYER_STATUS_BUTTON::get_static_class_info();
+    TACTIC_BUTTON::get_static_class_info();
+    TACTIC_STATUS_BUTTON::get_static_class_info();
 }
 
 void register_filter_classes()

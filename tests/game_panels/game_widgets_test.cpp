@@ -16,6 +16,7 @@
 #include "game_panels/buttons/info_action_button.h"
 #include "game_panels/buttons/pitch_action_zones.h"
 #include "game_panels/buttons/record_buttons.h"
+#include "game_panels/buttons/state_icons.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "platform/image.h"
 #include "screen_framework/resources.h"
@@ -188,6 +189,10 @@ TEST_F(GameWidgets, EveryClassHasOneRecordFoundByCodeAndByName)
         {&NATION_BUTTON::get_static_class_info, "ntbt", "NATION_BUTTON"},
         {&COMP_BUTTON::get_static_class_info, "cpbt", "COMP_BUTTON"},
         {&FIXTURE_NAME_BUTTON::get_static_class_info, "fnbt", "FIXTURE_NAME_BUTTON"},
+        {&PICKED_BUTTON::get_static_class_info, "pkbt", "PICKED_BUTTON"},
+        {&PLAYER_STATUS_BUTTON::get_static_class_info, "pstb", "PLAYER_STATUS_BUTTON"},
+        {&TACTIC_BUTTON::get_static_class_info, "tcbt", "TACTIC_BUTTON"},
+        {&TACTIC_STATUS_BUTTON::get_static_class_info, "tcsb", "TACTIC_STATUS_BUTTON"},
     };
     for (const auto &entry : classes) {
         SCOPED_TRACE(entry.name);

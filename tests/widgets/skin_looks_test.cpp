@@ -103,6 +103,20 @@ const LOOK_ROW looks[] = {
     {"drag1", true, false, true, true, true},
     {"drag2", true, false, true, true, true},
     {"drag3", true, false, true, true, true},
+    {"picked/filled", true, false, true, true, false},
+    {"picked/empty", true, false, true, true, false},
+    {"picked/picked", true, false, true, true, false},
+    {"picked/unpicked", true, false, true, true, false},
+    {"status/cant_play_bad", false, true, true, true, false},
+    {"status/cant_play", false, true, true, true, false},
+    {"status/shouldnt_play", false, true, true, true, false},
+    {"status/warning", false, true, true, true, false},
+    {"status/advisory", false, true, true, true, false},
+    {"tactics/on", true, false, true, true, false},
+    {"tactics/off", true, false, true, true, false},
+    {"tactics/yellow_card", false, true, true, true, false},
+    {"tactics/red_card", false, true, true, true, false},
+    {"tactics/injured", false, true, true, true, false},
 };
 
 constexpr uint32_t enabled = WIDGET_FLAGS::enabled;

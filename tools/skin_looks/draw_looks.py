@@ -368,6 +368,78 @@ def line(style, colour):
     return ('line', dict(style=style, colour=colour))
 
 
+def state_shade(colour, state):
+    """A marker's colour in a state: darker pressed, grey when disabled."""
+    if state == '_disabled':
+        grey = sum(colour) // 3
+        return (grey + (255 - grey) // 2,) * 3
+    if state == '_clicked':
+        return tuple(c * 4 // 5 for c in colour)
+    return colour
+
+
+def status_icon(colour, mark, ink=WHITE, shape='disc'):
+    """A 16 by 16 status marker: a disc or a warning triangle of the colour with its mark,
+    one of 'bar', 'cross', 'bang' or 'info', in the ink."""
+    def make(state):
+        fill = state_shade(colour, state)
+        mark_ink = state_shade(ink, state) if state != '_disabled' else WHITE
+
+        def inside(x, y):
+            if shape == 'disc':
+                return (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 7.2 ** 2
+            # A triangle standing on its base, its point at the top.
+            return 1 <= y <= 14 and abs(x - 7.5) <= (y - 0.5) * 0.55
+
+        def marked(x, y):
+            if mark == 'bar':
+                return 4 <= x <= 11 and 6 <= y <= 9
+            if mark == 'cross':
+                return 4 <= x <= 11 and 4 <= y <= 11 and (abs(x - y) <= 1 or abs(x + y - 15) <= 1)
+            if mark == 'bang':
+                return 7 <= x <= 8 and (4 <= y <= 9 or 11 <= y <= 12)
+            if mark == 'info':
+                return 7 <= x <= 8 and (3 <= y <= 4 or 6 <= y <= 12)
+            return False
+
+        def pixel(x, y):
+            if not inside(x, y):
+                return CLEAR
+            return rgba(mark_ink if marked(x, y) else fill)
+        return 16, 16, pixel
+    return picture(make)
+
+
+def card(colour):
+    """A referee's card, upright in a 16 by 16 square."""
+    def make(state):
+        fill = state_shade(colour, state)
+        edge = state_shade(EDGE, state)
+
+        def pixel(x, y):
+            if not (3 <= x <= 12 and 1 <= y <= 14):
+                return CLEAR
+            return rgba(edge if x in (3, 12) or y in (1, 14) else fill)
+        return 16, 16, pixel
+    return picture(make)
+
+
+def injury_mark():
+    """A red cross on a white square."""
+    def make(state):
+        red = state_shade((200, 30, 30), state)
+        white = state_shade(WHITE, state) if state != '_disabled' else FACE_OFF
+
+        def pixel(x, y):
+            if not (1 <= x <= 14 and 1 <= y <= 14):
+                return CLEAR
+            if x in (1, 14) or y in (1, 14):
+                return rgba(state_shade(EDGE, state))
+            return rgba(red if 6 <= x <= 9 or 6 <= y <= 9 else white)
+        return 16, 16, pixel
+    return picture(make)
+
+
 def button_bar(fill_for=None):
     def draw(state):
         fill = fill_for(state) if fill_for else None
@@ -540,6 +612,28 @@ LOOKS = [
     ('drag1', ALL, button_bar(lambda state: (200, 222, 196) if state == '' else None), LABELLED),
     ('drag2', ALL, button_bar(lambda state: (226, 206, 190) if state == '' else None), LABELLED),
     ('drag3', ALL, button_bar(lambda state: (206, 202, 228) if state == '' else None), LABELLED),
+    # Squad lists: the selection cell's places and players, and the status icons.
+    ('picked/filled', ALL, strip(18, {'': (150, 170, 200), '_over': (176, 194, 222), '_clicked': NAVY,
+                                      '_disabled': FACE_OFF}), CELL),
+    ('picked/empty', ALL, strip(18, {'': PANEL, '_over': FACE_OVER, '_clicked': FACE_DOWN, '_disabled': FACE_OFF}),
+     CELL),
+    ('picked/picked', ALL, strip(18, {'': CHOSEN, '_over': (206, 220, 240), '_clicked': (160, 180, 214),
+                                      '_disabled': FACE_OFF}, edge=None), CELL),
+    ('picked/unpicked', ALL, strip(18, {'': PANEL, '_over': FACE_OVER, '_clicked': FACE_DOWN, '_disabled': PANEL},
+                                   edge=None), CELL),
+    ('status/cant_play_bad', STILL, status_icon((170, 20, 20), 'bar'), []),
+    ('status/cant_play', STILL, status_icon((210, 50, 40), 'cross'), []),
+    ('status/shouldnt_play', STILL, status_icon((230, 120, 20), 'bang'), []),
+    ('status/warning', STILL, status_icon((236, 196, 40), 'bang', ink=INK, shape='triangle'), []),
+    ('status/advisory', STILL, status_icon((40, 100, 190), 'info'), []),
+    # Tactics screens: the on and off marker, the cards and the injury.
+    ('tactics/on', ALL, strip(18, {'': (120, 184, 112), '_over': (150, 204, 140), '_clicked': (80, 140, 72),
+                                   '_disabled': FACE_OFF}), CELL),
+    ('tactics/off', ALL, strip(18, {'': FACE, '_over': FACE_OVER, '_clicked': FACE_DOWN, '_disabled': FACE_OFF}),
+     CELL),
+    ('tactics/yellow_card', STILL, card((240, 208, 40)), []),
+    ('tactics/red_card', STILL, card((204, 32, 32)), []),
+    ('tactics/injured', STILL, injury_mark(), []),
     # The screens' default backdrop: paper with faint diagonal stripes, 64 pixels square.
     ('backgrounds/default/default', ('',), picture(lambda state: (64, 64, lambda x, y: rgba(
         (236, 234, 226) if (x + y) % 16 >= 8 else (230, 228, 220)))), []),
