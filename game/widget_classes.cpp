@@ -8,6 +8,8 @@
 #include "game_panels/buttons/pitch_action_zones.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/buttons/state_icons.h"
+#include "game_panels/info_panels/player_availability_panel.h"
+#include "game_panels/info_panels/player_profile_panel.h"
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
 #include "game_panels/squad_filter.h"
@@ -69,6 +71,8 @@ void register_widget_classes()
     PLAYER_STATUS_BUTTON::get_static_class_info();
     TACTIC_BUTTON::get_static_class_info();
     TACTIC_STATUS_BUTTON::get_static_class_info();
+    PLAYER_PROFILE_PANEL::get_static_class_info();
+    PLAYER_AVAILABILITY_PANEL::get_static_class_info();
 }
 
 void register_filter_classes()

@@ -1,0 +1,92 @@
+#include "game_panels/info_panels/panel_support.h"
+
+#include "foundation/property_list.h"
+#include "foundation/typed_value.h"
+#include "platform/colour.h"
+#include "widgets/widget.h"
+
+namespace panel_support {
+
+void set_text(WIDGET *widget, const RAW_STRING &text)
+{
+    if (widget)
+        widget->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
+}
+
+void set_text(WIDGET *widget, const char *untranslated)
+{
+    RAW_STRING text;
+    text.translate(untranslated, 0);
+    set_text(widget, text);
+}
+
+void show_line(WIDGET *line, bool shown)
+{
+    if (!line)
+        return;
+    if (shown)
+        line->show();
+    else
+        line->hide();
+}
+
+RAW_STRING join(const std::vector<RAW_STRING> &texts, const char *separator)
+{
+    RAW_STRING out;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out.append_text(separator);
+        out.append(texts[i]);
+    }
+    return out;
+}
+
+uint32_t read_colour(const WIDGET &widget, uint32_t key, uint32_t fallback, bool *present)
+{
+    TYPED_VALUE value;
+    const bool found = widget.get_property(key, value) && value.get_type() != TYPED_VALUE::type_nothing;
+    if (present)
+        *present = found;
+    return found ? value.get_colour().get_value() : fallback;
+}
+
+uint8_t read_byte(const WIDGET &widget, uint32_t key, uint8_t fallback)
+{
+    TYPED_VALUE value;
+    if (!widget.get_property(key, value) || value.get_type() == TYPED_VALUE::type_nothing)
+        return fallback;
+    return value.get_unsigned_char();
+}
+
+void *read_pointer(const WIDGET &widget, uint32_t key, bool *present)
+{
+    TYPED_VALUE value;
+    const bool found = widget.get_property(key, value) && value.get_type() != TYPED_VALUE::type_nothing;
+    if (present)
+        *present = found;
+    return found ? value.get_pointer() : nullptr;
+}
+
+int32_t read_long(const WIDGET &widget, uint32_t key, int32_t fallback)
+{
+    TYPED_VALUE value;
+    if (!widget.get_property(key, value) || value.get_type() == TYPED_VALUE::type_nothing)
+        return fallback;
+    return value.get_long();
+}
+
+bool read_bool(const WIDGET &widget, uint32_t key)
+{
+    TYPED_VALUE value;
+    return widget.get_property(key, value) && value.get_bool();
+}
+
+void label_properties(PROPERTY_LIST &list, const RAW_STRING &text, int32_t alignment, uint32_t colour)
+{
+    list.set_value(style_key, TYPED_VALUE::construct_long(text_style));
+    list.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
+    list.set_value(alignment_key, TYPED_VALUE::construct_long(alignment));
+    list.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(colour)));
+}
+
+} // namespace panel_support

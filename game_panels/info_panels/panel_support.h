@@ -1,0 +1,52 @@
+// What the person panels share: setting a child's text, showing or hiding a line with its
+// caption, joining texts, and reading a colour or a number the layout may give.
+#pragma once
+
+#include "foundation/raw_string.h"
+
+#include <cstdint>
+#include <vector>
+
+class COLOUR;
+class PROPERTY_LIST;
+class WIDGET;
+
+namespace panel_support {
+
+constexpr uint32_t white = 0xFFFFFFFFu;
+constexpr uint32_t yellow = 0xFFFFF000u;
+
+constexpr uint32_t colour_key = 0x636F6C72u;    // 'colr'
+constexpr uint32_t style_key = 0x73706563u;     // 'spec'
+constexpr uint32_t alignment_key = 0x616C676Eu; // 'algn'
+constexpr uint32_t span_key = 0x636C7370u;      // 'clsp'
+constexpr uint32_t title_key = 0x7469746Cu;     // 'titl'
+constexpr uint32_t excellent_key = 0x65786361u; // 'exca'
+
+// The text style 'text' of the font flags, and the alignments the panels' cells use.
+constexpr int32_t text_style = 4;
+constexpr int32_t align_centre = 3;
+constexpr int32_t align_left = 4;
+constexpr int32_t align_right = 8;
+
+// Nothing when the widget is none.
+void set_text(WIDGET *widget, const RAW_STRING &text);
+void set_text(WIDGET *widget, const char *untranslated);
+void show_line(WIDGET *line, bool shown);
+
+// The texts in order with the separator between them.
+RAW_STRING join(const std::vector<RAW_STRING> &texts, const char *separator);
+
+// The colour the widget's property holds, else the fallback; present tells which.
+uint32_t read_colour(const WIDGET &widget, uint32_t key, uint32_t fallback, bool *present = nullptr);
+// The unsigned byte of the widget's property, else the fallback.
+uint8_t read_byte(const WIDGET &widget, uint32_t key, uint8_t fallback);
+// The pointer the widget's property holds; none when it is absent or null.
+void *read_pointer(const WIDGET &widget, uint32_t key, bool *present = nullptr);
+int32_t read_long(const WIDGET &widget, uint32_t key, int32_t fallback);
+bool read_bool(const WIDGET &widget, uint32_t key);
+
+// A label's properties: the text style, the text, its alignment and colour.
+void label_properties(PROPERTY_LIST &list, const RAW_STRING &text, int32_t alignment, uint32_t colour);
+
+} // namespace panel_support
