@@ -8,7 +8,9 @@
 #include "game_panels/buttons/pitch_action_zones.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/buttons/state_icons.h"
+#include "game_panels/info_panels/contract_panels.h"
 #include "game_panels/info_panels/player_availability_panel.h"
+#include "game_panels/info_panels/player_happiness_panel.h"
 #include "game_panels/info_panels/player_profile_panel.h"
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
@@ -73,6 +75,9 @@ void register_widget_classes()
     TACTIC_STATUS_BUTTON::get_static_class_info();
     PLAYER_PROFILE_PANEL::get_static_class_info();
     PLAYER_AVAILABILITY_PANEL::get_static_class_info();
+    PLAYER_CONTRACT_PANEL::get_static_class_info();
+    NON_PLAYER_CONTRACT_PANEL::get_static_class_info();
+    PLAYER_HAPPINESS_PANEL::get_static_class_info();
 }
 
 void register_filter_classes()

@@ -45,7 +45,10 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
      {0x666C696Eu, 0x7469746Cu, 0x736D706Cu, 0x7274626Cu, 0x61646472u, 0x726D6F64u, 0x64656C72u,
       0x73656C72u}},                                        // 'flin', 'titl', 'smpl', 'rtbl', 'addr', 'rmod', 'delr', 'selr'
     {"panels/global panels", {0x706E6C73u, 0x75726E70u}}, // 'pnls', 'urnp'
+    {"panels/non player contract", {0x74797077u, 0x77616777u, 0x73746170u, 0x73746177u, 0x65787077u, 0x73717370u, 0x73717377u, 0x626F6E70u, 0x626F6E77u, 0x636C6170u, 0x636C6177u}}, // 'typw', 'wagw', 'stap', 'staw', 'expw', 'sqsp', 'sqsw', 'bonp', 'bonw', 'clap', 'claw'
     {"panels/player availability", {0x696E6A77u, 0x636F6E77u, 0x62616E77u, 0x69696E77u}}, // 'injw', 'conw', 'banw', 'iinw'
+    {"panels/player contract", {0x74797077u, 0x77616777u, 0x73746170u, 0x73746177u, 0x65787077u, 0x73717370u, 0x73717377u, 0x626F6E70u, 0x626F6E77u, 0x636C6170u, 0x636C6177u}}, // 'typw', 'wagw', 'stap', 'staw', 'expw', 'sqsp', 'sqsw', 'bonp', 'bonw', 'clap', 'claw'
+    {"panels/player happiness", {0x67656E77u, 0x736C6970u, 0x736C6977u, 0x6D616A70u, 0x6D616A77u, 0x6D707270u, 0x6D707277u, 0x70657270u, 0x70657277u, 0x64657370u, 0x64657377u}}, // 'genw', 'slip', 'sliw', 'majp', 'majw', 'mprp', 'mprw', 'perp', 'perw', 'desp', 'desw'
     {"panels/player profile", {0x706C6D74u, 0x706C7074u, 0x706C7474u}},                 // 'plmt', 'plpt', 'pltt'
     {"panels/title bar", {0x73656374u, 0x73756273u, 0x70726576u, 0x6E657874u, 0x61637473u}}, // 'sect', 'subs', 'prev', 'next', 'acts'
     {"panels/unread news", {0x6E657773u}},                 // 'news'
