@@ -12,6 +12,7 @@
 #include "game_panels/info_panels/player_availability_panel.h"
 #include "game_panels/info_panels/player_happiness_panel.h"
 #include "game_panels/info_panels/player_profile_panel.h"
+#include "game_panels/info_panels/transfer_panels.h"
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
 #include "game_panels/squad_filter.h"
@@ -78,6 +79,8 @@ void register_widget_classes()
     PLAYER_CONTRACT_PANEL::get_static_class_info();
     NON_PLAYER_CONTRACT_PANEL::get_static_class_info();
     PLAYER_HAPPINESS_PANEL::get_static_class_info();
+    PLAYER_TRANSFER_PANEL::get_static_class_info();
+    NON_PLAYER_TRANSFER_PANEL::get_static_class_info();
 }
 
 void register_filter_classes()

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 
+class CITY;
 class HUMAN_NON_PLAYER;
 class MESSAGE;
 class PERSON;
+class TEAM_BASE;
 struct SELECT_SCREEN_INFO;
 
 class PERSON_ACTIONS
@@ -32,4 +34,19 @@ public:
     // One request from a window, positioned after the request code; the manager is the
     // window's own. False for any other code and for a body that cannot be read whole.
     static bool server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &request);
+
+    // Status flags: with 'decided' set, retiring, considering retirement, and considering
+    // the manager's proposal to stay another year.
+    static constexpr uint64_t retirement_decided_flag = 0x10000u;
+    static constexpr uint64_t considering_retirement_flag = 0x20000u;
+    static constexpr uint64_t retiring_flag = 0x80000u;
+    static constexpr uint64_t considering_proposal_flag = 0x100000u;
+
+    // What the client holds of the person the actions are for.
+    PERSON *person = nullptr;
+    // The team he plays or works for.
+    TEAM_BASE *team = nullptr;
+    CITY *city_of_birth = nullptr;
+    uint64_t status_flags = 0;
+    bool has_transfer_details = false;
 };

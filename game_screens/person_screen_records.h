@@ -102,6 +102,6 @@ struct PS_TRANSFER_INFO
     std::vector<const LANGUAGE *> basic_languages;
     std::vector<const NATION *> nations;
     int32_t asking_price = -1;
-    std::vector<const SCOUTED_PERSON_TAG *> scout_reports;
+    std::vector<SCOUTED_PERSON_TAG *> scout_reports;
     uint8_t offer_policy = 0;
 };
