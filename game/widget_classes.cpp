@@ -9,6 +9,10 @@
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/buttons/state_icons.h"
 #include "game_panels/info_panels/contract_panels.h"
+#include "game_panels/info_panels/non_player_profile_panel.h"
+#include "game_panels/info_panels/non_player_records_panel.h"
+#include "game_panels/info_panels/person_information_panels.h"
+#include "game_panels/info_panels/player_advanced_stats_panel.h"
 #include "game_panels/info_panels/player_availability_panel.h"
 #include "game_panels/info_panels/player_happiness_panel.h"
 #include "game_panels/info_panels/player_profile_panel.h"
@@ -81,6 +85,13 @@ void register_widget_classes()
     PLAYER_HAPPINESS_PANEL::get_static_class_info();
     PLAYER_TRANSFER_PANEL::get_static_class_info();
     NON_PLAYER_TRANSFER_PANEL::get_static_class_info();
+    PLAYER_ADVANCED_STATS_PANEL::get_static_class_info();
+    NON_PLAYER_PROFILE_PANEL::get_static_class_info();
+    NON_PLAYER_RECORDS_PANEL::get_static_class_info();
+    PLAYER_INFORMATION_PANEL::get_static_class_info();
+    NON_PLAYER_INFORMATION_PANEL::get_static_class_info();
+    PLAYER_HISTORY_PANEL::get_static_class_info();
+    PLAYER_STATS_PANEL::get_static_class_info();
 }
 
 void register_filter_classes()

@@ -37,6 +37,13 @@ foreach(chat_test test_kernel test_screen_framework test_game test_game_panels)
   endif()
 endforeach()
 
+# The person panels load their authored layouts, and their window test draws with the
+# authored fonts and pictures.
+if(TARGET test_game_panels_info_panels)
+  add_dependencies(test_game_panels_info_panels bw4_font_files bw4_data_files)
+  target_compile_definitions(test_game_panels_info_panels PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")
+endif()
+
 # The console server smoke test.
 include(${CMAKE_CURRENT_SOURCE_DIR}/game/smoke.cmake)
 

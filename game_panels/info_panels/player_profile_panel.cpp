@@ -199,8 +199,8 @@ void PLAYER_PROFILE_PANEL::add_summary_row(TABLE &table, int32_t row_kind)
         if (!box)
             return;
         box->attach(new ARRANGE_HORIZONTAL_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::right | LAYOUT_FLAGS::extend), 0, 0), true);
-        box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::fill), false, 0), true);
-        box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::vertical), false, 1), true);
+        box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::fill), true, 0), true);
+        box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::vertical), true, 1), true);
         caption_cell.remove_property(span_key);
         box->create_child(LABEL::class_code, &caption_cell);
         PROPERTY_LIST value_cell;
