@@ -16,6 +16,7 @@
 #include "game_panels/info_panels/player_availability_panel.h"
 #include "game_panels/info_panels/player_happiness_panel.h"
 #include "game_panels/info_panels/player_profile_panel.h"
+#include "game_panels/info_panels/squad_panel.h"
 #include "game_panels/info_panels/transfer_panels.h"
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
@@ -92,6 +93,7 @@ void register_widget_classes()
     NON_PLAYER_INFORMATION_PANEL::get_static_class_info();
     PLAYER_HISTORY_PANEL::get_static_class_info();
     PLAYER_STATS_PANEL::get_static_class_info();
+    SQUAD_PANEL::get_static_class_info();
 }
 
 void register_filter_classes()

@@ -1,7 +1,10 @@
 #include "game_screens/team_screen.h"
 
+#include "database/persons/person.h"
 #include "game_screens/team_screen_rows.h"
 #include "widgets/event.h"
+
+#include <cstring>
 
 TS_SQUAD_PLAYER::TS_SQUAD_PLAYER() : contract_expiry(1, 1, 1900, 0)
 {
@@ -13,6 +16,17 @@ void TS_SQUAD_PLAYER::get_status_texts(uint8_t, RAW_STRING &text, RAW_STRING &ex
 {
     text.clear();
     explanation.clear();
+}
+
+int32_t TS_SQUAD_PLAYER::compare(const TS_SQUAD_PLAYER &a, const TS_SQUAD_PLAYER &b, uint8_t, uint8_t)
+{
+    RAW_STRING first;
+    RAW_STRING second;
+    if (a.person)
+        a.person->get_text(first, "reversed_initial");
+    if (b.person)
+        b.person->get_text(second, "reversed_initial");
+    return std::strcmp(first.get_text(), second.get_text());
 }
 
 void TEAM_SCREEN::place_player(int32_t person, int32_t place)

@@ -39,8 +39,14 @@ public:
     virtual void get_status_texts(uint8_t view_type, RAW_STRING &text, RAW_STRING &explanation) const;
     // Fills the icon's click action; false when there is none.
     virtual bool get_status_action(EVENT &event) const { return false; }
+    // What the row's condition means for the player; none yet.
+    virtual void get_condition_note(RAW_STRING &output) const { output.clear(); }
 
     bool is_unavailable() const { return (status_flags & unavailable_flags) != 0; }
+    // The order of two rows for a list sort code and kind: below 0 when a goes first. The
+    // orders of the codes are not worked out yet, so every code orders by name, its
+    // "reversed_initial" form.
+    static int32_t compare(const TS_SQUAD_PLAYER &a, const TS_SQUAD_PLAYER &b, uint8_t code, uint8_t kind);
 
     PERSON *person = nullptr;
     POSITION_MASK positions;
@@ -59,6 +65,7 @@ public:
     uint8_t competition_squad = 0;
     // Percent.
     uint16_t condition = 0;
+    // 0 where there is none.
     uint8_t ratings[rating_count] = {};
     // -1 none, -(n + 2) for a number n waiting to be confirmed.
     int8_t squad_number = -1;

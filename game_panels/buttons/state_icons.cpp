@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t pick_player_action = 0x706B706Cu;  // 'pkpl'
-constexpr uint32_t choose_squad_action = 0x63686E73u; // 'chns'
+constexpr uint32_t colour_key = 0x636F6C72u;               // 'colr'
+constexpr uint32_t pick_player_action = 0x706B706Cu;       // 'pkpl'
+constexpr uint32_t choose_squad_action = 0x63686E73u;      // 'chns'
 constexpr uint32_t competition_squad_action = 0x73706973u; // 'spis'
-constexpr uint32_t squad_number_action = 0x6773716Eu;  // 'gsqn'
+constexpr uint32_t squad_number_action = 0x6773716Eu;      // 'gsqn'
 constexpr uint32_t unavailable_red = 0xFFE00000u;
 constexpr uint32_t highlight_yellow = 0xFFFFF000u;
 
@@ -53,8 +53,9 @@ DRAG_RECORD *record_of(const EVENT &event)
 
 uint32_t dragged_kind(const DRAG_RECORD &record)
 {
-    return record.has_property(PICKED_BUTTON::kind_key) ? record.get_value(PICKED_BUTTON::kind_key).get_unsigned_long()
-                                                        : 0;
+    return record.has_property(PICKED_BUTTON::kind_key)
+               ? record.get_value(PICKED_BUTTON::kind_key).get_unsigned_long()
+               : 0;
 }
 
 int32_t dragged_value(const DRAG_RECORD &record, uint32_t key)
@@ -175,7 +176,8 @@ bool PICKED_BUTTON::handle_event(uint32_t type, EVENT &event)
     case DRAG_RECORD::enter_type:
         if (const DRAG_RECORD *record = record_of(event)) {
             const uint32_t kind = dragged_kind(*record);
-            if (kind == place_kind || (kind == player_kind && dragged_value(*record, person_key) != get_subject())) {
+            if (kind == place_kind ||
+                (kind == player_kind && dragged_value(*record, person_key) != get_subject())) {
                 add_flags(WIDGET_FLAGS::mouse_over);
                 invalidate();
             }
@@ -257,19 +259,19 @@ void PICKED_BUTTON::setup(const TS_PLAYER_SELECTION *selection, int32_t count, c
 
     RAW_STRING hint;
     switch (view_type) {
-    case squad_views::pick_side:
-        {
-            EVENT click = action_event(pick_player_action, &row);
-            set_property(click_event_key, TYPED_VALUE::construct_pointer(&click));
-        }
+    case squad_views::pick_side: {
+        EVENT click = action_event(pick_player_action, &row);
+        set_property(click_event_key, TYPED_VALUE::construct_pointer(&click));
+    }
         set_property(person_key, TYPED_VALUE::construct_pointer(const_cast<TS_SQUAD_PLAYER *>(&row)));
         add_flags(WIDGET_FLAGS::context_menu);
-        hint.translate(state == placed_player
-                           ? " Left click to remove the players position\nRight click to choose position from the "
-                             "list\nDrag to another player to switch positions"
-                           : " Left click to assign next available position to the player\nRight click to choose "
-                             "position from the list",
-                       0);
+        hint.translate(
+            state == placed_player
+                ? " Left click to remove the players position\nRight click to choose position from the "
+                  "list\nDrag to another player to switch positions"
+                : " Left click to assign next available position to the player\nRight click to choose "
+                  "position from the list",
+            0);
         set_property(hint_key, TYPED_VALUE::construct_string(hint));
         break;
     case squad_views::national_squad: {

@@ -36,11 +36,11 @@ public:
         placed_player = 3
     };
     // What a drag started on the button carries.
-    static constexpr uint32_t kind_key = 0x6B696E64u;         // 'kind'
-    static constexpr uint32_t place_kind = 0x73717073u;       // 'sqps'
-    static constexpr uint32_t player_kind = 0x7371706Cu;      // 'sqpl'
-    static constexpr uint32_t index_key = 0x696E6478u;        // 'indx'
-    static constexpr uint32_t person_key = 0x70657273u;       // 'pers'
+    static constexpr uint32_t kind_key = 0x6B696E64u;    // 'kind'
+    static constexpr uint32_t place_kind = 0x73717073u;  // 'sqps'
+    static constexpr uint32_t player_kind = 0x7371706Cu; // 'sqpl'
+    static constexpr uint32_t index_key = 0x696E6478u;   // 'indx'
+    static constexpr uint32_t person_key = 0x70657273u;  // 'pers'
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
@@ -64,8 +64,8 @@ public:
 
     // The selection holds count places; the row and its cells outlive the button's use of
     // them. Not editable: no click action and no hint.
-    void setup(const TS_PLAYER_SELECTION *selection, int32_t count, const TS_SQUAD_PLAYER &row, uint8_t view_type,
-               bool editable);
+    void setup(const TS_PLAYER_SELECTION *selection, int32_t count, const TS_SQUAD_PLAYER &row,
+               uint8_t view_type, bool editable);
 
     int32_t get_state() const { return state; }
 
@@ -86,7 +86,10 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(PLAYER_STATUS_BUTTON::class_code, widget_category, "PLAYER_STATUS_BUTTON") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(PLAYER_STATUS_BUTTON::class_code, widget_category, "PLAYER_STATUS_BUTTON")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();
@@ -140,7 +143,10 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(TACTIC_STATUS_BUTTON::class_code, widget_category, "TACTIC_STATUS_BUTTON") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(TACTIC_STATUS_BUTTON::class_code, widget_category, "TACTIC_STATUS_BUTTON")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();

@@ -14,9 +14,9 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_records.h"
 #include "competitions/fixture_name.h"
-#include "database/clubs/team_container.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
@@ -177,7 +177,8 @@ protected:
     {
         const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
         for (int32_t i = 0; i < comps->get_count(); ++i)
-            if (auto *found = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); found && found->is_active(true))
+            if (auto *found = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
+                found && found->is_active(true))
                 return found;
         return nullptr;
     }
@@ -192,8 +193,8 @@ protected:
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
         for (int32_t i = 0; i < teams->get_count(); ++i) {
             auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                team->get_players().get_count() < 3 ||
+            if (!team || team->is_national() || !team->get_club() ||
+                team->get_club()->get_first_team() != team || team->get_players().get_count() < 3 ||
                 (running->get_nation() && team->get_nation() != running->get_nation()))
                 continue;
             team->set_division(running);
@@ -285,14 +286,17 @@ TEST_F(GameWidgetsWindow, RecordsShowAsClickableNamesAndPlayersNamesDragOntoEach
                                  placed(new DRAGGABLE_LABEL, 20, 250, 180, 22)};
     for (int i = 0; i < 2; ++i) {
         const PERSON *who = players[i + 1];
-        names[i]->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING(filled("<%person#1>", *who).c_str())));
+        names[i]->set_property(
+            WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING(filled("<%person#1>", *who).c_str())));
         PROPERTY_LIST carried;
         carried.set_value(code("pers"), TYPED_VALUE::construct_long(who->get_index()));
-        names[i]->set_property(DRAG_PROPERTIES::source_list_key, TYPED_VALUE::construct_property_list(carried));
-        names[i]->set_property(DRAG_PROPERTIES::target_list_key, TYPED_VALUE::construct_property_list(carried));
+        names[i]->set_property(DRAG_PROPERTIES::source_list_key,
+                               TYPED_VALUE::construct_property_list(carried));
+        names[i]->set_property(DRAG_PROPERTIES::target_list_key,
+                               TYPED_VALUE::construct_property_list(carried));
     }
-    for (WIDGET *widget : std::initializer_list<WIDGET *>{band, person, team, club, badge, competition, fixture,
-                                                          names[0], names[1]})
+    for (WIDGET *widget : std::initializer_list<WIDGET *>{band, person, team, club, badge, competition,
+                                                          fixture, names[0], names[1]})
         screen->stage(widget);
     offscreen.open(screen, 400, 300);
     ASSERT_NE(offscreen.window, nullptr);
@@ -303,7 +307,8 @@ TEST_F(GameWidgetsWindow, RecordsShowAsClickableNamesAndPlayersNamesDragOntoEach
     EXPECT_EQ(text_of_widget(*person), filled("<%person#1>", *players[0]));
     EXPECT_EQ(colour_of(*team), human_yellow);
     EXPECT_GT(count_pixels(offscreen, *team, human_yellow), 20) << "the side's name is drawn in yellow";
-    for (const WIDGET *shown : std::initializer_list<const WIDGET *>{person, club, competition, fixture, names[0]})
+    for (const WIDGET *shown :
+         std::initializer_list<const WIDGET *>{person, club, competition, fixture, names[0]})
         EXPECT_GT(count_ink(offscreen, *shown), 20) << text_of_widget(*shown);
     EXPECT_EQ(text_of_widget(*badge), text_of(nation->three_letter_code));
     EXPECT_FALSE(nation->three_letter_code.get_length() == 0);

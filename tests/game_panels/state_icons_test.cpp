@@ -115,7 +115,8 @@ TEST_F(StateIcons, APlaceShowsItsStateAndAClickAsksToEmptyIt)
     place->set_property(state_key, TYPED_VALUE::construct_long(2));
     EXPECT_EQ(look_of(*place), "picked/unpicked");
     EXPECT_TRUE(place->is_draggable());
-    for (const auto &c : {std::pair{0, "picked/filled"}, std::pair{3, "picked/picked"}, std::pair{-4, "picked/unpicked"}}) {
+    for (const auto &c :
+         {std::pair{0, "picked/filled"}, std::pair{3, "picked/picked"}, std::pair{-4, "picked/unpicked"}}) {
         place->set_property(state_key, TYPED_VALUE::construct_long(c.first));
         EXPECT_EQ(look_of(*place), c.second) << c.first;
     }
@@ -142,9 +143,10 @@ TEST_F(StateIcons, PickingTheSideShowsThePlaceInRedForAnUnavailablePlayer)
     free_cell->setup(selection, 2, other_row, squad_views::pick_side, true);
     EXPECT_EQ(free_cell->get_state(), PICKED_BUTTON::unplaced_player);
     EXPECT_EQ(text_property(*free_cell, WIDGET::text_key), "");
-    EXPECT_EQ(text_property(*free_cell, WIDGET::hint_key),
-              " Left click to assign next available position to the player\nRight click to choose position from "
-              "the list");
+    EXPECT_EQ(
+        text_property(*free_cell, WIDGET::hint_key),
+        " Left click to assign next available position to the player\nRight click to choose position from "
+        "the list");
     EXPECT_EQ(colour_of(*free_cell), normal);
     EXPECT_FALSE(free_cell->is_draggable());
 
@@ -278,8 +280,8 @@ TEST_F(StateIcons, TheStatusIconHidesWithNothingToShowAndComesBackForAStatus)
     EXPECT_EQ(colour_of(*icon), 0xFF8888BBu);
     ASSERT_NE(icon->get_click_event(), nullptr);
     EXPECT_EQ(icon->get_click_event()->get_value(ACTION_EVENT::action_key).get_unsigned_long(), code("rest"));
-    const char *looks[] = {"status/cant_play_bad", "status/cant_play", "status/shouldnt_play", "status/warning",
-                           "status/advisory"};
+    const char *looks[] = {"status/cant_play_bad", "status/cant_play", "status/shouldnt_play",
+                           "status/warning", "status/advisory"};
     for (uint8_t status = 0; status < 5; ++status) {
         status_row.status = status;
         icon->setup(status_row, squad_views::pick_side);
