@@ -6,6 +6,7 @@
 
 #include "foundation/class_info.h"
 #include "game_panels/frame/game_widget_frame.h"
+#include "game_panels/info_panels/layout_panel.h"
 #include "widgets/container.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ private:
     CACHED_CHILD<WIDGET> clause{clause_id};
 };
 
-class PLAYER_CONTRACT_PANEL : public CONTAINER
+class PLAYER_CONTRACT_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x70636E74u; // 'pcnt'
@@ -66,7 +67,7 @@ private:
     CONTRACT_PANEL_CHILDREN children;
 };
 
-class NON_PLAYER_CONTRACT_PANEL : public CONTAINER
+class NON_PLAYER_CONTRACT_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x6E636E74u; // 'ncnt'

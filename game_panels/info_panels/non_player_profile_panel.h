@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/class_info.h"
+#include "game_panels/info_panels/layout_panel.h"
 #include "widgets/container.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 class RAW_STRING;
 class TABLE;
 
-class NON_PLAYER_PROFILE_PANEL : public CONTAINER
+class NON_PLAYER_PROFILE_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x6E707266u; // 'nprf'

@@ -4,6 +4,7 @@
 
 #include "foundation/class_info.h"
 #include "game_panels/frame/game_widget_frame.h"
+#include "game_panels/info_panels/layout_panel.h"
 #include "widgets/container.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 struct STAFF_RECORDS_SUMMARY;
 class TABLE;
 
-class NON_PLAYER_RECORDS_PANEL : public CONTAINER
+class NON_PLAYER_RECORDS_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x6E726370u;    // 'nrcp'

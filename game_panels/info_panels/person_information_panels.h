@@ -7,6 +7,7 @@
 
 #include "foundation/class_info.h"
 #include "game_panels/frame/game_widget_frame.h"
+#include "game_panels/info_panels/layout_panel.h"
 #include "widgets/container.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class PLAYER_CONTRACT_PANEL;
 class PLAYER_HAPPINESS_PANEL;
 class PLAYER_TRANSFER_PANEL;
 
-class PLAYER_INFORMATION_PANEL : public CONTAINER
+class PLAYER_INFORMATION_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x706E6670u; // 'pnfp'
@@ -53,7 +54,7 @@ private:
     PANELS *panels;
 };
 
-class NON_PLAYER_INFORMATION_PANEL : public CONTAINER
+class NON_PLAYER_INFORMATION_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x6E6E6670u; // 'nnfp'
@@ -79,7 +80,7 @@ private:
     CACHED_CHILD<NON_PLAYER_RECORDS_PANEL> records{0x6E726370u}; // 'nrcp'
 };
 
-class PLAYER_HISTORY_PANEL : public CONTAINER
+class PLAYER_HISTORY_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x70687370u; // 'phsp'
@@ -97,7 +98,7 @@ public:
     bool get_property(uint32_t key, TYPED_VALUE &value) const override;
 };
 
-class PLAYER_STATS_PANEL : public CONTAINER
+class PLAYER_STATS_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x70737470u; // 'pstp'

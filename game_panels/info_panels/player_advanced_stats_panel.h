@@ -4,6 +4,7 @@
 
 #include "foundation/class_info.h"
 #include "game_panels/frame/game_widget_frame.h"
+#include "game_panels/info_panels/layout_panel.h"
 #include "widgets/container.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 class PLAYER_STATS;
 class TABLE;
 
-class PLAYER_ADVANCED_STATS_PANEL : public CONTAINER
+class PLAYER_ADVANCED_STATS_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x70617370u; // 'pasp'

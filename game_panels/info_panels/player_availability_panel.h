@@ -6,6 +6,7 @@
 #include "foundation/class_info.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "game_screens/person_screen_records.h"
+#include "game_panels/info_panels/layout_panel.h"
 #include "widgets/container.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 class PLAYER_BAN_LIST;
 class RAW_STRING;
 
-class PLAYER_AVAILABILITY_PANEL : public CONTAINER
+class PLAYER_AVAILABILITY_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x7061766Cu; // 'pavl'

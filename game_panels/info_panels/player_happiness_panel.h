@@ -5,6 +5,7 @@
 
 #include "foundation/class_info.h"
 #include "game_panels/frame/game_widget_frame.h"
+#include "game_panels/info_panels/layout_panel.h"
 #include "widgets/container.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 class PLAYER_DESCRIPTION;
 class PLAYER_HAPPINESS_INFO;
 
-class PLAYER_HAPPINESS_PANEL : public CONTAINER
+class PLAYER_HAPPINESS_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x70686170u; // 'phap'

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "foundation/class_info.h"
+#include "game_panels/info_panels/layout_panel.h"
 #include "widgets/container.h"
 
 #include <cstdint>
 
 class RAW_STRING;
 
-class PLAYER_PROFILE_PANEL : public CONTAINER
+class PLAYER_PROFILE_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x70707266u; // 'pprf'

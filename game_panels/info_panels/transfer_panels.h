@@ -7,6 +7,7 @@
 
 #include "foundation/class_info.h"
 #include "game_panels/frame/game_widget_frame.h"
+#include "game_panels/info_panels/layout_panel.h"
 #include "widgets/container.h"
 
 #include <cstdint>
@@ -76,7 +77,7 @@ private:
     CACHED_CHILD<WIDGET> unreleased_line{unreleased_line_id};
 };
 
-class PLAYER_TRANSFER_PANEL : public CONTAINER
+class PLAYER_TRANSFER_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x70786672u; // 'pxfr'
@@ -101,7 +102,7 @@ private:
     TRANSFER_PANEL_CHILDREN children{true};
 };
 
-class NON_PLAYER_TRANSFER_PANEL : public CONTAINER
+class NON_PLAYER_TRANSFER_PANEL : public LAYOUT_PANEL
 {
 public:
     static constexpr uint32_t class_code = 0x6E786672u; // 'nxfr'

@@ -200,21 +200,22 @@ public:
             if (dynamic_cast<PLAYER_PROFILE_PANEL *>(child)) {
                 height = 350;
                 width = 800;
-            } else if (auto *box = dynamic_cast<GROUP_BOX *>(child)) {
+            } else if (dynamic_cast<GROUP_BOX *>(child)) {
                 height = 100;
                 width = 500;
-                if (box->count_children() > 0)
-                    box->get_child(0)->set_rectangle(RECTANGLE(left, top, width, height));
             } else if (dynamic_cast<PLAYER_STATS_PANEL *>(child)) {
                 left = 820;
                 width = 450;
-                child->set_rectangle(RECTANGLE(left, 10, width, 500));
+                child->set_layout_rectangle(RECTANGLE(left, 10, width, 500));
                 continue;
             } else if (dynamic_cast<PLAYER_INFORMATION_PANEL *>(child) || dynamic_cast<NON_PLAYER_PROFILE_PANEL *>(child)) {
                 height = 1000;
                 width = 1260;
             }
-            child->set_rectangle(RECTANGLE(left, top, width, height));
+            child->set_layout_rectangle(RECTANGLE(left, top, width, height));
+            // The availability panel fills the box it was made in.
+            if (auto *box = dynamic_cast<GROUP_BOX *>(child); box && box->count_children() > 0)
+                box->get_child(0)->set_layout_rectangle(RECTANGLE(left, top, width, height));
             top = int16_t(top + height + 10);
         }
         invalidate();
