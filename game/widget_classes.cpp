@@ -1,5 +1,15 @@
 #include "game/widget_classes.h"
 
+#include "game_panels/bars/bar_popup_buttons.h"
+#include "game_panels/bars/bw4_menubar_panel.h"
+#include "game_panels/bars/bw4_titlebar_panel.h"
+#include "game_panels/bars/infobar_panel.h"
+#include "game_panels/bars/menu_bar_buttons.h"
+#include "game_panels/bars/tab_panel.h"
+#include "game_panels/dialogs/help_dialog.h"
+#include "game_panels/bars/progress_panel.h"
+#include "game_panels/buttons/game_date.h"
+#include "game_panels/buttons/match_time_box.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/draggable_button.h"
 #include "game_panels/buttons/draggable_label.h"
@@ -94,6 +104,23 @@ void register_widget_classes()
     PLAYER_HISTORY_PANEL::get_static_class_info();
     PLAYER_STATS_PANEL::get_static_class_info();
     SQUAD_PANEL::get_static_class_info();
+    INFOBAR_PANEL::get_static_class_info();
+    GAME_DATE::get_static_class_info();
+    PROGRESS_PANEL::get_static_class_info();
+    MATCH_TIME_BOX::get_static_class_info();
+    MENU_OPTION_BUTTON::get_static_class_info();
+    MENU_POPUP_BUTTON::get_static_class_info();
+    RECENT_ITEMS_BUTTON::get_static_class_info();
+    BW3_MENU_POPUP_BUTTON::get_static_class_info();
+    BW3_TITLEBAR_POPUP_BUTTON::get_static_class_info();
+    BW3_TAB_STRIP::get_static_class_info();
+    BW3_TAB_PANEL::get_static_class_info();
+    BW4_TITLEBAR_PANEL::get_static_class_info();
+    BW4_MENUBAR_PANEL::get_static_class_info();
+    INFORMATION_DIALOG_TEXT::get_static_class_info();
+    INFORMATION_DIALOG::get_static_class_info();
+    HELP_DIALOG::get_static_class_info();
+    HISTORY_OF_FOOTBALL_DIALOG::get_static_class_info();
 }
 
 void register_filter_classes()

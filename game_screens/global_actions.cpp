@@ -14,6 +14,7 @@
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game_panels/dialogs/help_dialog.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
 #include "widgets/dialog.h"
@@ -160,7 +161,7 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         PERSON *person = event_person(event);
         if (!person)
             person = own_person();
-        MESSAGE message(64);
+        QVOS_MSG message;
         DATABASE *database = get_database();
         if (database && begin_message(message, request_attach_human) &&
             database->write_person_reference(person, message, person_by_index) &&
@@ -201,7 +202,7 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         return SCREEN::handle_action(action, event);
     case code_of("RSGD"): {
         TEAM_BASE *team = event_team(event);
-        MESSAGE message(64);
+        QVOS_MSG message;
         if (team && begin_message(message, request_resign) &&
             DATABASE::write_team_reference(team, message, team_by_index, false))
             send_message(message, process_ids::screen_server);
@@ -249,7 +250,7 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         if (!person)
             person = own_person();
         DATABASE *database = get_database();
-        MESSAGE message(64);
+        QVOS_MSG message;
         if (person && database && begin_message(message, request_back_from_holiday) &&
             database->write_person_reference(person, message, person_by_index) && write_password(message, event))
             send_message(message, process_ids::screen_server);
@@ -296,7 +297,7 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     }
     case code_of("cnam"):
     case code_of("cnoh"): {
-        MESSAGE message(32);
+        QVOS_MSG message;
         if (begin_message(message, request_detach_human) && message.write_char(action == code_of("cnoh") ? 1 : 0))
             send_message(message, process_ids::screen_server);
         return true;
@@ -331,8 +332,10 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case view_fixture_action:
     case code_of("XFRS"):
     case code_of("hdoc"):
-    case code_of("hlpa"):
     case code_of("hlps"):
+        return true;
+    case code_of("hlpa"):
+        HELP_DIALOG::open_for_screen(this);
         return true;
     default:
         return SCREEN::handle_action(action, event);

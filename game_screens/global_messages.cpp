@@ -99,7 +99,7 @@ void GLOBAL_SCREEN::receive_server_message(int32_t code, MESSAGE &message)
         publish_property(humans_waiting_key, TYPED_VALUE::construct_unsigned_short(waiting));
         publish_property(date_key, TYPED_VALUE::construct_unsigned_long(date.get_value()));
         update_busy_sheet();
-        MESSAGE reply(32);
+        QVOS_MSG reply;
         if (begin_message(reply, request_acknowledge_time) && reply.write_short(time_code(date)))
             send_message(reply, process_ids::screen_server);
         return;

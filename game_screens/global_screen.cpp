@@ -9,6 +9,7 @@
 #include "foundation/typed_value.h"
 #include "game/game.h"
 #include "game/save_game_summary.h"
+#include "game_panels/bars/progress_panel.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
 #include "screen_framework/resources.h"
@@ -25,7 +26,6 @@ constexpr uint32_t hint_key = 0x68696E74u;       // 'hint'
 constexpr uint32_t enabled_key = 0x656E6162u;    // 'enab'
 constexpr uint32_t max_value_key = 0x6D617876u;  // 'maxv'
 constexpr uint32_t value_key = 0x76616C75u;      // 'valu'
-constexpr uint32_t step_key = 0x73746570u;       // 'step'
 constexpr uint32_t screen_code = 0x7363726Eu;    // 'scrn'
 constexpr uint32_t game_open_key = 0x676F706Eu;  // 'gopn'
 constexpr uint32_t game_new_key = 0x676E6577u;   // 'gnew'
@@ -249,7 +249,7 @@ void GLOBAL_SCREEN::stop_countdown()
 
 void GLOBAL_SCREEN::send_continue_toggle()
 {
-    MESSAGE message(32);
+    QVOS_MSG message;
     if (!begin_message(message, request_continue))
         return;
     if (message.write_char(get_client_game_state().ready ? 0 : 1))
@@ -706,8 +706,8 @@ void GLOBAL_SCREEN::show_progress(uint8_t kind, const RAW_STRING &text, int32_t 
 
 void GLOBAL_SCREEN::step_progress(int32_t steps)
 {
-    if (WIDGET *panel = find_progress_panel())
-        panel->set_property(step_key, TYPED_VALUE::construct_long(steps));
+    if (auto *panel = dynamic_cast<PROGRESS_PANEL *>(find_progress_panel()))
+        panel->step(steps);
 }
 
 void GLOBAL_SCREEN::end_progress()

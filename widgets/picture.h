@@ -43,6 +43,7 @@ public:
 
     const RAW_STRING &get_name() const { return name; }
     const COMPOSITE_IMAGE &get_image() const { return image; }
+    uint8_t get_threshold() const { return threshold; }
 
 private:
     bool is_auto_sized() const;

@@ -311,6 +311,12 @@ bool TAB_STRIP::get_property(uint32_t key, TYPED_VALUE &value) const
     case state_key:
         value = TYPED_VALUE::construct_unsigned_long(selection);
         return true;
+    case first_tab_key:
+        value = TYPED_VALUE::construct_long(first_tab);
+        return true;
+    case tab_count_key:
+        value = TYPED_VALUE::construct_long(tab_count);
+        return true;
     default:
         return WIDGET::get_property(key, value);
     }

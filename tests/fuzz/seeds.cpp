@@ -4569,6 +4569,17 @@ SEEDS client_human_seeds()
     return {body_string(both), body_string(one), body_string(cut, 3), body_string(nobody)};
 }
 
+// ---- help_page: pages as the help folder holds them: the authored game status page's
+// tags, a law's sections with pictures, and an unfinished tag.
+SEEDS help_page_seeds()
+{
+    return {"{title: Game Status}\n{button: Help}\n{category: Screens}\n{section:Playing on}\nThis screen shows the "
+            "state of the game.\n\nThe bars stay on every screen.\n",
+            "{title: Offside}\n{section:Law 11}\n{Pic: diagram1}\nA player is\n   in an offside position\n\nif the "
+            "ball ...\n\n{cat: Help}\n{section: Restarts}\n{pic: ../outside}\nA free kick.",
+            "{title: Unended"};
+}
+
 // ---- server_message: a run of server messages to a game screen, each a selector byte
 // (its low four bits the code, -997 + the bits), a length byte and the body, written by
 // the game's writers over the small client-records world.
@@ -5383,6 +5394,7 @@ int main(int argc, char **argv)
         {"human_requests", human_requests_seeds},
         {"screen_reply", screen_reply_seeds},
         {"server_message", server_message_seeds},
+        {"help_page", help_page_seeds},
         {"competition_file", competition_file_seeds},
         {"comp_manager_file", comp_manager_file_seeds},
         {"friendly_file", friendly_file_seeds},

@@ -44,7 +44,23 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/filter",
      {0x666C696Eu, 0x7469746Cu, 0x736D706Cu, 0x7274626Cu, 0x61646472u, 0x726D6F64u, 0x64656C72u,
       0x73656C72u}},                                        // 'flin', 'titl', 'smpl', 'rtbl', 'addr', 'rmod', 'delr', 'selr'
-    {"panels/global panels", {0x706E6C73u, 0x75726E70u}}, // 'pnls', 'urnp'
+    {"panels/game date", {0x64617465u, 0x64626F78u}},                                // 'date', 'dbox'
+    {"panels/bw3 tab bar", {0x74616273u}}, // 'tabs'
+    {"panels/bw4 menu bar",
+     {0x67616D64u, 0x76657273u, 0x6D616E67u, 0x6368706Cu, 0x636D7073u, 0x636C6273u, 0x6F707473u, 0x676D6F70u,
+      0x686D7774u, 0x70696374u, 0x70726576u, 0x6E657874u, 0x68656C70u, 0x6D74706Cu,
+      0x636F6E74u}}, // 'gamd', 'vers', 'mang', 'chpl', 'cmps', 'clbs', 'opts', 'gmop', 'hmwt', 'pict', 'prev', 'next', 'help', 'mtpl', 'cont'
+    {"panels/bw4 title bar",
+     {0x616C736Fu, 0x73656374u, 0x73756273u, 0x73756262u, 0x75736572u, 0x7465616Du, 0x64617465u, 0x64626F78u,
+      0x70696374u, 0x70696332u}}, // 'also', 'sect', 'subs', 'subb', 'user', 'team', 'date', 'dbox', 'pict', 'pic2'
+    {"panels/global panels",
+     {0x706E6C73u, 0x62776D70u, 0x62777470u, 0x74616231u, 0x74616232u, 0x696E6670u, 0x75726E70u,
+      0x70726770u}}, // 'pnls', 'bwmp', 'bwtp', 'tab1', 'tab2', 'infp', 'urnp', 'prgp'
+    {"panels/information_dialog", {0x696E6474u, 0x69647362u, 0x696E6470u}}, // 'indt', 'idsb', 'indp'
+    {"panels/infobar",
+     {0x61637473u, 0x616C736Fu, 0x70726576u, 0x6E657874u, 0x636F6E74u, 0x7469636Bu, 0x70696374u, 0x706C6179u,
+      0x68746163u, 0x61746163u}}, // 'acts', 'also', 'prev', 'next', 'cont', 'tick', 'pict', 'play', 'htac', 'atac'
+    {"panels/progress panel", {0x70726F67u}}, // 'prog'
     {"panels/non player contract", {0x74797077u, 0x77616777u, 0x73746170u, 0x73746177u, 0x65787077u, 0x73717370u, 0x73717377u, 0x626F6E70u, 0x626F6E77u, 0x636C6170u, 0x636C6177u}}, // 'typw', 'wagw', 'stap', 'staw', 'expw', 'sqsp', 'sqsw', 'bonp', 'bonw', 'clap', 'claw'
     {"panels/non player information", {0x6E726370u}}, // 'nrcp'
     {"panels/non player profile", {0x6E706374u, 0x6E706D74u, 0x6E706674u}}, // 'npct', 'npmt', 'npft'

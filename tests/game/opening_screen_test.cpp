@@ -78,11 +78,15 @@ void push_key(const QV_WINDOW_PLATFORM *window, SDL_Keycode key, SDL_Keymod modi
     SDL_PushEvent(&event);
 }
 
-// Any pixel of the area that is not the ground beneath the panels (the far corner's).
+// Any pixel of the area that is not the ground beneath the screen (the far corner's of the
+// screen's place, inside the bars).
 int count_ink(const QV_WINDOW_PLATFORM &window, const RECTANGLE &area)
 {
-    const uint32_t ground =
-        window.get_back_buffer()[(window.get_height() - 2) * window.get_row_stride() + window.get_width() - 2];
+    CONTAINER *root = SCREEN::get_global_panels();
+    const WIDGET *place = root ? root->find_container(panels_id) : nullptr;
+    const int x = place ? place->get_rectangle().get_right() - 2 : window.get_width() - 2;
+    const int y = place ? place->get_rectangle().get_bottom() - 2 : window.get_height() - 2;
+    const uint32_t ground = window.get_back_buffer()[y * window.get_row_stride() + x];
     int ink = 0;
     for (int y = area.top; y <= area.get_bottom(); ++y)
         for (int x = area.left; x <= area.get_right(); ++x)
@@ -115,12 +119,13 @@ void watch_opening(CONTROL *control)
                    shown->get_id() == screen_id && root->find_child(screen_id) == shown &&
                    shown->find_child(table_id) && shown->find_child(resume_id);
         if (place) {
-            // The screen keeps its inset inside its place.
+            // The screen keeps its inset inside its place, which reaches the window's right
+            // edge beside the menu bar.
             const RECTANGLE outer = place->get_rectangle();
             const RECTANGLE inner = shown->get_rectangle();
             run.screen_fills_its_place = inner.left == outer.left + 8 && inner.top == outer.top + 8 &&
                                          inner.width == outer.width - 16 && inner.height == outer.height - 16 &&
-                                         outer.width == window->get_width();
+                                         outer.get_right() == window->get_width() - 1;
         }
         if (WIDGET *title = shown->find_child(title_id)) {
             const RECTANGLE area = title->get_rectangle();

@@ -298,7 +298,8 @@ TEST_F(GameWidgetsWindow, RecordsShowAsClickableNamesAndPlayersNamesDragOntoEach
     for (WIDGET *widget : std::initializer_list<WIDGET *>{band, person, team, club, badge, competition,
                                                           fixture, names[0], names[1]})
         screen->stage(widget);
-    offscreen.open(screen, 400, 300);
+    // Room for the bars round the screen as well.
+    offscreen.open(screen, 800, 600);
     ASSERT_NE(offscreen.window, nullptr);
     offscreen.step();
     offscreen.step();

@@ -594,6 +594,17 @@ LOOKS = [
     ('ticker/frame', STILL, strip(CONTROL_HEIGHT, {'': TICKER}), borders(6, 2, 6, 2)),
     ('option/button', ALL, button_bar(lambda state: PANEL if state == '' else None), LABELLED),
     ('button/button', ALL, button_bar(), LABELLED),
+    # The application bars: the menu bar's push buttons and drop-downs, the title bar's
+    # drop-down, and the tabs of the sub-options.
+    ('menubar/option', ALL, button_bar(lambda state: PANEL if state == '' else None), LABELLED),
+    ('menubar/popup', ALL, button_bar(), LABELLED + [('darr', True)]),
+    ('titlebar/popup', ALL, button_bar(), LABELLED + [('darr', True)]),
+    # Tabs take any width, so they are boxes: the file names of bar pieces would be too long.
+    ('tab', ALL, box('thin_border', FACE, states={
+        '_over': ('thin_border', FACE_OVER, 1.0), '_clicked': ('thin_border indented', FACE_DOWN, 1.0),
+        '_disabled': ('thin_border', FACE_OFF, 1.0)}), CELL),
+    ('tab_selected', ALL, box('thin_border', PANEL, states={
+        '_disabled': ('thin_border', FACE_OFF, 1.0)}), CELL),
     # Team selection: the captain's armband and the instruction marker.
     ('tactics/captain', ALL, strip(18, {'': (236, 196, 92), '_over': (246, 214, 120), '_clicked': (200, 160, 60),
                                         '_disabled': FACE_OFF}), CELL),

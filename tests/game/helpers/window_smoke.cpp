@@ -24,10 +24,11 @@ namespace {
 using namespace child_process;
 
 // The layout's title box and a place of plain ground, in screen pixels (the first start
-// is full screen at the display's size).
-constexpr int title_left = 48, title_top = 48, title_width = 360, title_height = 40;
+// is full screen at the display's size): the screen lies right of the menu bar and under
+// the title bar.
+constexpr int title_left = 190, title_top = 110, title_width = 360, title_height = 40;
 // The first button, "Resume Last Game", below it.
-constexpr int button_left = 48, button_top = 108, button_width = 240, button_height = 32;
+constexpr int button_left = 200, button_top = 174, button_width = 230, button_height = 24;
 constexpr int ground_x = 900, ground_y = 600;
 
 uint32_t big_endian(const std::string &bytes, size_t at)

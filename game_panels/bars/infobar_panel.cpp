@@ -1,0 +1,278 @@
+#include "game_panels/bars/infobar_panel.h"
+
+#include "foundation/raw_string.h"
+#include "foundation/typed_value.h"
+#include "screen_framework/screen.h"
+#include "screen_framework/skin_manager.h"
+#include "widgets/event.h"
+#include "widgets/menu_item.h"
+#include "widgets/popup_button.h"
+#include "game_panels/buttons/info_action_button.h"
+
+namespace {
+
+constexpr uint32_t actions_key = 0x61637473u;    // 'acts'
+constexpr uint32_t also_key = 0x616C736Fu;       // 'also'
+constexpr uint32_t target_widget_key = 0x61637477u; // 'actw'
+constexpr uint32_t continue_key = 0x636F6E74u;   // 'cont'
+constexpr uint32_t colour_key = 0x62636F6Cu;     // 'bcol'
+constexpr uint32_t alert_key = 0x616C7274u;      // 'alrt'
+constexpr uint32_t tint_key = 0x72746872u;       // 'rthr'
+constexpr uint32_t ink_key = 0x636F6C72u;        // 'colr'
+constexpr uint32_t end_key = 0x656E642Eu;        // 'end.'
+constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
+constexpr uint32_t play_id = 0x706C6179u;        // 'play'
+constexpr uint32_t home_tactics_id = 0x68746163u; // 'htac'
+constexpr uint32_t away_tactics_id = 0x61746163u; // 'atac'
+constexpr uint32_t play_text_key = 0x6D707774u;  // 'mpwt'
+constexpr uint32_t play_disabled_key = 0x6D707764u; // 'mpwd'
+constexpr uint32_t play_hidden_key = 0x6D707768u; // 'mpwh'
+constexpr uint32_t home_busy_key = 0x68746270u;  // 'htbp'
+constexpr uint32_t away_busy_key = 0x61746270u;  // 'atbp'
+constexpr uint32_t kept_text_key = 0x626C7478u;  // 'bltx'
+constexpr uint16_t colour_tint = 92;
+
+void set_disabled(WIDGET &widget, bool disabled)
+{
+    widget.set_property(WIDGET::disabled_key, TYPED_VALUE::construct_bool(disabled));
+}
+
+// While busy the button says "Waiting", its own text kept to come back afterwards.
+void show_waiting(WIDGET *button, bool busy)
+{
+    if (!button)
+        return;
+    TYPED_VALUE kept;
+    const bool keeping = button->get_property(kept_text_key, kept) && kept.get_type() != TYPED_VALUE::type_nothing;
+    if (busy) {
+        if (!keeping) {
+            TYPED_VALUE own;
+            if (!button->get_property(WIDGET::text_key, own))
+                own = TYPED_VALUE::construct_text("");
+            button->set_property(kept_text_key, own);
+        }
+        button->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING().translate("Waiting", 0)));
+    } else if (keeping) {
+        button->set_property(WIDGET::text_key, kept);
+        button->set_property(kept_text_key, TYPED_VALUE::construct_null());
+    }
+}
+
+bool screen_flag(uint32_t key)
+{
+    TYPED_VALUE value;
+    return SCREEN::get_current_screen_property(key, value) && value.get_bool();
+}
+
+} // namespace
+
+void refresh_play_buttons(CONTAINER &bar, const EVENT &event)
+{
+    (void)event;
+    if (WIDGET *play = bar.find_child(play_id)) {
+        TYPED_VALUE value;
+        if (SCREEN::get_current_screen_property(play_text_key, value))
+            play->set_property(WIDGET::text_key, value);
+        if (SCREEN::get_current_screen_property(play_disabled_key, value))
+            set_disabled(*play, value.get_bool());
+        if (SCREEN::get_current_screen_property(play_hidden_key, value))
+            play->set_property(WIDGET::hidden_key, TYPED_VALUE::construct_bool(value.get_bool()));
+    }
+    show_waiting(bar.find_child(home_tactics_id), screen_flag(home_busy_key));
+    show_waiting(bar.find_child(away_tactics_id), screen_flag(away_busy_key));
+}
+
+PERSISTENT *INFOBAR_PANEL::CLASS_INFO::create() const
+{
+    return new INFOBAR_PANEL;
+}
+
+const PERSISTANT_CLASS_INFO &INFOBAR_PANEL::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+bool INFOBAR_PANEL::handle_event(uint32_t type, EVENT &event)
+{
+    if (type == idle_type)
+        return rebuild_actions_when_idle();
+    if (type == update_type)
+        return update_from_screen(event);
+    if (type == init_type)
+        register_for_updates();
+    return CONTAINER::handle_event(type, event);
+}
+
+bool INFOBAR_PANEL::get_property(uint32_t key, TYPED_VALUE &value) const
+{
+    if (answer_layout_name(key, "infobar", value))
+        return true;
+    if (key == area_key) {
+        RECTANGLE area = get_rectangle();
+        TYPED_VALUE height;
+        if (CONTAINER::get_property(contents_height_key, height) && height.get_type() != TYPED_VALUE::type_nothing) {
+            const int16_t kept = height.get_short();
+            area.top = static_cast<int16_t>(area.top + area.height - kept);
+            area.height = kept;
+        }
+        value = TYPED_VALUE::construct_rectangle(area);
+        return true;
+    }
+    return CONTAINER::get_property(key, value);
+}
+
+bool INFOBAR_PANEL::panels_are_free()
+{
+    CONTAINER *panels = SCREEN::get_global_panels();
+    return panels && panels->count_children() == 2;
+}
+
+void INFOBAR_PANEL::rebuild_actions()
+{
+    CONTAINER *row = actions.get(*this);
+    if (!row)
+        return;
+    for (int32_t i = row->count_children() - 1; i >= 0; --i) {
+        WIDGET *child = row->get_child(i);
+        TYPED_VALUE mark;
+        if (child && child->get_property(temporary_key, mark) && mark.get_type() != TYPED_VALUE::type_nothing)
+            row->remove_child(i, true);
+    }
+    TYPED_VALUE value;
+    if (!SCREEN::get_current_screen_property(actions_key, value) || value.get_type() != TYPED_VALUE::type_pointer)
+        return;
+    auto *menu = static_cast<MENU_ITEM_SOURCE *>(value.get_pointer());
+    if (!menu)
+        return;
+    const int32_t count = menu->count_items();
+    if (count > 4) {
+        add_action_button(*menu);
+        return;
+    }
+    for (int32_t i = count - 1; i >= 0; --i)
+        if (MENU_ITEM *item = menu->get_item(i))
+            add_action_button(*item);
+}
+
+void INFOBAR_PANEL::add_action_button(MENU_ITEM &item)
+{
+    CONTAINER *row = actions.get(*this);
+    if (!row || item.is_separator())
+        return;
+    const bool submenu = item.is_submenu();
+    WIDGET *button = row->create_child(submenu ? POPUP_BUTTON::class_code : INFO_ACTION_BUTTON::class_code, &item);
+    if (!button)
+        return;
+    button->set_property(auto_size_key, TYPED_VALUE::construct_long(3));
+    button->set_property(temporary_key, TYPED_VALUE::construct_long(1));
+    if (!item.is_visible())
+        button->set_property(hidden_key, TYPED_VALUE::construct_bool(true));
+    ACTION_EVENT raised(item.get_value(MENU_ITEM::action_key).get_unsigned_long());
+    for (int32_t i = 0; i < item.get_count(); ++i)
+        raised.set_value(item.key_at(i), item.value_at(i));
+    if (submenu) {
+        button->set_property(POPUP_BUTTON::fixed_label_key, TYPED_VALUE::construct_long(1));
+        button->set_property(POPUP_BUTTON::items_key, TYPED_VALUE::construct_pointer(static_cast<MENU_ITEM_SOURCE *>(&item)));
+        button->set_property(POPUP_BUTTON::select_event_key, TYPED_VALUE::construct_pointer(&raised));
+    } else {
+        button->set_property(click_event_key, TYPED_VALUE::construct_pointer(&raised));
+    }
+    button->set_property(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
+    if (row->count_children() == 1)
+        button->set_property(end_key, TYPED_VALUE::construct_long(1));
+    row->request_layout();
+}
+
+bool INFOBAR_PANEL::update_from_screen(const EVENT &event)
+{
+    const SCREEN_UPDATE update(event);
+    TYPED_VALUE value;
+    bool present = false;
+    // A dialog open over the panels holds the row as it is until it closes.
+    if (actions.get(*this) && update.wants(actions_key)) {
+        if (!panels_are_free())
+            register_for_idle();
+        else
+            rebuild_actions();
+    }
+    if (update.wants(target_widget_key)) {
+        if (event.has_property(target_widget_key))
+            set_property(EVENT::target_key, event.get_value(target_widget_key));
+        else
+            set_property(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(this_target));
+    }
+    if (WIDGET *related = also.get(*this); related && update.read_wanted(also_key, value, present)) {
+        if (present) {
+            related->set_property(MENU_ITEM::items_key, value);
+            related->show();
+        } else {
+            related->hide();
+        }
+    }
+    SCREEN *screen = SCREEN::get_current_screen();
+    if (WIDGET *back = previous.get(*this))
+        set_disabled(*back, !screen || !screen->can_go_back());
+    if (WIDGET *forward = next.get(*this))
+        set_disabled(*forward, !screen || !screen->can_go_forward());
+    if (WIDGET *button = continue_button.get(*this)) {
+        int32_t state = 0;
+        if (SCREEN::get_current_screen_property(continue_key, value))
+            state = value.get_long();
+        set_continue_button(*button, state);
+    }
+    if (update.wants(colour_key)) {
+        uint16_t tint = 0;
+        COLOUR colour;
+        if (SCREEN::get_current_screen_property(colour_key, value)) {
+            colour = value.get_colour();
+            tint = colour_tint;
+        }
+        WIDGET *backdrop = picture.get(*this);
+        if (SKIN_MANAGER::get_instance()->get_menu_bar_colour_mode() == 0 && backdrop) {
+            backdrop->set_property(tint_key, TYPED_VALUE::construct_unsigned_short(tint));
+            if (tint != 0)
+                backdrop->set_property(ink_key, TYPED_VALUE::construct_colour(colour));
+        }
+    }
+    refresh_play_buttons(*this, event);
+    if (WIDGET *line = ticker.get(*this); line && update.read(alert_key, value))
+        line->set_property(WIDGET::text_key, value);
+    return true;
+}
+
+bool INFOBAR_PANEL::rebuild_actions_when_idle()
+{
+    if (!panels_are_free())
+        return true;
+    rebuild_actions();
+    unregister_for_idle();
+    return true;
+}
+
+void INFOBAR_PANEL::set_continue_button(WIDGET &button, int32_t state)
+{
+    const char *text = "Continue Game";
+    bool enabled = true;
+    switch (state) {
+    case -11: text = "Latest Scores"; break;
+    case -8: enabled = false; break;
+    case -7: text = "Back To Match"; break;
+    case -6: text = "On Holiday"; break;
+    case -5: enabled = false; break;
+    case -4: text = "Waiting"; break;
+    case -3: text = "Processing"; enabled = false; break;
+    case -2: text = "Go To Match"; break;
+    default: break;
+    }
+    RAW_STRING face;
+    if (state >= 1) {
+        face.translate("Continue Game (<%number#1>)", 0);
+        face.insert_number(1, state);
+    } else {
+        face.translate(text, 0);
+    }
+    button.set_property(WIDGET::text_key, TYPED_VALUE::construct_string(face));
+    button.set_property(WIDGET::hint_key, TYPED_VALUE::construct_text(""));
+    set_disabled(button, !enabled);
+}

@@ -1,0 +1,54 @@
+// The watching side of a match on a client: the match screens own one and publish it on
+// their screen as 'mctm', and the match clock of the bars reads its copy of the match.
+// Until the viewer arrives it keeps what it was set up with, drops the match server's
+// replies and plays nothing.
+#pragma once
+
+#include "match/match.h"
+#include "widgets/event_handler.h"
+
+#include <cstdint>
+
+class COMP;
+class MESSAGE;
+class SCREEN;
+
+class MATCH_CONTROLLER : public EVENT_HANDLER
+{
+public:
+    static constexpr uint32_t category_code = 0x6D63746Cu; // 'mctl'
+    // The screen property the controller is published under.
+    static constexpr uint32_t screen_key = 0x6D63746Du; // 'mctm'
+
+    MATCH_CONTROLLER() = default;
+    ~MATCH_CONTROLLER() override = default;
+    MATCH_CONTROLLER(const MATCH_CONTROLLER &) = delete;
+    MATCH_CONTROLLER &operator=(const MATCH_CONTROLLER &) = delete;
+
+    // Keeps the fixture (its two halves; -2 and -2 is the latest scores' own mode), the
+    // byte, the screen and the competition.
+    void set_up(int32_t fixture_first, int32_t fixture_second, uint8_t byte, SCREEN *screen, COMP *comp);
+    // The match server's replies for the screen; none is understood yet.
+    void handle_reply(int32_t code, MESSAGE &message);
+    // Before destruction: the controller lets go of its screen.
+    void shut_down();
+
+    bool handle_event(uint32_t type, EVENT &event) override { return false; }
+    uint32_t get_category() const override { return category_code; }
+
+    const MATCH &get_match() const { return match; }
+    MATCH &get_match() { return match; }
+    int32_t get_fixture_first() const { return fixture_first; }
+    int32_t get_fixture_second() const { return fixture_second; }
+    uint8_t get_byte() const { return byte; }
+    SCREEN *get_screen() const { return screen; }
+    COMP *get_comp() const { return comp; }
+
+private:
+    MATCH match;
+    int32_t fixture_first = -2;
+    int32_t fixture_second = -2;
+    uint8_t byte = 0;
+    SCREEN *screen = nullptr;
+    COMP *comp = nullptr;
+};

@@ -1,0 +1,394 @@
+// The program started for real on SDL's offscreen driver loads a game the headless driver
+// made of the tiny world with one human manager: the game status screen shows in its bars
+// the manager, his team and the date, and the info bar's Continue plays the game on to a
+// later day; the menu bar's help button opens the screen's help page.
+#include "competitions/actual_comp.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/person.h"
+#include "managers/client_records/client_human.h"
+#include "foundation/error_reporter.h"
+#include "foundation/folder.h"
+#include "foundation/typed_value.h"
+#include "game/game_processes.h"
+#include "game/startup.h"
+#include "game_panels/bars/bw4_menubar_panel.h"
+#include "game_panels/bars/bw4_titlebar_panel.h"
+#include "game_panels/bars/infobar_panel.h"
+#include "game_panels/dialogs/help_dialog.h"
+#include "game_screens/game_status_screen.h"
+#include "game_screens/global_screen.h"
+#include "game_screens/setup_screen.h"
+#include "kernel/game_discovery.h"
+#include "kernel/kernel.h"
+#include "kernel/process.h"
+#include "managers/edit_sessions/add_manager_edit_session.h"
+#include "open_test_rules.h"
+#include "platform/command_line.h"
+#include "platform/control.h"
+#include "platform/dynlib.h"
+#include "platform/host/host_window.h"
+#include "platform/main_loop.h"
+#include "platform/program_entry.h"
+#include "platform/qv_window_platform.h"
+#include "png_writer.h"
+#include "report_capture.h"
+#include "scoped_variable.h"
+#include "screen_framework/screen.h"
+#include "screen_framework/screen_client.h"
+#include "screen_framework/screen_client_manager.h"
+#include "text_helpers.h"
+#include "tiny_world.h"
+#include "tools/headless/headless_game.h"
+#include "tools/world_builder/world_manifest.h"
+#include "widgets/event.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct BARS_RUN
+{
+    fs::path saves;
+    fs::path first_picture;
+    fs::path later_picture;
+    int passes = 0;
+    int stage = 0;
+    int wait = 0;
+    uint32_t first_date = 0;
+    uint32_t later_date = 0;
+    std::string manager;
+    std::string team;
+    std::string first_date_text;
+    std::string later_date_text;
+    std::string first_title_date;
+    std::string later_title_date;
+    std::string first_face;
+    std::string later_face;
+    bool first_enabled = false;
+    bool later_enabled = false;
+    std::string help_title;
+    bool turned = false;
+    bool attached = false;
+};
+
+BARS_RUN *running = nullptr;
+
+SCREEN_CLIENT *first_window()
+{
+    auto *manager = dynamic_cast<SCREEN_CLIENT_MANAGER *>(
+        PROCESS_TABLE::find_process(process_ids::screen_client_manager));
+    return manager && manager->get_client_count() > 0 ? manager->get_client(0)->client : nullptr;
+}
+
+void push_mouse(const QV_WINDOW_PLATFORM *window, uint32_t type, int32_t x, int32_t y)
+{
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = host::get_window_id(window->get_handle());
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.windowID = host::get_window_id(window->get_handle());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+// The click's four events, one every third pass; true once the last is pushed.
+bool click_step(BARS_RUN &run, const QV_WINDOW_PLATFORM *window, const RECTANGLE &area)
+{
+    const int32_t x = area.left + area.width / 2;
+    const int32_t y = area.top + area.height / 2;
+    const int step = run.wait++;
+    if (step % 3 != 0)
+        return false;
+    switch (step / 3) {
+    case 0: push_mouse(window, SDL_MOUSEMOTION, x, y); return false;
+    case 1: push_mouse(window, SDL_MOUSEMOTION, x + 1, y); return false;
+    case 2: push_mouse(window, SDL_MOUSEBUTTONDOWN, x + 1, y); return false;
+    default: push_mouse(window, SDL_MOUSEBUTTONUP, x + 1, y); run.wait = 0; return true;
+    }
+}
+
+std::string text_of_key(const WIDGET *widget, uint32_t key)
+{
+    TYPED_VALUE value;
+    RAW_STRING out;
+    if (!widget || !widget->get_property(key, value))
+        return "(none)";
+    out.assign_value(value);
+    return text_of(out);
+}
+
+WIDGET *bar_child(uint32_t bar, uint32_t child)
+{
+    CONTAINER *root = SCREEN::get_global_panels();
+    auto *holder = root ? dynamic_cast<CONTAINER *>(root->find_child(bar)) : nullptr;
+    return holder ? holder->find_child(child) : nullptr;
+}
+
+// The shown date: the game date's text in the menu bar, and the title bar's line.
+std::string menu_date()
+{
+    auto *date = dynamic_cast<CONTAINER *>(bar_child(code("bwmp"), code("gamd")));
+    return date ? text_of_key(date->find_child(code("date")), code("valu")) : "(none)";
+}
+
+std::string title_date()
+{
+    auto *date = dynamic_cast<CONTAINER *>(bar_child(code("bwtp"), code("date")));
+    return date ? text_of_key(date->find_child(code("date")), code("valu")) : "(none)";
+}
+
+HELP_DIALOG *find_help(CONTAINER &root)
+{
+    for (int32_t i = 0; i < root.count_children(); ++i)
+        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
+            for (int32_t k = 0; k < layer->count_children(); ++k)
+                if (auto *dialog = dynamic_cast<HELP_DIALOG *>(layer->get_child(k)))
+                    return dialog;
+    return nullptr;
+}
+
+void watch_bars(CONTROL *)
+{
+    BARS_RUN &run = *running;
+    if (++run.passes > 20000) {
+        report_error(false, "The game bars' run did not end.", 0);
+        return;
+    }
+    SCREEN_CLIENT *client = first_window();
+    if (!client || !client->get_window())
+        return;
+    QV_WINDOW_PLATFORM *window = client->get_window();
+    SCREEN *shown = client->get_current();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    switch (run.stage) {
+    case 0: {
+        // The opening screen asks for the saved game as its file dialog would.
+        auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
+        if (!opening || !client->was_shown())
+            return;
+        FOLDER folder(FOLDER::data_folder);
+        while (folder.go_to_parent()) {
+        }
+        for (const fs::path &part : run.saves.relative_path())
+            folder.enter_subfolder(part.string().c_str());
+        ACTION_EVENT open(0x4F504521u); // 'OPE!'
+        open.set_value(code("sfol"), TYPED_VALUE::construct_folder(folder));
+        open.set_value(code("sfil"), TYPED_VALUE::construct_text("bars"));
+        opening->handle_action(0x4F504521u, open);
+        run.stage = 1;
+        return;
+    }
+    case 1: {
+        // The loaded game opens the manager's club screen, which has no class of its own
+        // yet: the manager turns to the game status screen.
+        if (shown && shown->get_screen_id() == 10 && !run.turned) {
+            run.turned = true;
+            EVENT next(WIDGET::goto_type, 0);
+            next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
+            client->go_to(next);
+            return;
+        }
+        auto *status = dynamic_cast<GAME_STATUS_SCREEN *>(shown);
+        WIDGET *face = bar_child(code("infp"), code("cont"));
+        if (!status || !face || status->count_dirty_rectangles() != 0 || menu_date() == "(none)" ||
+            text_of_key(face, WIDGET::text_key) != "Continue Game" || !face->is_enabled())
+            return;
+        run.first_date = state.game_date.get_value();
+        run.first_date_text = menu_date();
+        run.first_title_date = title_date();
+        run.first_face = text_of_key(face, WIDGET::text_key);
+        run.first_enabled = face->is_enabled();
+        run.stage = 2;
+        return;
+    }
+    case 2:
+        if (WIDGET *face = bar_child(code("infp"), code("cont")); face && click_step(run, window, face->get_rectangle()))
+            run.stage = 3;
+        return;
+    case 3: {
+        // The game plays on; the bars follow once the day has turned and it waits again.
+        // The new day opens his club screen, which has no class of its own yet: he turns
+        // back to the game status screen.
+        if (shown && shown->get_screen_id() == 10) {
+            EVENT next(WIDGET::goto_type, 0);
+            next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
+            client->go_to(next);
+            return;
+        }
+        WIDGET *face = bar_child(code("infp"), code("cont"));
+        const uint32_t now = state.game_date.get_value();
+        if (!face || (now >> 8) <= (run.first_date >> 8) || text_of_key(face, WIDGET::text_key) != "Continue Game" ||
+            !face->is_enabled() || menu_date() == run.first_date_text || shown->count_dirty_rectangles() != 0)
+            return;
+        run.later_date = now;
+        run.later_date_text = menu_date();
+        run.later_title_date = title_date();
+        run.later_face = text_of_key(face, WIDGET::text_key);
+        run.later_enabled = face->is_enabled();
+        run.stage = 4;
+        return;
+    }
+    case 4: {
+        // The manager is at this window again after the day (asked for, as the screen
+        // listing the game's managers will have it done, when the game has not sent him).
+        auto *status = dynamic_cast<GAME_STATUS_SCREEN *>(shown);
+        if (!status || status->count_dirty_rectangles() != 0)
+            return;
+        if (!run.attached && !state.own_human && state.humans && state.humans->get_count() == 1) {
+            const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+            PERSON *person = persons ? persons->get_person(state.humans->get(0)->person) : nullptr;
+            if (!person)
+                return;
+            run.attached = true;
+            ACTION_EVENT attach(0x41444D43u); // 'ADMC'
+            attach.set_value(code("pers"), TYPED_VALUE::construct_pointer(person));
+            status->handle_action(0x41444D43u, attach);
+            return;
+        }
+        const std::string manager = text_of_key(bar_child(code("bwmp"), code("mang")), WIDGET::text_key);
+        if (!state.own_human || manager == "Manager Options")
+            return;
+        run.manager = manager;
+        run.team = text_of_key(bar_child(code("bwtp"), code("team")), code("valu"));
+        write_png(run.first_picture, *window);
+        run.stage = 5;
+        return;
+    }
+    case 5:
+        if (WIDGET *help = bar_child(code("bwmp"), code("help")); help && help->is_enabled() &&
+            click_step(run, window, help->get_rectangle()))
+            run.stage = 6;
+        return;
+    case 6: {
+        HELP_DIALOG *help = find_help(*shown->get_window_root());
+        if (!help || shown->count_dirty_rectangles() != 0)
+            return;
+        run.help_title = text_of(help->get_page().title);
+        write_png(run.later_picture, *window);
+        ACTION_EVENT leave(0x65786974u); // 'exit'
+        shown->post_event(leave);
+        run.stage = 7;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+CONTROL *start_the_game()
+{
+    return create_kernel();
+}
+
+// The first team of a club of the running league, which a new manager may take.
+TEAM *first_club_side()
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    ACTUAL_COMP *running_comp = nullptr;
+    for (int32_t i = 0; i < comps->get_count() && !running_comp; ++i)
+        if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
+            running_comp = comp;
+    if (!running_comp)
+        return nullptr;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        // The world's clubs keep the divisions it gave them, which no rule group of the game
+        // runs: a human takes only a team of a running competition, so the side plays in it.
+        if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
+            (running_comp->get_nation() && team->get_nation() != running_comp->get_nation()))
+            continue;
+        team->set_division(running_comp);
+        if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
+            return team;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(GameBars, ALoadedGameShowsItsManagerAndDateAndContinuePlaysTheNextDay)
+{
+    TINY_WORLD world;
+    ASSERT_TRUE(world.written);
+    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
+    TEMP_FOLDER homes;
+    SCOPED_VARIABLE config("XDG_CONFIG_HOME", (homes.path / "config").string());
+    SCOPED_VARIABLE runtime("XDG_RUNTIME_DIR", homes.path.string());
+    SCOPED_VARIABLE discovery("BW4_DISCOVERY_PORT", std::to_string(GAME_DISCOVERY::no_discovery_port));
+    BARS_RUN run;
+    run.saves = world.root / "saves";
+    run.first_picture = homes.path / "game_bars.png";
+    run.later_picture = homes.path / "game_bars_help.png";
+    std::string team_name;
+    {
+        HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
+        const QV_SHORT_DATE start(15, 3, 2002, 0);
+        ASSERT_TRUE(driver.create_new_game({{world_ids::test_nation_code, true, -1}}, &start)) << driver.get_failure();
+        TEAM *side = first_club_side();
+        ASSERT_NE(side, nullptr);
+        RAW_STRING short_name("<%team#1-short>");
+        short_name.insert_client(1, side, -1);
+        team_name = text_of(short_name);
+        ASSERT_TRUE(driver.add_human("Ann Lee", side->get_unique_id())) << driver.get_failure();
+        ASSERT_TRUE(driver.save((run.saves / "bars").string())) << driver.get_failure();
+    }
+    // The driver's kernel let go of the test association's rules. The program's data: the
+    // layouts, skins, fonts and help pages.
+    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
+    // What the tiny world tells every game made of it (rules it lacks) is told again as
+    // the game loads; anything else is a failure.
+    std::set<std::string> told_before;
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        told_before.insert(report.body);
+    // The driver made the program's own data folder beside it for its files.
+    fs::copy(BW4_DATA_FOLDER, world.program / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    clear_captured_reports();
+    {
+        GAME_PROCESSES processes;
+        running = &run;
+        set_main_loop_step_observer(watch_bars);
+        const char *arguments[] = {"bw4"};
+        EXPECT_EQ(run_program_entry(1, const_cast<char **>(arguments), start_the_game), 0);
+        set_main_loop_step_observer(nullptr);
+        running = nullptr;
+    }
+    const char *const none[] = {"bw4"};
+    keep_program_arguments(1, none);
+    DYNLIB::release_registrations();
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        if (!told_before.count(report.body))
+            ADD_FAILURE() << report.caption << ": " << report.body;
+    EXPECT_EQ(run.stage, 7);
+    EXPECT_EQ(run.manager, "Ann Lee");
+    EXPECT_EQ(run.team, team_name);
+    EXPECT_EQ(run.first_face, "Continue Game");
+    EXPECT_TRUE(run.first_enabled);
+    EXPECT_GT(run.later_date >> 8, run.first_date >> 8) << "a later day";
+    EXPECT_NE(run.later_date_text, run.first_date_text);
+    EXPECT_NE(run.later_title_date, run.first_title_date);
+    EXPECT_EQ(run.later_face, "Continue Game");
+    EXPECT_TRUE(run.later_enabled);
+    EXPECT_EQ(run.help_title, "Game Status") << "screen 6's page";
+    EXPECT_TRUE(fs::exists(run.first_picture));
+    EXPECT_TRUE(fs::exists(run.later_picture));
+    EXPECT_LT(run.passes, 20000);
+}
