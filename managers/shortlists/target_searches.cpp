@@ -55,6 +55,25 @@ QV_SHORT_DATE today()
     return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
 }
 
+// The weekly wage a man would ask of the club for the post, as he asks it when he weighs
+// the club's approach: an offer still to be talked over, at the approach's fee, allowed
+// above what the club's guideline pays.
+int32_t wage_demanded_for_post(ACTUAL_NON_PLAYER *person, TEAM *team, uint8_t job)
+{
+    constexpr uint8_t approach_circumstance = 3;
+    CLUB *club = team->get_club();
+    int32_t fee = -1;
+    if (const TRANSFER_MANAGER *market = get_transfer_manager()) {
+        uint8_t route = 0;
+        QV_SHORT_DATE date;
+        if (!market->get_approach_terms(person, team, route, fee, date))
+            fee = -1;
+    }
+    FULL_CONTRACT wanted;
+    wanted.setup_terms(person, club, approach_circumstance, fee, job);
+    return wanted.weekly_wage;
+}
+
 CONTRACT *club_contract_of(const PERSON *person)
 {
     const TEAM_BASE *team = person->get_club_team();
@@ -600,15 +619,10 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
                 continue;
         }
         // A manager's post is not offered to a man who said no to the club this season, nor
-        // to one asked often enough already, nor to one whose wage the club cannot come near
-        // (the test a player's signing passes).
-        if (job == job_codes::manager) {
-            if (count_manager_approaches(p) >= most_manager_approaches || has_refused_club(p, club))
-                continue;
-            const CLUB_FINANCE_BASE *finance = club->get_finance();
-            if (contract && (finance ? finance->get_wage_guideline(p, job, 0) : 0) < 0.85 * contract->weekly_wage)
-                continue;
-        }
+        // to one asked often enough already.
+        if (job == job_codes::manager &&
+            (count_manager_approaches(p) >= most_manager_approaches || has_refused_club(p, club)))
+            continue;
         if (p->get_interest_in_club(club, job, fact_not_established, fact_not_established) < 0)
             continue;
         // The approach gives up a man fewer than 150 days at his club or out of work, and
@@ -618,6 +632,15 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
             continue;
         if (is_held_or_targeted(shortlist, p->get_index(), true))
             continue;
+        // Nor is it offered to a man in a post whose demand for it the club's wage cannot
+        // come near (the test a player's signing passes): he would weigh the offer against
+        // that demand and refuse it.
+        if (job == job_codes::manager && contract) {
+            const CLUB_FINANCE_BASE *finance = club->get_finance();
+            const int32_t offered = finance ? finance->get_wage_guideline(p, job, 0) : 0;
+            if (offered < 0.85 * wage_demanded_for_post(p, team, job))
+                continue;
+        }
         int32_t rating = p->get_job_rating(team, judge, job);
         if (p->get_club_team() == team)
             rating = static_cast<int32_t>(rating * 1.1);

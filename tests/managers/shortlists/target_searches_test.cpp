@@ -590,7 +590,7 @@ public:
 } // namespace
 
 // A club seeking a manager does not ask again a man who said no to it this season, asks
-// nobody a fourth time in a season, and passes over a man whose wage it cannot come near.
+// nobody a fourth time in a season, and passes over a man whose demand it cannot come near.
 TEST_F(TargetSearches, AManagersPostGoesToNobodyWhoRefusedOrIsAskedTooOftenOrTooDear)
 {
     CLUB *club = add_club(6000);
@@ -620,7 +620,10 @@ TEST_F(TargetSearches, AManagersPostGoesToNobodyWhoRefusedOrIsAskedTooOftenOrToo
     }
     EXPECT_EQ(search(), -1) << "asked three times";
 
-    // A manager in a post at a small club, on 1000 a week: the club must offer 850.
+    // A manager in a post at a small club, on 1000 a week: the club must offer 0.85 of what
+    // he would ask of it for the post. Known at home only a little, he asks his wage, so the
+    // club must offer 850; better known, he asks 2250 (his standing 25 x his club's 15 x
+    // its level 6), so 850 no longer comes near and the club must offer 1913.
     shortlists.setup(true);
     give_slots(club, 1);
     CLUB *small = add_club(3000);
@@ -632,8 +635,15 @@ TEST_F(TargetSearches, AManagersPostGoesToNobodyWhoRefusedOrIsAskedTooOftenOrToo
     man->set_club_team(first_team(small));
     auto *finance = new OFFERING_FINANCE;
     club->set_finance(finance);
-    for (const int32_t offered : {850, 849}) {
-        finance->wage = offered;
-        EXPECT_EQ(search(), offered == 850 ? man->get_index() : -1) << offered;
+    const struct
+    {
+        int16_t home_reputation;
+        int32_t offered;
+        bool found;
+    } cases[] = {{500, 850, true}, {500, 849, false}, {5000, 1913, true}, {5000, 1912, false}, {5000, 850, false}};
+    for (const auto &c : cases) {
+        man->set_home_reputation(c.home_reputation);
+        finance->wage = c.offered;
+        EXPECT_EQ(search(), c.found ? man->get_index() : -1) << c.home_reputation << " offered " << c.offered;
     }
 }
