@@ -107,13 +107,23 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
     }
     EXPECT_GE(title_players, 11);
 
+    // Each finalist's line went to its people at the final, dated that day: its manager now
+    // holds one unless he came after it.
+    const auto joined_after = [](const PERSON *person, const PERSON_HISTORY &line) {
+        return QV_SHORT_DATE(person->get_club_team_date()).is_after(QV_SHORT_DATE(line.date));
+    };
     for (const auto &[place, kind] : {std::pair{COMP_HISTORY::winner, person_history_kinds::cup_winners},
                                       std::pair{COMP_HISTORY::runner_up, person_history_kinds::cup_runners_up}}) {
         TEAM *finalist = placed(1301426, place);
         ASSERT_NE(finalist, nullptr) << place;
         EXPECT_LE(finalist->get_owner()->get_reputation(), 10000);
         ASSERT_NE(finalist->get_manager(), nullptr) << place;
-        EXPECT_EQ(lines_of(finalist->get_manager(), kind, running(1301426)).size(), 1u) << place;
+        const std::vector<const PERSON *> holders = holders_of(finalist, kind, running(1301426));
+        ASSERT_FALSE(holders.empty()) << place;
+        const PERSON_HISTORY line = lines_of(holders[0], kind, running(1301426)).at(0);
+        EXPECT_EQ(lines_of(finalist->get_manager(), kind, running(1301426)).size(),
+                  joined_after(finalist->get_manager(), line) ? 0u : 1u)
+            << place;
     }
     // The beaten finalist went through every round before the final, each line held by the
     // man then in charge, and was settled there; its manager may have gone out of the cup
@@ -131,10 +141,16 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
     ASSERT_TRUE(went_through);
     EXPECT_EQ(lines_of(beaten, person_history_kinds::cup_through, running(1301426)).empty(),
               QV_SHORT_DATE(beaten->get_club_team_date()).is_after(last_through));
+    // It was settled there once, by the man then in charge.
+    const std::vector<const PERSON *> settlers = holders_of(finalist, person_history_kinds::cup_out, running(1301426));
+    ASSERT_FALSE(settlers.empty());
     int32_t settled = 0;
     for (const PERSON_HISTORY &line : lines_of(beaten, person_history_kinds::cup_out, running(1301426)))
         settled += line.team_a == finalist ? 1 : 0;
-    EXPECT_EQ(settled, 1);
+    for (const PERSON_HISTORY &line : lines_of(settlers[0], person_history_kinds::cup_out, running(1301426)))
+        if (line.team_a == finalist) {
+            EXPECT_EQ(settled, joined_after(beaten, line) ? 0 : 1);
+        }
 
     // The moves take effect on 20 June; the lines went to the managers in charge when the
     // moves were decided, which may be weeks before the season's end: a board may have
