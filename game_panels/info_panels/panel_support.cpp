@@ -3,6 +3,8 @@
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 #include "platform/colour.h"
+#include "widgets/label.h"
+#include "widgets/table.h"
 #include "widgets/widget.h"
 
 namespace panel_support {
@@ -87,6 +89,22 @@ void label_properties(PROPERTY_LIST &list, const RAW_STRING &text, int32_t align
     list.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
     list.set_value(alignment_key, TYPED_VALUE::construct_long(alignment));
     list.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(colour)));
+}
+
+void add_attribute_row(TABLE &table, const RAW_STRING &name, int8_t value, uint32_t colour)
+{
+    const int32_t row = table.count_data_rows();
+    RAW_STRING text;
+    if (value >= 1)
+        text.assign_number(value);
+    else
+        text.assign_text("-");
+    PROPERTY_LIST caption_cell;
+    label_properties(caption_cell, name, align_left, white);
+    table.create_cell(0, row, LABEL::class_code, caption_cell);
+    PROPERTY_LIST value_cell;
+    label_properties(value_cell, text, align_centre, colour);
+    table.create_cell(1, row, LABEL::class_code, value_cell);
 }
 
 } // namespace panel_support

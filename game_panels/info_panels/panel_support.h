@@ -9,6 +9,7 @@
 
 class COLOUR;
 class PROPERTY_LIST;
+class TABLE;
 class WIDGET;
 
 namespace panel_support {
@@ -48,5 +49,8 @@ bool read_bool(const WIDGET &widget, uint32_t key);
 
 // A label's properties: the text style, the text, its alignment and colour.
 void label_properties(PROPERTY_LIST &list, const RAW_STRING &text, int32_t alignment, uint32_t colour);
+// An attribute's row below the table's last: its name in white, its value (a dash below 1)
+// centred in the colour given.
+void add_attribute_row(TABLE &table, const RAW_STRING &name, int8_t value, uint32_t colour);
 
 } // namespace panel_support

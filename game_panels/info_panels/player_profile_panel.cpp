@@ -116,21 +116,9 @@ bool PLAYER_PROFILE_PANEL::fill()
             table = physical;
         if (!table || names[size_t(attribute)].get_length() == 0)
             continue;
-        const int32_t row = table->count_data_rows();
-        const int8_t byte = attributes[attribute];
-        RAW_STRING value;
-        if (byte >= 1)
-            value.assign_number(byte);
-        else
-            value.assign_text("-");
         uint32_t colour = white;
-        get_attribute_colour(attribute, byte, colour);
-        PROPERTY_LIST caption_cell;
-        label_properties(caption_cell, names[size_t(attribute)], align_left, white);
-        table->create_cell(0, row, LABEL::class_code, caption_cell);
-        PROPERTY_LIST value_cell;
-        label_properties(value_cell, value, align_centre, colour);
-        table->create_cell(1, row, LABEL::class_code, value_cell);
+        get_attribute_colour(attribute, attributes[attribute], colour);
+        add_attribute_row(*table, names[size_t(attribute)], attributes[attribute], colour);
     }
     if (physical)
         for (const int32_t row : {rating_row, condition_row, foot_row, morale_row})
