@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint32_t alignment_key = 0x616C676Eu; // 'algn'
-constexpr uint32_t style_key = 0x73706563u;     // 'spec'
+constexpr uint32_t style_key = 0x73706563u;     // the font record's style flags
 constexpr int32_t centred = 3;
 
 WIDGET *add_label(CONTAINER &box, uint32_t id, int16_t height, uint32_t style, const char *text)

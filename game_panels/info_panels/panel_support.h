@@ -18,7 +18,7 @@ constexpr uint32_t white = 0xFFFFFFFFu;
 constexpr uint32_t yellow = 0xFFFFF000u;
 
 constexpr uint32_t colour_key = 0x636F6C72u;    // 'colr'
-constexpr uint32_t style_key = 0x73706563u;     // 'spec'
+constexpr uint32_t style_key = 0x73706563u;     // the font record's style flags
 constexpr uint32_t alignment_key = 0x616C676Eu; // 'algn'
 constexpr uint32_t span_key = 0x636C7370u;      // 'clsp'
 constexpr uint32_t title_key = 0x7469746Cu;     // 'titl'

@@ -19,7 +19,7 @@ constexpr uint32_t layout_key = 0x6C61796Fu;          // 'layo'
 constexpr uint32_t top_row_key = 0x746F7072u;         // 'topr'
 constexpr uint32_t sort_state_key = 0x73727473u;      // 'srts'
 constexpr uint32_t ascending_first_key = 0x73727461u; // 'srta'
-constexpr uint32_t text_style_key = 0x73706563u;      // 'spec'
+constexpr uint32_t text_style_key = 0x73706563u;      // the font record's style flags
 constexpr uint32_t name_style = 0x104;
 constexpr uint64_t starred_flag = 8;
 
