@@ -61,13 +61,9 @@ bool NON_PLAYER_PROFILE_PANEL::fill(bool with_details)
     if (!attributes)
         return false;
     std::array<RAW_STRING, attribute_count> names;
-    std::array<int32_t, attribute_count> order;
-    for (int32_t i = 0; i < attribute_count; ++i) {
+    for (int32_t i = 0; i < attribute_count; ++i)
         NON_PLAYING_DATA::staff_attribute_name(i, names[size_t(i)], 2);
-        order[size_t(i)] = i;
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&names](int32_t a, int32_t b) { return names[size_t(a)].compare(names[size_t(b)]) < 0; });
+    const auto order = order_by_name(names);
 
     TABLE *mental = dynamic_cast<TABLE *>(find_child(mental_table_id));
     TABLE *coaching = dynamic_cast<TABLE *>(find_child(coaching_table_id));

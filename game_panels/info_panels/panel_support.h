@@ -4,6 +4,8 @@
 
 #include "foundation/raw_string.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +51,17 @@ bool read_bool(const WIDGET &widget, uint32_t key);
 
 // A label's properties: the text style, the text, its alignment and colour.
 void label_properties(PROPERTY_LIST &list, const RAW_STRING &text, int32_t alignment, uint32_t colour);
+// The indexes of the names in the order of the names, equal names in index order.
+template <size_t N>
+std::array<int32_t, N> order_by_name(const std::array<RAW_STRING, N> &names)
+{
+    std::array<int32_t, N> order;
+    for (size_t i = 0; i < N; ++i)
+        order[i] = static_cast<int32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&names](int32_t a, int32_t b) { return names[size_t(a)].compare(names[size_t(b)]) < 0; });
+    return order;
+}
 // An attribute's row below the table's last: its name in white, its value (a dash below 1)
 // centred in the colour given.
 void add_attribute_row(TABLE &table, const RAW_STRING &name, int8_t value, uint32_t colour);

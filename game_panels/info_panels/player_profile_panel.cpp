@@ -86,13 +86,9 @@ bool PLAYER_PROFILE_PANEL::fill()
 
     // The attributes in the alphabetical order of their names in the language shown.
     std::array<RAW_STRING, attribute_count> names;
-    std::array<int32_t, attribute_count> order;
-    for (int32_t i = 0; i < attribute_count; ++i) {
+    for (int32_t i = 0; i < attribute_count; ++i)
         player_attribute_name(i, names[size_t(i)], 2);
-        order[size_t(i)] = i;
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&names](int32_t a, int32_t b) { return names[size_t(a)].compare(names[size_t(b)]) < 0; });
+    const auto order = order_by_name(names);
 
     TABLE *mental = dynamic_cast<TABLE *>(find_child(mental_table_id));
     TABLE *physical = dynamic_cast<TABLE *>(find_child(physical_table_id));
