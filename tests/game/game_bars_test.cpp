@@ -43,6 +43,7 @@
 #include "tiny_world.h"
 #include "tools/headless/headless_game.h"
 #include "tools/world_builder/world_manifest.h"
+#include "widgets/dialog.h"
 #include "widgets/event.h"
 
 #include <SDL2/SDL.h>
@@ -80,7 +81,10 @@ struct BARS_RUN
     bool later_enabled = false;
     std::string help_title;
     bool turned = false;
-    bool attached = false;
+    std::string resume_question;
+    bool answered = false;
+    std::string running_face;
+    bool running_enabled = true;
 };
 
 BARS_RUN *running = nullptr;
@@ -165,6 +169,17 @@ HELP_DIALOG *find_help(CONTAINER &root)
     return nullptr;
 }
 
+// The yes-no question over the screen, if one is shown.
+YES_NO_DIALOG *find_question(CONTAINER &root)
+{
+    for (int32_t i = 0; i < root.count_children(); ++i)
+        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
+            for (int32_t k = 0; k < layer->count_children(); ++k)
+                if (auto *dialog = dynamic_cast<YES_NO_DIALOG *>(layer->get_child(k)); dialog && dialog->is_shown())
+                    return dialog;
+    return nullptr;
+}
+
 void watch_bars(CONTROL *)
 {
     BARS_RUN &run = *running;
@@ -216,17 +231,71 @@ void watch_bars(CONTROL *)
         run.first_title_date = title_date();
         run.first_face = text_of_key(face, WIDGET::text_key);
         run.first_enabled = face->is_enabled();
+        // He takes his club again, as the screen listing the game's managers will have it
+        // done (the loaded game keeps him absent until then).
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        PERSON *person = persons && state.humans && state.humans->get_count() == 1
+                             ? persons->get_person(state.humans->get(0)->person)
+                             : nullptr;
+        if (!person)
+            return;
+        ACTION_EVENT attach(0x41444D43u); // 'ADMC'
+        attach.set_value(code("pers"), TYPED_VALUE::construct_pointer(person));
+        status->handle_action(0x41444D43u, attach);
         run.stage = 2;
         return;
     }
-    case 2:
-        if (WIDGET *face = bar_child(code("infp"), code("cont")); face && click_step(run, window, face->get_rectangle()))
+    case 2: {
+        // He is asked whether he resumes control of his club, and says yes.
+        if (!shown || shown->count_dirty_rectangles() != 0)
+            return;
+        if (YES_NO_DIALOG *question = find_question(*shown->get_window_root())) {
+            if (run.resume_question.empty())
+                run.resume_question = text_of_key(question->find_child(DIALOG::text_id), WIDGET::text_key);
+            if (WIDGET *yes = question->find_child(DIALOG::yes_id); yes && !run.answered)
+                run.answered = click_step(run, window, yes->get_rectangle());
+            return;
+        }
+        if (run.resume_question.empty() || !state.own_human)
+            return;
+        // Taking his club opened its screen, which has no class of its own yet.
+        if (shown->get_screen_id() == 10) {
+            EVENT next(WIDGET::goto_type, 0);
+            next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
+            client->go_to(next);
+            return;
+        }
+        if (dynamic_cast<GAME_STATUS_SCREEN *>(shown))
             run.stage = 3;
         return;
-    case 3: {
-        // The game plays on; the bars follow once the day has turned and it waits again.
-        // The new day opens his club screen, which has no class of its own yet: he turns
-        // back to the game status screen.
+    }
+    case 3:
+        if (WIDGET *face = bar_child(code("infp"), code("cont")); face && click_step(run, window, face->get_rectangle()))
+            run.stage = 4;
+        return;
+    case 4: {
+        // The game plays on, day after day, under the busy sheet; once a day has turned
+        // he clicks the sheet, which stops the clock. A new day may open his club screen,
+        // which has no class of its own yet: he turns back to the game status screen.
+        if (shown && shown->get_screen_id() == 10) {
+            EVENT next(WIDGET::goto_type, 0);
+            next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
+            client->go_to(next);
+            return;
+        }
+        WIDGET *face = bar_child(code("infp"), code("cont"));
+        if (!shown || !face || !state.game_running || (state.game_date.get_value() >> 8) <= (run.first_date >> 8))
+            return;
+        if (run.running_face.empty()) {
+            run.running_face = text_of_key(face, WIDGET::text_key);
+            run.running_enabled = face->is_enabled();
+        }
+        if (click_step(run, window, shown->get_rectangle()))
+            run.stage = 5;
+        return;
+    }
+    case 5: {
+        // Stopped: the bars show the later day, and Continue plays on again.
         if (shown && shown->get_screen_id() == 10) {
             EVENT next(WIDGET::goto_type, 0);
             next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
@@ -235,7 +304,7 @@ void watch_bars(CONTROL *)
         }
         WIDGET *face = bar_child(code("infp"), code("cont"));
         const uint32_t now = state.game_date.get_value();
-        if (!face || (now >> 8) <= (run.first_date >> 8) || text_of_key(face, WIDGET::text_key) != "Continue Game" ||
+        if (!face || state.game_running || text_of_key(face, WIDGET::text_key) != "Continue Game" ||
             !face->is_enabled() || menu_date() == run.first_date_text || shown->count_dirty_rectangles() != 0)
             return;
         run.later_date = now;
@@ -243,41 +312,27 @@ void watch_bars(CONTROL *)
         run.later_title_date = title_date();
         run.later_face = text_of_key(face, WIDGET::text_key);
         run.later_enabled = face->is_enabled();
-        run.stage = 4;
+        run.stage = 6;
         return;
     }
-    case 4: {
-        // The manager is at this window again after the day (asked for, as the screen
-        // listing the game's managers will have it done, when the game has not sent him).
-        auto *status = dynamic_cast<GAME_STATUS_SCREEN *>(shown);
-        if (!status || status->count_dirty_rectangles() != 0)
-            return;
-        if (!run.attached && !state.own_human && state.humans && state.humans->get_count() == 1) {
-            const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
-            PERSON *person = persons ? persons->get_person(state.humans->get(0)->person) : nullptr;
-            if (!person)
-                return;
-            run.attached = true;
-            ACTION_EVENT attach(0x41444D43u); // 'ADMC'
-            attach.set_value(code("pers"), TYPED_VALUE::construct_pointer(person));
-            status->handle_action(0x41444D43u, attach);
-            return;
-        }
+    case 6: {
+        // He is still this window's manager after the day.
         const std::string manager = text_of_key(bar_child(code("bwmp"), code("mang")), WIDGET::text_key);
-        if (!state.own_human || manager == "Manager Options")
+        if (!dynamic_cast<GAME_STATUS_SCREEN *>(shown) || shown->count_dirty_rectangles() != 0 || !state.own_human ||
+            manager == "Manager Options")
             return;
         run.manager = manager;
         run.team = text_of_key(bar_child(code("bwtp"), code("team")), code("valu"));
         write_png(run.first_picture, *window);
-        run.stage = 5;
+        run.stage = 7;
         return;
     }
-    case 5:
+    case 7:
         if (WIDGET *help = bar_child(code("bwmp"), code("help")); help && help->is_enabled() &&
             click_step(run, window, help->get_rectangle()))
-            run.stage = 6;
+            run.stage = 8;
         return;
-    case 6: {
+    case 8: {
         HELP_DIALOG *help = find_help(*shown->get_window_root());
         if (!help || shown->count_dirty_rectangles() != 0)
             return;
@@ -285,7 +340,7 @@ void watch_bars(CONTROL *)
         write_png(run.later_picture, *window);
         ACTION_EVENT leave(0x65786974u); // 'exit'
         shown->post_event(leave);
-        run.stage = 7;
+        run.stage = 9;
         return;
     }
     default:
@@ -377,7 +432,8 @@ TEST(GameBars, ALoadedGameShowsItsManagerAndDateAndContinuePlaysTheNextDay)
     for (const CAPTURED_REPORT &report : get_captured_reports())
         if (!told_before.count(report.body))
             ADD_FAILURE() << report.caption << ": " << report.body;
-    EXPECT_EQ(run.stage, 7);
+    EXPECT_EQ(run.stage, 9);
+    EXPECT_EQ(run.resume_question, "Resume control of " + team_name + "?");
     EXPECT_EQ(run.manager, "Ann Lee");
     EXPECT_EQ(run.team, team_name);
     EXPECT_EQ(run.first_face, "Continue Game");
@@ -385,6 +441,8 @@ TEST(GameBars, ALoadedGameShowsItsManagerAndDateAndContinuePlaysTheNextDay)
     EXPECT_GT(run.later_date >> 8, run.first_date >> 8) << "a later day";
     EXPECT_NE(run.later_date_text, run.first_date_text);
     EXPECT_NE(run.later_title_date, run.first_title_date);
+    EXPECT_EQ(run.running_face, "Processing");
+    EXPECT_FALSE(run.running_enabled);
     EXPECT_EQ(run.later_face, "Continue Game");
     EXPECT_TRUE(run.later_enabled);
     EXPECT_EQ(run.help_title, "Game Status") << "screen 6's page";

@@ -191,4 +191,45 @@ TEST_F(InfoBar, RelatedItemsFollowTheScreenAndTheMatchControlsItsFlags)
     screen->make_current();
 }
 
+// A screen that keeps the actions it is given.
+class ACTION_SCREEN : public SCREEN
+{
+public:
+    ACTION_SCREEN() : SCREEN(32) {}
+    bool handle_action(uint32_t action, EVENT &event) override
+    {
+        actions.push_back(action);
+        return true;
+    }
+    std::vector<uint32_t> actions;
+};
+
+// The bars lie outside every screen's tree: what they ask of the screen must be aimed at
+// it, or it rises to the window and is lost.
+TEST_F(InfoBar, TheBarsButtonsThatActForTheScreenReachIt)
+{
+    CONTAINER *menu_bar = bar<CONTAINER>(code("bwmp"));
+    ASSERT_NE(menu_bar, nullptr);
+    const struct
+    {
+        CONTAINER *bar;
+        uint32_t button;
+        uint32_t action;
+    } cases[] = {
+        {info, code("cont"), code("CONT")}, {info, code("play"), code("PLAY")}, {info, code("htac"), code("HTAC")},
+        {info, code("atac"), code("ATAC")}, {menu_bar, code("cont"), code("CONT")},
+    };
+    ACTION_SCREEN shown;
+    shown.make_current();
+    for (const auto &c : cases) {
+        WIDGET *button = c.bar->find_child(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        shown.actions.clear();
+        EVENT click(code("clic"), 0);
+        button->post_event(click);
+        EXPECT_EQ(shown.actions, std::vector<uint32_t>{c.action}) << c.button;
+    }
+    screen->make_current();
+}
+
 } // namespace
