@@ -502,13 +502,19 @@ void TABLE::draw_row_backgrounds(IMAGE_BASE &image, const RECTANGLE &rows_area)
         if (table_flags.has(TABLE_FLAGS::fill_cells) && !row->selected && row->layout) {
             int32_t x = row_box.left;
             const int32_t limit = std::min(row->layout->count_columns(), row->count_cells());
-            for (int32_t c = 0; c < limit; ++c) {
-                const COLUMN *column = row->layout->get_column(c);
+            const int32_t columns = row->layout->count_columns();
+            for (int32_t c = 0; c < limit;) {
                 const CELL *cell = row->get_cell(c);
-                draw_box(image, RECTANGLE(to_short(x), row_box.top, column->width, info.row_height),
+                // A cell spanning columns has one box across them, as its widget has.
+                const int32_t span = std::min(answer_or_one(cell ? cell->widget : nullptr, column_span_key), columns - c);
+                int32_t width = (span - 1) * column_gap;
+                for (int32_t s = c; s < c + span; ++s)
+                    width += row->layout->get_column(s)->width;
+                draw_box(image, RECTANGLE(to_short(x), row_box.top, to_short(width), info.row_height),
                          BOX_STYLE_FLAGS(info.cell_box_style), cell && cell->selected ? selection : info.cell_colour,
                          1.0);
-                x += column->width + column_gap;
+                x += width + column_gap;
+                c += span;
             }
         }
         if (table_flags.has(TABLE_FLAGS::fill_rows))

@@ -516,6 +516,31 @@ TEST_F(Table, StripesFallOnTheEvenDataRows)
     }
 }
 
+TEST_F(Table, ACellSpanningColumnsHasOneFilledBoxAcrossThem)
+{
+    table->set_rectangle(RECTANGLE(0, 0, 201, 40));
+    table->set_property(code("rowh"), number(10));
+    table->add_layout(RAW_STRING("100 100"));
+    cell(0, 0, "a");
+    cell(1, 0, "b");
+    cell(0, 1, "across")->set_property(code("clsp"), number(2));
+    init();
+    table->compute_layout();
+    IMAGE image;
+    image.create(201, 40, COLOUR(0xFFFFFFFFu));
+    table->draw(image);
+    auto pixel = [&](int16_t x, int16_t y) {
+        int16_t stride = 0;
+        const uint32_t *p = image.lock(RECTANGLE(x, y, 1, 1), 1, stride);
+        const uint32_t found = p ? *p : 0;
+        image.unlock();
+        return found;
+    };
+    // The second column of each row, well inside its box.
+    ASSERT_NE(pixel(150, 5), 0xFFFFFFFFu) << "a cell of its own is filled";
+    EXPECT_EQ(pixel(150, 16), pixel(150, 5)) << "the spanning cell is filled under the second column too";
+}
+
 TEST_F(Table, UnfilledRowsAreAskedForOnceAsTheyComeIntoView)
 {
     table->set_rectangle(RECTANGLE(0, 0, 300, 114));
