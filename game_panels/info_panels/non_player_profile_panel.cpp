@@ -17,6 +17,7 @@
 #include "widgets/fit_children_attachment.h"
 #include "widgets/label.h"
 #include "widgets/layout_flags.h"
+#include "widgets/stick_to_object_attachment.h"
 #include "widgets/stick_to_sides_attachment.h"
 #include "widgets/table.h"
 
@@ -33,6 +34,10 @@ constexpr uint32_t mental_normal_key = 0x636D656Eu;   // 'cmen'
 constexpr uint32_t mental_best_key = 0x636D6562u;     // 'cmeb'
 constexpr uint32_t caption_colour_key = 0x63617473u;  // 'cats'
 constexpr uint32_t value_colour_key = 0x63617476u;    // 'catv'
+
+// The box of the layout's tables the details go under, and the gap between.
+constexpr uint32_t tables_box_id = 0x6E706662u; // 'npfb'
+constexpr int16_t details_gap = 6;
 
 constexpr int32_t last_coaching = 5;
 constexpr int32_t last_mental = 11;
@@ -105,6 +110,8 @@ void NON_PLAYER_PROFILE_PANEL::add_preference_row(TABLE &table, int32_t row_kind
     box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::fill), true, 0), true);
     box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::vertical), true, 1), true);
     caption_cell.remove_property(span_key);
+    // The caption is as wide as its text; the value takes the rest of the row.
+    caption_cell.set_value(WIDGET::auto_size_key, TYPED_VALUE::construct_unsigned_long(LAYOUT_FLAGS::horizontal));
     box->create_child(LABEL::class_code, &caption_cell);
     PROPERTY_LIST value_cell;
     label_properties(value_cell, value, align_right, read_colour(*this, value_colour_key, yellow));
@@ -120,6 +127,13 @@ void NON_PLAYER_PROFILE_PANEL::add_details()
     auto *box = dynamic_cast<GROUP_BOX *>(create_child(GROUP_BOX::class_code, nullptr));
     if (!box)
         return;
+    // Run last: the box's top edge moves down under the tables' boxes, its bottom edge
+    // stays on the panel's, so the details never cover the tables.
+    auto *under_tables = new STICK_TO_OBJECT_ATTACHMENT(false, details_gap);
+    under_tables->set_property(STICK_TO_OBJECT_ATTACHMENT::target_key, TYPED_VALUE::construct_unsigned_long(tables_box_id));
+    under_tables->set_property(STICK_TO_OBJECT_ATTACHMENT::take_side_key, TYPED_VALUE::construct_unsigned_long(LAYOUT_FLAGS::bottom));
+    under_tables->set_property(STICK_TO_OBJECT_ATTACHMENT::set_side_key, TYPED_VALUE::construct_unsigned_long(LAYOUT_FLAGS::top));
+    box->attach(under_tables, true);
     box->attach(new ARRANGE_HORIZONTAL_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::fill), 1, 0), true);
     box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::horizontal), false, 0), true);
     box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::vertical), false, 1), true);

@@ -63,7 +63,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/progress panel", {0x70726F67u}}, // 'prog'
     {"panels/non player contract", {0x74797077u, 0x77616777u, 0x73746170u, 0x73746177u, 0x65787077u, 0x73717370u, 0x73717377u, 0x626F6E70u, 0x626F6E77u, 0x636C6170u, 0x636C6177u}}, // 'typw', 'wagw', 'stap', 'staw', 'expw', 'sqsp', 'sqsw', 'bonp', 'bonw', 'clap', 'claw'
     {"panels/non player information", {0x6E726370u}}, // 'nrcp'
-    {"panels/non player profile", {0x6E706374u, 0x6E706D74u, 0x6E706674u}}, // 'npct', 'npmt', 'npft'
+    {"panels/non player profile", {0x6E706374u, 0x6E706D74u, 0x6E706674u, 0x6E706662u}}, // 'npct', 'npmt', 'npft', 'npfb'
     {"panels/non player records", {0x6E706974u, 0x6E707374u}}, // 'npit', 'npst'
     {"panels/non player transfer", {0x6E616D70u, 0x6E616D77u, 0x646F6277u, 0x636F6277u, 0x76616C70u, 0x76616C77u, 0x61736B70u, 0x61736B77u, 0x61766C77u, 0x6E617470u, 0x6E617477u, 0x6C6E6777u, 0x696E7470u, 0x696E7477u, 0x6F666670u, 0x6F666677u, 0x66757470u, 0x66757477u, 0x73637470u, 0x73637477u, 0x6D696E70u, 0x6D617870u, 0x756E7270u}}, // 'namp', 'namw', 'dobw', 'cobw', 'valp', 'valw', 'askp', 'askw', 'avlw', 'natp', 'natw', 'lngw', 'intp', 'intw', 'offp', 'offw', 'futp', 'futw', 'sctp', 'sctw', 'minp', 'maxp', 'unrp'
     {"panels/player advanced stats", {0x70737474u}}, // 'pstt'

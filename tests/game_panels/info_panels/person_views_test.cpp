@@ -52,6 +52,7 @@
 #include "staged_screen.h"
 #include "tools/headless/headless_game.h"
 #include "tools/world_builder/world_manifest.h"
+#include "widgets/scroll_bar.h"
 #include "widgets/table.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,17 @@ template <class T> T *find_of_kind(CONTAINER &parent)
     for (int32_t i = 0; i < parent.count_children(); ++i)
         if (auto *found = dynamic_cast<T *>(parent.get_child(i)))
             return found;
+    return nullptr;
+}
+
+template <class T> T *find_in_tree(CONTAINER &parent)
+{
+    if (T *found = find_of_kind<T>(parent))
+        return found;
+    for (int32_t i = 0; i < parent.count_children(); ++i)
+        if (auto *container = dynamic_cast<CONTAINER *>(parent.get_child(i)))
+            if (T *found = find_in_tree<T>(*container))
+                return found;
     return nullptr;
 }
 
@@ -178,7 +190,9 @@ struct SCREEN_DATA
     }
 };
 
-// The stand-in for the person screen: it shows one view, remade on each rebuild.
+// The stand-in for the person screen: it shows one view, remade on each rebuild. As the
+// screen does, it makes the view's panels while its rectangle is its place in the bars at
+// the origin and places them inside it; the rebuild's layout then moves them with it.
 class PERSON_VIEW_SCREEN : public SCREEN
 {
 public:
@@ -186,45 +200,76 @@ public:
     {
         view = new_view;
         values = new_values;
-        while (count_children() > 0)
-            remove_child(0, true);
-        made = person_views::build(*this, view, *values);
-        // The screen's own places for what it made: the panels one below the other down
-        // the left, a player's statistics to the right of his profile.
-        int16_t top = 10;
+        rebuild();
+    }
+    void build_contents() override
+    {
+        made = values ? person_views::build(*this, view, *values) : 0;
+        const RECTANGLE place = get_rectangle();
+        // The screen's own places for what it made: the panels at the sizes their layouts
+        // give them, a player's statistics beside his availability or below the staff
+        // tables; the staff and information views take the whole place.
+        int16_t below_first = 0;
+        WIDGET *first = nullptr;
         for (int32_t i = 0; i < count_children(); ++i) {
             WIDGET *child = get_child(i);
-            int16_t height = 520;
-            int16_t left = 10;
-            int16_t width = 1000;
-            if (dynamic_cast<PLAYER_PROFILE_PANEL *>(child)) {
-                height = 350;
-                width = 800;
-            } else if (dynamic_cast<GROUP_BOX *>(child)) {
-                height = 100;
-                width = 500;
+            RECTANGLE r = child->get_rectangle();
+            if (dynamic_cast<GROUP_BOX *>(child)) {
+                r = RECTANGLE(place.left, below_first, 500, 104);
             } else if (dynamic_cast<PLAYER_STATS_PANEL *>(child)) {
-                left = 820;
-                width = 450;
-                child->set_layout_rectangle(RECTANGLE(left, 10, width, 500));
-                continue;
-            } else if (dynamic_cast<PLAYER_INFORMATION_PANEL *>(child) || dynamic_cast<NON_PLAYER_PROFILE_PANEL *>(child)) {
-                height = 1000;
-                width = 1260;
+                const bool beside_box = dynamic_cast<PLAYER_PROFILE_PANEL *>(first) != nullptr;
+                r.left = int16_t(place.left + (beside_box ? 506 : 0));
+                r.top = below_first;
+            } else if (dynamic_cast<NON_PLAYER_PROFILE_PANEL *>(child)) {
+                // A player's staff tables leave the rest of the place to his statistics.
+                r = RECTANGLE(place.left, place.top, place.width, values->is_player ? int16_t(190) : place.height);
+            } else if (!dynamic_cast<PLAYER_PROFILE_PANEL *>(child)) {
+                r = place;
             }
-            child->set_layout_rectangle(RECTANGLE(left, top, width, height));
-            // The availability panel fills the box it was made in.
-            if (auto *box = dynamic_cast<GROUP_BOX *>(child); box && box->count_children() > 0)
-                box->get_child(0)->set_layout_rectangle(RECTANGLE(left, top, width, height));
-            top = int16_t(top + height + 10);
+            if (!first) {
+                r.left = place.left;
+                r.top = place.top;
+                first = child;
+                below_first = int16_t(r.top + r.height + 6);
+            }
+            child->set_layout_rectangle(r);
         }
-        invalidate();
     }
 
     int32_t view = person_views::profile;
     const PERSON_PANEL_VALUES *values = nullptr;
     int32_t made = 0;
 };
+
+// The first shown widget under the root that pokes out of its parent's rectangle (the
+// root out of the area), so that it is cut where it is drawn; null when none does.
+const WIDGET *outside(const WIDGET &widget, const RECTANGLE &area)
+{
+    if (!widget.is_shown())
+        return nullptr;
+    const RECTANGLE r = widget.get_rectangle();
+    if (r.width > 0 && r.height > 0 &&
+        (r.left < area.left || r.top < area.top || r.left + r.width > area.left + area.width ||
+         r.top + r.height > area.top + area.height))
+        return &widget;
+    if (const auto *container = dynamic_cast<const CONTAINER *>(&widget))
+        for (int32_t i = 0; i < container->count_children(); ++i)
+            if (const WIDGET *child = container->get_child(i))
+                if (const WIDGET *found = outside(*child, r))
+                    return found;
+    return nullptr;
+}
+
+std::string described(const WIDGET *widget)
+{
+    if (!widget)
+        return "none";
+    RAW_STRING text;
+    widget->describe(text);
+    const RECTANGLE r = widget->get_rectangle();
+    return text_of(text) + " at " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+           std::to_string(r.width) + "x" + std::to_string(r.height);
+}
 
 class PersonViews : public testing::Test
 {
@@ -345,6 +390,10 @@ TEST_F(PersonViews, APlayerAndAManagerInTheWindow)
         offscreen.step();
         offscreen.step();
         EXPECT_TRUE(write_png(offscreen.temp.path / picture, *offscreen.window)) << picture;
+        EXPECT_GT(screen->get_x(), 0) << "the screen lies right of the menu column";
+        EXPECT_GT(screen->get_y(), 0) << "the screen lies below the title bar";
+        EXPECT_EQ(screen->count_children(), screen->made);
+        EXPECT_EQ(described(outside(*screen, screen->get_rectangle())), "none") << picture;
     };
 
     show(person_views::profile, player_data, "person_profile.png");
@@ -380,7 +429,27 @@ TEST_F(PersonViews, APlayerAndAManagerInTheWindow)
     auto *preferences = dynamic_cast<TABLE *>(staff->find_child(NON_PLAYER_PROFILE_PANEL::preferences_table_id));
     ASSERT_NE(preferences, nullptr);
     EXPECT_EQ(preferences->count_data_rows(), 6);
+    // Each preference's caption is as wide as its text, its value beside it.
+    for (int32_t row = 0; row < preferences->count_data_rows(); ++row) {
+        auto *line = dynamic_cast<CONTAINER *>(preferences->get_cell(0, row));
+        ASSERT_TRUE(line && line->count_children() == 2) << row;
+        const WIDGET *caption = line->get_child(0);
+        const WIDGET *value = line->get_child(1);
+        EXPECT_GE(caption->get_width(), caption->get_preferred_width()) << described(caption);
+        EXPECT_GT(caption->get_preferred_width(), 40) << described(caption);
+        EXPECT_LE(caption->get_x() + caption->get_width(), value->get_x()) << described(value);
+    }
     EXPECT_NE(staff->find_child(TRANSFER_PANEL_CHILDREN::birth_date_id), nullptr) << "a manager's details are made";
+    // His details lie under the three tables, each panel with the height of its layout.
+    auto *details = find_in_tree<NON_PLAYER_TRANSFER_PANEL>(*staff);
+    auto *contract = find_in_tree<NON_PLAYER_CONTRACT_PANEL>(*staff);
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(contract, nullptr);
+    for (const WIDGET *panel : {static_cast<const WIDGET *>(details), static_cast<const WIDGET *>(contract)}) {
+        EXPECT_GT(panel->get_y(), preferences->get_y() + preferences->get_height()) << described(panel);
+        EXPECT_GT(panel->get_height(), 200) << described(panel);
+    }
+    EXPECT_GT(contract->get_x(), details->get_x() + details->get_width() - 1) << "side by side";
     EXPECT_EQ(find_of_kind<PLAYER_STATS_PANEL>(*screen), nullptr) << "not a player";
 
     show(person_views::information, manager_data, "person_records.png");
@@ -390,6 +459,11 @@ TEST_F(PersonViews, APlayerAndAManagerInTheWindow)
     auto *record_rows = dynamic_cast<TABLE *>(records->get_records_panel()->find_child(NON_PLAYER_RECORDS_PANEL::records_table_id));
     ASSERT_NE(record_rows, nullptr);
     EXPECT_EQ(record_rows->count_data_rows(), 13);
+    auto *results = dynamic_cast<TABLE *>(records->get_records_panel()->find_child(NON_PLAYER_RECORDS_PANEL::results_table_id));
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->count_data_rows(), 3);
+    for (TABLE *table : {record_rows, results})
+        EXPECT_FALSE(table->get_scroll_bar()->is_shown()) << "every row in view: " << described(table);
 
     // Someone who is neither a player nor has records gets no information panel.
     SCREEN_DATA nobody;
