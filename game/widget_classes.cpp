@@ -46,81 +46,97 @@
 #include "widgets/table.h"
 #include "widgets/text.h"
 
+namespace {
+
+// A record listed already keeps its place; one the list lacks (a list emptied at a game's
+// end, a record made before) is listed again at the end.
+void list_again(const PERSISTANT_CLASS_INFO &record)
+{
+    if (CLASS_INFO_LIST::find(record.get_class_code(), record.get_category()) != &record)
+        CLASS_INFO_LIST::register_class(const_cast<PERSISTANT_CLASS_INFO *>(&record));
+}
+
+} // namespace
+
 void register_widget_classes()
 {
     // Each game widget class adds its record here as the widget classes arrive. The
     // action button is the toolkit's: its record is built when code first creates one.
-    POPUP_BUTTON::get_static_class_info();
-    MODAL_SHEET::get_static_class_info();
-    MODAL_MENU::get_static_class_info();
-    DIALOG::get_static_class_info();
-    SELECTION_LIST::get_static_class_info();
-    SCROLL_BAR::get_static_class_info();
-    COLUMN_HEADING::get_static_class_info();
-    TABLE::get_static_class_info();
-    CENTRE_IN_PARENT_ATTACHMENT::get_static_class_info();
-    TEXT::get_static_class_info();
-    GROUP_BOX::get_static_class_info();
-    PLAIN_BOX::get_static_class_info();
-    TITLED_BOX::get_static_class_info();
-    NEWS_CATEGORY_FILTER_PANEL::get_static_class_info();
-    NEWS_CLUB_FILTER_PANEL::get_static_class_info();
-    NEWS_CONTENT_FILTER_PANEL::get_static_class_info();
-    UNREAD_NEWS_PANEL::get_static_class_info();
-    INFO_ACTION_BUTTON::get_static_class_info();
-    CAPTAIN_BUTTON::get_static_class_info();
-    INSTRUCTION_BUTTON::get_static_class_info();
-    FIRST_COLUMN_LABEL::get_static_class_info();
-    LAST_COLUMN_LABEL::get_static_class_info();
-    STANDARD_COLUMN_LABEL::get_static_class_info();
-    DRAGGABLE_BUTTON::get_static_class_info();
-    DRAGGABLE_LABEL::get_static_class_info();
-    SELECTION_BUTTON::get_static_class_info();
-    STANDALONE_LABEL::get_static_class_info();
-    STEPPED_PROGRESSBAR::get_static_class_info();
-    PITCH_ACTION_ZONES::get_static_class_info();
-    PERSON_BUTTON::get_static_class_info();
-    TEAM_BUTTON::get_static_class_info();
-    CLUB_BUTTON::get_static_class_info();
-    NATION_BUTTON::get_static_class_info();
-    COMP_BUTTON::get_static_class_info();
-    FIXTURE_NAME_BUTTON::get_static_class_info();
-    PICKED_BUTTON::get_static_class_info();
-    PLAYER_STATUS_BUTTON::get_static_class_info();
-    TACTIC_BUTTON::get_static_class_info();
-    TACTIC_STATUS_BUTTON::get_static_class_info();
-    PLAYER_PROFILE_PANEL::get_static_class_info();
-    PLAYER_AVAILABILITY_PANEL::get_static_class_info();
-    PLAYER_CONTRACT_PANEL::get_static_class_info();
-    NON_PLAYER_CONTRACT_PANEL::get_static_class_info();
-    PLAYER_HAPPINESS_PANEL::get_static_class_info();
-    PLAYER_TRANSFER_PANEL::get_static_class_info();
-    NON_PLAYER_TRANSFER_PANEL::get_static_class_info();
-    PLAYER_ADVANCED_STATS_PANEL::get_static_class_info();
-    NON_PLAYER_PROFILE_PANEL::get_static_class_info();
-    NON_PLAYER_RECORDS_PANEL::get_static_class_info();
-    PLAYER_INFORMATION_PANEL::get_static_class_info();
-    NON_PLAYER_INFORMATION_PANEL::get_static_class_info();
-    PLAYER_HISTORY_PANEL::get_static_class_info();
-    PLAYER_STATS_PANEL::get_static_class_info();
-    SQUAD_PANEL::get_static_class_info();
-    INFOBAR_PANEL::get_static_class_info();
-    GAME_DATE::get_static_class_info();
-    PROGRESS_PANEL::get_static_class_info();
-    MATCH_TIME_BOX::get_static_class_info();
-    MENU_OPTION_BUTTON::get_static_class_info();
-    MENU_POPUP_BUTTON::get_static_class_info();
-    RECENT_ITEMS_BUTTON::get_static_class_info();
-    BW3_MENU_POPUP_BUTTON::get_static_class_info();
-    BW3_TITLEBAR_POPUP_BUTTON::get_static_class_info();
-    BW3_TAB_STRIP::get_static_class_info();
-    BW3_TAB_PANEL::get_static_class_info();
-    BW4_TITLEBAR_PANEL::get_static_class_info();
-    BW4_MENUBAR_PANEL::get_static_class_info();
-    INFORMATION_DIALOG_TEXT::get_static_class_info();
-    INFORMATION_DIALOG::get_static_class_info();
-    HELP_DIALOG::get_static_class_info();
-    HISTORY_OF_FOOTBALL_DIALOG::get_static_class_info();
+    const PERSISTANT_CLASS_INFO *records[] = {
+        &POPUP_BUTTON::get_static_class_info(),
+        &MODAL_SHEET::get_static_class_info(),
+        &MODAL_MENU::get_static_class_info(),
+        &DIALOG::get_static_class_info(),
+        &SELECTION_LIST::get_static_class_info(),
+        &SCROLL_BAR::get_static_class_info(),
+        &COLUMN_HEADING::get_static_class_info(),
+        &TABLE::get_static_class_info(),
+        &CENTRE_IN_PARENT_ATTACHMENT::get_static_class_info(),
+        &TEXT::get_static_class_info(),
+        &GROUP_BOX::get_static_class_info(),
+        &PLAIN_BOX::get_static_class_info(),
+        &TITLED_BOX::get_static_class_info(),
+        &NEWS_CATEGORY_FILTER_PANEL::get_static_class_info(),
+        &NEWS_CLUB_FILTER_PANEL::get_static_class_info(),
+        &NEWS_CONTENT_FILTER_PANEL::get_static_class_info(),
+        &UNREAD_NEWS_PANEL::get_static_class_info(),
+        &INFO_ACTION_BUTTON::get_static_class_info(),
+        &CAPTAIN_BUTTON::get_static_class_info(),
+        &INSTRUCTION_BUTTON::get_static_class_info(),
+        &FIRST_COLUMN_LABEL::get_static_class_info(),
+        &LAST_COLUMN_LABEL::get_static_class_info(),
+        &STANDARD_COLUMN_LABEL::get_static_class_info(),
+        &DRAGGABLE_BUTTON::get_static_class_info(),
+        &DRAGGABLE_LABEL::get_static_class_info(),
+        &SELECTION_BUTTON::get_static_class_info(),
+        &STANDALONE_LABEL::get_static_class_info(),
+        &STEPPED_PROGRESSBAR::get_static_class_info(),
+        &PITCH_ACTION_ZONES::get_static_class_info(),
+        &PERSON_BUTTON::get_static_class_info(),
+        &TEAM_BUTTON::get_static_class_info(),
+        &CLUB_BUTTON::get_static_class_info(),
+        &NATION_BUTTON::get_static_class_info(),
+        &COMP_BUTTON::get_static_class_info(),
+        &FIXTURE_NAME_BUTTON::get_static_class_info(),
+        &PICKED_BUTTON::get_static_class_info(),
+        &PLAYER_STATUS_BUTTON::get_static_class_info(),
+        &TACTIC_BUTTON::get_static_class_info(),
+        &TACTIC_STATUS_BUTTON::get_static_class_info(),
+        &PLAYER_PROFILE_PANEL::get_static_class_info(),
+        &PLAYER_AVAILABILITY_PANEL::get_static_class_info(),
+        &PLAYER_CONTRACT_PANEL::get_static_class_info(),
+        &NON_PLAYER_CONTRACT_PANEL::get_static_class_info(),
+        &PLAYER_HAPPINESS_PANEL::get_static_class_info(),
+        &PLAYER_TRANSFER_PANEL::get_static_class_info(),
+        &NON_PLAYER_TRANSFER_PANEL::get_static_class_info(),
+        &PLAYER_ADVANCED_STATS_PANEL::get_static_class_info(),
+        &NON_PLAYER_PROFILE_PANEL::get_static_class_info(),
+        &NON_PLAYER_RECORDS_PANEL::get_static_class_info(),
+        &PLAYER_INFORMATION_PANEL::get_static_class_info(),
+        &NON_PLAYER_INFORMATION_PANEL::get_static_class_info(),
+        &PLAYER_HISTORY_PANEL::get_static_class_info(),
+        &PLAYER_STATS_PANEL::get_static_class_info(),
+        &SQUAD_PANEL::get_static_class_info(),
+        &INFOBAR_PANEL::get_static_class_info(),
+        &GAME_DATE::get_static_class_info(),
+        &PROGRESS_PANEL::get_static_class_info(),
+        &MATCH_TIME_BOX::get_static_class_info(),
+        &MENU_OPTION_BUTTON::get_static_class_info(),
+        &MENU_POPUP_BUTTON::get_static_class_info(),
+        &RECENT_ITEMS_BUTTON::get_static_class_info(),
+        &BW3_MENU_POPUP_BUTTON::get_static_class_info(),
+        &BW3_TITLEBAR_POPUP_BUTTON::get_static_class_info(),
+        &BW3_TAB_STRIP::get_static_class_info(),
+        &BW3_TAB_PANEL::get_static_class_info(),
+        &BW4_TITLEBAR_PANEL::get_static_class_info(),
+        &BW4_MENUBAR_PANEL::get_static_class_info(),
+        &INFORMATION_DIALOG_TEXT::get_static_class_info(),
+        &INFORMATION_DIALOG::get_static_class_info(),
+        &HELP_DIALOG::get_static_class_info(),
+        &HISTORY_OF_FOOTBALL_DIALOG::get_static_class_info(),
+    };
+    for (const PERSISTANT_CLASS_INFO *record : records)
+        list_again(*record);
 }
 
 void register_filter_classes()

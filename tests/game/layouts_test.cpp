@@ -5,6 +5,8 @@
 #include "foundation/raw_string.h"
 #include "foundation/symbol.h"
 #include "game/widget_classes.h"
+#include "game_panels/bars/bw4_menubar_panel.h"
+#include "game_panels/info_panels/person_information_panels.h"
 #include "game_screens/game_status_screen.h"
 #include "platform/control.h"
 #include "report_capture.h"
@@ -116,6 +118,35 @@ std::string resource_name(const fs::path &file)
 }
 
 } // namespace
+
+TEST(WidgetClasses, AListEmptiedAtAGamesEndHoldsTheGameClassesAgain)
+{
+    register_widget_classes();
+    const CLASS_INFO_LIST *list = CLASS_INFO_LIST::get_list();
+    ASSERT_NE(list, nullptr);
+    std::vector<PERSISTANT_CLASS_INFO *> before;
+    for (int32_t i = 0; i < list->get_count(); ++i)
+        before.push_back(list->get(i));
+    const uint32_t codes[] = {BW4_MENUBAR_PANEL::class_code, PLAYER_INFORMATION_PANEL::class_code};
+    std::vector<const PERSISTANT_CLASS_INFO *> records;
+    for (const uint32_t code : codes)
+        records.push_back(CLASS_INFO_LIST::find(code, widget_category));
+    // A game's kernel ends with the list; the next registration lists the records again,
+    // once however often it runs.
+    CLASS_INFO_LIST::delete_list();
+    register_widget_classes();
+    const int32_t listed = CLASS_INFO_LIST::get_list() ? CLASS_INFO_LIST::get_list()->get_count() : 0;
+    register_widget_classes();
+    for (size_t k = 0; k < records.size(); ++k) {
+        ASSERT_NE(records[k], nullptr);
+        EXPECT_EQ(CLASS_INFO_LIST::find(codes[k], widget_category), records[k]);
+    }
+    EXPECT_GT(listed, 60);
+    EXPECT_EQ(CLASS_INFO_LIST::get_list()->get_count(), listed);
+    CLASS_INFO_LIST::delete_list();
+    for (PERSISTANT_CLASS_INFO *record : before)
+        CLASS_INFO_LIST::register_class(record);
+}
 
 TEST_F(AuthoredData, EveryLayoutBuildsAndEveryOtherFileReads)
 {
