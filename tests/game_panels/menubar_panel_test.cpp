@@ -10,6 +10,8 @@
 #include "database/clubs/team_container.h"
 #include "game_panels/bars/menu_bar_buttons.h"
 #include "managers/client_records/client_human.h"
+#include "platform/image.h"
+#include "widgets/event.h"
 #include "widgets/menu_item.h"
 #include "widgets/popup_button.h"
 
@@ -107,6 +109,71 @@ TEST_F(MenuBar, AClubManagersMenuRunsInItsOrderAndANationalOneLeavesTheClubItems
     EXPECT_EQ(text_of_widget(menu_bar->find_child(code("mang"))), "Manager Options");
     EXPECT_FALSE(menu_bar->find_child(code("mang"))->is_enabled());
     EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(MenuBar, TheDropDownLabelsStayOnOneLine)
+{
+    // Without a manager the button reads "Manager Options", which wraps in the column's
+    // width; a long name does too.
+    CLIENT_HUMAN human;
+    human.club_team = &first;
+    for (const char *user : {"", "Bartholomew Featherstonehaugh-Smythe"}) {
+        if (*user) {
+            publish(code("user"), TYPED_VALUE::construct_text(user));
+            publish_manager(&human, 0);
+        } else {
+            publish_manager(nullptr, 0);
+        }
+        IMAGE image;
+        image.create(1024, 768, COLOUR(0xFFFFFFFFu));
+        menu_bar->draw_tree(image);
+        for (const uint32_t id : {code("mang"), code("gmop"), code("clbs"), code("reci")}) {
+            const WIDGET *button = menu_bar->find_child(id);
+            ASSERT_NE(button, nullptr);
+            TYPED_VALUE lines;
+            ASSERT_TRUE(button->get_property(code("lnes"), lines)) << text_of_widget(button) << " was drawn";
+            EXPECT_EQ(lines.get_long(), 1) << text_of_widget(button);
+        }
+    }
+}
+
+TEST_F(MenuBar, TheRecentItemsFollowTheManagerOnTheScreen)
+{
+    auto *recent = dynamic_cast<POPUP_BUTTON *>(menu_bar->find_child(code("reci")));
+    ASSERT_NE(recent, nullptr);
+    auto source = [&] {
+        MENU_ITEM_REF items;
+        recent->get_menu_source(items);
+        return items.get();
+    };
+    CLIENT_HUMAN first_manager;
+    first_manager.club_team = &first;
+    CLIENT_HUMAN second_manager;
+    second_manager.club_team = &first;
+
+    publish_manager(&first_manager, 0);
+    const MENU_ITEM_SOURCE *shown = source();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->count_items(), 2);
+    EXPECT_EQ(text_of(shown->get_item(0)->get_text()), "People");
+    EXPECT_EQ(text_of(shown->get_item(1)->get_text()), "Teams");
+    // The next screen with the same manager keeps the same menu.
+    broadcast(true);
+    EXPECT_EQ(source(), shown);
+    // An update naming neither the manager nor the whole screen leaves it.
+    publish(code("mngr"), TYPED_VALUE::construct_pointer(&second_manager));
+    EVENT names_the_user(WIDGET::update_type, EVENT::no_bubbling_flag);
+    names_the_user.set_value(code("user"), TYPED_VALUE::construct_text("Other"));
+    recent->post_event(names_the_user);
+    EXPECT_EQ(source(), shown);
+    // The next update holding the manager takes the new manager's menu.
+    publish_manager(&second_manager, 0);
+    EXPECT_NE(source(), shown);
+    EXPECT_EQ(source()->count_items(), 2);
+    // A screen without a manager leaves the menu as it was.
+    const MENU_ITEM_SOURCE *second = source();
+    publish_manager(nullptr, 0);
+    EXPECT_EQ(source(), second);
 }
 
 TEST_F(MenuBar, AMatchDayDisablesManagerOptions)

@@ -2,6 +2,7 @@
 // layouts inside the global panels, and the bars' own drop-down buttons.
 #include "game_panels/bars/bar_popup_buttons.h"
 #include "game_panels/bars/bw4_titlebar_panel.h"
+#include "game_panels/bars/menu_bar_buttons.h"
 #include "game_panels/bars/tab_panel.h"
 
 #include "global_bars.h"
@@ -154,6 +155,20 @@ TEST_F(TitleAndTabs, TheBarsDropDownsTakeTheirLooksAndReach)
     menu_button.get_outer_rectangle(outer);
     EXPECT_EQ(outer, RECTANGLE(8, 8, 84, 30));
     EXPECT_EQ(text_of(menu_button.get_state_images().get_name()), "menubar/popup");
+
+    // The menu column's own buttons: the push button reaches round its label only, the
+    // drop-down button as far as any widget, 2 pixels round it.
+    MENU_OPTION_BUTTON option;
+    option.set_rectangle(RECTANGLE(10, 10, 80, 20));
+    RECTANGLE label;
+    option.get_label_rectangle(label);
+    option.get_outer_rectangle(outer);
+    EXPECT_EQ(outer, label);
+    EXPECT_NE(outer, RECTANGLE(8, 8, 84, 24));
+    MENU_POPUP_BUTTON popup;
+    popup.set_rectangle(RECTANGLE(10, 10, 80, 20));
+    popup.get_outer_rectangle(outer);
+    EXPECT_EQ(outer, RECTANGLE(8, 8, 84, 24));
 
     BW3_TITLEBAR_POPUP_BUTTON title_button;
     EXPECT_EQ(text_of(title_button.get_state_images().get_name()), "titlebar/popup");
