@@ -259,6 +259,23 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
 {
     CLUB *club = buying_club_of(offer);
     PERSON *person = offer ? offer->get_person() : nullptr;
+    // A slot of the club he leaves that still went after him, its own man when it chose
+    // him, lets him go: the club does not set out to buy back the man it has just sold.
+    CLUB *seller = old_team ? old_team->get_club() : nullptr;
+    if (CLUB_SHORTLIST *sold_from = seller && seller != club && person ? get_club_shortlist(seller->get_index()) : nullptr) {
+        const int32_t index = person->get_index();
+        const size_t count = std::min<size_t>(sold_from->count, sold_from->entries.size());
+        for (size_t i = 0; i < count; ++i) {
+            SHORTLIST_ENTRY &own = sold_from->entries[i];
+            if (own.target != index || own.holder == index)
+                continue;
+            own.target = -1;
+            own.offer_id = -1;
+            own.bid_percent = 0;
+            own.loan_state = 0;
+            set_requirement_update(seller, true);
+        }
+    }
     SHORTLIST_ENTRY *entry = slot_of_offer(*this, club, offer);
     if (!entry)
         return;

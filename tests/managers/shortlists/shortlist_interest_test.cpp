@@ -232,6 +232,35 @@ TEST_F(ShortlistInterest, MovesThatCompleteOrFailLetTheSlotGo)
     }
 }
 
+// His own club chose him for one of its slots (a reserve for the first team); once another
+// club buys him, that slot lets him go rather than set out to buy him back. The slot he
+// plays in keeps him, and a third club's interest is its own.
+TEST_F(ShortlistInterest, TheClubThatSellsHimLetsGoItsSlotAimedAtHim)
+{
+    CLUB_SHORTLIST &own = give_slots(clubs[0], 2);
+    own.entries[0].holder = player->get_index();
+    own.entries[1].target = player->get_index();
+    own.entries[1].bid_percent = 40;
+    shortlists.add_shortlisted_person(player, clubs[0]);
+    SHORTLIST_ENTRY &third = want(clubs[2], player);
+    SHORTLIST_ENTRY &buyer = want(clubs[1], player);
+    shortlists.set_requirement_update(clubs[0], false);
+    shortlists.set_requirement_update(clubs[2], false);
+    TRANSFER_OFFER *offer = create_transfer_offer(offer_kinds::full_transfer);
+    offer->set_person(player);
+    offer->set_buying_team(first_team(clubs[1]));
+    shortlists.process_completed_transfer(offer, first_team(clubs[0]));
+    delete offer;
+    EXPECT_EQ(own.entries[1].target, -1);
+    EXPECT_EQ(own.entries[1].bid_percent, 0);
+    EXPECT_EQ(own.entries[0].holder, player->get_index());
+    EXPECT_TRUE(shortlists.needs_requirement_update(clubs[0]));
+    EXPECT_EQ(buyer.target, -1);
+    EXPECT_EQ(third.target, player->get_index());
+    EXPECT_TRUE(lists(clubs[2]));
+    EXPECT_FALSE(shortlists.needs_requirement_update(clubs[2]));
+}
+
 // A player-coach whom his own club approaches for its manager's post plays in one of its
 // player slots: the end of that approach lets go the manager's slot that holds its number,
 // not the player slot he is found in first, which keeps its own target and bid.
