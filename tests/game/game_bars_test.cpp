@@ -44,16 +44,21 @@
 #include "tools/headless/headless_game.h"
 #include "tools/world_builder/world_manifest.h"
 #include "widgets/dialog.h"
+#include "widgets/popup_button.h"
+#include "widgets/menu_item.h"
 #include "widgets/event.h"
+#include "widgets/modal_menu.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -85,6 +90,9 @@ struct BARS_RUN
     bool answered = false;
     std::string running_face;
     bool running_enabled = true;
+    std::vector<std::string> game_menu;
+    fs::file_time_type saved_before;
+    bool saved = false;
 };
 
 BARS_RUN *running = nullptr;
@@ -166,6 +174,28 @@ HELP_DIALOG *find_help(CONTAINER &root)
             for (int32_t k = 0; k < layer->count_children(); ++k)
                 if (auto *dialog = dynamic_cast<HELP_DIALOG *>(layer->get_child(k)))
                     return dialog;
+    return nullptr;
+}
+
+// When the newest file of the saved games' folder was written.
+fs::file_time_type newest_save(const fs::path &folder)
+{
+    fs::file_time_type newest = fs::file_time_type::min();
+    std::error_code failed;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder, failed))
+        if (entry.is_regular_file(failed))
+            newest = std::max(newest, entry.last_write_time(failed));
+    return newest;
+}
+
+// The menu a popup has open over the screen, if any.
+MODAL_MENU *find_open_menu(CONTAINER &root)
+{
+    for (int32_t i = 0; i < root.count_children(); ++i)
+        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
+            for (int32_t k = 0; k < layer->count_children(); ++k)
+                if (auto *menu = dynamic_cast<MODAL_MENU *>(layer->get_child(k)))
+                    return menu;
     return nullptr;
 }
 
@@ -324,15 +354,51 @@ void watch_bars(CONTROL *)
         run.manager = manager;
         run.team = text_of_key(bar_child(code("bwtp"), code("team")), code("valu"));
         write_png(run.first_picture, *window);
+        // The game is held here: its menu offers saving, and he saves from it.
+        auto *game_menu = dynamic_cast<POPUP_BUTTON *>(bar_child(code("bwmp"), code("gmop")));
+        MENU_ITEM_REF items;
+        if (game_menu)
+            game_menu->get_menu_source(items);
+        for (int32_t i = 0; items && i < items->count_items(); ++i)
+            if (const MENU_ITEM *item = items->get_item(i); item && !item->get_value(MENU_ITEM::disabled_key).get_bool())
+                run.game_menu.push_back(text_of(item->get_text()));
+        run.saved_before = newest_save(run.saves);
         run.stage = 7;
         return;
     }
-    case 7:
+    case 7: {
+        // He opens the game menu and chooses Save Game in it.
+        auto *game_menu = dynamic_cast<POPUP_BUTTON *>(bar_child(code("bwmp"), code("gmop")));
+        MODAL_MENU *open = find_open_menu(*shown->get_window_root());
+        if (!open) {
+            if (game_menu && game_menu->is_enabled())
+                click_step(run, window, game_menu->get_rectangle());
+            return;
+        }
+        MENU_ITEM_SOURCE *source = open->get_source();
+        for (int32_t i = 0; source && i < source->count_items(); ++i)
+            if (MENU_ITEM *item = source->get_item(i); item && text_of(item->get_text()) == "Save Game") {
+                open->highlight_item(item);
+                open->choose();
+                run.wait = 0;
+                run.stage = 8;
+                return;
+            }
+        return;
+    }
+    case 8:
+        // The save is written in the game's own time.
+        if (newest_save(run.saves) <= run.saved_before || !shown || shown->count_dirty_rectangles() != 0)
+            return;
+        run.saved = true;
+        run.stage = 9;
+        return;
+    case 9:
         if (WIDGET *help = bar_child(code("bwmp"), code("help")); help && help->is_enabled() &&
             click_step(run, window, help->get_rectangle()))
-            run.stage = 8;
+            run.stage = 10;
         return;
-    case 8: {
+    case 10: {
         HELP_DIALOG *help = find_help(*shown->get_window_root());
         if (!help || shown->count_dirty_rectangles() != 0)
             return;
@@ -340,7 +406,7 @@ void watch_bars(CONTROL *)
         write_png(run.later_picture, *window);
         ACTION_EVENT leave(0x65786974u); // 'exit'
         shown->post_event(leave);
-        run.stage = 9;
+        run.stage = 11;
         return;
     }
     default:
@@ -432,7 +498,7 @@ TEST(GameBars, ALoadedGameShowsItsManagerAndDateAndContinuePlaysTheNextDay)
     for (const CAPTURED_REPORT &report : get_captured_reports())
         if (!told_before.count(report.body))
             ADD_FAILURE() << report.caption << ": " << report.body;
-    EXPECT_EQ(run.stage, 9);
+    EXPECT_EQ(run.stage, 11);
     EXPECT_EQ(run.resume_question, "Resume control of " + team_name + "?");
     EXPECT_EQ(run.manager, "Ann Lee");
     EXPECT_EQ(run.team, team_name);
@@ -445,6 +511,9 @@ TEST(GameBars, ALoadedGameShowsItsManagerAndDateAndContinuePlaysTheNextDay)
     EXPECT_FALSE(run.running_enabled);
     EXPECT_EQ(run.later_face, "Continue Game");
     EXPECT_TRUE(run.later_enabled);
+    EXPECT_EQ(run.game_menu, (std::vector<std::string>{"Add Manager", "Settings", "Game Status", "Chat", "Save Game",
+                                                        "Save Game As"}));
+    EXPECT_TRUE(run.saved) << "saved from the game menu";
     EXPECT_EQ(run.help_title, "Game Status") << "screen 6's page";
     EXPECT_TRUE(fs::exists(run.first_picture));
     EXPECT_TRUE(fs::exists(run.later_picture));
