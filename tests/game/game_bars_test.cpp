@@ -188,6 +188,18 @@ fs::file_time_type newest_save(const fs::path &folder)
     return newest;
 }
 
+// His club's screen, which a load, a return or a new day opens, has no class of its own
+// yet: he turns to the game status screen. True when he turned.
+bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
+{
+    if (!shown || shown->get_screen_id() != 10)
+        return false;
+    EVENT next(WIDGET::goto_type, 0);
+    next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
+    client.go_to(next);
+    return true;
+}
+
 // The menu a popup has open over the screen, if any.
 MODAL_MENU *find_open_menu(CONTAINER &root)
 {
@@ -242,13 +254,8 @@ void watch_bars(CONTROL *)
         return;
     }
     case 1: {
-        // The loaded game opens the manager's club screen, which has no class of its own
-        // yet: the manager turns to the game status screen.
-        if (shown && shown->get_screen_id() == 10 && !run.turned) {
+        if (!run.turned && leave_club_screen(*client, shown)) {
             run.turned = true;
-            EVENT next(WIDGET::goto_type, 0);
-            next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
-            client->go_to(next);
             return;
         }
         auto *status = dynamic_cast<GAME_STATUS_SCREEN *>(shown);
@@ -288,13 +295,8 @@ void watch_bars(CONTROL *)
         }
         if (run.resume_question.empty() || !state.own_human)
             return;
-        // Taking his club opened its screen, which has no class of its own yet.
-        if (shown->get_screen_id() == 10) {
-            EVENT next(WIDGET::goto_type, 0);
-            next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
-            client->go_to(next);
+        if (leave_club_screen(*client, shown))
             return;
-        }
         if (dynamic_cast<GAME_STATUS_SCREEN *>(shown))
             run.stage = 3;
         return;
@@ -305,14 +307,9 @@ void watch_bars(CONTROL *)
         return;
     case 4: {
         // The game plays on, day after day, under the busy sheet; once a day has turned
-        // he clicks the sheet, which stops the clock. A new day may open his club screen,
-        // which has no class of its own yet: he turns back to the game status screen.
-        if (shown && shown->get_screen_id() == 10) {
-            EVENT next(WIDGET::goto_type, 0);
-            next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
-            client->go_to(next);
+        // he clicks the sheet, which stops the clock.
+        if (leave_club_screen(*client, shown))
             return;
-        }
         WIDGET *face = bar_child(code("infp"), code("cont"));
         if (!shown || !face || !state.game_running || (state.game_date.get_value() >> 8) <= (run.first_date >> 8))
             return;
@@ -326,12 +323,8 @@ void watch_bars(CONTROL *)
     }
     case 5: {
         // Stopped: the bars show the later day, and Continue plays on again.
-        if (shown && shown->get_screen_id() == 10) {
-            EVENT next(WIDGET::goto_type, 0);
-            next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
-            client->go_to(next);
+        if (leave_club_screen(*client, shown))
             return;
-        }
         WIDGET *face = bar_child(code("infp"), code("cont"));
         const uint32_t now = state.game_date.get_value();
         if (!face || state.game_running || text_of_key(face, WIDGET::text_key) != "Continue Game" ||
