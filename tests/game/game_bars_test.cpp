@@ -167,13 +167,15 @@ std::string title_date()
     return date ? text_of_key(date->find_child(code("date")), code("valu")) : "(none)";
 }
 
-HELP_DIALOG *find_help(CONTAINER &root)
+// The first shown widget of the class on a layer over the screen (a dialog's or a menu's
+// sheet), if any.
+template <class T> T *find_on_top(CONTAINER &root)
 {
     for (int32_t i = 0; i < root.count_children(); ++i)
         if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
             for (int32_t k = 0; k < layer->count_children(); ++k)
-                if (auto *dialog = dynamic_cast<HELP_DIALOG *>(layer->get_child(k)))
-                    return dialog;
+                if (auto *found = dynamic_cast<T *>(layer->get_child(k)); found && found->is_shown())
+                    return found;
     return nullptr;
 }
 
@@ -198,28 +200,6 @@ bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
     next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
     client.go_to(next);
     return true;
-}
-
-// The menu a popup has open over the screen, if any.
-MODAL_MENU *find_open_menu(CONTAINER &root)
-{
-    for (int32_t i = 0; i < root.count_children(); ++i)
-        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
-            for (int32_t k = 0; k < layer->count_children(); ++k)
-                if (auto *menu = dynamic_cast<MODAL_MENU *>(layer->get_child(k)))
-                    return menu;
-    return nullptr;
-}
-
-// The yes-no question over the screen, if one is shown.
-YES_NO_DIALOG *find_question(CONTAINER &root)
-{
-    for (int32_t i = 0; i < root.count_children(); ++i)
-        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
-            for (int32_t k = 0; k < layer->count_children(); ++k)
-                if (auto *dialog = dynamic_cast<YES_NO_DIALOG *>(layer->get_child(k)); dialog && dialog->is_shown())
-                    return dialog;
-    return nullptr;
 }
 
 void watch_bars(CONTROL *)
@@ -286,7 +266,7 @@ void watch_bars(CONTROL *)
         // He is asked whether he resumes control of his club, and says yes.
         if (!shown || shown->count_dirty_rectangles() != 0)
             return;
-        if (YES_NO_DIALOG *question = find_question(*shown->get_window_root())) {
+        if (YES_NO_DIALOG *question = find_on_top<YES_NO_DIALOG>(*shown->get_window_root())) {
             if (run.resume_question.empty())
                 run.resume_question = text_of_key(question->find_child(DIALOG::text_id), WIDGET::text_key);
             if (WIDGET *yes = question->find_child(DIALOG::yes_id); yes && !run.answered)
@@ -362,7 +342,7 @@ void watch_bars(CONTROL *)
     case 7: {
         // He opens the game menu and chooses Save Game in it.
         auto *game_menu = dynamic_cast<POPUP_BUTTON *>(bar_child(code("bwmp"), code("gmop")));
-        MODAL_MENU *open = find_open_menu(*shown->get_window_root());
+        MODAL_MENU *open = find_on_top<MODAL_MENU>(*shown->get_window_root());
         if (!open) {
             if (game_menu && game_menu->is_enabled())
                 click_step(run, window, game_menu->get_rectangle());
@@ -392,7 +372,7 @@ void watch_bars(CONTROL *)
             run.stage = 10;
         return;
     case 10: {
-        HELP_DIALOG *help = find_help(*shown->get_window_root());
+        HELP_DIALOG *help = find_on_top<HELP_DIALOG>(*shown->get_window_root());
         if (!help || shown->count_dirty_rectangles() != 0)
             return;
         run.help_title = text_of(help->get_page().title);
