@@ -1,6 +1,7 @@
 #include "foundation/cash.h"
 
 #include "foundation/number_clamp.h"
+#include "foundation/wide_cash.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -105,7 +106,7 @@ int64_t round_to_unit(int64_t local, int64_t unit)
     return ((local + unit / 2) / unit) * unit;
 }
 
-int64_t convert_and_round(int32_t amount, int32_t flags)
+int64_t convert_and_round(int64_t amount, int32_t flags)
 {
     const int64_t local = clamp_to_int64(static_cast<double>(amount) * current.currency->rate);
     if (flags & CASH::round_none)
@@ -166,19 +167,17 @@ void write_short_form(RAW_STRING &out, const char *digits, int32_t count, const 
     out.append_text(units[group]);
 }
 
-} // namespace
-
-uint8_t CASH::get_text(RAW_STRING &output, const char *format) const
+void write_cash_text(int64_t amount, RAW_STRING &output, const char *format)
 {
     const RAW_STRING f(format ? format : "");
-    int32_t flags = round_none;
+    int32_t flags = CASH::round_none;
     if (contains(f, "roundlarge"))
-        flags = round_large;
+        flags = CASH::round_large;
     else if (contains(f, "roundsmall"))
-        flags = round_small;
+        flags = CASH::round_small;
     else if (contains(f, "roundtiny"))
-        flags = round_tiny;
-    const int64_t local = get_converted_value(flags);
+        flags = CASH::round_tiny;
+    const int64_t local = convert_and_round(amount, flags);
     const CURRENCY &currency = *current.currency;
 
     RAW_STRING text(currency.prefix);
@@ -186,7 +185,7 @@ uint8_t CASH::get_text(RAW_STRING &output, const char *format) const
         text.append_char('0');
         text.append_text(currency.suffix);
         output.assign(text);
-        return 0;
+        return;
     }
     char all_digits[24];
     int32_t count = std::snprintf(all_digits, sizeof all_digits, "%lld", static_cast<long long>(local));
@@ -200,10 +199,28 @@ uint8_t CASH::get_text(RAW_STRING &output, const char *format) const
     else
         write_short_form(text, digits, count, currency);
     output.assign(text);
+}
+
+} // namespace
+
+uint8_t CASH::get_text(RAW_STRING &output, const char *format) const
+{
+    write_cash_text(amount, output, format);
     return 0;
 }
 
 const char *CASH::get_type_name() const
+{
+    return "cash";
+}
+
+uint8_t WIDE_CASH::get_text(RAW_STRING &output, const char *format) const
+{
+    write_cash_text(amount, output, format);
+    return 0;
+}
+
+const char *WIDE_CASH::get_type_name() const
 {
     return "cash";
 }

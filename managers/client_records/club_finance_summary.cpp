@@ -90,9 +90,10 @@ void CLUB_FINANCE_SUMMARY::fill(TEAM_BASE *team)
     wage_budget = finance->wage_budget;
     wage_total = finance->wage_total;
 
-    // The periods in the finance's own order.
+    // The periods as the tab's columns show them. (The finance's saved form keeps the two
+    // seasons the other way round.)
     const FINANCE_RECORD *periods[period_count] = {&finance->get_this_month(), &finance->get_last_month(),
-                                                   &finance->get_last_season(), &finance->get_this_season()};
+                                                   &finance->get_this_season(), &finance->get_last_season()};
     for (int32_t period = 0; period < period_count; ++period) {
         for (int32_t row = 0; row < income_count; ++row)
             income[row][period] = periods[period]->figures[income_rows[row]];

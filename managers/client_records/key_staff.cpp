@@ -187,3 +187,11 @@ bool KEY_STAFF_LIST::unpack(DATA_STREAM &stream)
     }
     return true;
 }
+
+bool KEY_STAFF_PANEL_INFO::pack(DATA_STREAM &stream) const
+{
+    if (!team)
+        return false;
+    KEY_STAFF_LIST built;
+    return built.fill(team) && built.pack(stream);
+}

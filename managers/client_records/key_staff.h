@@ -9,6 +9,7 @@
 #pragma once
 
 #include "foundation/array.h"
+#include "foundation/data_stream.h"
 #include "foundation/del_array.h"
 #include "foundation/qv_date.h"
 
@@ -59,4 +60,22 @@ public:
 
 private:
     void add_person(const PERSON *person);
+};
+
+// The staff tab's record on the wire: the game side packs the key staff of the team it is
+// given, the screen side reads the list back.
+class KEY_STAFF_PANEL_INFO : public DATA_STREAM_CLIENT
+{
+public:
+    void set_team(TEAM_BASE *described) { team = described; }
+    TEAM_BASE *get_team() const { return team; }
+
+    // False, writing nothing, without a team; the list is built afresh from the team.
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override { return staff.unpack(stream); }
+
+    KEY_STAFF_LIST staff;
+
+private:
+    TEAM_BASE *team = nullptr;
 };

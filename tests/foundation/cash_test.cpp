@@ -1,4 +1,5 @@
 #include "foundation/cash.h"
+#include "foundation/wide_cash.h"
 #include "foundation/language_settings.h"
 #include "foundation/raw_string.h"
 #include "text_helpers.h"
@@ -66,6 +67,33 @@ TEST_F(Cash, WritesPoundsLongAndShort)
     for (const auto &c : cases)
         EXPECT_EQ(cash_text(c.amount, c.format), c.text) << c.amount << " " << c.format;
     EXPECT_STREQ(CASH().get_type_name(), "cash");
+}
+
+// Sums a cash amount cannot hold (the lowest amount's magnitude, the difference of two
+// amounts) fill the same placeholders with the same forms.
+TEST_F(Cash, WritesWideSumsAsCashWould)
+{
+    const struct
+    {
+        int64_t amount;
+        const char *format;
+        const char *text;
+    } cases[] = {
+        {2147483648LL, "long", "\xA3" "2,147,483,648"},
+        {4294967295LL, "long", "\xA3" "4,294,967,295"},
+        {4294967295LL, "short", "\xA3" "4.29B"},
+        {-4294967295LL, "long", "\xA3" "0"},
+        {1234567, "long-roundlarge", "\xA3" "1,200,000"},
+    };
+    for (const auto &c : cases) {
+        RAW_STRING text;
+        WIDE_CASH(c.amount).get_text(text, c.format);
+        EXPECT_EQ(text_of(text), c.text) << c.amount << " " << c.format;
+    }
+    RAW_STRING filled("(<%cash#1-long>)");
+    const WIDE_CASH magnitude(2147483648LL);
+    filled.insert_client(1, &magnitude);
+    EXPECT_EQ(text_of(filled), "(\xA3" "2,147,483,648)");
 }
 
 TEST_F(Cash, WritesOtherCurrencies)

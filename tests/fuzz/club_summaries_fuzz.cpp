@@ -1,6 +1,6 @@
 // The finances tab's summaries as a peer sends them, read into a small world with a club,
 // its sides and its ground. The first byte chooses the summary: 0 the books, 1 the
-// standing, any other the wages.
+// standing, 2 the wages, any other the tab's whole record of the three.
 //
 // Beyond not crashing: the books hold at most ten loans, and the wages' overall row is
 // no smaller than any row it sums.
@@ -9,6 +9,7 @@
 
 #include "foundation/message.h"
 #include "managers/client_records/club_finance_summary.h"
+#include "managers/client_records/finances_panel_info.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else if (data[0] == 1) {
         CLUB_STATUS_SUMMARY status;
         (void)status.unpack(in);
-    } else {
+    } else if (data[0] == 2) {
         CLUB_WAGE_SUMMARY wages;
         if (wages.unpack(in)) {
             const CLUB_WAGE_SUMMARY::ROW &overall = wages.rows[0];
@@ -42,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                             "the overall figure is the largest row's");
             }
         }
+    } else {
+        FINANCES_PANEL_INFO record;
+        (void)record.unpack(in);
+        fuzz::check(record.finance.loan_count >= 0 && record.finance.loan_count <= CLUB_FINANCE_SUMMARY::max_loans,
+                    "the record holds at most ten loans");
     }
     return 0;
 }

@@ -184,6 +184,7 @@
 #include "managers/client_records/client_human.h"
 #include "managers/client_records/club_finance_summary.h"
 #include "managers/client_records/key_staff.h"
+#include "managers/client_records/finances_panel_info.h"
 #include "managers/human_managers/recent_items_manager.h"
 #include "client_records_world.h"
 #include "managers/client_records/client_team_fixtures.h"
@@ -4692,8 +4693,16 @@ SEEDS club_summaries_seeds()
     wages.rows[6] = {1, 0, 0, 0, 0, 400};
     QVOS_MSG wages_out;
     wages.pack(wages_out);
+    FINANCES_PANEL_INFO own;
+    own.set_team(world.first, true);
+    QVOS_MSG own_out;
+    own.pack(own_out);
+    FINANCES_PANEL_INFO national;
+    national.set_team(world.national, false);
+    QVOS_MSG national_out;
+    national.pack(national_out);
     return {with_choice(0, books_out), with_choice(1, status_out), with_choice(2, wages_out),
-            with_choice(0, books_out).substr(0, 200)};
+            with_choice(0, books_out).substr(0, 200), with_choice(3, own_out), with_choice(3, national_out)};
 }
 
 SEEDS key_staff_seeds()

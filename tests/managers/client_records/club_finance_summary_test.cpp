@@ -64,11 +64,11 @@ TEST_F(FinanceSummaries, BooksTravelByPeriodAndRowWithTheirTotals)
     finance().revenue_share = 40;
     finance().wage_budget = 90000;
     finance().wage_total = 85000;
-    // The four periods are this month, last month, last season and this season.
+    // The four periods are this month, last month, this season and last season.
     const_cast<FINANCE_RECORD &>(finance().get_this_month()).figures[finance_categories::gate_receipts] = 11;
-    const_cast<FINANCE_RECORD &>(finance().get_last_season()).figures[finance_categories::sponsorship] = 22;
-    const_cast<FINANCE_RECORD &>(finance().get_this_season()).figures[finance_categories::other_paid] = 33;
-    const_cast<FINANCE_RECORD &>(finance().get_this_season()).figures[finance_categories::wages] = 44;
+    const_cast<FINANCE_RECORD &>(finance().get_this_season()).figures[finance_categories::sponsorship] = 22;
+    const_cast<FINANCE_RECORD &>(finance().get_last_season()).figures[finance_categories::other_paid] = 33;
+    const_cast<FINANCE_RECORD &>(finance().get_last_season()).figures[finance_categories::wages] = 44;
 
     CLUB_FINANCE_SUMMARY summary;
     summary.fill(first);
