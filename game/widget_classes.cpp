@@ -27,6 +27,7 @@
 #include "game_panels/info_panels/player_happiness_panel.h"
 #include "game_panels/info_panels/player_profile_panel.h"
 #include "game_panels/info_panels/finances_panel.h"
+#include "game_panels/info_panels/key_staff_panel.h"
 #include "game_panels/info_panels/squad_panel.h"
 #include "game_panels/info_panels/transfer_panels.h"
 #include "game_panels/nation_filter.h"
@@ -119,6 +120,7 @@ void register_widget_classes()
         &PLAYER_STATS_PANEL::get_static_class_info(),
         &SQUAD_PANEL::get_static_class_info(),
         &FINANCES_PANEL::get_static_class_info(),
+        &KEY_STAFF_PANEL::get_static_class_info(),
         &INFOBAR_PANEL::get_static_class_info(),
         &GAME_DATE::get_static_class_info(),
         &PROGRESS_PANEL::get_static_class_info(),
