@@ -199,11 +199,9 @@ void describe_person(const PERSON &person, SELECTION_PERSON &out)
             if (const COMP *league = first ? first->get_division() : nullptr) {
                 out.has_league = true;
                 out.league_running = league->is_active(false);
-                // A competition keeps no league level and no senior-league mark yet: every
-                // league counts as below the top and none as senior, so neither keeps
-                // anyone on its own.
-                out.league_level = 1;
-                out.league_senior = false;
+                out.league_level = league->get_league_level();
+                // A league of a level the game models keeps every player of its clubs.
+                out.league_senior = league->is_playable_level();
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "database/persons/person.h"
 #include "database/persons/person_records.h"
 #include "database/persons/starting_records.h"
+#include "foundation/random.h"
 #include "record_fixture.h"
 #include "report_capture.h"
 
@@ -30,6 +31,18 @@ void put_long(BYTES &bytes, size_t at, int32_t value)
 {
     std::memcpy(&bytes[at], &value, sizeof value);
 }
+
+// A division whose place in the modelled pyramid the test decides.
+class TEST_DIVISION : public TEST_COMP
+{
+public:
+    TEST_DIVISION(int8_t league_level, bool modelled)
+        : TEST_COMP(-1, comp_types::top_league, league_level), modelled(modelled)
+    {
+    }
+    bool is_playable_level() const override { return modelled; }
+    bool modelled;
+};
 
 } // namespace
 
@@ -523,6 +536,53 @@ TEST(PeopleSelectionFacts, AreReadFromThePersonHisNationAndHisClub)
     EXPECT_TRUE(facts.is_official && !facts.is_player && !facts.is_staff && !facts.has_team);
     EXPECT_EQ(facts.official_standing, 151);
     EXPECT_FALSE(facts.nation.exists);
+}
+
+// A small world keeps every player of a club whose division is a level the game models,
+// however little known he is; below the modelled levels only the quotas keep him. The
+// division's own level is read, so only a top division counts as one.
+TEST(PeopleSelectionFacts, AModelledDivisionKeepsItsClubsPlayersInASmallWorld)
+{
+    CONTINENT continent;
+    continent.set_unique_id(1);
+    continent.flag = 1;
+    NATION nation;
+    nation.set_nation_reputation(6000);
+    nation.set_standing(12);
+    nation.set_continent(&continent);
+    nation.set_playable(true);
+    const struct
+    {
+        const char *what;
+        int8_t level;
+        bool modelled;
+        bool kept;
+    } cases[] = {
+        {"the top division", 0, true, true},
+        {"the fourth level, modelled", 3, true, true},
+        {"a level below the modelled ones", 4, false, false},
+    };
+    for (const auto &c : cases) {
+        TEST_DIVISION division(c.level, c.modelled);
+        CLUB club;
+        club.set_nation(&nation);
+        TEAM first(TEAM_BASE::first_team, &club, 1);
+        first.set_reputation(600);
+        first.set_division(&division);
+        club.get_teams().add(&first);
+        ACTUAL_PLAYER player;
+        player.set_nationality(&nation);
+        player.set_club_team(&first);
+        player.set_current_ability(70);
+        player.set_potential_ability(90);
+
+        SELECTION_PERSON facts;
+        people_selection::describe_person(player, facts);
+        EXPECT_EQ(facts.league_level, c.level) << c.what;
+        EXPECT_EQ(facts.league_senior, c.modelled) << c.what;
+        RANDOM random(RANDOM_SEED(12345, 678));
+        EXPECT_EQ(people_selection::must_keep(facts, people_selection::small, random), c.kept) << c.what;
+    }
 }
 
 TEST(LeagueContracts, TakeThePlaceOfAClubContractWhereTheLeagueHoldsThem)
