@@ -10,6 +10,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -62,7 +63,8 @@ protected:
         clear_captured_reports();
     }
 
-    // First teams of the game with a squad, in table order.
+    // First teams of the test association with a squad, in table order: a club abroad may
+    // keep a player or two of note and no more.
     static std::vector<TEAM *> sides_with_squads()
     {
         std::vector<TEAM *> found;
@@ -70,7 +72,7 @@ protected:
         for (int32_t i = 0; i < teams->get_count(); ++i) {
             auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
             if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() &&
-                team->get_players().get_count() > 0)
+                team->get_nation() && team->get_nation()->is_playable() && team->get_players().get_count() > 0)
                 found.push_back(team);
         }
         return found;

@@ -229,8 +229,8 @@ protected:
         driver->get_game().set_enable_match_engine(0);
     }
 
-    // The first teams of the first playing side's nation, those with a squad (which can
-    // play) first.
+    // The first teams of the test association, those with a squad (which can play) first;
+    // a club abroad may keep a player or two of note and no more.
     static std::vector<TEAM *> sides_with_squads()
     {
         std::vector<TEAM *> found;
@@ -240,6 +240,7 @@ protected:
             for (int32_t i = 0; i < teams->get_count(); ++i) {
                 auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
                 if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() ||
+                    !team->get_nation() || !team->get_nation()->is_playable() ||
                     (team->get_players().get_count() > 0) != with_squad || (nation && team->get_nation() != nation))
                     continue;
                 found.push_back(team);
