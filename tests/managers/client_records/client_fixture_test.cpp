@@ -13,6 +13,7 @@
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -110,7 +111,8 @@ protected:
         ASSERT_GE(sides.size(), 2u);
     }
 
-    // First teams of one nation, those with a squad first.
+    // First teams of the test association, those with a squad first; a club abroad may keep
+    // a player or two of note and no more.
     static std::vector<TEAM *> sides_with_squads()
     {
         std::vector<TEAM *> found;
@@ -120,6 +122,7 @@ protected:
             for (int32_t i = 0; i < teams->get_count(); ++i) {
                 auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
                 if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() ||
+                    !team->get_nation() || !team->get_nation()->is_playable() ||
                     (team->get_players().get_count() > 0) != with_squad ||
                     (nation && team->get_nation() != nation))
                     continue;

@@ -242,6 +242,13 @@ std::vector<std::string> stored_matches()
 
 const std::vector<HEADLESS_GAME::GROUP_CHOICE> tst_only = {{"TST", true, -1}};
 
+// A club of the test association: a club abroad may keep a player or two of note, and no
+// human may take it.
+bool of_test_association(const TEAM &team)
+{
+    return team.get_nation() && team.get_nation()->is_playable();
+}
+
 class Headless : public testing::Test
 {
 protected:
@@ -609,15 +616,17 @@ TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
         HEADLESS_GAME driver(program());
         const QV_SHORT_DATE start = day(1, 1, 2002);
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
-        // The league's sides come from nations the game does not model, so they have no
-        // players of their own: each signs a squad of its own size, from a full eleven and
-        // a bench down to four men.
+        // The league's sides come from nations the game does not model, which keep only a
+        // player or two of note, let go here: each signs a squad of its own size, from a
+        // full eleven and a bench down to four men.
         auto *stage = dynamic_cast<LEAGUE_STAGE *>(tst_league()->get_stage(0));
         ASSERT_NE(stage, nullptr);
         const int32_t squad_sizes[] = {14, 11, 4, 12};
         for (int32_t r = 0; r < stage->get_team_count(); ++r) {
             auto *team = dynamic_cast<TEAM *>(stage->get_row(r)->team);
             ASSERT_NE(team, nullptr);
+            team->release_all_players();
+            ASSERT_EQ(team->get_players().get_count(), 0);
             for (int32_t n = 0; n < squad_sizes[r % 4]; ++n) {
                 auto *player = new ACTUAL_PLAYER;
                 ASSERT_TRUE(get_database()->add_person(player));
@@ -1120,7 +1129,7 @@ TEST_F(Headless, AMoveOfAnotherClubsPlayerIsRefusedAndChangesNothing)
     for (int32_t i = 0; i < teams->get_count() && !his; ++i) {
         auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
         if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner() &&
-            team->get_players().get_count() >= 11)
+            of_test_association(*team) && team->get_players().get_count() >= 11)
             his = team;
     }
     ASSERT_NE(his, nullptr);
@@ -1154,7 +1163,7 @@ TEST_F(Headless, AnEditScriptSendsHisOwnPlayerAbsentAndMarksAnotherAbsentFromTra
         for (int32_t i = 0; i < teams->get_count() && !stranger; ++i) {
             auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
             if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() || !team->get_owner() ||
-                team->get_players().get_count() < 2)
+                !of_test_association(*team) || team->get_players().get_count() < 2)
                 continue;
             if (!his)
                 his = team;
@@ -1276,7 +1285,7 @@ TEST_F(Headless, AReleaseOfAnotherClubsPlayerIsRefusedAndHisOwnWaitsThroughASave
         for (int32_t i = 0; i < teams->get_count() && !stranger; ++i) {
             auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
             if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() || !team->get_owner() ||
-                team->get_players().get_count() < 2)
+                !of_test_association(*team) || team->get_players().get_count() < 2)
                 continue;
             if (!his) {
                 his = team;
