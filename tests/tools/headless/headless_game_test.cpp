@@ -2199,23 +2199,25 @@ TEST_F(Headless, TheBoardsSeasonAnalysisAndAComputerRunClubsBoardReport)
         std::string failure;
         ASSERT_TRUE(describe_board_report(computer_run->get_unique_id(), text, failure)) << failure;
         // Its side lost every match: the board expected the title of the First Division, and the
-        // table has settled it elsewhere.
-        EXPECT_EQ(
-            text.rfind("board report Thrapjoscombe (" + std::to_string(computer_run->get_unique_id()) + ")\n",
-                       0),
-            0u)
+        // table has settled it elsewhere. The club is named as the world named it.
+        RAW_STRING club_name;
+        computer_run->get_text(club_name, "");
+        const std::string name = club_name.get_text();
+        ASSERT_FALSE(name.empty());
+        EXPECT_EQ(text.rfind("board report " + name + " (" + std::to_string(computer_run->get_unique_id()) + ")\n", 0),
+                  0u)
             << text;
-        for (const char *line : {
-                 "expectation: The team was expected to win the First Division this season.\n",
-                 "verdict: The board are disappointed that the team didn't challenge for the First Division "
-                 "title this "
-                 "season.\n",
-                 "supporters expectation: The supporters expected the team to win the First Division this "
-                 "season.\n",
-                 "review: The Thrapjoscombe board are satisfied with your performance as manager this "
-                 "season.\n  \n  The "
-                 "team is expected to improve upon last season's disappointing league performance and win the "
-                 "First Division in the coming season.\n",
+        const std::string review = "review: The " + name +
+                                   " board are satisfied with your performance as manager this season.\n  \n  The "
+                                   "team is expected to improve upon last season's disappointing league performance "
+                                   "and win the First Division in the coming season.\n";
+        for (const std::string &line : {
+                 std::string("expectation: The team was expected to win the First Division this season.\n"),
+                 std::string("verdict: The board are disappointed that the team didn't challenge for the First "
+                             "Division title this season.\n"),
+                 std::string("supporters expectation: The supporters expected the team to win the First Division "
+                             "this season.\n"),
+                 review,
              })
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 
