@@ -9,6 +9,7 @@
 
 #include "competitions/transfer_rules.h"
 #include "database/clubs/club_finance.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -81,7 +82,7 @@ protected:
             auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
             auto *team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
             if (!team || team->get_players().get_count() == 0 || !club->get_finance() ||
-                !club->get_finance()->is_full_finance())
+                !club->get_finance()->is_full_finance() || !club->get_nation() || !club->get_nation()->is_playable())
                 continue;
             (first ? second : first) = club;
         }
