@@ -727,7 +727,11 @@ TEST_F(Headless, SidesGetGeneratedPlayersBeforeTheirFixturesAndASaveKeepsThem)
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
         // No side has generated players until it plays.
         EXPECT_TRUE(generated_players().empty());
-        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        // Day by day to the first day with matches, and no further: January's window is
+        // open, and a club that sells players after its match holds fewer than it was
+        // topped up to.
+        for (int32_t d = 0; d < 10 && driver.get_settled_count() == 0; ++d)
+            ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
         ASSERT_GT(driver.get_settled_count(), 0);
 
         // Every side that played the first round was filled to a squad of 22 by position,
