@@ -31,6 +31,10 @@ namespace {
 // The share, in hundredths, of the squad's ability a goalkeeper is drawn at.
 constexpr int32_t keeper_ability_share = 78;
 
+// The second divisions' best reputation, where the top divisions' least known begin:
+// above it a side's class climbs faster.
+constexpr int32_t top_division_floor = 6250;
+
 // How a player's absolute attributes are drawn: from low, a draw of span values, and one
 // more for every per_ability points of his current ability (none when 0).
 struct ATTRIBUTE_DRAW
@@ -148,11 +152,24 @@ void give_attributes(PLAYING_DATA &data, int32_t ability, RANDOM &random)
 bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const TEAM &team, int32_t place,
                           int32_t squad, int32_t rank, RANDOM &random, RANDOM &attribute_random)
 {
-    // A side of reputation 9,000 (among a top division's best) fields players of about 177
-    // on average at their best, one of 5,000 (a second division's) about 125, a club
-    // outside the leagues about 70; each squad's players spread evenly over eighty points
-    // around it by their ranks, from its reserves to its stars.
-    const int32_t base = 70 + team.get_reputation() * 13 / 1000;
+    // A side's players stand, on average at their best, by its reputation: a side of 9,000
+    // (among a top division's best) about 177, one of 6,250 (the second divisions' best,
+    // the top's least known) about 155, one of 5,000 (a second division's) about 148, a
+    // club outside the leagues about 124; each squad's players spread evenly over eighty
+    // points around it by their ranks, from its reserves to its stars. Within the top
+    // divisions' reputations the money gathers the best players at the best-known clubs,
+    // 8 points a thousand, so that a top division's order follows its elevens; below them
+    // the divisions stand a step apart, not far, 5.5 points a thousand: a lower division's
+    // squads are a little below the one above, and its matches score about as many goals.
+    // A fall of 13 points a thousand all the way down (one of 5,000 about 125, outside
+    // the leagues about 70) left the lower divisions' attacks too weak for the keepers,
+    // whose figures hardly move with their class: England's seasons scored about 2.6, 2.15
+    // and 1.8 goals a match at the first, second and fourth levels; with these steps about
+    // 2.75, 2.4 and 2.2.
+    const int32_t reputation = team.get_reputation();
+    const int32_t base = reputation >= top_division_floor
+                             ? 165 + (reputation - top_division_floor) * 8 / 1000
+                             : 165 - (top_division_floor - reputation) * 11 / 2000;
     const int32_t position = natural_position(place, squad);
     const int32_t draw = random.get_number(81);
     const int32_t above_lowest = rank >= 0 && rank < squad ? ((squad - 1 - rank) * 81 + draw) / squad : draw;
