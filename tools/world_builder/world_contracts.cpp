@@ -57,30 +57,36 @@ namespace {
 // level's (1,000). Between the points the wage runs in a straight line, beyond them it
 // stays at the nearest. A club's regulars thus earn about what its wage budget allows for
 // a squad of its level: tens of thousands a week for a top side's stars, a few hundred for
-// a small club's best and a few thousand for its whole squad.
+// a small club's best and a few thousand for its whole squad. The lower a club stands, the
+// further its squads' abilities stand above those its wages were first reckoned on (the
+// divisions once fell 13 points of ability for each thousand of reputation all the way
+// down, and now 5.5 below the top divisions): each row's ability points lie that far
+// higher, so a player is paid by where he stands in his club's class.
 constexpr int32_t wage_abilities[] = {40, 80, 120, 160, 200};
 constexpr struct
 {
     int32_t reputation;
+    int32_t ability_lift;
     int32_t wages[std::size(wage_abilities)];
 } wage_rows[] = {
-    {9000, {800, 1600, 3200, 7500, 20000}},
-    {6000, {400, 800, 1700, 3800, 9000}},
-    {3500, {150, 350, 700, 1500, 3500}},
-    {1000, {40, 100, 200, 400, 900}},
+    {9000, 0, {800, 1600, 3200, 7500, 20000}},
+    {6000, 16, {400, 800, 1700, 3800, 9000}},
+    {3500, 34, {150, 350, 700, 1500, 3500}},
+    {1000, 53, {40, 100, 200, 400, 900}},
 };
 
 // The wage of the row at that ability, along the row's line.
-double row_wage(const int32_t (&wages)[std::size(wage_abilities)], int32_t ability)
+double row_wage(const decltype(wage_rows[0]) &row, int32_t ability)
 {
-    if (ability <= wage_abilities[0])
-        return wages[0];
+    const auto point = [&row](size_t i) { return wage_abilities[i] + row.ability_lift; };
+    if (ability <= point(0))
+        return row.wages[0];
     for (size_t i = 1; i < std::size(wage_abilities); ++i)
-        if (ability <= wage_abilities[i]) {
-            const double share = double(ability - wage_abilities[i - 1]) / (wage_abilities[i] - wage_abilities[i - 1]);
-            return wages[i - 1] + share * (wages[i] - wages[i - 1]);
+        if (ability <= point(i)) {
+            const double share = double(ability - point(i - 1)) / (point(i) - point(i - 1));
+            return row.wages[i - 1] + share * (row.wages[i] - row.wages[i - 1]);
         }
-    return wages[std::size(wage_abilities) - 1];
+    return row.wages[std::size(wage_abilities) - 1];
 }
 
 // Of a full wage, the share a player of that age earns: a youngster on his first
@@ -94,18 +100,18 @@ double age_share(int32_t age)
 
 int32_t player_wage(int32_t ability, int32_t age, int32_t club_reputation, bool in_league)
 {
-    double wage = row_wage(wage_rows[0].wages, ability);
+    double wage = row_wage(wage_rows[0], ability);
     for (size_t r = 1; r < std::size(wage_rows); ++r) {
         const auto &above = wage_rows[r - 1];
         const auto &below = wage_rows[r];
         if (club_reputation >= above.reputation)
             break;
-        const double low = row_wage(below.wages, ability);
+        const double low = row_wage(below, ability);
         if (club_reputation <= below.reputation) {
             wage = low;
             continue;
         }
-        const double high = row_wage(above.wages, ability);
+        const double high = row_wage(above, ability);
         wage = low + (high - low) * (club_reputation - below.reputation) / (above.reputation - below.reputation);
         break;
     }

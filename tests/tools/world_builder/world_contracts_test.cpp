@@ -60,11 +60,12 @@ TEST(WorldContracts, StatusFollowsTheRankAndTheWageTheAbilityAndTheClub)
         bool in_league;
         int32_t wage;
     } wages[] = {
-        // On the table's points, between them along both lines, and beyond them at the
-        // nearest; the young and the old earn less, a club outside the leagues half.
-        {80, 25, 6000, true, 800},    {200, 27, 9000, true, 20000}, {250, 27, 9900, true, 20000},
-        {100, 25, 7500, true, 1825},  {100, 18, 7500, true, 912},   {100, 20, 7500, true, 1368},
-        {160, 34, 3500, true, 1275},  {60, 25, 500, true, 70},      {60, 25, 500, false, 35},
+        // On the table's points (a lower row's lie higher), between them along both lines,
+        // and beyond them at the nearest; the young and the old earn less, a club outside
+        // the leagues half.
+        {96, 25, 6000, true, 800},    {200, 27, 9000, true, 20000}, {250, 27, 9900, true, 20000},
+        {100, 25, 7500, true, 1645},  {100, 18, 7500, true, 822},   {100, 20, 7500, true, 1233},
+        {194, 34, 3500, true, 1275},  {113, 25, 500, true, 70},     {113, 25, 500, false, 35},
         {10, 25, 500, false, 20},
     };
     for (const auto &c : wages)
