@@ -86,6 +86,16 @@ public:
     std::map<int32_t, COMP *> comps;
     // The first day of the world's first season: ages and contracts count from it.
     QV_SHORT_DATE today;
+    // Where a league side stands: its division's level (0 the top) and the reputation of
+    // the best-known side that division may have.
+    struct LEAGUE_STANDING
+    {
+        int32_t level = 0;
+        int32_t best_reputation = 0;
+    };
+    // Each league side's standing, as its club was planned; a side outside the leagues
+    // has none.
+    std::map<const TEAM *, LEAGUE_STANDING> league_standings;
 
     // The next id of the table's counter that no fixed id and no record filed so far
     // holds.

@@ -216,6 +216,10 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         if (!file(table_ids::teams, team, changing_side ? world_ids::team_with_stadium_change : next_id(table_ids::teams)))
             return false;
         club->get_teams().add(team);
+        // A division whose best-known side may stand at 1,250 or less draws its sides'
+        // reputations up to 1,000.
+        if (in_league)
+            league_standings[team] = {level, best > 1250 ? best : 1000};
         if (in_league && place.league && best > 1250) {
             spaced[place.league].first = level;
             spaced[place.league].second.push_back(team);

@@ -31,9 +31,23 @@ namespace {
 // The share, in hundredths, of the squad's ability a goalkeeper is drawn at.
 constexpr int32_t keeper_ability_share = 78;
 
-// The second divisions' best reputation, where the top divisions' least known begin:
-// above it a side's class climbs faster.
-constexpr int32_t top_division_floor = 6250;
+// The class (a side's players' ability, on average at their best) of the best-known side a
+// league division may have, by the division's level (0 the top).
+int32_t division_top_class(int32_t level)
+{
+    return level == 0 ? 190 : 185 - 10 * level;
+}
+
+// How many points of class a league side stands below its division's best-known side for
+// each thousand of reputation it stands below that side's.
+int32_t class_per_thousand(int32_t level)
+{
+    return level == 0 ? 8 : 13;
+}
+
+// A club outside the leagues: its class by its reputation alone, from nothing.
+constexpr int32_t unleagued_class = 70;
+constexpr int32_t unleagued_class_per_thousand = 13;
 
 // How a player's absolute attributes are drawn: from low, a draw of span values, and one
 // more for every per_ability points of his current ability (none when 0).
@@ -152,24 +166,35 @@ void give_attributes(PLAYING_DATA &data, int32_t ability, RANDOM &random)
 bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const TEAM &team, int32_t place,
                           int32_t squad, int32_t rank, RANDOM &random, RANDOM &attribute_random)
 {
-    // A side's players stand, on average at their best, by its reputation: a side of 9,000
-    // (among a top division's best) about 177, one of 6,250 (the second divisions' best,
-    // the top's least known) about 155, one of 5,000 (a second division's) about 148, a
-    // club outside the leagues about 124; each squad's players spread evenly over eighty
-    // points around it by their ranks, from its reserves to its stars. Within the top
-    // divisions' reputations the money gathers the best players at the best-known clubs,
-    // 8 points a thousand, so that a top division's order follows its elevens; below them
-    // the divisions stand a step apart, not far, 5.5 points a thousand: a lower division's
-    // squads are a little below the one above, and its matches score about as many goals.
-    // A fall of 13 points a thousand all the way down (one of 5,000 about 125, outside
-    // the leagues about 70) left the lower divisions' attacks too weak for the keepers,
-    // whose figures hardly move with their class: England's seasons scored about 2.6, 2.15
-    // and 1.8 goals a match at the first, second and fourth levels; with these steps about
-    // 2.75, 2.4 and 2.2.
+    // A side's players stand, on average at their best, by its division's level and its
+    // reputation within it; each squad's players spread evenly over eighty points around
+    // it by their ranks, from its reserves to its stars. A division's best-known side
+    // fields its level's class: 190 at the top, 175 at the second level, ten less at each
+    // level below. Its other sides fall by their reputations below that side's, so that a
+    // division's order follows its elevens: a lower division's 2,000 points of reputation
+    // span 26 points of class, the top division's 3,000 points 24 (its sides are close,
+    // and its table is not decided before the season). Each level's squads thus stand a
+    // small step below the one above's, as football's do, and its matches score about as
+    // many goals. A club outside the leagues stands by its reputation alone, about 70 to
+    // 85, one known abroad up to about 120; a league's deepest levels, ten and more below
+    // the top, stand no lower than such a club of their reputation.
+    // The class once fell 13 points a thousand of reputation all the way down, one line
+    // for every level, so each level stood far below the one above: the lower divisions'
+    // attacks were too weak for the keepers, whose figures hardly move with their class,
+    // and England's seasons scored about 2.6, 2.15 and 1.8 goals a match at the first,
+    // second and fourth levels; with these steps about 2.75, 2.5 and 2.2 (three worlds).
+    // A flatter line for every level (5.5 a thousand below the top) scored as many, but
+    // its fourth level's table hardly followed the reputations, and the clubs outside the
+    // leagues fielded players the league clubs bought for a fraction of what they were
+    // worth to them.
     const int32_t reputation = team.get_reputation();
-    const int32_t base = reputation >= top_division_floor
-                             ? 165 + (reputation - top_division_floor) * 8 / 1000
-                             : 165 - (top_division_floor - reputation) * 11 / 2000;
+    const auto standing = state.league_standings.find(&team);
+    int32_t base = unleagued_class + reputation * unleagued_class_per_thousand / 1000;
+    if (standing != state.league_standings.end()) {
+        const int32_t level = standing->second.level;
+        base = std::max(base, division_top_class(level) - (standing->second.best_reputation - reputation) *
+                                                              class_per_thousand(level) / 1000);
+    }
     const int32_t position = natural_position(place, squad);
     const int32_t draw = random.get_number(81);
     const int32_t above_lowest = rank >= 0 && rank < squad ? ((squad - 1 - rank) * 81 + draw) / squad : draw;

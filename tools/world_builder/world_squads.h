@@ -1,7 +1,7 @@
 // How a generated club squad plays: the shape of the squad (its goalkeepers, defenders,
 // midfielders and attackers) and each player's ability, which follows his club's
-// reputation, so that the better-known sides field the better players and a top
-// division plays above a second one, his positions and his attributes, profiled by his
+// division and its reputation, so that the better-known sides field the better players
+// and a top division plays a little above a second one, his positions and his attributes, profiled by his
 // line. Everything else of the player's game (his feet, the positions he was given no
 // rating for, his reputations) the new game completes from these.
 #pragma once

@@ -578,6 +578,27 @@ TEST(WorldBuilderWorld, SquadsAgeAsRealOnesAndReputationsFollowTheirStrength)
             for (const TEAM *team : divisions[1])
                 EXPECT_LE(team->get_reputation(), lowest_top) << association.code;
         }
+        // Each of the five levels whose reputations are spaced down their spreads fields
+        // elevens a small step below the level above's, and a lower division's order
+        // follows its elevens as a top one's does.
+        double level_above = 0;
+        for (size_t d = 0; d < divisions.size() && d < 5 && divisions[d].size() >= 8; ++d) {
+            std::vector<int32_t> reputations;
+            std::vector<int32_t> strengths;
+            double sum = 0;
+            for (const TEAM *team : divisions[d]) {
+                reputations.push_back(team->get_reputation());
+                strengths.push_back(best_eleven(squads[team]));
+                sum += strengths.back();
+            }
+            const double mean = sum / static_cast<double>(strengths.size());
+            if (d > 0) {
+                EXPECT_LT(mean, level_above) << association.code << " level " << d;
+                EXPECT_GT(mean, 0.9 * level_above) << association.code << " level " << d;
+                EXPECT_GE(rank_correlation(reputations, strengths), 0.7) << association.code << " level " << d;
+            }
+            level_above = mean;
+        }
         if (divisions.empty() || divisions[0].size() < 8)
             continue;
         ++top_divisions;
