@@ -58,10 +58,12 @@ namespace {
 // stays at the nearest. A club's regulars thus earn about what its wage budget allows for
 // a squad of its level: tens of thousands a week for a top side's stars, a few hundred for
 // a small club's best and a few thousand for its whole squad. The lower a club stands, the
-// further its squads' abilities stand above those its wages were first reckoned on (the
-// divisions once fell 13 points of ability for each thousand of reputation all the way
-// down, and now 5.5 below the top divisions): each row's ability points lie that far
-// higher, so a player is paid by where he stands in his club's class.
+// further its squads' abilities stand above those its wages were first reckoned on, when
+// the class fell 13 points of ability for each thousand of reputation all the way down:
+// each division's level now starts its own slope a small step below the one above's, so
+// a league club of 6,000 fields about 24 points more, one of 3,500 about 33 (a third
+// level's 30, a fourth's 36) and one of 1,000 about 42. Each row's ability points lie that
+// far higher, so a player is paid by where he stands in his club's class.
 constexpr int32_t wage_abilities[] = {40, 80, 120, 160, 200};
 constexpr struct
 {
@@ -70,9 +72,9 @@ constexpr struct
     int32_t wages[std::size(wage_abilities)];
 } wage_rows[] = {
     {9000, 0, {800, 1600, 3200, 7500, 20000}},
-    {6000, 16, {400, 800, 1700, 3800, 9000}},
-    {3500, 34, {150, 350, 700, 1500, 3500}},
-    {1000, 53, {40, 100, 200, 400, 900}},
+    {6000, 24, {400, 800, 1700, 3800, 9000}},
+    {3500, 33, {150, 350, 700, 1500, 3500}},
+    {1000, 42, {40, 100, 200, 400, 900}},
 };
 
 // The wage of the row at that ability, along the row's line.

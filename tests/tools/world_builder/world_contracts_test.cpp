@@ -63,9 +63,9 @@ TEST(WorldContracts, StatusFollowsTheRankAndTheWageTheAbilityAndTheClub)
         // On the table's points (a lower row's lie higher), between them along both lines,
         // and beyond them at the nearest; the young and the old earn less, a club outside
         // the leagues half.
-        {96, 25, 6000, true, 800},    {200, 27, 9000, true, 20000}, {250, 27, 9900, true, 20000},
-        {100, 25, 7500, true, 1645},  {100, 18, 7500, true, 822},   {100, 20, 7500, true, 1233},
-        {194, 34, 3500, true, 1275},  {113, 25, 500, true, 70},     {113, 25, 500, false, 35},
+        {104, 25, 6000, true, 800},   {200, 27, 9000, true, 20000}, {250, 27, 9900, true, 20000},
+        {100, 25, 7500, true, 1580},  {100, 18, 7500, true, 790},   {100, 20, 7500, true, 1185},
+        {193, 34, 3500, true, 1275},  {102, 25, 500, true, 70},     {102, 25, 500, false, 35},
         {10, 25, 500, false, 20},
     };
     for (const auto &c : wages)
