@@ -30,9 +30,10 @@
 #include "game_panels/info_panels/key_staff_panel.h"
 #include "game_panels/info_panels/squad_panel.h"
 #include "game_panels/info_panels/transfer_panels.h"
-#include "game_panels/nation_filter.h"
-#include "game_panels/simple_news_filter.h"
-#include "game_panels/squad_filter.h"
+#include "game_panels/filters/nation_filter.h"
+#include "game_panels/filters/nation_filter_panels.h"
+#include "game_panels/filters/simple_news_filter.h"
+#include "game_panels/filters/squad_filter.h"
 #include "game_panels/unread_news_panel.h"
 #include "news/news_filter.h"
 #include "news/news_filter_panels.h"
@@ -81,6 +82,8 @@ void register_widget_classes()
         &NEWS_CATEGORY_FILTER_PANEL::get_static_class_info(),
         &NEWS_CLUB_FILTER_PANEL::get_static_class_info(),
         &NEWS_CONTENT_FILTER_PANEL::get_static_class_info(),
+        &NATION_FILTER_PANEL::get_static_class_info(),
+        &CONTINENT_FILTER_PANEL::get_static_class_info(),
         &UNREAD_NEWS_PANEL::get_static_class_info(),
         &INFO_ACTION_BUTTON::get_static_class_info(),
         &CAPTAIN_BUTTON::get_static_class_info(),

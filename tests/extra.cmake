@@ -30,7 +30,7 @@ endif()
 # The chat manager's tests, and the program started for real, start from the authored chat
 # defaults placed in the data folder; the game's tests and the game widgets' read the authored
 # skins and layouts.
-foreach(chat_test test_kernel test_screen_framework test_game test_game_panels)
+foreach(chat_test test_kernel test_screen_framework test_game test_game_panels test_game_panels_filters)
   if(TARGET ${chat_test})
     add_dependencies(${chat_test} bw4_data_files)
     target_compile_definitions(${chat_test} PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")

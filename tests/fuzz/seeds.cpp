@@ -70,6 +70,7 @@
 #include "match/tactics.h"
 #include "match/tactics_info.h"
 #include "news/news_filter.h"
+#include "game_panels/filters/nation_filter.h"
 #include "news/news_item.h"
 #include "news_file_world.h"
 #include "managers/training/training_manager.h"
@@ -2979,6 +2980,34 @@ SEEDS news_filter_seeds()
     return seeds;
 }
 
+// ---- list_filter: the list filters as a screen's request carries them, over the small
+// world of three nations and two continents.
+
+SEEDS list_filter_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, false);
+    SEEDS seeds;
+    NATION_FILTER empty;
+    NATION_FILTER by_continent;
+    auto *continents = new CONTINENT_FILTER_RULE(false);
+    continents->set_selected(1, true);
+    by_continent.add_rule(continents);
+    NATION_FILTER by_nation;
+    by_nation.add_rule(new NATION_FILTER_RULE(NATION_FILTER_ITEM(dynamic_cast<const NATION *>(
+                                                  database.get_table(table_ids::nations)->get_record(2))),
+                                              true));
+    auto *every = new NATION_FILTER_RULE(true, false);
+    every->set_all(true);
+    by_nation.add_rule(every);
+    for (const NATION_FILTER *filter : {&empty, &by_continent, &by_nation}) {
+        BYTE_STREAM out;
+        filter->pack(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    return seeds;
+}
+
 // ---- transfer_offer: places of a stored list of offers (a kind byte, then the offer),
 // written by the offers themselves over the small offer world.
 
@@ -5420,6 +5449,7 @@ int main(int argc, char **argv)
         {"league_cup_entrants", league_cup_entrants_seeds},
         {"welsh_cup_losers", welsh_cup_losers_seeds},
         {"news_filter", news_filter_seeds},
+        {"list_filter", list_filter_seeds},
         {"transfer_offer", transfer_offer_seeds},
         {"transfer_history", transfer_history_seeds},
         {"tc_record_man", tc_record_man_seeds},

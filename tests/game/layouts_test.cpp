@@ -46,6 +46,8 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/filter",
      {0x666C696Eu, 0x7469746Cu, 0x736D706Cu, 0x7274626Cu, 0x61646472u, 0x726D6F64u, 0x64656C72u,
       0x73656C72u}},                                        // 'flin', 'titl', 'smpl', 'rtbl', 'addr', 'rmod', 'delr', 'selr'
+    {"panels/nation filter", {0x616C6C20u, 0x616C7062u, 0x6E637472u}},    // 'all ', 'alpb', 'nctr'
+    {"panels/continent filter", {0x616C6C20u, 0x616C7062u, 0x63637472u}}, // 'all ', 'alpb', 'cctr'
     {"panels/game date", {0x64617465u, 0x64626F78u}},                                // 'date', 'dbox'
     {"panels/bw3 tab bar", {0x74616273u}}, // 'tabs'
     {"panels/bw4 menu bar",

@@ -1,4 +1,4 @@
-#include "game_panels/squad_filter.h"
+#include "game_panels/filters/squad_filter.h"
 
 PERSISTENT *SQUAD_FILTER::CLASS_INFO::create() const
 {

@@ -2,9 +2,9 @@
 
 #include "foundation/class_info.h"
 #include "game/widget_classes.h"
-#include "game_panels/nation_filter.h"
-#include "game_panels/simple_news_filter.h"
-#include "game_panels/squad_filter.h"
+#include "game_panels/filters/nation_filter.h"
+#include "game_panels/filters/simple_news_filter.h"
+#include "game_panels/filters/squad_filter.h"
 #include "news/news_filter.h"
 
 #include <gtest/gtest.h>

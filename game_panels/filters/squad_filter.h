@@ -20,7 +20,8 @@ public:
     static const PERSISTANT_CLASS_INFO &get_static_class_info();
     const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
 
-    SQUAD_FILTER() = default;
+    // Every rule must accept an item.
+    SQUAD_FILTER() : FILTER(RAW_STRING(), 1, 0) {}
     SQUAD_FILTER(const RAW_STRING &name, int32_t mode, uint8_t editable) : FILTER(name, mode, editable) {}
 
     uint32_t get_item_kind() const override { return item_kind; }

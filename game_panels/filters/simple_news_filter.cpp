@@ -1,4 +1,4 @@
-#include "game_panels/simple_news_filter.h"
+#include "game_panels/filters/simple_news_filter.h"
 
 PERSISTENT *SIMPLE_NEWS_FILTER::CLASS_INFO::create() const
 {
