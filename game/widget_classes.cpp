@@ -34,6 +34,7 @@
 #include "game_panels/filters/nation_filter_panels.h"
 #include "game_panels/filters/simple_news_filter.h"
 #include "game_panels/filters/squad_filter.h"
+#include "game_panels/filters/squad_filter_panels.h"
 #include "game_panels/unread_news_panel.h"
 #include "news/news_filter.h"
 #include "news/news_filter_panels.h"
@@ -84,6 +85,9 @@ void register_widget_classes()
         &NEWS_CONTENT_FILTER_PANEL::get_static_class_info(),
         &NATION_FILTER_PANEL::get_static_class_info(),
         &CONTINENT_FILTER_PANEL::get_static_class_info(),
+        &SQUAD_FILTER_PANEL::get_static_class_info(),
+        &POSITION_FILTER_PANEL::get_static_class_info(),
+        &HIDE_PLAYER_FILTER_PANEL::get_static_class_info(),
         &UNREAD_NEWS_PANEL::get_static_class_info(),
         &INFO_ACTION_BUTTON::get_static_class_info(),
         &CAPTAIN_BUTTON::get_static_class_info(),

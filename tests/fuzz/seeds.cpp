@@ -71,6 +71,7 @@
 #include "match/tactics_info.h"
 #include "news/news_filter.h"
 #include "game_panels/filters/nation_filter.h"
+#include "game_panels/filters/squad_filter.h"
 #include "news/news_item.h"
 #include "news_file_world.h"
 #include "managers/training/training_manager.h"
@@ -3000,7 +3001,17 @@ SEEDS list_filter_seeds()
     auto *every = new NATION_FILTER_RULE(true, false);
     every->set_all(true);
     by_nation.add_rule(every);
-    for (const NATION_FILTER *filter : {&empty, &by_continent, &by_nation}) {
+    SQUAD_FILTER squads;
+    SQUAD_FILTER_ITEM offered;
+    offered.add_team_type(0);
+    offered.add_team_type(2);
+    squads.add_rule(new SQUAD_FILTER_RULE(offered, SQUAD_FILTER_ITEM(0, 0, false, false), true, false));
+    auto *positions = new POSITION_FILTER_RULE;
+    positions->set_group(POSITION_FILTER_RULE::goal, false);
+    squads.add_rule(positions);
+    squads.add_rule(new HIDE_PLAYER_FILTER_RULE(false, false, true));
+    for (const FILTER *filter : {static_cast<const FILTER *>(&empty), static_cast<const FILTER *>(&by_continent),
+                                 static_cast<const FILTER *>(&by_nation), static_cast<const FILTER *>(&squads)}) {
         BYTE_STREAM out;
         filter->pack(out);
         seeds.emplace_back(out.bytes.begin(), out.bytes.end());

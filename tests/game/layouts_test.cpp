@@ -48,6 +48,11 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
       0x73656C72u}},                                        // 'flin', 'titl', 'smpl', 'rtbl', 'addr', 'rmod', 'delr', 'selr'
     {"panels/nation filter", {0x616C6C20u, 0x616C7062u, 0x6E637472u}},    // 'all ', 'alpb', 'nctr'
     {"panels/continent filter", {0x616C6C20u, 0x616C7062u, 0x63637472u}}, // 'all ', 'alpb', 'cctr'
+    {"panels/squad filter", {0x73716470u, 0x616C6C73u}}, // 'sqdp', 'alls'
+    {"panels/position filter",
+     {0x676F616Cu, 0x6465666Eu, 0x6D696466u, 0x6174746Bu, 0x6C656674u, 0x63656E74u,
+      0x72676874u}}, // 'goal', 'defn', 'midf', 'attk', 'left', 'cent', 'rght'
+    {"panels/hide player filter", {0x6C6E746Cu, 0x756E6176u}}, // 'lntl', 'unav'
     {"panels/game date", {0x64617465u, 0x64626F78u}},                                // 'date', 'dbox'
     {"panels/bw3 tab bar", {0x74616273u}}, // 'tabs'
     {"panels/bw4 menu bar",
