@@ -33,6 +33,7 @@
 #include "game_panels/filters/nation_filter.h"
 #include "game_panels/filters/nation_filter_panels.h"
 #include "game_panels/filters/simple_news_filter.h"
+#include "game_panels/filters/simple_news_filter_panel.h"
 #include "game_panels/filters/squad_filter.h"
 #include "game_panels/filters/squad_filter_panels.h"
 #include "game_panels/unread_news_panel.h"
@@ -83,6 +84,8 @@ void register_widget_classes()
         &NEWS_CATEGORY_FILTER_PANEL::get_static_class_info(),
         &NEWS_CLUB_FILTER_PANEL::get_static_class_info(),
         &NEWS_CONTENT_FILTER_PANEL::get_static_class_info(),
+        &NEWS_STATUS_FILTER_PANEL::get_static_class_info(),
+        &SIMPLE_NEWS_FILTER_PANEL::get_static_class_info(),
         &NATION_FILTER_PANEL::get_static_class_info(),
         &CONTINENT_FILTER_PANEL::get_static_class_info(),
         &SQUAD_FILTER_PANEL::get_static_class_info(),

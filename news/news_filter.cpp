@@ -241,6 +241,11 @@ bool NEWS_STATUS_FILTER_RULE::unpack(DATA_STREAM &stream)
     return stream.read_char(kind);
 }
 
+WIDGET *NEWS_STATUS_FILTER_RULE::create_panel(CONTAINER &container, const PROPERTY_LIST *properties)
+{
+    return panel_for(*this, NEWS_STATUS_FILTER_PANEL::class_code, container, properties);
+}
+
 bool NEWS_STATUS_FILTER_RULE::matches(const FILTERABLE &item, const FILTER_CONTEXT &context) const
 {
     const NEWS_ITEM *news = as_news(item);

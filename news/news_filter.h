@@ -125,6 +125,7 @@ public:
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
     bool matches(const FILTERABLE &item, const FILTER_CONTEXT &context) const override;
+    WIDGET *create_panel(CONTAINER &container, const PROPERTY_LIST *properties) override;
     void copy_from(const FILTER_RULE &other) override;
 
     uint8_t kind = 0;

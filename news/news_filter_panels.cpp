@@ -14,6 +14,7 @@ constexpr uint32_t mode_action = 0x63746561u;      // 'ctea'
 constexpr uint32_t club_action = 0x63636C62u;      // 'cclb'
 constexpr uint32_t match_action = 0x636D6D64u;     // 'cmmd'
 constexpr uint32_t pattern_action = 0x636D7374u;   // 'cmst'
+constexpr uint32_t status_action = 0x63737461u;    // 'csta'
 constexpr uint32_t edit_event_key = 0x65646576u;   // 'edev'
 constexpr uint32_t return_event_key = 0x72746576u; // 'rtev'
 
@@ -180,6 +181,41 @@ bool NEWS_CONTENT_FILTER_PANEL::apply_action(uint32_t action, const EVENT &event
         content->mode = event.get_value(id_key).get_char();
     else if (action == pattern_action)
         content->pattern = event.get_value(text_key).get_string();
+    else
+        return false;
+    return true;
+}
+
+PERSISTENT *NEWS_STATUS_FILTER_PANEL::CLASS_INFO::create() const
+{
+    return new NEWS_STATUS_FILTER_PANEL;
+}
+
+const PERSISTANT_CLASS_INFO &NEWS_STATUS_FILTER_PANEL::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+void NEWS_STATUS_FILTER_PANEL::show_rule()
+{
+    const auto *status = dynamic_cast<const NEWS_STATUS_FILTER_RULE *>(rule);
+    if (!status)
+        return;
+    show_in_popup(0, status->negate, negate_action);
+    show_in_popup(1, status->kind, status_action);
+}
+
+bool NEWS_STATUS_FILTER_PANEL::apply_action(uint32_t action, const EVENT &event)
+{
+    auto *status = dynamic_cast<NEWS_STATUS_FILTER_RULE *>(rule);
+    if (!status)
+        return false;
+    const TYPED_VALUE &id = event.get_value(id_key);
+    if (action == negate_action)
+        status->negate = id.get_bool() ? 1 : 0;
+    else if (action == status_action)
+        status->kind = static_cast<uint8_t>(id.get_unsigned_long());
     else
         return false;
     return true;

@@ -1,4 +1,4 @@
-// The panels that edit a news filter's category, club and text rules in the filter
+// The panels that edit a news filter's category, club, text and status rules in the filter
 // dialog. Each lays itself out from its layout file, whose popups (and text field) carry
 // the ids below; it shows the rule's values in them and writes the user's choices back
 // into the rule, which it does not own.
@@ -14,6 +14,7 @@ class FILTER_RULE;
 class NEWS_CATEGORY_FILTER_RULE;
 class NEWS_CLUB_FILTER_RULE;
 class NEWS_CONTENT_FILTER_RULE;
+class NEWS_STATUS_FILTER_RULE;
 class TYPED_VALUE;
 
 // What the three panels share: the rule held and two children looked up once.
@@ -129,6 +130,31 @@ public:
 
     // 'mmdp' the match mode, 'mstf' the pattern's text field.
     NEWS_CONTENT_FILTER_PANEL() : NEWS_RULE_PANEL("news content filter", 0x6D6D6470u, 0x6D737466u) {}
+
+private:
+    void show_rule() override;
+    bool apply_action(uint32_t action, const EVENT &event) override;
+};
+
+class NEWS_STATUS_FILTER_PANEL : public NEWS_RULE_PANEL
+{
+public:
+    static constexpr uint32_t class_code = 0x6E736670u; // 'nsfp'
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(NEWS_STATUS_FILTER_PANEL::class_code, widget_category,
+                                    "NEWS_STATUS_FILTER_PANEL")
+        {
+        }
+        PERSISTENT *create() const override;
+    };
+    static const PERSISTANT_CLASS_INFO &get_static_class_info();
+    const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
+
+    // 'invp' is / is not, 'stap' the status kind.
+    NEWS_STATUS_FILTER_PANEL() : NEWS_RULE_PANEL("news status filter", 0x696E7670u, 0x73746170u) {}
 
 private:
     void show_rule() override;

@@ -71,6 +71,7 @@
 #include "match/tactics_info.h"
 #include "news/news_filter.h"
 #include "game_panels/filters/nation_filter.h"
+#include "game_panels/filters/simple_news_filter.h"
 #include "game_panels/filters/squad_filter.h"
 #include "news/news_item.h"
 #include "news_file_world.h"
@@ -3010,8 +3011,11 @@ SEEDS list_filter_seeds()
     positions->set_group(POSITION_FILTER_RULE::goal, false);
     squads.add_rule(positions);
     squads.add_rule(new HIDE_PLAYER_FILTER_RULE(false, false, true));
+    SIMPLE_NEWS_FILTER news;
+    news.add_rule(new SIMPLE_NEWS_FILTER_RULE);
     for (const FILTER *filter : {static_cast<const FILTER *>(&empty), static_cast<const FILTER *>(&by_continent),
-                                 static_cast<const FILTER *>(&by_nation), static_cast<const FILTER *>(&squads)}) {
+                                 static_cast<const FILTER *>(&by_nation), static_cast<const FILTER *>(&squads),
+                                 static_cast<const FILTER *>(&news)}) {
         BYTE_STREAM out;
         filter->pack(out);
         seeds.emplace_back(out.bytes.begin(), out.bytes.end());

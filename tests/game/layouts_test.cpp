@@ -53,6 +53,11 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
      {0x676F616Cu, 0x6465666Eu, 0x6D696466u, 0x6174746Bu, 0x6C656674u, 0x63656E74u,
       0x72676874u}}, // 'goal', 'defn', 'midf', 'attk', 'left', 'cent', 'rght'
     {"panels/hide player filter", {0x6C6E746Cu, 0x756E6176u}}, // 'lntl', 'unav'
+    {"panels/news status filter", {0x696E7670u, 0x73746170u}},   // 'invp', 'stap'
+    {"panels/news category filter", {0x696E7670u, 0x63617470u}}, // 'invp', 'catp'
+    {"panels/news club filter", {0x74656170u, 0x636C6270u}},     // 'teap', 'clbp'
+    {"panels/news content filter", {0x6D6D6470u, 0x6D737466u}},  // 'mmdp', 'mstf'
+    {"panels/simple news filter", {0x66637472u}},                // 'fctr'
     {"panels/game date", {0x64617465u, 0x64626F78u}},                                // 'date', 'dbox'
     {"panels/bw3 tab bar", {0x74616273u}}, // 'tabs'
     {"panels/bw4 menu bar",

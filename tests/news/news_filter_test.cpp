@@ -461,6 +461,41 @@ TEST_F(NewsFilter, TheCategoryPanelShowsItsRuleAndWritesTheChoicesBack)
     EXPECT_EQ(rule.category, 6);
 }
 
+TEST_F(NewsFilter, TheStatusPanelEditsNegateAndKindAndSkipsAMissingPopup)
+{
+    register_widget_classes();
+    TEST_DIALOG dialog;
+    NEWS_STATUS_FILTER_RULE rule(1);
+    auto *made = dynamic_cast<NEWS_STATUS_FILTER_PANEL *>(rule.create_panel(dialog, nullptr));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->get_rule(), &rule);
+    TYPED_VALUE file;
+    ASSERT_TRUE(made->get_property(NEWS_RULE_PANEL::file_key, file));
+    EXPECT_EQ(text_of(file.get_string()), "news status filter");
+
+    NEWS_STATUS_FILTER_PANEL shown;
+    WIDGET *negate = add_child(shown, code("invp"));
+    WIDGET *kind = add_child(shown, code("stap"));
+    shown.set_rule(&rule);
+    EXPECT_EQ(selected(negate), 0);
+    EXPECT_EQ(selected(kind), 1);
+    EXPECT_FALSE(negate->post_event(chosen(negate, 1)));
+    EXPECT_EQ(rule.negate, 1);
+    ACTION_EVENT pick = chosen(kind, 2);
+    EXPECT_EQ(pick.get_value(ACTION_EVENT::action_key).get_unsigned_long(), code("csta"));
+    EXPECT_FALSE(kind->post_event(pick));
+    EXPECT_EQ(rule.kind, 2);
+
+    // Without the negate popup the kind is still edited.
+    NEWS_STATUS_FILTER_RULE other(0);
+    NEWS_STATUS_FILTER_PANEL partial;
+    WIDGET *only = add_child(partial, code("stap"));
+    partial.set_rule(&other);
+    EXPECT_FALSE(only->post_event(chosen(only, 2)));
+    EXPECT_EQ(other.kind, 2);
+    EXPECT_EQ(other.negate, 0);
+}
+
 TEST_F(NewsFilter, TheTextPanelEditsModeAndPatternAndSkipsAMissingChild)
 {
     NEWS_CONTENT_FILTER_RULE rule;
