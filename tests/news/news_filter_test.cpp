@@ -479,7 +479,8 @@ TEST_F(NewsFilter, TheStatusPanelEditsNegateAndKindAndSkipsAMissingPopup)
     shown.set_rule(&rule);
     EXPECT_EQ(selected(negate), 0);
     EXPECT_EQ(selected(kind), 1);
-    EXPECT_FALSE(negate->post_event(chosen(negate, 1)));
+    ACTION_EVENT is_not = chosen(negate, 1);
+    EXPECT_FALSE(negate->post_event(is_not));
     EXPECT_EQ(rule.negate, 1);
     ACTION_EVENT pick = chosen(kind, 2);
     EXPECT_EQ(pick.get_value(ACTION_EVENT::action_key).get_unsigned_long(), code("csta"));
@@ -491,7 +492,8 @@ TEST_F(NewsFilter, TheStatusPanelEditsNegateAndKindAndSkipsAMissingPopup)
     NEWS_STATUS_FILTER_PANEL partial;
     WIDGET *only = add_child(partial, code("stap"));
     partial.set_rule(&other);
-    EXPECT_FALSE(only->post_event(chosen(only, 2)));
+    ACTION_EVENT second = chosen(only, 2);
+    EXPECT_FALSE(only->post_event(second));
     EXPECT_EQ(other.kind, 2);
     EXPECT_EQ(other.negate, 0);
 }
