@@ -17,6 +17,7 @@
 #include "game_panels/buttons/info_action_button.h"
 #include "game_panels/buttons/pitch_action_zones.h"
 #include "game_panels/buttons/record_buttons.h"
+#include "game_panels/buttons/season_selection_list.h"
 #include "game_panels/buttons/state_icons.h"
 #include "game_panels/info_panels/contract_panels.h"
 #include "game_panels/info_panels/non_player_profile_panel.h"
@@ -135,6 +136,7 @@ void register_widget_classes()
         &GAME_DATE::get_static_class_info(),
         &PROGRESS_PANEL::get_static_class_info(),
         &MATCH_TIME_BOX::get_static_class_info(),
+        &SEASON_SELECTION_LIST::get_static_class_info(),
         &MENU_OPTION_BUTTON::get_static_class_info(),
         &MENU_POPUP_BUTTON::get_static_class_info(),
         &RECENT_ITEMS_BUTTON::get_static_class_info(),
