@@ -20,6 +20,7 @@
 #include "game_panels/buttons/season_selection_list.h"
 #include "game_panels/buttons/state_icons.h"
 #include "game_panels/info_panels/contract_panels.h"
+#include "game_panels/info_panels/league_stage_panel.h"
 #include "game_panels/info_panels/non_player_profile_panel.h"
 #include "game_panels/info_panels/non_player_records_panel.h"
 #include "game_panels/info_panels/person_information_panels.h"
@@ -132,6 +133,8 @@ void register_widget_classes()
         &SQUAD_PANEL::get_static_class_info(),
         &FINANCES_PANEL::get_static_class_info(),
         &KEY_STAFF_PANEL::get_static_class_info(),
+        &LEAGUE_STAGE_PANEL::get_static_class_info(),
+        &COMPETITION_STAGE_PANEL::get_static_class_info(),
         &INFOBAR_PANEL::get_static_class_info(),
         &GAME_DATE::get_static_class_info(),
         &PROGRESS_PANEL::get_static_class_info(),

@@ -637,6 +637,9 @@ LOOKS = [
     ('status/shouldnt_play', STILL, status_icon((230, 120, 20), 'bang'), []),
     ('status/warning', STILL, status_icon((236, 196, 40), 'bang', ink=INK, shape='triangle'), []),
     ('status/advisory', STILL, status_icon((40, 100, 190), 'info'), []),
+    # League tables: a team that has climbed or dropped since the last table.
+    ('table_arrow_up', ('',), picture(lambda state: triangle('up', 11, (30, 140, 50))), []),
+    ('table_arrow_down', ('',), picture(lambda state: triangle('down', 11, (190, 40, 40))), []),
     # Tactics screens: the on and off marker, the cards and the injury.
     ('tactics/on', ALL, strip(18, {'': (120, 184, 112), '_over': (150, 204, 140), '_clicked': (80, 140, 72),
                                    '_disabled': FACE_OFF}), CELL),
