@@ -38,6 +38,7 @@
 #include "game_panels/filters/simple_news_filter_panel.h"
 #include "game_panels/filters/squad_filter.h"
 #include "game_panels/filters/squad_filter_panels.h"
+#include "game_panels/info_panels/transfers_panel.h"
 #include "game_panels/unread_news_panel.h"
 #include "news/news_filter.h"
 #include "news/news_filter_panels.h"
@@ -135,6 +136,7 @@ void register_widget_classes()
         &KEY_STAFF_PANEL::get_static_class_info(),
         &LEAGUE_STAGE_PANEL::get_static_class_info(),
         &COMPETITION_STAGE_PANEL::get_static_class_info(),
+        &TRANSFERS_PANEL::get_static_class_info(),
         &INFOBAR_PANEL::get_static_class_info(),
         &GAME_DATE::get_static_class_info(),
         &PROGRESS_PANEL::get_static_class_info(),
