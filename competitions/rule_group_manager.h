@@ -31,7 +31,7 @@ public:
     // The clock tick reaches the competition manager before the groups.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
     // The fixture panels' requests. A request comes from a peer: one that cannot be read,
-    // or that names no team or no day of its calendar, gets no answer.
+    // or that names no team or no day or season of its calendar, gets no answer.
     void receive_message(MESSAGE &message, uint8_t source, int16_t connection) override;
 
     // The fixed groups, the continents' and one for each nation with rules of its own, in
@@ -84,6 +84,10 @@ private:
     void register_comps(ARRAY<ACTUAL_COMP *, int32_t> &comps, bool loading);
     bool read_entries(DATA_STREAM &stream, uint16_t version);
     void send_fixture_details(MESSAGE &request, const SELECT_SCREEN_INFO &info);
+    // A team's fixtures of one season of its calendar for the asking window's manager.
+    void send_team_fixtures(MESSAGE &request, const SELECT_SCREEN_INFO &info);
+    // The asking window's manager cancels a friendly of his team; nothing without one.
+    void cancel_friendly(MESSAGE &request, const SELECT_SCREEN_INFO &info);
 
     DEL_ARRAY<RULE_GROUP *, int8_t> groups;
     uint8_t set_up = 0;

@@ -1509,6 +1509,49 @@ SEEDS matchday_requests_seeds()
     };
 }
 
+// ---- rule_group_requests: a run of the fixture panels' requests to the rule-group
+// manager, each a selector byte (the code 0, 1 or 3; bit 4 from an unknown window), a
+// length byte and the body: code 0 the panel id, a team reference and a date with its slot;
+// code 1 the panel id, a team reference and a season; code 3 a team reference and a day.
+// A team reference here is the local form: mode byte 0 and the table index.
+
+SEEDS rule_group_requests_seeds()
+{
+    const auto request = [](uint8_t selector, const BYTE_STREAM &body) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(body.bytes.size())) +
+               std::string(body.bytes.begin(), body.bytes.end());
+    };
+    const auto team = [](BYTE_STREAM &out, int32_t index) {
+        out.write_char(0);
+        out.write_long(index);
+    };
+    BYTE_STREAM details;
+    details.write_long(0x6E6D706E);
+    team(details, 0);
+    QV_DATE day;
+    day.set_date_and_time(1500, 4, 8, 2002, 0);
+    day.pack(details);
+    BYTE_STREAM season;
+    season.write_long(0x6678706E);
+    team(season, 0);
+    season.write_short(0);
+    BYTE_STREAM old_season;
+    old_season.write_long(0x6678706E);
+    team(old_season, 0);
+    old_season.write_short(1999);
+    BYTE_STREAM cancel;
+    team(cancel, 0);
+    QV_SHORT_DATE(98, 2002).pack(cancel);
+    BYTE_STREAM nobody;
+    team(nobody, 40);
+    const BYTE_STREAM empty;
+    return {
+        request(0, details) + request(1, season) + request(2, cancel),
+        request(0x11, season) + request(0x12, cancel) + request(1, old_season),
+        request(2, nobody) + request(1, nobody) + request(0, empty) + request(1, empty),
+    };
+}
+
 // ---- fixtures: a reader's choice byte, then a year file's body or a stream form.
 
 SEEDS fixtures_seeds()
@@ -5476,6 +5519,7 @@ int main(int argc, char **argv)
         {"swedish_cup_list", welsh_cup_losers_seeds},
         {"regeneration_manager", regeneration_manager_seeds},
         {"matchday_requests", matchday_requests_seeds},
+        {"rule_group_requests", rule_group_requests_seeds},
         {"news_file", news_file_seeds},
         {"sim_stats", sim_stats_seeds},
         {"notes_requests", notes_requests_seeds},

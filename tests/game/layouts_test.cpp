@@ -58,6 +58,8 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/news club filter", {0x74656170u, 0x636C6270u}},     // 'teap', 'clbp'
     {"panels/news content filter", {0x6D6D6470u, 0x6D737466u}},  // 'mmdp', 'mstf'
     {"panels/simple news filter", {0x66637472u}},                // 'fctr'
+    {"panels/fixture info", {0x6E6F6678u, 0x636F6D70u, 0x636F6D77u, 0x76656E70u, 0x76656E77u, 0x73637470u, 0x73637477u, 0x61676770u, 0x61676777u, 0x72756C70u, 0x72756C77u, 0x77656170u, 0x77656177u, 0x686F6D70u, 0x686F6D6Cu, 0x686F6D77u, 0x61776170u, 0x6177616Cu, 0x61776177u, 0x6F646470u, 0x6F646477u, 0x6C75706Eu, 0x6C757764u, 0x736F706Eu, 0x736F7764u, 0x676C706Eu, 0x676C7764u, 0x6174706Eu, 0x61747764u}}, // 'nofx', 'comp', 'comw', 'venp', 'venw', 'sctp', 'sctw', 'aggp', 'aggw', 'rulp', 'rulw', 'weap', 'weaw', 'homp', 'homl', 'homw', 'awap', 'awal', 'awaw', 'oddp', 'oddw', 'lupn', 'luwd', 'sopn', 'sowd', 'glpn', 'glwd', 'atpn', 'atwd'
+    {"panels/fixtures", {0x66787462u, 0x66786261u, 0x66787972u, 0x61727266u, 0x63616672u, 0x73686E66u}}, // 'fxtb', 'fxba', 'fxyr', 'arrf', 'cafr', 'shnf'
     {"panels/game date", {0x64617465u, 0x64626F78u}},                                // 'date', 'dbox'
     {"panels/bw3 tab bar", {0x74616273u}}, // 'tabs'
     {"panels/bw4 menu bar",

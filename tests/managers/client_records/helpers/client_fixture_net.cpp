@@ -303,8 +303,8 @@ void check_answers(const fs::path &program, const ANSWERS &answers)
     if (answers.played_came) {
         CLIENT_FIXTURE result;
         expect(read_answer(answers.played, result), "the played fixture reads back whole");
-        expect(result.flags == bits::line_ups,
-               "a played fixture comes with its line-ups: " + std::to_string(result.flags));
+        expect(result.flags == (bits::line_ups | bits::date),
+               "a played fixture comes with its line-ups and date: " + std::to_string(result.flags));
         expect(result.home_players.get_count() >= 11 && result.away_players.get_count() >= 11,
                "both sides' starters are there");
     }
