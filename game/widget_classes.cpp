@@ -20,6 +20,7 @@
 #include "game_panels/buttons/season_selection_list.h"
 #include "game_panels/buttons/state_icons.h"
 #include "game_panels/info_panels/contract_panels.h"
+#include "game_panels/info_panels/competition_fixtures_panel.h"
 #include "game_panels/info_panels/fixture_info_panel.h"
 #include "game_panels/info_panels/fixtures_panel.h"
 #include "game_panels/info_panels/league_stage_panel.h"
@@ -141,6 +142,7 @@ void register_widget_classes()
         &TRANSFERS_PANEL::get_static_class_info(),
         &FIXTURES_PANEL::get_static_class_info(),
         &FIXTURE_INFO_PANEL::get_static_class_info(),
+        &COMPETITION_FIXTURES_PANEL::get_static_class_info(),
         &INFOBAR_PANEL::get_static_class_info(),
         &GAME_DATE::get_static_class_info(),
         &PROGRESS_PANEL::get_static_class_info(),

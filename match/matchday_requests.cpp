@@ -160,6 +160,10 @@ void MATCHDAY_MANAGER::mark_comp_seen(const ACTUAL_COMP &comp, int16_t client_id
 
 void MATCHDAY_MANAGER::send_comp_fixtures(MESSAGE &request, const SELECT_SCREEN_INFO &info)
 {
+    // The competition fixtures panel asks: its id comes first, and the answer is its own.
+    uint32_t widget = 0;
+    if (!request.read_unsigned_long(widget))
+        return;
     const ACTUAL_COMP *comp = read_running_comp(request);
     if (!comp)
         return;
@@ -170,8 +174,8 @@ void MATCHDAY_MANAGER::send_comp_fixtures(MESSAGE &request, const SELECT_SCREEN_
     ARRAY<const FIXTURE *, int16_t> selected;
     const int32_t count = select_comp_fixtures(*comp, selected);
     QVOS_MSG reply;
-    if (!SCREEN_SERVER::start_reply(reply, matchday_replies::comp_fixtures, info) ||
-        !reply.write_short(static_cast<int16_t>(count)))
+    if (!SCREEN_SERVER::start_reply(reply, SCREEN_SERVER::code_child_event, info) || !reply.write_unsigned_long(widget) ||
+        !reply.write_long(matchday_replies::comp_fixtures) || !reply.write_short(static_cast<int16_t>(count)))
         return;
     const auto flags = static_cast<uint32_t>(get_comp_fixtures_form());
     for (int32_t i = 0; i < count; ++i)

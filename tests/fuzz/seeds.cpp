@@ -1483,8 +1483,8 @@ SEEDS screen_reply_seeds()
 
 // ---- matchday_requests: a run of the match day's requests, each a selector byte (the
 // code 0-2; bit 4 from an unknown window), a length byte and the body: a competition
-// reference for codes 1 and 2 (a message's form: 16-bit index, kind byte, sender's host
-// byte; a bare index is cut short).
+// reference for code 1, the panel id and a competition reference for code 2 (a message's
+// form: 16-bit index, kind byte, sender's host byte; a bare index is cut short).
 
 SEEDS matchday_requests_seeds()
 {
@@ -1501,11 +1501,19 @@ SEEDS matchday_requests_seeds()
     running.write_short(0);
     running.write_char(0);
     running.write_char(0);
+    BYTE_STREAM panel_first;
+    panel_first.write_long(0x6366706E);
+    panel_first.write_short(0);
+    BYTE_STREAM panel_running;
+    panel_running.write_long(0x6366706E);
+    panel_running.write_short(0);
+    panel_running.write_char(0);
+    panel_running.write_char(0);
     return {
-        request(0, empty) + request(1, first) + request(2, first),
-        request(1, none) + request(2, none) + request(0x10, empty) + request(0x12, first),
+        request(0, empty) + request(1, first) + request(2, panel_first),
+        request(1, none) + request(2, none) + request(0x10, empty) + request(0x12, panel_first),
         request(2, empty) + request(1, empty),
-        request(2, running) + request(1, running) + request(0x12, running) + request(2, running),
+        request(2, panel_running) + request(1, running) + request(0x12, panel_running) + request(2, running),
     };
 }
 

@@ -78,6 +78,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
      {0x61637473u, 0x616C736Fu, 0x70726576u, 0x6E657874u, 0x636F6E74u, 0x7469636Bu, 0x70696374u, 0x706C6179u,
       0x68746163u, 0x61746163u}}, // 'acts', 'also', 'prev', 'next', 'cont', 'tick', 'pict', 'play', 'htac', 'atac'
     {"panels/progress panel", {0x70726F67u}}, // 'prog'
+    {"panels/competition fixtures", {0x66787474u, 0x66787462u, 0x62746E73u}}, // 'fxtt', 'fxtb', 'btns'
     {"panels/competition stage", {}},
     {"panels/non player contract", {0x74797077u, 0x77616777u, 0x73746170u, 0x73746177u, 0x65787077u, 0x73717370u, 0x73717377u, 0x626F6E70u, 0x626F6E77u, 0x636C6170u, 0x636C6177u}}, // 'typw', 'wagw', 'stap', 'staw', 'expw', 'sqsp', 'sqsw', 'bonp', 'bonw', 'clap', 'claw'
     {"panels/non player information", {0x6E726370u}}, // 'nrcp'

@@ -119,9 +119,14 @@ std::unique_ptr<QVOS_MSG> body_of(const REPLY_RECORDER::REPLY &reply)
     return message;
 }
 
-std::vector<uint8_t> comp_bytes(const COMP *comp)
+// The panel id the competition fixtures panel puts before its competition.
+constexpr uint32_t panel_id = 0x6366706Eu; // 'cfpn'
+
+std::vector<uint8_t> comp_bytes(const COMP *comp, bool with_panel = false)
 {
     QVOS_MSG message;
+    if (with_panel)
+        message.write_unsigned_long(panel_id);
     EXPECT_TRUE(get_database()->write_comp_reference(comp, message));
     message.seek(0);
     std::vector<uint8_t> bytes;
@@ -1026,7 +1031,7 @@ TEST_F(MatchDay, TheCompetitionToShowIsTheFirstUnseenOneElseTheOneAsked)
     EXPECT_EQ(shown_for(nullptr), unseen->comp);
 
     // Asking for the competition's fixtures marks his entries of it seen.
-    EXPECT_EQ(ask(2, comp_bytes(comp)).size(), 1u);
+    EXPECT_EQ(ask(2, comp_bytes(comp, true)).size(), 1u);
     for (int32_t i = 0; i < matchday->get_interests().get_count(); ++i) {
         const HUMAN_IMPORTANT_COMP *entry = matchday->get_interests().get(i);
         EXPECT_TRUE(entry->comp != comp || entry->seen == 1);
@@ -1056,8 +1061,13 @@ TEST_F(MatchDay, TheCompetitionsFixturesGoInTheClientFormScoredOnceProcessed)
         if (replies.empty())
             return sent;
         EXPECT_EQ(replies.size(), 1u);
-        EXPECT_EQ(replies[0].code, 5);
+        // The panel's own answer: its id and the event it takes it as.
+        EXPECT_EQ(replies[0].code, -1000);
         auto message = body_of(replies[0]);
+        uint32_t widget = 0;
+        int32_t type = 0;
+        EXPECT_TRUE(message->read_unsigned_long(widget) && widget == panel_id);
+        EXPECT_TRUE(message->read_long(type) && type == 5);
         int16_t count = -1;
         EXPECT_TRUE(message->read_short(count));
         for (int16_t i = 0; i < count; ++i) {
@@ -1068,7 +1078,7 @@ TEST_F(MatchDay, TheCompetitionsFixturesGoInTheClientFormScoredOnceProcessed)
         return sent;
     };
 
-    std::vector<CLIENT_FORM> before = fixtures_sent(1, comp_bytes(comp));
+    std::vector<CLIENT_FORM> before = fixtures_sent(1, comp_bytes(comp, true));
     ASSERT_EQ(before.size(), 2u);
     for (const CLIENT_FORM &form : before) {
         EXPECT_EQ(form.flags, 16745u);
@@ -1083,13 +1093,14 @@ TEST_F(MatchDay, TheCompetitionsFixturesGoInTheClientFormScoredOnceProcessed)
 
     // Nothing for a window without a human manager, a reference that names no running
     // competition, or one that cannot be read.
-    EXPECT_TRUE(ask(2, comp_bytes(comp), 9).empty());
-    EXPECT_TRUE(ask(2, comp_bytes(nullptr)).empty());
+    EXPECT_TRUE(ask(2, comp_bytes(comp, true), 9).empty());
+    EXPECT_TRUE(ask(2, comp_bytes(nullptr, true)).empty());
     EXPECT_TRUE(ask(2, {}).empty());
+    EXPECT_TRUE(ask(2, comp_bytes(comp)).empty()) << "a competition where the panel id belongs";
 
     matchday->finish_batch();
     ASSERT_TRUE(matchday->are_results_processed());
-    std::vector<CLIENT_FORM> after = fixtures_sent(1, comp_bytes(comp));
+    std::vector<CLIENT_FORM> after = fixtures_sent(1, comp_bytes(comp, true));
     ASSERT_EQ(after.size(), 2u);
     for (const CLIENT_FORM &form : after) {
         EXPECT_EQ(form.flags, 16747u);

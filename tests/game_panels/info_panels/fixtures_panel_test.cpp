@@ -11,7 +11,9 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_records.h"
 #include "competitions/fixture.h"
+#include "competitions/fixture_name.h"
 #include "competitions/friendly_comp.h"
 #include "competitions/friendly_manager.h"
 #include "competitions/rule_group_manager.h"
@@ -28,6 +30,7 @@
 #include "game/widget_classes.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/buttons/season_selection_list.h"
+#include "game_panels/info_panels/competition_fixtures_panel.h"
 #include "game_panels/info_panels/fixture_info_panel.h"
 #include "game_panels/info_panels/fixtures_panel.h"
 #include "kernel/kernel.h"
@@ -633,4 +636,122 @@ TEST_F(FixturePanels, ACancelFromAWindowWithoutAManagerOrForAnotherClubChangesNo
     send(99, sides[0]);
     EXPECT_EQ(count_fixtures(sides[1]), other);
     EXPECT_TRUE(replies().empty());
+}
+
+TEST_F(FixturePanels, ACompetitionsDayShowsEachRoundUnderItsNameAndTheTitleByTheTimeOfDay)
+{
+    auto *day = static_cast<COMPETITION_FIXTURES_PANEL *>(
+        create_widget(COMPETITION_FIXTURES_PANEL::class_code, PROPERTY_LIST()));
+    ASSERT_NE(day, nullptr);
+    day->set_rectangle(RECTANGLE(0, 0, 640, 420));
+    screen.add_child(day, true, -1);
+    auto *table = dynamic_cast<TABLE *>(day->find_child(COMPETITION_FIXTURES_PANEL::table_id));
+    ASSERT_NE(table, nullptr);
+    const int32_t middle = table->find_column_index(COMPETITION_FIXTURES_PANEL::middle_id);
+    const int32_t home_team = table->find_column_index(COMPETITION_FIXTURES_PANEL::home_team_id);
+    ASSERT_GE(middle, 0) << "the layout names the columns";
+    ASSERT_GE(home_team, 0);
+
+    // The request names the panel and the competition, to the match day.
+    day->setup(running_comp, COMPETITION_FIXTURES_PANEL::positions_mode);
+    ASSERT_FALSE(screen.requests.empty());
+    EXPECT_EQ(screen.requests.back().code, COMPETITION_FIXTURES_PANEL::fixtures_request);
+    EXPECT_EQ(screen.requests.back().target, COMPETITION_FIXTURES_PANEL::matchday_process);
+    EXPECT_FALSE(day->find_child(COMPETITION_FIXTURES_PANEL::buttons_id)->is_shown());
+
+    // Two rounds, of three matches and of two, each under its stage's name.
+    const DATABASE_TABLE *stage_names = get_database()->get_table(table_ids::stage_names);
+    ASSERT_GE(stage_names->get_count(), 2);
+    std::vector<std::unique_ptr<FIXTURE>> held;
+    for (int32_t i = 0; i < 5; ++i) {
+        held.push_back(match(40, i % 2 == 0));
+        held.back()->competition = running_comp;
+        held.back()->group_index = i < 3 ? 0 : 1;
+        held.back()->first_stage_name = dynamic_cast<STAGE_NAME *>(stage_names->get_record(i < 3 ? 0 : 1));
+    }
+    const auto reply = [&](int16_t count, uint32_t flags) {
+        QVOS_MSG message;
+        message.write_short(count);
+        for (int32_t i = 0; i < count && i < int32_t(held.size()); ++i)
+            write_client_fixture(message, nullptr, *held[size_t(i)], flags, nullptr);
+        message.seek(0);
+        EVENT event(COMPETITION_FIXTURES_PANEL::fixtures_reply_type);
+        event.set_value(SCREEN::message_key, TYPED_VALUE::construct_pointer(&message));
+        day->post_event(event);
+    };
+    const uint32_t unplayed = flags_of::home_team | flags_of::away_team | flags_of::date;
+    reply(5, unplayed);
+    ASSERT_EQ(day->get_fixtures().get_count(), 5);
+    // Rows: spacer, name, three matches, spacer, name, two matches.
+    EXPECT_EQ(table->count_data_rows(), 9);
+    for (const int32_t row : {1, 6})
+        EXPECT_NE(dynamic_cast<FIXTURE_NAME_BUTTON *>(table->get_cell(0, row)), nullptr) << row;
+    for (const int32_t row : {0, 5})
+        EXPECT_EQ(table->get_cell(0, row), nullptr) << row;
+    for (const int32_t row : {2, 3, 4, 7, 8})
+        EXPECT_EQ(text_of_cell(*table, middle, row), "v") << row;
+
+    // The middle cell's click marks the match to view, two sizes smaller, and back.
+    const auto size_of = [&](int32_t row) {
+        TYPED_VALUE size;
+        return table->get_cell(middle, row)->get_property(code("size"), size) ? size.get_long() : -1;
+    };
+    const int32_t normal = size_of(2);
+    CLIENT_FIXTURE *first = day->get_fixtures().get(0);
+    EVENT view(*std::unique_ptr<EVENT>(first->view_event()));
+    EXPECT_FALSE(day->handle_action(code("VWFX"), view)) << "the action goes on to the screen";
+    EXPECT_EQ(text_of_cell(*table, middle, 2), "view");
+    EXPECT_EQ(size_of(2), normal - 2);
+    day->handle_action(code("VWFX"), view);
+    EXPECT_EQ(text_of_cell(*table, middle, 2), "v");
+    EXPECT_EQ(size_of(2), normal);
+
+    // A count of 0 changes nothing.
+    reply(0, unplayed);
+    EXPECT_EQ(day->get_fixtures().get_count(), 5);
+    EXPECT_EQ(table->count_data_rows(), 9);
+
+    // The title by the slot of the game clock: a quarter to noon is still the morning.
+    const struct
+    {
+        uint8_t slot;
+        const char *title;
+    } titles[] = {{24, "Morning Fixtures"}, {25, "Afternoon Fixtures"}, {48, "Afternoon Fixtures"},
+                  {49, "Evening Fixtures"}, {0, "Morning Fixtures"}};
+    auto *title = day->find_child(COMPETITION_FIXTURES_PANEL::title_id);
+    for (const auto &c : titles) {
+        day->set_time_slot(c.slot);
+        day->build_table();
+        TYPED_VALUE value;
+        ASSERT_TRUE(title->get_property(code("titl"), value));
+        EXPECT_EQ(text_of(value.get_string()), c.title) << int(c.slot);
+    }
+
+    // A tie decided: the side that went out shows in grey.
+    auto result = std::make_unique<RESULT>();
+    result->home_team = sides[0];
+    result->away_team = sides[1];
+    result->competition = running_comp;
+    result->date = day_of(40);
+    result->home.goals = 2;
+    result->away.goals = 1;
+    result->home_carried = 1;
+    result->away_carried = 2;
+    result->away.outcome = 10;
+    held.clear();
+    held.push_back(std::move(result));
+    reply(1, unplayed | flags_of::played | flags_of::aggregate);
+    const int32_t away_team = table->find_column_index(COMPETITION_FIXTURES_PANEL::away_team_id);
+    auto *loser = table->get_cell(away_team, 0);
+    ASSERT_NE(loser, nullptr);
+    TYPED_VALUE colour;
+    ASSERT_TRUE(loser->get_property(code("colr"), colour));
+    EXPECT_EQ(colour.get_colour().get_value(), 0xFF808080u);
+    EXPECT_EQ(text_of_cell(*table, middle, 0), ":");
+    EXPECT_EQ(text_of_cell(*table, table->find_column_index(COMPETITION_FIXTURES_PANEL::home_goals_id), 0), "2");
+    day->set_time_slot(30);
+    day->build_table();
+    TYPED_VALUE value;
+    ASSERT_TRUE(title->get_property(code("titl"), value));
+    EXPECT_EQ(text_of(value.get_string()), "Afternoon Results");
 }
