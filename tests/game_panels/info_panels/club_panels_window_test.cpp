@@ -7,6 +7,7 @@
 #include "open_test_rules.h"
 #include "png_writer.h"
 #include "text_helpers.h"
+#include "tiny_managed_game.h"
 #include "tiny_world.h"
 
 #include "competitions/actual_comp.h"
@@ -153,31 +154,8 @@ template <class RECORD> void read_reply(const RECORD &packed, RECORD &read)
 class ClubPanelsWindow : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        world = std::make_unique<TINY_WORLD>();
-        DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
-        driver = std::make_unique<HEADLESS_GAME>(world->program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
-        const QV_SHORT_DATE start(15, 3, 2002, 0);
-        made = world->written && driver->create_new_game({{world_ids::test_nation_code, true, -1}}, &start);
-        side = made ? a_side() : nullptr;
-        made = side && driver->add_human("Ann Lee", side->get_unique_id());
-    }
-    static void TearDownTestSuite()
-    {
-        // The game's end empties the list of classes; the widget classes' records are
-        // kept for the tests that follow.
-        std::vector<PERSISTANT_CLASS_INFO *> kept;
-        if (const CLASS_INFO_LIST *before = CLASS_INFO_LIST::get_list())
-            for (int32_t i = 0; i < before->get_count(); ++i)
-                kept.push_back(before->get(i));
-        driver.reset();
-        CLASS_INFO_LIST::delete_list();
-        for (PERSISTANT_CLASS_INFO *record : kept)
-            CLASS_INFO_LIST::register_class(record);
-        DYNLIB::release_registrations();
-        world.reset();
-    }
+    static void SetUpTestSuite() { made = make_tiny_managed_game(world, driver, side, a_side); }
+    static void TearDownTestSuite() { end_tiny_managed_game(world, driver); }
     void SetUp() override
     {
         ASSERT_TRUE(made) << driver->get_failure();
