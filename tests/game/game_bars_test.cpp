@@ -34,6 +34,7 @@
 #include "platform/program_entry.h"
 #include "platform/qv_window_platform.h"
 #include "png_writer.h"
+#include "pushed_clicks.h"
 #include "report_capture.h"
 #include "scoped_variable.h"
 #include "screen_framework/screen.h"
@@ -96,46 +97,6 @@ struct BARS_RUN
 };
 
 BARS_RUN *running = nullptr;
-
-SCREEN_CLIENT *first_window()
-{
-    auto *manager = dynamic_cast<SCREEN_CLIENT_MANAGER *>(
-        PROCESS_TABLE::find_process(process_ids::screen_client_manager));
-    return manager && manager->get_client_count() > 0 ? manager->get_client(0)->client : nullptr;
-}
-
-void push_mouse(const QV_WINDOW_PLATFORM *window, uint32_t type, int32_t x, int32_t y)
-{
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.windowID = host::get_window_id(window->get_handle());
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.windowID = host::get_window_id(window->get_handle());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
-// The click's four events, one every third pass; true once the last is pushed.
-bool click_step(BARS_RUN &run, const QV_WINDOW_PLATFORM *window, const RECTANGLE &area)
-{
-    const int32_t x = area.left + area.width / 2;
-    const int32_t y = area.top + area.height / 2;
-    const int step = run.wait++;
-    if (step % 3 != 0)
-        return false;
-    switch (step / 3) {
-    case 0: push_mouse(window, SDL_MOUSEMOTION, x, y); return false;
-    case 1: push_mouse(window, SDL_MOUSEMOTION, x + 1, y); return false;
-    case 2: push_mouse(window, SDL_MOUSEBUTTONDOWN, x + 1, y); return false;
-    default: push_mouse(window, SDL_MOUSEBUTTONUP, x + 1, y); run.wait = 0; return true;
-    }
-}
 
 std::string text_of_key(const WIDGET *widget, uint32_t key)
 {
@@ -270,7 +231,7 @@ void watch_bars(CONTROL *)
             if (run.resume_question.empty())
                 run.resume_question = text_of_key(question->find_child(DIALOG::text_id), WIDGET::text_key);
             if (WIDGET *yes = question->find_child(DIALOG::yes_id); yes && !run.answered)
-                run.answered = click_step(run, window, yes->get_rectangle());
+                run.answered = click_step(run.wait, window, yes->get_rectangle());
             return;
         }
         if (run.resume_question.empty() || !state.own_human)
@@ -282,7 +243,7 @@ void watch_bars(CONTROL *)
         return;
     }
     case 3:
-        if (WIDGET *face = bar_child(code("infp"), code("cont")); face && click_step(run, window, face->get_rectangle()))
+        if (WIDGET *face = bar_child(code("infp"), code("cont")); face && click_step(run.wait, window, face->get_rectangle()))
             run.stage = 4;
         return;
     case 4: {
@@ -297,7 +258,7 @@ void watch_bars(CONTROL *)
             run.running_face = text_of_key(face, WIDGET::text_key);
             run.running_enabled = face->is_enabled();
         }
-        if (click_step(run, window, shown->get_rectangle()))
+        if (click_step(run.wait, window, shown->get_rectangle()))
             run.stage = 5;
         return;
     }
@@ -345,7 +306,7 @@ void watch_bars(CONTROL *)
         MODAL_MENU *open = find_on_top<MODAL_MENU>(*shown->get_window_root());
         if (!open) {
             if (game_menu && game_menu->is_enabled())
-                click_step(run, window, game_menu->get_rectangle());
+                click_step(run.wait, window, game_menu->get_rectangle());
             return;
         }
         MENU_ITEM_SOURCE *source = open->get_source();
@@ -368,7 +329,7 @@ void watch_bars(CONTROL *)
         return;
     case 9:
         if (WIDGET *help = bar_child(code("bwmp"), code("help")); help && help->is_enabled() &&
-            click_step(run, window, help->get_rectangle()))
+            click_step(run.wait, window, help->get_rectangle()))
             run.stage = 10;
         return;
     case 10: {

@@ -15,6 +15,7 @@
 #include "platform/program_entry.h"
 #include "platform/qv_window_platform.h"
 #include "png_writer.h"
+#include "pushed_clicks.h"
 #include "report_capture.h"
 #include "scoped_variable.h"
 #include "screen_framework/screen.h"
@@ -58,13 +59,6 @@ struct OPENING_RUN
 };
 
 OPENING_RUN *opening = nullptr;
-
-SCREEN_CLIENT *first_window()
-{
-    auto *manager = dynamic_cast<SCREEN_CLIENT_MANAGER *>(
-        PROCESS_TABLE::find_process(process_ids::screen_client_manager));
-    return manager && manager->get_client_count() > 0 ? manager->get_client(0)->client : nullptr;
-}
 
 void push_key(const QV_WINDOW_PLATFORM *window, SDL_Keycode key, SDL_Keymod modifiers)
 {
@@ -190,39 +184,6 @@ struct QUIT_RUN
 
 QUIT_RUN *quitting = nullptr;
 
-void push_mouse(const QV_WINDOW_PLATFORM *window, uint32_t type, int32_t x, int32_t y)
-{
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.windowID = host::get_window_id(window->get_handle());
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.windowID = host::get_window_id(window->get_handle());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
-// The click's four events, one every third pass; true once the last is pushed.
-bool click_step(QUIT_RUN &run, const QV_WINDOW_PLATFORM *window, const RECTANGLE &area)
-{
-    const int32_t x = area.left + area.width / 2;
-    const int32_t y = area.top + area.height / 2;
-    const int step = run.wait++;
-    if (step % 3 != 0)
-        return false;
-    switch (step / 3) {
-    case 0: push_mouse(window, SDL_MOUSEMOTION, x, y); return false;
-    case 1: push_mouse(window, SDL_MOUSEMOTION, x + 1, y); return false;
-    case 2: push_mouse(window, SDL_MOUSEBUTTONDOWN, x + 1, y); return false;
-    default: push_mouse(window, SDL_MOUSEBUTTONUP, x + 1, y); run.wait = 0; return true;
-    }
-}
-
 DIALOG *find_question(CONTAINER &root)
 {
     for (int32_t i = 0; i < root.count_children(); ++i)
@@ -265,7 +226,7 @@ void watch_quit(CONTROL *control)
         return;
     }
     case 1:
-        if (WIDGET *quit = shown->find_child(quit_id); quit && click_step(run, window, quit->get_rectangle()))
+        if (WIDGET *quit = shown->find_child(quit_id); quit && click_step(run.wait, window, quit->get_rectangle()))
             run.stage = 2;
         return;
     case 2: {
@@ -281,7 +242,7 @@ void watch_quit(CONTROL *control)
             write_png(run.question_picture, *window);
         }
         WIDGET *yes = question->find_child(DIALOG::yes_id);
-        if (run.asked && yes && yes->is_shown() && yes->get_width() > 0 && click_step(run, window, yes->get_rectangle()))
+        if (run.asked && yes && yes->is_shown() && yes->get_width() > 0 && click_step(run.wait, window, yes->get_rectangle()))
             run.stage = 3;
         return;
     }
