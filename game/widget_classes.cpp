@@ -34,6 +34,7 @@
 #include "game_panels/info_panels/finances_panel.h"
 #include "game_panels/info_panels/key_staff_panel.h"
 #include "game_panels/info_panels/squad_panel.h"
+#include "game_panels/info_panels/team_records_panel.h"
 #include "game_panels/info_panels/transfer_panels.h"
 #include "game_panels/filters/nation_filter.h"
 #include "game_panels/filters/nation_filter_panels.h"
@@ -141,6 +142,7 @@ void register_widget_classes()
         &COMPETITION_STAGE_PANEL::get_static_class_info(),
         &TRANSFERS_PANEL::get_static_class_info(),
         &FIXTURES_PANEL::get_static_class_info(),
+        &TEAM_RECORDS_PANEL::get_static_class_info(),
         &FIXTURE_INFO_PANEL::get_static_class_info(),
         &COMPETITION_FIXTURES_PANEL::get_static_class_info(),
         &INFOBAR_PANEL::get_static_class_info(),

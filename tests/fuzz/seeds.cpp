@@ -2126,6 +2126,75 @@ SEEDS history_file_seeds()
     return seeds;
 }
 
+// ---- team_records: the page (low four bits) and season flag (bit 4), then the reply after
+// the page's id.
+
+SEEDS team_records_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    auto *club = dynamic_cast<CLUB *>(clubs->get_record(0));
+    auto *side = new TEAM(TEAM_BASE::first_team, club, 1);
+    side->set_unique_id(100);
+    database.get_table(table_ids::teams)->add_record(side);
+    club->get_teams().add(side);
+    database.get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Final"), 1));
+    COMP *comp = dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->get_record(0));
+    const auto page = [](uint8_t choice, const BYTE_STREAM &out) {
+        return std::string(1, static_cast<char>(choice)) + std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const auto years = [](BYTE_STREAM &out, std::initializer_list<int16_t> list) {
+        out.write_short(int16_t(list.size()));
+        for (const int16_t year : list)
+            out.write_short(year);
+    };
+    BYTE_STREAM honours;
+    honours.write_long(-1);
+    database.write_comp_reference(comp, honours);
+    years(honours, {1998, 2001});
+    years(honours, {2000});
+    years(honours, {});
+    BYTE_STREAM leagues;
+    leagues.write_long(-2);
+    TC_LEAGUE_HISTORY line;
+    line.season_year = 2001;
+    line.position = 3;
+    line.table_row.record = side;
+    line.table_row.played = 30;
+    line.pack(leagues);
+    line.pack(leagues);
+    BYTE_STREAM cup;
+    cup.write_long(1);
+    cup.write_char(0);
+    TC_CUP_HISTORY run;
+    run.season_year = 2001;
+    run.round_result = TC_CUP_HISTORY::lost_in_round;
+    run.pack(cup);
+    BYTE_STREAM records;
+    records.write_char(0);
+    TCR_RECORDS held;
+    held.highest_attendance = 30000;
+    held.pack(records, TCR_RECORDS::all_kinds);
+    BYTE_STREAM landmarks;
+    TEAM_CONTAINER_HISTORY landmark;
+    landmark.date.set_date_and_time(0, 1, 5, 2001, 0);
+    landmark.kind = TEAM_CONTAINER_HISTORY::promotion;
+    landmark.comp = comp;
+    landmark.pack(landmarks);
+    landmark.kind = 77;
+    landmark.pack(landmarks);
+    BYTE_STREAM by_season;
+    by_season.write_char(3);
+    for (const int16_t year : {2002, 2001}) {
+        by_season.write_short(year);
+        held.pack(by_season, 3);
+    }
+    by_season.write_short(0);
+    return {page(0, honours), page(0x10, leagues), page(0, leagues), page(0, cup), page(1, records),
+            page(2, landmarks), page(3, by_season), page(0x13, by_season), page(9, records)};
+}
+
 // ---- tc_record_man: the header's version (modulo 5), then the file after its header.
 
 SEEDS tc_record_man_seeds()
@@ -5483,6 +5552,7 @@ int main(int argc, char **argv)
         {"human_record", human_record_seeds},
         {"stadium", stadium_seeds},
         {"league_rows", league_rows_seeds},
+        {"team_records", team_records_seeds},
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
