@@ -5,6 +5,7 @@
 #include "game_screens/game_status_screen.h"
 #include "game_screens/send_news_screen.h"
 #include "game_screens/setup_screen.h"
+#include "game_screens/start_new_game_screen.h"
 #include "game_screens/tactic_server.h"
 #include "screen_framework/screen_settings.h"
 
@@ -52,6 +53,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         // The screens built so far; the others arrive with their own classes.
         if (screen_id == SETUP_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new SETUP_SCREEN(*message) : new SETUP_SCREEN());
+        if (screen_id == START_NEW_GAME_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new START_NEW_GAME_SCREEN(*message)
+                                                      : new START_NEW_GAME_SCREEN());
         if (screen_id == GAME_STATUS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new GAME_STATUS_SCREEN(*message) : new GAME_STATUS_SCREEN(0, 0));
         return 0;

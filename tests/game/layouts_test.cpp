@@ -104,6 +104,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/unread news", {0x6E657773u}},                 // 'news'
     {"screens/game status", {0x636F6E74u}},                // 'cont'
     {"screens/setup", {0x7461626Cu, 0x72736C67u}},         // 'tabl', 'rslg'
+    {"screens/start new game", {0x6C656167u, 0x736E6770u, 0x68656C70u}}, // 'leag', 'sngp', 'help'
 };
 
 class AuthoredData : public testing::Test

@@ -17,6 +17,14 @@
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 #include "tiny_world.h"
+#include "tools/world_builder/world_manifest.h"
+#include "foundation/message.h"
+#include "foundation/typed_value.h"
+#include "scoped_variable.h"
+#include "text_helpers.h"
+#include "widgets/event.h"
+#include "widgets/menu_item.h"
+#include "widgets/text.h"
 
 #include <gtest/gtest.h>
 
@@ -673,4 +681,199 @@ TEST_F(NewGame, ASavedGameLoadsIntoAFreshSystemAndSavesToTheSameBytes)
     EXPECT_TRUE(bytes_of(data / "second.bw4") == first);
     for (const CAPTURED_REPORT &report : get_captured_reports())
         ADD_FAILURE() << report.caption << ": " << report.body;
+}
+
+namespace {
+
+constexpr uint32_t help_text_id = 0x68656C70u; // 'help'
+constexpr uint32_t finish_code = 0x66696E69u;  // 'fini'
+
+// The new-game screen over the loaded tiny world, with the help text and the Actions item
+// its layout would give, after the build that shows it.
+std::unique_ptr<START_NEW_GAME_SCREEN> shown_new_game_screen()
+{
+    auto screen = std::make_unique<START_NEW_GAME_SCREEN>();
+    auto *help = new TEXT;
+    help->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(help_text_id));
+    screen->add_child(help, false, -1);
+    screen->add_action(RAW_STRING("Finish"), finish_code, RAW_STRING());
+    EVENT built(SCREEN::built_type, 0);
+    screen->handle_event(SCREEN::built_type, built);
+    return screen;
+}
+
+std::string help_text(START_NEW_GAME_SCREEN &screen)
+{
+    WIDGET *help = screen.find_child(help_text_id);
+    TYPED_VALUE value;
+    RAW_STRING text;
+    if (!help || !help->get_property(WIDGET::text_key, value))
+        return "(none)";
+    text.assign_value(value);
+    return text_of(text);
+}
+
+bool finish_disabled(START_NEW_GAME_SCREEN &screen)
+{
+    const MENU_ITEM *item = screen.get_actions_menu()->find_item_by_id(finish_code, false);
+    return item && item->get_value(MENU_ITEM::disabled_key).get_bool();
+}
+
+bool act(START_NEW_GAME_SCREEN &screen, uint32_t action, RULE_GROUP *group = nullptr, int32_t row = -1)
+{
+    ACTION_EVENT event(action);
+    if (group)
+        event.set_value(START_NEW_GAME_SCREEN::group_key, TYPED_VALUE::construct_pointer(group));
+    if (row >= 0)
+        event.set_value(START_NEW_GAME_SCREEN::row_key, TYPED_VALUE::construct_short(static_cast<int16_t>(row)));
+    return screen.handle_action(action, event);
+}
+
+// Rules for the tiny world's two nations that any number of teams can play, each with its
+// top league.
+RULE_GROUP_SETTINGS *eng_get_settings()
+{
+    auto *settings = new RULE_GROUP_SETTINGS;
+    settings->set_season_start(10, 6);
+    settings->add_league_id(world_ids::english_top_division);
+    return settings;
+}
+
+RULE_GROUP_SETTINGS *usa_get_settings()
+{
+    auto *settings = new RULE_GROUP_SETTINGS;
+    settings->set_season_start(20, 5);
+    settings->add_league_id(world_ids::united_states_league);
+    return settings;
+}
+
+const DYNLIB::ENTRY_POINT eng_entry_points[] = {
+    {"eng_get_settings", entry(eng_get_settings)},
+    {"eng_setup_transfer_rules", entry(tst_setup_transfer_rules)},
+    {"eng_setup_comps", entry(tst_setup_comps)},
+    {"eng_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
+};
+const DYNLIB::ENTRY_POINT usa_entry_points[] = {
+    {"usa_get_settings", entry(usa_get_settings)},
+    {"usa_setup_transfer_rules", entry(tst_setup_transfer_rules)},
+    {"usa_setup_comps", entry(tst_setup_comps)},
+    {"usa_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
+};
+
+// The world loaded for a new game with both nations playable.
+void load_two_nation_world()
+{
+    DYNLIB::register_table({"ENG", eng_entry_points, 4});
+    DYNLIB::register_table({"USA", usa_entry_points, 4});
+}
+
+std::string nation_code(const RULE_GROUP *group)
+{
+    return group && group->get_nation() ? group->get_nation()->three_letter_code.get_text() : "(none)";
+}
+
+} // namespace
+
+TEST_F(NewGame, TheNewGameScreenPreselectsTheKeyboardsNationAndMovesTheStartWithTheChoices)
+{
+    copy_world();
+    load_two_nation_world();
+    start();
+    ASSERT_TRUE(game.load_new_game_database(true));
+    run_command();
+    game.set_memory_info(300, 0);
+    SCOPED_VARIABLE language("LC_ALL", "en_US.UTF-8");
+
+    std::unique_ptr<START_NEW_GAME_SCREEN> screen = shown_new_game_screen();
+    // The nations with leagues, by name; the test nation has none.
+    ASSERT_EQ(screen->count_rows(), 2);
+    // The rows sort by the nations' names, which the world loaded for a new game leaves
+    // empty here: the rule groups' order stands.
+    const int32_t eng_row = nation_code(screen->get_row(0)) == "ENG" ? 0 : 1;
+    const int32_t usa_row = 1 - eng_row;
+    RULE_GROUP *england = screen->get_row(eng_row);
+    RULE_GROUP *states = screen->get_row(usa_row);
+    EXPECT_EQ(nation_code(england), "ENG");
+    EXPECT_EQ(nation_code(states), "USA");
+    // US English models the United States and begins in its season.
+    EXPECT_TRUE(states->active);
+    EXPECT_FALSE(england->active);
+    EXPECT_EQ(static_cast<int8_t>(game.get_start_choice()), usa_row);
+    EXPECT_EQ(game.get_start_date().get_value(), START_NEW_GAME_SCREEN::get_group_start_date(states).get_value());
+    EXPECT_EQ(help_text(*screen).rfind("You have chosen to run 1 division from 1 nation. The new game will start on ", 0),
+              0u)
+        << help_text(*screen);
+    EXPECT_FALSE(finish_disabled(*screen));
+
+    // Nothing chosen: no start, the summary asks for a nation, Finish cannot be chosen.
+    EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::deselect_action));
+    EXPECT_FALSE(states->active);
+    EXPECT_EQ(static_cast<int8_t>(game.get_start_choice()), -1);
+    EXPECT_EQ(help_text(*screen), "You must select at least one nation before you can create a new game.");
+    EXPECT_TRUE(finish_disabled(*screen));
+
+    // Both ticked: the first modelled row took the start; the second's start is picked.
+    EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::model_action, england));
+    EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::model_action, states));
+    EXPECT_EQ(static_cast<int8_t>(game.get_start_choice()), eng_row);
+    EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::start_action, nullptr, usa_row));
+    EXPECT_EQ(static_cast<int8_t>(game.get_start_choice()), usa_row);
+    EXPECT_EQ(help_text(*screen).rfind("You have chosen to run a total of 2 divisions from 2 nations.", 0), 0u)
+        << help_text(*screen);
+    // Deselecting the start nation hands the start to the first modelled row at once.
+    EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::model_action, states));
+    EXPECT_EQ(static_cast<int8_t>(game.get_start_choice()), eng_row);
+    EXPECT_EQ(game.get_start_date().get_value(), START_NEW_GAME_SCREEN::get_group_start_date(england).get_value());
+    // Reduced detail, and back.
+    EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::detail_action, england));
+    EXPECT_FALSE(england->is_foreground());
+    // A row outside the list is refused with the array warning; the start stays.
+    clear_captured_reports();
+    EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::start_action, nullptr, 9));
+    EXPECT_EQ(static_cast<int8_t>(game.get_start_choice()), eng_row);
+    EXPECT_EQ(get_captured_reports().size(), 1u);
+    clear_captured_reports();
+
+    // Finish writes the depths into the groups and schedules the game.
+    england->get_settings()->depth = 7;
+    EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::finish_action));
+    EXPECT_EQ(england->get_settings()->depth, 0);
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::create_game);
+}
+
+TEST_F(NewGame, TheNewGameScreensSavedDepthsAreKeptToItsRows)
+{
+    copy_world();
+    load_two_nation_world();
+    start();
+    ASSERT_TRUE(game.load_new_game_database(true));
+    run_command();
+    const struct
+    {
+        std::vector<int32_t> depths;
+        std::vector<uint32_t> kept;
+    } cases[] = {
+        {{0, 0}, {0, 0}},
+        // Beyond the one level each group has: its default.
+        {{9, 0}, {0, 0}},
+        // A missing row takes its default; an extra depth is dropped.
+        {{0}, {0, 0}},
+        {{0, 0, 0, 0, 0}, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        QVOS_MSG arguments;
+        arguments.write_long(0x4E554C4C);
+        arguments.write_short(static_cast<int16_t>(c.depths.size()));
+        for (int32_t depth : c.depths)
+            arguments.write_long(depth);
+        arguments.seek(0);
+        START_NEW_GAME_SCREEN screen(arguments);
+        ASSERT_EQ(screen.count_rows(), 2);
+        std::vector<uint32_t> kept = {screen.get_depth(0), screen.get_depth(1)};
+        EXPECT_EQ(kept, c.kept) << c.depths.size();
+        // Written back whole: the code, the screen's own row count, its depths.
+        QVOS_MSG written;
+        screen.write_request(written);
+        EXPECT_EQ(written.get_length(), 4 + 2 + 4 * 2);
+    }
 }

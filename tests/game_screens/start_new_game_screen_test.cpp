@@ -1,6 +1,8 @@
 #include "game_screens/start_new_game_screen.h"
 
 #include "competitions/rule_group.h"
+#include "foundation/raw_string.h"
+#include "platform/keyboard_language.h"
 
 #include <gtest/gtest.h>
 
@@ -40,4 +42,40 @@ TEST(GroupStartDate, TakesTheSeasonStartOnItsWeekdayLessTheLeadIn)
             << c.season_start.get_day_of_year() << "/" << c.season_start.get_year();
     }
     EXPECT_EQ(START_NEW_GAME_SCREEN::get_group_start_date(nullptr).get_value(), QV_SHORT_DATE().get_value());
+}
+
+TEST(NewGameAdvice, TheKeyboardPicksTheNationAndTheMemoryTheLeagues)
+{
+    const struct
+    {
+        uint16_t language_id;
+        int32_t nation;
+    } languages[] = {
+        {0x0809, 765}, // British English is plain "English"
+        {0x0409, 390}, // US English
+        {0x0407, 771},
+        {0x0411, 116},
+        {0x0419, 765}, // a language the table does not name
+    };
+    for (const auto &c : languages) {
+        RAW_STRING name;
+        keyboard_language_name_for_id(c.language_id, name);
+        EXPECT_EQ(START_NEW_GAME_SCREEN::default_nation_id(name), c.nation) << std::hex << c.language_id;
+    }
+
+    const struct
+    {
+        uint32_t memory;
+        int32_t machine_class;
+        int32_t recommended;
+        int32_t warning;
+    } machines[] = {
+        {300, 2, 15, 21}, {300, 3, 18, 21}, {300, 1, 3, 21}, {64, 3, 3, 6},   {65, 3, 6, 9},
+        {195, 3, 8, 11},  {196, 3, 13, 16}, {511, 3, 18, 21}, {512, 3, 23, 26}, {4096, 2, 15, 26},
+    };
+    for (const auto &c : machines) {
+        EXPECT_EQ(START_NEW_GAME_SCREEN::recommended_league_count(c.memory, c.machine_class), c.recommended)
+            << c.memory << " MB, class " << c.machine_class;
+        EXPECT_EQ(START_NEW_GAME_SCREEN::division_warning_limit(c.memory), c.warning) << c.memory;
+    }
 }
