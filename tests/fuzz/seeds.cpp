@@ -4710,6 +4710,37 @@ SEEDS send_news_requests_seeds()
     };
 }
 
+// ---- select_team: a run of the team choice's list requests (a nation reference, 16-bit,
+// and a competition reference as messages carry it) and of reply chunks for the screen
+// (selector bit 0; bit 1 the first chunk), each with a length byte before its body.
+
+SEEDS select_team_seeds()
+{
+    const auto item = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    BYTE_STREAM none_asked;
+    none_asked.write_short(-1);
+    none_asked.write_short(-1);
+    BYTE_STREAM first_nation;
+    first_nation.write_short(0);
+    first_nation.write_short(-1);
+    BYTE_STREAM chunk;
+    for (int16_t nation : {0, 1, 2, -1})
+        chunk.write_short(nation);
+    chunk.write_short(-1); // no competitions
+    chunk.write_short(-1); // no teams
+    chunk.write_short(0);
+    chunk.write_short(-1);
+    BYTE_STREAM cut;
+    cut.write_short(0);
+    return {
+        item(0, none_asked) + item(0, first_nation) + item(0x10, first_nation),
+        item(3, chunk) + item(1, chunk) + item(3, cut),
+    };
+}
+
 // ---- client_human, club_summaries, key_staff, recent_item: the client records as the
 // game's writers make them over the small client-records world.
 
@@ -5610,6 +5641,7 @@ int main(int argc, char **argv)
         {"tactic_requests", tactic_requests_seeds},
         {"availability_report", availability_report_seeds},
         {"send_news_requests", send_news_requests_seeds},
+        {"select_team", select_team_seeds},
         {"manager_manager_file", manager_manager_file_seeds},
         {"fine_file", fine_file_seeds},
         {"dispute_file", dispute_file_seeds},
