@@ -1,9 +1,12 @@
 #include "game/screen_factory.h"
 
+#include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/screen_handler.h"
 #include "game_screens/game_status_screen.h"
+#include "game_screens/select_team_screen.h"
 #include "game_screens/send_news_screen.h"
+#include "game_screens/settings_screen.h"
 #include "game_screens/setup_screen.h"
 #include "game_screens/start_new_game_screen.h"
 #include "game_screens/tactic_server.h"
@@ -48,6 +51,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                 tactic_server->handle_request(*message, *request);
         if (screen_id == SEND_NEWS_SCREEN::screen_id && request->request_code >= 0)
             SEND_NEWS_SCREEN::server_receive(*message, *request);
+        if (screen_id == SELECT_TEAM_SCREEN::screen_id && request->request_code >= 0)
+            select_team_server_handler(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -56,6 +61,13 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == START_NEW_GAME_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new START_NEW_GAME_SCREEN(*message)
                                                       : new START_NEW_GAME_SCREEN());
+        if (screen_id == SELECT_TEAM_SCREEN::screen_id) {
+            // Built only from its arguments: without any it asks for no nation.
+            QVOS_MSG none;
+            return reinterpret_cast<intptr_t>(new SELECT_TEAM_SCREEN(message ? *message : none));
+        }
+        if (screen_id == SETTINGS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new SETTINGS_SCREEN(*message) : new SETTINGS_SCREEN());
         if (screen_id == GAME_STATUS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new GAME_STATUS_SCREEN(*message) : new GAME_STATUS_SCREEN(0, 0));
         return 0;

@@ -60,6 +60,7 @@ constexpr int32_t match_day_state = -2;
 constexpr int32_t match_window_state = -7;
 
 constexpr uint32_t status_screen_id = 6;
+constexpr uint32_t preferences_screen_id = 23;
 
 PERSON *event_person(const EVENT &event)
 {
@@ -287,6 +288,9 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("STAT"):
         open_screen(status_screen_id);
         return true;
+    case code_of("STNG"):
+        open_screen(preferences_screen_id);
+        return true;
     case sub_option_action: {
         const uint32_t id = event.get_value(id_key).get_unsigned_long();
         if (id != current_sub_option) {
@@ -327,7 +331,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("NEWS"):
     case code_of("NOTE"):
     case code_of("PLSE"):
-    case code_of("STNG"):
     case code_of("UEFA"):
     case view_fixture_action:
     case code_of("XFRS"):

@@ -103,6 +103,11 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/squad", {0x73716C73u, 0x7373736Du, 0x73716C74u}}, // 'sqls', 'sssm', 'sqlt'
     {"panels/unread news", {0x6E657773u}},                 // 'news'
     {"screens/game status", {0x636F6E74u}},                // 'cont'
+    {"screens/preferences",
+     {
+      0x7461626Cu, 0x64697370u, 0x6C616E67u, 0x63757272u, 0x77616765u, 0x73617665u, 0x74696D65u, 0x6462737Au,
+      0x75737270u, 0x70736E64u, 0x746D7073u, 0x62677063u, 0x66756C6Cu, 0x736B696Eu, 0x736B6174u, 0x736B7665u,
+      0x736B6465u, 0x6462706Eu, 0x7376706Eu, 0x63616E63u, 0x636F6E66u, 0x73646566u}}, // 'tabl', 'disp', 'lang', 'curr', 'wage', 'save', 'time', 'dbsz', 'usrp', 'psnd', 'tmps', 'bgpc', 'full', 'skin', 'skat', 'skve', 'skde', 'dbpn', 'svpn', 'canc', 'conf', 'sdef'
     {"screens/setup", {0x7461626Cu, 0x72736C67u}},         // 'tabl', 'rslg'
     {"screens/start new game", {0x6C656167u, 0x736E6770u, 0x68656C70u}}, // 'leag', 'sngp', 'help'
 };

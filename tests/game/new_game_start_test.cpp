@@ -1,5 +1,6 @@
 // A new game started through the program's real start-up on SDL's offscreen driver, by
-// pushed input only: Start New Game on the opening screen loads the tiny world, whose two
+// pushed input only: the preferences open from the opening screen and Cancel goes back;
+// Start New Game on the opening screen loads the tiny world, whose two
 // nations the new-game screen lists; both are chosen, the second's start is picked and
 // Finish among the screen's actions creates the game, which opens on the game status screen.
 #include "competitions/rule_group.h"
@@ -12,6 +13,7 @@
 #include "game/game_processes.h"
 #include "game/startup.h"
 #include "game_screens/game_status_screen.h"
+#include "game_screens/settings_screen.h"
 #include "game_screens/setup_screen.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/game_discovery.h"
@@ -31,6 +33,7 @@
 #include "tools/world_builder/world_manifest.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
+#include "widgets/popup_button.h"
 #include "widgets/table.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,8 @@ struct START_RUN
     int stage = 0;
     int wait = 0;
     int rows = 0;
+    int currencies = 0;
+    bool back_from_preferences = false;
     std::string nations;
     std::string cleared_help;
     bool finish_disabled_when_cleared = false;
@@ -168,12 +173,39 @@ void watch_start(CONTROL *)
     const bool drawn = shown && client->was_shown() && shown->count_dirty_rectangles() == 0;
     switch (run.stage) {
     case 0: {
+        // The preferences first, and back from them.
+        auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
+        WIDGET *preferences = opening ? opening->find_child(code("pref")) : nullptr;
+        if (!drawn || !preferences)
+            return;
+        if (run.wait == 0)
+            write_png(run.pictures / "opening.png", *window);
+        if (click_step(run.wait, window, preferences->get_rectangle()))
+            run.stage = 20;
+        return;
+    }
+    case 20: {
+        auto *settings = dynamic_cast<SETTINGS_SCREEN *>(shown);
+        auto *currencies = settings ? dynamic_cast<POPUP_BUTTON *>(settings->find_child(code("curr"))) : nullptr;
+        WIDGET *cancel = settings ? settings->find_child(code("canc")) : nullptr;
+        if (!drawn || !currencies || !cancel)
+            return;
+        if (run.wait == 0) {
+            MENU_ITEM_REF items;
+            currencies->get_menu_source(items);
+            run.currencies = items ? items->count_items() : 0;
+            write_png(run.pictures / "preferences.png", *window);
+        }
+        if (click_step(run.wait, window, cancel->get_rectangle()))
+            run.stage = 21;
+        return;
+    }
+    case 21: {
         auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
         WIDGET *start = opening ? opening->find_child(code("newg")) : nullptr;
         if (!drawn || !start)
             return;
-        if (run.wait == 0)
-            write_png(run.pictures / "opening.png", *window);
+        run.back_from_preferences = true;
         if (click_step(run.wait, window, start->get_rectangle()))
             run.stage = 1;
         return;
@@ -305,6 +337,8 @@ TEST(NewGameStart, StartNewGameListsTheWorldsNationsAndFinishCreatesTheChosenGam
             ADD_FAILURE() << report.caption << ": " << report.body;
     }
     EXPECT_EQ(run.stage, 10);
+    EXPECT_EQ(run.currencies, 25);
+    EXPECT_TRUE(run.back_from_preferences);
     EXPECT_EQ(run.rows, 2);
     EXPECT_EQ(run.cleared_help, "You must select at least one nation before you can create a new game.");
     EXPECT_TRUE(run.finish_disabled_when_cleared);
