@@ -357,13 +357,15 @@ bool INJURY_MANAGER::recover_player(ACTUAL_PLAYER *player, PLAYER_INJURY *injury
     const uint8_t slot = injury->list_position;
     if (!player->remove_injury(slot))
         return false;
-    // His later injuries moved down a place.
-    for (int32_t i = 0; i < full_training.get_count(); ++i) {
-        RECOVERY *recovery = full_training.get(i);
-        if (recovery && recovery->person == player->get_index() && recovery->injury_slot != RECOVERY::no_slot &&
-            recovery->injury_slot >= slot)
-            --recovery->injury_slot;
-    }
+    // His later injuries moved down a place, in both lists: one still waiting for light
+    // training would otherwise look for a slot he no longer fills and outlast its date.
+    for (auto *list : {&light_training, &full_training})
+        for (int32_t i = 0; i < list->get_count(); ++i) {
+            RECOVERY *recovery = list->get(i);
+            if (recovery && recovery->person == player->get_index() && recovery->injury_slot != RECOVERY::no_slot &&
+                recovery->injury_slot >= slot)
+                --recovery->injury_slot;
+        }
     // Without the history files (a load that found no saved file) the healed injury is
     // not recorded.
     if (history_desc)

@@ -115,6 +115,30 @@ TEST_F(InjuryPass, ReturnsToTrainingMakeNewsAfterLongInjuries)
     }
 }
 
+// A player hurt twice: the first injury heals while the second still waits for light
+// training; the second moves up to the first place and still ends on its own date.
+TEST_F(InjuryPass, ASecondInjuryWaitingForLightTrainingEndsOnItsDateWhenTheFirstHeals)
+{
+    const int32_t type = add_type(10, 1, 10, 5, 0, 50);
+    ACTUAL_PLAYER *player = add_player(first);
+    give_injury(player, type, 4, 5);
+    PLAYER_INJURY *second = give_injury(player, type, 0, 10);
+    second->light_training_day = 6;
+    manager.get_full_training().add(schedule(player->get_index(), 0, 1, 1));
+    manager.get_light_training().add(schedule(player->get_index(), 1, 6, 10));
+    set_today(today().add_days(1));
+    manager.process_recoveries();
+    ASSERT_EQ(player->get_injury_count(), 1);
+    ASSERT_EQ(player->get_injury(0), second);
+    ASSERT_EQ(manager.get_light_training().get_count(), 1);
+    EXPECT_EQ(manager.get_light_training().get(0)->injury_slot, 0);
+    set_today(today().add_days(10));
+    manager.process_recoveries();
+    EXPECT_FALSE(player->is_injured());
+    EXPECT_EQ(manager.get_light_training().get_count(), 0);
+    EXPECT_EQ(manager.get_full_training().get_count(), 0);
+}
+
 // A danger date older than five days infects nobody and goes.
 TEST_F(InjuryPass, OldDangerDatesAreDropped)
 {
