@@ -376,11 +376,15 @@ bool GAME::load_new_game_database(bool schedule)
                          RAW_STRING().translate("Couldn't load the database", 0));
         return false;
     }
-    if (RULE_GROUP_MANAGER *manager = get_rule_group_manager())
-        manager->create_rule_groups(false);
+    // The clock is at the world's start before the rule groups bind: binding sets their
+    // transfer rules up, and the market lays out their windows from today. A group whose
+    // season is never started in this game keeps that calendar, so laid out from the
+    // world's own date it would miss the deadlines between the two.
     QV_DATE world_start;
     world_start.set_date_and_time(0, world_start_day, world_start_month, world_start_year, 0);
     database->set_current_date(world_start);
+    if (RULE_GROUP_MANAGER *manager = get_rule_group_manager())
+        manager->create_rule_groups(false);
     end_progress();
     if (!continue_auto_setup())
         GLOBAL_SCREEN::show_start_new_game();

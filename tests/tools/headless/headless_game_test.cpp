@@ -2094,6 +2094,46 @@ TEST_F(Headless, ALoadedGameWithAHumanPlaysOnAsTheUnbrokenRun)
 
 namespace {
 
+// The market's calendar as (rule group code, date, kind, window) lines, sorted: the same
+// lines in two runs are the same calendar whatever the records' addresses.
+std::vector<std::string> deadline_calendar()
+{
+    std::vector<std::string> lines;
+    DEL_STEP_ARRAY<TRANSFER_DEADLINE_DAY *, int16_t, 50> &days = get_transfer_manager()->get_deadline_days();
+    for (int32_t i = 0; i < days.get_count(); ++i)
+        if (const TRANSFER_DEADLINE_DAY *day = days.get(i))
+            lines.push_back(std::string(day->rules_owner ? day->rules_owner->get_code().get_text() : "-") + " " +
+                            std::to_string(day->date.get_value()) + " " + std::to_string(day->kind) + " " +
+                            std::to_string(day->index));
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+// A new game lays out every rule set's transfer deadlines from its own start, as a load of
+// it on that day does: a group whose season the game never starts keeps the calendar its
+// binding laid out, and laid out from the world's file date it missed January's deadline.
+TEST_F(Headless, ANewGamesTransferCalendarIsTheOneItsLoadLaysOut)
+{
+    std::vector<std::string> made;
+    {
+        HEADLESS_GAME driver(program(), 6000);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        made = deadline_calendar();
+        ASSERT_TRUE(driver.save("calendar_start")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program(), 6000);
+    ASSERT_TRUE(again.load("calendar_start")) << again.get_failure();
+    const std::vector<std::string> loaded = deadline_calendar();
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(made, loaded);
+}
+
+namespace {
+
 // Whether any player's current injury should have ended by the day.
 struct INJURY_CENSUS
 {
