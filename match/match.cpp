@@ -496,6 +496,16 @@ void MATCH::raise_tick_mark(int32_t tick)
         ++tick_marks[tick];
 }
 
+void MATCH::lower_tick_mark(int32_t tick)
+{
+    if (!tick_marks || tick < 0 || tick >= tick_mark_count)
+        return;
+    if (tick_marks[tick] > 0)
+        --tick_marks[tick];
+    else
+        ++tick_mark_mismatches;
+}
+
 int32_t MATCH::get_tick_mark(int32_t tick) const
 {
     if (!tick_marks || tick < 0 || tick >= tick_mark_count)

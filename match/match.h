@@ -297,6 +297,10 @@ public:
     // tick outside the 64,000 the marks hold (or a match without them) is unmarked and is
     // never written.
     void raise_tick_mark(int32_t tick);
+    // Takes one off the tick's mark; a mark already at 0 stays so and the mismatch is
+    // counted.
+    void lower_tick_mark(int32_t tick);
+    int32_t tick_mark_mismatches = 0;
     int32_t get_tick_mark(int32_t tick) const;
     bool has_tick_marks() const { return tick_marks != nullptr; }
     // The side defending the goal line y = 0 in the current period, and the other.
@@ -699,6 +703,8 @@ public:
     bool is_corner() const;
     bool is_throw_in() const;
     bool is_penalty() const;
+    // The ball is out of play; strictly also while a set piece is being taken.
+    bool is_restart_in_progress(bool strict) const;
     // The ball runs loose off the player in possession.
     void spill_ball(MATCH_PLAYER *player);
     // The tick by which the ball next needs somebody's attention: where its plot ends.

@@ -114,7 +114,7 @@ void MATCH::flag_phase_players(bool keep)
         if (MATCH_PLAYER *player = phase_players[i]) {
             player->keeps_decision = keep ? 1 : 0;
             if (!keep)
-                player->schedule_decision(now);
+                player->set_next_decision(now, false);
         }
 }
 

@@ -370,7 +370,7 @@ void MATCH::play_shoot_out_tick()
             if (keeper)
                 keeper->move_step();
             if (taker && now >= taker->next_decision_tick && now >= ball.plot_end_tick) {
-                if (taker->decision_due) {
+                if (taker->may_decide_early) {
                     taker->think();
                     if (keeper)
                         keeper->decide_goalkeeper();

@@ -245,7 +245,7 @@ void MATCH::flag_active_persons()
 {
     for (int32_t i = 0; i < imposed_count && i < imposed_limit; ++i)
         if (MATCH_PLAYER *player = imposed_players[i])
-            player->schedule_decision(now);
+            player->set_next_decision(now, false);
 }
 
 void MATCH::close_sides(int32_t goals_point)

@@ -73,3 +73,18 @@ bool MATCH::is_penalty() const
            (restart_kind == restart_kinds::penalty &&
             (set_piece_taker || (holder_flags(ball_player) & 0x200)));
 }
+
+bool MATCH::is_restart_in_progress(bool strict) const
+{
+    if (!(state_flags & match_states::ball_in_play))
+        return true;
+    if (!strict)
+        return false;
+    if ((state_flags & (match_phases::kick_off | match_phases::foul_free_kick)) ||
+        (holder_flags(ball_player) & (0x80 | 0x40)))
+        return true;
+    const bool goal_kick = (state_flags & match_phases::goal_kick) ||
+                           (restart_kind == restart_kinds::goal_kick &&
+                            (set_piece_taker || (holder_flags(ball_player) & 0x400)));
+    return is_corner() || is_throw_in() || goal_kick || is_penalty();
+}

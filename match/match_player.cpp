@@ -662,14 +662,6 @@ void MATCH_PLAYER::settle_statistics()
         match_stats->condition = static_cast<int8_t>(condition / 100);
 }
 
-void MATCH_PLAYER::schedule_decision(int32_t tick)
-{
-    next_decision_tick = tick;
-    decision_due = 1;
-    if (match)
-        match->raise_tick_mark(tick);
-}
-
 
 uint8_t MATCH_PLAYER::get_contract_kind(PERSON *person) const
 {

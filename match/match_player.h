@@ -72,7 +72,8 @@ public:
     bool is_in_left_channel() const;
     bool is_in_right_channel() const;
     bool get_own_side_in_possession() const { return own_side_in_possession != 0; }
-    // He decides again from the tick; without hold he may decide earlier.
+    // He decides again from the tick (its mark raised); without hold he may decide
+    // earlier.
     void set_next_decision(int32_t tick, bool hold);
     MATCH_PLAYER *get_nearest_opponent();
     int32_t get_opponents_near();
@@ -173,11 +174,37 @@ public:
     // the bench; his statistics record takes his person.
     void setup_for_match(MATCH *new_match, uint8_t squad_place, bool first_side);
 
-    // The decisions; a player without them holds his place.
-    void think() {}
+    // ---- Deciding and acting ----
+
+    // The one door to his next decision: the marks he holds are settled, a man on the ball
+    // waits until his decision is due, violent conduct may break out at a stoppage, and
+    // the rest goes to the routine for his situation. Think never commits the decision.
+    void think();
+    // Carries his decision out; nothing is carried out yet.
     void action() {}
+    // An assault or an angry run at a man at a stoppage; true when he chose one.
+    bool decide_violent_conduct();
+    // The routines think hands the decision to; until each is worked out the decision
+    // stays as it stands.
+    void decide_on_ball(uint8_t flags) {}
+    void decide_set_piece_position() {}
+    void decide_as_receiver() {}
+    void decide_off_ball() {}
     void decide_goalkeeper() {}
     void prepare_set_piece(uint8_t decides) {}
+    // Starts his run to the point, with no facing set at its end.
+    void move_to(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags);
+    // He decides again after the ticks and not before; flag 1 stops him where he stands,
+    // flag 2 ends his plot's action.
+    void postpone_decision(int32_t ticks, int32_t flags);
+    // His two announced ball contacts, each counted on its tick's mark (0 none).
+    void announce_contact_ticks(int32_t first, int32_t second);
+    void clear_contact_ticks();
+    // Takes back, once, the count his mark holds on the man he marks.
+    void release_counted_mark();
+    // An opponent by his place in his side's list of twenty-three; none for a place out
+    // of range or a man not on the pitch (one lying hurt on it is).
+    MATCH_PLAYER *get_opponent_at(int32_t index) const;
     // Brings him onto his plot at the current tick, with his distance to the ball, the
     // match's nearest man to it and whether he stands goal-side of it.
     void move_step();
@@ -557,8 +584,6 @@ public:
     int32_t challenge_value = 0;
     // He judges offside with a divisor drawn from his vision.
     uint8_t judges_offside = 0;
-    // His next decision is due at the tick.
-    void schedule_decision(int32_t tick);
     // A commentary event about him, alone or with a second figure, when the match raises
     // events.
     bool raise_event(int32_t event_id, int32_t first, int32_t second);
@@ -585,7 +610,6 @@ public:
     // The byte the ratings copy into his statistics record beside the mark.
     uint8_t rating_byte = 0;
     int32_t next_decision_tick = 0;
-    uint8_t decision_due = 0;
 
     // ---- What the match's scheduling and contests read of him ----
 

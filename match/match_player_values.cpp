@@ -204,6 +204,8 @@ void MATCH_PLAYER::set_next_decision(int32_t tick, bool hold)
 {
     next_decision_tick = tick;
     may_decide_early = hold ? 0 : 1;
+    if (match)
+        match->raise_tick_mark(tick);
 }
 
 MATCH_PLAYER *MATCH_PLAYER::get_nearest_opponent()

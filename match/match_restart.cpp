@@ -129,7 +129,7 @@ int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
     const bool shot_at = shooter && shooter->team != player.team;
     const bool goal_bound = ball.scoring_side && ball.scoring_side != player.team;
     if (!player.is_goalkeeper() || !(shot_at || goal_bound)) {
-        if (player.decision_due && player.next_decision_tick <= now)
+        if (player.may_decide_early && player.next_decision_tick <= now)
             return now;
         return -1;
     }
@@ -164,8 +164,7 @@ int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
         tick = now + 1;
     else if (random.get_number(3) < u)
         tick = now + 2;
-    player.schedule_decision(tick);
-    player.decision_due = 1;
+    player.set_next_decision(tick, false);
     return tick;
 }
 
@@ -196,7 +195,7 @@ void MATCH::resolve_contests()
                 contest_winner = goer;
                 continue;
             }
-            if (contester->decision_code == goalkeeper_claim && goer->decision_due)
+            if (contester->decision_code == goalkeeper_claim && goer->may_decide_early)
                 goer->decision_code = beaten_by_goalkeeper;
             else
                 goer->decision_code = group == 1 ? lost_to_group_a : lost_to_group_b;

@@ -410,9 +410,11 @@ TEST_F(MatchLoop, AGoalScoredWhileAFoulIsPendingIsBookedAndTakenBack)
     EXPECT_TRUE(match->referee->has_incident());
 
     // At the next decision tick the goal comes off and the foul is given (the victim's
-    // decision being due, there is work to do).
-    defenders.squad[4]->decision_due = 1;
+    // decision being due, there is work to do; every player may decide from the start,
+    // so the first tick's pass left him keeping his decision).
+    defenders.squad[4]->may_decide_early = 1;
     defenders.squad[4]->next_decision_tick = 0;
+    defenders.squad[4]->keeps_decision = 0;
     for (int32_t i = 0; i < 100 && match->now <= scored_at + wait; ++i)
         match->run(0, 0, 0, 0, -1);
     EXPECT_EQ(scorers.goals, 0);

@@ -39,7 +39,7 @@ protected:
         for (MATCH_TEAM *side : match->teams)
             for (MATCH_PLAYER *player : side->squad)
                 if (player)
-                    player->decision_due = player->keeps_decision = 0;
+                    player->may_decide_early = player->keeps_decision = 0;
         match->set_piece_taker = nullptr;
         match->shooter = nullptr;
     }
@@ -85,7 +85,7 @@ TEST_F(MatchRestart, ContestsForTheBallGoToTheStrongerDecision)
         goer->contested_by = contester->contested_by = nullptr;
         goer->decision_code = c.goer_code;
         goer->decision_value = c.goer_value;
-        goer->decision_due = c.goer_due ? 1 : 0;
+        goer->may_decide_early = c.goer_due ? 1 : 0;
         contester->decision_code = c.contester_code;
         contester->decision_value = c.contester_value;
         match->phase_players[0] = goer;
@@ -148,7 +148,7 @@ TEST_F(MatchRestart, AGoalkeeperFacingAShotReactsAfterADrawnDelay)
             ++by_tick[delay];
             // His own side's goalkeeper faces nothing and draws nothing.
             RANDOM before = match->random;
-            home->get_goalkeeper()->decision_due = 0;
+            home->get_goalkeeper()->may_decide_early = 0;
             EXPECT_EQ(match->schedule_player_decision(*home->get_goalkeeper()), -1);
             expect_draws(before, match->random, {}, "team-mate's shot");
         }
@@ -209,7 +209,7 @@ TEST_F(MatchRestart, SelectionBringsBackTheInjuredAndWaitsForTheTakerStepUp)
     // of the outfield players.
     hurt->pitch_status = pitch_statuses::on_pitch;
     MATCH_PLAYER *due = home->squad[4];
-    due->schedule_decision(match->now);
+    due->set_next_decision(match->now, false);
     EXPECT_TRUE(match->select_deciding_players(false));
     EXPECT_EQ(match->phase_player_count, 1);
     EXPECT_EQ(match->phase_players[0], due);
@@ -218,7 +218,7 @@ TEST_F(MatchRestart, SelectionBringsBackTheInjuredAndWaitsForTheTakerStepUp)
     due->keeps_decision = 1;
     EXPECT_FALSE(match->select_deciding_players(false));
     EXPECT_EQ(due->keeps_decision, 1);
-    home->squad[3]->schedule_decision(match->now);
+    home->squad[3]->set_next_decision(match->now, false);
     EXPECT_TRUE(match->select_deciding_players(false));
     EXPECT_EQ(match->phase_players[0], home->squad[3]);
     EXPECT_EQ(due->keeps_decision, 0);
@@ -351,7 +351,7 @@ TEST_F(MatchRestart, AFreeKickMovedForwardIsClassedAgain)
     match->restart_counter = 1;
     EXPECT_EQ(match->get_free_kick_kind(*away, match->restart_x, match->restart_y), 12);
     MATCH_PLAYER *phase = away->squad[3];
-    phase->decision_due = 0;
+    phase->may_decide_early = 0;
     match->phase_players[0] = phase;
     match->phase_player_count = 1;
 
@@ -360,7 +360,7 @@ TEST_F(MatchRestart, AFreeKickMovedForwardIsClassedAgain)
     EXPECT_EQ(match->set_piece_taker, holder);
     EXPECT_EQ(match->restart_counter, 40);
     EXPECT_EQ(phase->next_decision_tick, match->now);
-    EXPECT_EQ(phase->decision_due, 1);
+    EXPECT_EQ(phase->may_decide_early, 1);
 }
 
 TEST_F(MatchRestart, TheRestartWaitsForTheTakerToReachTheBall)

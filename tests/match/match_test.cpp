@@ -461,12 +461,12 @@ TEST_F(MatchSetUp, TickMarksOutsideTheMatchAreNeverWritten)
     MATCH_PLAYER *player = match.teams[0]->squad[0];
     for (const int32_t tick : {64000, -1, INT32_MAX, INT32_MIN}) {
         match.raise_tick_mark(tick);
-        player->schedule_decision(tick);
+        player->set_next_decision(tick, false);
         EXPECT_EQ(match.get_tick_mark(tick), 0) << tick;
         EXPECT_EQ(player->next_decision_tick, tick);
     }
     match.raise_tick_mark(63999);
-    player->schedule_decision(63999);
+    player->set_next_decision(63999, false);
     EXPECT_EQ(match.get_tick_mark(63999), 2);
     EXPECT_EQ(match.get_tick_mark(63998), 0);
     match.prepare_kick_off(0, false);

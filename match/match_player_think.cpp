@@ -1,0 +1,201 @@
+// A player's think: the bookkeeping every decision shares and the choice of the routine
+// that decides for his situation; the small movement and timing steps the decisions and
+// the actions share.
+#include "match/match_player.h"
+
+#include "match/match.h"
+#include "match/match_geometry.h"
+#include "match/match_team.h"
+
+#include <algorithm>
+
+namespace {
+
+// Marks on a man more than this far behind a marker are not counted while the ball is live.
+constexpr int32_t mark_behind_limit = 40;
+// How close a man must be for violent conduct, and how far short of his man an angry
+// run stops, looking ahead this many ticks.
+constexpr int32_t assault_reach = 30;
+constexpr int32_t angry_stop_short = 20;
+constexpr int32_t angry_look_ahead = 8;
+constexpr int32_t assault_detail = 10000;
+constexpr int32_t waiting_detail = 200;
+constexpr int32_t waiting_cost = 50;
+
+} // namespace
+
+MATCH_PLAYER *MATCH_PLAYER::get_opponent_at(int32_t index) const
+{
+    if (!opposition || index < 0 || index >= squad_places)
+        return nullptr;
+    // A man hurt and lying on the pitch is still there to be fouled or marked.
+    MATCH_PLAYER *other = opposition->squad[index];
+    const bool there = other && (other->is_on_pitch() || other->pitch_status == pitch_statuses::injured_on_pitch);
+    return there ? other : nullptr;
+}
+
+void MATCH_PLAYER::release_counted_mark()
+{
+    // The count goes with the man it was counted on, whether or not the marking decision
+    // was carried out: a mark held is released once.
+    MATCH_PLAYER *held = marked_player;
+    marked_player = nullptr;
+    if (!held)
+        return;
+    --held->marker_count;
+    if (held->first_marker == this)
+        held->first_marker = nullptr;
+    held->marker_count = std::max(held->marker_count, 0);
+}
+
+void MATCH_PLAYER::think()
+{
+    if (!match)
+        return;
+    MATCH &m = *match;
+
+    release_counted_mark();
+    decision.opponent_index = -1;
+    hindrance = 0;
+    if (action_imposed)
+        return;
+
+    if (has_ball) {
+        if (current.action == ME_STEP_UP_TO_TAKE_SET_PIECE)
+            return;
+        if (!may_decide_early && next_decision_tick > m.now) {
+            decision.action = ME_WAITING_TO_MAKE_ON_BALL_DECISION;
+            decision.detail = possession_score + waiting_detail;
+            possession_score -= waiting_cost;
+            return;
+        }
+        decide_on_ball(0);
+        return;
+    }
+
+    const bool restart = m.is_restart_in_progress(true);
+    if (!restart && m.ball_put_out_for_injury) {
+        // Play waits for the injured man; once he is seen to, the side that put the ball
+        // out waits while the other restarts.
+        if (m.waiting_player || (m.last_passer && m.last_passer->team == team)) {
+            decision.action = ME_NO_ACTION;
+            return;
+        }
+    }
+
+    const bool period_running = (m.state_flags & match_states::timed_play) != 0;
+    if (period_running && !(m.state_flags & match_states::ball_in_play) && decide_violent_conduct())
+        return;
+
+    if (restart) {
+        decide_set_piece_position();
+    } else if (is_intended_receiver) {
+        decide_as_receiver();
+        return;
+    } else if (is_goalkeeper()) {
+        decide_goalkeeper();
+        return;
+    } else if (period_running) {
+        decide_off_ball();
+    }
+
+    // The new mark is counted on the man it names, unless he is left well behind in play.
+    if (!is_marking_code(decision))
+        return;
+    MATCH_PLAYER *mark = get_opponent_at(decision.mark_index);
+    if (!mark)
+        return;
+    if (m.state_flags & match_states::ball_in_play) {
+        const bool behind = attacks_up ? mark->y < y - mark_behind_limit : mark->y > y + mark_behind_limit;
+        if (behind)
+            return;
+    }
+    if (++mark->marker_count == 1)
+        mark->first_marker = this;
+    marked_player = mark;
+}
+
+bool MATCH_PLAYER::decide_violent_conduct()
+{
+    if (!match)
+        return false;
+    const MATCH &m = *match;
+
+    if (MATCH_PLAYER *rival = grudge_target) {
+        // A grudge against a man no longer on the pitch has nobody to go for.
+        if (!rival->is_on_pitch() || get_distance_to(rival->x, rival->y, false) < assault_reach ||
+            !check_discipline_reaction(4, rival))
+            return false;
+        int32_t at_x = rival->x, at_y = rival->y, at_speed = 0, exertion = 0;
+        uint8_t code = 0;
+        int16_t facing = rival->direction;
+        rival->get_plot_state(at_x, at_y, code, facing, at_speed, exertion, m.now + angry_look_ahead);
+        const int16_t towards = get_direction_to(at_x, at_y);
+        decision.x = at_x - direction_offset_x(towards, angry_stop_short);
+        decision.y = at_y - direction_offset_y(towards, angry_stop_short);
+        decision.action = ME_MOVE_ANGRILY_TOWARDS_PLAYER;
+        decision.speed = get_running_speed();
+        decision.mark_index = static_cast<int8_t>(rival->team_list_index);
+        return true;
+    }
+
+    if (!pressure_valid)
+        assess_pressure();
+    MATCH_PLAYER *victim = nearest_opponent;
+    if (!victim || get_distance_to(victim->x, victim->y, true) >= assault_reach)
+        return false;
+    int32_t code = 0;
+    if (check_discipline_reaction(6, victim))
+        code = check_discipline_reaction(3, nullptr) ? ME_HEAD_BUTT
+                                                     : (random(2) != 0 ? ME_PUNCH_OPPONENT : ME_KICK_OPPONENT);
+    else if (check_discipline_reaction(5, victim))
+        code = ME_KICK_OPPONENT;
+    else if (check_discipline_reaction(4, victim))
+        code = ME_SHOVE_OPPONENT;
+    else
+        return false;
+
+    decision.action = code;
+    decision.mark_index = static_cast<int8_t>(victim->team_list_index);
+    decision.detail = assault_detail;
+    // The victim goes down whatever he was about to do: he moves to the end of the list
+    // of imposed actions.
+    victim->decision.action = ME_GET_ASSAULTED;
+    victim->unlist_for_action();
+    victim->list_for_action();
+    victim->action_imposed = 1;
+    return true;
+}
+
+void MATCH_PLAYER::move_to(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags)
+{
+    plot_path(to_x, to_y, run_speed, flags, -1, 0);
+}
+
+void MATCH_PLAYER::postpone_decision(int32_t ticks, int32_t flags)
+{
+    if (flags & 1)
+        place_at(x, y, direction);
+    if (flags & 2)
+        set_plot_action(0);
+    set_next_decision((match ? match->now : 0) + ticks, true);
+}
+
+void MATCH_PLAYER::announce_contact_ticks(int32_t first, int32_t second)
+{
+    if (match) {
+        for (const int32_t old : {contact_tick_1, contact_tick_2})
+            if (old != 0)
+                match->lower_tick_mark(old);
+        for (const int32_t announced : {first, second})
+            if (announced != 0)
+                match->raise_tick_mark(announced);
+    }
+    contact_tick_1 = first;
+    contact_tick_2 = second;
+}
+
+void MATCH_PLAYER::clear_contact_ticks()
+{
+    announce_contact_ticks(0, 0);
+}
