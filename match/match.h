@@ -531,6 +531,10 @@ public:
     int32_t mean_x = 375;
     int32_t mean_y = 550;
     MATCH_PLAYER *contest_winner = nullptr;
+    // The tick a dribbler last went past the goalkeeper; what a sprint's strain risk gains
+    // from the weather.
+    int32_t keeper_beaten_tick = -1;
+    int32_t weather_strain_risk = 0;
     MATCH_PLAYER *ball_fetcher = nullptr;
     MATCH_PLAYER *card_offender = nullptr;
     // The restart: every player in place, the taker at the ball, the ticks before which
@@ -705,6 +709,14 @@ public:
     bool is_penalty() const;
     // The ball is out of play; strictly also while a set piece is being taken.
     bool is_restart_in_progress(bool strict) const;
+    // The ball springs off the player (or off nowhere) on a new loose flight, kept low
+    // when asked; nobody has it after.
+    void deflect_ball(MATCH_PLAYER *player, bool low);
+    // A loose ball's pace range and lift, and the tag its flight carries for an action.
+    static constexpr int32_t loose_pace_low = 200;
+    static constexpr int32_t loose_pace_high = 500;
+    static constexpr int32_t loose_lift = 3;
+    static constexpr int32_t loose_ball_tag = 150;
     // The ball runs loose off the player in possession.
     void spill_ball(MATCH_PLAYER *player);
     // The tick by which the ball next needs somebody's attention: where its plot ends.

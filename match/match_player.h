@@ -180,8 +180,10 @@ public:
     // waits until his decision is due, violent conduct may break out at a stoppage, and
     // the rest goes to the routine for his situation. Think never commits the decision.
     void think();
-    // Carries his decision out; nothing is carried out yet.
-    void action() {}
+    // Carries his decision out: the foul judgement and reactions, a dribble past a man, the
+    // spotlight and a set-piece taker's step up; then the action itself and the commit. A
+    // code with nothing to carry it out is warned of and left as it was.
+    void action();
     // An assault or an angry run at a man at a stoppage; true when he chose one.
     bool decide_violent_conduct();
     // The routines think hands the decision to; until each is worked out the decision
@@ -205,6 +207,11 @@ public:
     // An opponent by his place in his side's list of twenty-three; none for a place out
     // of range or a man not on the pitch (one lying hurt on it is).
     MATCH_PLAYER *get_opponent_at(int32_t index) const;
+    // Whether running at the speed strains him (he is hurt and his decision committed);
+    // the top speed he is measured against is the caller's.
+    bool check_sprint_strain(int32_t run_speed, int32_t top_speed);
+    // The draw below his decisions the handlers share this action.
+    int32_t decision_roll = 0;
     // Brings him onto his plot at the current tick, with his distance to the ball, the
     // match's nearest man to it and whether he stands goal-side of it.
     void move_step();
@@ -775,6 +782,16 @@ public:
 
 private:
     static constexpr int32_t consistency_byte = 57;
+    // The parts of action: the foul judgement with the level and verdict it gives, the
+    // dribble credited, the spotlight, the step up (true: the action ends there), then the
+    // action by its code, the fouls and going down.
+    void judge_incident(int32_t entry, int32_t &level, int32_t &verdict);
+    void credit_dribble();
+    void keep_spotlight();
+    bool step_up_to_set_piece(int32_t entry);
+    void carry_out(int32_t entry, bool entry_foul, int32_t level, int32_t verdict);
+    void carry_out_foul(int32_t entry, bool entry_foul, int32_t level, int32_t verdict);
+    void go_down();
     // The percentage his temper is scaled by every 80 ticks: calmer ahead, hotter behind.
     int32_t get_temper_factor() const;
     // Set-up: the likes and dislikes that matter today, a side's liking (kind 1) or

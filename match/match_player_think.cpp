@@ -199,3 +199,22 @@ void MATCH_PLAYER::clear_contact_ticks()
 {
     announce_contact_ticks(0, 0);
 }
+
+bool MATCH_PLAYER::check_sprint_strain(int32_t run_speed, int32_t top_speed)
+{
+    if (!match)
+        return false;
+    // A man slowed to nothing by those around him is still measured against a speed of 1.
+    const int64_t share = int64_t(run_speed) * 100 / std::max(top_speed, 1);
+    const auto p = static_cast<int32_t>(std::min<int64_t>(share, 100));
+    if (p <= 90)
+        return false;
+    const int32_t s = random(match_injury_proneness + 2) + match->weather_strain_risk;
+    const int32_t severity = random(10);
+    if (s <= random((125 - p) * 4000))
+        return false;
+    suffer_injury(severity, nullptr, -1, decision.action);
+    current = decision;
+    possession_score = 0;
+    return true;
+}

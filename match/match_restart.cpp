@@ -403,6 +403,40 @@ void MATCH::spill_ball(MATCH_PLAYER *player)
         ball_player = nullptr;
 }
 
+void MATCH::deflect_ball(MATCH_PLAYER *player, bool low)
+{
+    MATCH_BALL &ball = *balls[0];
+    int32_t at_x = ball_x, at_y = ball_y, at_height = ball_z, at_pace = 0;
+    ball.get_position_now(at_x, at_y, at_height, at_pace);
+    // Off a player it flies on within 45 degrees of the way he met it, slower the more it
+    // turns; off nobody it may go anywhere.
+    int32_t turn = 0;
+    int32_t heading = 0;
+    if (player) {
+        turn = random.get_number(91) - 45;
+        heading = get_direction(player->x, player->y, at_x, at_y) + turn;
+    } else {
+        heading = random.get_number(360);
+    }
+    heading = (heading % 360 + 360) % 360;
+    const int32_t pace = std::clamp(at_pace - std::abs(turn), loose_pace_low, loose_pace_high);
+    if (ball_player) {
+        ball_player->has_ball = 0;
+        ball_player = nullptr;
+    }
+    ball.place(at_x, at_y, at_height);
+    BALL_KICK kick;
+    const auto d = static_cast<int16_t>(heading);
+    kick.target_x = at_x + direction_offset_x(d, pace / 2);
+    kick.target_y = at_y + direction_offset_y(d, pace / 2);
+    kick.speed = pace;
+    kick.lift = low ? 0 : loose_lift;
+    kick.tag = loose_ball_tag;
+    ball.plot_kick(kick);
+    if (player)
+        last_toucher = player;
+}
+
 bool MATCH::bring_ball_back()
 {
     MATCH_BALL &ball = *balls[0];

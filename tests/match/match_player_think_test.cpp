@@ -295,4 +295,370 @@ TEST_F(MatchPlayerThink, MarksAreCountedOnceOnTheManTheyName)
     EXPECT_EQ(first.marked_player, &substitute);
 }
 
+// ---- The executor ----
+
+// Codes with nothing to carry them out are warned of, neither move nor commit, and bring
+// the match's next decision forward to his; a wait for the ball's contact is no error.
+TEST_F(MatchPlayerThink, ACodeWithNothingToCarryItOutIsWarnedOf)
+{
+    MATCH_PLAYER &p = player(0, 6);
+    const struct
+    {
+        int32_t code;
+        int32_t warnings;
+    } cases[] = {{4242, 1}, {ME_STEP_BACK_TO_TAKE_SET_PIECE, 1}, {ME_STEP_UP_TO_TAKE_SET_PIECE, 1},
+                 {ME_STRAY_OFFSIDE, 1}, {3, 0}};
+    for (const auto &c : cases) {
+        clear_captured_reports();
+        match->next_decision_tick = match->now + 100;
+        p.set_next_decision(match->now + 7, false);
+        p.current.action = ME_MOVE_TO_TACTIC_POS;
+        p.decision.action = c.code;
+        p.decision.x = 600;
+        p.decision.y = 900;
+        const int32_t plot_end = p.plot_end_tick;
+        p.action();
+        EXPECT_EQ(count_captured_reports(no_decision), c.warnings) << c.code;
+        EXPECT_EQ(get_captured_reports().size(), size_t(c.warnings)) << c.code;
+        EXPECT_EQ(p.current.action, ME_MOVE_TO_TACTIC_POS) << c.code;
+        EXPECT_EQ(p.plot_end_tick, plot_end) << c.code;
+        EXPECT_EQ(match->next_decision_tick, match->now + 7) << c.code;
+    }
+    ASSERT_EQ(get_captured_reports().size(), 0u);
+    p.decision.action = 4242;
+    p.action();
+    ASSERT_EQ(get_captured_reports().size(), 1u);
+    EXPECT_EQ(get_captured_reports()[0].body, std::string("Warning 0x0001: ") + no_decision);
+}
+
+// A man who cannot be bothered stands for 4 ticks at a small cost when his effort roll
+// is made, 16 at a larger one when not; one too tired stands 16. Both commit.
+TEST_F(MatchPlayerThink, AManWhoWillNotRunStandsAndLosesRating)
+{
+    MATCH_PLAYER &p = player(0, 6);
+    p.place_at(300, 500, 0);
+    p.move_to(600, 900, p.get_running_speed(), 0);
+    ASSERT_GT(p.plot_end_tick, match->now);
+    for (const int32_t code : {ME_CANT_BE_ARSED, ME_TOO_TIRED}) {
+        for (int32_t round = 0; round < 6; ++round) {
+            p.move_to(600, 900, p.get_running_speed(), 0);
+            p.decision.action = code;
+            RANDOM copy = match->random;
+            copy.get_number(p.match_decisions + 5);
+            const int32_t a = copy.get_number(p.work_rate_bias);
+            const int32_t b = copy.get_number(200);
+            const bool effort = code == ME_CANT_BE_ARSED && copy.get_number(p.match_work_rate + (a > b ? 20 : 2)) != 0;
+            const int32_t rating = p.rating_points;
+            p.action();
+            const int32_t pause = code == ME_TOO_TIRED ? 16 : (effort ? 4 : 16);
+            const int32_t cost = code == ME_TOO_TIRED ? -3 : (effort ? -3 : -10);
+            EXPECT_EQ(p.next_decision_tick, match->now + pause) << code;
+            EXPECT_EQ(p.may_decide_early, 0) << code;
+            EXPECT_EQ(p.rating_points - rating, cost) << code;
+            EXPECT_EQ(p.plot_end_tick, match->now) << code << ": he stops where he is";
+            EXPECT_EQ(p.current.action, code);
+        }
+    }
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// The foul judgement runs within 50 of the ball or for a foul code only: at 50 with no
+// foul code the only draw is the executor's own.
+TEST_F(MatchPlayerThink, TheFoulJudgementIsSkippedAwayFromTheBall)
+{
+    MATCH_PLAYER &p = player(0, 6);
+    MATCH_PLAYER &victim = player(1, 4);
+    for (const int32_t distance : {50, 49}) {
+        p.ball_distance = distance;
+        p.decision.action = ME_CONTINUE_MOVE_TO_BALL;
+        p.decision.opponent_index = static_cast<int8_t>(victim.team_list_index);
+        RANDOM copy = match->random;
+        copy.get_number(p.match_decisions + 5);
+        p.action();
+        const bool untouched = match->random.get_number(1 << 30) == copy.get_number(1 << 30);
+        EXPECT_EQ(untouched, distance == 50) << distance;
+    }
+}
+
+// Without a man named, only a handball is noted by those who see one.
+TEST_F(MatchPlayerThink, WithNoOpponentOnlyAHandballIsNoted)
+{
+    MATCH_PLAYER &p = player(0, 6);
+    put_ball_at(p.x, p.y);
+    p.ball_distance = 0;
+    MATCH_PERSON *watchers[] = {&p, match->teams[0]->manager, match->teams[1]->manager};
+    bool handball_seen = false;
+    for (int32_t round = 0; round < 20; ++round) {
+        for (MATCH_PERSON *watcher : watchers)
+            watcher->clear_incident();
+        match->referee->clear_incident();
+        p.decision = DECISION();
+        p.decision.action = round % 2 ? ME_HANDBALL : ME_TRIP_OPPONENT;
+        p.action();
+        for (MATCH_PERSON *watcher : watchers) {
+            if (!watcher->has_incident())
+                continue;
+            EXPECT_EQ(watcher->incident.kind, ME_HANDBALL) << round;
+            EXPECT_EQ(watcher->incident.second_figure, nullptr);
+            EXPECT_EQ(watcher->incident.figure, &p);
+            handball_seen = true;
+        }
+    }
+    EXPECT_TRUE(handball_seen);
+}
+
+// A dive that the referee takes for a foul is not noted as a dive, but the diver's
+// standing drops all the same: by half of a poor standing, else by 10. A dive with no
+// foul found in the attacking third is noted.
+TEST_F(MatchPlayerThink, ADiveCostsTheDiverHisStanding)
+{
+    const struct
+    {
+        int32_t code, standing, after;
+        bool dive_noted;
+    } cases[] = {{ME_TRIP_OPPONENT, -60, -90, false},
+                 {ME_TRIP_OPPONENT, 40, 30, false},
+                 {ME_CONTINUE_MOVE_TO_BALL, 0, -10, true}};
+    for (const auto &c : cases) {
+        for (int32_t round = 0; round < 10; ++round) {
+            set_up_round(round);
+            MATCH_PLAYER &p = player(0, 6);
+            MATCH_PLAYER &diver = player(1, 4);
+            const int32_t at_y = diver.get_attacked_goal_line() == 0 ? 200 : diver.get_attacked_goal_line() - 200;
+            diver.place_at(300, at_y, 0);
+            p.place_at(300, at_y + 10, 180);
+            ASSERT_TRUE(diver.is_in_attacking_third());
+            put_ball_at(300, at_y + 5);
+            p.ball_distance = 5;
+            diver.current.action = ME_TAKE_A_DIVE;
+            diver.standing = c.standing;
+            p.decision.action = c.code;
+            p.decision.opponent_index = static_cast<int8_t>(diver.team_list_index);
+            p.action();
+            if (p.current.action != c.code && c.code == ME_TRIP_OPPONENT)
+                continue; // the referee saw something else: another round
+            EXPECT_EQ(diver.standing, c.after) << c.code << " " << c.standing;
+            const FIGURE_INCIDENT &noted = match->referee->incident;
+            EXPECT_EQ(noted.kind == ME_TAKE_A_DIVE, c.dive_noted) << c.code;
+            if (c.dive_noted) {
+                EXPECT_EQ(noted.figure, &diver);
+                EXPECT_EQ(noted.value, 2);
+                EXPECT_EQ(noted.flag_1, 5);
+            }
+            break;
+        }
+    }
+}
+
+// A taker stepping back whose run has ended steps up to the ball: the event, the step up
+// and its contact announced, and nothing carried out or committed; waiting to find his
+// set piece, he does not.
+TEST_F(MatchPlayerThink, ATakerWhoseRunHasEndedStepsUp)
+{
+    for (const int32_t code : {ME_FREE_KICK, ME_WAIT_TO_FIND_SET_PIECE_ACTION}) {
+        SetUp();
+        MATCH_PLAYER &p = player(0, 6);
+        put_ball_at(300, 500);
+        p.place_at(300, 470, 0);
+        p.has_ball = 1;
+        match->ball_player = &p;
+        p.on_ball_flags = 0x80;
+        p.current.action = ME_STEP_BACK_TO_TAKE_SET_PIECE;
+        p.decision.action = code;
+        ASSERT_LE(p.plot_end_tick, match->now);
+        p.action();
+        const bool stepped = code == ME_FREE_KICK;
+        EXPECT_EQ(events->has(8141), stepped) << code;
+        EXPECT_EQ(p.current.action, stepped ? ME_STEP_UP_TO_TAKE_SET_PIECE : ME_STEP_BACK_TO_TAKE_SET_PIECE) << code;
+        EXPECT_EQ(p.decision.action, code);
+        if (stepped) {
+            EXPECT_GT(p.plot_end_tick, match->now);
+            EXPECT_EQ(p.contact_tick_1, p.plot_end_tick);
+            EXPECT_EQ(p.next_decision_tick, p.plot_end_tick);
+            EXPECT_EQ(p.may_decide_early, 0);
+            EXPECT_LT(std::abs(p.current.y - 500), 20);
+        }
+        EXPECT_TRUE(get_captured_reports().empty()) << code;
+    }
+}
+
+// ---- Fouls, going down and the stoppage actions ----
+
+// Each foul is reported to the referee against its victim, springs the ball loose and
+// holds the offender for its time; the violent ones are only described; the stoppage
+// actions are neither carried out nor committed.
+TEST_F(MatchPlayerThink, FoulsAreReportedAndHoldTheOffender)
+{
+    const struct
+    {
+        int32_t code;
+        int32_t pause; // -1: the next decision untouched
+    } fouls[] = {{ME_SHIRT_TUG, -1},        {ME_ELBOW_OPPONENT, -1}, {ME_PUSH_OPPONENT, 4}, {ME_OBSTRUCT, 8},
+                 {ME_TRIP_OPPONENT, 8},     {513, 8},                {ME_TWO_FOOTED_TACKLE, 16}};
+    for (const auto &f : fouls) {
+        bool carried = false;
+        for (int32_t round = 0; round < 10 && !carried; ++round) {
+            set_up_round(round);
+            MATCH_PLAYER &p = player(0, 6);
+            MATCH_PLAYER &victim = player(1, 4);
+            victim.place_at(300, 505, 180);
+            p.place_at(300, 500, 0);
+            put_ball_at(300, 503);
+            p.ball_distance = 3;
+            p.set_next_decision(match->now + 30, false);
+            p.decision.action = f.code;
+            p.decision.mark_index = static_cast<int8_t>(victim.team_list_index);
+            p.action();
+            if (p.current.action != f.code)
+                continue; // judged as something else: another round
+            carried = true;
+            EXPECT_EQ(p.next_decision_tick, f.pause < 0 ? match->now + 30 : match->now + f.pause) << f.code;
+            const FIGURE_INCIDENT &noted = match->referee->incident;
+            EXPECT_EQ(noted.figure, &p) << f.code;
+            EXPECT_EQ(noted.kind, f.code);
+            EXPECT_EQ(noted.second_kind, f.code);
+            EXPECT_EQ(noted.second_figure, &victim) << f.code;
+            EXPECT_GT(match->balls[0]->get_plot_end_tick(), match->now) << f.code << ": the ball runs loose";
+            EXPECT_TRUE(get_captured_reports().empty());
+        }
+        EXPECT_TRUE(carried) << f.code;
+    }
+
+    for (int32_t code = ME_PUNCH_OPPONENT; code <= ME_EYEBALL_OPPONENT; ++code) {
+        SetUp();
+        MATCH_PLAYER &p = player(0, 6);
+        p.decision.action = code;
+        p.decision.mark_index = 4;
+        p.action();
+        if (p.current.action != code)
+            continue;
+        EXPECT_TRUE(events->has(MATCH_PLAYER::get_foul_event(code))) << code;
+    }
+
+    MATCH_PLAYER &p = player(0, 7);
+    for (const int32_t code : {475, 476, 477, 478, 479, 480, 1900, 1901, 1902, 1903, 1904, 1905}) {
+        p.current.action = ME_MOVE_TO_TACTIC_POS;
+        p.decision.action = code;
+        p.set_next_decision(match->now + 30, false);
+        p.action();
+        EXPECT_EQ(p.current.action, ME_MOVE_TO_TACTIC_POS) << code;
+        EXPECT_EQ(p.next_decision_tick, match->now + 30) << code;
+    }
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// A foul the referee makes of a tackle springs the ball off the tackler; a foul meant as
+// one springs it off the man fouled.
+TEST_F(MatchPlayerThink, ATripMadeFromATackleSpringsTheBallOffTheTackler)
+{
+    bool tackle_seen = false;
+    bool trip_seen = false;
+    for (int32_t round = 0; round < 300 && !(tackle_seen && trip_seen); ++round) {
+        set_up_round(round);
+        MATCH_PLAYER &p = player(0, 6);
+        MATCH_PLAYER &victim = player(1, 4);
+        victim.place_at(300, 505, 180);
+        p.place_at(300, 500, 0);
+        put_ball_at(300, 503);
+        p.ball_distance = 3;
+        const int32_t entry = round % 2 ? ME_SLIDE_TACKLE : ME_TRIP_OPPONENT;
+        p.decision.action = entry;
+        p.decision.mark_index = static_cast<int8_t>(victim.team_list_index);
+        p.action();
+        if (p.current.action != ME_TRIP_OPPONENT)
+            continue;
+        (entry == ME_SLIDE_TACKLE ? tackle_seen : trip_seen) = true;
+        EXPECT_EQ(match->last_toucher, entry == ME_SLIDE_TACKLE ? &p : &victim) << round;
+    }
+    EXPECT_TRUE(tackle_seen);
+    EXPECT_TRUE(trip_seen);
+}
+
+// A man fouled on the ball loses it forward along the ground to where he was going and
+// stays down 40 ticks; assaulted away from the ball he is down 0-7, or 40 while another
+// has the ball.
+TEST_F(MatchPlayerThink, AManGoingDownLosesTheBallForward)
+{
+    MATCH_PLAYER &p = player(1, 4);
+    p.place_at(300, 500, 180);
+    put_ball_at(300, 500);
+    p.has_ball = 1;
+    match->ball_player = &p;
+    p.speed = 30;
+    p.decision.action = ME_GET_FOULED;
+    p.decision.x = 300;
+    p.decision.y = 400;
+    p.action();
+    EXPECT_EQ(p.has_ball, 0);
+    EXPECT_EQ(match->ball_player, nullptr);
+    EXPECT_EQ(p.current.action, ME_GET_FOULED);
+    EXPECT_EQ(p.next_decision_tick, match->now + 40);
+    const MATCH_BALL &ball = *match->balls[0];
+    int32_t last_y = 500;
+    for (int32_t tick = match->now + 1; tick <= match->now + 10; ++tick) {
+        int32_t at_x = 0, at_y = 0, at_height = 0, at_pace = 0;
+        ball.get_position_at(at_x, at_y, at_height, at_pace, tick);
+        EXPECT_EQ(at_height, 0) << tick;
+        EXPECT_NEAR(at_x, 300, 5) << tick;
+        EXPECT_LE(at_y, last_y) << tick;
+        last_y = at_y;
+    }
+    EXPECT_LT(last_y, 500);
+
+    for (const bool other_on_ball : {false, true}) {
+        MATCH_PLAYER &victim = player(1, 5);
+        match->ball_player = other_on_ball ? &player(0, 2) : nullptr;
+        victim.decision.action = ME_GET_ASSAULTED;
+        victim.action();
+        if (other_on_ball)
+            EXPECT_EQ(victim.next_decision_tick, match->now + 40);
+        else
+            EXPECT_LT(victim.next_decision_tick, match->now + 8);
+        EXPECT_EQ(victim.current.action, ME_GET_ASSAULTED);
+    }
+}
+
+// A foul finds its victim by his place in his side's list: a substitute who came on is
+// found, a man substituted is nobody.
+TEST_F(MatchPlayerThink, AFoulFindsItsVictimByHisPlaceInTheSquad)
+{
+    for (const bool substituted : {false, true}) {
+        bool carried = false;
+        for (int32_t round = 0; round < 10 && !carried; ++round) {
+            set_up_round(round);
+            MATCH_PLAYER &p = player(0, 6);
+            MATCH_PLAYER &gone = player(1, 4);
+            MATCH_PLAYER &substitute = player(1, 13);
+            gone.pitch_status = pitch_statuses::substituted;
+            substitute.pitch_status = pitch_statuses::on_pitch;
+            substitute.place_at(300, 505, 180);
+            p.place_at(300, 500, 0);
+            put_ball_at(300, 503);
+            p.ball_distance = 3;
+            p.decision.action = ME_OBSTRUCT;
+            p.decision.mark_index = static_cast<int8_t>(substituted ? gone.team_list_index : substitute.team_list_index);
+            p.action();
+            if (p.current.action != ME_OBSTRUCT)
+                continue;
+            carried = true;
+            EXPECT_EQ(match->referee->incident.second_figure, substituted ? nullptr : &substitute);
+        }
+        EXPECT_TRUE(carried) << substituted;
+    }
+}
+
+// A sprint is measured against a top speed of at least 1: a man slowed to nothing is
+// checked for a strain (three draws) instead of dividing by nothing; well within his
+// speed he draws nothing.
+TEST_F(MatchPlayerThink, ASprintStrainIsMeasuredAgainstAtLeastASpeedOfOne)
+{
+    MATCH_PLAYER &p = player(0, 6);
+    for (const int32_t top : {0, -40, 10000}) {
+        RANDOM copy = match->random;
+        p.check_sprint_strain(150, top);
+        const bool drew = match->random.get_number(1 << 30) != copy.get_number(1 << 30);
+        EXPECT_EQ(drew, top <= 0) << top;
+    }
+}
+
 } // namespace

@@ -1,0 +1,401 @@
+// A player's action: what every decision goes through before it is carried out (the
+// foul judgement and how it is seen, a dribble past a man, the spotlight, a set-piece
+// taker's step up), the action itself by its code, and the commit that makes the decision
+// what he is doing. The fouls, going down and the stoppage actions are carried out here.
+#include "match/match_player.h"
+
+#include "foundation/error_reporter.h"
+#include "match/match.h"
+#include "match/match_ball.h"
+#include "match/match_geometry.h"
+#include "match/match_manager.h"
+#include "match/match_official.h"
+#include "match/match_stats.h"
+#include "match/match_team.h"
+
+#include <algorithm>
+
+namespace {
+
+// A decision that waits for the ball's contact on the next tick: no action and no error.
+constexpr int32_t contact_next_tick = 3;
+// Within this distance of the ball every decision is judged as a possible foul.
+constexpr int32_t judged_distance = 50;
+constexpr int32_t dive_event_code = ME_TAKE_A_DIVE;
+constexpr int32_t dive_level = 2;
+constexpr int32_t dive_verdict = 5;
+// The spotlight is reconsidered at most every this many ticks, away from both goals.
+constexpr int32_t spotlight_interval = 16;
+constexpr int32_t spotlight_goal_distance = 180;
+constexpr int32_t beaten_angle = 90;
+constexpr int32_t beaten_event = 8010;
+constexpr int32_t keeper_beaten_in_area_event = 8021;
+constexpr int32_t keeper_beaten_event = 8536;
+constexpr int32_t step_up_event = 8141;
+constexpr int32_t dribble_points = 100;
+constexpr uint8_t dribble_kind = 10;
+constexpr uint32_t restart_taker_flags = 0x40 | 0x80 | 0x200 | 0x400;
+constexpr int32_t foul_effort = -2000;
+constexpr int32_t going_down_effort = -500;
+constexpr int32_t going_down_pause = 40;
+constexpr int32_t assault_pause_range = 8;
+constexpr int32_t least_loose_speed = 50;
+constexpr int32_t angry_run_flags = 16;
+constexpr int32_t own_temper_after_angry_run = 120;
+constexpr int32_t rival_temper_after_angry_run = 140;
+
+// The offence the referee may find in a player going for a ball the opponent had: it has
+// no name but is carried out as a foul.
+constexpr int32_t unnamed_foul = 513;
+
+// Decisions that carry on what he is doing: his announced contacts stand.
+bool is_continuing_code(int32_t code)
+{
+    switch (code) {
+    case ME_WAITING_TO_MAKE_ON_BALL_DECISION:
+    case ME_WAIT_FOR_BALL_PLAYED_AHEAD_AND_RUN_ONTO:
+    case ME_CONTINUE_MOVE_TO_BALL:
+    case ME_CONTINUE_MOVE_INTO_SPACE:
+    case ME_CONTINUE_MOVE_TO_INTERCEPT_BALL:
+    case ME_CONTINUE_MOVE_TO_REBOUND:
+    case ME_CONTINUE_MOVE_INTO_CHANNEL:
+    case ME_CONTINUE_OVERLAP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a watcher took the challenge as, and how badly.
+struct PERCEPTION
+{
+    int32_t code = 0;
+    uint8_t level = 0;
+};
+
+} // namespace
+
+void MATCH_PLAYER::action()
+{
+    if (!match)
+        return;
+    MATCH &m = *match;
+    decision_roll = roll_decisions();
+    decision.decided_at_tick = m.now;
+    const int32_t entry = decision.action;
+    int32_t severity = 0;
+    const bool entry_foul = get_foul_severity(entry, severity);
+
+    // The referee's level and verdict, passed on unchanged into every incident noted.
+    int32_t level = 0;
+    int32_t verdict = 0;
+    if (ball_distance < judged_distance || entry_foul)
+        judge_incident(entry, level, verdict);
+    credit_dribble();
+    keep_spotlight();
+    if (step_up_to_set_piece(entry))
+        return;
+    if (entry != ME_NO_ACTION && !is_continuing_code(entry))
+        clear_contact_ticks();
+    carry_out(entry, entry_foul, level, verdict);
+}
+
+void MATCH_PLAYER::judge_incident(int32_t entry, int32_t &level, int32_t &verdict)
+{
+    MATCH &m = *match;
+    MATCH_REFEREE *referee = m.referee;
+    if (!referee)
+        return;
+    MATCH_PERSON *own_manager = team ? team->manager : nullptr;
+    MATCH_PERSON *other_manager = opposition ? opposition->manager : nullptr;
+    // The watchers see the action being carried out, as the referee judged it.
+    const auto perceive = [this](MATCH_PERSON *watcher, MATCH_PLAYER *victim) {
+        PERCEPTION seen;
+        const int32_t committed = current.action;
+        current.action = decision.action;
+        seen.code = watcher->perceive_challenge(this, seen.level, victim, true);
+        current.action = committed;
+        return seen;
+    };
+
+    const bool named = decision.opponent_index >= 0 || decision.mark_index >= 0;
+    MATCH_PLAYER *victim = named ? get_opponent_at(decision.opponent_index >= 0 ? decision.opponent_index
+                                                                              : decision.mark_index)
+                                 : nullptr;
+    if (!victim) {
+        decision.action = referee->judge_foul(this, nullptr, entry, level, verdict, false);
+        const auto verdict_byte = static_cast<uint8_t>(verdict);
+        for (MATCH_PERSON *watcher : {static_cast<MATCH_PERSON *>(this), own_manager, other_manager}) {
+            if (!watcher)
+                continue;
+            const PERCEPTION seen = perceive(watcher, nullptr);
+            if (seen.code == ME_HANDBALL)
+                watcher->set_incident(this, m.ball_x, m.ball_y, ME_HANDBALL, entry, nullptr, seen.level,
+                                      verdict_byte, 0);
+        }
+        return;
+    }
+
+    if (!victim->check_discipline_reaction(3, nullptr))
+        victim->grudge_target = nullptr;
+    if (const int32_t hurt = roll_foul_injury(); hurt != 0) {
+        victim->suffer_injury(hurt, this, entry, -1);
+        standing -= hurt;
+    }
+    decision.action = referee->judge_foul(this, victim, entry, level, verdict, false);
+    const auto verdict_byte = static_cast<uint8_t>(verdict);
+    int32_t judged_severity = 0;
+    const bool dive = victim->current.action == ME_TAKE_A_DIVE;
+    if (dive) {
+        const bool judged_foul = get_foul_severity(decision.action, judged_severity);
+        if (!judged_foul && (victim->is_in_attacking_third() || victim->through_on_goal))
+            referee->set_incident(victim, victim->x, victim->y, dive_event_code, dive_event_code, nullptr,
+                                  dive_level, dive_verdict, 0);
+        victim->standing -= std::max(10, -victim->standing / 2);
+    }
+
+    // The victim's own view of it, then the offender's and the two managers'.
+    const PERCEPTION felt = perceive(victim, victim);
+    int32_t felt_severity = 0;
+    if (get_foul_severity(felt.code, felt_severity)) {
+        standing -= felt_severity / 5;
+        victim->raise_temper(felt_severity);
+        if (victim->check_discipline_reaction(2, this))
+            victim->grudge_target = this;
+        victim->set_incident(this, m.ball_x, m.ball_y, felt.code, entry, victim, felt.level, verdict_byte, 0);
+    }
+    for (MATCH_PERSON *watcher : {static_cast<MATCH_PERSON *>(this), own_manager, other_manager}) {
+        if (!watcher)
+            continue;
+        const PERCEPTION seen = perceive(watcher, victim);
+        int32_t seen_severity = 0;
+        if (get_foul_severity(seen.code, seen_severity))
+            watcher->set_incident(this, m.ball_x, m.ball_y, seen.code, entry, victim, seen.level, verdict_byte,
+                                  dive ? 1 : 0);
+    }
+}
+
+void MATCH_PLAYER::credit_dribble()
+{
+    MATCH &m = *match;
+    if (!is_dribbling_ball_player() || current.mark_index < 0 || current.opponent_index >= 0)
+        return;
+    MATCH_PLAYER *beaten = get_opponent_at(current.mark_index);
+    if (!beaten)
+        return;
+    if (get_angle_difference(run_direction, get_direction_to(beaten->x, beaten->y)) <= beaten_angle) {
+        if (decision.mark_index < 0)
+            decision.mark_index = current.mark_index;
+        return;
+    }
+    int32_t event = beaten_event;
+    if (beaten == get_opposing_keeper()) {
+        if (beaten->is_in_own_area()) {
+            event = keeper_beaten_in_area_event;
+        } else {
+            event = keeper_beaten_event;
+            m.keeper_beaten_tick = m.now;
+        }
+    }
+    raise_event_with(event, *beaten, 0, 0);
+    if (m.referee && m.referee->has_incident())
+        return;
+    if (match_stats && match_stats->runs_past_opponent < 255)
+        ++match_stats->runs_past_opponent;
+    add_rating(dribble_points);
+    const auto tenth = [](int32_t value) { return static_cast<uint8_t>(std::clamp(value / 10, 0, 255)); };
+    last_action.set(dribble_kind, team_list_index, beaten->team_list_index, 0, tenth(m.ball_x), tenth(m.ball_y),
+                    tenth(decision.x), tenth(decision.y));
+}
+
+void MATCH_PLAYER::keep_spotlight()
+{
+    const MATCH &m = *match;
+    if (!m.events_on || m.now - spotlight_tick <= spotlight_interval)
+        return;
+    const bool in_play = is_set_piece_taker() || has_ball || is_dribbling_ball_player() || is_intended_receiver ||
+                         m.contest_winner == this;
+    if (spotlight && !in_play) {
+        spotlight = 0;
+        spotlight_tick = m.now;
+        return;
+    }
+    const bool away_from_goals = get_distance_to(centre_x, 0, false) > spotlight_goal_distance &&
+                                 get_distance_to(centre_x, pitch_max_y, false) > spotlight_goal_distance;
+    if (!away_from_goals)
+        return;
+    const bool lit = (is_intended_receiver && m.expected_reception_tick >= 0) || has_ball ||
+                     is_dribbling_ball_player() || is_set_piece_taker() || m.contest_winner == this;
+    if (!lit)
+        return;
+    if (!spotlight)
+        spotlight_tick = m.now;
+    spotlight = 1;
+}
+
+bool MATCH_PLAYER::step_up_to_set_piece(int32_t entry)
+{
+    MATCH &m = *match;
+    if (!has_ball || !(on_ball_flags & restart_taker_flags) || current.action != ME_STEP_BACK_TO_TAKE_SET_PIECE ||
+        entry == ME_WAIT_TO_FIND_SET_PIECE_ACTION || plot_end_tick > m.now)
+        return false;
+    raise_event(step_up_event, 0, 0);
+    const STEP_OFFSET &foot = get_short_step(get_direction_to(m.ball_x, m.ball_y), 0);
+    current.x = m.ball_x - foot.x;
+    current.y = m.ball_y - foot.y;
+    current.action = ME_STEP_UP_TO_TAKE_SET_PIECE;
+    move_to(current.x, current.y, get_running_speed(), run_flags::face_ball);
+    set_next_decision(plot_end_tick, true);
+    possession_tick = m.now;
+    announce_contact_ticks(plot_end_tick, 0);
+    return true;
+}
+
+void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int32_t verdict)
+{
+    MATCH &m = *match;
+    const int32_t code = decision.action;
+    switch (code) {
+    case ME_NO_ACTION:
+    case ME_WAIT_TO_FIND_SET_PIECE_ACTION:
+    case ME_MISCONTROL_BALL_WHILE_RUNNING:
+    case ME_CELEBRATE_GOAL:
+    case ME_LEAVE_PITCH:
+    case ME_ENTER_PITCH:
+    case ME_FETCH_DEAD_BALL:
+    case ME_GET_TREATMENT_OFF_FIELD:
+    case ME_GET_TREATMENT_ON_FIELD:
+    case ME_KICK_BALL_AWAY:
+    case ME_DISSENT:
+    case ME_SWEAR_AT_REF:
+    case ME_SWEAR_AT_LINESMAN:
+    case ME_PUSH_REF:
+    case ME_HIT_REF:
+        return;
+    case ME_CANT_BE_ARSED: {
+        const bool effort = roll_work_rate() != 0;
+        postpone_decision(effort ? 4 : 16, 1);
+        add_rating(effort ? -3 : -10);
+        break;
+    }
+    case ME_TOO_TIRED:
+        postpone_decision(16, 1);
+        add_rating(-3);
+        break;
+    case ME_WAITING_TO_MAKE_ON_BALL_DECISION:
+    case ME_WAIT_FOR_BALL_PLAYED_AHEAD_AND_RUN_ONTO:
+    case ME_CONTINUE_MOVE_TO_BALL:
+    case ME_CONTINUE_MOVE_INTO_SPACE:
+    case ME_CONTINUE_MOVE_TO_REBOUND:
+    case ME_CONTINUE_MOVE_INTO_CHANNEL:
+    case ME_CONTINUE_OVERLAP:
+    case ME_GK_WAIT_ON_INTERCEPTION:
+        break;
+    case ME_TAKE_A_DIVE:
+    case ME_GET_FOULED:
+    case ME_GET_ASSAULTED:
+        go_down();
+        break;
+    case ME_MOVE_ANGRILY_TOWARDS_PLAYER:
+        move_to(decision.x, decision.y, decision.speed, angry_run_flags);
+        set_next_decision(plot_end_tick, true);
+        current = decision;
+        announce_contact_ticks(plot_end_tick, 0);
+        raise_temper(own_temper_after_angry_run);
+        if (MATCH_PLAYER *rival = get_opponent_at(decision.mark_index))
+            rival->raise_temper(rival_temper_after_angry_run);
+        return;
+    case contact_next_tick:
+        m.next_decision_tick = std::min(m.next_decision_tick, next_decision_tick);
+        return;
+    default:
+        if ((code >= ME_HANDBALL && code <= ME_EYEBALL_OPPONENT) || code == unnamed_foul) {
+            carry_out_foul(entry, entry_foul, level, verdict);
+            break;
+        }
+        report_error(true, "MATCH_PLAYER::action() - No decision found", 1);
+        m.next_decision_tick = std::min(m.next_decision_tick, next_decision_tick);
+        return;
+    }
+    current = decision;
+}
+
+void MATCH_PLAYER::carry_out_foul(int32_t entry, bool entry_foul, int32_t level, int32_t verdict)
+{
+    MATCH &m = *match;
+    const int32_t code = decision.action;
+    if (code >= ME_PUNCH_OPPONENT && code <= ME_EYEBALL_OPPONENT) {
+        // The referee has judged violent conduct already: it is only described.
+        MATCH_PLAYER *victim = get_opponent_at(decision.mark_index);
+        if (m.data_version > 100 && victim)
+            raise_event_with(get_foul_event(code), *victim, 0, 0);
+        return;
+    }
+    MATCH_REFEREE *referee = m.referee;
+    const auto report = [&](MATCH_PLAYER *victim) {
+        const bool dive = victim && victim->current.action == ME_TAKE_A_DIVE;
+        if (referee)
+            referee->set_incident(this, m.ball_x, m.ball_y, code, entry, victim, level,
+                                  static_cast<uint8_t>(verdict), dive ? 1 : 0);
+    };
+    if (code == ME_HANDBALL) {
+        m.deflect_ball(this, false);
+        report(nullptr);
+        return;
+    }
+
+    change_condition(foul_effort);
+    const int32_t named = decision.mark_index >= 0 ? decision.mark_index : decision.opponent_index;
+    MATCH_PLAYER *victim = code != unnamed_foul && m.ball_player ? m.ball_player : get_opponent_at(named);
+    report(victim);
+    // What the foul turned from springs the ball off the man who made it; a foul meant as
+    // one, off the man fouled.
+    MATCH_PLAYER *rebound = entry_foul ? victim : this;
+    switch (code) {
+    case ME_SHIRT_TUG:
+    case ME_ELBOW_OPPONENT:
+        m.deflect_ball(nullptr, true);
+        break;
+    case ME_OBSTRUCT:
+        m.deflect_ball(nullptr, true);
+        postpone_decision(8, 1);
+        break;
+    case ME_TWO_FOOTED_TACKLE:
+        m.deflect_ball(rebound, true);
+        postpone_decision(16, 3);
+        break;
+    case ME_PUSH_OPPONENT:
+        m.deflect_ball(nullptr, true);
+        postpone_decision(4, 1);
+        break;
+    default: // a trip, and the foul with no name
+        m.deflect_ball(rebound, true);
+        postpone_decision(8, 1);
+        break;
+    }
+}
+
+void MATCH_PLAYER::go_down()
+{
+    MATCH &m = *match;
+    change_condition(going_down_effort);
+    int32_t pause = decision.action == ME_GET_ASSAULTED ? random(assault_pause_range) : going_down_pause;
+    if (has_ball) {
+        // The ball runs on along the ground to where he was going.
+        MATCH_BALL &ball = *m.balls[0];
+        ball.set_coords_to_ball_player(m.ball_z, this);
+        BALL_KICK kick;
+        kick.target_x = decision.x;
+        kick.target_y = decision.y;
+        kick.speed = std::max(speed, least_loose_speed);
+        kick.lift = -1;
+        kick.tag = MATCH::loose_ball_tag;
+        ball.plot_kick(kick);
+        has_ball = 0;
+        if (m.ball_player == this)
+            m.ball_player = nullptr;
+    } else if (m.ball_player) {
+        pause = going_down_pause;
+    }
+    postpone_decision(pause, 3);
+}
