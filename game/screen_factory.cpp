@@ -10,6 +10,7 @@
 #include "game_screens/setup_screen.h"
 #include "game_screens/start_new_game_screen.h"
 #include "game_screens/tactic_server.h"
+#include "game_screens/team_records_screen.h"
 #include "screen_framework/screen_settings.h"
 
 namespace {
@@ -53,6 +54,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             SEND_NEWS_SCREEN::server_receive(*message, *request);
         if (screen_id == SELECT_TEAM_SCREEN::screen_id && request->request_code >= 0)
             select_team_server_handler(*message, *request);
+        if (screen_id == TEAM_RECORDS_SCREEN::screen_id && request->request_code >= 0)
+            TEAM_RECORDS_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -70,6 +73,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new SETTINGS_SCREEN(*message) : new SETTINGS_SCREEN());
         if (screen_id == GAME_STATUS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new GAME_STATUS_SCREEN(*message) : new GAME_STATUS_SCREEN(0, 0));
+        if (screen_id == TEAM_RECORDS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new TEAM_RECORDS_SCREEN(*message)
+                                                      : new TEAM_RECORDS_SCREEN(static_cast<TEAM_BASE *>(nullptr)));
         return 0;
     default:
         return 0;

@@ -1,12 +1,23 @@
 #include "game_screens/team_records_screen.h"
 
 #include "competitions/comp.h"
+#include "competitions/rule_group.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
+#include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
+#include "game/game.h"
+#include "game_panels/info_panels/team_records_panel.h"
+#include "kernel/process.h"
 #include "managers/tcr_records.h"
+#include "managers/team_container_record_manager.h"
+#include "platform/colour.h"
+#include "screen_framework/screen_server.h"
+#include "widgets/event.h"
+#include "widgets/multi_box.h"
 #include "widgets/popup_button.h"
 
 namespace {
@@ -45,6 +56,35 @@ RAW_STRING translated(const char *text)
     return out;
 }
 
+// The categories a national side has no page for.
+constexpr uint32_t club_only_categories[] = {TEAM_RECORDS_SCREEN::positions_category,
+                                             TEAM_RECORDS_SCREEN::transfers_category};
+
+// Every page, with its chosen entry.
+constexpr uint32_t all_categories[] = {
+    TEAM_RECORDS_SCREEN::competitions_category, TEAM_RECORDS_SCREEN::records_category,
+    TEAM_RECORDS_SCREEN::positions_category,    TEAM_RECORDS_SCREEN::attendances_category,
+    TEAM_RECORDS_SCREEN::results_category,      TEAM_RECORDS_SCREEN::sequences_category,
+    TEAM_RECORDS_SCREEN::players_category,      TEAM_RECORDS_SCREEN::transfers_category};
+
+constexpr uint8_t screen_server_process = 1;
+
+bool send_to_window(MESSAGE &reply, const SELECT_SCREEN_INFO &request)
+{
+    PROCESS *server = request.server ? request.server : get_game();
+    if (!server)
+        return false;
+    server->send(reply, process_ids::screen_client_manager, request.connection);
+    return true;
+}
+
+bool nation_season_across_years(const TEAM_BASE &team)
+{
+    const NATION *nation = team.get_nation();
+    const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;
+    return group && group->is_season_across_years();
+}
+
 } // namespace
 
 TEAM_RECORDS_SCREEN::TEAM_RECORDS_SCREEN(TEAM_BASE *team) : XML_BASED_SCREEN(screen_id), team(team) {}
@@ -78,6 +118,150 @@ void TEAM_RECORDS_SCREEN::write_request(MESSAGE &message)
     for (const uint8_t entry : entries)
         if (!message.write_char(entry))
             return;
+}
+
+CONTAINER *TEAM_RECORDS_SCREEN::find_panels()
+{
+    if (!panels_looked_up) {
+        panels_looked_up = true;
+        panels = find_container(panels_id);
+    }
+    return panels;
+}
+
+bool TEAM_RECORDS_SCREEN::handle_event(uint32_t type, EVENT &event)
+{
+    if (type != built_type)
+        return XML_BASED_SCREEN::handle_event(type, event);
+    SCREEN_TITLE title;
+    title.text = translated("<%team#1-short> History");
+    title.text.insert_client(1, team);
+    if (team) {
+        title.background = COLOUR(team->get_background_colour(0));
+        title.text_colour = COLOUR(team->get_foreground_colour(0));
+        title.outline = COLOUR(team->get_trim_colour(0));
+    } else {
+        get_default_title_colours(title.text_colour, title.background, title.outline);
+    }
+    set_title(title);
+    // A rebuild made a new tree: the pages are looked up in it.
+    panels_looked_up = false;
+    if (CONTAINER *pages = find_panels()) {
+        pages->set_property(MULTI_BOX::selected_key, TYPED_VALUE::construct_unsigned_long(category));
+        ready = true;
+        if (is_national())
+            for (const uint32_t left_out : club_only_categories)
+                pages->set_property(MULTI_BOX::hide_page_key, TYPED_VALUE::construct_unsigned_long(left_out));
+        for (const uint32_t page : all_categories)
+            pages->set_child_property(page, TEAM_RECORDS_PANEL::view_key, TYPED_VALUE::construct_long(get_entry(page)));
+    }
+    request_refresh();
+    return XML_BASED_SCREEN::handle_event(type, event);
+}
+
+bool TEAM_RECORDS_SCREEN::handle_action(uint32_t action, EVENT &event)
+{
+    if (action != competition_view_action && action != period_view_action && action != record_view_action)
+        return XML_BASED_SCREEN::handle_action(action, event);
+    CONTAINER *pages = find_panels();
+    if (!pages)
+        return true;
+    pages->set_child_property(category, TEAM_RECORDS_PANEL::view_key,
+                              TYPED_VALUE::construct_long(event.get_value(id_key).get_long()));
+    for (const uint32_t page : all_categories) {
+        TYPED_VALUE chosen;
+        if (!pages->get_child_property(page, TEAM_RECORDS_PANEL::view_key, chosen))
+            continue;
+        if (page == competitions_category)
+            competitions_entry = chosen.get_long();
+        else if (const int32_t slot = entry_slot(page); slot >= 0)
+            entries[slot] = uint8_t(chosen.get_long());
+    }
+    request_refresh();
+    return true;
+}
+
+void TEAM_RECORDS_SCREEN::request_refresh()
+{
+    QVOS_MSG message;
+    if (!begin_message(message, data_request) || !DATABASE::write_team_reference(team, message, 0, false) ||
+        !message.write_unsigned_long(category) || !message.write_long(get_entry(category)))
+        return;
+    if (category == competitions_category && !message.write_char(competitions_known))
+        return;
+    send_message(message, screen_server_process);
+}
+
+void TEAM_RECORDS_SCREEN::read_data(int32_t code, MESSAGE &message)
+{
+    DATABASE *database = get_database();
+    if (code == competitions_reply) {
+        competitions.clear(false, false);
+        int8_t count = 0;
+        if (!database || !message.read_char(count))
+            return;
+        for (int8_t i = 0; i < count; ++i) {
+            COMP *comp = nullptr;
+            if (!database->read_comp_reference(comp, message))
+                return;
+            if (comp)
+                competitions.add(comp);
+        }
+        return;
+    }
+    if (code != data_reply)
+        return;
+    uint8_t across = 0;
+    uint32_t page = 0;
+    if (!message.read_char(across) || !message.read_unsigned_long(page))
+        return;
+    CONTAINER *pages = find_panels();
+    auto *panel = pages ? dynamic_cast<TEAM_RECORDS_PANEL *>(pages->find_child(page)) : nullptr;
+    if (!panel)
+        return;
+    season_across_years = across != 0;
+    panel->read_data(message, *this);
+}
+
+bool TEAM_RECORDS_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &request)
+{
+    if (request.request_code != data_request)
+        return false;
+    DATABASE *database = get_database();
+    TEAM_BASE *asked = nullptr;
+    uint32_t page = 0;
+    int32_t entry = 0;
+    if (!database || !database->read_team_reference(asked, message) || !asked || !message.read_unsigned_long(page) ||
+        !message.read_long(entry))
+        return false;
+    if (page == competitions_category) {
+        uint8_t known = 0;
+        if (!message.read_char(known))
+            return false;
+        if (known == 0) {
+            HISTORY_COMP_LIST comps;
+            TEAM_CONTAINER_RECORD_MANAGER *manager = get_team_container_record_manager();
+            if (manager && asked->get_owner()) {
+                manager->get_league_history_comps(asked->get_owner(), comps);
+                manager->get_cup_history_comps(asked->get_owner(), comps);
+            }
+            const int8_t count = int8_t(comps.get_count() < max_competitions ? comps.get_count() : max_competitions);
+            QVOS_MSG list;
+            if (!SCREEN_SERVER::start_reply(list, competitions_reply, request) || !list.write_char(uint8_t(count)))
+                return false;
+            for (int8_t i = 0; i < count; ++i)
+                if (!database->write_comp_reference(comps.get(i), list))
+                    return false;
+            send_to_window(list, request);
+        }
+    }
+    QVOS_MSG reply;
+    if (!SCREEN_SERVER::start_reply(reply, data_reply, request) ||
+        !reply.write_char(nation_season_across_years(*asked) ? 1 : 0) || !reply.write_unsigned_long(page))
+        return false;
+    // A competition that is gone still gets its entry back, so the page shows its title.
+    TEAM_RECORDS_PANEL::write_data(asked, page, entry, reply);
+    return send_to_window(reply, request);
 }
 
 void TEAM_RECORDS_SCREEN::get_layout_name(TYPED_VALUE &value) const

@@ -9,9 +9,11 @@
 #include <cstdint>
 
 class COMP;
+class CONTAINER;
 class MESSAGE;
 class POPUP_BUTTON;
 class TEAM_BASE;
+struct SELECT_SCREEN_INFO;
 
 class TEAM_RECORDS_SCREEN : public XML_BASED_SCREEN
 {
@@ -56,8 +58,24 @@ public:
     // write_request wrote them. What cannot be read keeps the defaults.
     explicit TEAM_RECORDS_SCREEN(MESSAGE &arguments);
 
+    // On 'scst' the title in the team's colours, the current page shown, the screen ready,
+    // each page's chosen entry, then the first request.
+    bool handle_event(uint32_t type, EVENT &event) override;
+    // A popup's choice becomes the current page's entry and is asked for.
+    bool handle_action(uint32_t action, EVENT &event) override;
     void write_request(MESSAGE &message) override;
+    // The reply of the competitions list, and the page's data, which its page reads.
+    void read_data(int32_t code, MESSAGE &message) override;
+    // The team, the category, its entry and, for 'cmps', whether the competitions are
+    // known.
+    void request_refresh() override;
     void get_layout_name(TYPED_VALUE &value) const override;
+
+    // The game side of a data request, the message positioned after the request code:
+    // for 'cmps' the team's competitions first (unless the client knows them), then the
+    // page's data, both to the asking window. Nothing is sent when the request cannot be
+    // read.
+    static bool server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &request);
 
     // A page shown: once the screen is ready it becomes the current category, whose data
     // is asked for.
@@ -75,7 +93,12 @@ public:
     const STEP_ARRAY<COMP *, int8_t, 10> &get_competitions() const { return competitions; }
 
 protected:
+    // The pages' container, looked up once on 'scst'.
+    CONTAINER *find_panels();
+
     TEAM_BASE *team = nullptr;
+    CONTAINER *panels = nullptr;
+    bool panels_looked_up = false;
     uint32_t category = records_category;
     bool season_across_years = false;
     // Always 0: the client never keeps the list between requests.

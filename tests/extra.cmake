@@ -44,6 +44,12 @@ if(TARGET test_game_panels_info_panels)
   target_compile_definitions(test_game_panels_info_panels PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")
 endif()
 
+# The game screens' window tests load their authored layouts and draw with the authored fonts.
+if(TARGET test_game_screens)
+  add_dependencies(test_game_screens bw4_font_files bw4_data_files)
+  target_compile_definitions(test_game_screens PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")
+endif()
+
 # The console server smoke test.
 include(${CMAKE_CURRENT_SOURCE_DIR}/game/smoke.cmake)
 

@@ -2191,8 +2191,29 @@ SEEDS team_records_seeds()
         held.pack(by_season, 3);
     }
     by_season.write_short(0);
-    return {page(0, honours), page(0x10, leagues), page(0, leagues), page(0, cup), page(1, records),
-            page(2, landmarks), page(3, by_season), page(0x13, by_season), page(9, records)};
+    // The screen's data reply: the season flag and the page's id before the page's data.
+    BYTE_STREAM data_reply;
+    data_reply.write_char(1);
+    data_reply.write_unsigned_long(0x72656373u); // 'recs'
+    data_reply.write_bytes(records.bytes.data(), int32_t(records.bytes.size()));
+    BYTE_STREAM comps_list;
+    comps_list.write_char(2);
+    database.write_comp_reference(comp, comps_list);
+    database.write_comp_reference(comp, comps_list);
+    // A request: the team, the page, its entry and whether the competitions are known.
+    BYTE_STREAM request;
+    DATABASE::write_team_reference(side, request, 0, false);
+    request.write_unsigned_long(0x636D7073u); // 'cmps'
+    request.write_long(-1);
+    request.write_char(0);
+    BYTE_STREAM records_request;
+    DATABASE::write_team_reference(side, records_request, 0, false);
+    records_request.write_unsigned_long(0x61747473u); // 'atts'
+    records_request.write_long(3);
+    return {page(0, honours),       page(0x10, leagues),   page(0, leagues),         page(0, cup),
+            page(1, records),       page(2, landmarks),    page(3, by_season),       page(0x13, by_season),
+            page(9, records),       page(0x21, data_reply), page(0x40, comps_list), page(0x60, request),
+            page(0x60, records_request)};
 }
 
 // ---- tc_record_man: the header's version (modulo 5), then the file after its header.

@@ -1,11 +1,14 @@
-// A team history page's data as a peer's reply carries it, read by the page it names
-// against a small world of three clubs with a side each, two competitions and a stage
-// name. The first byte picks the page (its low four bits, one value naming no page) and
-// its bit 4 the season flag; the rest is the reply after the page's id.
+// A team's history screen against a small world of three clubs with a side each, two
+// competitions and a stage name: a page's data as a peer's reply carries it, the
+// screen's two replies, and the game side's request. The first byte picks the page (its
+// low four bits, one value naming no page), its bit 4 the season flag and bits 5-6 the
+// reader: the page's data after its id, a data reply or a competitions list read by the
+// screen that holds the page, or a request as the screen server hands it on.
 //
 // Beyond not crashing: the records page never shows more than its 32 records, the
-// honours list at most a row for each place an entry can hold, and a second reading asks
-// the screen for the popup's choices no more.
+// honours list at most a row for each place an entry can hold, a second reading asks
+// the screen for the popup's choices no more, and the competitions list never holds more
+// than its count allows.
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
@@ -14,6 +17,8 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/message.h"
+#include "foundation/property_list.h"
+#include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
 #include "game_panels/info_panels/team_records_panel.h"
@@ -75,19 +80,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     register_widget_classes();
 
     const uint32_t page = pages[(data[0] & 0x0F) % (sizeof(pages) / sizeof(pages[0]))];
-    auto screen = std::make_unique<FUZZ_SCREEN>(side);
-    screen->set_season_across_years((data[0] & 0x10) != 0);
-    auto *panel = new TEAM_RECORDS_PANEL;
-    panel->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(page));
-    screen->add_child(panel, true, -1);
-    screen->send_init();
-
+    const int32_t reader = (data[0] >> 5) & 3;
     QVOS_MSG reply;
     reply.write_bytes(data + 1, int32_t(size - 1));
+    reply.seek(0);
+    if (reader == 3) {
+        SELECT_SCREEN_INFO request;
+        request.screen_id = TEAM_RECORDS_SCREEN::screen_id;
+        request.request_code = TEAM_RECORDS_SCREEN::data_request;
+        TEAM_RECORDS_SCREEN::server_receive(reply, request);
+        return 0;
+    }
+
+    auto screen = std::make_unique<FUZZ_SCREEN>(side);
+    screen->set_season_across_years((data[0] & 0x10) != 0);
+    PROPERTY_LIST holder(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(SCREEN::panels_id));
+    auto *pages_box = dynamic_cast<CONTAINER *>(screen->create_child(GROUP_BOX::class_code, &holder));
+    auto *panel = new TEAM_RECORDS_PANEL;
+    panel->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(page));
+    if (pages_box)
+        pages_box->add_child(panel, true, -1);
+    else
+        screen->add_child(panel, true, -1);
+    screen->send_init();
+
+    if (reader == 2) {
+        screen->read_data(TEAM_RECORDS_SCREEN::competitions_reply, reply);
+        fuzz::check(screen->get_competitions().get_count() <= TEAM_RECORDS_SCREEN::max_competitions,
+                    "no more competitions than the count allows");
+        return 0;
+    }
     int32_t items = 0;
     for (int32_t pass = 0; pass < 2; ++pass) {
         reply.seek(0);
-        panel->read_data(reply, *screen);
+        if (reader == 1)
+            screen->read_data(TEAM_RECORDS_SCREEN::data_reply, reply);
+        else
+            panel->read_data(reply, *screen);
         if (pass == 0)
             items = count_items(*panel);
         else

@@ -110,6 +110,9 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
       0x736B6465u, 0x6462706Eu, 0x7376706Eu, 0x63616E63u, 0x636F6E66u, 0x73646566u}}, // 'tabl', 'disp', 'lang', 'curr', 'wage', 'save', 'time', 'dbsz', 'usrp', 'psnd', 'tmps', 'bgpc', 'full', 'skin', 'skat', 'skve', 'skde', 'dbpn', 'svpn', 'canc', 'conf', 'sdef'
     {"screens/setup", {0x7461626Cu, 0x72736C67u}},         // 'tabl', 'rslg'
     {"screens/start new game", {0x6C656167u, 0x736E6770u, 0x68656C70u}}, // 'leag', 'sngp', 'help'
+    {"screens/team records",
+     {0x706E6C73u, 0x636D7073u, 0x72656373u, 0x6C677073u, 0x61747473u, 0x72657375u, 0x73657173u, 0x706C7273u,
+      0x74726E73u}}, // 'pnls', 'cmps', 'recs', 'lgps', 'atts', 'resu', 'seqs', 'plrs', 'trns'
 };
 
 class AuthoredData : public testing::Test
