@@ -23,6 +23,8 @@
 
 #include "foundation/raw_string.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class T> DATABASE_RECORD *make_record()
@@ -196,6 +198,24 @@ DATABASE_TABLE *DATABASE::get_table(int32_t table_id) const
 DATABASE_TABLE *DATABASE::get_table_at(int32_t position) const
 {
     return position >= 0 && position < table_count ? tables[position] : nullptr;
+}
+
+void DATABASE::collect_regions(std::vector<REGION *> &list) const
+{
+    if (list.empty())
+        if (const DATABASE_TABLE *regions = get_table(table_ids::regions))
+            for (int32_t i = 0; i < regions->get_count(); ++i)
+                if (auto *region = dynamic_cast<REGION *>(regions->get_record(i)))
+                    list.push_back(region);
+    if (list.size() < 2)
+        return;
+    std::stable_sort(list.begin(), list.end(), [](const REGION *a, const REGION *b) {
+        RAW_STRING first;
+        RAW_STRING second;
+        a->get_text(first, "");
+        b->get_text(second, "");
+        return first.compare(second) < 0;
+    });
 }
 
 void DATABASE::clear()

@@ -10,6 +10,7 @@
 #include "kernel/process.h"
 
 #include <cstdint>
+#include <vector>
 
 class ACTUAL_COMP;
 class ACTUAL_NON_PLAYER;
@@ -98,6 +99,8 @@ public:
     DATABASE_TABLE *get_table(int32_t table_id) const;
     // The table at position 0-31 of the database's own order.
     DATABASE_TABLE *get_table_at(int32_t position) const;
+    // An empty list takes every region of the region table; the list is then in name order.
+    void collect_regions(std::vector<REGION *> &list) const;
 
     // Every record loaded raises it above its own unique id; records made during a game
     // take their ids from it. A saved game's load starts it again from its own records.

@@ -13,6 +13,9 @@
 #include "managers/client_records/client_human.h"
 #include "news/news_item.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr uint32_t comp_key = 0x636F6D70u;       // 'comp'
@@ -82,20 +85,7 @@ void fill_continent_menu(MENU_ITEM_SOURCE &menu)
     menu.sort_items();
 }
 
-// The nation of every rule-group entry that has one, in entry order.
-void fill_group_nations(MENU_ITEM_SOURCE &menu)
-{
-    const CLIENT_GAME_STATE &state = get_client_game_state();
-    for (int32_t i = 0; i < state.rule_groups.get_count(); ++i) {
-        const RULE_GROUP_ENTRY *entry = state.rule_groups.get(i);
-        if (!entry || !entry->nation)
-            continue;
-        RAW_STRING text("<%nation#1-short>");
-        text.insert_client(1, entry->nation, -1);
-        if (MENU_ITEM *item = menu.add_item(text, static_cast<uint32_t>(entry->nation->get_unique_id())))
-            item->set_value(nation_key, TYPED_VALUE::construct_pointer(entry->nation));
-    }
-}
+constexpr int32_t leading_nation_count = 14;
 
 MENU_ITEM_SOURCE *alert_menu_for(CLIENT_HUMAN *own)
 {
@@ -184,11 +174,62 @@ void GLOBAL_SCREEN::rebuild_competition_menus()
             continue;
         sub->set_value(mode_key, TYPED_VALUE::construct_long(mode));
         if (mode == 3 || mode == 4)
-            fill_group_nations(*sub);
+            fill_nation_menu(*sub, 2, 0);
         else
             fill_continent_menu(*sub);
     }
     publish_property(nations_key, TYPED_VALUE::construct_pointer(state.nations_menu.get()));
+}
+
+void GLOBAL_SCREEN::get_nation_list(std::vector<int32_t> &list, int32_t type)
+{
+    list.clear();
+    if (type == 2) {
+        const CLIENT_GAME_STATE &state = get_client_game_state();
+        for (int32_t i = 0; i < state.rule_groups.get_count(); ++i)
+            if (const RULE_GROUP_ENTRY *entry = state.rule_groups.get(i); entry && entry->nation)
+                list.push_back(entry->nation->get_index());
+        return;
+    }
+    DATABASE *database = get_database();
+    const DATABASE_TABLE *nations = database && type == 1 ? database->get_table(table_ids::nations) : nullptr;
+    if (!nations)
+        return;
+    std::vector<NATION *> ranked;
+    for (int32_t i = 0; i < nations->get_count(); ++i)
+        if (auto *nation = dynamic_cast<NATION *>(nations->get_record(i)))
+            ranked.push_back(nation);
+    if (ranked.size() <= size_t(leading_nation_count - 1))
+        return;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const NATION *a, const NATION *b) { return a->get_standing() > b->get_standing(); });
+    ranked.resize(leading_nation_count);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const NATION *a, const NATION *b) {
+        RAW_STRING first;
+        RAW_STRING second;
+        a->get_text(first, "");
+        b->get_text(second, "");
+        return first.compare(second) < 0;
+    });
+    for (const NATION *nation : ranked)
+        list.push_back(nation->get_index());
+}
+
+void GLOBAL_SCREEN::fill_nation_menu(MENU_ITEM_SOURCE &menu, int32_t type, uint32_t action)
+{
+    std::vector<int32_t> indices;
+    get_nation_list(indices, type);
+    DATABASE *database = get_database();
+    const DATABASE_TABLE *nations = database ? database->get_table(table_ids::nations) : nullptr;
+    for (const int32_t index : indices) {
+        auto *nation = nations ? dynamic_cast<NATION *>(nations->get_record(index)) : nullptr;
+        if (!nation)
+            continue;
+        RAW_STRING text("<%nation#1-short>");
+        text.insert_client(1, nation, -1);
+        if (MENU_ITEM *item = menu.add_item(text, static_cast<uint32_t>(nation->get_unique_id()), action))
+            item->set_value(nation_key, TYPED_VALUE::construct_pointer(nation));
+    }
 }
 
 MENU_ITEM_SOURCE *GLOBAL_SCREEN::get_alert_menu()

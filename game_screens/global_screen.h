@@ -287,6 +287,13 @@ public:
     // The competitions menu and the nations and clubs menu from the rule-group entries,
     // published as 'cmps' and 'ntcl'.
     void rebuild_competition_menus();
+    // The nation table indices of a list for menus, emptied first: type 1 the fourteen
+    // nations of the highest standing in name order (none in a world of 13 or fewer),
+    // type 2 the nation of every rule-group entry that has one, in entry order.
+    static void get_nation_list(std::vector<int32_t> &list, int32_t type);
+    // One item per nation of that list: its short name, its unique id as the item's id,
+    // the action and 'natn' the nation.
+    static void fill_nation_menu(MENU_ITEM_SOURCE &menu, int32_t type, uint32_t action);
     // The own manager's alert menu, else the program-wide one.
     static MENU_ITEM_SOURCE *get_alert_menu();
     void add_news_alert(const NEWS_ITEM &item);
