@@ -7,6 +7,7 @@
 #include "game_panels/bars/menu_bar_buttons.h"
 #include "game_panels/bars/tab_panel.h"
 #include "game_panels/dialogs/help_dialog.h"
+#include "game_panels/dialogs/search_filters_dialog.h"
 #include "game_panels/bars/progress_panel.h"
 #include "game_panels/buttons/game_date.h"
 #include "game_panels/buttons/match_time_box.h"
@@ -163,6 +164,7 @@ void register_widget_classes()
         &INFORMATION_DIALOG::get_static_class_info(),
         &HELP_DIALOG::get_static_class_info(),
         &HISTORY_OF_FOOTBALL_DIALOG::get_static_class_info(),
+        &SEARCH_FILTERS_DIALOG::get_static_class_info(),
     };
     for (const PERSISTANT_CLASS_INFO *record : records)
         list_again(*record);

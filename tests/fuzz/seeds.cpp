@@ -105,6 +105,7 @@
 #include "database/persons/person_records.h"
 #include "database/persons/person_search.h"
 #include "database/persons/person_search_criteria.h"
+#include "game_panels/dialogs/search_filters_dialog.h"
 #include "database/persons/starting_injury.h"
 #include "database/persons/starting_records.h"
 #include "competitions/squad_selection_rules.h"
@@ -3123,6 +3124,32 @@ SEEDS news_filter_seeds()
     return seeds;
 }
 
+// ---- search_filter_context: a person search's filter context as the server side sends
+// it, over the small world of three nations and three clubs.
+
+SEEDS search_filter_context_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, false);
+    SEEDS seeds;
+    SEARCH_FILTER_CONTEXT nowhere;
+    SEARCH_FILTER_CONTEXT full;
+    full.nation = dynamic_cast<NATION *>(database.get_table(table_ids::nations)->get_record(2));
+    full.kind = 2;
+    full.club = dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(1));
+    for (const SEARCH_FILTER_CONTEXT *context : {&nowhere, &full}) {
+        BYTE_STREAM out;
+        context->write(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    // A nation past the table, and a message cut inside the club.
+    std::string past = seeds.back();
+    past[0] = 9;
+    seeds.push_back(past);
+    seeds.push_back(seeds.back().substr(0, 5));
+    return seeds;
+}
+
 // ---- list_filter: the list filters as a screen's request carries them, over the small
 // world of three nations and two continents.
 
@@ -5638,6 +5665,7 @@ int main(int argc, char **argv)
         {"welsh_cup_losers", welsh_cup_losers_seeds},
         {"news_filter", news_filter_seeds},
         {"list_filter", list_filter_seeds},
+        {"search_filter_context", search_filter_context_seeds},
         {"transfer_offer", transfer_offer_seeds},
         {"transfer_history", transfer_history_seeds},
         {"tc_record_man", tc_record_man_seeds},
