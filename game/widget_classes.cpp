@@ -8,6 +8,7 @@
 #include "game_panels/bars/tab_panel.h"
 #include "game_panels/dialogs/help_dialog.h"
 #include "game_panels/dialogs/search_filters_dialog.h"
+#include "game_panels/person_search_panel.h"
 #include "game_panels/bars/progress_panel.h"
 #include "game_panels/buttons/game_date.h"
 #include "game_panels/buttons/match_time_box.h"
@@ -165,6 +166,7 @@ void register_widget_classes()
         &HELP_DIALOG::get_static_class_info(),
         &HISTORY_OF_FOOTBALL_DIALOG::get_static_class_info(),
         &SEARCH_FILTERS_DIALOG::get_static_class_info(),
+        &PERSON_SEARCH_PANEL::get_static_class_info(),
     };
     for (const PERSISTANT_CLASS_INFO *record : records)
         list_again(*record);
