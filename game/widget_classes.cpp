@@ -6,6 +6,9 @@
 #include "game_panels/bars/infobar_panel.h"
 #include "game_panels/bars/menu_bar_buttons.h"
 #include "game_panels/bars/tab_panel.h"
+#include "game_panels/dialogs/date_dialog.h"
+#include "game_panels/dialogs/edit_box_dialog.h"
+#include "game_panels/dialogs/go_on_holiday_dialog.h"
 #include "game_panels/dialogs/help_dialog.h"
 #include "game_panels/dialogs/search_filters_dialog.h"
 #include "game_panels/person_search_panel.h"
@@ -167,6 +170,9 @@ void register_widget_classes()
         &HISTORY_OF_FOOTBALL_DIALOG::get_static_class_info(),
         &SEARCH_FILTERS_DIALOG::get_static_class_info(),
         &PERSON_SEARCH_PANEL::get_static_class_info(),
+        &DATE_DIALOG::get_static_class_info(),
+        &EDIT_BOX_DIALOG::get_static_class_info(),
+        &GO_ON_HOLIDAY_DIALOG::get_static_class_info(),
     };
     for (const PERSISTANT_CLASS_INFO *record : records)
         list_again(*record);

@@ -14,6 +14,7 @@
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game_panels/dialogs/go_on_holiday_dialog.h"
 #include "game_panels/dialogs/help_dialog.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
@@ -309,6 +310,18 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("cnrh"):
         send_code(request_go_on_holiday);
         return true;
+    case code_of("hdoc"): {
+        const TYPED_VALUE &from = event.get_value(DIALOG::dialog_key);
+        auto *dialog = from.get_type() == TYPED_VALUE::type_pointer
+                           ? dynamic_cast<GO_ON_HOLIDAY_DIALOG *>(static_cast<WIDGET *>(from.get_pointer()))
+                           : nullptr;
+        QVOS_MSG message;
+        if (dialog && begin_message(message, request_go_on_holiday) &&
+            message.write_short(static_cast<int16_t>(dialog->collect_options())) &&
+            dialog->get_return_date().pack(message))
+            send_message(message, process_ids::screen_server);
+        return true;
+    }
     case link_action:
         follow_record_link(event);
         return true;
@@ -334,7 +347,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("UEFA"):
     case view_fixture_action:
     case code_of("XFRS"):
-    case code_of("hdoc"):
     case code_of("hlps"):
         return true;
     case code_of("hlpa"):

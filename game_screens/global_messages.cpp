@@ -9,6 +9,8 @@
 #include "database/persons/person.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game_panels/dialogs/edit_box_dialog.h"
+#include "game_panels/dialogs/go_on_holiday_dialog.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/team_screen.h"
 #include "kernel/process.h"
@@ -158,11 +160,13 @@ void GLOBAL_SCREEN::receive_server_message(int32_t code, MESSAGE &message)
     case -985:
         SCREEN::receive_server_message(code, message);
         return;
-    case -984:
     case -983:
+        open_holiday_dialog(message);
+        return;
+    case -984:
     case -982:
-        // The person-actions builder, the holiday dialog and the recent-item menus arrive
-        // with their own classes; until then their data is not read.
+        // The person-actions builder and the recent-item menus arrive with their own
+        // classes; until then their data is not read.
         return;
     default:
         SCREEN::receive_server_message(code, message);
@@ -410,8 +414,37 @@ void GLOBAL_SCREEN::show_manager_dialog(uint8_t choice, int32_t value)
         title.translate("Invalid password", 0);
         text.translate("The password entered is incorrect.", 0);
         show_ok_dialog(title, text, refuse);
+        return;
     }
-    // The password dialog (choice 9) arrives with its own class.
+    if (choice == 9) {
+        // The entry hides what is typed; the password travels only in the OK action.
+        static constexpr uint32_t answer[] = {0, 0x52544E3Fu, 0x41444F43u, 0x41444D43u}; // RTN?, ADOC, ADMC
+        if (value == 1) {
+            title.translate("Return from Holiday?", 0);
+            text.translate("A password must be entered to bring this manager back from holiday.", 0);
+        } else {
+            title.translate("Resume Control?", 0);
+            text.translate("A password must be entered to resume control of this manager.", 0);
+        }
+        EDIT_BOX_DIALOG::open(title, text, answer[value], refuse, true);
+    }
+}
+
+void GLOBAL_SCREEN::open_holiday_dialog(MESSAGE &message)
+{
+    DATABASE *database = get_database();
+    PERSON *manager = nullptr;
+    TEAM_BASE *team = nullptr;
+    int16_t options = 0;
+    QV_SHORT_DATE today;
+    uint8_t has_fixture = 0;
+    QV_SHORT_DATE fixture_date;
+    if (!database || !database->read_person_reference(manager, message) ||
+        !database->read_team_reference(team, message) || !message.read_short(options) || !today.unpack(message) ||
+        !message.read_char(has_fixture) || (has_fixture && !fixture_date.unpack(message)))
+        return;
+    GO_ON_HOLIDAY_DIALOG::open(manager, team, static_cast<uint16_t>(options), today,
+                               has_fixture ? &fixture_date : nullptr);
 }
 
 void GLOBAL_SCREEN::read_manager_news(MESSAGE &message)

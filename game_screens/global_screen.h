@@ -282,6 +282,9 @@ protected:
     // The screen a client state's choice calls for.
     void open_choice(uint8_t choice, TEAM_BASE *team, int32_t value, int32_t own_index);
     void show_manager_dialog(uint8_t choice, int32_t value);
+    // The holiday reply: the manager, his team, his stored options, today and his team's
+    // next fixture day when there is one. A reply that cannot be read opens nothing.
+    void open_holiday_dialog(MESSAGE &message);
 
 public:
     // The competitions menu and the nations and clubs menu from the rule-group entries,

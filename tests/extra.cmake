@@ -37,12 +37,14 @@ foreach(chat_test test_kernel test_screen_framework test_game test_game_panels t
   endif()
 endforeach()
 
-# The person panels load their authored layouts, and their window test draws with the
-# authored fonts and pictures.
-if(TARGET test_game_panels_info_panels)
-  add_dependencies(test_game_panels_info_panels bw4_font_files bw4_data_files)
-  target_compile_definitions(test_game_panels_info_panels PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")
-endif()
+# The person panels and the game's dialogs load their authored layouts, and their window
+# tests draw with the authored fonts and pictures.
+foreach(panel_test test_game_panels_info_panels test_game_panels_dialogs)
+  if(TARGET ${panel_test})
+    add_dependencies(${panel_test} bw4_font_files bw4_data_files)
+    target_compile_definitions(${panel_test} PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")
+  endif()
+endforeach()
 
 # The game screens' window tests load their authored layouts and draw with the authored fonts.
 if(TARGET test_game_screens)

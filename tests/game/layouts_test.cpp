@@ -75,6 +75,10 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/global panels",
      {0x706E6C73u, 0x62776D70u, 0x62777470u, 0x74616231u, 0x74616232u, 0x696E6670u, 0x75726E70u,
       0x70726770u}}, // 'pnls', 'bwmp', 'bwtp', 'tab1', 'tab2', 'infp', 'urnp', 'prgp'
+    {"panels/date", {0x6D6E7468u, 0x79656172u, 0x64617920u, 0x736C6374u}}, // 'mnth', 'year', 'day ', 'slct'
+    {"panels/editbox", {0x65646974u, 0x6F6B2020u, 0x63616E63u}},            // 'edit', 'ok  ', 'canc'
+    // The options are the table's cells, placed once it is shown (the dialog's tests find them).
+    {"panels/go on holiday", {0x676F7462u, 0x6F6B2020u, 0x63616E63u}}, // 'gotb', 'ok  ', 'canc'
     {"panels/information_dialog", {0x696E6474u, 0x69647362u, 0x696E6470u}}, // 'indt', 'idsb', 'indp'
     {"panels/league stage", {}},
     {"panels/infobar",
