@@ -6,6 +6,7 @@
 #include "game_panels/bars/infobar_panel.h"
 #include "game_panels/bars/menu_bar_buttons.h"
 #include "game_panels/bars/tab_panel.h"
+#include "game_panels/buttons/cash_selection_list.h"
 #include "game_panels/dialogs/date_dialog.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
@@ -155,6 +156,7 @@ void register_widget_classes()
         &PROGRESS_PANEL::get_static_class_info(),
         &MATCH_TIME_BOX::get_static_class_info(),
         &SEASON_SELECTION_LIST::get_static_class_info(),
+        &CASH_SELECTION_LIST::get_static_class_info(),
         &MENU_OPTION_BUTTON::get_static_class_info(),
         &MENU_POPUP_BUTTON::get_static_class_info(),
         &RECENT_ITEMS_BUTTON::get_static_class_info(),

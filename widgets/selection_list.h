@@ -56,7 +56,7 @@ public:
     // Minus only after the first item, plus only before the last (or with the selection
     // not among the items), the pop-up only with two items or more; all only while the
     // list is enabled.
-    void update_buttons();
+    virtual void update_buttons();
     void value_changed() override { update_buttons(); }
 
     POPUP_BUTTON *get_popup() const;
