@@ -13,6 +13,7 @@
 #include "game_panels/dialogs/help_dialog.h"
 #include "game_panels/dialogs/search_filters_dialog.h"
 #include "game_panels/person_search_panel.h"
+#include "game_panels/dialogs/transfer_reason_dialog.h"
 #include "game_panels/bars/progress_panel.h"
 #include "game_panels/buttons/game_date.h"
 #include "game_panels/buttons/match_time_box.h"
@@ -175,6 +176,7 @@ void register_widget_classes()
         &DATE_DIALOG::get_static_class_info(),
         &EDIT_BOX_DIALOG::get_static_class_info(),
         &GO_ON_HOLIDAY_DIALOG::get_static_class_info(),
+        &TRANSFER_REASON_DIALOG::get_static_class_info(),
     };
     for (const PERSISTANT_CLASS_INFO *record : records)
         list_again(*record);
