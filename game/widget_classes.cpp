@@ -13,6 +13,8 @@
 #include "game_panels/dialogs/help_dialog.h"
 #include "game_panels/dialogs/search_filters_dialog.h"
 #include "game_panels/person_search_panel.h"
+#include "game_panels/dialogs/training_choice_dialogs.h"
+#include "game_panels/dialogs/training_view_dialogs.h"
 #include "game_panels/dialogs/transfer_reason_dialog.h"
 #include "game_panels/bars/progress_panel.h"
 #include "game_panels/buttons/game_date.h"
@@ -177,6 +179,10 @@ void register_widget_classes()
         &EDIT_BOX_DIALOG::get_static_class_info(),
         &GO_ON_HOLIDAY_DIALOG::get_static_class_info(),
         &TRANSFER_REASON_DIALOG::get_static_class_info(),
+        &TRAINING_SCHEDULE_DIALOG::get_static_class_info(),
+        &TRAINING_POSITION_DIALOG::get_static_class_info(),
+        &TRAINING_COACHES_DIALOG::get_static_class_info(),
+        &TRAINING_EDIT_DIALOG::get_static_class_info(),
     };
     for (const PERSISTANT_CLASS_INFO *record : records)
         list_again(*record);

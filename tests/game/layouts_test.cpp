@@ -80,6 +80,10 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     // The options are the table's cells, placed once it is shown (the dialog's tests find them).
     {"panels/go on holiday", {0x676F7462u, 0x6F6B2020u, 0x63616E63u}}, // 'gotb', 'ok  ', 'canc'
     {"panels/transfer reason", {0x71756573u, 0x72747774u, 0x69747774u, 0x79657320u}}, // 'ques', 'rtwt', 'itwt', 'yes '
+    {"panels/training_schedule", {0x73716E6Du, 0x73636864u}},       // 'sqnm', 'schd'
+    {"panels/training_position", {0x706F736Eu, 0x73696465u}},       // 'posn', 'side'
+    {"panels/training_coaches", {0x74727462u}},                     // 'trtb'
+    {"panels/training_edit", {0x74727462u}},                        // 'trtb'
     {"panels/information_dialog", {0x696E6474u, 0x69647362u, 0x696E6470u}}, // 'indt', 'idsb', 'indp'
     {"panels/league stage", {}},
     {"panels/infobar",
