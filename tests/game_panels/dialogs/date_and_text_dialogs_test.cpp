@@ -8,6 +8,7 @@
 #include "game_panels/dialogs/date_dialog.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
+#include "game_screens/global_screen.h"
 #include "widgets/check_box.h"
 #include "widgets/menu_item.h"
 #include "widgets/popup_button.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr uint32_t white = 0xFFFFFFFFu;
 constexpr uint32_t yellow = 0xFFFFF000u;
 constexpr uint32_t grey = 0xFF808080u;
+
+uint32_t code_of_text(const char *text)
+{
+    return (uint32_t(uint8_t(text[0])) << 24) | (uint32_t(uint8_t(text[1])) << 16) | (uint32_t(uint8_t(text[2])) << 8) |
+           uint32_t(uint8_t(text[3]));
+}
 
 QV_SHORT_DATE date_of(int32_t day, int32_t month, uint16_t year)
 {
@@ -242,6 +249,54 @@ TEST_F(EditBoxDialog, CancelSendsNoTextAndAZeroOkCodeKeepsTheButtonsOwnAction)
     ASSERT_NE(named, nullptr);
     ASSERT_TRUE(named->has_property(code("edit")));
     EXPECT_EQ(text_of(named->get_value(code("edit")).get_string()), "");
+}
+
+// The global screen's manager questions, as a client state or the status screen asks them.
+struct MANAGER_DIALOG_OPENER : GLOBAL_SCREEN
+{
+    static void show(GLOBAL_SCREEN &screen, uint8_t choice, int32_t value)
+    {
+        (screen.*(&MANAGER_DIALOG_OPENER::show_manager_dialog))(choice, value);
+    }
+};
+
+TEST_F(EditBoxDialog, APasswordQuestionOpensTheHiddenEntryWithItsAnswers)
+{
+    const struct
+    {
+        int32_t value;
+        const char *title;
+        const char *ok;
+        const char *cancel;
+    } cases[] = {
+        {1, "Return from Holiday?", "RTN?", "cnrh"},
+        {2, "Resume Control?", "ADOC", "cnoh"},
+        {3, "Resume Control?", "ADMC", "cnam"},
+    };
+    GLOBAL_SCREEN global;
+    for (const auto &c : cases) {
+        for (bool confirm : {true, false}) {
+            screen->seen.clear();
+            MANAGER_DIALOG_OPENER::show(global, 9, c.value);
+            settle();
+            auto *asked = find_shown<EDIT_BOX_DIALOG>(*screen->get_window_root());
+            ASSERT_NE(asked, nullptr) << c.value;
+            EXPECT_EQ(text_property(asked, code("titl")), c.title);
+            EXPECT_EQ(property(asked->find_child(code("edit")), code("hdtx")).get_long(), 1) << c.value;
+            window.type("p");
+            const uint32_t answer = confirm ? code_of_text(c.ok) : code_of_text(c.cancel);
+            click(*asked->find_child(confirm ? code("ok  ") : code("canc")));
+            const EVENT *sent = last_action(answer);
+            ASSERT_NE(sent, nullptr) << c.value << " " << confirm;
+            EXPECT_EQ(sent->has_property(code("edit")), confirm);
+            if (confirm) {
+                EXPECT_EQ(text_of(sent->get_value(code("edit")).get_string()), "p");
+            }
+        }
+    }
+    // Any other value asks nothing.
+    MANAGER_DIALOG_OPENER::show(global, 9, 4);
+    EXPECT_EQ(find_shown<EDIT_BOX_DIALOG>(*screen->get_window_root()), nullptr);
 }
 
 class HolidayDialog : public DialogWindow

@@ -1,0 +1,336 @@
+// The program started for real on SDL's offscreen driver loads a game the headless driver
+// made of the tiny world with one human manager. From the game status screen he asks to go
+// on holiday: the game's answer opens the holiday dialog, where pushed clicks tick the
+// return date, choose four weeks and confirm; the game keeps his options and return date
+// and the info bar reads "On Holiday".
+#include "competitions/actual_comp.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/human_non_player.h"
+#include "foundation/error_reporter.h"
+#include "foundation/folder.h"
+#include "foundation/typed_value.h"
+#include "game/game_processes.h"
+#include "game/startup.h"
+#include "game_panels/dialogs/go_on_holiday_dialog.h"
+#include "game_screens/game_status_screen.h"
+#include "game_screens/global_screen.h"
+#include "game_screens/setup_screen.h"
+#include "kernel/game_discovery.h"
+#include "kernel/kernel.h"
+#include "managers/client_records/client_human.h"
+#include "managers/edit_sessions/add_manager_edit_session.h"
+#include "open_test_rules.h"
+#include "platform/command_line.h"
+#include "platform/dynlib.h"
+#include "platform/main_loop.h"
+#include "platform/program_entry.h"
+#include "png_writer.h"
+#include "pushed_clicks.h"
+#include "report_capture.h"
+#include "scoped_variable.h"
+#include "text_helpers.h"
+#include "tiny_world.h"
+#include "tools/headless/headless_game.h"
+#include "tools/world_builder/world_manifest.h"
+#include "widgets/dialog.h"
+#include "widgets/event.h"
+#include "widgets/menu_item.h"
+#include "widgets/modal_menu.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct HOLIDAY_RUN
+{
+    fs::path saves;
+    fs::path holiday_picture;
+    int passes = 0;
+    int stage = 0;
+    int wait = 0;
+    bool answered = false;
+    bool dialog_seen = false;
+    uint16_t offered_options = 0xFFFF;
+    QV_SHORT_DATE today;
+    QV_SHORT_DATE chosen_return;
+    int16_t stored_options = -1;
+    QV_SHORT_DATE stored_return;
+    bool went_away = false;
+    std::string holiday_face;
+};
+
+HOLIDAY_RUN *running = nullptr;
+
+std::string text_of_key(const WIDGET *widget, uint32_t key)
+{
+    TYPED_VALUE value;
+    RAW_STRING out;
+    if (!widget || !widget->get_property(key, value))
+        return "(none)";
+    out.assign_value(value);
+    return text_of(out);
+}
+
+WIDGET *bar_child(uint32_t bar, uint32_t child)
+{
+    CONTAINER *root = SCREEN::get_global_panels();
+    auto *holder = root ? dynamic_cast<CONTAINER *>(root->find_child(bar)) : nullptr;
+    return holder ? holder->find_child(child) : nullptr;
+}
+
+template <class T> T *find_on_top(CONTAINER &root)
+{
+    for (int32_t i = 0; i < root.count_children(); ++i)
+        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
+            for (int32_t k = 0; k < layer->count_children(); ++k)
+                if (auto *found = dynamic_cast<T *>(layer->get_child(k)); found && found->is_shown())
+                    return found;
+    return nullptr;
+}
+
+bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
+{
+    if (!shown || shown->get_screen_id() != 10)
+        return false;
+    EVENT next(WIDGET::goto_type, 0);
+    next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
+    client.go_to(next);
+    return true;
+}
+
+HUMAN_NON_PLAYER *own_human()
+{
+    const CLIENT_HUMAN *own = get_client_game_state().own_human;
+    const DATABASE_TABLE *persons = get_database() ? get_database()->get_table(table_ids::persons) : nullptr;
+    return own && persons ? dynamic_cast<HUMAN_NON_PLAYER *>(persons->get_person(own->person)) : nullptr;
+}
+
+void watch_holiday(CONTROL *)
+{
+    HOLIDAY_RUN &run = *running;
+    if (++run.passes > 30000) {
+        report_error(false, "The holiday run did not end.", 0);
+        return;
+    }
+    SCREEN_CLIENT *client = first_window();
+    if (!client || !client->get_window())
+        return;
+    QV_WINDOW_PLATFORM *window = client->get_window();
+    SCREEN *shown = client->get_current();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    switch (run.stage) {
+    case 0: {
+        auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
+        if (!opening || !client->was_shown())
+            return;
+        FOLDER folder(FOLDER::data_folder);
+        while (folder.go_to_parent()) {
+        }
+        for (const fs::path &part : run.saves.relative_path())
+            folder.enter_subfolder(part.string().c_str());
+        ACTION_EVENT open(0x4F504521u); // 'OPE!'
+        open.set_value(code("sfol"), TYPED_VALUE::construct_folder(folder));
+        open.set_value(code("sfil"), TYPED_VALUE::construct_text("holiday"));
+        opening->handle_action(0x4F504521u, open);
+        run.stage = 1;
+        return;
+    }
+    case 1: {
+        if (leave_club_screen(*client, shown))
+            return;
+        auto *status = dynamic_cast<GAME_STATUS_SCREEN *>(shown);
+        WIDGET *face = bar_child(code("infp"), code("cont"));
+        if (!status || !face || status->count_dirty_rectangles() != 0 || !face->is_enabled())
+            return;
+        // He takes his club again: the loaded game keeps him absent until then.
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        PERSON *person = persons && state.humans && state.humans->get_count() == 1
+                             ? persons->get_person(state.humans->get(0)->person)
+                             : nullptr;
+        if (!person)
+            return;
+        ACTION_EVENT attach(0x41444D43u); // 'ADMC'
+        attach.set_value(code("pers"), TYPED_VALUE::construct_pointer(person));
+        status->handle_action(0x41444D43u, attach);
+        run.stage = 2;
+        return;
+    }
+    case 2: {
+        if (!shown || shown->count_dirty_rectangles() != 0)
+            return;
+        if (YES_NO_DIALOG *question = find_on_top<YES_NO_DIALOG>(*shown->get_window_root())) {
+            if (WIDGET *yes = question->find_child(DIALOG::yes_id); yes && !run.answered)
+                run.answered = click_step(run.wait, window, yes->get_rectangle());
+            return;
+        }
+        if (!run.answered || !state.own_human || leave_club_screen(*client, shown))
+            return;
+        if (dynamic_cast<GAME_STATUS_SCREEN *>(shown) && own_human() && own_human()->is_active())
+            run.stage = 3;
+        return;
+    }
+    case 3: {
+        // The game menu's "Go On Holiday" raises HOLS on the status screen.
+        ACTION_EVENT holiday(0x484F4C53u); // 'HOLS'
+        shown->handle_action(0x484F4C53u, holiday);
+        run.stage = 4;
+        return;
+    }
+    case 4: {
+        GO_ON_HOLIDAY_DIALOG *dialog = find_on_top<GO_ON_HOLIDAY_DIALOG>(*shown->get_window_root());
+        if (!dialog || shown->count_dirty_rectangles() != 0)
+            return;
+        run.dialog_seen = true;
+        run.offered_options = dialog->collect_options();
+        run.today = QV_SHORT_DATE(state.game_date);
+        if (WIDGET *box = dialog->find_child(code("rtdt")); box && click_step(run.wait, window, box->get_rectangle()))
+            run.stage = 5;
+        return;
+    }
+    case 5: {
+        GO_ON_HOLIDAY_DIALOG *dialog = find_on_top<GO_ON_HOLIDAY_DIALOG>(*shown->get_window_root());
+        WIDGET *menu = dialog ? dialog->find_child(code("rtdm")) : nullptr;
+        if (!menu || !menu->is_enabled() || shown->count_dirty_rectangles() != 0)
+            return;
+        if (click_step(run.wait, window, menu->get_rectangle()))
+            run.stage = 6;
+        return;
+    }
+    case 6: {
+        MODAL_MENU *open = find_on_top<MODAL_MENU>(*shown->get_window_root());
+        MENU_ITEM_SOURCE *source = open ? open->get_source() : nullptr;
+        MENU_ITEM *item = source ? source->find_item_by_id(code("rtnm"), false) : nullptr;
+        if (!item)
+            return;
+        open->highlight_item(item);
+        open->choose();
+        run.stage = 7;
+        return;
+    }
+    case 7: {
+        GO_ON_HOLIDAY_DIALOG *dialog = find_on_top<GO_ON_HOLIDAY_DIALOG>(*shown->get_window_root());
+        if (!dialog || shown->count_dirty_rectangles() != 0)
+            return;
+        if (!run.chosen_return.get_value() || run.chosen_return.get_value() != dialog->get_return_date().get_value()) {
+            run.chosen_return = dialog->get_return_date();
+            write_png(run.holiday_picture, *window);
+        }
+        if (WIDGET *go = dialog->find_child(DIALOG::ok_id); go && click_step(run.wait, window, go->get_rectangle()))
+            run.stage = 8;
+        return;
+    }
+    case 8: {
+        // Going away, he is shown his club's screen, which has no class of its own yet.
+        if (leave_club_screen(*client, shown))
+            return;
+        HUMAN_NON_PLAYER *human = own_human();
+        WIDGET *face = bar_child(code("infp"), code("cont"));
+        if (!human || !human->is_away() || !face || text_of_key(face, WIDGET::text_key) != "On Holiday" ||
+            shown->count_dirty_rectangles() != 0)
+            return;
+        run.went_away = true;
+        run.stored_options = human->away_options;
+        run.stored_return = human->away_until;
+        run.holiday_face = text_of_key(face, WIDGET::text_key);
+        ACTION_EVENT leave(0x65786974u); // 'exit'
+        shown->post_event(leave);
+        run.stage = 9;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+CONTROL *start_the_game()
+{
+    return create_kernel();
+}
+
+TEAM *first_club_side()
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    ACTUAL_COMP *running_comp = nullptr;
+    for (int32_t i = 0; i < comps->get_count() && !running_comp; ++i)
+        if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
+            running_comp = comp;
+    if (!running_comp)
+        return nullptr;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
+            (running_comp->get_nation() && team->get_nation() != running_comp->get_nation()))
+            continue;
+        team->set_division(running_comp);
+        if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
+            return team;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(HolidayWindow, AManagerGoesOnHolidayForFourWeeksFromTheGameStatusScreen)
+{
+    TINY_WORLD world;
+    ASSERT_TRUE(world.written);
+    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
+    TEMP_FOLDER homes;
+    SCOPED_VARIABLE config("XDG_CONFIG_HOME", (homes.path / "config").string());
+    SCOPED_VARIABLE runtime("XDG_RUNTIME_DIR", homes.path.string());
+    SCOPED_VARIABLE discovery("BW4_DISCOVERY_PORT", std::to_string(GAME_DISCOVERY::no_discovery_port));
+    HOLIDAY_RUN run;
+    run.saves = world.root / "saves";
+    run.holiday_picture = homes.path / "holiday_window.png";
+    {
+        HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
+        const QV_SHORT_DATE start(15, 3, 2002, 0);
+        ASSERT_TRUE(driver.create_new_game({{world_ids::test_nation_code, true, -1}}, &start)) << driver.get_failure();
+        TEAM *side = first_club_side();
+        ASSERT_NE(side, nullptr);
+        ASSERT_TRUE(driver.add_human("Ann Lee", side->get_unique_id())) << driver.get_failure();
+        ASSERT_TRUE(driver.save((run.saves / "holiday").string())) << driver.get_failure();
+    }
+    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
+    std::set<std::string> told_before;
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        told_before.insert(report.body);
+    fs::copy(BW4_DATA_FOLDER, world.program / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    clear_captured_reports();
+    {
+        GAME_PROCESSES processes;
+        running = &run;
+        set_main_loop_step_observer(watch_holiday);
+        const char *arguments[] = {"bw4"};
+        EXPECT_EQ(run_program_entry(1, const_cast<char **>(arguments), start_the_game), 0);
+        set_main_loop_step_observer(nullptr);
+        running = nullptr;
+    }
+    const char *const none[] = {"bw4"};
+    keep_program_arguments(1, none);
+    DYNLIB::release_registrations();
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        if (!told_before.count(report.body))
+            ADD_FAILURE() << report.caption << ": " << report.body;
+    EXPECT_EQ(run.stage, 9);
+    EXPECT_TRUE(run.dialog_seen) << "the game's answer opened the holiday dialog";
+    EXPECT_EQ(run.offered_options, 0) << "his stored options: none yet";
+    EXPECT_EQ(run.chosen_return.get_value(), run.today.add_days(28).get_value());
+    EXPECT_TRUE(run.went_away);
+    EXPECT_EQ(run.stored_options, 0x0200) << "the return date ticked, not the next fixture";
+    EXPECT_EQ(run.stored_return.get_value(), run.today.add_days(28).get_value());
+    EXPECT_EQ(run.holiday_face, "On Holiday");
+    EXPECT_TRUE(fs::exists(run.holiday_picture));
+    EXPECT_LT(run.passes, 30000);
+}
