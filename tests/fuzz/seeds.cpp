@@ -4899,9 +4899,19 @@ SEEDS server_message_seeds()
     arguments.pack(goto_screen);
     QVOS_MSG state;
     state.write_long(-7);
+    // The holiday reply: the manager, his team, his options, today, and his team's next
+    // fixture day after a byte saying there is one.
+    QVOS_MSG holiday;
+    database.write_person_reference(world.human, holiday, 0);
+    DATABASE::write_team_reference(world.first, holiday, 0, false);
+    holiday.write_short(0x0208);
+    QV_SHORT_DATE(14, 7, 2002, 0).pack(holiday);
+    holiday.write_char(1);
+    QV_SHORT_DATE(21, 7, 2002, 0).pack(holiday);
     const QVOS_MSG none;
     const std::string client = client_state(0);
     return {
+        client + message(-983, holiday) + client_state(9) + message(-983, holiday).substr(0, 7),
         message(-996, comps) + client + message(-994, game_state) + message(-992, progress),
         client + message(-993, news) + message(-987, state) + message(-991, none) + message(-990, none),
         client_state(4) + message(-989, goto_screen) + message(-997, none) + message(-986, none),
