@@ -28,6 +28,7 @@
 #include "platform/main_loop.h"
 #include "platform/program_entry.h"
 #include "png_writer.h"
+#include "program_window.h"
 #include "pushed_clicks.h"
 #include "report_capture.h"
 #include "scoped_variable.h"
@@ -70,23 +71,6 @@ struct HOLIDAY_RUN
 };
 
 HOLIDAY_RUN *running = nullptr;
-
-std::string text_of_key(const WIDGET *widget, uint32_t key)
-{
-    TYPED_VALUE value;
-    RAW_STRING out;
-    if (!widget || !widget->get_property(key, value))
-        return "(none)";
-    out.assign_value(value);
-    return text_of(out);
-}
-
-WIDGET *bar_child(uint32_t bar, uint32_t child)
-{
-    CONTAINER *root = SCREEN::get_global_panels();
-    auto *holder = root ? dynamic_cast<CONTAINER *>(root->find_child(bar)) : nullptr;
-    return holder ? holder->find_child(child) : nullptr;
-}
 
 template <class T> T *find_on_top(CONTAINER &root)
 {
@@ -257,28 +241,6 @@ CONTROL *start_the_game()
     return create_kernel();
 }
 
-TEAM *first_club_side()
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    ACTUAL_COMP *running_comp = nullptr;
-    for (int32_t i = 0; i < comps->get_count() && !running_comp; ++i)
-        if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
-            running_comp = comp;
-    if (!running_comp)
-        return nullptr;
-    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < teams->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-        if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-            (running_comp->get_nation() && team->get_nation() != running_comp->get_nation()))
-            continue;
-        team->set_division(running_comp);
-        if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-            return team;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TEST(HolidayWindow, AManagerGoesOnHolidayForFourWeeksFromTheGameStatusScreen)
@@ -286,10 +248,8 @@ TEST(HolidayWindow, AManagerGoesOnHolidayForFourWeeksFromTheGameStatusScreen)
     TINY_WORLD world;
     ASSERT_TRUE(world.written);
     DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
-    TEMP_FOLDER homes;
-    SCOPED_VARIABLE config("XDG_CONFIG_HOME", (homes.path / "config").string());
-    SCOPED_VARIABLE runtime("XDG_RUNTIME_DIR", homes.path.string());
-    SCOPED_VARIABLE discovery("BW4_DISCOVERY_PORT", std::to_string(GAME_DISCOVERY::no_discovery_port));
+    PROGRAM_HOMES home;
+    const TEMP_FOLDER &homes = home.homes;
     HOLIDAY_RUN run;
     run.saves = world.root / "saves";
     run.holiday_picture = homes.path / "holiday_window.png";

@@ -24,6 +24,7 @@
 #include "platform/main_loop.h"
 #include "platform/program_entry.h"
 #include "png_writer.h"
+#include "program_window.h"
 #include "pushed_clicks.h"
 #include "report_capture.h"
 #include "scoped_variable.h"
@@ -118,23 +119,6 @@ struct START_RUN
 };
 
 START_RUN *running = nullptr;
-
-std::string text_of_key(const WIDGET *widget, uint32_t key)
-{
-    TYPED_VALUE value;
-    RAW_STRING out;
-    if (!widget || !widget->get_property(key, value))
-        return "(none)";
-    out.assign_value(value);
-    return text_of(out);
-}
-
-WIDGET *bar_child(uint32_t bar, uint32_t child)
-{
-    CONTAINER *root = SCREEN::get_global_panels();
-    auto *holder = root ? dynamic_cast<CONTAINER *>(root->find_child(bar)) : nullptr;
-    return holder ? holder->find_child(child) : nullptr;
-}
 
 const MENU_ITEM *finish_item(START_NEW_GAME_SCREEN &screen)
 {
@@ -300,10 +284,8 @@ TEST(NewGameStart, StartNewGameListsTheWorldsNationsAndFinishCreatesTheChosenGam
 {
     TINY_WORLD world;
     ASSERT_TRUE(world.written);
-    TEMP_FOLDER homes;
-    SCOPED_VARIABLE config("XDG_CONFIG_HOME", (homes.path / "config").string());
-    SCOPED_VARIABLE runtime("XDG_RUNTIME_DIR", homes.path.string());
-    SCOPED_VARIABLE discovery("BW4_DISCOVERY_PORT", std::to_string(GAME_DISCOVERY::no_discovery_port));
+    PROGRAM_HOMES home;
+    const TEMP_FOLDER &homes = home.homes;
     SCOPED_VARIABLE language("LC_ALL", "en_GB.UTF-8");
     // The two nations' rules come before the program's own.
     DYNLIB::register_table({"ENG", eng_entry_points, 5});

@@ -1,0 +1,76 @@
+// What tests that run the real program in a window share: a home for its settings and
+// runtime files with no game announced on the network, the texts read off its widgets and
+// bars, and a side of the running league a new manager may take.
+#pragma once
+
+#include "scoped_variable.h"
+#include "temp_folder.h"
+#include "text_helpers.h"
+
+#include "competitions/actual_comp.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/raw_string.h"
+#include "foundation/typed_value.h"
+#include "kernel/game_discovery.h"
+#include "managers/edit_sessions/add_manager_edit_session.h"
+#include "screen_framework/screen.h"
+#include "widgets/container.h"
+
+#include <cstdint>
+#include <string>
+
+// The program's settings and runtime folders in a folder of the test's own, and game
+// discovery off.
+struct PROGRAM_HOMES
+{
+    TEMP_FOLDER homes;
+    SCOPED_VARIABLE config{"XDG_CONFIG_HOME", (homes.path / "config").string()};
+    SCOPED_VARIABLE runtime{"XDG_RUNTIME_DIR", homes.path.string()};
+    SCOPED_VARIABLE discovery{"BW4_DISCOVERY_PORT", std::to_string(GAME_DISCOVERY::no_discovery_port)};
+};
+
+inline std::string text_of_key(const WIDGET *widget, uint32_t key)
+{
+    TYPED_VALUE value;
+    RAW_STRING out;
+    if (!widget || !widget->get_property(key, value))
+        return "(none)";
+    out.assign_value(value);
+    return text_of(out);
+}
+
+// A child of one of the bars around the screen.
+inline WIDGET *bar_child(uint32_t bar, uint32_t child)
+{
+    CONTAINER *root = SCREEN::get_global_panels();
+    auto *holder = root ? dynamic_cast<CONTAINER *>(root->find_child(bar)) : nullptr;
+    return holder ? holder->find_child(child) : nullptr;
+}
+
+// The first team of a club of the running league, which a new manager may take.
+inline TEAM *first_club_side()
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    ACTUAL_COMP *running_comp = nullptr;
+    for (int32_t i = 0; i < comps->get_count() && !running_comp; ++i)
+        if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
+            running_comp = comp;
+    if (!running_comp)
+        return nullptr;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        // The world's clubs keep the divisions it gave them, which no rule group of the game
+        // runs: a human takes only a team of a running competition, so the side plays in it.
+        if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
+            (running_comp->get_nation() && team->get_nation() != running_comp->get_nation()))
+            continue;
+        team->set_division(running_comp);
+        if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
+            return team;
+    }
+    return nullptr;
+}
