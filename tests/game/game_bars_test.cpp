@@ -162,19 +162,10 @@ void watch_bars(CONTROL *)
     CLIENT_GAME_STATE &state = get_client_game_state();
     switch (run.stage) {
     case 0: {
-        // The opening screen asks for the saved game as its file dialog would.
         auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
         if (!opening || !client->was_shown())
             return;
-        FOLDER folder(FOLDER::data_folder);
-        while (folder.go_to_parent()) {
-        }
-        for (const fs::path &part : run.saves.relative_path())
-            folder.enter_subfolder(part.string().c_str());
-        ACTION_EVENT open(0x4F504521u); // 'OPE!'
-        open.set_value(code("sfol"), TYPED_VALUE::construct_folder(folder));
-        open.set_value(code("sfil"), TYPED_VALUE::construct_text("bars"));
-        opening->handle_action(0x4F504521u, open);
+        open_saved_game(*opening, run.saves, "bars");
         run.stage = 1;
         return;
     }

@@ -117,15 +117,7 @@ void watch_holiday(CONTROL *)
         auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
         if (!opening || !client->was_shown())
             return;
-        FOLDER folder(FOLDER::data_folder);
-        while (folder.go_to_parent()) {
-        }
-        for (const fs::path &part : run.saves.relative_path())
-            folder.enter_subfolder(part.string().c_str());
-        ACTION_EVENT open(0x4F504521u); // 'OPE!'
-        open.set_value(code("sfol"), TYPED_VALUE::construct_folder(folder));
-        open.set_value(code("sfil"), TYPED_VALUE::construct_text("holiday"));
-        opening->handle_action(0x4F504521u, open);
+        open_saved_game(*opening, run.saves, "holiday");
         run.stage = 1;
         return;
     }

@@ -12,14 +12,18 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/folder.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game_screens/setup_screen.h"
 #include "kernel/game_discovery.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "screen_framework/screen.h"
 #include "widgets/container.h"
+#include "widgets/event.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 // The program's settings and runtime folders in a folder of the test's own, and game
@@ -73,4 +77,19 @@ inline TEAM *first_club_side()
             return team;
     }
     return nullptr;
+}
+
+// The opening screen asks for the saved game of that name in the folder, as its file
+// dialog would.
+inline void open_saved_game(SETUP_SCREEN &opening, const std::filesystem::path &saves, const char *name)
+{
+    FOLDER folder(FOLDER::data_folder);
+    while (folder.go_to_parent()) {
+    }
+    for (const std::filesystem::path &part : saves.relative_path())
+        folder.enter_subfolder(part.string().c_str());
+    ACTION_EVENT open(0x4F504521u); // 'OPE!'
+    open.set_value(code("sfol"), TYPED_VALUE::construct_folder(folder));
+    open.set_value(code("sfil"), TYPED_VALUE::construct_text(name));
+    opening.handle_action(0x4F504521u, open);
 }
