@@ -6,7 +6,7 @@
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
-#include "foundation/error_reporter.h"
+#include "foundation/array.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
@@ -178,7 +178,7 @@ RULE_GROUP *START_NEW_GAME_SCREEN::get_row(int32_t row) const
 uint32_t START_NEW_GAME_SCREEN::get_depth(int32_t row) const
 {
     if (row < 0 || row >= static_cast<int32_t>(depths.size())) {
-        report_error(true, "array access out of bounds", 0);
+        report_array_out_of_bounds();
         return 0;
     }
     return depths[row];
@@ -344,7 +344,7 @@ bool START_NEW_GAME_SCREEN::handle_action(uint32_t action, EVENT &event)
         if (row >= 0 && row < static_cast<int32_t>(depths.size()))
             depths[row] = clamp_depth(row, chosen);
         else
-            report_error(true, "array access out of bounds", 0);
+            report_array_out_of_bounds();
         refresh_rows();
         return true;
     }
@@ -583,7 +583,7 @@ bool START_NEW_GAME_SCREEN::choose_start(const EVENT &event)
     const int32_t row = event.get_value(row_key).get_char();
     const RULE_GROUP *group = get_row(row);
     if (!group) {
-        report_error(true, "array access out of bounds", 0);
+        report_array_out_of_bounds();
         return true;
     }
     make_start(row, group);

@@ -18,6 +18,7 @@
 #include "screen_framework/screen_server.h"
 #include "tiny_world.h"
 #include "tools/world_builder/world_manifest.h"
+#include "platform/colour.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "scoped_variable.h"
@@ -876,4 +877,65 @@ TEST_F(NewGame, TheNewGameScreensSavedDepthsAreKeptToItsRows)
         screen.write_request(written);
         EXPECT_EQ(written.get_length(), 4 + 2 + 4 * 2);
     }
+}
+
+namespace {
+
+// England's rules with eight league levels, of which the world has only the first.
+RULE_GROUP_SETTINGS *eng_eight_levels()
+{
+    auto *settings = new RULE_GROUP_SETTINGS;
+    settings->add_league_id(world_ids::english_top_division);
+    for (int32_t level = 1; level < 8; ++level)
+        settings->add_league_id(990000 + level);
+    return settings;
+}
+
+const DYNLIB::ENTRY_POINT eng_eight_entry_points[] = {
+    {"eng_get_settings", entry(eng_eight_levels)},
+    {"eng_setup_transfer_rules", entry(tst_setup_transfer_rules)},
+    {"eng_setup_comps", entry(tst_setup_comps)},
+    {"eng_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
+};
+
+} // namespace
+
+TEST_F(NewGame, TheNewGameScreensDepthCountsTheDivisionsAndWarnsBeyondTheMachine)
+{
+    copy_world();
+    DYNLIB::register_table({"ENG", eng_eight_entry_points, 4});
+    start();
+    ASSERT_TRUE(game.load_new_game_database(true));
+    run_command();
+    // Up to 64 MB: a warning beyond 6 divisions.
+    game.set_memory_info(64, 0);
+    SCOPED_VARIABLE language("LC_ALL", "en_GB.UTF-8");
+    std::unique_ptr<START_NEW_GAME_SCREEN> screen = shown_new_game_screen();
+    ASSERT_EQ(screen->count_rows(), 1);
+    EXPECT_EQ(nation_code(screen->get_row(0)), "ENG");
+    EXPECT_TRUE(screen->get_row(0)->active) << "British English: England";
+    // Every level by default.
+    EXPECT_EQ(screen->get_depth(0), 7u);
+    const std::string warned = help_text(*screen);
+    EXPECT_NE(warned.find("a total of 8 divisions from 1 nation."), std::string::npos) << warned;
+    EXPECT_NE(warned.find("\nWe recommend running no more than 6 leagues on this machine!"), std::string::npos)
+        << warned;
+    TYPED_VALUE colour;
+    ASSERT_TRUE(screen->find_child(help_text_id)->get_property(0x636F6C72u, colour)); // 'colr'
+    EXPECT_EQ(colour.get_colour().get_value(), colour_from_name(RAW_STRING("red")).get_value());
+
+    // "And Above" of level 2: the top three divisions.
+    ACTION_EVENT depth(START_NEW_GAME_SCREEN::depth_action);
+    depth.set_value(START_NEW_GAME_SCREEN::row_key, TYPED_VALUE::construct_short(0));
+    depth.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(2));
+    EXPECT_TRUE(screen->handle_action(START_NEW_GAME_SCREEN::depth_action, depth));
+    EXPECT_EQ(screen->get_depth(0), 2u);
+    const std::string within = help_text(*screen);
+    EXPECT_NE(within.find("a total of 3 divisions from 1 nation."), std::string::npos) << within;
+    EXPECT_EQ(within.find("We recommend"), std::string::npos) << within;
+    ASSERT_TRUE(screen->find_child(help_text_id)->get_property(0x636F6C72u, colour));
+    EXPECT_EQ(colour.get_colour().get_value(), colour_from_name(RAW_STRING("yellow")).get_value());
+    // Finish writes the chosen depth into the group's settings.
+    EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::finish_action));
+    EXPECT_EQ(screen->get_row(0)->get_settings()->depth, 2);
 }

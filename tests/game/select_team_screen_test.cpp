@@ -15,10 +15,15 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
+#include "game/widget_classes.h"
 #include "game_fixture.h"
 #include "text_helpers.h"
+#include "game_panels/buttons/record_buttons.h"
+#include "widgets/boxes.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
+#include "widgets/popup_button.h"
+#include "widgets/table.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +232,33 @@ TEST_F(SelectTeam, OffersTheFullDetailNationsAndTheirActiveLeaguesAndFollowsTheN
     choose.set_value(MENU_ITEM::info_1_key, TYPED_VALUE::construct_short(7));
     EXPECT_TRUE(screen->handle_action(SELECT_TEAM_SCREEN::choose_nation_action, choose));
     EXPECT_EQ(screen->get_chosen_nation(), brazil);
+
+    // The contents: the nations in name order with the chosen one ticked, and the four
+    // teams two to a row, in buttons of the program's widget classes.
+    register_widget_classes();
+    screen->build_contents();
+    POPUP_BUTTON *nations = nullptr;
+    TABLE *table = nullptr;
+    for (int32_t i = 0; i < screen->count_children(); ++i) {
+        WIDGET *child = screen->get_child(i);
+        if (auto *box = dynamic_cast<GROUP_BOX *>(child); box && box->count_children() > 0)
+            nations = dynamic_cast<POPUP_BUTTON *>(box->get_child(0));
+        if (auto *found = dynamic_cast<TABLE *>(child))
+            table = found;
+    }
+    ASSERT_NE(nations, nullptr);
+    ASSERT_NE(table, nullptr);
+    MENU_ITEM_REF items;
+    nations->get_menu_source(items);
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->count_items(), 2);
+    EXPECT_TRUE(items->get_item(0)->get_value(MENU_ITEM::tick_key).get_bool()) << "Brazil";
+    EXPECT_FALSE(items->get_item(1)->get_value(MENU_ITEM::tick_key).get_bool()) << "Wales";
+    EXPECT_EQ(items->get_item(1)->get_value(MENU_ITEM::action_key).get_unsigned_long(),
+              SELECT_TEAM_SCREEN::choose_nation_action);
+    EXPECT_NE(dynamic_cast<TEAM_BUTTON *>(table->get_cell(0, 0)), nullptr);
+    EXPECT_NE(dynamic_cast<TEAM_BUTTON *>(table->get_cell(4, 1)), nullptr);
+    EXPECT_EQ(table->get_cell(0, 2), nullptr);
 }
 
 TEST_F(SelectTeam, ALongListArrivesInChunksThatTheFirstAloneEmpties)
