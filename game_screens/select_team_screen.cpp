@@ -357,12 +357,12 @@ void SELECT_TEAM_SCREEN::build_contents()
         const char *label;
         uint32_t action;
     } popups[] = {{"Nation", choose_nation_action}, {"Division", choose_division_action}};
-    for (const auto &spec : popups) {
+    for (const auto &choice : popups) {
         auto *popup = new POPUP_BUTTON;
-        popup->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING().translate(spec.label, 0)));
+        popup->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING().translate(choice.label, 0)));
         popup->set_property(fixed_label_key, TYPED_VALUE::construct_long(1));
         popup->set_property(choose_key, TYPED_VALUE::construct_long(0));
-        const bool nation_list = spec.action == choose_nation_action;
+        const bool nation_list = choice.action == choose_nation_action;
         const int32_t count = static_cast<int32_t>(nation_list ? nations.size() : divisions.size());
         for (int32_t i = 0; i < count; ++i) {
             RAW_STRING text(nation_list ? "<%nation#1-short>" : "<%comp#1-short>");
@@ -370,7 +370,7 @@ void SELECT_TEAM_SCREEN::build_contents()
                 text.insert_client(1, nations[i]);
             else
                 text.insert_client(1, divisions[i]);
-            MENU_ITEM *item = popup->add_item(text, static_cast<uint32_t>(i), spec.action);
+            MENU_ITEM *item = popup->add_item(text, static_cast<uint32_t>(i), choice.action);
             if (!item)
                 continue;
             const bool chosen = nation_list ? nations[i] == chosen_nation : divisions[i] == chosen_division;
