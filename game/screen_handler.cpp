@@ -19,10 +19,6 @@
 
 namespace {
 
-// The person-action requests, offered to the person actions first.
-constexpr int32_t first_person_action = -962;
-constexpr int32_t last_person_action = -948;
-
 // A person reference in the world database's network form: the human manager it names,
 // or null when it cannot be read or names anyone else.
 HUMAN_NON_PLAYER *read_human(MESSAGE &message)
@@ -168,8 +164,9 @@ void handle_screen_request(MESSAGE &message, SELECT_SCREEN_INFO &request)
         game->add_or_update_window(request);
     if (request.request_code >= 0)
         return;
-    if (request.request_code >= first_person_action && request.request_code <= last_person_action) {
-        PERSON_ACTIONS::server_receive(message, request);
+    // The person-action requests come from any screen's person links.
+    if (is_person_action_request(request.request_code)) {
+        handle_person_action_request(*game, message, request);
         return;
     }
     switch (request.request_code) {

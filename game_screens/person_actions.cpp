@@ -77,23 +77,3 @@ int32_t PERSON_ACTIONS::request_coach_reports(HUMAN_NON_PLAYER *human, PERSON *p
     }
     return sent;
 }
-
-bool PERSON_ACTIONS::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &request)
-{
-    if (request.request_code != coach_report_request)
-        return false;
-    DATABASE *database = get_database();
-    const GAME *game = get_game();
-    PERSON *person = nullptr;
-    PERSON *player = nullptr;
-    PERSON *coach = nullptr;
-    if (!database || !game || !database->read_person_reference(person, message) ||
-        !database->read_person_reference(player, message) || !database->read_person_reference(coach, message))
-        return false;
-    // The manager is the window's own, never a person the request names.
-    HUMAN_NON_PLAYER *human = game->get_human_for_client(request);
-    if (!human || !person || player != person)
-        return false;
-    request_coach_reports(human, player, coach);
-    return true;
-}

@@ -1,17 +1,101 @@
-// The game side of the person actions that ask a manager's staff for a report on a
-// player: a physio's report ('acpp') and a coach's report (request -952). A report is made
-// only by the staff of the requesting manager's own club and only on a player who exists;
-// anything else sends nothing.
+// What a human manager may do to one person from a link or the person screen. The game
+// side decides which actions he may take (the action flags), writes the data the menu is
+// built from and carries out the requests the menu sends, each only when the flags the
+// manager would be shown offer it. The staff reports: a physio's report ('acpp') and a
+// coach's report (request -952) are made only by the staff of the requesting manager's own
+// club; anything else sends nothing.
 #pragma once
 
 #include <cstdint>
 
 class CITY;
+class GAME;
 class HUMAN_NON_PLAYER;
 class MESSAGE;
 class PERSON;
 class TEAM_BASE;
 struct SELECT_SCREEN_INFO;
+
+// The action flags: the low half of the 64-bit value the action data carries.
+namespace person_action_flags {
+constexpr uint32_t squad_moves = 0x2;
+constexpr uint32_t send_message = 0x4;
+constexpr uint32_t club_offer = 0x8;
+constexpr uint32_t national_offer = 0x10;
+constexpr uint32_t new_contract = 0x20;
+constexpr uint32_t withdraw_bid = 0x40;
+constexpr uint32_t change_bid = 0x80;
+constexpr uint32_t exchange = 0x100;
+constexpr uint32_t end_loan = 0x200;
+constexpr uint32_t add_to_shortlist = 0x400;
+constexpr uint32_t approach = 0x800;
+constexpr uint32_t draft_pick = 0x1000;
+constexpr uint32_t rehabilitation = 0x2000;
+constexpr uint32_t offer_to_clubs = 0x4000;
+constexpr uint32_t loan_out = 0x8000;
+constexpr uint32_t retiring = 0x10000;
+constexpr uint32_t can_persuade = 0x20000;
+constexpr uint32_t reconsideration_recorded = 0x40000;
+constexpr uint32_t retirement_due = 0x80000;
+constexpr uint32_t reconsideration_pending = 0x100000;
+constexpr uint32_t remove_from_shortlist = 0x200000;
+constexpr uint32_t scout_report = 0x400000;
+constexpr uint32_t contract_club = 0x800000;
+constexpr uint32_t notes = 0x1000000;
+constexpr uint32_t release = 0x2000000;
+constexpr uint32_t staff_reports = 0x4000000;
+constexpr uint32_t trial_only = 0x8000000;
+constexpr uint32_t statement = 0x10000000;
+constexpr uint32_t actual_player = 0x20000000;
+constexpr uint32_t hold_talks = 0x40000000;
+constexpr uint32_t compare = 0x80000000u;
+} // namespace person_action_flags
+
+// The request codes of the menu's actions, all of them beginning with the person.
+namespace person_action_requests {
+constexpr int32_t squad_move = -962;
+constexpr int32_t withdraw_bid = -961;
+constexpr int32_t exchange = -960;
+constexpr int32_t add_to_shortlist = -959;
+constexpr int32_t draft_pick = -957;
+constexpr int32_t rehabilitation = -956;
+constexpr int32_t reconsider_retirement = -955;
+constexpr int32_t remove_from_shortlist = -954;
+constexpr int32_t scout_report = -953;
+constexpr int32_t coach_report = -952;
+constexpr int32_t press_statement = -951;
+constexpr int32_t release = -950;
+constexpr int32_t terminate_loan = -949;
+constexpr int32_t data = -948;
+// The replies: the action data, and the answer every handled request gets.
+constexpr int32_t data_reply = -984;
+constexpr int32_t done_reply = -985;
+// The reply to a release asked from the person screen.
+constexpr int32_t release_reply = 15;
+} // namespace person_action_requests
+
+// True for the codes of the range above.
+bool is_person_action_request(int32_t code);
+// Reads the person and runs the request for the manager of the requesting window; then
+// answers that window with the done reply and the person. False, nothing done or sent,
+// for a code outside the range, an unreadable or null person or a window without a
+// manager.
+bool handle_person_action_request(GAME &game, MESSAGE &message, const SELECT_SCREEN_INFO &request);
+// The action data of the person for the manager, from the person reference on. The city
+// goes as a null reference for a person who has none to give, so that the reader keeps
+// its place.
+bool write_person_actions_data(MESSAGE &message, PERSON *person, HUMAN_NON_PLAYER *human);
+// The two computed parts of it: the flags with what they bring along, and the national
+// call-up flags.
+bool write_person_action_flags(PERSON *person, MESSAGE &message, HUMAN_NON_PLAYER *human);
+bool write_callup_flags(PERSON *person, MESSAGE &message, HUMAN_NON_PLAYER *human);
+// The flags alone, as written.
+uint32_t get_person_action_flags(PERSON *person, HUMAN_NON_PLAYER *human);
+uint16_t get_callup_flags(PERSON *person, HUMAN_NON_PLAYER *human);
+// What the club pays to release the person: the weekly wage for each day left of his club
+// contract, held at the largest 32-bit amount; 0 without a contract, for days past and
+// for 3000 days or more.
+int32_t get_release_compensation(const PERSON *person);
 
 class PERSON_ACTIONS
 {
@@ -30,10 +114,6 @@ public:
     // player to the manager's club. A named coach must be on that club's coaching staff.
     // The number of reports sent.
     static int32_t request_coach_reports(HUMAN_NON_PLAYER *human, PERSON *player, PERSON *coach);
-
-    // One request from a window, positioned after the request code; the manager is the
-    // window's own. False for any other code and for a body that cannot be read whole.
-    static bool server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &request);
 
     // Status flags: with 'decided' set, retiring, considering retirement, and considering
     // the manager's proposal to stay another year.

@@ -5065,27 +5065,61 @@ SEEDS client_fixture_seeds()
             whole.substr(0, whole.size() / 2), with_choice(1, season)};
 }
 
-// ---- person_action_requests: a run of coach report requests, each a selector byte (bit 0
-// another code, bit 4 an unknown window), a length byte and the body: the person, the
-// player again and the coach (none for every coach), each a person reference (32-bit
-// index and kind byte). The world's persons: 0 the club's player, 1 and 2 its coaches,
-// 3 a coach and 4 a player of no club.
+// ---- person_action_requests: a run of requests, each a selector byte (low four bits the
+// code, -962 plus the bits; bit 4 an unknown window), a length byte and the body: the
+// person (32-bit index and kind byte), then the code's own values. The world's persons:
+// 0 the club's player, 1 and 2 its coaches, 3 a coach of no club, 4 the other club's
+// player; the clubs are 0 (the human's) and 1, each with a first team and a reserve side.
 
 SEEDS person_action_requests_seeds()
 {
-    const auto request = [](uint8_t selector, int32_t person, int32_t again, int32_t coach) {
-        BYTE_STREAM bytes;
-        for (int32_t index : {person, again, coach}) {
-            bytes.write_long(index);
-            bytes.write_char(0);
-        }
+    constexpr uint8_t squad_move = 0;
+    constexpr uint8_t coach_report = 10;
+    constexpr uint8_t press_statement = 11;
+    constexpr uint8_t data_request = 14;
+    const auto person = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_long(index);
+        bytes.write_char(0);
+    };
+    const auto framed = [](uint8_t selector, const BYTE_STREAM &bytes) {
         return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
                std::string(bytes.bytes.begin(), bytes.bytes.end());
     };
+    const auto report = [&](uint8_t selector, int32_t on, int32_t again, int32_t coach) {
+        BYTE_STREAM bytes;
+        for (int32_t index : {on, again, coach})
+            person(bytes, index);
+        return framed(selector, bytes);
+    };
+    const auto move = [&](uint8_t selector, int32_t on, int32_t club, int32_t kind) {
+        BYTE_STREAM bytes;
+        person(bytes, on);
+        bytes.write_char(0);
+        bytes.write_long(club);
+        bytes.write_long(10 * (club + 1));
+        bytes.write_long(kind);
+        return framed(selector, bytes);
+    };
+    const auto plain = [&](uint8_t selector, int32_t on) {
+        BYTE_STREAM bytes;
+        person(bytes, on);
+        person(bytes, -1);
+        return framed(selector, bytes);
+    };
+    BYTE_STREAM statement;
+    person(statement, 0);
+    statement.write_long(1);
+    person(statement, -1);
+    std::string every_code;
+    for (uint8_t code = 0; code < 16; ++code)
+        every_code += plain(code, code % 5);
     return {
-        request(0, 0, 0, 1) + request(0, 0, 0, -1) + request(0, 4, 4, 2),
-        request(0, 0, 0, 3) + request(1, 0, 0, 1) + request(0x10, 0, 0, 1) + request(0, 1, 1, 2) +
-            request(0, 0, 4, 1) + request(0, 77, 77, -1),
+        report(coach_report, 0, 0, 1) + report(coach_report, 0, 0, -1) + report(coach_report, 4, 4, 2),
+        report(coach_report, 0, 0, 3) + report(press_statement, 0, 0, 1) + report(coach_report | 0x10, 0, 0, 1) +
+            report(coach_report, 1, 1, 2) + report(coach_report, 0, 4, 1) + report(coach_report, 77, 77, -1),
+        move(squad_move, 0, 0, 1) + move(squad_move, 4, 1, 1) + move(squad_move, 4, 0, 1) + move(squad_move, 0, 1, 0),
+        plain(data_request, 0) + plain(data_request, 4) + plain(data_request, 1) + framed(press_statement, statement),
+        every_code,
     };
 }
 

@@ -1,10 +1,14 @@
-// The staff reports a manager asks for from a person's actions: the coach report request
-// from a window and the physio's report. Only the staff of the requesting manager's own
-// club report, only on a player who exists, and only to that manager's club.
+// The game side of a person's actions: the action flags a manager gets for a person, the
+// requests that act only when those flags offer them, and the staff reports (a coach
+// report request from a window, the physio's report), made only by the staff of the
+// requesting manager's own club and only to that club.
 #include "game_screens/person_actions.h"
 
 #include "database/clubs/team.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
+#include "database/persons/injury.h"
+#include "database/persons/player_injury.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "database/world_fixture.h"
@@ -12,20 +16,40 @@
 #include "foundation/select_screen_info.h"
 #include "game/game_fixture.h"
 #include "game/screen_factory.h"
+#include "managers/edit_session.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/human_managers/recent_items_manager.h"
 #include "managers/human_non_players.h"
+#include "managers/people/injury_manager.h"
+#include "managers/transfers/transfer_manager.h"
 #include "news/kinds/staff_report_news.h"
 #include "news/news.h"
 #include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <set>
 #include <vector>
 
 using game_fixture::date_at;
+namespace flag = person_action_flags;
+namespace codes = person_action_requests;
 
 namespace {
 
 constexpr uint32_t person_screen = 12;
+
+// A market that allows exactly the offer kinds the test names.
+class CHOSEN_OFFERS_MARKET : public TRANSFER_MANAGER
+{
+public:
+    bool can_make_offer(const TEAM_BASE *, const PERSON *, uint8_t type) const override
+    {
+        return allowed.count(type) != 0;
+    }
+    std::set<uint8_t> allowed;
+};
 
 class PersonActions : public game_fixture::GAME_TEST
 {
@@ -43,6 +67,8 @@ protected:
         window->current_human = own;
         player = add_person(person_kinds::actual_player, 0, job_codes::player);
         rival_player = add_person(person_kinds::actual_player, 1, job_codes::player);
+        sign(player, team(0));
+        sign(rival_player, team(1));
         coaches[0] = add_staff(0, job_codes::coach);
         coaches[1] = add_staff(0, job_codes::coach);
         physio = add_staff(0, job_codes::physiotherapist);
@@ -65,7 +91,8 @@ protected:
     {
         PERSON *person = create_person(kind);
         world_fixture::put(database, table_ids::persons, person, 7000 + next_id++);
-        person->set_club_team(team(team_index));
+        // A negative index: a person of no club.
+        person->set_club_team(team_index < 0 ? nullptr : team(team_index));
         person->set_club_job(job);
         return person;
     }
@@ -80,6 +107,55 @@ protected:
         else
             team(team_index)->get_coaching_staff().add(entry);
         return person;
+    }
+
+    // A side of the kind for the club of the fixture's team.
+    TEAM *add_side(int32_t team_index, int32_t kind)
+    {
+        TEAM_CONTAINER *club = team(team_index)->get_owner();
+        auto *side = new TEAM(kind, club, 0);
+        world_fixture::put(database, table_ids::teams, side, 9000 + next_id++);
+        club->get_teams().add(side);
+        return side;
+    }
+
+    // A contract with the club of the team, ending in the days given from today.
+    static FULL_CONTRACT *sign(PERSON *person, TEAM_BASE *side, int32_t wage = 100, int16_t days = 700)
+    {
+        auto *contract = new FULL_CONTRACT;
+        contract->set_employer(side->get_owner());
+        contract->weekly_wage = wage;
+        contract->end_date = QV_SHORT_DATE(get_database()->get_current_date()).add_days(days);
+        dynamic_cast<ACTUAL_PERSON *>(person)->add_contract(contract);
+        return contract;
+    }
+
+    // A request from the window (or from one the game never saw); the body after the
+    // person written by the caller.
+    void request(int32_t code, const PERSON *on, const std::vector<const PERSON *> &persons = {},
+                 std::vector<int32_t> longs = {}, uint32_t window = 1, const TEAM_CONTAINER *club = nullptr)
+    {
+        QVOS_MSG message;
+        database.write_person_reference(on, message, 0);
+        if (club)
+            DATABASE::write_team_container_reference(club, message);
+        for (int32_t value : longs)
+            message.write_long(value);
+        for (const PERSON *person : persons)
+            database.write_person_reference(person, message, 0);
+        message.seek(0);
+        SELECT_SCREEN_INFO key = game_fixture::window_key(-1, window, person_screen);
+        key.request_code = code;
+        create_screen(person_screen, 1, &message, &key);
+    }
+
+    // The codes of the replies the window got.
+    std::vector<int32_t> reply_codes()
+    {
+        std::vector<int32_t> codes_seen;
+        for (const auto &reply : take_replies())
+            codes_seen.push_back(reply.code);
+        return codes_seen;
     }
 
     // The coach report request from the window (or from one the game never saw).
@@ -107,6 +183,10 @@ protected:
 
     HUMAN_NON_PLAYERS registry;
     NEWS news;
+    CHOSEN_OFFERS_MARKET market;
+    EDIT_SESSION_MANAGER sessions;
+    RECENT_ITEMS_MANAGER recent;
+    INJURY_MANAGER injuries;
     HUMAN_NON_PLAYER *own = nullptr;
     HUMAN_NON_PLAYER *rival = nullptr;
     PERSON *player = nullptr;
@@ -128,7 +208,8 @@ TEST_F(PersonActions, ACoachReportComesFromTheNamedCoachOrFromEveryCoachOfTheClu
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->report.player, player);
 
-    // Naming no coach asks them all; a rival's player may be reported on.
+    // Naming no coach asks them all; a rival's player is no one to report on.
+    request_coach_report(player, player, nullptr);
     request_coach_report(rival_player, rival_player, nullptr);
     EXPECT_EQ(reporters(own), (std::vector<PERSON *>{coaches[1], coaches[0], coaches[1]}));
     EXPECT_EQ(rival->get_news_count(), 0);
@@ -151,7 +232,7 @@ TEST_F(PersonActions, NoCoachReportIsSentForAnotherClubsCoachOrWithoutAPlayer)
     message.seek(0);
     SELECT_SCREEN_INFO request = game_fixture::window_key(-1, 1, person_screen);
     request.request_code = PERSON_ACTIONS::coach_report_request;
-    EXPECT_FALSE(PERSON_ACTIONS::server_receive(message, request));
+    EXPECT_TRUE(handle_person_action_request(game, message, request));
     EXPECT_EQ(own->get_news_count(), 0);
 }
 
@@ -182,4 +263,135 @@ TEST_F(PersonActions, APhysioReportComesOnlyFromThePhysioOfTheManagersClubOnItsP
     EXPECT_EQ(item->report.physio, physio);
     EXPECT_EQ(item->report.player, player);
     EXPECT_EQ(item->attachment.person, player);
+}
+
+TEST_F(PersonActions, TheFlagsOfferWhatTheManagerMayDoToThePerson)
+{
+    // Both clubs run two sides; the manager's club team is of reputation 100.
+    add_side(0, 1);
+    add_side(1, 1);
+    team(0)->set_reputation(100);
+    PERSON *free_agent = add_person(person_kinds::actual_player, -1, job_codes::player);
+    PERSON *equal_manager = add_person(person_kinds::actual_non_player, 2, job_codes::manager);
+    team(2)->set_reputation(60);
+    PERSON *smaller_manager = add_person(person_kinds::actual_non_player, 3, job_codes::manager);
+    team(3)->set_reputation(59);
+    TEAM *draft_side = add_side(2, 4);
+    PERSON *drafted = add_person(person_kinds::actual_player, -1, job_codes::player);
+    drafted->set_club_team(draft_side);
+    const std::set<uint8_t> every_kind = {1, 3, 4, 5, 6, 7};
+    const uint32_t offer_bits = flag::club_offer | flag::national_offer | flag::new_contract | flag::withdraw_bid |
+                                flag::change_bid | flag::exchange | flag::approach | flag::trial_only;
+    const struct
+    {
+        const char *what;
+        PERSON *person;
+        std::set<uint8_t> kinds;
+        uint32_t set;
+        uint32_t clear;
+    } cases[] = {
+        {"his own player", player, {},
+         flag::squad_moves | flag::new_contract | flag::contract_club | flag::release | flag::staff_reports, 0},
+        {"a trial is all", rival_player, {4}, flag::trial_only | flag::add_to_shortlist, flag::club_offer},
+        {"a loan or a trial", rival_player, {3, 4}, flag::club_offer, flag::trial_only | flag::squad_moves},
+        {"a free agent", free_agent, {3, 4}, flag::approach, flag::club_offer},
+        {"a manager at 0.6 of his reputation", equal_manager, every_kind, 0, flag::approach | flag::club_offer},
+        {"a manager below it", smaller_manager, every_kind, flag::approach, flag::club_offer},
+        {"a draft side's player", drafted, every_kind, 0, offer_bits},
+    };
+    for (const auto &c : cases) {
+        market.allowed = c.kinds;
+        const uint32_t flags = get_person_action_flags(c.person, own);
+        EXPECT_EQ(flags & c.set, c.set) << c.what << std::hex << " " << flags;
+        EXPECT_EQ(flags & c.clear, 0u) << c.what << std::hex << " " << flags;
+    }
+}
+
+TEST_F(PersonActions, TheCompareListLeavesOutThePersonOnTheScreen)
+{
+    PERSON *seen[] = {rival_player, coaches[0], physio};
+    for (PERSON *person : seen) {
+        recent.add_item(own, person, nullptr);
+        recent.add_item(rival, person, nullptr);
+    }
+    HUMAN_NON_PLAYER *newcomer = add_human(2);
+    // The manager's window shows the person screen; the rival has no window at all.
+    const struct
+    {
+        HUMAN_NON_PLAYER *human;
+        int16_t count;
+    } cases[] = {{own, 2}, {rival, 3}, {newcomer, 0}};
+    for (const auto &c : cases) {
+        QVOS_MSG message;
+        ASSERT_TRUE(write_person_action_flags(player, message, c.human));
+        message.seek(0);
+        uint32_t low = 0;
+        uint32_t high = 0;
+        uint8_t reason = 0;
+        int16_t count = -1;
+        ASSERT_TRUE(message.read_unsigned_long(low) && message.read_unsigned_long(high) &&
+                    message.read_char(reason) && message.read_short(count));
+        EXPECT_NE(low & flag::compare, 0u);
+        EXPECT_EQ(count, c.count);
+    }
+}
+
+TEST_F(PersonActions, ReleaseCompensationIsTheWageOfTheDaysLeftHeldAtTheLargestAmount)
+{
+    const struct
+    {
+        int32_t wage;
+        int16_t days;
+        int32_t compensation;
+    } cases[] = {
+        {700, 14, 1400},
+        {7, 2999, 2999},
+        {std::numeric_limits<int32_t>::max(), 2999, std::numeric_limits<int32_t>::max()},
+        {700, 3000, 0},
+        {700, -1, 0},
+    };
+    for (const auto &c : cases) {
+        PERSON *person = add_person(person_kinds::actual_player, 0, job_codes::player);
+        sign(person, team(0), c.wage, c.days);
+        EXPECT_EQ(get_release_compensation(person), c.compensation) << c.wage << " " << c.days;
+    }
+    EXPECT_EQ(get_release_compensation(add_person(person_kinds::actual_player, 0, job_codes::player)), 0);
+}
+
+TEST_F(PersonActions, RequestsOnAnotherClubsPlayerChangeNothingAndAreAnswered)
+{
+    TEAM *reserve = add_side(0, 1);
+    TEAM *rival_reserve = add_side(1, 1);
+    INJURY *treatable = world_fixture::record_at<INJURY>(database, table_ids::injuries, 0);
+    treatable->can_recur = 1;
+    treatable->base_days = 10;
+    auto *injury = new PLAYER_INJURY;
+    injury->set_injury(treatable);
+    ASSERT_TRUE(PERSON::as_actual_player(rival_player)->add_injury(injury));
+    take_replies();
+
+    request(codes::squad_move, rival_player, {}, {rival_reserve->get_kind()}, 1, rival_reserve->get_owner());
+    request(codes::rehabilitation, rival_player, {own});
+    request(codes::press_statement, rival_player, {own}, {1});
+    request(codes::coach_report, rival_player, {rival_player, nullptr});
+    request(codes::draft_pick, player);
+    // The squad move refreshes the manager's windows whatever came of it.
+    std::vector<int32_t> answered(5, codes::done_reply);
+    answered.insert(answered.begin(), -997);
+    EXPECT_EQ(reply_codes(), answered);
+    EXPECT_EQ(rival_player->get_club_team(), team(1));
+    EXPECT_EQ(PERSON::as_actual_player(rival_player)->get_injury_count(), 1);
+    EXPECT_EQ(own->get_news_count(), 0);
+    EXPECT_EQ(rival->get_news_count(), 0);
+    EXPECT_EQ(own->edit_sessions.get_count() + own->committed_sessions.get_count(), 0);
+
+    // His own player's move is queued; a window without a manager gets no answer at all.
+    request(codes::squad_move, player, {}, {reserve->get_kind()}, 1, reserve->get_owner());
+    ASSERT_EQ(own->committed_sessions.get_count(), 1);
+    EXPECT_EQ(own->committed_sessions.get(0)->get_type(), edit_session_types::set_player_squad);
+    take_replies();
+    request(codes::squad_move, player, {}, {0}, 9, team(0)->get_owner());
+    request(codes::data, player, {}, {}, 9);
+    EXPECT_EQ(reply_codes(), std::vector<int32_t>{});
+    EXPECT_EQ(own->committed_sessions.get_count(), 1);
 }
