@@ -2217,6 +2217,64 @@ SEEDS team_records_seeds()
             page(0x60, records_request)};
 }
 
+// ---- team_screen: the reader (low three bits) and mode (bit 3), the column count and
+// pairs, then the reply.
+
+SEEDS team_screen_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    std::vector<TEAM *> sides;
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        auto *side = new TEAM(TEAM_BASE::first_team, club, 1);
+        side->set_unique_id(100 + i);
+        database.get_table(table_ids::teams)->add_record(side);
+        club->get_teams().add(side);
+        sides.push_back(side);
+    }
+    const auto seed = [](uint8_t reader, std::initializer_list<uint8_t> fields, const BYTE_STREAM &out) {
+        std::string bytes(1, static_cast<char>(reader));
+        bytes += static_cast<char>(fields.size() / 2);
+        for (const uint8_t field : fields)
+            bytes += static_cast<char>(field);
+        return bytes + std::string(out.bytes.begin(), out.bytes.end());
+    };
+    BYTE_STREAM linked;
+    linked.write_char(uint8_t(sides.size()));
+    for (size_t i = 0; i < sides.size(); ++i) {
+        DATABASE::write_team_reference(sides[i], linked, 0, false);
+        linked.write_char(uint8_t(i == 0 ? 3 : 0));
+    }
+    BYTE_STREAM numbers;
+    database.write_person_reference(nullptr, numbers, 0);
+    for (const int8_t entry : {int8_t(-101), int8_t(-50), int8_t(-2), int8_t(-1)})
+        numbers.write_char(uint8_t(entry));
+    BYTE_STREAM selection;
+    for (int32_t place = 0; place < 23; ++place)
+        RAW_STRING(place < 11 ? "GK" : "").pack(selection);
+    selection.write_short(0);
+    for (int32_t place = 0; place < 23; ++place)
+        database.write_person_reference(nullptr, selection, 0);
+    selection.write_short(0);
+    RAW_STRING("Saturday").pack(selection);
+    selection.write_short(-1);
+    BYTE_STREAM offers;
+    DATABASE::write_team_reference(sides[0], offers, 0, false);
+    DATABASE::write_team_reference(sides[1], offers, 0, false);
+    database.write_person_reference(nullptr, offers, 0);
+    offers.write_long(250000);
+    offers.write_char(19);
+    offers.write_char(3);
+    QV_SHORT_DATE(1, 7, 2002, 0).pack(offers);
+    DATABASE::write_team_reference(nullptr, offers, 0, false);
+    BYTE_STREAM rows;
+    database.write_person_reference(nullptr, rows, 0);
+    return {seed(2, {}, linked), seed(4, {2, 0}, numbers), seed(3, {}, selection), seed(5, {}, offers),
+            seed(0, {1, 0, 17, 35, 17, 36, 19, 29}, rows), seed(6, {}, BYTE_STREAM())};
+}
+
 // ---- tc_record_man: the header's version (modulo 5), then the file after its header.
 
 SEEDS tc_record_man_seeds()
@@ -5676,6 +5734,7 @@ int main(int argc, char **argv)
         {"stadium", stadium_seeds},
         {"league_rows", league_rows_seeds},
         {"team_records", team_records_seeds},
+        {"team_screen", team_screen_seeds},
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
