@@ -11,6 +11,7 @@
 #include "foundation/typed_value.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
+#include "game_screens/add_manager_screen.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/team_screen.h"
 #include "kernel/process.h"
@@ -327,8 +328,12 @@ void GLOBAL_SCREEN::open_choice(uint8_t choice, TEAM_BASE *team, int32_t value, 
     const bool history = window_has_history(*this);
     switch (choice) {
     case 1:
+        // The fixtures screen arrives with its own class.
+        return;
     case 3:
-        // The fixtures and add-manager screens arrive with their own classes.
+        // The form already shown keeps what has been typed.
+        if (!dynamic_cast<ADD_MANAGER_SCREEN *>(this))
+            goto_screen(new ADD_MANAGER_SCREEN());
         return;
     case 2:
         if (own)
