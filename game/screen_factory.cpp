@@ -3,6 +3,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/screen_handler.h"
+#include "game_screens/add_manager_screen.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/select_team_screen.h"
 #include "game_screens/send_news_screen.h"
@@ -56,6 +57,10 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             select_team_server_handler(*message, *request);
         if (screen_id == TEAM_RECORDS_SCREEN::screen_id && request->request_code >= 0)
             TEAM_RECORDS_SCREEN::server_receive(*message, *request);
+        if (screen_id == GAME_STATUS_SCREEN::screen_id && request->request_code >= 0)
+            handle_game_status_request(*message, *request);
+        if (screen_id == ADD_MANAGER_SCREEN::screen_id && request->request_code >= 0)
+            ADD_MANAGER_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -71,6 +76,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         }
         if (screen_id == SETTINGS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new SETTINGS_SCREEN(*message) : new SETTINGS_SCREEN());
+        if (screen_id == ADD_MANAGER_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new ADD_MANAGER_SCREEN(*message) : new ADD_MANAGER_SCREEN());
         if (screen_id == GAME_STATUS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new GAME_STATUS_SCREEN(*message) : new GAME_STATUS_SCREEN(0, 0));
         if (screen_id == TEAM_RECORDS_SCREEN::screen_id)

@@ -4847,6 +4847,55 @@ SEEDS select_team_seeds()
     };
 }
 
+// ---- add_manager_requests: a run of the add-manager and game status requests and replies,
+// each a selector byte (bits 0-1 the kind, bits 4-5 the code), a length byte and the body.
+
+SEEDS add_manager_requests_seeds()
+{
+    const auto item = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    BYTE_STREAM details;
+    for (const char *text : {"\x01" "p=1\x02" "Ann\x01", "Lee", "pw", "pw"})
+        RAW_STRING(text).pack(details);
+    details.write_char(1);
+    details.write_long(-1);
+    details.write_short(0);
+    details.write_short(365);
+    details.write_short(2001);
+    details.write_long(-2);
+    BYTE_STREAM refresh;
+    refresh.write_char(0);
+    refresh.write_char(1);
+    refresh.bytes.insert(refresh.bytes.end(), details.bytes.begin(), details.bytes.end());
+    BYTE_STREAM team_list;
+    team_list.write_long(0);
+    team_list.write_char(0);
+    team_list.write_char(0);
+    team_list.write_long(10);
+    team_list.write_char(1);
+    team_list.write_long(-1);
+    team_list.write_long(-1);
+    team_list.write_char(0);
+    BYTE_STREAM status;
+    status.write_long(-1);
+    status.write_char(0);
+    status.write_long(-1);
+    status.write_char(0);
+    for (int32_t value : {100, 5000})
+        status.write_long(value);
+    status.write_short(0);
+    status.write_short(1900);
+    RAW_STRING("save").pack(status);
+    status.write_long(200);
+    return {
+        item(0x00, refresh) + item(0x20, details) + item(0x10, BYTE_STREAM()) + item(0x00, refresh),
+        item(0x01, team_list) + item(0x11, details) + item(0x21, BYTE_STREAM()) + item(0x31, BYTE_STREAM()),
+        item(0x02, BYTE_STREAM()) + item(0x03, status),
+    };
+}
+
 // ---- client_human, club_summaries, key_staff, recent_item: the client records as the
 // game's writers make them over the small client-records world.
 
@@ -5794,6 +5843,7 @@ int main(int argc, char **argv)
         {"availability_report", availability_report_seeds},
         {"send_news_requests", send_news_requests_seeds},
         {"select_team", select_team_seeds},
+        {"add_manager_requests", add_manager_requests_seeds},
         {"manager_manager_file", manager_manager_file_seeds},
         {"fine_file", fine_file_seeds},
         {"dispute_file", dispute_file_seeds},

@@ -114,7 +114,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/key staff", {0x6D737462u, 0x63737462u, 0x7366766Du}}, // 'mstb', 'cstb', 'sfvm'
     {"panels/squad", {0x73716C73u, 0x7373736Du, 0x73716C74u}}, // 'sqls', 'sssm', 'sqlt'
     {"panels/unread news", {0x6E657773u}},                 // 'news'
-    {"screens/game status", {0x636F6E74u}},                // 'cont'
+    {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
     {"screens/preferences",
      {
       0x7461626Cu, 0x64697370u, 0x6C616E67u, 0x63757272u, 0x77616765u, 0x73617665u, 0x74696D65u, 0x6462737Au,
