@@ -709,6 +709,11 @@ public:
     bool is_penalty() const;
     // The ball is out of play; strictly also while a set piece is being taken.
     bool is_restart_in_progress(bool strict) const;
+    // A corner of any kind (1, 9, 10) or a free kick of kinds 7-9 being taken.
+    bool is_corner_restart() const;
+    bool is_free_kick_restart() const;
+    // Brings the zone grid's lists up to date with where the players on the pitch stand.
+    void refresh_zone_grid();
     // The ball springs off the player (or off nowhere) on a new loose flight, kept low
     // when asked; nobody has it after.
     void deflect_ball(MATCH_PLAYER *player, bool low);
@@ -771,6 +776,23 @@ public:
     // ticks; none and -1 while nobody waits for it.
     MATCH_PLAYER *expected_receiver = nullptr;
     int32_t expected_reception_tick = -1;
+    // The man who has claimed the ball in flight and the tick he meets it (-1 none); the
+    // last player to gain possession, and the code of the last kick.
+    MATCH_PLAYER *interceptor = nullptr;
+    int32_t interceptor_tick = -1;
+    MATCH_PLAYER *last_ball_player = nullptr;
+    int32_t last_kick_code = 0;
+    // The tick from which the restart in progress may be taken (-1 none), and the distances
+    // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards.
+    int32_t restart_ready_tick = -1;
+    int32_t restart_distance_flags = 0;
+    int32_t get_restart_ready_tick() const { return restart_ready_tick; }
+    int32_t get_restart_flags() const { return restart_distance_flags; }
+    // The match has a player on the ball who holds it in his hands.
+    bool keeper_has_ball() const;
+    // The minute of play, from 1; the quick simulation's own minute while it plays. The
+    // side asking makes no difference.
+    int32_t get_match_minute(int32_t asking_side) const;
     MATCH_PLAYER *attempt_player = nullptr;
     int32_t attempt_tick = -1;
     int32_t last_possession_tick = 0;

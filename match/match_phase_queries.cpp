@@ -2,6 +2,7 @@
 
 #include "match/match_actions.h"
 #include "match/match_player.h"
+#include "match/match_team.h"
 
 namespace {
 
@@ -87,4 +88,36 @@ bool MATCH::is_restart_in_progress(bool strict) const
                            (restart_kind == restart_kinds::goal_kick &&
                             (set_piece_taker || (holder_flags(ball_player) & 0x400)));
     return is_corner() || is_throw_in() || goal_kick || is_penalty();
+}
+
+bool MATCH::is_corner_restart() const
+{
+    const bool kind = restart_kind == restart_kinds::corner || restart_kind == 9 || restart_kind == 10;
+    return (state_flags & match_phases::corner) ||
+           (kind && (set_piece_taker || (holder_flags(ball_player) & (0x40 | 0x80))));
+}
+
+bool MATCH::is_free_kick_restart() const
+{
+    const bool kind = restart_kind >= 7 && restart_kind <= 9;
+    return kind && (set_piece_taker || (holder_flags(ball_player) & 0x80));
+}
+
+void MATCH::refresh_zone_grid()
+{
+    // A player already listed in the cell he stands in stays where he is in its list.
+    for (MATCH_TEAM *side : teams)
+        for (int32_t i = 0; side && i < side->squad_size && i < MATCH_TEAM::player_slots; ++i)
+            if (side->squad[i] && side->squad[i]->is_on_pitch())
+                side->squad[i]->update_zone_cell();
+}
+
+bool MATCH::keeper_has_ball() const
+{
+    return ball_player && ball_player->ball_in_hands;
+}
+
+int32_t MATCH::get_match_minute(int32_t) const
+{
+    return quick_simulation ? quick_minute : clock / 320 + 1;
 }

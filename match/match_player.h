@@ -239,6 +239,82 @@ public:
     void recover_condition(int32_t units, bool record_first);
     void change_figure_percentage(int32_t percent) {}
     void reset_incident() {}
+    // ---- Where he stands for his side's shape ----
+
+    // His tactic's point for the grid cell the reference point falls in, for his side with
+    // or without the ball, the row bent by the state of the game; own_role keeps a man who
+    // covers a team-mate on his own position's grid. A cover whose team-mate has left the
+    // play is chosen anew here.
+    void get_formation_point(int32_t ref_x, int32_t ref_y, int32_t &out_x, int32_t &out_y, uint8_t in_possession,
+                             uint8_t own_role);
+    // Where he should stand for the reference point: his formation point bent by his role,
+    // his mentality, the restart, the ball player and the lines, with a little jitter;
+    // no_depth_cap lifts a defender's cap on going beyond his own line.
+    void tactical_position_for(int32_t ref_x, int32_t ref_y, int32_t &out_x, int32_t &out_y, uint8_t in_possession,
+                               uint8_t own_role, uint8_t no_depth_cap);
+    // Whether he plays as if his side has the ball this tick; kept and answered.
+    uint8_t update_own_side_in_possession();
+    // 1-20: the mentality his instructions give him (20 on the counter-attack).
+    int32_t get_mentality_level() const;
+    // His place among those told to stay back at the current restart; -1 none.
+    int32_t get_stay_back_rank() const;
+    // The team-mate whose place he takes while that man is away at a set piece, asked by
+    // the set-piece instruction bits. How a team-mate is rated for the gap is not worked
+    // out yet, so nobody fits and he stays himself.
+    MATCH_PLAYER *choose_teammate_to_replace(uint32_t instruction_mask, uint32_t instruction_mask_high);
+    // He is in danger on the ball and should get rid of it.
+    bool must_clear_ball();
+
+    // ---- Going at goal ----
+
+    // Whether he is clear through on goal: level with or racing the last defender, the
+    // goal ahead, more than 120 away and nobody able to get back; excluded is left out of
+    // the opponents, and a man beyond whom he would be his side's foremost counts as level.
+    bool is_through_on_goal(int32_t margin, const MATCH_PLAYER *excluded, bool ignore_pressure, bool ignore_facing);
+    bool no_opponent_can_get_back(int32_t margin, const MATCH_PLAYER *excluded);
+    void update_through_on_goal();
+    // Whether bringing the victim down denies him a goal-scoring chance.
+    bool is_denying_chance(MATCH_PLAYER &victim);
+    // A run in the direction (-1 his facing) at the speed: 0 free, 1 it leaves the pitch, 2
+    // an opponent can stop it.
+    int32_t check_run_path(int32_t run_direction, const MATCH_PLAYER *excluded, bool cautious, int32_t run_speed);
+    // A trick on the ball: the opponents close by who fall for it stand a moment.
+    void wrong_foot_opponents();
+    // How much he wants to take a man on (0 or more).
+    int32_t get_dribble_desire();
+
+    // ---- What the decisions on the ball share ----
+
+    int32_t roll_pace() const { return random(pace); }
+    int32_t roll_balance() const { return random(balance + 2); }
+    int32_t roll_jumping() const { return random(match_jumping + 2); }
+    int32_t roll_passing() const { return random(match_passing + 2); }
+    int32_t roll_heading() const { return random(match_heading + 2); }
+    int32_t roll_long_shots() const { return random(match_long_shots + 2); }
+    int32_t roll_confidence() const { return random(confidence); }
+    int32_t roll_led_person_byte_17() const { return random(1 + led_person_byte_17 * 2 / 3); }
+    int32_t get_match_passing() const { return match_passing; }
+    int32_t get_opponents_closing();
+    bool passes_short() const { return (instructions & 0x4) || ((instructions & 0x1) && (team_instructions & 0x2)); }
+    bool passes_mixed() const { return (instructions & 0x2) || ((instructions & 0x1) && (team_instructions & 0x1)); }
+    bool runs_with_ball_often() const { return (instructions2 & 0x80) != 0; }
+    bool has_instruction2_800() const { return (instructions2 & 0x800) != 0; }
+    bool has_instruction_40() const { return (instructions & 0x40) != 0; }
+    // Too wide of the goal, or too far across inside the area, for a shot at the near post.
+    bool is_at_tight_angle() const;
+    // His team-mates in the zone-grid cells before the attacked goal, the sum of their
+    // jumping through jumping when asked; near the corners of the attacked goal line, a
+    // cell counted while its centre is within his distance to the corner (half of it
+    // unless near); and the opponents under three points of a lane ahead.
+    int32_t count_teammates_in_goal_mouth(int32_t *jumping);
+    int32_t count_teammates_in_area(int32_t *jumping);
+    int32_t count_teammates_near_left_corner(bool near);
+    int32_t count_teammates_near_right_corner(bool near);
+    int32_t count_opponents_in_lane(int16_t lane_direction);
+    // The post a curled shot goes for, and with which foot (1 the left); false when no
+    // post and foot is strictly the best.
+    bool find_curl_target(int32_t &target_x, uint8_t &left_foot) const;
+
     // ---- Zones of the pitch for his direction of play; every test is strict ----
 
     bool is_in_own_area() const { return is_point_in_own_area(x, y); }

@@ -55,6 +55,7 @@ void MATCH_PLAYER::think()
     MATCH &m = *match;
 
     release_counted_mark();
+    update_own_side_in_possession();
     decision.opponent_index = -1;
     hindrance = 0;
     if (action_imposed)

@@ -267,6 +267,7 @@ void MATCH_TEAM::prepare_kick_off(MATCH *new_match)
 
     deepest_player = most_advanced_player = nullptr;
     forward_count = 0;
+    goal_side_count = 0;
     for (MATCH_PLAYER *&entry : ball_order_list)
         entry = nullptr;
     ball_order_count = 0;
@@ -297,6 +298,7 @@ void MATCH_TEAM::update_order()
         return;
     deepest_player = most_advanced_player = nullptr;
     forward_count = 0;
+    goal_side_count = 0;
 
     int32_t reference_x = match->ball_x;
     int32_t reference_y = match->ball_y;
@@ -344,6 +346,8 @@ void MATCH_TEAM::update_order()
             continue;
         if (player->forward_flag)
             ++forward_count;
+        if (player->goal_side)
+            ++goal_side_count;
         const bool deeper = !deepest_player || (low_end ? player->y < deepest_player->y : player->y > deepest_player->y);
         if (deeper)
             deepest_player = player;

@@ -169,6 +169,10 @@ public:
     uint8_t in_possession = 0;
     int32_t forward_count = 0;
     int32_t defensive_line_y = 0;
+    // The outfield players goal-side of the ball this tick.
+    int32_t goal_side_count = 0;
+    // The side plays on the counter-attack.
+    uint8_t counter_attacking = 0;
     int32_t set_piece_wall_value = 0;
     // The side's momentum: every change of a player's match rating is added to it.
     int32_t rating_total = 0;
