@@ -498,6 +498,71 @@ TEST_F(MatchPlayerPosition, ASidesViewOfPossession)
     }
 }
 
+// The stay-back rank is the corner one at corners, the left or right throw-in one by
+// the spot as he attacks (a left throw up to half of centre x going up, beyond three
+// quarters of it going down), else the free-kick one.
+TEST_F(MatchPlayerPosition, TheStayBackRankFollowsTheRestart)
+{
+    for (int32_t side = 0; side < 2; ++side) {
+        MATCH_PLAYER &p = player(side, 3);
+        p.corner_stay_back_rank = 1;
+        p.throw_left_stay_back_rank = 2;
+        p.throw_right_stay_back_rank = 3;
+        p.free_kick_stay_back_rank = 4;
+        const bool going_up = p.attacks_up != 0;
+        const struct
+        {
+            int32_t kind;
+            int32_t spot_x;
+            int32_t rank;
+        } cases[] = {
+            {1, 0, 1},   {9, 700, 1},  {10, 300, 1}, {3, 100, going_up ? 2 : 3}, {4, 186, going_up ? 2 : 3},
+            {3, 187, 3}, {4, 281, 3},  {3, 282, going_up ? 3 : 2}, {2, 100, 4}, {7, 100, 4}, {6, 100, 4},
+        };
+        for (const auto &c : cases) {
+            match->restart_kind = c.kind;
+            match->restart_x = c.spot_x;
+            EXPECT_EQ(p.get_stay_back_rank(), c.rank) << side << " " << c.kind << " " << c.spot_x;
+        }
+    }
+}
+
+// A man on the ball must clear it under pressure near his own goal (half his Technique
+// within 450 of the line), a keeper under any pressure away from the far end, a defender
+// beyond a small limit short of the far end, and anyone in the last line (within 300 of
+// his goal, or a defender on the line) at the least pressure; never at a restart.
+TEST_F(MatchPlayerPosition, WhoMustClearTheBall)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_TEAM &own = *match->teams[up];
+    own.defensive_line_y = 500;
+    own.deepest_player = &player(up, 1);
+    p.match_technique = 12;
+    const struct
+    {
+        uint16_t flags;
+        int32_t at_y;
+        int32_t pressure;
+        uint32_t state;
+        bool clear;
+    } cases[] = {
+        {0x0110, 250, 1, 0x220290, true},   {0x0110, 400, 6, 0x220290, false}, {0x0110, 400, 7, 0x220290, true},
+        {0x0110, 250, 9, 0x220090, false},  {0x0001, 700, 1, 0x220290, true},  {0x0001, 850, 1, 0x220290, false},
+        {0x0084, 600, 11, 0x220290, true},  {0x0084, 600, 10, 0x220290, false}, {0x0084, 700, 30, 0x220290, false},
+        {0x0104, 600, 6, 0x220290, true},   {0x0104, 600, 5, 0x220290, false}, {0x0084, 540, 1, 0x220290, true},
+        {0x0084, 580, 2, 0x220290, false},  {0x0140, 600, 20, 0x220290, false},
+    };
+    for (const auto &c : cases) {
+        p.position_flags = c.flags;
+        p.alt_position_flags = 0;
+        p.place_at(300, c.at_y, 0);
+        p.pressure = c.pressure;
+        p.pressure_valid = 1;
+        match->state_flags = c.state;
+        EXPECT_EQ(p.must_clear_ball(), c.clear) << c.flags << " " << c.at_y << " " << c.pressure;
+    }
+}
+
 // ---- Going at goal ----
 
 class MatchPlayerThrough : public MatchPlayerPosition
