@@ -637,6 +637,25 @@ TEST_F(MatchPlayerThrough, AManMarkedThroughIsDeniedAChanceWherever)
     EXPECT_TRUE(defender(4).is_denying_chance(a));
 }
 
+// The first judgement allows for the ball, his pace and the few defenders goal-side;
+// the second only for how far the ball is past the last defender: a man level with him
+// nearer the middle can still get back on the second.
+TEST_F(MatchPlayerThrough, TheKeptJudgementsOfThroughOnGoal)
+{
+    MATCH_PLAYER &a = attacker();
+    a.pace = 10;
+    a.place_at(100, 900, 0);
+    match->ball_x = 100;
+    match->ball_y = 900;
+    for (const int32_t last_x : {375, 700}) {
+        defender(4).place_at(last_x, 900, 0);
+        order_defence();
+        a.update_through_on_goal();
+        EXPECT_EQ(a.through_on_goal_raw, 1) << last_x;
+        EXPECT_EQ(a.through_on_goal, last_x == 700 ? 1 : 0) << last_x;
+    }
+}
+
 // An opponent in the way stops a run unless his next decision is more than 8 ticks off;
 // a run that ends off the pitch answers 1.
 TEST_F(MatchPlayerThrough, ARunsLaneAndItsEnd)
