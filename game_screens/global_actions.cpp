@@ -1,6 +1,7 @@
 // The action codes every game screen understands: they open screens and dialogs, send
 // requests to the game server and load and save the game on the machine that holds it.
 #include "game_screens/global_screen.h"
+#include "game_screens/person_actions.h"
 
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -157,6 +158,9 @@ RAW_STRING teams_text(const char *both, const char *club, const char *nation, co
 bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
 {
     CLIENT_GAME_STATE &state = get_client_game_state();
+    // The answers of the person actions' dialogs come to the screen.
+    if (person_actions && person_actions->handle_action(action, event))
+        return true;
     switch (action) {
     case code_of("ADMC"):
     case code_of("ADOC"): {
@@ -325,6 +329,9 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case link_action:
         follow_record_link(event);
         return true;
+    case code_of("GETA"):
+        open_person_actions(event);
+        return true;
     // The screens and dialogs below arrive with their own classes; until then the code is
     // taken and nothing opens.
     case code_of("ADDM"):
@@ -336,7 +343,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("DBSR"):
     case code_of("FAME"):
     case code_of("FFRK"):
-    case code_of("GETA"):
     case code_of("INFO"):
     case code_of("JOBS"):
     case code_of("MANO"):
@@ -434,6 +440,29 @@ void GLOBAL_SCREEN::open_screen(uint32_t screen_id)
     auto *screen = reinterpret_cast<SCREEN *>(factory(screen_id, screen_factory_modes::client, nullptr, nullptr));
     if (screen)
         goto_screen(screen);
+}
+
+void GLOBAL_SCREEN::open_person_actions(const EVENT &event)
+{
+    DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    if (!persons || !event.has_property(person_key))
+        return;
+    const int32_t index = event.get_value(person_key).get_long();
+    if (index < 0 || index >= persons->get_count())
+        return;
+    PERSON *person = dynamic_cast<PERSON *>(persons->get_record(index));
+    auto *items = static_cast<MENU_ITEM_SOURCE *>(event.get_pointer(MENU_ITEM::items_key));
+    if (!person)
+        return;
+    if (person_actions && person_actions->get_person() == person) {
+        if (items)
+            person_actions->build_menu(*items);
+        return;
+    }
+    person_actions = std::make_unique<PERSON_ACTIONS>();
+    person_actions->set_target(person, get_client_human(true), this);
+    person_actions->request_data();
 }
 
 void GLOBAL_SCREEN::follow_record_link(const EVENT &event)

@@ -1,6 +1,7 @@
 // The server messages every game screen understands: they keep the client's game state
 // current, drive the progress display, bring the own manager's news and move the window.
 #include "game_screens/global_screen.h"
+#include "game_screens/person_actions.h"
 
 #include "competitions/comp.h"
 #include "database/clubs/nation.h"
@@ -165,9 +166,12 @@ void GLOBAL_SCREEN::receive_server_message(int32_t code, MESSAGE &message)
         open_holiday_dialog(message);
         return;
     case -984:
+        if (person_actions)
+            person_actions->receive_data(message);
+        return;
     case -982:
-        // The person-actions builder and the recent-item menus arrive with their own
-        // classes; until then their data is not read.
+        // The recent-item menus arrive with their own class; until then their data is not
+        // read.
         return;
     default:
         SCREEN::receive_server_message(code, message);

@@ -1,4 +1,5 @@
 #include "game_screens/global_screen.h"
+#include "game_screens/person_actions.h"
 
 #include "database/clubs/team.h"
 #include "database/database.h"

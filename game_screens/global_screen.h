@@ -18,6 +18,7 @@
 #include "widgets/menu_item.h"
 
 #include <cstdint>
+#include <memory>
 
 #include <vector>
 
@@ -31,6 +32,8 @@ class MESSAGE;
 class MODAL_SHEET;
 class NATION;
 class NEWS_ITEM;
+class PERSON;
+class PERSON_ACTIONS;
 class TEAM_BASE;
 
 // One competition of a rule group as the competitions menu shows it.
@@ -323,6 +326,9 @@ protected:
     void open_screen(uint32_t screen_id);
     // LINK: the screen of the record the event names.
     void follow_record_link(const EVENT &event);
+    // GETA for a person: his actions into the link's menu once their data is here, else
+    // the data asked for (the next menu shows them).
+    void open_person_actions(const EVENT &event);
     static void publish_property(uint32_t key, const TYPED_VALUE &value) { set_current_screen_property(key, value); }
 
 private:
@@ -330,6 +336,8 @@ private:
     // A copy of the Actions menu's reference published as 'acts'.
     void publish_actions_menu();
 
+    // The actions of the person whose link menu was opened last.
+    std::unique_ptr<PERSON_ACTIONS> person_actions;
     mutable MENU_ITEM_REF also_menu;
     mutable MENU_ITEM_REF actions_menu;
     MENU_ITEM_REF sub_options_menu;

@@ -6,10 +6,23 @@
 // club; anything else sends nothing.
 #pragma once
 
+#include "foundation/array.h"
+#include "foundation/data_stream.h"
+#include "foundation/del_array.h"
+#include "foundation/raw_string.h"
+#include "widgets/event_handler.h"
+
 #include <cstdint>
 
 class CITY;
+class CLIENT_HUMAN;
+class EVENT;
 class GAME;
+class GLOBAL_SCREEN;
+class MENU_ITEM_SOURCE;
+class PROPERTY_LIST;
+class SCREEN;
+class TEAM_CONTAINER;
 class HUMAN_NON_PLAYER;
 class MESSAGE;
 class PERSON;
@@ -97,14 +110,37 @@ uint16_t get_callup_flags(PERSON *person, HUMAN_NON_PLAYER *human);
 // for 3000 days or more.
 int32_t get_release_compensation(const PERSON *person);
 
-class PERSON_ACTIONS
+// One recently viewed person of the compare list: the person and whether he plays.
+class PA_PERSON : public DATA_STREAM_CLIENT
 {
 public:
+    PA_PERSON() = default;
+    PA_PERSON(PERSON *person, uint8_t is_player) : person(person), is_player(is_player) {}
+    // The person reference, then the byte.
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
+
+    PERSON *person = nullptr;
+    uint8_t is_player = 0;
+};
+
+// The client side: the menu of everything the client's manager may do to one person,
+// built from the game's action data, with a confirmation for each action and the request
+// it sends. A person screen keeps one for its person; a game screen one for the person
+// whose link menu it last opened.
+class PERSON_ACTIONS : public EVENT_HANDLER
+{
+public:
+    static constexpr uint32_t category = 0x70657273u; // 'pers'
+
     // The action that asks a physio for a report.
     static constexpr uint32_t physio_report_action = 0x61637070u; // 'acpp'
     // The request of a coach report: the person, the player again, the coach or none for
     // every coach of the club.
     static constexpr int32_t coach_report_request = -952;
+
+    PERSON_ACTIONS();
+    ~PERSON_ACTIONS() override;
 
     // The physio named by his index in the person table reports on the player to the
     // manager's club. The physio must work as physio for the manager's club and the
@@ -114,6 +150,27 @@ public:
     // player to the manager's club. A named coach must be on that club's coaching staff.
     // The number of reports sent.
     static int32_t request_coach_reports(HUMAN_NON_PLAYER *human, PERSON *player, PERSON *coach);
+
+    void set_target(PERSON *for_person, CLIENT_HUMAN *for_human, GLOBAL_SCREEN *owner);
+    // The data request; false when the person cannot be written.
+    bool request_data();
+    // The reply's body after its code; true when it was for this person and read whole.
+    // A reply for another person or cut short changes nothing that was received.
+    bool receive_data(MESSAGE &message);
+    // The items; false, adding nothing, before data came, for a virtual person or one
+    // whose release is pending.
+    bool build_menu(MENU_ITEM_SOURCE &source);
+    bool handle_event(uint32_t type, EVENT &event) override;
+    uint32_t get_category() const override { return category; }
+    // True when the code is one of the menu's actions or answers.
+    bool handle_action(uint32_t code, EVENT &event);
+
+    // The confirmation of a rehabilitation of so many days at least and at most.
+    static RAW_STRING rehabilitation_text(int32_t shortest, int32_t longest);
+
+    PERSON *get_person() const { return person; }
+    bool has_received() const { return received != 0; }
+    uint64_t get_flags() const { return status_flags; }
 
     // Status flags: with 'decided' set, retiring, considering retirement, and considering
     // the manager's proposal to stay another year.
@@ -127,6 +184,44 @@ public:
     // The team he plays or works for.
     TEAM_BASE *team = nullptr;
     CITY *city_of_birth = nullptr;
+    // The action flags.
     uint64_t status_flags = 0;
     bool has_transfer_details = false;
+
+private:
+    bool read_body(MESSAGE &message);
+    void send_person_request(int32_t code, bool with_human);
+    void ask(const char *title, const RAW_STRING &text, uint32_t yes_action);
+    void ask_with_event(const char *title, const RAW_STRING &text, const PROPERTY_LIST &yes_event);
+    void show_cannot(uint32_t blocked_action);
+    void open(SCREEN *screen);
+    PERSON *person_at(int32_t index) const;
+
+    CLIENT_HUMAN *human = nullptr;
+    GLOBAL_SCREEN *screen = nullptr;
+    uint8_t received = 0;
+    uint8_t person_job = 0;
+    int8_t blocked_reason = 0;
+    TEAM_CONTAINER *squad_club = nullptr;
+    int32_t current_squad_kind = 0;
+    STEP_ARRAY<int32_t, int8_t, 5> squad_kinds;
+    uint8_t draft_rule_kind = 0;
+    int8_t draft_rule_direction = 0;
+    int32_t draft_rule_limit = 0;
+    uint8_t draft_pick_valid = 0;
+    PERSON *exchange_person = nullptr;
+    TEAM_BASE *exchange_team = nullptr;
+    uint16_t callup_flags = 0;
+    int32_t morale_value = 0;
+    int32_t release_compensation = 0;
+    uint8_t is_player = 0;
+    uint8_t is_virtual = 0;
+    uint8_t release_pending = 0;
+    int32_t injury_id = -1;
+    int32_t rehab_minimum_days = 0;
+    int32_t rehab_maximum_days = 0;
+    STEP_ARRAY<PERSON *, int32_t, 8> coaches;
+    STEP_ARRAY<PERSON *, int32_t, 8> physio_staff;
+    DEL_STEP_ARRAY<PA_PERSON *, int8_t, 5> compare_candidates;
+    int32_t pending_statement_value = 0;
 };

@@ -424,7 +424,7 @@ SCREEN *MEDIA_AGENT_APPROACH_NEWS::screen_to_open()
 {
     if (story == free_agent_story)
         return new CONTRACT_OFFER_SCREEN(approached_team, player, 0);
-    return new TRANSFER_OFFER_SCREEN(approached_team, player);
+    return new TRANSFER_OFFER_SCREEN(approached_team, player, 0);
 }
 
 DATABASE_RECORD *MEDIA_AGENT_APPROACH_NEWS::related_record() const

@@ -5230,6 +5230,57 @@ SEEDS person_action_requests_seeds()
     };
 }
 
+// ---- person_actions_reply: the action data after the reply's code: the person (32-bit
+// index, kind byte), his team by value, his job, a 16-bit city, the 64-bit flags, the
+// blocked reason, the lists the flags announce, the call-up flags, two 32-bit values, the
+// player byte and, for a player, his bytes, the injury and its days and the two staff
+// lists ended by a null person. The world's persons: 0 a player, 1 a coach.
+
+SEEDS person_actions_reply_seeds()
+{
+    const auto reply = [](uint32_t flags, bool player, std::initializer_list<int32_t> coaches) {
+        BYTE_STREAM bytes;
+        bytes.write_long(0);
+        bytes.write_char(0);
+        bytes.write_long(-1);
+        bytes.write_char(1);
+        bytes.write_short(-1);
+        bytes.write_long(static_cast<int32_t>(flags));
+        bytes.write_long(0);
+        bytes.write_char(0);
+        if (flags & 0x80000000u) {
+            bytes.write_short(2);
+            for (int32_t index : {0, 1}) {
+                bytes.write_long(index);
+                bytes.write_char(0);
+                bytes.write_char(index == 0 ? 1 : 0);
+            }
+        }
+        bytes.write_short(5);
+        bytes.write_long(3);
+        bytes.write_long(1400);
+        bytes.write_char(player ? 1 : 0);
+        if (player) {
+            bytes.write_char(0);
+            bytes.write_char(0);
+            bytes.write_long(-1);
+            bytes.write_long(10);
+            bytes.write_long(20);
+            for (int32_t list = 0; list < 2; ++list) {
+                for (int32_t index : coaches) {
+                    bytes.write_long(index);
+                    bytes.write_char(0);
+                }
+                bytes.write_long(-1);
+                bytes.write_char(0);
+            }
+        }
+        return std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const std::string whole = reply(0x85C00438u, true, {1});
+    return {whole, reply(0x400, false, {}), reply(0x4000000, true, {1, 0}), whole.substr(0, whole.size() / 2)};
+}
+
 // ---- media_walk_state: the press's walk as a saved game's own data holds it: the person
 // and club slices, the club slice's size and two dates.
 
@@ -5853,6 +5904,7 @@ int main(int argc, char **argv)
         {"key_staff", key_staff_seeds},
         {"recent_item", recent_item_seeds},
         {"person_action_requests", person_action_requests_seeds},
+        {"person_actions_reply", person_actions_reply_seeds},
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
         {"morale_day_chunks", morale_day_chunks_seeds},
         {"scout_man", scout_man_seeds},

@@ -16,6 +16,7 @@
 #include "foundation/select_screen_info.h"
 #include "game/game_fixture.h"
 #include "game/screen_factory.h"
+#include "managers/client_records/client_human.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_managers/recent_items_manager.h"
@@ -26,7 +27,14 @@
 #include "news/news.h"
 #include "tests/managers/enrolled_human.h"
 
+#include "widgets/event.h"
+#include "widgets/menu_item.h"
+#include "widgets/widget.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include <limits>
 #include <set>
@@ -394,4 +402,251 @@ TEST_F(PersonActions, RequestsOnAnotherClubsPlayerChangeNothingAndAreAnswered)
     request(codes::data, player, {}, {}, 9);
     EXPECT_EQ(reply_codes(), std::vector<int32_t>{});
     EXPECT_EQ(own->committed_sessions.get_count(), 1);
+}
+
+// ---- the menu, from the action data as the game sends it
+
+namespace {
+
+constexpr uint32_t code_of_text(const char (&text)[5])
+{
+    return uint32_t(uint8_t(text[0])) << 24 | uint32_t(uint8_t(text[1])) << 16 | uint32_t(uint8_t(text[2])) << 8 |
+           uint32_t(uint8_t(text[3]));
+}
+
+// The action data of a reply after its person, field by field.
+struct ACTION_DATA
+{
+    uint32_t flags = 0;
+    uint8_t reason = 0;
+    std::vector<const PERSON *> compare;
+    uint16_t callups = 0;
+    int32_t compensation = 0;
+    uint8_t is_player = 1;
+    uint8_t is_virtual = 0;
+    uint8_t pending = 0;
+    int32_t injury = -1;
+    int32_t shortest = 0;
+    int32_t longest = 0;
+    std::vector<const PERSON *> coaches;
+    std::vector<const PERSON *> physios;
+};
+
+// The texts of the items of a menu, submenus as "title: item, item".
+std::vector<std::string> texts_of(const MENU_ITEM_SOURCE &source)
+{
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < source.count_items(); ++i) {
+        const MENU_ITEM *item = source.get_item(i);
+        if (!item || item->get_id() == MENU_ITEM::separator_id)
+            continue;
+        std::string text = item->get_value(MENU_ITEM::text_key).get_string().to_c_string();
+        if (const auto *menu = dynamic_cast<const MENU_ITEM_SOURCE *>(item)) {
+            text += ":";
+            for (const std::string &inner : texts_of(*menu))
+                text += " " + inner + ",";
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+bool has_text(const std::vector<std::string> &texts, const std::string &wanted)
+{
+    for (const std::string &text : texts)
+        if (text.rfind(wanted, 0) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class PersonActionMenu : public PersonActions
+{
+protected:
+    void SetUp() override
+    {
+        PersonActions::SetUp();
+        own_record.person = own->get_index();
+        own_record.club_team = team(0);
+    }
+
+    // The reply's body as the game writes it, then read by a menu for the player.
+    void reply_of(QVOS_MSG &message, const PERSON *about, const ACTION_DATA &data)
+    {
+        database.write_person_reference(about, message, 0);
+        DATABASE::write_team_reference(team(0), message, 0, false);
+        message.write_char(job_codes::player);
+        DATABASE::write_record_reference_16(nullptr, message);
+        message.write_long(int32_t(data.flags));
+        message.write_long(0);
+        message.write_char(data.reason);
+        if (data.flags & flag::compare) {
+            message.write_short(int16_t(data.compare.size()));
+            for (const PERSON *person : data.compare) {
+                database.write_person_reference(person, message, 0);
+                message.write_char(person->is_player() ? 1 : 0);
+            }
+        }
+        message.write_short(int16_t(data.callups));
+        message.write_long(0);
+        message.write_long(data.compensation);
+        message.write_char(data.is_player);
+        if (data.is_player) {
+            message.write_char(data.is_virtual);
+            message.write_char(data.pending);
+            message.write_long(data.injury);
+            message.write_long(data.shortest);
+            message.write_long(data.longest);
+            for (const auto *list : {&data.coaches, &data.physios}) {
+                for (const PERSON *person : *list)
+                    database.write_person_reference(person, message, 0);
+                database.write_person_reference(nullptr, message, 0);
+            }
+        }
+        message.seek(0);
+    }
+
+    std::vector<std::string> menu_of(PERSON_ACTIONS &actions)
+    {
+        auto *source = new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id);
+        source->add_reference();
+        const bool built = actions.build_menu(*source);
+        std::vector<std::string> texts = built ? texts_of(*source) : std::vector<std::string>{};
+        source->release();
+        return texts;
+    }
+
+    // A menu for the player with the data, for the client's manager or for none.
+    std::vector<std::string> menu_for(const ACTION_DATA &data, bool with_record = true)
+    {
+        PERSON_ACTIONS actions;
+        actions.set_target(player, with_record ? &own_record : nullptr, nullptr);
+        QVOS_MSG message;
+        reply_of(message, player, data);
+        EXPECT_TRUE(actions.receive_data(message));
+        return menu_of(actions);
+    }
+
+    CLIENT_HUMAN own_record;
+};
+
+TEST_F(PersonActionMenu, WithoutAManagerRecordOnlyTheItemsThatNeedNoClubRemain)
+{
+    ACTION_DATA data;
+    data.flags = flag::club_offer | flag::new_contract | flag::end_loan | flag::contract_club | flag::release |
+                 flag::add_to_shortlist | flag::staff_reports | flag::compare;
+    data.compare = {rival_player, player, coaches[0]};
+    data.coaches = {coaches[0], coaches[1]};
+    const std::vector<std::string> with = menu_for(data, true);
+    const std::vector<std::string> without = menu_for(data, false);
+    for (const char *text : {"Make An Offer", "Offer New Contract", "Recall From Loan", "Release On A Free",
+                             "Set Transfer Status"}) {
+        EXPECT_TRUE(has_text(with, text)) << text;
+        EXPECT_FALSE(has_text(without, text)) << text;
+    }
+    for (const char *text : {"Add To Shortlist", "Issue A Warning", "Get Coach Report"})
+        EXPECT_TRUE(has_text(without, text)) << text;
+    // Only the other player is there to compare with.
+    EXPECT_TRUE(has_text(without, "Compare With: "));
+    EXPECT_EQ(std::count_if(without.begin(), without.end(),
+                            [](const std::string &text) { return text.rfind("Compare With: ", 0) == 0 &&
+                                                                 std::count(text.begin(), text.end(), ',') == 1; }),
+              1);
+}
+
+TEST_F(PersonActionMenu, APendingReleaseOrAVirtualPersonGetsNoMenu)
+{
+    ACTION_DATA data;
+    data.flags = flag::add_to_shortlist;
+    EXPECT_FALSE(menu_for(data).empty());
+    data.pending = 1;
+    EXPECT_TRUE(menu_for(data).empty());
+    data.pending = 0;
+    data.is_virtual = 1;
+    EXPECT_TRUE(menu_for(data).empty());
+}
+
+TEST_F(PersonActionMenu, TheCoachReportsOfferAllOnlyForTwoOtherCoaches)
+{
+    ACTION_DATA data;
+    data.flags = flag::staff_reports;
+    data.coaches = {coaches[0]};
+    const std::vector<std::string> one = menu_for(data);
+    ASSERT_TRUE(has_text(one, "Get Coach Report: "));
+    for (const std::string &text : one)
+        EXPECT_EQ(text.find("All"), std::string::npos) << text;
+    data.coaches = {coaches[0], coaches[1]};
+    const std::vector<std::string> two = menu_for(data);
+    EXPECT_TRUE(std::any_of(two.begin(), two.end(), [](const std::string &text) {
+        return text.rfind("Get Coach Report: ", 0) == 0 && text.find(" All,") != std::string::npos;
+    }));
+    data.coaches = {};
+    EXPECT_FALSE(has_text(menu_for(data), "Get Coach Report"));
+}
+
+TEST_F(PersonActionMenu, ShortlistingTurnsTheItemAtOnceAndAReplyForAnotherPersonIsIgnored)
+{
+    ACTION_DATA data;
+    data.flags = flag::add_to_shortlist;
+    PERSON_ACTIONS actions;
+    actions.set_target(player, &own_record, nullptr);
+    QVOS_MSG other;
+    reply_of(other, rival_player, data);
+    EXPECT_FALSE(actions.receive_data(other));
+    EXPECT_TRUE(menu_of(actions).empty());
+    QVOS_MSG message;
+    reply_of(message, player, data);
+    ASSERT_TRUE(actions.receive_data(message));
+    EXPECT_TRUE(has_text(menu_of(actions), "Add To Shortlist"));
+    EVENT event(WIDGET::action_type, 0);
+    EXPECT_TRUE(actions.handle_action(code_of_text("srtl"), event));
+    const std::vector<std::string> after = menu_of(actions);
+    EXPECT_TRUE(has_text(after, "Remove From Shortlist"));
+    EXPECT_FALSE(has_text(after, "Add To Shortlist"));
+    // A cut reply leaves what was received.
+    QVOS_MSG cut;
+    database.write_person_reference(player, cut, 0);
+    cut.write_long(7);
+    cut.seek(0);
+    EXPECT_FALSE(actions.receive_data(cut));
+    EXPECT_TRUE(has_text(menu_of(actions), "Remove From Shortlist"));
+}
+
+TEST_F(PersonActionMenu, RehabilitationReadsInWeeksOrMonths)
+{
+    const struct
+    {
+        int32_t shortest;
+        int32_t longest;
+        const char *text;
+    } cases[] = {
+        {10, 20, "for about 2 weeks."},
+        {35, 70, "anywhere between 2 months and 3 months."},
+        {0, 6, "for about 1 week."},
+        {30, 40, "for about 2 months."},
+    };
+    for (const auto &c : cases) {
+        const std::string text = PERSON_ACTIONS::rehabilitation_text(c.shortest, c.longest).to_c_string();
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+    }
+}
+
+TEST_F(PersonActionMenu, TheGameSidesDataReadsWhole)
+{
+    // The game's own writing of the data for his player, read by the menu.
+    add_side(0, 1);
+    recent.add_item(own, rival_player, nullptr);
+    QVOS_MSG message;
+    ASSERT_TRUE(write_person_actions_data(message, player, own));
+    message.seek(0);
+    PERSON_ACTIONS actions;
+    actions.set_target(player, &own_record, nullptr);
+    ASSERT_TRUE(actions.receive_data(message));
+    EXPECT_EQ(uint32_t(actions.get_flags()), get_person_action_flags(player, own));
+    const std::vector<std::string> menu = menu_of(actions);
+    EXPECT_TRUE(has_text(menu, "Senior Squad"));
+    EXPECT_TRUE(has_text(menu, "Reserve Squad"));
+    EXPECT_TRUE(has_text(menu, "Set Transfer Status"));
+    EXPECT_TRUE(has_text(menu, "Get Coach Report"));
 }
