@@ -5,6 +5,8 @@
 #include "game/screen_handler.h"
 #include "game_screens/add_manager_screen.h"
 #include "game_screens/game_status_screen.h"
+#include "game_screens/notes_list_screen.h"
+#include "game_screens/notes_screen.h"
 #include "game_screens/select_team_screen.h"
 #include "game_screens/send_news_screen.h"
 #include "game_screens/settings_screen.h"
@@ -57,6 +59,10 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             select_team_server_handler(*message, *request);
         if (screen_id == TEAM_RECORDS_SCREEN::screen_id && request->request_code >= 0)
             TEAM_RECORDS_SCREEN::server_receive(*message, *request);
+        if (screen_id == NOTES_SCREEN::screen_id && request->request_code >= 0)
+            NOTES_SCREEN::server_receive(*message, *request);
+        if (screen_id == NOTES_LIST_SCREEN::screen_id && request->request_code >= 0)
+            NOTES_LIST_SCREEN::server_receive(*message, *request);
         if (screen_id == GAME_STATUS_SCREEN::screen_id && request->request_code >= 0)
             handle_game_status_request(*message, *request);
         if (screen_id == ADD_MANAGER_SCREEN::screen_id && request->request_code >= 0)

@@ -5172,6 +5172,54 @@ SEEDS client_fixture_seeds()
             whole.substr(0, whole.size() / 2), with_choice(1, season)};
 }
 
+// ---- notes_screen_requests: a run of requests, each a selector byte (bit 0 the notes list,
+// bit 1 the save, bit 4 an unknown window), a length byte and the body. Persons by 32-bit
+// index and kind byte: 0 and 1 the noted persons; the humans follow them (2 the window's,
+// 3 the other). A note list is its count less one, then each note: id, text, two dates,
+// three codes and a byte.
+
+SEEDS notes_screen_requests_seeds()
+{
+    const auto person = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_long(index);
+        bytes.write_char(0);
+    };
+    const auto framed = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const auto refresh = [&](int32_t on, int32_t human) {
+        BYTE_STREAM bytes;
+        person(bytes, on);
+        person(bytes, human);
+        return framed(0, bytes);
+    };
+    const auto save = [&](int32_t human, int32_t on, const char *text) {
+        BYTE_STREAM bytes;
+        person(bytes, human);
+        person(bytes, on);
+        NOTE_LIST changed;
+        changed.add(new NOTE);
+        changed.get(0)->id = 1;
+        changed.get(0)->text = text;
+        changed.write(bytes);
+        NOTE_LIST none;
+        none.write(bytes);
+        return framed(2, bytes);
+    };
+    const auto list_save = [&](int32_t on) {
+        BYTE_STREAM bytes;
+        bytes.write_short(1);
+        person(bytes, on);
+        return framed(3, bytes);
+    };
+    return {
+        refresh(0, 2) + refresh(0, 3) + save(2, 0, "changed") + save(3, 1, "") + save(2, 1, ""),
+        std::string(1, '\x01') + std::string(1, '\0') + list_save(0) + list_save(1),
+        save(2, 0, "x") + std::string(1, '\x13') + std::string(1, '\0'),
+    };
+}
+
 // ---- person_action_requests: a run of requests, each a selector byte (low four bits the
 // code, -962 plus the bits; bit 4 an unknown window), a length byte and the body: the
 // person (32-bit index and kind byte), then the code's own values. The world's persons:
@@ -5884,6 +5932,7 @@ int main(int argc, char **argv)
         {"news_file", news_file_seeds},
         {"sim_stats", sim_stats_seeds},
         {"notes_requests", notes_requests_seeds},
+        {"notes_screen_requests", notes_screen_requests_seeds},
         {"edit_session_file", edit_session_file_seeds},
         {"training_files", training_files_seeds},
         {"training_manager_file", training_manager_file_seeds},
