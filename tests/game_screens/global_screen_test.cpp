@@ -2,6 +2,7 @@
 // published for the chrome, the sub-option menu, the pictures, the progress display and
 // the busy sheet.
 #include "game_screens/global_screen.h"
+#include "game_screens/person_actions.h"
 #include "game_screens/xml_based_screen.h"
 
 #include "database/clubs/team.h"
@@ -897,4 +898,62 @@ TEST_F(GlobalScreen, NoWindowKeepsTheManagerRecordOfAHumansListThatWasReplaced)
     EXPECT_EQ(value.get_pointer(), nullptr);
     delete screen;
     screen = nullptr;
+}
+
+namespace {
+
+constexpr uint32_t code_of(const char (&text)[5])
+{
+    return uint32_t(uint8_t(text[0])) << 24 | uint32_t(uint8_t(text[1])) << 16 | uint32_t(uint8_t(text[2])) << 8 |
+           uint32_t(uint8_t(text[3]));
+}
+
+} // namespace
+
+TEST_F(GlobalScreen, APersonLinksMenuAsksForHisActionsAndShowsThemOnceTheyCame)
+{
+    PERSON *player = create_person(person_kinds::actual_player);
+    world_fixture::put(database, table_ids::persons, player, 7100);
+    get_client_game_state().own_human = human;
+    TEST_SCREEN &shown = build();
+    const auto open_menu = [&](MENU_ITEM_SOURCE &items) {
+        EVENT event(WIDGET::action_type, 0);
+        event.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(code_of("GETA")));
+        event.set_value(code_of("pers"), TYPED_VALUE::construct_long(player->get_index()));
+        event.set_value(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(&items));
+        return shown.handle_action(code_of("GETA"), event);
+    };
+    auto *items = new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id);
+    items->add_reference();
+    // The first menu asks for the data and has nothing to show.
+    ASSERT_TRUE(open_menu(*items));
+    EXPECT_EQ(shown.count_sent(person_action_requests::data), 1);
+    EXPECT_EQ(items->count_items(), 0);
+
+    // The reply: a player the manager may shortlist, nothing more.
+    QVOS_MSG reply;
+    database.write_person_reference(player, reply, 0);
+    DATABASE::write_team_reference(nullptr, reply, 0, false);
+    reply.write_char(1);
+    DATABASE::write_record_reference_16(nullptr, reply);
+    reply.write_long(int32_t(person_action_flags::add_to_shortlist));
+    reply.write_long(0);
+    reply.write_char(0);
+    reply.write_short(0);
+    reply.write_long(0);
+    reply.write_long(0);
+    reply.write_char(0);
+    reply.seek(0);
+    shown.receive_server_message(person_action_requests::data_reply, reply);
+    ASSERT_TRUE(open_menu(*items));
+    EXPECT_EQ(shown.count_sent(person_action_requests::data), 1) << "the data is kept for the same person";
+    const MENU_ITEM *item = items->find_item_by_id(code_of("srtl"), true);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(text_of(item->get_value(MENU_ITEM::text_key).get_string()), "Add To Shortlist");
+    items->release();
+
+    // An action reaching the screen, as a dialog's answer does, is the person actions'.
+    EVENT answer(WIDGET::action_type, 0);
+    EXPECT_TRUE(shown.handle_action(code_of("srtl"), answer));
+    EXPECT_EQ(shown.count_sent(person_action_requests::add_to_shortlist), 1);
 }

@@ -27,6 +27,7 @@
 #include "news/news.h"
 #include "tests/managers/enrolled_human.h"
 
+#include "report_capture.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
 #include "widgets/widget.h"
@@ -649,4 +650,29 @@ TEST_F(PersonActionMenu, TheGameSidesDataReadsWhole)
     EXPECT_TRUE(has_text(menu, "Reserve Squad"));
     EXPECT_TRUE(has_text(menu, "Set Transfer Status"));
     EXPECT_TRUE(has_text(menu, "Get Coach Report"));
+}
+
+TEST_F(PersonActionMenu, DisciplineAndPhysioReportsWithoutTheGameWarnAndDoNothing)
+{
+    // The fixture runs no fine manager, and a client without its own manager record holds
+    // no game to act in.
+    PERSON_ACTIONS actions;
+    actions.set_target(player, &own_record, nullptr);
+    EVENT fine(WIDGET::action_type, 0);
+    fine.set_value(code_of_text("mode"), TYPED_VALUE::construct_unsigned_char(2));
+    fine.set_value(code_of_text("type"), TYPED_VALUE::construct_unsigned_char(1));
+    clear_captured_reports();
+    EXPECT_TRUE(actions.handle_action(code_of_text("acpf"), fine));
+    EXPECT_EQ(count_captured_reports("No game to discipline"), 1);
+
+    PERSON_ACTIONS remote;
+    remote.set_target(player, nullptr, nullptr);
+    EVENT report(WIDGET::action_type, 0);
+    report.set_value(code_of_text("type"), TYPED_VALUE::construct_long(physio->get_index()));
+    EXPECT_TRUE(remote.handle_action(PERSON_ACTIONS::physio_report_action, report));
+    EXPECT_EQ(count_captured_reports("No game to ask the physio"), 1);
+    EXPECT_EQ(own->get_news_count(), 0);
+    // With the manager's own record the physio of his club reports.
+    EXPECT_TRUE(actions.handle_action(PERSON_ACTIONS::physio_report_action, report));
+    EXPECT_EQ(own->get_news_count(), 1);
 }
