@@ -85,8 +85,9 @@ void SCREEN_CLIENT_MANAGER::open_window(SCREEN *screen)
 
 SCREEN_CLIENT_MANAGER::CLIENT_RECORD *SCREEN_CLIENT_MANAGER::find_record(const SCREEN_CLIENT *client) const
 {
+    // While the records are being deleted, a closing screen may still ask for its own.
     for (int32_t i = 0; client && i < clients.get_count(); ++i)
-        if (clients.get(i)->client == client)
+        if (clients.get(i) && clients.get(i)->client == client)
             return clients.get(i);
     return nullptr;
 }
@@ -94,7 +95,7 @@ SCREEN_CLIENT_MANAGER::CLIENT_RECORD *SCREEN_CLIENT_MANAGER::find_record(const S
 SCREEN_CLIENT_MANAGER::CLIENT_RECORD *SCREEN_CLIENT_MANAGER::find_record(uint32_t client_key) const
 {
     for (int32_t i = 0; i < clients.get_count(); ++i)
-        if (clients.get(i)->client_key == client_key)
+        if (clients.get(i) && clients.get(i)->client_key == client_key)
             return clients.get(i);
     return nullptr;
 }

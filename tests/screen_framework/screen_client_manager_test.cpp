@@ -301,3 +301,28 @@ TEST_F(ScreenClientManager, AClosedConnectionReturnsExactlyItsWindowsToTheLocalG
     for (int socket : {peers[0], listeners[0], listeners[1]})
         host::close_socket(socket);
 }
+
+TEST_F(ScreenClientManager, AScreenThatAsksAsItClosesWithItsWindowsEndSendsNothing)
+{
+    // As the windows go, each screen closes; one that sends its state then finds no
+    // window, never a record already gone.
+    class ASKING_ON_CLOSE : public ANSWERED_SCREEN
+    {
+    public:
+        explicit ASKING_ON_CLOSE(int &asked) : asked(asked) {}
+        bool handle_event(uint32_t type, EVENT &event) override
+        {
+            QVOS_MSG message;
+            if (type == closed_type && begin_message(message, 1))
+                ++asked;
+            return ANSWERED_SCREEN::handle_event(type, event);
+        }
+        int &asked;
+    };
+    int asked = 0;
+    open(new ASKING_ON_CLOSE(asked));
+    open(new ASKING_ON_CLOSE(asked));
+    manager->clear();
+    EXPECT_EQ(manager->get_client_count(), 0);
+    EXPECT_EQ(asked, 0);
+}
