@@ -549,7 +549,12 @@ void ADD_MANAGER_SCREEN::choose_team(EVENT &event)
         data.team_id = id;
         DATABASE *database = get_database();
         data.team = database ? database->find_team_by_unique_id(id) : nullptr;
-        fill_details();
+        // Only the team's own popup shows the choice: what has been typed stays as it is.
+        RAW_STRING name;
+        if (const CLUB *club = data.team ? data.team->get_club() : nullptr)
+            club->get_text(name, "short");
+        if (TABLE *team = find_table(*this, team_table_id))
+            team->set_child_property(team_popup_id, WIDGET::text_key, TYPED_VALUE::construct_string(name));
     }
     // "Choose Other..." opens the club list, which is still to come.
 }

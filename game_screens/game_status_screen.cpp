@@ -34,6 +34,7 @@ constexpr uint32_t own_yellow = 0xFFFFF000u;
 constexpr uint32_t playing_red = 0xFFE00000u;
 constexpr uint32_t waiting_green = 0xFF008030u;
 constexpr uint32_t seconds_a_day = 86400;
+constexpr int32_t caption_width = 200;
 constexpr uint32_t seconds_an_hour = 3600;
 
 RAW_STRING translated(const char *key)
@@ -89,16 +90,23 @@ constexpr RATING ratings[] = {
 void add_information_row(CONTAINER &rows, const char *caption, const RAW_STRING &value, const char *hint)
 {
     auto *row = new GROUP_BOX;
+    // The row and its value have their widths from the start: a value laid out narrower
+    // would wrap, and the rows would be arranged by that height.
+    row->set_property(WIDGET::width_key, TYPED_VALUE::construct_long(rows.get_width()));
     row->attach(new ARRANGE_HORIZONTAL_ATTACHMENT(LAYOUT_FLAGS(0x41), 4, 4), true);
     row->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(12), false, 4), true);
     row->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(4), true, 4), true);
+    // The row spans the container, so the value has the width beside its caption.
+    row->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(3), false, 4), true);
     auto *label = new LABEL;
     label->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(translated(caption)));
-    label->set_property(WIDGET::width_key, TYPED_VALUE::construct_long(200));
+    label->set_property(WIDGET::width_key, TYPED_VALUE::construct_long(caption_width));
     auto *text = new TEXT;
     text->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(value));
     if (hint)
         text->set_property(WIDGET::hint_key, TYPED_VALUE::construct_string(translated(hint)));
+    const int32_t value_width = rows.get_width() - caption_width - 16;
+    text->set_property(WIDGET::width_key, TYPED_VALUE::construct_long(value_width > 100 ? value_width : 100));
     text->set_property(WIDGET::auto_size_key, TYPED_VALUE::construct_long(12));
     text->set_property(font_key, TYPED_VALUE::construct_long(4));
     row->add_child(label, false, -1);
