@@ -14,6 +14,7 @@
 #include "game_screens/start_new_game_screen.h"
 #include "game_screens/tactic_server.h"
 #include "game_screens/team_records_screen.h"
+#include "game_screens/team_screen.h"
 #include "screen_framework/screen_settings.h"
 
 namespace {
@@ -67,6 +68,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             handle_game_status_request(*message, *request);
         if (screen_id == ADD_MANAGER_SCREEN::screen_id && request->request_code >= 0)
             ADD_MANAGER_SCREEN::server_receive(*message, *request);
+        if (screen_id == TEAM_SCREEN::screen_id && request->request_code >= 0)
+            TEAM_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.

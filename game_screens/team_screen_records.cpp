@@ -136,8 +136,8 @@ bool TS_SQUAD_PLAYER::read(DATA_STREAM &stream, DATABASE &database, const TS_SQU
     return true;
 }
 
-bool read_squad_rows(DATA_STREAM &stream, DATABASE &database, const TS_SQUAD_FIELD *fields, int32_t field_count,
-                     uint8_t mode, bool null_ended, TS_SQUAD_ROWS &rows)
+bool read_squad_rows(DATA_STREAM &stream, DATABASE &database, const TS_SQUAD_FIELD *fields,
+                     int32_t field_count, uint8_t mode, bool null_ended, TS_SQUAD_ROWS &rows)
 {
     while (rows.get_count() < team_screen_rows::max_rows) {
         if (!null_ended && stream.at_end())
@@ -261,8 +261,8 @@ bool read_saved_tactics(DATA_STREAM &stream, TEAM_SELECTIONS &tactics)
     return false;
 }
 
-bool read_squad_numbers(DATA_STREAM &stream, DATABASE &database, TS_SQUAD_NUMBERS &numbers, TS_SQUAD_ROWS &rows,
-                        bool &changed)
+bool read_squad_numbers(DATA_STREAM &stream, DATABASE &database, TS_SQUAD_NUMBERS &numbers,
+                        TS_SQUAD_ROWS &rows, bool &changed)
 {
     // Each slot is named at most twice (freed and held), so a longer block is bad.
     for (int32_t entries = 0; entries <= 2 * team_screen_rows::number_slot_count; ++entries) {

@@ -80,8 +80,8 @@ bool write_statistics(DATA_STREAM &stream, const PLAYER &player)
 {
     const PLAYER_STATS_INFO *info = player.get_stats_info();
     const TEAM_BASE *current = player.get_club_team();
-    const int32_t category = !current || current->get_kind() == TEAM_BASE::first_team ? first_team_category
-                                                                                        : other_category;
+    const int32_t category =
+        !current || current->get_kind() == TEAM_BASE::first_team ? first_team_category : other_category;
     const PLAYER_STATS *stats = info ? info->get_category_stats(category) : nullptr;
     if (!stats)
         return stream.write_char(0);
@@ -111,7 +111,8 @@ bool write_field(DATA_STREAM &stream, uint8_t code, PLAYER &player, const POSITI
     case columns::positions:
         return stream.write_unsigned_short(positions.get_flags());
     case columns::squad_number:
-        return stream.write_char(context.shown ? player.get_squad_number_for(context.shown, true) : uint8_t(255));
+        return stream.write_char(context.shown ? player.get_squad_number_for(context.shown, true)
+                                               : uint8_t(255));
     case columns::form: {
         const PLAYER_STATS_INFO *info = player.get_stats_info();
         uint8_t ratings[TS_SQUAD_PLAYER::rating_count];
@@ -143,9 +144,10 @@ bool write_field(DATA_STREAM &stream, uint8_t code, PLAYER &player, const POSITI
         return stream.write_long(player.get_value());
     case columns::score_player: {
         const bool full = PERSON::as_actual_player(&player) != nullptr;
-        const int32_t score = full ? player.get_value_to_club(positions.get_flags(), score_player_criteria,
-                                                              context.shown, nullptr, nullptr, -1, uint16_t(0))
-                                   : not_a_full_player;
+        const int32_t score = full
+                                  ? player.get_value_to_club(positions.get_flags(), score_player_criteria,
+                                                             context.shown, nullptr, nullptr, -1, uint16_t(0))
+                                  : not_a_full_player;
         return stream.write_long(score);
     }
     case columns::squad_status:
@@ -171,6 +173,15 @@ bool write_field(DATA_STREAM &stream, uint8_t code, PLAYER &player, const POSITI
 
 } // namespace
 
+ACTUAL_COMP *league_of(const TEAM_BASE *team)
+{
+    const auto *side = dynamic_cast<const TEAM *>(team);
+    if (auto *division = side ? dynamic_cast<ACTUAL_COMP *>(side->get_division()) : nullptr)
+        return division;
+    const CLUB *club = team ? team->get_club() : nullptr;
+    return club ? dynamic_cast<ACTUAL_COMP *>(club->get_league_comp()) : nullptr;
+}
+
 uint64_t squad_status_value(const PLAYER *, const SQUAD_ROW_CONTEXT &)
 {
     return 0;
@@ -185,7 +196,8 @@ bool write_squad_row(DATA_STREAM &stream, PLAYER *player, const SQUAD_ROW_CONTEX
     DATABASE *database = get_database();
     if (!database || !database->write_person_reference(player, stream, 0))
         return false;
-    if (!stream.write_int64(int64_t(squad_status_value(player, context))) || !stream.write_long(player->get_value()) ||
+    if (!stream.write_int64(int64_t(squad_status_value(player, context))) ||
+        !stream.write_long(player->get_value()) ||
         !stream.write_char(uint8_t(owner_team_kind(*player, context.shown))) ||
         !stream.write_char(player->get_age(nullptr)))
         return false;
@@ -233,15 +245,13 @@ void collect_linked_teams(TEAM_BASE *shown, TS_LINKED_TEAMS &teams)
     DATABASE *database = get_database();
     const DATABASE_TABLE *table = database ? database->get_table(table_ids::teams) : nullptr;
     if (first && !first->is_national() && nation) {
-        const CLUB *club = first->get_club();
-        auto *league = club ? dynamic_cast<ACTUAL_COMP *>(club->get_league_comp()) : nullptr;
+        auto *league = league_of(first);
         if (league && table) {
             const bool running = league->is_active(true);
             std::vector<std::pair<uint8_t, TEAM_BASE *>> others;
             for (int32_t i = 0; i < table->get_count(); ++i) {
                 auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-                const CLUB *other = team ? team->get_club() : nullptr;
-                if (!team || team == first || !other || other->get_league_comp() != league ||
+                if (!team || team == first || !team->get_club() || league_of(team) != league ||
                     team->get_kind() != TEAM_BASE::first_team || team->get_nation() != nation)
                     continue;
                 others.emplace_back(running ? league->get_team_position(team) : uint8_t(0), team);
@@ -262,7 +272,8 @@ void collect_linked_teams(TEAM_BASE *shown, TS_LINKED_TEAMS &teams)
     const DATABASE_TABLE *nations = database->get_table(table_ids::nations);
     for (int32_t i = 0; nations && i < nations->get_count(); ++i)
         if (auto *other = dynamic_cast<NATION *>(nations->get_record(i));
-            other && other != nation && other->get_continent() && other->get_continent() == nation->get_continent())
+            other && other != nation && other->get_continent() &&
+            other->get_continent() == nation->get_continent())
             add(other->get_first_team(), 4);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class ACTUAL_COMP;
 class DATA_STREAM;
 class FIXTURE;
 class HUMAN_NON_PLAYER;
@@ -27,6 +28,9 @@ struct SQUAD_ROW_CONTEXT
     // Mode 1 only.
     const SQUAD_SELECTION_EDIT_SESSION *registration = nullptr;
 };
+
+// A side's league: the first of its competitions, else its club's league.
+ACTUAL_COMP *league_of(const TEAM_BASE *team);
 
 // The player's status value for the shown team: the advisories are not worked out yet,
 // so none is set.

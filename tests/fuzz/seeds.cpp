@@ -2271,8 +2271,33 @@ SEEDS team_screen_seeds()
     DATABASE::write_team_reference(nullptr, offers, 0, false);
     BYTE_STREAM rows;
     database.write_person_reference(nullptr, rows, 0);
-    return {seed(2, {}, linked), seed(4, {2, 0}, numbers), seed(3, {}, selection), seed(5, {}, offers),
-            seed(0, {1, 0, 17, 35, 17, 36, 19, 29}, rows), seed(6, {}, BYTE_STREAM())};
+    // A fixtures reply as the screen reads it, and a fixtures request as the game reads it.
+    const auto screen_seed = [](uint8_t reader, uint8_t choice, const BYTE_STREAM &out) {
+        return std::string(1, static_cast<char>(reader)) + static_cast<char>(choice) +
+               std::string(out.bytes.begin(), out.bytes.end());
+    };
+    constexpr uint32_t fixtures_tab = 0x66786172u; // 'fxar'
+    BYTE_STREAM fixtures_reply;
+    DATABASE::write_team_reference(sides[0], fixtures_reply, 0, false);
+    fixtures_reply.write_unsigned_long(fixtures_tab);
+    for (const uint8_t byte : {0, 1, 0, 0, 0})
+        fixtures_reply.write_char(byte);
+    FIXTURE_ID().pack(fixtures_reply);
+    fixtures_reply.write_char(0);
+    database.write_person_reference(nullptr, fixtures_reply, 0);
+    BYTE_STREAM fixtures_request;
+    DATABASE::write_team_reference(sides[0], fixtures_request, 0, false);
+    DATABASE::write_club_reference(nullptr, fixtures_request);
+    DATABASE::write_record_reference_16(nullptr, fixtures_request);
+    fixtures_request.write_char(0);
+    fixtures_request.write_long(-1);
+    fixtures_request.write_char(0);
+    fixtures_request.write_unsigned_long(fixtures_tab);
+    return {seed(2, {}, linked),         seed(4, {2, 0}, numbers),
+            seed(3, {}, selection),      seed(5, {}, offers),
+            seed(0, {1, 0, 17, 35, 17, 36, 19, 29}, rows), seed(6, {}, BYTE_STREAM()),
+            screen_seed(8, 3, fixtures_reply), screen_seed(9, 0, fixtures_request),
+            screen_seed(9, 16, fixtures_request)};
 }
 
 // ---- tc_record_man: the header's version (modulo 5), then the file after its header.

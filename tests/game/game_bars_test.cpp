@@ -255,6 +255,9 @@ void watch_bars(CONTROL *)
         return;
     }
     case 6: {
+        // The club screen the day opened shows once its data has come, which may be now.
+        if (leave_club_screen(*client, shown))
+            return;
         // He is still this window's manager after the day.
         const std::string manager = text_of_key(bar_child(code("bwmp"), code("mang")), WIDGET::text_key);
         if (!dynamic_cast<GAME_STATUS_SCREEN *>(shown) || shown->count_dirty_rectangles() != 0 || !state.own_human ||

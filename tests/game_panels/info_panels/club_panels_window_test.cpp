@@ -88,6 +88,9 @@ class CLUB_PAGES_SCREEN : public TEAM_SCREEN
 public:
     explicit CLUB_PAGES_SCREEN(TEAM_BASE *team) : TEAM_SCREEN(team, nullptr) {}
 
+    // No game answers the stand-in: the test gives it its data.
+    bool ensure_data_requested() override { return true; }
+
     void stage(WIDGET *page)
     {
         page->set_rectangle(RECTANGLE(6, 4, 1130, 890));
