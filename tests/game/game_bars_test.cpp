@@ -160,6 +160,10 @@ void watch_bars(CONTROL *)
     QV_WINDOW_PLATFORM *window = client->get_window();
     SCREEN *shown = client->get_current();
     CLIENT_GAME_STATE &state = get_client_game_state();
+    // The club screen the game brings up shows once its data has come, which may be at any
+    // later step: each leaves it for the game status screen.
+    if (run.stage >= 6 && leave_club_screen(*client, shown))
+        return;
     switch (run.stage) {
     case 0: {
         auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
@@ -255,9 +259,6 @@ void watch_bars(CONTROL *)
         return;
     }
     case 6: {
-        // The club screen the day opened shows once its data has come, which may be now.
-        if (leave_club_screen(*client, shown))
-            return;
         // He is still this window's manager after the day.
         const std::string manager = text_of_key(bar_child(code("bwmp"), code("mang")), WIDGET::text_key);
         if (!dynamic_cast<GAME_STATUS_SCREEN *>(shown) || shown->count_dirty_rectangles() != 0 || !state.own_human ||
