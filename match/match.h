@@ -50,6 +50,8 @@ struct MATCH_ZONE
     // The players of each side standing in the zone.
     MATCH_PLAYER *occupants[2][occupant_limit] = {};
     int32_t occupant_counts[2] = {};
+    // The tick a kick last aimed into the zone.
+    int32_t last_used_tick = -1000;
 };
 
 // What a match played from a fixture is: kinds 1 to 3 are particular competitions, 4 the

@@ -717,9 +717,18 @@ public:
     static constexpr int32_t keenness_item = 53;
     static constexpr int32_t pace_item = 51;
     static constexpr int32_t defensive_work_item = 42;
-    // Where and when he meets the moving ball; his judgement of it is not built yet, so
-    // he meets it nowhere.
-    bool find_interception_point(int32_t &at_x, int32_t &at_y, int32_t &at_tick) const { return false; }
+    // Where and when he meets the moving ball, read from its plot tick by tick under the
+    // caller's flags word: the tick chosen with its point and height. -1 only under 0x8
+    // when no point qualifies, the outputs then left as they were.
+    int32_t find_interception_point(int32_t &at_x, int32_t &at_y, int32_t &at_height, int32_t flags);
+    // The meeting a man sent for a dead ball looks for: playable, low, settled early,
+    // reachable at his positioning speed and up to the tick the ball leaves the field.
+    static constexpr int32_t dead_ball_meeting_flags = 0x19088;
+    // The best point in the zone-grid cells around him (or around where his plot has him at
+    // the tick, -1 now) to run to or play the ball into, under the flags word; false when
+    // no cell scores above 2. The best score goes to score_out when given (0 when none).
+    bool find_space(int32_t &at_x, int32_t &at_y, int32_t *score_out, int32_t flags, int32_t distance_limit,
+                    int32_t tick);
     // His exit after treatment is done.
     uint8_t exit_done = 0;
     // Takes him out of the match's phase list, whose count stays.

@@ -255,8 +255,8 @@ MATCH_PLAYER *MATCH::choose_ball_fetcher(bool to_intercept)
     int32_t to_x = ball_x;
     int32_t to_y = ball_y;
     if (to_intercept) {
-        int32_t meet_tick = -1;
-        if (!best->find_interception_point(to_x, to_y, meet_tick))
+        int32_t meet_height = 0;
+        if (best->find_interception_point(to_x, to_y, meet_height, MATCH_PLAYER::dead_ball_meeting_flags) == -1)
             return nullptr;
     }
     best->plot_path(to_x, to_y, best->get_running_speed(), 0, -1, 0);

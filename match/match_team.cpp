@@ -495,8 +495,8 @@ MATCH_PLAYER *MATCH_TEAM::find_player_to_intercept(int32_t spot_x, int32_t spot_
             continue;
         int32_t meet_x = 0;
         int32_t meet_y = 0;
-        int32_t meet_tick = 0;
-        if (!player->find_interception_point(meet_x, meet_y, meet_tick))
+        int32_t meet_height = 0;
+        if (player->find_interception_point(meet_x, meet_y, meet_height, MATCH_PLAYER::dead_ball_meeting_flags) == -1)
             continue;
         const int32_t distance = get_distance(meet_x, meet_y, spot_x, spot_y);
         if (!nearest || distance < best) {

@@ -1,0 +1,210 @@
+#include "match/match_player.h"
+
+#include "match_world.h"
+#include "report_capture.h"
+
+#include "match/match.h"
+#include "match/match_ball.h"
+#include "match/match_team.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Two sides in open play with nobody on the ball; everybody stands in a row across the
+// pitch 300 from one goal line, out of the way of the searches.
+class MatchPlayerSearch : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        world = std::make_unique<MATCH_WORLD>();
+        grounds[0] = world->add_ground(world->cities[0], 241);
+        grounds[1] = world->add_ground(world->cities[1], 242);
+        sides[0] = world->add_club_side(world->nations[0], grounds[0], 16);
+        sides[1] = world->add_club_side(world->nations[1], grounds[1], 16);
+    }
+
+    static void TearDownTestSuite() { world.reset(); }
+
+    void SetUp() override
+    {
+        match = std::make_unique<MATCH>();
+        match->setup_from_fixture(MATCH_WORLD::make_fixture(nullptr, sides[0], sides[1], grounds[0]),
+                                  RANDOM_SEED(7, 5), false, true);
+        ASSERT_TRUE(match->is_usable());
+        for (MATCH_TEAM *side : match->teams)
+            side->prepare_kick_off(match.get());
+        match->prepare_kick_off(0, false);
+        match->state_flags = 0x220290;
+        match->restart_kind = restart_kinds::open_play;
+        match->started = 1;
+        match->now = match->clock = 3200;
+        match->ball_player = nullptr;
+        up = match->teams[0]->squad[0]->attacks_up ? 0 : 1;
+        for (int32_t side = 0; side < 2; ++side)
+            for (int32_t i = 0; i < 11; ++i) {
+                MATCH_PLAYER &p = player(side, i);
+                park(p, i);
+                p.ball_player = nullptr;
+                p.has_ball = 0;
+            }
+        for (MATCH_TEAM *side : match->teams)
+            side->deepest_player = nullptr;
+        clear_captured_reports();
+    }
+
+    MATCH_PLAYER &player(int32_t side, int32_t entry) { return *match->teams[side]->squad[entry]; }
+    static void park(MATCH_PLAYER &p, int32_t i) { p.place_at(30 + 60 * i, 300, 0); }
+    MATCH_BALL &ball() { return *match->balls[0]; }
+
+    // A flight laid straight into the ball's table: from the point, a step a tick, at one
+    // height and pace, from the next tick on.
+    void lay_flight(int32_t from_x, int32_t from_y, int32_t step_x, int32_t step_y, int32_t height, int32_t ticks)
+    {
+        MATCH_BALL &b = ball();
+        b.reset();
+        b.plot_start_tick = match->now;
+        b.plot_end_tick = match->now + ticks;
+        for (int32_t n = 0; n <= ticks; ++n)
+            b.entries[n] = BALL_POS{from_x + step_x * n, from_y + step_y * n, height, 200};
+        b.first_landing_tick = b.plot_end_tick;
+    }
+
+    // The centre of a cell of the grid and the cell of a point.
+    const MATCH_ZONE &cell(int32_t column, int32_t row) const { return *match->get_zone(column, row); }
+    int32_t column_of(int32_t at_x) const { return at_x / match->zone_size_x; }
+    int32_t row_of(int32_t at_y) const { return at_y / match->zone_size_y; }
+
+    static std::unique_ptr<MATCH_WORLD> world;
+    static STADIUM *grounds[2];
+    static TEAM *sides[2];
+    std::unique_ptr<MATCH> match;
+    int32_t up = 0;
+};
+
+std::unique_ptr<MATCH_WORLD> MatchPlayerSearch::world;
+STADIUM *MatchPlayerSearch::grounds[2] = {};
+TEAM *MatchPlayerSearch::sides[2] = {};
+
+// ---- Meeting the ball ----
+
+// A ball sailing over at 60, above anything he can reach, across the middle: under 0x8
+// nothing qualifies and the outputs stay as they were; without it he is given the ball's
+// present point, and the fall-back (0x40) gives the plot's end held to the pitch.
+TEST_F(MatchPlayerSearch, AFlightOutOfReachLeavesThePlayableSearchEmpty)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    p.place_at(375, 550, 0);
+    lay_flight(100, 500, 30, 2, 60, 30);
+
+    int32_t at_x = 12345;
+    int32_t at_y = 23456;
+    int32_t at_z = 34567;
+    EXPECT_EQ(p.find_interception_point(at_x, at_y, at_z, 0x8), -1);
+    EXPECT_EQ(at_x, 12345);
+    EXPECT_EQ(at_y, 23456);
+    EXPECT_EQ(at_z, 34567);
+
+    EXPECT_EQ(p.find_interception_point(at_x, at_y, at_z, 0x80 | 0x8), -1) << "0x80 lifted, still too high";
+
+    // Without a limit the nearest point is chosen, its cost raised by the height.
+    const int32_t met = p.find_interception_point(at_x, at_y, at_z, 0);
+    EXPECT_GT(met, match->now);
+    EXPECT_EQ(at_z, 60);
+    EXPECT_EQ(at_x, 100 + 30 * (met - match->now));
+
+    // Falling back past the plot's end: its last point, held to the pitch.
+    EXPECT_EQ(p.find_interception_point(at_x, at_y, at_z, 0x8 | 0x40), ball().plot_end_tick);
+    EXPECT_EQ(at_x, 749);
+    EXPECT_EQ(at_y, 560);
+}
+
+// The same high ball bound for his own goal: the tick before it crosses is his last
+// chance, and under 0x8 it is taken whatever its height and cost.
+TEST_F(MatchPlayerSearch, ABallBoundForHisOwnGoalIsMetTheTickBeforeItCrosses)
+{
+    MATCH_PLAYER &p = player(up, 4);
+    const int32_t own_line = p.get_defended_goal_line();
+    const int32_t step = own_line == 0 ? -20 : 20;
+    p.place_at(375, own_line - 5 * step, 0);
+    // Twenty ticks from 25 past him to the line, over his head.
+    lay_flight(375, own_line - 20 * step, 0, step, 40, 20);
+    MATCH_BALL &b = ball();
+    b.out_of_play_tick = b.plot_end_tick;
+    b.scoring_side = p.opposition;
+
+    int32_t at_x = -7;
+    int32_t at_y = -7;
+    int32_t at_z = -7;
+    EXPECT_EQ(p.find_interception_point(at_x, at_y, at_z, 0x8), b.out_of_play_tick - 1);
+    EXPECT_EQ(at_y, own_line - step);
+    EXPECT_EQ(at_z, 40);
+
+    // Going in at the other end it is no last chance of his.
+    b.scoring_side = p.team;
+    at_x = -7;
+    EXPECT_EQ(p.find_interception_point(at_x, at_y, at_z, 0x8), -1);
+    EXPECT_EQ(at_x, -7);
+}
+
+// ---- Finding space ----
+
+// In the corner by his own goal line he has three cells round him; with two opponents in
+// each every cell scores below 3 and nothing is found, the score given back 0. Empty,
+// they are open space.
+TEST_F(MatchPlayerSearch, NoCellScoringAboveTwoMeansNoSpace)
+{
+    MATCH_PLAYER &p = player(up, 7);
+    const int32_t own_line = p.get_defended_goal_line();
+    const int32_t corner_row = own_line == 0 ? 0 : MATCH::zone_rows - 1;
+    const int32_t next_row = own_line == 0 ? 1 : MATCH::zone_rows - 2;
+    p.place_at(cell(0, corner_row).centre_x, cell(0, corner_row).centre_y, p.get_direction_to(375, 550));
+
+    int32_t at_x = -1;
+    int32_t at_y = -1;
+    int32_t score = -1;
+    ASSERT_TRUE(p.find_space(at_x, at_y, &score, 0, -1, -1));
+    EXPECT_GT(score, 2);
+
+    const int32_t crowded[3][2] = {{1, corner_row}, {0, next_row}, {1, next_row}};
+    int32_t n = 0;
+    for (const auto &c : crowded)
+        for (int32_t k = 0; k < 2; ++k)
+            player(1 - up, n++).place_at(cell(c[0], c[1]).centre_x - 10 + 20 * k, cell(c[0], c[1]).centre_y, 0);
+    at_x = at_y = 99;
+    EXPECT_FALSE(p.find_space(at_x, at_y, &score, 0, -1, -1));
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(at_x, 99);
+}
+
+// Facing the touchline, the open cells left are two columns out and behind him: a
+// team-mate stands in each of the others out to the right. Without 0x100 the wider
+// search never picks those two, and takes a poorer cell instead.
+TEST_F(MatchPlayerSearch, CellsTwoColumnsOutAndBehindAreNeverChosenWithoutTheSidewaysFlag)
+{
+    MATCH_PLAYER &p = player(up, 8);
+    const int32_t column = 5;
+    const int32_t row = 8;
+    p.place_at(cell(column, row).centre_x, cell(column, row).centre_y, 0);
+    p.place_at(p.x, p.y, p.get_direction_to(p.x + 300, p.y));
+    const int32_t ahead = p.attacks_up ? 1 : -1;
+    const int32_t filled[][2] = {{1, -1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}};
+    int32_t n = 0;
+    for (const auto &f : filled) {
+        const MATCH_ZONE &c = cell(column + f[0], row + f[1] * ahead);
+        player(up, n++).place_at(c.centre_x, c.centre_y, 0);
+    }
+    int32_t at_x = -1;
+    int32_t at_y = -1;
+    int32_t score = 0;
+    ASSERT_TRUE(p.find_space(at_x, at_y, &score, 0x4, -1, -1));
+    const int32_t chosen_column = column_of(at_x);
+    const int32_t rows_ahead = (row_of(at_y) - row) * ahead;
+    EXPECT_FALSE(std::abs(chosen_column - column) == 2 && rows_ahead < 0)
+        << "chose (" << at_x << ", " << at_y << ") with score " << score;
+}
+
+} // namespace
