@@ -112,10 +112,10 @@ bool is_no_date(const QV_SHORT_DATE &date)
     return date.get_day_of_year() == 0 && date.get_year() == 1900;
 }
 
-void write_password_box(TABLE &table, int32_t row, bool attachment_first)
+// A box that hides what is typed and takes at most a password's length.
+void add_password_box(TABLE &table, int32_t row, uint32_t id, bool attachment_first)
 {
-    auto *box = add_input(table, row, EDIT_BOX::class_code, row == 6 ? ADD_MANAGER_SCREEN::password_id
-                                                                      : ADD_MANAGER_SCREEN::verify_id);
+    WIDGET *box = add_input(table, row, EDIT_BOX::class_code, id);
     if (!box)
         return;
     if (!attachment_first)
@@ -269,10 +269,10 @@ void ADD_MANAGER_SCREEN::build_details_box(CONTAINER &group)
     use->set_property(click_event_key, TYPED_VALUE::construct_pointer(&toggle));
     if (!add_caption(*table, 6, "Password", password_label_id))
         return;
-    write_password_box(*table, 6, true);
+    add_password_box(*table, 6, password_id, true);
     if (!add_caption(*table, 7, "Verify<COMMENT - retype you password>", verify_label_id))
         return;
-    write_password_box(*table, 7, false);
+    add_password_box(*table, 7, verify_id, false);
 }
 
 void ADD_MANAGER_SCREEN::build_team_box(CONTAINER &group)

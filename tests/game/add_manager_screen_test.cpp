@@ -612,8 +612,9 @@ TEST_F(AddManager, ProfilesKeepTheTenNewestManagersWithoutTheirPasswords)
     for (int32_t i = 0; i < 11; ++i) {
         NEW_MANAGER_DATA &data = form.get_data();
         data = NEW_MANAGER_DATA();
-        data.first_name = RAW_STRING(("M" + std::to_string(i)).c_str());
-        data.last_name = RAW_STRING("Lee");
+        // The fourth has only a last name.
+        data.first_name = RAW_STRING(i == 3 ? "" : ("M" + std::to_string(i)).c_str());
+        data.last_name = RAW_STRING(i == 3 ? "Solo" : "Lee");
         data.team_id = 200 + i;
         data.use_password = 1;
         data.password = RAW_STRING("secret");
@@ -650,6 +651,17 @@ TEST_F(AddManager, ProfilesKeepTheTenNewestManagersWithoutTheirPasswords)
     ASSERT_EQ(later.get_profiles().size(), 10u);
     EXPECT_EQ(text_of(later.get_profiles().back()->first_name), "M5");
     EXPECT_EQ(later.get_profiles().back()->recent_teams, (std::vector<int32_t>{300, 205}));
+    register_toolkit_classes();
+    register_widget_classes();
+    later.build_contents();
+    later.fill_profile_popup();
+    MENU_ITEM_REF offered = popup_items(later, screen::profile_popup_id);
+    ASSERT_TRUE(offered);
+    ASSERT_EQ(offered->count_items(), 10);
+    EXPECT_EQ(text_of(offered->get_item(0)->get_text()), "M5 Lee");
+    EXPECT_EQ(offered->get_item(0)->get_id(), 9u);
+    EXPECT_EQ(text_of(offered->get_item(7)->get_text()), "Solo") << "a last name alone";
+    EXPECT_EQ(offered->get_item(9)->get_id(), 0u);
     later.get_data().team_id = 444;
     ACTION_EVENT choose(screen::profile_action);
     choose.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(0));
