@@ -73,7 +73,7 @@ bool read_morale_state(DATA_STREAM &stream)
     if (!read.read(stream))
         return false;
     if (MORALE_MANAGER *morale = get_morale_manager())
-        morale->get_day_chunks() = read;
+        morale->restore_day_chunks(read);
     return true;
 }
 

@@ -321,9 +321,9 @@ uint32_t MORALE_MANAGER::choose_assistant_answer(TEAM_BASE *team, PERSON *person
         harsh = 30;
         sympathetic = 30;
     }
-    const int32_t f = random.get_number(mild);
-    const int32_t g = random.get_number(harsh);
-    const int32_t h = random.get_number(sympathetic);
+    const int32_t f = draws().get_number(mild);
+    const int32_t g = draws().get_number(harsh);
+    const int32_t h = draws().get_number(sympathetic);
     // 0 mild, 1 harsh, 2 sympathetic.
     const int32_t choice = f >= g && f >= h ? 0 : h >= g && h >= f ? 2 : 1;
     static const uint32_t concern_answers[3] = {0x01, 0x04, 0x08};
@@ -367,7 +367,7 @@ void MORALE_MANAGER::raise_answer_reaction(PERSON *person, uint32_t answers, PER
 
     if (complaint_kind == 3)
         return;
-    media->add_person_relationship(player, team, 36, static_cast<uint8_t>(random.get_number(3) + 1), 0);
+    media->add_person_relationship(player, team, 36, static_cast<uint8_t>(draws().get_number(3) + 1), 0);
     media->add_person_relationship(player, team, 44, MEDIA_MANAGER::get_reaction_code(answers),
                                    MEDIA_MANAGER::get_reason_code(low, high));
 }
@@ -385,8 +385,8 @@ void MORALE_MANAGER::raise_media_answer_reaction(PERSON *person, TEAM_BASE *team
     int32_t bad = 50;
     int32_t good = 50;
     media_limits(answers, player, bad, good);
-    const int32_t x = random.get_number(bad);
-    const int32_t y = random.get_number(good);
+    const int32_t x = draws().get_number(bad);
+    const int32_t y = draws().get_number(good);
     if (x <= 5 && y <= 5)
         return;
     uint16_t reaction = 0;

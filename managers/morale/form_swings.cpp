@@ -85,7 +85,7 @@ void MORALE_MANAGER::learn_language(PERSON *person)
     DATABASE *database = get_database();
     if (!language || !database)
         return;
-    if (random.get_number(int32_t(100 - 3.5 * adaptability(actual))) != 0)
+    if (draws().get_number(int32_t(100 - 3.5 * adaptability(actual))) != 0)
         return;
     actual->raise_club_language_level();
     // The first step makes him a speaker; each later one brings his speech on with it.
@@ -125,7 +125,7 @@ void MORALE_MANAGER::swing_form(ACTUAL_PLAYER *player)
 
     const int32_t mood = player->get_form();
     const int32_t p = professionalism(player);
-    if (random.get_number(p / 4 + 2) != 0) {
+    if (draws().get_number(p / 4 + 2) != 0) {
         recover_form(player);
         return;
     }
@@ -135,14 +135,14 @@ void MORALE_MANAGER::swing_form(ACTUAL_PLAYER *player)
     PERSON *mentor = choose_mentor(player, first_team, contract);
     const uint32_t low = contract->get_happiness_low();
     const uint32_t high = contract->get_happiness_high();
-    if ((low & jaded_bit) && random.get_number(pressure(player) + 5) == 0)
-        player->adjust_ability_modifier(-random.get_number(5));
-    if (player->get_ability_modifier() >= -14 && random.get_number(20) == 0 && random.get_number(p) == 0) {
+    if ((low & jaded_bit) && draws().get_number(pressure(player) + 5) == 0)
+        player->adjust_ability_modifier(-draws().get_number(5));
+    if (player->get_ability_modifier() >= -14 && draws().get_number(20) == 0 && draws().get_number(p) == 0) {
         const PLAYER_STATS_INFO *stats = player->get_stats_info();
         if (!stats)
             return;
-        if (int8_t(stats->get_form_value()) > random.get_number(20) + 35)
-            player->adjust_ability_modifier(-random.get_number(20));
+        if (int8_t(stats->get_form_value()) > draws().get_number(20) + 35)
+            player->adjust_ability_modifier(-draws().get_number(20));
     }
 
     // The chance of a swing: the lower h, the likelier.
@@ -157,7 +157,7 @@ void MORALE_MANAGER::swing_form(ACTUAL_PLAYER *player)
     if (mentor) {
         int32_t m = (low & abroad_reasons) && countryman ? l : std::max(1, int32_t(l * 0.25));
         if (age > 23 || player->get_current_reputation() > mentor_reputation)
-            m = random.get_number(m);
+            m = draws().get_number(m);
         h += m;
     }
 
@@ -170,12 +170,12 @@ void MORALE_MANAGER::swing_form(ACTUAL_PLAYER *player)
             o -= 1;
         o = std::max(o, 0);
         if (consecutive_appearances(contract) > o)
-            player->adjust_ability_modifier(-random.get_number(std::max(7 - o, 2)));
+            player->adjust_ability_modifier(-draws().get_number(std::max(7 - o, 2)));
     }
 
     h = finish_swing_chance(player, contract, h);
 
-    if (contract->happiness_reasons != 0 && random.get_number(mood) == 0) {
+    if (contract->happiness_reasons != 0 && draws().get_number(mood) == 0) {
         const int32_t count = CONTRACT::count_happiness_reasons(low, high);
         const uint64_t held = contract->happiness_reasons;
         int32_t seen = 0;
@@ -191,14 +191,14 @@ void MORALE_MANAGER::swing_form(ACTUAL_PLAYER *player)
             if ((bit_low & obstructed_bit) && player->has_agreed_move())
                 continue;
             const int32_t t = (bit_low & abroad_reasons) && countryman ? 5 * l : 0;
-            const int32_t calm = random.get_number(contract->happiness + 3 * p + 2 * l + t + 100);
-            if (calm < random.get_number(6 * CONTRACT::get_happiness_reason_weight(bit_low, bit_high)))
-                player->adjust_ability_modifier(-random.get_number(5));
+            const int32_t calm = draws().get_number(contract->happiness + 3 * p + 2 * l + t + 100);
+            if (calm < draws().get_number(6 * CONTRACT::get_happiness_reason_weight(bit_low, bit_high)))
+                player->adjust_ability_modifier(-draws().get_number(5));
         }
     }
 
-    if (job_is_player(player->get_club_job()) && random.get_number(h) == 0)
-        player->adjust_ability_modifier(-random.get_number(8));
+    if (job_is_player(player->get_club_job()) && draws().get_number(h) == 0)
+        player->adjust_ability_modifier(-draws().get_number(8));
 }
 
 int32_t MORALE_MANAGER::get_swing_chance(const ACTUAL_PLAYER *player, const CONTRACT *contract)
@@ -249,15 +249,15 @@ void MORALE_MANAGER::recover_form(ACTUAL_PLAYER *player)
     // An injured player back in light training loses whatever he had gained or lost.
     const bool injured = player->get_injury_state() == 2;
     if (modifier < 0 && !injured) {
-        const int32_t l = random.get_number(mood + 5);
-        if (l > random.get_number(40))
-            if (const int32_t r = random.get_number(l / 5 + 2))
+        const int32_t l = draws().get_number(mood + 5);
+        if (l > draws().get_number(40))
+            if (const int32_t r = draws().get_number(l / 5 + 2))
                 player->set_ability_modifier(std::min(modifier + r, 0));
         return;
     }
-    const int32_t l = random.get_number(20 - mood);
-    if (l > random.get_number(40))
-        if (const int32_t r = random.get_number(l / 5 + 2))
+    const int32_t l = draws().get_number(20 - mood);
+    if (l > draws().get_number(40))
+        if (const int32_t r = draws().get_number(l / 5 + 2))
             player->set_ability_modifier(std::max(modifier - r, 0));
 }
 

@@ -244,18 +244,18 @@ bool MORALE_MANAGER::is_open_to_unhappiness(ACTUAL_PLAYER *player, CONTRACT *con
     if (professional > 15 && temper > 15 && fresh.get_number(500) != 0)
         return false;
 
-    const int32_t a = random.get_number(6);
-    const int32_t b = random.get_number(6);
-    const int32_t c = random.get_number(6);
+    const int32_t a = draws().get_number(6);
+    const int32_t b = draws().get_number(6);
+    const int32_t c = draws().get_number(6);
     if (professional < a || temper < b || loyal < c)
         return true;
 
     // A young player on the fringe of a club above his standing waits his turn.
     const int8_t status = contract->get_squad_status();
     if (player->get_age(nullptr) < 23 && (status < 1 || status > 3)) {
-        const int32_t x = random.get_number(5);
-        const int32_t y = random.get_number(5);
-        const int32_t z = random.get_number(5);
+        const int32_t x = draws().get_number(5);
+        const int32_t y = draws().get_number(5);
+        const int32_t z = draws().get_number(5);
         if (x < temper && y < loyal && z < professional &&
             0.7 * club->get_reputation() > player->get_current_reputation())
             return false;

@@ -200,9 +200,9 @@ void MORALE_MANAGER::consider_transfer_request(ACTUAL_PLAYER *player, CONTRACT *
     const int32_t professional = professionalism(player);
     if (player->get_days_at_club(true) <= 5 * (loyal + 18) + 2 * pressure(player))
         return;
-    if (professional >= random.get_number(6) + 10)
+    if (professional >= draws().get_number(6) + 10)
         return;
-    if (loyal >= random.get_number(6) + 10)
+    if (loyal >= draws().get_number(6) + 10)
         return;
     if (contract->transfer_status & (transfer_status_flags::listed | transfer_status_flags::listed_by_request))
         return;
@@ -230,7 +230,7 @@ void MORALE_MANAGER::consider_transfer_request(ACTUAL_PLAYER *player, CONTRACT *
             return;
         }
     }
-    if (loyal < random.get_number(6) + 10 || ambition(player) == 20)
+    if (loyal < draws().get_number(6) + 10 || ambition(player) == 20)
         contract->add_unhappiness_reasons(refused_listing_bit, 0);
 }
 
@@ -246,8 +246,8 @@ bool MORALE_MANAGER::check_harmony(ACTUAL_PLAYER *player, CONTRACT *contract, CL
         if (club && unrest > 2) {
             if (unrest >= tolerance + 7)
                 return false;
-            const int32_t stirred = random.get_number(unrest + 1);
-            if (stirred >= random.get_number(pressure(player)))
+            const int32_t stirred = draws().get_number(unrest + 1);
+            if (stirred >= draws().get_number(pressure(player)))
                 return false;
         }
         contract->clear_unhappiness_reasons(harmony_bit, 0);
@@ -257,7 +257,7 @@ bool MORALE_MANAGER::check_harmony(ACTUAL_PLAYER *player, CONTRACT *contract, CL
         return false;
     if (test_only)
         return true;
-    if (random.get_number(pressure(player) + tolerance + 1) != 0)
+    if (draws().get_number(pressure(player) + tolerance + 1) != 0)
         return false;
     contract->add_unhappiness_reasons(harmony_bit, 0);
     write_morale_trace(player, club->get_first_team(), harmony_bit, 0, true);

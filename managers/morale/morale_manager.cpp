@@ -149,6 +149,16 @@ void MORALE_MANAGER::measure_day(const QV_DATE &now)
     chunks.club_chunk = get_chunk(table_size(table_ids::clubs));
 }
 
+namespace {
+
+// The clock's day and slot, as the generator's fresh pairs are kept by.
+int64_t now_value(const DATABASE *database)
+{
+    return static_cast<int64_t>(database->get_current_date().get_value());
+}
+
+} // namespace
+
 void MORALE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
 {
     GAME *game = get_game();
@@ -169,6 +179,7 @@ void MORALE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
     // The slot's draws come from the game's seed, so a game loaded at this slot draws the
     // same numbers as the one that was saved.
     random.set_seed(RANDOM().get_seed());
+    seeded_at = now_value(database);
     const QV_DATE now = database->get_current_date();
     measure_day(now);
     const int32_t slot = now.get_slot();
@@ -186,6 +197,17 @@ void MORALE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
     process_form_window();
     if (meter)
         meter->end_work();
+}
+
+RANDOM &MORALE_MANAGER::draws()
+{
+    const DATABASE *database = get_database();
+    const int64_t now = database ? now_value(database) : 0;
+    if (seeded_at < 0 || now != seeded_at) {
+        random.set_seed(RANDOM().get_seed());
+        seeded_at = now;
+    }
+    return random;
 }
 
 void MORALE_MANAGER::count_unsettled_players()
@@ -244,7 +266,7 @@ void MORALE_MANAGER::drift_squad_moods()
 {
     const DATABASE_TABLE *clubs = find_table(table_ids::clubs);
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
-        if (random.get_number(7) != 0)
+        if (draws().get_number(7) != 0)
             continue;
         auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
         if (!club)
@@ -265,16 +287,16 @@ void MORALE_MANAGER::drift_squad_moods()
                 const int32_t leaders = leadership_total + player->get_leadership();
                 const int32_t t_value = leaders > 0 ? 2 * weighted_total / leaders : 0;
                 const int32_t h_value = contract->happiness / 12;
-                const int32_t own = random.get_number(h_value);
-                const int32_t drift = own + random.get_number(t_value);
+                const int32_t own = draws().get_number(h_value);
+                const int32_t drift = own + draws().get_number(t_value);
                 int32_t mood = player->get_form();
                 if (drift < 0) {
-                    const int32_t a = random.get_number(-5);
-                    if (random.get_number(drift) < a)
+                    const int32_t a = draws().get_number(-5);
+                    if (draws().get_number(drift) < a)
                         --mood;
                 } else if (drift > 0) {
-                    const int32_t a = random.get_number(5);
-                    if (random.get_number(drift) > a)
+                    const int32_t a = draws().get_number(5);
+                    if (draws().get_number(drift) > a)
                         ++mood;
                 }
                 player->set_form(static_cast<uint8_t>(std::clamp(mood, 0, 20)));
@@ -309,7 +331,7 @@ void MORALE_MANAGER::process_player_window()
         const uint32_t high = contract->get_happiness_high();
         if (high & (manager_listening_bit | match_reaction_bit)) {
             const int32_t c = (high & manager_listening_bit) ? player->get_aggression() : professionalism(player);
-            if (random.get_number(c + 5) == 0 || contract->happiness > 65)
+            if (draws().get_number(c + 5) == 0 || contract->happiness > 65)
                 contract->clear_unhappiness_reasons(0, manager_listening_bit);
         }
 

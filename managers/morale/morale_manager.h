@@ -201,9 +201,17 @@ public:
     // The day's chunks, which the game saves with its own data and a load puts back.
     MORALE_DAY_CHUNKS &get_day_chunks() { return chunks; }
     const MORALE_DAY_CHUNKS &get_day_chunks() const { return chunks; }
+    // A load's chunks; the next draw takes a fresh pair.
+    void restore_day_chunks(const MORALE_DAY_CHUNKS &loaded)
+    {
+        chunks = loaded;
+        seeded_at = -1;
+    }
     // Shared by every morale rule; it takes a fresh pair from the game's seed at the start
-    // of each slot's work.
-    RANDOM &get_random() { return random; }
+    // of each slot's work, and at the first draw of a slot that comes before that work (a
+    // transfer's reaction, say), so a game loaded at a slot draws what the unbroken run
+    // drew there, not what the slot before left in the generator.
+    RANDOM &get_random() { return draws(); }
     void set_work_meter(WORK_METER *value) { meter = value; }
 
     // The shared rules (happiness_reasons.cpp).
@@ -377,6 +385,8 @@ public:
     int32_t count_down_form_promise(PERSON *player);
 
 private:
+    // The shared generator, seeded afresh from the game's seed first when it is not.
+    RANDOM &draws();
     // The update's last step: on his day, a deeply unhappy player asks to leave (h is his
     // happiness as the update found it).
     void consider_transfer_request(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *team, int32_t h);
@@ -401,6 +411,9 @@ private:
     int32_t club_window_start = 0;
     int32_t club_window_end = 0;
     RANDOM random;
+    // The clock value (day and slot) of the generator's last fresh pair; -1 until the
+    // first, so that no draw comes from the pair the host clock gave at construction.
+    int64_t seeded_at = -1;
     MORALE_DAY_CHUNKS chunks;
     WORK_METER *meter = nullptr;
 };

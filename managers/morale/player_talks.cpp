@@ -356,7 +356,7 @@ void MORALE_MANAGER::apply_talks_answer(ACTUAL_PLAYER *player, CONTRACT *contrac
         case TALKS_CHECK::none:
             break;
         }
-        refused = would && random.get_number(5) + 8 < pressure(player);
+        refused = would && draws().get_number(5) + 8 < pressure(player);
     }
 
     CLUB *club = side->get_club();
@@ -372,7 +372,7 @@ void MORALE_MANAGER::apply_talks_answer(ACTUAL_PLAYER *player, CONTRACT *contrac
         contract->clear_unhappiness_reasons(reason, 0);
         step_happiness(contract, 15);
     }
-    add_promise(player, side, outcome->promise, promise_strength(outcome->promise, random));
+    add_promise(player, side, outcome->promise, promise_strength(outcome->promise, draws()));
     add_memory(player, manager, outcome->memory);
     if (ends_complaint)
         write_morale_trace(player, side, reason, 0, false);
@@ -387,10 +387,10 @@ int32_t MORALE_MANAGER::react_to_refused_listing(PERSON *person)
         return 0;
     if (contract->get_happiness_low() & refused_listing)
         return 1;
-    const int32_t a = random.get_number(6);
+    const int32_t a = draws().get_number(6);
     if (professionalism(player) >= a + 10)
         return 1;
-    const int32_t b = random.get_number(6);
+    const int32_t b = draws().get_number(6);
     if (loyalty(player) < b + 10)
         contract->add_unhappiness_reasons(refused_listing, 0);
     return 1;

@@ -397,8 +397,8 @@ void MORALE_MANAGER::make_club_statement(TEAM_BASE *team_base)
         }
         poor -= 0.02 * professionalism(manager);
 
-        const int32_t speaks_up = random.get_number(player->get_leadership());
-        if (speaks_up <= random.get_number(200))
+        const int32_t speaks_up = draws().get_number(player->get_leadership());
+        if (speaks_up <= draws().get_number(200))
             continue;
         // The recent rating is kept in single precision: so are the thresholds it meets.
         int32_t kind = 0;

@@ -136,7 +136,7 @@ bool MORALE_MANAGER::react_to_sale_of_star_player(ACTUAL_PLAYER *player, CONTRAC
         if (holds(contract, bit) || !contract->can_add_unhappiness_reasons(0, bit) || player->get_age(nullptr) <= 22 ||
             is_reason_ruled_out(player, contract, side, 0x0200023F, 0x110))
             return false;
-        if (random.get_number(4) + 14 >= determination(player) || random.get_number(4) + 14 >= ambition(player))
+        if (draws().get_number(4) + 14 >= determination(player) || draws().get_number(4) + 14 >= ambition(player))
             return false;
         if (reputation >= national_reputation(other) || side_reputation(side) - 500 >= reputation)
             return false;
@@ -145,7 +145,7 @@ bool MORALE_MANAGER::react_to_sale_of_star_player(ACTUAL_PLAYER *player, CONTRAC
         if (holds(contract, bit) || is_reason_ruled_out(player, contract, side, 0x0200023F, 0x010) ||
             player->get_age(nullptr) <= 22)
             return false;
-        if (random.get_number(4) + 8 >= pressure(player) || temperament(player) >= 12 - random.get_number(4))
+        if (draws().get_number(4) + 8 >= pressure(player) || temperament(player) >= 12 - draws().get_number(4))
             return false;
         record_fact(player, side, morale_fact_kinds::raised, sale_story);
         return raise();
@@ -191,7 +191,7 @@ bool MORALE_MANAGER::react_to_sale_of_youngster(ACTUAL_PLAYER *player, CONTRACT 
         if (holds(contract, bit) || !contract->can_add_unhappiness_reasons(0, bit) || player->get_age(nullptr) <= 22 ||
             is_reason_ruled_out(player, contract, side, 0x0200023F, 0x110))
             return false;
-        if (random.get_number(4) + 14 >= determination(player) || random.get_number(4) + 14 >= ambition(player))
+        if (draws().get_number(4) + 14 >= determination(player) || draws().get_number(4) + 14 >= ambition(player))
             return false;
         if (reputation >= national_reputation(other) || side_reputation(side) - 500 >= reputation)
             return false;
@@ -276,7 +276,7 @@ bool MORALE_MANAGER::react_to_replacement_rumours(ACTUAL_PLAYER *player, CONTRAC
         const int32_t bar = side_reputation(side) - 500;
         if (bar >= reputation || bar >= other_reputation)
             return false;
-        if (pressure(player) >= random.get_number(8) || temperament(player) >= random.get_number(8))
+        if (pressure(player) >= draws().get_number(8) || temperament(player) >= draws().get_number(8))
             return false;
         add_high_reason(*this, player, contract, side, bit);
         return true;
@@ -288,7 +288,7 @@ bool MORALE_MANAGER::react_to_replacement_rumours(ACTUAL_PLAYER *player, CONTRAC
         return true;
     case -1:
         // The balance comes first: a player kept in the side draws nothing here.
-        if (playing_time_balance(contract) <= 60 || random.get_number(1000) != 0 || !holds(contract, bit))
+        if (playing_time_balance(contract) <= 60 || draws().get_number(1000) != 0 || !holds(contract, bit))
             return false;
         record_fact(player, side, morale_fact_kinds::resolved, rumours_story);
         clear_high_reason(*this, player, contract, side, bit, 20);
@@ -316,7 +316,7 @@ bool MORALE_MANAGER::react_to_rival_signing(ACTUAL_PLAYER *player, CONTRACT *con
             return false;
         if (national_reputation(other) + 750 < player->get_current_reputation())
             return false;
-        if (pressure(player) >= 10 - random.get_number(4) || temperament(player) >= random.get_number(4) + 10)
+        if (pressure(player) >= 10 - draws().get_number(4) || temperament(player) >= draws().get_number(4) + 10)
             return false;
         contract->add_unhappiness_reasons(0, bit);
         add_link(player, other, rival_signed_link, event_link_strength, 0);

@@ -353,7 +353,7 @@ bool MORALE_MANAGER::check_bigger_club(ACTUAL_PLAYER *player, CONTRACT *contract
     if (!test_mode) {
         if (ambitious < 15 && professional > 5 && !is_open_to_unhappiness(player, contract))
             return false;
-        if (random.get_number(ambitious) == 0)
+        if (draws().get_number(ambitious) == 0)
             return false;
     }
     // The statistics, which asking may make, are asked only once every test has passed.
@@ -465,7 +465,7 @@ bool MORALE_MANAGER::check_improved_contract(ACTUAL_PLAYER *player, CONTRACT *co
     if (!test_mode) {
         if (loyal > 5 && ambitious < 15 && !is_open_to_unhappiness(player, contract))
             return false;
-        if (random.get_number(loyal + 5) != 0)
+        if (draws().get_number(loyal + 5) != 0)
             return false;
         if (has_promise(player, side,
                         {promise_kinds::form_contract, promise_kinds::season_contract, more_promises::no_new_contract}))
@@ -540,7 +540,7 @@ bool MORALE_MANAGER::check_first_team_place(ACTUAL_PLAYER *player, CONTRACT *con
     if (!test_mode) {
         if (ambitious < 15 && !is_open_to_unhappiness(player, contract))
             return false;
-        if (random.get_number(professional + 1) != 0)
+        if (draws().get_number(professional + 1) != 0)
             return false;
         if (has_promise(player, side, {promise_kinds::first_team, more_promises::first_team_in_time}))
             return false;
@@ -1024,7 +1024,7 @@ bool MORALE_MANAGER::check_personal_reasons(ACTUAL_PLAYER *player, CONTRACT *con
     if (holds_low(contract, low_reasons::personal)) {
         bool resolved = contract->happiness > 75;
         if (!resolved) {
-            const int32_t d = random.get_number(5000);
+            const int32_t d = draws().get_number(5000);
             resolved = d + 25 < contract->happiness + pressure(player) ||
                        is_reason_ruled_out(player, contract, side, 0x0800003A, 0);
         }
@@ -1067,9 +1067,9 @@ bool MORALE_MANAGER::check_competition_for_places(ACTUAL_PLAYER *player, CONTRAC
     if (holds_high(contract, bit) || !allows_high(contract, bit) ||
         is_reason_ruled_out(player, contract, side, 0x2000007F, 0x010))
         return false;
-    if (random.get_number(4) + 8 >= ambition(player))
+    if (draws().get_number(4) + 8 >= ambition(player))
         return false;
-    if (temperament(player) >= 12 - random.get_number(4))
+    if (temperament(player) >= 12 - draws().get_number(4))
         return false;
     if (playing_time_balance(contract) <= 39)
         return false;
@@ -1192,9 +1192,9 @@ bool MORALE_MANAGER::check_dislike(ACTUAL_PLAYER *player, CONTRACT *contract, TE
 
     if (!is_open_to_unhappiness(player, contract) || is_reason_ruled_out(player, contract, side, 0x3B, 0))
         return false;
-    const int32_t calm_1 = random.get_number(professional + 5);
-    const int32_t calm_2 = random.get_number(temper + 5);
-    const int32_t calm_3 = random.get_number(pressure(player) + 5);
+    const int32_t calm_1 = draws().get_number(professional + 5);
+    const int32_t calm_2 = draws().get_number(temper + 5);
+    const int32_t calm_3 = draws().get_number(pressure(player) + 5);
     if (calm_1 != 0 && calm_2 != 0 && calm_3 != 0)
         return false;
     const int32_t index = find_dislike(player, dormant_dislike, active_kind);
@@ -1210,9 +1210,9 @@ bool MORALE_MANAGER::check_dislike(ACTUAL_PLAYER *player, CONTRACT *contract, TE
         return false;
 
     int32_t resolve = age_of(player) + sportsmanship(player) + professional + pressure(player) + loyalty(player);
-    if (random.get_number(loyalty(player)) == 0)
+    if (draws().get_number(loyalty(player)) == 0)
         resolve -= 3;
-    if (random.get_number(pressure(player)) == 0)
+    if (draws().get_number(pressure(player)) == 0)
         resolve -= 5;
     if (has_any_reason(contract) || fresh.get_number(100) == 0) {
         if (fresh.get_number(professional) == 0)
@@ -1289,7 +1289,7 @@ bool MORALE_MANAGER::check_bid_rejected(ACTUAL_PLAYER *player, CONTRACT *contrac
     raise_reason(player, contract, side, bit, 0, story_codes::bid_rejected);
     // A bitter player may walk out on his club, unless a move of his is still being talked
     // about, and may turn against his manager.
-    if (!is_reason_ruled_out(player, contract, side, 0x90000804, 0) && f < 70 && random.get_number(f) == 0) {
+    if (!is_reason_ruled_out(player, contract, side, 0x90000804, 0) && f < 70 && draws().get_number(f) == 0) {
         if (get_reference_count(*player) == 0 && (player->get_flags() & person_flags::set_at_new_game) &&
             professional < 15 &&
             ((contract->transfer_status & (transfer_status_flags::listed | transfer_status_flags::listed_by_request)) ||

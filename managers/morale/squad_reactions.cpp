@@ -456,7 +456,7 @@ void MORALE_MANAGER::process_match_result(const MATCH_STATS &stats)
             if (entry.spare_bytes[0] & 0x03) {
                 const int8_t status = contract->get_squad_status();
                 if (!(reputation <= 7250 && side_reputation - 750 >= reputation) && status >= 1 && status <= 3 &&
-                    professionalism(player) <= 5 && random.get_number(professionalism(player)) == 0)
+                    professionalism(player) <= 5 && draws().get_number(professionalism(player)) == 0)
                     contract->add_unhappiness_reasons(
                         0, holds(contract, high_reasons::match_reaction) ? high_reasons::manager_listening
                                                                          : high_reasons::match_reaction);
@@ -464,8 +464,8 @@ void MORALE_MANAGER::process_match_result(const MATCH_STATS &stats)
                 if (holds(contract, high_reasons::manager_listening))
                     contract->clear_unhappiness_reasons(0, high_reasons::manager_listening);
                 if (holds(contract, high_reasons::match_reaction)) {
-                    const int32_t t = random.get_number(professionalism(player));
-                    const int32_t u = random.get_number(player->get_aggression());
+                    const int32_t t = draws().get_number(professionalism(player));
+                    const int32_t u = draws().get_number(player->get_aggression());
                     if (u < t)
                         contract->clear_unhappiness_reasons(0, high_reasons::match_reaction);
                 }

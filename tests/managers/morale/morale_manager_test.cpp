@@ -168,6 +168,47 @@ TEST(MoraleSavedGame, AGameLoadedInTheMiddleOfADayTakesTheDaysChunksItWasSavedWi
     DYNLIB::release_registrations();
 }
 
+// A transfer completed early in a slot makes the squad react before the morale pass of
+// that slot: its draws must be the slot's own, the same in the unbroken run as in a game
+// loaded at that slot, not whatever the slot before left in the generator.
+TEST(MoraleDraws, ADrawBeforeTheSlotsPassComesFromTheSlotNotFromWhatTheSlotBeforeLeft)
+{
+    const auto draw_ten = [](MORALE_MANAGER &morale) {
+        std::vector<int32_t> numbers;
+        for (int32_t i = 0; i < 10; ++i)
+            numbers.push_back(morale.get_random().get_number(100000));
+        return numbers;
+    };
+    const auto to_slot = [](MORALE_WORLD &world, int32_t slot) {
+        QV_DATE now = world.database.get_current_date();
+        now.set_date_and_time(0, now.get_day_of_month(), now.get_month(), now.get_year(), 0);
+        for (int32_t s = 0; s < slot; ++s)
+            now.next_time_slot();
+        world.database.set_current_date(now);
+        GAME_TEST_ACCESS::seed_draws(world.game, 4711);
+    };
+    std::vector<int32_t> unbroken;
+    std::vector<int32_t> unbroken_later;
+    {
+        MORALE_WORLD world;
+        TEAM *team = world.add_club(5000, world.league);
+        for (int32_t i = 0; i < 20; ++i)
+            world.add_player(team);
+        GAME_TEST_ACCESS::seed_draws(world.game, 4711);
+        world.tick(0);
+        world.tick(1);
+        to_slot(world, 2);
+        unbroken = draw_ten(world.morale);
+        unbroken_later = draw_ten(world.morale);
+    }
+    MORALE_WORLD loaded;
+    to_slot(loaded, 2);
+    EXPECT_EQ(draw_ten(loaded.morale), unbroken);
+    // Later draws of the slot go on from where its first left off.
+    EXPECT_EQ(draw_ten(loaded.morale), unbroken_later);
+    EXPECT_NE(unbroken, unbroken_later);
+}
+
 TEST(MoralePlayerPass, ContractsOutsidePlayAreLeftAloneUnlessTheyHoldAReason)
 {
     MORALE_WORLD world;

@@ -32,6 +32,14 @@ public:
     static void set_in_progress(GAME &game) { game.in_progress = 1; }
     static void set_not_in_progress(GAME &game) { game.in_progress = 0; }
     static void set_morale_to_file(GAME &game, uint8_t value) { game.morale_to_file = value; }
+    // Fresh generators draw from the seed, as in a game made or loaded, the slot's count
+    // starting afresh as the clock's own move to a slot starts it.
+    static void seed_draws(GAME &game, uint32_t seed)
+    {
+        game.seeded_draws = 1;
+        game.random_seed = seed;
+        game.reserved_counter = 0;
+    }
 };
 
 namespace morale_test {
