@@ -32,6 +32,32 @@ constexpr int32_t step_up_to_take_set_piece = ME_STEP_UP_TO_TAKE_SET_PIECE;
 constexpr int32_t get_treatment_off_field = ME_GET_TREATMENT_OFF_FIELD;
 } // namespace player_actions
 
+// The values one on-ball decision draws and works out at its start and shares with the
+// option scores it weighs.
+struct ON_BALL_VALUES
+{
+    int32_t pace_roll = 0;
+    int32_t decisions_roll = 0;
+    int32_t technique_roll = 0;
+    int32_t dribble_roll = 0;
+    int32_t anticipation_roll = 0;
+    int32_t creativity_roll = 0;
+    uint8_t must_clear = 0;
+    uint8_t shoot_out = 0;
+    uint8_t facing_out = 0;
+    uint8_t keeper_beaten = 0;
+    uint8_t round_keeper = 0;
+    int32_t goal_distance = 0;
+    int32_t pressure_value = 0;
+    // The run: its score, its target, the man taken on, and the score after the space
+    // search (the floor of a take-on).
+    int32_t run_score = 0;
+    int32_t run_x = 0;
+    int32_t run_y = 0;
+    uint8_t beating = 0;
+    int32_t saved_run_score = 0;
+};
+
 // One decision of a player: where to, how fast, with what action.
 struct DECISION
 {
@@ -282,6 +308,15 @@ public:
     void wrong_foot_opponents();
     // How much he wants to take a man on (0 or more).
     int32_t get_dribble_desire();
+    // The run with the ball as an option of the on-ball decision: its score and target,
+    // a take-on of the closing man, kept to 0 where a run is out of the question.
+    void weigh_run_with_ball(ON_BALL_VALUES &values);
+    // The decision when the run wins: round the keeper, keep running, knock it on, or
+    // play it ahead; a keeper or a man who must clear with his way blocked clears.
+    void decide_run_with_ball(const ON_BALL_VALUES &values);
+    // A clearance under pressure; not worked out yet, so none is made and the caller
+    // goes on with its own choice.
+    bool decide_clearance(bool under_pressure) { return false; }
 
     // ---- What the decisions on the ball share ----
 

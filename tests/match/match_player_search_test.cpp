@@ -5,6 +5,7 @@
 
 #include "match/match.h"
 #include "match/match_ball.h"
+#include "match/match_geometry.h"
 #include "match/match_team.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,172 @@ TEST_F(MatchPlayerSearch, CellsTwoColumnsOutAndBehindAreNeverChosenWithoutTheSid
     const int32_t rows_ahead = (row_of(at_y) - row) * ahead;
     EXPECT_FALSE(std::abs(chosen_column - column) == 2 && rows_ahead < 0)
         << "chose (" << at_x << ", " << at_y << ") with score " << score;
+}
+
+// ---- Running with the ball ----
+
+// The man on the ball stands at a point given in his own frame (his goal line at 0),
+// facing the direction, with every other player parked near his own goal line.
+class MatchPlayerRun : public MatchPlayerSearch
+{
+protected:
+    MATCH_PLAYER &on_ball(int32_t own_x, int32_t own_y, int32_t facing)
+    {
+        MATCH_PLAYER &p = player(up, 9);
+        for (int32_t side = 0; side < 2; ++side)
+            for (int32_t i = 0; i < 11; ++i) {
+                MATCH_PLAYER &q = player(side, i);
+                q.place_at(at_x(q, 30 + 60 * i), at_y(q, 20), 0);
+            }
+        p.place_at(at_x(p, own_x), at_y(p, own_y), static_cast<int16_t>(p.attacks_up ? facing : (facing + 180) % 360));
+        p.has_ball = 1;
+        p.on_ball_flags = 1;
+        p.possession_score = 0;
+        p.pressure = 0;
+        p.pressure_valid = 1;
+        p.opponents_closing = 0;
+        p.opponents_near = 0;
+        p.nearest_opponent = nullptr;
+        p.covered_teammate = nullptr;
+        p.decision = DECISION();
+        p.current = DECISION();
+        match->ball_player = p.ball_player = &p;
+        match->ball_x = p.x;
+        match->ball_y = p.y;
+        values = ON_BALL_VALUES();
+        values.dribble_roll = 10;
+        values.decisions_roll = 5;
+        values.goal_distance = p.get_distance_to_attacked_goal();
+        return p;
+    }
+    static int32_t at_x(const MATCH_PLAYER &p, int32_t own_x) { return p.attacks_up ? own_x : 749 - own_x; }
+    static int32_t at_y(const MATCH_PLAYER &p, int32_t own_y) { return p.attacks_up ? own_y : 1099 - own_y; }
+    int32_t own_y(const MATCH_PLAYER &p, int32_t pitch_y) const { return p.attacks_up ? pitch_y : 1099 - pitch_y; }
+
+    ON_BALL_VALUES values;
+};
+
+// A run already under way is kept, to the same target at the same speed, only between his
+// two thirds, within 4 ticks of its planning and before its end.
+TEST_F(MatchPlayerRun, ARunIsKeptOnlyInMidfieldSoonAfterItWasPlanned)
+{
+    const struct
+    {
+        int32_t own_y;
+        int32_t planned_ago;
+        int32_t ends_in;
+        bool kept;
+    } cases[] = {
+        {550, 3, 10, true}, {550, 4, 10, false}, {550, 0, 0, false}, {850, 1, 10, false}, {250, 1, 10, false},
+    };
+    for (const auto &c : cases) {
+        MATCH_PLAYER &p = on_ball(375, c.own_y, 0);
+        p.current.action = ME_RUN_WITH_BALL;
+        p.possession_score = 10;
+        p.speed = 123;
+        p.plot_start_tick = match->now - c.planned_ago;
+        p.plot_end_tick = match->now + c.ends_in;
+        p.end_x = 300;
+        p.end_y = 640;
+        p.weigh_run_with_ball(values);
+        EXPECT_EQ(p.decision.action == ME_CONTINUE_RUN_WITH_BALL, c.kept) << c.own_y << " " << c.planned_ago;
+        if (c.kept) {
+            EXPECT_EQ(p.decision.x, 300);
+            EXPECT_EQ(p.decision.y, 640);
+            EXPECT_EQ(p.decision.speed, 123);
+            EXPECT_EQ(p.decision.move_flags, 16);
+            EXPECT_EQ(p.decision.detail, 15 * 10 + 10 - 300);
+        }
+    }
+}
+
+// Hemmed into the corner by the goal line he attacks, with no space to find: 30 from the
+// line the run is worth nothing, 60 from it a push towards the line is worth 3000 or
+// more.
+TEST_F(MatchPlayerRun, WithNoSpaceTheRunDiesWithinFiftyOfTheGoalLine)
+{
+    for (const int32_t gap : {30, 60}) {
+        MATCH_PLAYER &p = on_ball(31, 1099 - gap, 0);
+        const int32_t last_row = p.attacks_up ? MATCH::zone_rows - 1 : 0;
+        const int32_t next_row = p.attacks_up ? MATCH::zone_rows - 2 : 1;
+        const int32_t column = p.attacks_up ? 0 : MATCH::zone_columns - 1;
+        const int32_t next_column = p.attacks_up ? 1 : MATCH::zone_columns - 2;
+        const int32_t crowded[3][2] = {{next_column, last_row}, {column, next_row}, {next_column, next_row}};
+        int32_t n = 0;
+        for (const auto &c : crowded)
+            for (int32_t k = 0; k < 2; ++k)
+                player(1 - up, n++).place_at(cell(c[0], c[1]).centre_x - 10 + 20 * k, cell(c[0], c[1]).centre_y, 0);
+        values.dribble_roll = 40;
+        p.weigh_run_with_ball(values);
+        if (gap == 30) {
+            EXPECT_EQ(values.run_score, 0);
+        } else {
+            EXPECT_GE(values.run_score, 3000);
+            EXPECT_EQ(own_y(p, values.run_y), 1099 - gap + 60);
+        }
+    }
+}
+
+// The one closing man is taken on: he is the decision's mark, by his place in his side's
+// list, and the run is worth at least 500 whatever the space gave.
+TEST_F(MatchPlayerRun, ATakeOnMarksTheOpponentAndIsWorthAtLeastFiveHundred)
+{
+    MATCH_PLAYER &p = on_ball(375, 600, 0);
+    p.confidence = 20;
+    p.match_weaker_foot = 0;
+    MATCH_PLAYER &o = player(1 - up, 4);
+    o.place_at(at_x(o, 375), at_y(o, 640), static_cast<int16_t>(o.attacks_up ? 0 : 180));
+    p.opponents_closing = 1;
+    p.closing_opponents[0] = &o;
+    p.weigh_run_with_ball(values);
+    EXPECT_EQ(values.beating, 1);
+    EXPECT_EQ(p.decision.mark_index, static_cast<int8_t>(o.team_list_index));
+    EXPECT_GE(values.run_score, 500);
+    EXPECT_NEAR(get_distance(p.x, p.y, values.run_x, values.run_y), 75, 3);
+}
+
+// Deep in his own half facing his own goal, the open cells are behind him: with no
+// pressure a run back there loses 2000 and is worth less than nothing.
+TEST_F(MatchPlayerRun, ARunBackInHisDefensiveZoneWithoutPressureLosesTwoThousand)
+{
+    MATCH_PLAYER &p = on_ball(375, 300, 180);
+    const int32_t column = column_of(p.x);
+    const int32_t row = row_of(p.y);
+    const int32_t ahead = p.attacks_up ? 1 : -1;
+    int32_t n = 0;
+    for (int32_t i = -1; i <= 1; ++i)
+        for (int32_t k = 0; k < 2; ++k)
+            player(1 - up, n++).place_at(cell(column + i, row + ahead).centre_x - 10 + 20 * k, cell(column + i, row + ahead).centre_y, 0);
+    values.dribble_roll = 0;
+    p.weigh_run_with_ball(values);
+    ASSERT_NE(values.saved_run_score, 0);
+    EXPECT_LT(own_y(p, values.run_y), own_y(p, p.y)) << "the space found is behind him";
+    EXPECT_EQ(values.run_score, values.saved_run_score - 2000);
+}
+
+// The run decision: rounding the keeper sprints at the target with flags 0x410; with a
+// free way up-field and nothing else in it he plays the ball 60 ahead and runs onto it.
+TEST_F(MatchPlayerRun, TheRunDecisionRoundsTheKeeperOrKnocksTheBallOn)
+{
+    MATCH_PLAYER &p = on_ball(375, 650, 0);
+    values.round_keeper = 1;
+    values.run_x = p.x + 30;
+    values.run_y = at_y(p, 700);
+    p.decide_run_with_ball(values);
+    EXPECT_EQ(p.decision.action, ME_ATTEMPT_TO_ROUND_KEEPER);
+    EXPECT_EQ(p.decision.x, values.run_x);
+    EXPECT_EQ(p.decision.speed, p.get_sprinting_speed());
+    EXPECT_EQ(p.decision.move_flags, 0x410);
+    EXPECT_EQ(p.decision.detail, 15 * 10 - 300);
+
+    values.round_keeper = 0;
+    values.run_x = p.x;
+    values.run_y = at_y(p, 800);
+    p.decide_run_with_ball(values);
+    EXPECT_EQ(p.decision.action, ME_PLAY_BALL_AHEAD_AND_RUN_ONTO);
+    EXPECT_EQ(p.decision.move_flags, 16);
+    EXPECT_NEAR(own_y(p, p.decision.y), 710, 2);
+    EXPECT_NEAR(p.decision.x, p.x, 2);
 }
 
 } // namespace
