@@ -19,6 +19,7 @@
 #include "managers/client_records/client_human.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/release_edit_sessions.h"
 #include "managers/human_managers/recent_items_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
@@ -402,6 +403,25 @@ TEST_F(PersonActions, RequestsOnAnotherClubsPlayerChangeNothingAndAreAnswered)
     request(codes::squad_move, player, {}, {0}, 9, team(0)->get_owner());
     request(codes::data, player, {}, {}, 9);
     EXPECT_EQ(reply_codes(), std::vector<int32_t>{});
+    EXPECT_EQ(own->committed_sessions.get_count(), 1);
+}
+
+TEST_F(PersonActions, TheDataComesBeforeTheAnswerAndASecondReleaseQueuesNothing)
+{
+    take_replies();
+    request(codes::data, player);
+    EXPECT_EQ(reply_codes(), (std::vector<int32_t>{codes::data_reply, codes::done_reply}));
+
+    // Released from the person screen: the screen is told; asked again while the first
+    // waits, nothing more is queued. The same for ending a loan.
+    request(codes::release, player);
+    request(codes::release, player);
+    EXPECT_EQ(reply_codes(), (std::vector<int32_t>{codes::release_reply, codes::done_reply, codes::release_reply,
+                                                   codes::done_reply}));
+    ASSERT_EQ(own->committed_sessions.get_count(), 1);
+    EXPECT_EQ(own->committed_sessions.get(0)->get_type(), FREE_TRANSFER_EDIT_SESSION::type);
+    // Another club's player is not his to release.
+    request(codes::release, rival_player);
     EXPECT_EQ(own->committed_sessions.get_count(), 1);
 }
 
