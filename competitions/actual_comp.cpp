@@ -523,6 +523,11 @@ QV_SHORT_DATE ACTUAL_COMP::get_start_marker_date() const
     return QV_SHORT_DATE(start_day, static_cast<uint16_t>(season_year + start_year_offset));
 }
 
+QV_SHORT_DATE ACTUAL_COMP::get_schedule_date() const
+{
+    return get_start_marker_date();
+}
+
 AVERAGE_POINTS *ACTUAL_COMP::create_average_points(uint8_t seasons, uint8_t first_stage, uint8_t last_stage)
 {
     if (!average_points)

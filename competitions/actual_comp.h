@@ -260,6 +260,13 @@ public:
     TEAM_COMP_STATS *add_team_to_cup_stage(TEAM *team, int32_t stage_index);
     // Day start_day of the season's start year; no date while start_day is 0 or less.
     QV_SHORT_DATE get_start_marker_date() const;
+    // The day the competition gets its stages: the start marker's date, or 1 January 1900
+    // when it keeps none.
+    QV_SHORT_DATE get_schedule_date() const;
+    // A qualified team of a kind other than 3 is listed.
+    bool has_qualified_teams() const { return has_qualifier_not_of_kind_3(); }
+    // Bit 1: third place is "Minor Premiers"; bit 2: the competition is seeded.
+    uint8_t get_option_flags() const { return option_flags; }
     // The statistics, made empty the first time.
     COMP_STATS *setup_comp_stats();
     // The points averaged over seasons, made the first time; a second call keeps the

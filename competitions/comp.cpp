@@ -160,6 +160,15 @@ bool COMP::save(DATA_STREAM &stream, bool whole, bool host) const
     return DATABASE_RECORD::save(stream, false, host);
 }
 
+bool COMP::is_hidden_from_screens() const
+{
+    static constexpr int32_t hidden_ids[] = {114553, 108530, 114554, 115064, 20, 104551, 1301432};
+    for (const int32_t id : hidden_ids)
+        if (get_unique_id() == id)
+            return true;
+    return false;
+}
+
 bool COMP::is_non_competitive() const
 {
     for (const int32_t id : non_competitive_ids)

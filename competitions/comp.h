@@ -73,6 +73,9 @@ public:
     // The special competitions (friendlies, under-21 matches, the pools of clubs outside
     // the leagues) that news and statistics screens leave out.
     virtual bool is_non_competitive() const;
+    // The few competitions that no competition screen shows: pools and technical
+    // competitions kept by their unique ids.
+    bool is_hidden_from_screens() const;
     virtual int16_t list_nations(ARRAY<TEAM_CONTAINER *, int16_t> &list) const;
     virtual int16_t list_continents(ARRAY<CONTINENT *, int8_t> &list) const;
 

@@ -326,6 +326,19 @@ int32_t CUP_STAGE::collect_tie_teams(const CUP_TIE &tie, int32_t side, CUP_ENTRY
     return collect(tie, side, list, budget);
 }
 
+int32_t CUP_STAGE::get_side_candidates(const CUP_TIE &tie, int32_t side, ARRAY<TEAM *, int16_t> &list)
+{
+    CUP_ENTRY_LIST entries_found;
+    collect_tie_teams(tie, side == 0 ? 0 : 1, entries_found);
+    int32_t added = 0;
+    for (int32_t i = 0; i < entries_found.get_count(); ++i)
+        if (TEAM *team = entries_found.get(i)->team) {
+            list.add(team);
+            ++added;
+        }
+    return added;
+}
+
 int32_t CUP_STAGE::collect(const CUP_TIE &tie, int32_t side, CUP_ENTRY_LIST &list, int32_t &budget)
 {
     if (side < 0)

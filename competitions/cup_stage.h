@@ -150,6 +150,9 @@ public:
     virtual CUP_TIE *get_tie(int32_t round, int32_t tie);
     // The entries that can still reach the side (-1 both sides); the number added.
     virtual int32_t collect_tie_teams(const CUP_TIE &tie, int32_t side, CUP_ENTRY_LIST &list);
+    // The teams that fill the side (0 home, 1 away) or may still fill it, appended to the
+    // list; the number appended.
+    int32_t get_side_candidates(const CUP_TIE &tie, int32_t side, ARRAY<TEAM *, int16_t> &list);
 
     void create_fixture_tree();
     void draw_round(int32_t round);

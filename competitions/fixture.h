@@ -196,3 +196,8 @@ bool get_substitution_rule_text(int8_t code, RAW_STRING &output);
 void get_outcome_letter(uint8_t outcome, RAW_STRING &output);
 void get_outcome_text(uint8_t outcome, RAW_STRING &output);
 void get_carried_value_text(uint8_t value, RAW_STRING &output);
+// The names the screens use: a win code's letter and its text, and a side's series mark
+// (earlier goals as a number, "w" and "ww" for matches won, nothing for none).
+inline void win_kind_letter(uint8_t code, RAW_STRING &output) { get_outcome_letter(code, output); }
+inline void win_kind_text(uint8_t code, RAW_STRING &output) { get_outcome_text(code, output); }
+inline void series_mark_text(uint8_t mark, RAW_STRING &output) { get_carried_value_text(mark, output); }

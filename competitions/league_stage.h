@@ -147,6 +147,9 @@ public:
     // The client screen's form: settings' short form and the rows.
     bool write_client_form(DATA_STREAM &stream) const;
     bool read_client_form(DATA_STREAM &stream);
+    // The table as a screen reply carries it, read into an empty stage on the client.
+    bool pack_table(DATA_STREAM &stream) const { return write_client_form(stream); }
+    bool unpack_table(DATA_STREAM &stream) { return read_client_form(stream); }
 
     // The fixture schedule and the TV selection.
     using FIXTURE_LIST = DEL_STEP_ARRAY<FIXTURE *, int16_t, 100>;

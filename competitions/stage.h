@@ -72,6 +72,9 @@ public:
     virtual STAGE *get_source_stage() { return nullptr; }
     virtual STAGE_SETTINGS *get_settings() const = 0;
     virtual bool is_secondary_table() const { return false; }
+    // Left out of the stage lists screens show: a league's secondary table (a group stage
+    // answers for its first group); never a cup stage.
+    bool is_hidden() const { return !is_cup() && is_secondary_table(); }
     // The settings' dates; 1 January 1900, day 0 (no date), without settings.
     virtual void get_start_date(QV_SHORT_DATE &out) const;
     virtual void get_end_date(QV_SHORT_DATE &out) const;
