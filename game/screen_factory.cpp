@@ -4,6 +4,8 @@
 #include "foundation/select_screen_info.h"
 #include "game/screen_handler.h"
 #include "game_screens/add_manager_screen.h"
+#include "game_screens/comp_screen.h"
+#include "game_screens/comp_screen_server.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/notes_list_screen.h"
 #include "game_screens/notes_screen.h"
@@ -70,6 +72,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             ADD_MANAGER_SCREEN::server_receive(*message, *request);
         if (screen_id == TEAM_SCREEN::screen_id && request->request_code >= 0)
             TEAM_SCREEN::server_receive(*message, *request);
+        if (screen_id == comp_screen_codes::screen_id && request->request_code >= 0)
+            comp_screen_server(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -89,6 +93,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new ADD_MANAGER_SCREEN(*message) : new ADD_MANAGER_SCREEN());
         if (screen_id == GAME_STATUS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new GAME_STATUS_SCREEN(*message) : new GAME_STATUS_SCREEN(0, 0));
+        if (screen_id == COMP_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new COMP_SCREEN(*message)
+                                                      : new COMP_SCREEN(nullptr, nullptr, nullptr, nullptr));
         if (screen_id == TEAM_RECORDS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new TEAM_RECORDS_SCREEN(*message)
                                                       : new TEAM_RECORDS_SCREEN(static_cast<TEAM_BASE *>(nullptr)));

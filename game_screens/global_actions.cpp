@@ -3,11 +3,14 @@
 #include "game_screens/global_screen.h"
 #include "game_screens/person_actions.h"
 
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "game_screens/comp_screen.h"
 #include "game_screens/team_screen.h"
 #include "screen_framework/screen_settings.h"
 #include "foundation/file_name.h"
@@ -40,6 +43,8 @@ constexpr uint32_t folder_key = code_of("sfol");
 constexpr uint32_t title_text_key = code_of("titl");
 constexpr uint32_t date_key = code_of("date");
 constexpr uint32_t nation_key = code_of("natn");
+constexpr uint32_t comp_stage_key = code_of("cmsn");
+constexpr uint32_t comp_sub_key = code_of("cssn");
 
 constexpr uint8_t person_by_index = 0;
 constexpr uint8_t team_by_index = 0;
@@ -480,6 +485,29 @@ void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
                                  : nullptr;
         if (TEAM_BASE *team = nation ? nation->get_team(0) : nullptr)
             goto_screen(new TEAM_SCREEN(team, nullptr));
+        return;
+    }
+    if (event.has_property(COMP_SCREEN::comp_key)) {
+        // A link into a stage carries the stage-name indices of the stage and its round
+        // or group; a negative index is none.
+        const DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
+        const DATABASE_TABLE *names = database->get_table(table_ids::stage_names);
+        const int32_t index = event.get_value(COMP_SCREEN::comp_key).get_long();
+        auto *comp = comps && index >= 0 && index < comps->get_count() ? dynamic_cast<COMP *>(comps->get_record(index))
+                                                                      : nullptr;
+        const auto stage_name = [&](uint32_t key) -> STAGE_NAME * {
+            const int32_t at = event.get_value(key).get_long();
+            return names && at >= 0 && at < names->get_count() ? dynamic_cast<STAGE_NAME *>(names->get_record(at))
+                                                               : nullptr;
+        };
+        STAGE_NAME *stage = nullptr;
+        STAGE_NAME *sub = nullptr;
+        if (event.has_property(comp_stage_key) && event.has_property(comp_sub_key)) {
+            stage = stage_name(comp_stage_key);
+            sub = stage_name(comp_sub_key);
+        }
+        if (comp)
+            goto_screen(new COMP_SCREEN(comp, nullptr, stage, sub));
         return;
     }
     if (event.has_property(team_key)) {

@@ -8,6 +8,7 @@
 // every file of <regressions folder>/<target>/. A kept input whose name ends in ".hex" is
 // hexadecimal digits (blanks and line ends between them, "#" to the line end a note),
 // written as its bytes under the name without ".hex"; any other is the input's own bytes.
+#include "comp_screen_world.h"
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
@@ -22,6 +23,7 @@
 
 #include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
+#include "game_screens/comp_screen_server.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_schedule_date.h"
 #include "competitions/comp_stats.h"
@@ -2124,6 +2126,49 @@ SEEDS history_file_seeds()
         }
         seeds.emplace_back(out.bytes.begin(), out.bytes.end());
     }
+    return seeds;
+}
+
+// ---- comp_screen: a request of each view (first byte even) and the game side's reply to
+// it (first byte odd, with the view the screen shows in bits 1-4), from the target's world.
+
+SEEDS comp_screen_seeds()
+{
+    DATABASE database;
+    RULE_GROUP group(rule_group_kinds::nation, nullptr, nullptr);
+    fuzz::COMP_SCREEN_WORLD world;
+    world.build(database, group);
+    COMP_SCREEN_SOURCE source;
+    source.database = &database;
+    source.today = QV_SHORT_DATE(100, 2002);
+    SEEDS seeds;
+    const auto bytes_of = [](const QVOS_MSG &message) {
+        return std::string(reinterpret_cast<const char *>(message.get_body()), size_t(message.get_length()));
+    };
+    for (const COMP *comp : {static_cast<const COMP *>(world.shown), static_cast<const COMP *>(world.unscheduled)})
+        for (uint32_t view : {0u, 1u, 2u, 3u, 11u})
+            for (uint8_t stage : {uint8_t(255), uint8_t(1), uint8_t(200)}) {
+                if (view != 0 && stage != 255)
+                    continue;
+                QVOS_MSG request;
+                database.write_comp_reference(comp, request);
+                request.write_unsigned_long(view);
+                if (view == 0) {
+                    request.write_short(-1);
+                    request.write_short(-1);
+                    request.write_char(stage);
+                    request.write_char(0);
+                    request.write_char(0);
+                } else if (view == 1 || view == 2) {
+                    QV_SHORT_DATE(1, 1900).pack(request);
+                    request.write_char(view == 2 ? 1 : 0);
+                }
+                seeds.push_back(std::string(1, '\0') + bytes_of(request));
+                request.seek(0);
+                QVOS_MSG reply;
+                if (write_comp_screen_reply(request, reply, source))
+                    seeds.push_back(std::string(1, static_cast<char>(1 | (view << 1))) + bytes_of(reply));
+            }
     return seeds;
 }
 
@@ -5908,6 +5953,7 @@ int main(int argc, char **argv)
         {"league_rows", league_rows_seeds},
         {"team_records", team_records_seeds},
         {"team_screen", team_screen_seeds},
+        {"comp_screen", comp_screen_seeds},
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
