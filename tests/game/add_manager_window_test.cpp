@@ -449,7 +449,7 @@ TEST(AddManagerWindow, ANewGamesPlayerTypesHisDetailsPicksATeamAndIsAddedAsItsMa
     PROGRAM_HOMES home;
     SCOPED_VARIABLE language("LC_ALL", "en_GB.UTF-8");
     DYNLIB::register_table({"ENG", eng_entry_points, 5});
-    fs::copy(BW4_DATA_FOLDER, world.program / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
     clear_captured_reports();
     get_add_manager_team_list().clear();
     TAKING_RUN run;

@@ -367,7 +367,7 @@ TEST(GameBars, ALoadedGameShowsItsManagerAndDateAndContinuePlaysTheNextDay)
     for (const CAPTURED_REPORT &report : get_captured_reports())
         told_before.insert(report.body);
     // The driver made the program's own data folder beside it for its files.
-    fs::copy(BW4_DATA_FOLDER, world.program / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
     clear_captured_reports();
     {
         GAME_PROCESSES processes;

@@ -258,7 +258,7 @@ TEST(HolidayWindow, AManagerGoesOnHolidayForFourWeeksFromTheGameStatusScreen)
     std::set<std::string> told_before;
     for (const CAPTURED_REPORT &report : get_captured_reports())
         told_before.insert(report.body);
-    fs::copy(BW4_DATA_FOLDER, world.program / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
     clear_captured_reports();
     {
         GAME_PROCESSES processes;

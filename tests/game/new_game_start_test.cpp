@@ -291,7 +291,7 @@ TEST(NewGameStart, StartNewGameListsTheWorldsNationsAndFinishCreatesTheChosenGam
     DYNLIB::register_table({"ENG", eng_entry_points, 5});
     DYNLIB::register_table({"USA", usa_entry_points, 5});
     // The program's data: the layouts, skins, fonts and help pages.
-    fs::copy(BW4_DATA_FOLDER, world.program / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
     clear_captured_reports();
     START_RUN run;
     run.pictures = homes.path;
