@@ -6,6 +6,7 @@
 #include "foundation/typed_value.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -205,4 +206,38 @@ void COLOUR::make_distinct(COLOUR &a, COLOUR &b, bool cap_b)
         hsl_a.lightness = hsl_b.lightness > 0.5 ? hsl_b.lightness - 0.2 : hsl_b.lightness + 0.2;
     a = from_hsl(hsl_a);
     b = from_hsl(hsl_b);
+}
+
+namespace {
+
+double channel_luminance(uint8_t channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double relative_luminance(COLOUR colour)
+{
+    return 0.2126 * channel_luminance(colour.get_red()) + 0.7152 * channel_luminance(colour.get_green()) +
+           0.0722 * channel_luminance(colour.get_blue());
+}
+
+} // namespace
+
+double COLOUR::contrast(COLOUR a, COLOUR b)
+{
+    const double la = relative_luminance(a) + 0.05;
+    const double lb = relative_luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+COLOUR COLOUR::legible_outline(COLOUR text, COLOUR outline, COLOUR ground)
+{
+    // A transparent outline is none and counts as the ground.
+    if (contrast(text, ground) >= legible_contrast ||
+        (outline.get_alpha() != 0 && contrast(text, outline) >= legible_contrast))
+        return outline;
+    const COLOUR black(0xFF000000u);
+    const COLOUR white(0xFFFFFFFFu);
+    return contrast(text, black) >= contrast(text, white) ? black : white;
 }

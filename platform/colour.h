@@ -61,6 +61,16 @@ public:
     // back opaque.
     static void make_distinct(COLOUR &a, COLOUR &b, bool cap_b);
 
+    // The ratio of the lighter colour's relative luminance to the darker's, each plus
+    // 0.05: 1 for equal colours, 21 for black on white. Alpha is not looked at.
+    static double contrast(COLOUR a, COLOUR b);
+    // The outline a text needs to read on its ground: its own outline (which may be none)
+    // when the text already stands out from the ground or from that outline, else black
+    // or white, whichever stands out more from the text.
+    static COLOUR legible_outline(COLOUR text, COLOUR outline, COLOUR ground);
+    // The least contrast counted as legible.
+    static constexpr double legible_contrast = 4.5;
+
 private:
     uint32_t value;
 };

@@ -100,16 +100,18 @@ void LABELLED_BUTTON::draw_label(IMAGE_BASE &image)
     get_label_rectangle(box);
     const RECTANGLE saved = image.get_clip_rectangle();
     image.intersect_clip_rectangle(box);
-    const bool enabled = is_enabled();
-    if (enabled) {
-        label.draw(&image, box, true, nullptr);
-    } else {
-        // A disabled label takes the skin's disabled colour and style for this drawing only.
-        const FONT_SPEC own = label.get_font();
+    // A disabled label takes the skin's disabled colour and style for this drawing only,
+    // and a label too faint on a plain face an outline that reads on it.
+    const FONT_SPEC own = label.get_font();
+    if (!is_enabled())
         label.get_font().apply_style_flags(FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::disabled));
-        label.draw(&image, box, true, nullptr);
-        label.get_font() = own;
+    const COMPOSITE_IMAGE &face = get_state_images().image_for(get_flags().get_value());
+    if (face.mode == COMPOSITE_IMAGE::box) {
+        FONT_SPEC &font = label.get_font();
+        font.outline_colour = COLOUR::legible_outline(font.colour, font.outline_colour, face.colour);
     }
+    label.draw(&image, box, true, nullptr);
+    label.get_font() = own;
     image.set_clip_rectangle(saved);
 }
 

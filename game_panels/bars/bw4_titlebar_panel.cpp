@@ -140,13 +140,19 @@ bool BW4_TITLEBAR_PANEL::update_from_screen(const EVENT &event)
         else
             show();
     }
-    const COLOUR skin_text = SKIN_MANAGER::get_instance()->get_text_style(SKIN_MANAGER::text_style).colour;
-    if (update.wants(text_colour_key))
-        colour_texts(ink_key,
-                     SCREEN::get_current_screen_property(text_colour_key, value) ? value.get_colour() : skin_text, true);
-    if (update.wants(outline_key))
-        colour_texts(outline_key,
-                     SCREEN::get_current_screen_property(outline_key, value) ? value.get_colour() : skin_text, false);
+    const SKIN_MANAGER &skin = *SKIN_MANAGER::get_instance();
+    const COLOUR skin_text = skin.get_text_style(SKIN_MANAGER::text_style).colour;
+    if (update.wants(text_colour_key) || update.wants(outline_key)) {
+        const COLOUR ink =
+            SCREEN::get_current_screen_property(text_colour_key, value) ? value.get_colour() : skin_text;
+        const COLOUR outline =
+            SCREEN::get_current_screen_property(outline_key, value) ? value.get_colour() : skin_text;
+        if (update.wants(text_colour_key))
+            colour_texts(ink_key, ink, true);
+        // The title keeps the screen's colours; only a title too faint on the bar and on its
+        // own outline gets an outline that reads.
+        colour_texts(outline_key, COLOUR::legible_outline(ink, outline, skin.get_background_colour()), false);
+    }
     if (update.wants(background_key)) {
         uint16_t tint = 0;
         COLOUR colour;

@@ -162,6 +162,40 @@ TEST(Colour, MakeDistinctMovesTheFirstAwayFromTheSecond)
     EXPECT_EQ(black.get_value(), 0xFF000000u);
 }
 
+TEST(Colour, ContrastRunsFromOneForEqualColoursToTwentyOneForBlackOnWhite)
+{
+    EXPECT_DOUBLE_EQ(COLOUR::contrast(COLOUR(0xFF808080u), COLOUR(0xFF808080u)), 1.0);
+    EXPECT_NEAR(COLOUR::contrast(COLOUR(0xFF000000u), COLOUR(0xFFFFFFFFu)), 21.0, 1e-9);
+    // Either order, and alpha does not count.
+    EXPECT_NEAR(COLOUR::contrast(COLOUR(0x00FFFFFFu), COLOUR(0xFF767676u)), 4.54, 0.01);
+    EXPECT_NEAR(COLOUR::contrast(COLOUR(0xFF767676u), COLOUR(0xFFFFFFFFu)), 4.54, 0.01);
+}
+
+TEST(Colour, AFaintTextGetsAnOutlineThatReadsUnlessItsOwnAlreadyDoes)
+{
+    const uint32_t none = 0x00000000u;
+    const uint32_t paper = 0xFFE8E8E0u;
+    const struct
+    {
+        uint32_t text;
+        uint32_t outline;
+        uint32_t ground;
+        uint32_t expected;
+    } cases[] = {
+        {0xFF000000u, none, paper, none},               // black on paper reads alone
+        {0xFF000000u, 0xFF202020u, paper, 0xFF202020u}, // and keeps its own outline
+        {0xFFFFF000u, none, paper, 0xFF000000u},        // yellow on paper: black ring
+        {0xFFFFFFFFu, 0xFF808080u, paper, 0xFF000000u}, // white on a grey trim is too close
+        {0xFFFFFFFFu, 0xFF000080u, paper, 0xFF000080u}, // a navy trim already reads
+        {0xFFFFFFFFu, 0xFFFFFFFFu, paper, 0xFF000000u}, // a trim the text's own colour is none
+        {0xFFE00000u, none, 0xFFD6D4CAu, 0xFFFFFFFFu},  // red on a grey face: white stands out more
+        {0xFF202020u, none, 0xFF181818u, 0xFFFFFFFFu},  // dark on dark
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(COLOUR::legible_outline(COLOUR(c.text), COLOUR(c.outline), COLOUR(c.ground)).get_value(), c.expected)
+            << std::hex << c.text << " on " << c.ground;
+}
+
 TEST(Colour, XmlFormIsAppended)
 {
     RAW_STRING text("<x>");
