@@ -13,6 +13,7 @@
 #include "widgets/event.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -95,26 +96,12 @@ bool same_fields(const TS_SQUAD_FIELDS &held, const TS_SQUAD_FIELD *read, int32_
     return true;
 }
 
-bool read_fields(MESSAGE &message, TS_SQUAD_FIELD *fields, int32_t &count)
-{
-    uint8_t n = 0;
-    if (!message.read_char(n) || n > team_screen_rows::max_fields)
-        return false;
-    count = n;
-    for (int32_t i = 0; i < count; ++i)
-        if (!message.read_char(fields[i].type) || !message.read_char(fields[i].kind))
-            return false;
-    return true;
-}
-
 bool write_fields(MESSAGE &message, const TS_SQUAD_FIELDS &fields)
 {
-    if (!message.write_char(uint8_t(fields.get_count())))
-        return false;
+    std::vector<TS_SQUAD_FIELD> columns;
     for (int32_t i = 0; i < fields.get_count(); ++i)
-        if (!message.write_char(fields.get(i).type) || !message.write_char(fields.get(i).kind))
-            return false;
-    return true;
+        columns.push_back(fields.get(i));
+    return write_squad_fields(message, columns.data(), int32_t(columns.size()));
 }
 
 } // namespace
@@ -329,7 +316,7 @@ bool TEAM_SCREEN::read_squad_block(MESSAGE &message)
     }
     TS_SQUAD_FIELD fields[team_screen_rows::max_fields];
     int32_t field_count = 0;
-    if (!message.read_char(substitutes) || !read_fields(message, fields, field_count))
+    if (!message.read_char(substitutes) || !read_squad_fields(message, fields, field_count))
         return false;
     // The reply to an older column choice is not the list shown.
     if (!same_fields(squad_columns, fields, field_count))
@@ -403,7 +390,7 @@ bool TEAM_SCREEN::read_shortlist_block(MESSAGE &message)
     DATABASE *database = get_database();
     TS_SQUAD_FIELD fields[team_screen_rows::max_fields];
     int32_t field_count = 0;
-    if (!database || !read_fields(message, fields, field_count) ||
+    if (!database || !read_squad_fields(message, fields, field_count) ||
         !same_fields(shortlist_columns, fields, field_count))
         return false;
     shortlist_rows.clear(true, false);

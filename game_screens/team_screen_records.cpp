@@ -367,3 +367,25 @@ bool read_transfer_history(DATA_STREAM &stream, const TEAM_BASE *shown, TS_TRANS
     }
     return true;
 }
+
+bool read_squad_fields(DATA_STREAM &stream, TS_SQUAD_FIELD *fields, int32_t &count)
+{
+    uint8_t n = 0;
+    if (!stream.read_char(n) || n > team_screen_rows::max_fields)
+        return false;
+    count = n;
+    for (int32_t i = 0; i < count; ++i)
+        if (!stream.read_char(fields[i].type) || !stream.read_char(fields[i].kind))
+            return false;
+    return true;
+}
+
+bool write_squad_fields(DATA_STREAM &stream, const TS_SQUAD_FIELD *fields, int32_t count)
+{
+    if (!stream.write_char(uint8_t(count)))
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (!stream.write_char(fields[i].type) || !stream.write_char(fields[i].kind))
+            return false;
+    return true;
+}

@@ -131,6 +131,11 @@ public:
 
 using TS_SQUAD_ROWS = DEL_STEP_ARRAY<TS_SQUAD_PLAYER *, int16_t, 50>;
 
+// The columns of a squad request or reply: their count, at most max_fields, then each
+// column's code and sub-index. A longer list or a cut one reads as a failure.
+bool read_squad_fields(DATA_STREAM &stream, TS_SQUAD_FIELD *fields, int32_t &count);
+bool write_squad_fields(DATA_STREAM &stream, const TS_SQUAD_FIELD *fields, int32_t count);
+
 // Rows until a null person (with null_ended) or until the stream ends, appended; a row
 // whose status value or value cannot be read is dropped and ends the list, as does a
 // list longer than the rows can count. False when a row was cut.

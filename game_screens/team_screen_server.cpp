@@ -293,31 +293,9 @@ struct SQUAD_REQUEST
     uint8_t number = 255;
 };
 
-bool read_fields(MESSAGE &message, TS_SQUAD_FIELD *fields, int32_t &count)
-{
-    uint8_t n = 0;
-    if (!message.read_char(n) || n > team_screen_rows::max_fields)
-        return false;
-    count = n;
-    for (int32_t i = 0; i < count; ++i)
-        if (!message.read_char(fields[i].type) || !message.read_char(fields[i].kind))
-            return false;
-    return true;
-}
-
-bool write_fields(MESSAGE &reply, const TS_SQUAD_FIELD *fields, int32_t count)
-{
-    if (!reply.write_char(uint8_t(count)))
-        return false;
-    for (int32_t i = 0; i < count; ++i)
-        if (!reply.write_char(fields[i].type) || !reply.write_char(fields[i].kind))
-            return false;
-    return true;
-}
-
 bool read_squad_request(MESSAGE &message, SQUAD_REQUEST &squad)
 {
-    return read_fields(message, squad.fields, squad.field_count) && squad.filter.unpack(message) &&
+    return read_squad_fields(message, squad.fields, squad.field_count) && squad.filter.unpack(message) &&
            message.read_long(squad.from) && message.read_long(squad.to) && message.read_char(squad.place) &&
            message.read_long(squad.registration_change) && message.read_char(squad.availability_wanted) &&
            message.read_long(squad.numbers_news) && message.read_char(squad.numbers_kind) &&
@@ -483,7 +461,7 @@ void answer_squad(MESSAGE &message, const SELECT_SCREEN_INFO &request, const COM
     } else {
         const uint8_t substitutes = fixture ? get_substitutes_on_bench(int8_t(fixture->substitution_rule))
                                             : substitutes_without_fixture;
-        if (!reply.write_char(substitutes) || !write_fields(reply, squad.fields, squad.field_count))
+        if (!reply.write_char(substitutes) || !write_squad_fields(reply, squad.fields, squad.field_count))
             return;
         if (own && (!write_position_names(reply, team) || !write_selected_players(reply, team) ||
                     !write_saved_tactics(reply, human, team) || !write_squad_numbers(reply, numbers)))
@@ -524,7 +502,7 @@ void answer_shortlist(MESSAGE &message, const SELECT_SCREEN_INFO &request, const
     TS_SQUAD_FIELD fields[team_screen_rows::max_fields];
     int32_t field_count = 0;
     int32_t person_index = -1;
-    if (!read_fields(message, fields, field_count) || !message.read_long(person_index))
+    if (!read_squad_fields(message, fields, field_count) || !message.read_long(person_index))
         return;
     DATABASE *database = get_database();
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
@@ -547,7 +525,7 @@ void answer_shortlist(MESSAGE &message, const SELECT_SCREEN_INFO &request, const
     QVOS_MSG reply;
     if (!SCREEN_SERVER::start_reply(reply, TEAM_SCREEN::club_data_reply, request) ||
         !write_common_reply(reply, part.team, human, shortlist_view, 0) ||
-        !write_fields(reply, fields, field_count))
+        !write_squad_fields(reply, fields, field_count))
         return;
     // The nations keep no shortlist of players yet, so the list is empty.
     send_to_window(reply, request);
