@@ -435,11 +435,6 @@ void watch_taking(CONTROL *)
     }
 }
 
-CONTROL *start_the_game()
-{
-    return create_kernel();
-}
-
 } // namespace
 
 TEST(AddManagerWindow, ANewGamesPlayerTypesHisDetailsPicksATeamAndIsAddedAsItsManager)
@@ -454,17 +449,9 @@ TEST(AddManagerWindow, ANewGamesPlayerTypesHisDetailsPicksATeamAndIsAddedAsItsMa
     get_add_manager_team_list().clear();
     TAKING_RUN run;
     run.pictures = home.homes.path;
-    {
-        GAME_PROCESSES processes;
-        running = &run;
-        set_main_loop_step_observer(watch_taking);
-        const char *arguments[] = {"bw4"};
-        EXPECT_EQ(run_program_entry(1, const_cast<char **>(arguments), start_the_game), 0);
-        set_main_loop_step_observer(nullptr);
-        running = nullptr;
-    }
-    const char *const none[] = {"bw4"};
-    keep_program_arguments(1, none);
+    running = &run;
+    EXPECT_EQ(run_watched_program(watch_taking), 0);
+    running = nullptr;
     DYNLIB::release_registrations();
     get_add_manager_team_list().clear();
     const char *const told_by_the_world[] = {"rule groups without rules", "The world has no competition for",

@@ -228,11 +228,6 @@ void watch_holiday(CONTROL *)
     }
 }
 
-CONTROL *start_the_game()
-{
-    return create_kernel();
-}
-
 } // namespace
 
 TEST(HolidayWindow, AManagerGoesOnHolidayForFourWeeksFromTheGameStatusScreen)
@@ -260,17 +255,9 @@ TEST(HolidayWindow, AManagerGoesOnHolidayForFourWeeksFromTheGameStatusScreen)
         told_before.insert(report.body);
     ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
     clear_captured_reports();
-    {
-        GAME_PROCESSES processes;
-        running = &run;
-        set_main_loop_step_observer(watch_holiday);
-        const char *arguments[] = {"bw4"};
-        EXPECT_EQ(run_program_entry(1, const_cast<char **>(arguments), start_the_game), 0);
-        set_main_loop_step_observer(nullptr);
-        running = nullptr;
-    }
-    const char *const none[] = {"bw4"};
-    keep_program_arguments(1, none);
+    running = &run;
+    EXPECT_EQ(run_watched_program(watch_holiday), 0);
+    running = nullptr;
     DYNLIB::release_registrations();
     for (const CAPTURED_REPORT &report : get_captured_reports())
         if (!told_before.count(report.body))

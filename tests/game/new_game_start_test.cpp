@@ -273,11 +273,6 @@ void watch_start(CONTROL *)
     }
 }
 
-CONTROL *start_the_game()
-{
-    return create_kernel();
-}
-
 } // namespace
 
 TEST(NewGameStart, StartNewGameListsTheWorldsNationsAndFinishCreatesTheChosenGame)
@@ -295,17 +290,9 @@ TEST(NewGameStart, StartNewGameListsTheWorldsNationsAndFinishCreatesTheChosenGam
     clear_captured_reports();
     START_RUN run;
     run.pictures = homes.path;
-    {
-        GAME_PROCESSES processes;
-        running = &run;
-        set_main_loop_step_observer(watch_start);
-        const char *arguments[] = {"bw4"};
-        EXPECT_EQ(run_program_entry(1, const_cast<char **>(arguments), start_the_game), 0);
-        set_main_loop_step_observer(nullptr);
-        running = nullptr;
-    }
-    const char *const none[] = {"bw4"};
-    keep_program_arguments(1, none);
+    running = &run;
+    EXPECT_EQ(run_watched_program(watch_start), 0);
+    running = nullptr;
     DYNLIB::release_registrations();
     // What the tiny world tells every game made of it: the groups it has no rules for, and
     // Europe's cups, which it lacks.

@@ -15,9 +15,14 @@
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game/game_processes.h"
+#include "game/startup.h"
 #include "game_screens/setup_screen.h"
 #include "kernel/game_discovery.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
+#include "platform/command_line.h"
+#include "platform/main_loop.h"
+#include "platform/program_entry.h"
 #include "screen_framework/screen.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
@@ -35,6 +40,24 @@ struct PROGRAM_HOMES
     SCOPED_VARIABLE runtime{"XDG_RUNTIME_DIR", homes.path.string()};
     SCOPED_VARIABLE discovery{"BW4_DISCOVERY_PORT", std::to_string(GAME_DISCOVERY::no_discovery_port)};
 };
+
+// Runs the program as a player starts it, with the game's processes, until it ends; the
+// observer sees every step of its main loop. Afterwards the program's arguments are a
+// plain start's again. Answers the program's exit code.
+inline int run_watched_program(MAIN_LOOP_STEP_OBSERVER observer)
+{
+    int result = 0;
+    {
+        GAME_PROCESSES processes;
+        set_main_loop_step_observer(observer);
+        const char *arguments[] = {"bw4"};
+        result = run_program_entry(1, const_cast<char **>(arguments), []() -> CONTROL * { return create_kernel(); });
+        set_main_loop_step_observer(nullptr);
+    }
+    const char *const none[] = {"bw4"};
+    keep_program_arguments(1, none);
+    return result;
+}
 
 inline std::string text_of_key(const WIDGET *widget, uint32_t key)
 {
