@@ -112,23 +112,6 @@ TS_SQUAD_PLAYER::TS_SQUAD_PLAYER() : contract_expiry(1, 1, 1900, 0)
         attribute = -1;
 }
 
-void TS_SQUAD_PLAYER::get_status_texts(uint8_t, RAW_STRING &text, RAW_STRING &explanation) const
-{
-    text.clear();
-    explanation.clear();
-}
-
-int32_t TS_SQUAD_PLAYER::compare(const TS_SQUAD_PLAYER &a, const TS_SQUAD_PLAYER &b, uint8_t, uint8_t)
-{
-    RAW_STRING first;
-    RAW_STRING second;
-    if (a.person)
-        a.person->get_text(first, "reversed_initial");
-    if (b.person)
-        b.person->get_text(second, "reversed_initial");
-    return std::strcmp(first.get_text(), second.get_text());
-}
-
 TEAM_SCREEN::TEAM_SCREEN(TEAM_BASE *team, NEWS_ITEM *request)
     : GLOBAL_SCREEN(screen_id), team(team), request(request)
 {

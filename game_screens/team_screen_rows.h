@@ -19,6 +19,7 @@ class EVENT;
 class NATION;
 class PERSON;
 class TEAM_BASE;
+struct SQUAD_SELECTION_RULE;
 
 // One requested column of the squad table: its code and, for attributes, statistics and
 // notes, the sub-index.
@@ -56,20 +57,21 @@ public:
     TS_SQUAD_PLAYER(const TS_SQUAD_PLAYER &) = default;
     TS_SQUAD_PLAYER &operator=(const TS_SQUAD_PLAYER &) = default;
 
-    // The icon's status for the squad view: 0 cannot play (bad), 1 cannot play, 2 should
-    // not play, 3 warning, 4 advisory, 5 nothing to show. The advisories are not worked
-    // out yet, so every row has nothing to show, with empty texts and no action.
-    virtual uint8_t get_status(uint8_t view_type) const { return no_status; }
+    // The advisory of the status value. Level: 0 cannot play (bad), 1 cannot play, 2
+    // should not play, 3 warning, 4 advisory, 5 nothing to show; view type 3 (squad
+    // registration) shows only what keeps a player out of the squad, and a player the
+    // competition does not accept.
+    virtual uint8_t get_status(uint8_t view_type) const;
+    // The abbreviation and the long text, both empty without an advisory.
     virtual void get_status_texts(uint8_t view_type, RAW_STRING &text, RAW_STRING &explanation) const;
-    // Fills the icon's click action; false when there is none.
-    virtual bool get_status_action(EVENT &event) const { return false; }
-    // What the row's condition means for the player; none yet.
-    virtual void get_condition_note(RAW_STRING &output) const { output.clear(); }
+    // A link to the person-screen panel that explains the advisory; false without a person.
+    virtual bool get_status_action(EVENT &event) const;
+    // The long text of a fitness or injury advisory, else empty.
+    virtual void get_condition_note(RAW_STRING &output) const;
 
     bool is_unavailable() const { return (status_flags & unavailable_flags) != 0; }
-    // The order of two rows for a list sort code and kind: below 0 when a goes first. The
-    // orders of the codes are not worked out yet, so every code orders by name, its
-    // "reversed_initial" form.
+    // The order of two rows for a column code and sub-index: below 0 when a goes first,
+    // ties by name. Codes without an order answer 0, leaving the list as it is.
     static int32_t compare(const TS_SQUAD_PLAYER &a, const TS_SQUAD_PLAYER &b, uint8_t code, uint8_t kind);
 
     // The rest of a row after its person: the status value and the value, the team kind
@@ -119,6 +121,10 @@ public:
     // -1 unknown, 0 none.
     int32_t asking_price = -1;
 };
+
+// The text of a squad registration rule in the rules list; empty for a rule it does not
+// word.
+void registration_rule_text(const SQUAD_SELECTION_RULE &rule, RAW_STRING &output);
 
 // One place of the team selection: its position's label and the person picked for it.
 class TS_PLAYER_SELECTION

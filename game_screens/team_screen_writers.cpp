@@ -182,9 +182,129 @@ ACTUAL_COMP *league_of(const TEAM_BASE *team)
     return club ? dynamic_cast<ACTUAL_COMP *>(club->get_league_comp()) : nullptr;
 }
 
-uint64_t squad_status_value(const PLAYER *, const SQUAD_ROW_CONTEXT &)
+namespace {
+
+// The advisory an unavailability reason gives: bits of the low word, or the opposition
+// code in the high word.
+uint64_t unavailability_advisory(uint8_t reason)
 {
+    switch (reason) {
+    case 1:
+        return 0x1000u;
+    case 2:
+        return 0x2000u;
+    case 3:
+        return 0x4000u;
+    case 4:
+        return 0x80u;
+    case 5:
+        return 0x8000u;
+    case 6:
+        return 0x10000u;
+    case 7:
+        return 0x20000u;
+    case 9:
+        return 0x80000000u;
+    case 10:
+        return uint64_t{1} << 32;
+    default:
+        return 0;
+    }
+}
+
+const CLUB *club_of(const TEAM_BASE *team)
+{
+    return team ? team->get_club() : nullptr;
+}
+
+// The first advisory that applies, in the order a manager most needs to know.
+uint64_t first_advisory(const PLAYER &player, const SQUAD_ROW_CONTEXT &context, const QV_SHORT_DATE &day)
+{
+    const TEAM_BASE *shown = context.shown;
+    const bool club_side = shown && !shown->is_national();
+    uint8_t reason = 0;
+    if (shown && !player.get_availability(shown, day, context.next_fixture, reason, nullptr))
+        if (const uint64_t advisory = unavailability_advisory(reason))
+            return advisory;
+    if (club_side)
+        if (const auto *actual = dynamic_cast<const ACTUAL_PERSON *>(&player)) {
+            const CLUB *own = club_of(player.get_club_team());
+            const auto &approaches = actual->get_approaching_clubs();
+            for (int32_t i = 0; i < approaches.get_count(); ++i)
+                if (approaches.get(i) != own)
+                    return 0x2000000u;
+        }
+    const CONTRACT *contract = club_side ? row_contract(player, shown) : nullptr;
+    if (contract) {
+        if (contract->happiness_reasons != 0)
+            return 0x100u;
+        if (contract->transfer_status & transfer_status_flags::listed_by_request)
+            return 0x400u;
+        if (contract->transfer_status & transfer_status_flags::listed)
+            return 0x200u;
+        if (contract->transfer_status & transfer_status_flags::available_for_loan)
+            return 0x800u;
+    }
+    if (club_side && (!contract || contract->days_until_end(&day) <= 0))
+        return 0x8000000u;
+    if (player.get_flags() & person_flags::retirement_announced)
+        return 0x10000000u;
+    if (club_side && context.registration) {
+        const SQUAD_SELECTION_RULES &rules = context.registration->rules;
+        TEAM_BASE *team = context.shown;
+        if (rules.has_foreign_rule()) {
+            if (player.is_eligible_under_rule(4, team, 0))
+                return 0x10u;
+        } else if (rules.has_non_eu_rule()) {
+            if (player.is_eligible_under_rule(7, team, 0))
+                return 0x20u;
+        } else {
+            uint8_t at = 255;
+            if (rules.find_rule(1, at) && player.is_eligible_under_rule(1, team, 0))
+                return 0x40u;
+        }
+    }
+    if (player.get_injury_state() == 1)
+        return 0x40000u;
+    if (player.get_average_fitness(true) < 75) {
+        const int16_t condition = player.get_fitness(true);
+        const int16_t match_fitness = player.get_match_fitness(true);
+        const int16_t tiredness = player.get_fatigue();
+        if (tiredness > 0 && condition < match_fitness)
+            return 0x80000u;
+        if (tiredness > 1000)
+            return 0x100000u;
+        if (tiredness >= 500)
+            return 0x80000u;
+        return match_fitness >= condition ? 0x80000u : 0x200000u;
+    }
     return 0;
+}
+
+} // namespace
+
+uint64_t squad_status_value(const PLAYER *player, const SQUAD_ROW_CONTEXT &context)
+{
+    if (!player)
+        return 0;
+    const DATABASE *database = get_database();
+    const QV_SHORT_DATE day = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+    uint64_t value = first_advisory(*player, context, day);
+    const TEAM_BASE *shown = context.shown;
+    if (!shown || shown->is_national())
+        return value;
+    if (value == 0 && player->is_on_international_duty(day))
+        value |= 0x8u;
+    // Where he plays and where he is contracted, seen from the shown team's club.
+    const CLUB *own = shown->get_club();
+    const CLUB *playing_for = club_of(player->get_club_team());
+    const TEAM_BASE *contracted = player->get_contract_first_team();
+    const CLUB *contracted_club = contracted ? contracted->get_club() : playing_for;
+    if (own && playing_for == own && contracted_club != own && player->is_on_loan())
+        value |= 0x1u;
+    else if (own && contracted_club == own && playing_for && playing_for != own)
+        value |= 0x2u;
+    return value;
 }
 
 bool write_squad_row(DATA_STREAM &stream, PLAYER *player, const SQUAD_ROW_CONTEXT &context,

@@ -32,8 +32,9 @@ struct SQUAD_ROW_CONTEXT
 // A side's league: the first of its competitions, else its club's league.
 ACTUAL_COMP *league_of(const TEAM_BASE *team);
 
-// The player's status value for the shown team: the advisories are not worked out yet,
-// so none is set.
+// The player's status value for the shown team and its next fixture: the first advisory
+// that applies (a bit of the low word, or a code in the high word), then the low flags of
+// where he plays and where he is contracted.
 uint64_t squad_status_value(const PLAYER *player, const SQUAD_ROW_CONTEXT &context);
 
 // One row: the person, status value and value, team kind and age, in mode 1 the

@@ -63,13 +63,13 @@ protected:
         EXPECT_TRUE(write_squad_row(message, player, context, list.data(), int32_t(list.size())));
         return body_of(message);
     }
-    // What every row starts with: the person, status value 0, his value, team kind 0 and
+    // What every row starts with: the person, the status value, his value, team kind 0 and
     // his age.
-    BYTES row_start()
+    BYTES row_start(uint64_t status = 0)
     {
         QVOS_MSG message;
         database.write_person_reference(player, message, 0);
-        message.write_int64(0);
+        message.write_int64(int64_t(status));
         message.write_long(player->get_value());
         message.write_char(0);
         message.write_char(player->get_age(nullptr));
@@ -89,7 +89,8 @@ protected:
 
 TEST_F(TeamScreenRows, APlayerWithoutAContractHasNoWageNoExpiryNoMoraleAndNoStatus)
 {
-    BYTES expected = row_start();
+    // A club's player without a contract is out of contract.
+    BYTES expected = row_start(0x8000000);
     const BYTES fields = {
         0xFF, 0xFF, 0xFF, 0xFF, // wage -1
         0x00, 0x00, 0x6C, 0x07, // 1 January 1900: day 0 of 1900
@@ -244,6 +245,47 @@ TEST_F(TeamScreenRows, LinkedTeamsSortByKindThenSideThenName)
         EXPECT_EQ(teams.get(i).team, expected[size_t(i)].first) << i;
         EXPECT_EQ(teams.get(i).kind, expected[size_t(i)].second) << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The game's status value for the player at his club's first team: the first advisory
+// his contract and his fitness give.
+TEST_F(TeamScreenRows, TheStatusValueNamesTheFirstAdvisoryThatApplies)
+{
+    SQUAD_ROW_CONTEXT context;
+    context.shown = first_team;
+    // No contract with the club: out of contract.
+    EXPECT_EQ(squad_status_value(player, context), 0x8000000u);
+
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(club);
+    contract->end_date = QV_SHORT_DATE(30, 5, 2005, 0);
+    player->add_contract(contract);
+    EXPECT_EQ(squad_status_value(player, context), 0u);
+
+    const struct
+    {
+        uint8_t transfer_status;
+        bool unhappy;
+        uint64_t value;
+    } cases[] = {
+        {transfer_status_flags::listed | transfer_status_flags::listed_by_request, false, 0x400},
+        {transfer_status_flags::listed | transfer_status_flags::available_for_loan, false, 0x200},
+        {transfer_status_flags::available_for_loan, false, 0x800},
+        // Unhappiness comes before any listing.
+        {transfer_status_flags::listed, true, 0x100},
+    };
+    for (const auto &c : cases) {
+        contract->transfer_status = c.transfer_status;
+        contract->happiness_reasons = c.unhappy ? happiness_reason_bits::wants_first_team_football : 0;
+        EXPECT_EQ(squad_status_value(player, context), c.value) << int(c.transfer_status);
+    }
+    // A national side looks at none of his club contract.
+    context.shown = nullptr;
+    EXPECT_EQ(squad_status_value(player, context), 0u);
 }
 
 } // namespace
