@@ -6,6 +6,8 @@
 #include "game_screens/add_manager_screen.h"
 #include "game_screens/comp_screen.h"
 #include "game_screens/comp_screen_server.h"
+#include "game_screens/contract_offer_screen.h"
+#include "game_screens/contract_offer_server.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/notes_list_screen.h"
 #include "game_screens/notes_screen.h"
@@ -74,6 +76,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             TEAM_SCREEN::server_receive(*message, *request);
         if (screen_id == comp_screen_codes::screen_id && request->request_code >= 0)
             comp_screen_server(*message, *request);
+        if (screen_id == CONTRACT_OFFER_SCREEN::screen_id && request->request_code >= 0)
+            contract_offer_server(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.

@@ -9,6 +9,7 @@
 // hexadecimal digits (blanks and line ends between them, "#" to the line end a note),
 // written as its bytes under the name without ".hex"; any other is the input's own bytes.
 #include "comp_screen_world.h"
+#include "contract_offer_world.h"
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
@@ -24,6 +25,7 @@
 #include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
 #include "game_screens/comp_screen_server.h"
+#include "game_screens/contract_offer_server.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_schedule_date.h"
 #include "competitions/comp_stats.h"
@@ -2169,6 +2171,40 @@ SEEDS comp_screen_seeds()
                 if (write_comp_screen_reply(request, reply, source))
                     seeds.push_back(std::string(1, static_cast<char>(1 | (view << 1))) + bytes_of(reply));
             }
+    return seeds;
+}
+
+// ---- contract_offer_form: requests (first byte even: a key and an offer, the request code
+// in the bits above) and opened replies (first byte 1), from the target's block.
+
+SEEDS contract_offer_form_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    CONTRACT_OFFER_CONTEXT block;
+    CONTRACT_OFFER_STATE demands;
+    fuzz::build_contract_offer_block(block, demands);
+    const auto bytes_of = [](const QVOS_MSG &message) {
+        return std::string(reinterpret_cast<const char *>(message.get_body()), size_t(message.get_length()));
+    };
+    SEEDS seeds;
+    CONTRACT_OFFER_KEY key;
+    for (const uint8_t code : {uint8_t(0), uint8_t(3), uint8_t(5)}) {
+        CONTRACT_OFFER_STATE offer;
+        offer.copy(demands);
+        offer.wage = code == 5 ? 5000 : offer.wage;
+        if (code == 3)
+            offer.clauses.add({clause_kinds::yearly_wage_rise, 10});
+        QVOS_MSG request;
+        key.write(request, database);
+        offer.write(request);
+        seeds.push_back(std::string(1, static_cast<char>(code << 1)) + bytes_of(request));
+    }
+    QVOS_MSG reply;
+    block.write(reply, database);
+    demands.write(reply);
+    demands.write(reply);
+    seeds.push_back(std::string(1, '\1') + bytes_of(reply));
     return seeds;
 }
 
@@ -5954,6 +5990,7 @@ int main(int argc, char **argv)
         {"team_records", team_records_seeds},
         {"team_screen", team_screen_seeds},
         {"comp_screen", comp_screen_seeds},
+        {"contract_offer_form", contract_offer_form_seeds},
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
