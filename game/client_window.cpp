@@ -151,7 +151,7 @@ void GAME::add_or_update_window(const SELECT_SCREEN_INFO &key)
         add_window(key);
 }
 
-void GAME::add_window(const SELECT_SCREEN_INFO &key)
+void GAME::add_window(const SELECT_SCREEN_INFO &key, bool new_player)
 {
     if (find_window(key))
         return;
@@ -191,13 +191,14 @@ void GAME::add_window(const SELECT_SCREEN_INFO &key)
         return;
 
     QVOS_MSG competitions;
-    if (!write_competition_data(competitions))
-        return;
-    for (int32_t i = 0; i < windows.get_count(); ++i)
-        send_to_window(windows.get(i), game_server_codes::competition_list, &competitions);
+    if (write_competition_data(competitions))
+        for (int32_t i = 0; i < windows.get_count(); ++i)
+            send_to_window(windows.get(i), game_server_codes::competition_list, &competitions);
 
-    // A local player with no human manager yet gets one when the registry can make him;
-    // adding him arrives with the human managers' edit sessions.
+    // The player of a new game on this machine has no manager yet: he is made one, and his
+    // window shows the form for his details at once.
+    if (new_player && key.connection == HUMAN_NON_PLAYER::local_client && registry && registry->get_count() == 0)
+        add_new_manager(key);
 }
 
 bool GAME::apply_auto_setup_holiday()

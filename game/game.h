@@ -286,7 +286,9 @@ public:
     CLIENT_WINDOW *get_window(int32_t index) const;
     // Registers the window of a request, or brings its screen up to date.
     void add_or_update_window(const SELECT_SCREEN_INFO &key);
-    void add_window(const SELECT_SCREEN_INFO &key);
+    // A local window's first request in a game without human managers makes its player one,
+    // unless the caller (a driver with nobody at the window) says otherwise.
+    void add_window(const SELECT_SCREEN_INFO &key, bool new_player = true);
     CLIENT_WINDOW *find_window(const SELECT_SCREEN_INFO &key) const;
     HUMAN_NON_PLAYER *get_human_for_client(const SELECT_SCREEN_INFO &key) const;
     // The window of the human's client that holds him.

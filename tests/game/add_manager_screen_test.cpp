@@ -160,10 +160,15 @@ protected:
     }
 
     // A window of the local machine with a manager still to be added.
+    // The window's first request, in a game nobody manages yet, makes its player the
+    // manager still to be added; in a managed game he asks, as the Add Manager item does.
     HUMAN_NON_PLAYER *pending_manager(uint32_t window)
     {
+        const SELECT_SCREEN_INFO key = game_fixture::window_key(-1, window, screen::screen_id);
         add_window(-1, window, screen::screen_id);
-        HUMAN_NON_PLAYER *human = game.add_new_manager(game_fixture::window_key(-1, window, screen::screen_id));
+        HUMAN_NON_PLAYER *human = game.get_human_for_client(key);
+        if (!human || !session_of(human))
+            human = game.add_new_manager(key);
         take_replies();
         return human;
     }
@@ -298,6 +303,35 @@ protected:
 };
 
 } // namespace
+
+TEST_F(AddManager, OnlyALocalWindowOfAGameWithoutManagersMakesItsPlayerOne)
+{
+    // A remote window waits for its player to ask.
+    add_window(3, 1, screen::screen_id);
+    EXPECT_EQ(game.get_human_for_client(game_fixture::window_key(3, 1, screen::screen_id)), nullptr);
+    take_replies();
+
+    // The local one gets a manager still to be added, with his form's session, and learns it
+    // in its client state.
+    add_window(-1, 1, screen::screen_id);
+    HUMAN_NON_PLAYER *human = game.get_human_for_client(game_fixture::window_key(-1, 1, screen::screen_id));
+    ASSERT_NE(human, nullptr);
+    EXPECT_NE(session_of(human), nullptr);
+    EXPECT_EQ(registry.get_count(), 0);
+    EXPECT_GE(count_code(take_replies(), game_server_codes::client_state), 1);
+
+    // Once a manager is enrolled, a new local window makes no other.
+    DETAILS details;
+    details.team_id = arsenal->get_unique_id();
+    confirm(1, details);
+    ASSERT_EQ(registry.get_count(), 1);
+    game.add_window(game_fixture::window_key(-1, 2, screen::screen_id));
+    const CLIENT_WINDOW *second = game.find_window(game_fixture::window_key(-1, 2, screen::screen_id));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->get_human_count(), 1);
+    EXPECT_EQ(second->current_human, registry.get_human(0));
+    EXPECT_EQ(session_of(registry.get_human(0)), nullptr);
+}
 
 TEST_F(AddManager, TheFirstOfTwoClientsToConfirmATeamTakesItAndTheSecondIsToldAndKeepsHisSession)
 {

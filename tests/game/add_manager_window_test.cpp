@@ -1,7 +1,6 @@
 // How a player takes a club in a new game, through the program's real start-up on SDL's
-// offscreen driver: a new game of the tiny world is made from the opening screen, the
-// window asks the game for a new manager as the Add Manager item's change of manager does,
-// and the add-manager screen comes up. The player types his names, picks a date in the
+// offscreen driver: a new game of the tiny world is made from the opening screen, and its
+// first window, in a game nobody manages yet, comes up with the add-manager screen. The player types his names, picks a date in the
 // calendar and a first team from its nation's division, and confirms: the game adds him as
 // that club's manager, the preferences keep him as a profile, and the game status screen
 // lists him with his club.
@@ -79,37 +78,30 @@ TRANSFER_RULES *open_transfer_rules()
     return new OPEN_TRANSFER_RULES;
 }
 
-// England's top division, played without fixtures.
-class TOP_DIVISION : public ACTUAL_COMP
-{
-public:
-    TOP_DIVISION() : ACTUAL_COMP(world_ids::english_top_division, 0, 0) {}
-    void create_first_stages(bool) override {}
-};
 
 // The division's table before its season starts: every English club's first team, as the
 // season's start would enter them, so the add-manager screen has teams to offer.
-bool enter_english_clubs()
+void enter_english_clubs(ACTUAL_COMP *division)
 {
-    const RULE_GROUP_MANAGER *groups = get_rule_group_manager();
-    ACTUAL_COMP *division = nullptr;
-    for (int32_t g = 0; groups && g < groups->get_group_count() && !division; ++g)
-        if (RULE_GROUP *group = groups->get_group(g); group && group->get_nation() && group->get_comps().get_count() > 0)
-            division = group->get_comps().get(0);
-    COMP_STATS *table = division ? division->setup_comp_stats() : nullptr;
+    COMP_STATS *table = division->setup_comp_stats();
     const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-    int32_t entered = 0;
-    for (int32_t i = 0; table && i < teams->get_count(); ++i) {
+    for (int32_t i = 0; table && teams && i < teams->get_count(); ++i) {
         auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
         if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
             team->get_nation() != division->get_nation())
             continue;
         team->set_division(division);
         table->get_team_stats(team, true);
-        ++entered;
     }
-    return entered > 0;
 }
+
+// England's top division, played without fixtures; the new game enters the clubs.
+class TOP_DIVISION : public ACTUAL_COMP
+{
+public:
+    TOP_DIVISION() : ACTUAL_COMP(world_ids::english_top_division, 0, 0) {}
+    void create_first_stages(bool) override { enter_english_clubs(this); }
+};
 
 void eng_setup_comps(RULE_GROUP *group, uint8_t)
 {
@@ -131,8 +123,6 @@ const DYNLIB::ENTRY_POINT eng_entry_points[] = {
     {"eng_get_minimum_division_teams", entry(any_teams)},
     {"eng_setup_discipline_rules", entry(default_discipline)},
 };
-
-constexpr int32_t add_manager_request = -972;
 
 struct TAKING_RUN
 {
@@ -276,15 +266,11 @@ void watch_taking(CONTROL *)
         if (setting_up && drawn && is_modelled_row(*setting_up, 0) && click_action(run, window, "Finish"))
             run.stage = 4;
         return;
-    case 4: {
-        // The game is made; the window asks for a new manager.
-        if (!game || !game->is_game_in_progress() || !dynamic_cast<GAME_STATUS_SCREEN *>(shown) || !drawn)
-            return;
-        QVOS_MSG ask;
-        if (enter_english_clubs() && shown->begin_message(ask, add_manager_request) && shown->send_message(ask, process_ids::screen_server))
+    case 4:
+        // The game is made: its first window, nobody managing yet, brings up the form.
+        if (game && game->is_game_in_progress())
             run.stage = 5;
         return;
-    }
     case 5: {
         if (!form || !drawn || !form->has_received())
             return;
@@ -396,7 +382,8 @@ void watch_taking(CONTROL *)
         HUMAN_NON_PLAYER *taken = manager_of(run.chosen_team);
         if (!taken)
             return;
-        run.registry_holds_him = true;
+        // He is the game's one manager: no other was made on the way.
+        run.registry_holds_him = get_human_registry()->get_count() == 1;
         // Reply 8 follows the game's news of him to the window.
         run.reply_added = form && form->get_profiles().size() == 1;
         if (!run.reply_added && ++run.wait < 300)

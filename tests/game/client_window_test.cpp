@@ -300,7 +300,8 @@ TEST_F(NetClientWindows, ALostLinkRunsTheClockWhenOnlyReadyWindowsRemain)
     const int peer = connect_peer(slot);
     ASSERT_NE(peer, host::NO_SOCKET);
     ASSERT_GE(slot, 0);
-    add_window(-1, 1);
+    // A window with nobody to add: no manager to wait for.
+    game.add_window(window_key(-1, 1), false);
     add_window(slot, 1);
     game.set_manager_ready(window_key(-1, 1), 1, nullptr, 0, 0, 0, nullptr);
     EXPECT_FALSE(game.is_running());

@@ -186,6 +186,8 @@ int32_t HEADLESS_GAME::get_settled_count() const
     return match_day ? match_day->get_settled_count() : processes->matchday_manager.get_played_count();
 }
 
+// The driver's one window. Nobody sits at it, so registering it never makes a new manager:
+// the driver adds its managers itself.
 SELECT_SCREEN_INFO HEADLESS_GAME::window_key() const
 {
     SELECT_SCREEN_INFO key;
@@ -397,7 +399,7 @@ bool HEADLESS_GAME::continue_days(int32_t days)
         return fail("a negative number of days");
     const SELECT_SCREEN_INFO key = window_key();
     if (!game.find_window(key))
-        game.add_window(key);
+        game.add_window(key, false);
     const DATABASE *database = get_database();
     const QV_DATE target = first_mark_from(database->get_current_date().add_days(static_cast<int16_t>(days)));
     const MATCHDAY_MANAGER *matchday = get_matchday_manager();

@@ -134,7 +134,7 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id, const HU
 
     const SELECT_SCREEN_INFO key = window_key();
     if (!game.find_window(key))
-        game.add_window(key);
+        game.add_window(key, false);
     HUMAN_NON_PLAYER *human = game.add_new_manager(key);
     EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
     auto *session = human && sessions ? dynamic_cast<ADD_MANAGER_EDIT_SESSION *>(sessions->find_edit_session(
@@ -205,7 +205,7 @@ void HEADLESS_GAME::attach_loaded_humans()
         return;
     const SELECT_SCREEN_INFO key = window_key();
     if (!game.find_window(key))
-        game.add_window(key);
+        game.add_window(key, false);
     // The driver's humans have no passwords: the empty one leaves each his continue state.
     const RAW_STRING own_password;
     for (int32_t h = 0; h < registry->get_count(); ++h) {
