@@ -292,6 +292,12 @@ RAW_STRING GAME_STATUS_SCREEN::get_state_text(uint8_t state)
 bool GAME_STATUS_SCREEN::handle_event(uint32_t type, EVENT &event)
 {
     if (type == built_type) {
+        // The bar names this screen, not the one shown before it.
+        SCREEN_TITLE title;
+        title.text = translated("Game Status");
+        get_default_title_colours(title.text_colour, title.background, title.outline);
+        set_title(title);
+        set_subtitle(RAW_STRING());
         build_information_rows();
         build_manager_rows();
         if (choice != 0) {
@@ -356,6 +362,8 @@ void GAME_STATUS_SCREEN::build_manager_rows()
         team_text.insert_client(1, row.club_team);
         team_text.insert_client(2, row.national_team);
         teams->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(team_text));
+        // In the information rows' type.
+        teams->set_property(font_key, TYPED_VALUE::construct_long(4));
         WIDGET *state = table->create_cell(2, at, STANDARD_COLUMN_LABEL::class_code, none);
         if (!state)
             break;
