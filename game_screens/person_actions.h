@@ -170,6 +170,8 @@ public:
 
     PERSON *get_person() const { return person; }
     bool has_received() const { return received != 0; }
+    // What the action data said of the person: whether he plays.
+    bool is_a_player() const { return is_player != 0; }
     uint64_t get_flags() const { return status_flags; }
 
     // Status flags: with 'decided' set, retiring, considering retirement, and considering

@@ -7,15 +7,21 @@
 #include "database/persons/contract.h"
 #include "foundation/qv_date.h"
 
+#include "competitions/player_stats_history.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CITY;
 class CLUB;
+class DATABASE;
+class PERSON;
 class INJURY;
 class LANGUAGE;
 class NATION;
 class RAW_STRING;
+class DATA_STREAM;
 class SCOUTED_PERSON_TAG;
 class TEAM_BASE;
 
@@ -39,6 +45,9 @@ public:
     // The bonus (0 appearance, 1 goal, 2 assist, 3 clean sheet) in words; false, with the
     // output unchanged, for a bonus of 0 or any other index.
     bool get_bonus_text(int32_t bonus, RAW_STRING &output) const;
+    // The contract block as the person screen's reply carries it; reading stops after a
+    // kind of -1. False at the first field that cannot be read.
+    bool read(DATA_STREAM &stream, DATABASE &database);
 
     int8_t kind = no_contract;
     uint8_t full_time = 0;
@@ -90,9 +99,15 @@ struct PS_TRANSFER
     uint8_t loan = 0;
 };
 
-// The person's transfer details.
+// The person's transfer details, in the order the reply's transfer block carries them.
 struct PS_TRANSFER_INFO
 {
+    // Every list is emptied first. Clubs and offers run to a null reference, so neither
+    // can make the reader loop past the end of the message; the scout reports stop at the
+    // first that cannot be read, which is dropped. False at the first other field that
+    // cannot be read.
+    bool read(DATA_STREAM &stream, DATABASE &database);
+
     int32_t value = -1;
     std::vector<const CLUB *> clubs;
     std::vector<uint8_t> club_jobs;
@@ -104,4 +119,28 @@ struct PS_TRANSFER_INFO
     int32_t asking_price = -1;
     std::vector<SCOUTED_PERSON_TAG *> scout_reports;
     uint8_t offer_policy = 0;
+    uint8_t has_arranged_transfer = 0;
+    PS_TRANSFER arranged_transfer;
+    uint8_t free_transfer_pending = 0;
+    // The reports read, which scout_reports points into.
+    std::vector<std::shared_ptr<SCOUTED_PERSON_TAG>> report_store;
+};
+
+// A person of the shown person's club: the team kind of the side he plays for, -1 for
+// the staff and scouts.
+struct PS_LINKED_PERSON
+{
+    PERSON *person = nullptr;
+    int8_t team_kind = -1;
+};
+
+// The order the sub-option menu lists them in: by team kind, staff last, and by name
+// within a kind.
+bool ps_linked_person_before(const PS_LINKED_PERSON &a, const PS_LINKED_PERSON &b);
+
+// One season of the person's statistics history, and whether the season spans two years.
+struct PS_STATS_HISTORY
+{
+    uint8_t two_year_season = 0;
+    PLAYER_STATS_HISTORY history;
 };

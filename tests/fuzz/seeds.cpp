@@ -10,6 +10,7 @@
 // written as its bytes under the name without ".hex"; any other is the input's own bytes.
 #include "comp_screen_world.h"
 #include "contract_offer_world.h"
+#include "person_screen_world.h"
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
@@ -26,6 +27,8 @@
 #include "competitions/comp.h"
 #include "game_screens/comp_screen_server.h"
 #include "game_screens/contract_offer_server.h"
+#include "game_screens/person_actions.h"
+#include "game_screens/person_screen_server.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_schedule_date.h"
 #include "competitions/comp_stats.h"
@@ -2205,6 +2208,48 @@ SEEDS contract_offer_form_seeds()
     demands.write(reply);
     demands.write(reply);
     seeds.push_back(std::string(1, '\1') + bytes_of(reply));
+    return seeds;
+}
+
+// ---- person_screen: a data request of each page for each person (first byte even) and
+// the reply after its page (first byte odd, with the page in bits 1-3 and bit 4 for a
+// player), from the target's world.
+
+SEEDS person_screen_seeds()
+{
+    SEEDS seeds;
+    DATABASE database;
+    {
+        fuzz::PERSON_SCREEN_WORLD world;
+        world.build(database);
+        const auto bytes_from = [](const QVOS_MSG &message, int32_t from) {
+            return std::string(reinterpret_cast<const char *>(message.get_body()) + from,
+                               size_t(message.get_length() - from));
+        };
+        for (int32_t p = 0; p < 2; ++p)
+            for (uint32_t page : {0u, 1u, 2u, 3u, 4u, 9u}) {
+                QVOS_MSG request;
+                database.write_person_reference(world.persons[p], request, 0);
+                request.write_unsigned_long(page);
+                database.write_person_reference(world.human, request, 0);
+                if (page == 3)
+                    request.write_char(7);
+                seeds.push_back(std::string(1, '\0') + bytes_from(request, 0));
+                request.seek(0);
+                QVOS_MSG reply;
+                if (!write_person_screen_reply(request, reply, world.human))
+                    continue;
+                reply.seek(0);
+                PERSON_ACTIONS actions;
+                actions.set_target(world.persons[p], nullptr, nullptr);
+                uint32_t replied = 0;
+                if (!actions.receive_data(reply) || !reply.read_unsigned_long(replied))
+                    continue;
+                const uint8_t selector = uint8_t(1 | ((page & 7) << 1) | (p == 0 ? 0x10 : 0));
+                seeds.push_back(std::string(1, char(selector)) + bytes_from(reply, reply.tell()));
+            }
+    }
+    database.clear_tables();
     return seeds;
 }
 
@@ -6062,6 +6107,7 @@ int main(int argc, char **argv)
         {"recent_item", recent_item_seeds},
         {"person_action_requests", person_action_requests_seeds},
         {"person_actions_reply", person_actions_reply_seeds},
+        {"person_screen", person_screen_seeds},
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
         {"morale_day_chunks", morale_day_chunks_seeds},
         {"scout_man", scout_man_seeds},
