@@ -10,6 +10,7 @@
 #include "managers/client_records/finances_panel_info.h"
 #include "managers/client_records/key_staff.h"
 #include "managers/tactics/squad_availability_report.h"
+#include "news/kinds/squad_selection_news.h"
 #include "widgets/event.h"
 
 #include <cstring>
@@ -112,10 +113,34 @@ TS_SQUAD_PLAYER::TS_SQUAD_PLAYER() : contract_expiry(1, 1, 1900, 0)
         attribute = -1;
 }
 
-TEAM_SCREEN::TEAM_SCREEN(TEAM_BASE *team, NEWS_ITEM *request)
-    : GLOBAL_SCREEN(screen_id), team(team), request(request)
+TEAM_SCREEN::TEAM_SCREEN(TEAM_BASE *team, TEAM_SCREEN *previous, SQUAD_SELECTION_NEWS *registration,
+                         uint8_t availability_wanted, uint32_t, SQUAD_NUMBERS_NEWS *numbers, uint8_t numbers_kind)
+    : GLOBAL_SCREEN(screen_id)
 {
     reset();
+    this->team = team;
+    this->availability_wanted = availability_wanted;
+    this->numbers_kind = numbers_kind;
+    if (registration) {
+        request = registration;
+        mode = 1;
+        registration_value = registration->get_serial_id();
+        registration_round = registration->registration_class;
+    } else if (numbers || numbers_kind != 255) {
+        request = numbers;
+        mode = 3;
+        numbers_value = numbers ? numbers->get_serial_id() : -1;
+        squad_view_number = 0;
+    }
+    rebuild_columns();
+    if (previous)
+        copy_view_of(*previous);
+}
+
+TEAM_SCREEN::TEAM_SCREEN(TEAM_BASE *team, NEWS_ITEM *request)
+    : TEAM_SCREEN(team, nullptr, dynamic_cast<SQUAD_SELECTION_NEWS *>(request), 0, screen_id,
+                  dynamic_cast<SQUAD_NUMBERS_NEWS *>(request), 255)
+{
 }
 
 TEAM_SCREEN::TEAM_SCREEN(CLUB *club) : GLOBAL_SCREEN(screen_id)
@@ -130,20 +155,124 @@ TEAM_SCREEN::TEAM_SCREEN(NATION *nation) : GLOBAL_SCREEN(screen_id)
     this->nation = nation;
 }
 
+TEAM_SCREEN::TEAM_SCREEN(MESSAGE &history) : GLOBAL_SCREEN(screen_id)
+{
+    reset();
+    DATABASE *database = get_database();
+    uint32_t tab = squad_view;
+    // A record cut short keeps what was read and the defaults for the rest.
+    if (!database || !database->read_team_reference(team, history) || !database->read_club_reference(club, history) ||
+        !database->read_nation_reference(nation, history) || !history.read_char(mode) ||
+        !history.read_long(registration_value) || !history.read_char(registration_round) ||
+        !history.read_unsigned_long(tab))
+        return;
+    if (mode != 1 && mode != 3)
+        mode = 0;
+    set_tab(tab);
+    uint8_t view = 0;
+    if (!history.read_char(view) || !history.read_char(sort_column.type) || !history.read_char(sort_column.kind) ||
+        !history.read_char(direction))
+        return;
+    squad_view_number = view <= 11 ? view : 0;
+    columns_changed = 1;
+    rebuild_columns();
+    uint8_t national_view = 3;
+    if (!history.read_char(transfer_kind) || !history.read_char(national_view) ||
+        !history.read_char(shortlist_direction))
+        return;
+    shortlist_view_number = national_view <= 11 ? national_view : 3;
+    rebuild_shortlist_columns();
+    shortlist_columns_changed = 1;
+    if (!get_squad_filter()->unpack(history))
+        return;
+    history.read_char(filter_shown);
+}
+
 TEAM_SCREEN::~TEAM_SCREEN() = default;
 
 void TEAM_SCREEN::reset()
 {
     set_current_sub_option(squad_view);
+    data_requested = 0;
+    data_received = 0;
+    team = nullptr;
+    club = nullptr;
+    nation = nullptr;
     mode = 0;
     status = 0;
+    availability_wanted = 0;
+    tab_data.reset();
     sort_column = TS_SQUAD_FIELD{1, 0};
     squad_view_number = 0;
-    get_view_columns(squad_view_number, false, mode, sort_column, squad_columns);
+    rebuild_columns();
+    direction = 1;
+    columns_changed = 1;
+    squad_filter.reset();
+    filter_shown = 0;
+    transfer_kind = 1;
+    season_shown = 0;
     shortlist_view_number = 3;
-    get_view_columns(shortlist_view_number, true, 0, sort_column, shortlist_columns);
+    rebuild_shortlist_columns();
+    shortlist_direction = 1;
+    shortlist_columns_changed = 1;
     selection.clear();
     saved_tactics.clear(true, false);
+    set_selection_change(-100, -100, 255);
+    registration_change = -1;
+    squad_number_change = -1;
+    squad_number = 255;
+}
+
+void TEAM_SCREEN::rebuild_columns()
+{
+    get_view_columns(squad_view_number, team && team->is_national(), mode, sort_column, squad_columns);
+}
+
+void TEAM_SCREEN::rebuild_shortlist_columns()
+{
+    get_view_columns(shortlist_view_number, true, 0, sort_column, shortlist_columns);
+}
+
+void TEAM_SCREEN::copy_view_of(const TEAM_SCREEN &previous)
+{
+    set_tab(previous.get_tab());
+    squad_view_number = previous.squad_view_number;
+    sort_column = previous.sort_column;
+    rebuild_columns();
+    filter_shown = previous.filter_shown;
+    // The position rule alone: the squad and hidden-player rules belong to the team.
+    SQUAD_FILTER *own = get_squad_filter();
+    if (previous.squad_filter && previous.squad_filter->get_rule_count() > 1 && own->get_rule_count() > 1)
+        own->get_rule(1)->copy_from(*previous.squad_filter->get_rule(1));
+    shortlist_view_number = previous.shortlist_view_number;
+    rebuild_shortlist_columns();
+    transfer_kind = previous.transfer_kind;
+    season_shown = previous.season_shown;
+}
+
+void TEAM_SCREEN::write_arguments(PROPERTY_LIST &arguments)
+{
+    if (mode == 1 || mode == 3)
+        arguments.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(mode == 1 ? registration_value : numbers_value));
+    if (team)
+        arguments.set_value(team_key, TYPED_VALUE::construct_long(team->get_index()));
+}
+
+void TEAM_SCREEN::write_request(MESSAGE &message)
+{
+    // A value that cannot be written ends the record; the history then restores the rest
+    // from the defaults.
+    if (!DATABASE::write_team_reference(team, message, 0, false) || !DATABASE::write_club_reference(club, message) ||
+        !DATABASE::write_record_reference_16(nation, message) || !message.write_char(mode) ||
+        !message.write_long(registration_value) || !message.write_char(registration_round) ||
+        !message.write_unsigned_long(get_tab()) || !message.write_char(squad_view_number) ||
+        !message.write_char(sort_column.type) || !message.write_char(sort_column.kind) ||
+        !message.write_char(direction) || !message.write_char(transfer_kind) ||
+        !message.write_char(shortlist_view_number) || !message.write_char(shortlist_direction))
+        return;
+    // Made first when missing, so that a screen left before any use still writes one.
+    if (get_squad_filter()->pack(message))
+        message.write_char(filter_shown);
 }
 
 void TEAM_SCREEN::get_view_columns(uint8_t view, bool national, uint8_t mode, TS_SQUAD_FIELD sort_column,
@@ -162,23 +291,6 @@ void TEAM_SCREEN::get_view_columns(uint8_t view, bool national, uint8_t mode, TS
     }
     if (mode == 3)
         columns.add(TS_SQUAD_FIELD{squad_columns::squad_number, 0});
-}
-
-void TEAM_SCREEN::place_player(int32_t person, int32_t place)
-{
-    pending_change = SELECTION_CHANGE{SELECTION_CHANGE::place, person, place};
-}
-
-void TEAM_SCREEN::swap_places(int32_t place, int32_t other_place)
-{
-    pending_change = SELECTION_CHANGE{SELECTION_CHANGE::swap_places, place, other_place};
-}
-
-void TEAM_SCREEN::swap_players(int32_t person, int32_t other_person)
-{
-    if (person == other_person)
-        return;
-    pending_change = SELECTION_CHANGE{SELECTION_CHANGE::swap_players, person, other_person};
 }
 
 void TEAM_SCREEN::set_selection_change(int32_t from, int32_t to, uint8_t place)
@@ -202,10 +314,31 @@ void TEAM_SCREEN::set_transfer_view(uint8_t kind, uint16_t season)
 
 SQUAD_FILTER *TEAM_SCREEN::get_squad_filter()
 {
-    if (!squad_filter)
-        squad_filter = std::make_unique<SQUAD_FILTER>();
+    if (squad_filter)
+        return squad_filter.get();
+    squad_filter = std::make_unique<SQUAD_FILTER>();
+    TEAM_CONTAINER *owner = team ? team->get_owner() : nullptr;
+    if (!owner)
+        owner = nation ? static_cast<TEAM_CONTAINER *>(nation) : static_cast<TEAM_CONTAINER *>(club);
+    // The rules' order matters: a linked team's screen copies rule 1, the positions.
+    if (owner) {
+        SQUAD_FILTER_ITEM offered;
+        for (int32_t i = 0; i < owner->get_teams().get_count(); ++i)
+            if (const TEAM_BASE *side = owner->get_teams().get(i))
+                offered.add_team_type(side->get_kind());
+        SQUAD_FILTER_ITEM shown;
+        if (team) {
+            shown.add_team_type(team->get_kind());
+            shown.positions = POSITION_MASK(4095);
+        }
+        squad_filter->add_rule(new SQUAD_FILTER_RULE(offered, shown, false, false));
+    }
+    squad_filter->add_rule(new POSITION_FILTER_RULE);
+    if (owner)
+        squad_filter->add_rule(new HIDE_PLAYER_FILTER_RULE(!owner->is_club(), false, false));
     return squad_filter.get();
 }
+
 
 bool TEAM_SCREEN::write_common_part(MESSAGE &message) const
 {
@@ -216,10 +349,15 @@ bool TEAM_SCREEN::write_common_part(MESSAGE &message) const
            message.write_unsigned_long(get_tab());
 }
 
+bool TEAM_SCREEN::begin_request(MESSAGE &message, int32_t code) const
+{
+    return begin_message(message, code) && write_common_part(message);
+}
+
 bool TEAM_SCREEN::send_request(int32_t code)
 {
     QVOS_MSG message;
-    if (!begin_message(message, code) || !write_common_part(message))
+    if (!begin_request(message, code))
         return false;
     return send_message(message, screen_server_process);
 }
@@ -245,9 +383,12 @@ void TEAM_SCREEN::request_refresh()
     // A request that cannot be written is not sent, and its changes wait for the next.
     if (!written || !send_message(message, screen_server_process))
         return;
-    // The squad-number change is sent again with every later request.
+    // A squad-number change goes once too: sent again, a given number would be taken
+    // back, since the game takes a number away from the player who already holds it.
     set_selection_change(-100, -100, 255);
     registration_change = -1;
+    squad_number_change = -1;
+    squad_number = 255;
 }
 
 bool TEAM_SCREEN::ensure_data_requested()
@@ -451,19 +592,20 @@ void TEAM_SCREEN::read_data(int32_t code, MESSAGE &message)
     } else {
         return;
     }
-    if (!squad_reply) {
-        data_received = 1;
-        return;
+    if (squad_reply) {
+        // An echo of 0 (no report could be made) shows no check; the screen is shown.
+        if (!message.read_char(availability_wanted))
+            return;
+        if (availability_wanted) {
+            auto report = std::make_unique<SQUAD_AVAILABILITY_REPORT>();
+            if (!report->read(message))
+                return;
+            availability_report = std::move(report);
+        }
     }
-    if (!message.read_char(availability_wanted))
-        return;
-    if (!availability_wanted) {
-        data_received = 1;
-        return;
-    }
-    auto report = std::make_unique<SQUAD_AVAILABILITY_REPORT>();
-    if (report->read(message)) {
-        availability_report = std::move(report);
-        data_received = 1;
-    }
+    rebuild_player_menu(true, true);
+    data_received = 1;
+    // Later replies refill the tab shown; the panels stay.
+    if (built)
+        fill_current_tab();
 }

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <vector>
 
 class CLUB;
 class DATA_STREAM_CLIENT;
@@ -22,7 +22,11 @@ class NATION;
 class NEWS_ITEM;
 class SQUAD_AVAILABILITY_REPORT;
 class SQUAD_FILTER;
+class SQUAD_NUMBERS_NEWS;
+class SQUAD_PANEL;
+class SQUAD_SELECTION_NEWS;
 class TEAM_BASE;
+class WIDGET;
 struct SELECT_SCREEN_INFO;
 
 class TEAM_SCREEN : public GLOBAL_SCREEN
@@ -77,11 +81,63 @@ public:
         static constexpr uint8_t favourite_club = 0x80;
     };
 
-    // The news item is the request the screen answers, or none.
+    // The action codes of the screen's buttons, menus and dialogs.
+    struct actions
+    {
+        static constexpr uint32_t ask_take_control = 0x7461633Fu;  // 'tac?'
+        static constexpr uint32_t take_control = 0x74616321u;      // 'tac!'
+        static constexpr uint32_t favourite_club = 0x706B6676u;    // 'pkfv'
+        static constexpr uint32_t ask_friendly = 0x706B6672u;      // 'pkfr'
+        static constexpr uint32_t pick_friendly = 0x70646672u;     // 'pdfr'
+        static constexpr uint32_t friendly_dates = 0x70646666u;    // 'pdff'
+        static constexpr uint32_t ask_add_club = 0x6164643Fu;      // 'add?'
+        static constexpr uint32_t add_club = 0x61646421u;          // 'add!'
+        static constexpr uint32_t ask_apply = 0x61706A3Fu;         // 'apj?'
+        static constexpr uint32_t apply = 0x61706A21u;             // 'apj!'
+        static constexpr uint32_t ask_registration = 0x6373733Fu;  // 'css?'
+        static constexpr uint32_t confirm_registration = 0x63737321u; // 'css!'
+        static constexpr uint32_t auto_registration = 0x73736175u; // 'ssau'
+        static constexpr uint32_t clear_registration = 0x636C7373u; // 'clss'
+        static constexpr uint32_t ask_numbers = 0x6366736Eu;       // 'cfsn'
+        static constexpr uint32_t confirm_numbers = 0x6364736Eu;   // 'cdsn'
+        static constexpr uint32_t auto_numbers = 0x6175736Eu;      // 'ausn'
+        static constexpr uint32_t clear_numbers = 0x636C736Eu;     // 'clsn'
+        static constexpr uint32_t history = 0x68697374u;           // 'hist'
+        static constexpr uint32_t linked_team = 0x6C6E746Du;       // 'lntm'
+        static constexpr uint32_t tactics = 0x74616374u;           // 'tact'
+        static constexpr uint32_t training = 0x74726E67u;          // 'trng'
+        // The squad tab's own.
+        static constexpr uint32_t toggle_filter = 0x61736674u;     // 'asft'
+        static constexpr uint32_t sort = 0x61737374u;              // 'asst'
+        static constexpr uint32_t view = 0x61737674u;              // 'asvt'
+        static constexpr uint32_t toggle_registered = 0x73706973u; // 'spis'
+        static constexpr uint32_t give_number = 0x6773716Eu;       // 'gsqn'
+        static constexpr uint32_t place_from_menu = 0x706B756Du;   // 'pkum'
+        static constexpr uint32_t pick = 0x706B706Cu;              // 'pkpl'
+        static constexpr uint32_t picking_changed = 0x74637073u;   // 'tcps'
+        static constexpr uint32_t confirm_selection = 0x63667473u; // 'cfts'
+    };
+    // The squad panel's widgets the screen looks up.
+    static constexpr uint32_t picking_menu_id = 0x706B6D6Eu;  // 'pkmn'
+    static constexpr uint32_t picking_panel_id = 0x706B706Eu; // 'pkpn'
+    static constexpr uint32_t rules_table_id = 0x73737374u;   // 'ssst'
+    static constexpr uint32_t players_box_id = 0x706C6278u;   // 'plbx'
+    static constexpr uint32_t filter_panel_id = 0x66696C70u;  // 'filp'
+    static constexpr uint32_t filter_label_id = 0x73666C6Du;  // 'sflm'
+
+    // A team's screen, carrying over the view of the previous club screen (none: the
+    // defaults); a squad registration or squad numbers item, or a squad numbers kind other
+    // than 255, opens it in that mode. The screen id is always 10.
+    TEAM_SCREEN(TEAM_BASE *team, TEAM_SCREEN *previous, SQUAD_SELECTION_NEWS *registration,
+                uint8_t availability_wanted, uint32_t id, SQUAD_NUMBERS_NEWS *numbers, uint8_t numbers_kind);
+    // A link's screen of the team: no previous screen, no item. A squad registration or
+    // squad numbers item opens it in its mode.
     TEAM_SCREEN(TEAM_BASE *team, NEWS_ITEM *request);
     // A club's or a nation's first team, which the game finds.
     explicit TEAM_SCREEN(CLUB *club);
     explicit TEAM_SCREEN(NATION *nation);
+    // From the screen history's record that write_request made.
+    explicit TEAM_SCREEN(MESSAGE &history);
     ~TEAM_SCREEN() override;
 
     uint32_t get_screen_id() const override { return screen_id; }
@@ -89,29 +145,44 @@ public:
     // The pending request, or none.
     NEWS_ITEM *get_request() const { return request; }
 
-    // A change of the team selection that the squad panel asks for: persons are table
-    // indexes (-1 none), places the selection's place indexes.
-    struct SELECTION_CHANGE
-    {
-        enum KIND : uint8_t
-        {
-            place,
-            swap_places,
-            swap_players
-        };
-        KIND kind = place;
-        int32_t first = -1;
-        int32_t second = -1;
-    };
-    // Each keeps the change as the pending one, replacing any earlier.
+    bool handle_event(uint32_t type, EVENT &event) override;
+    bool handle_action(uint32_t action, EVENT &event) override;
+    void write_arguments(PROPERTY_LIST &arguments) override;
+    void write_request(MESSAGE &message) override;
+    void build_contents() override;
+    bool get_sub_options(SUB_OPTION_BLOCK &block) override;
+    // The title bar: the team in its first kit's colours, the league place beneath.
+    virtual void show_title();
+
+    // The team selection, as the picking buttons and the player menu change it: each sets
+    // the pending change and asks for the squad again; nothing is sent when nothing
+    // changes. Persons are table indices (-1 none), places 0 to 22.
     void place_player(int32_t person, int32_t place);
     void swap_places(int32_t place, int32_t other_place);
-    // Nothing when the two are the same.
     void swap_players(int32_t person, int32_t other_person);
-    const std::optional<SELECTION_CHANGE> &get_pending_change() const { return pending_change; }
+    // The pending selection change: from-person, to-person (-100 none) and place (255).
+    int32_t get_selection_from() const { return selection_from; }
+    int32_t get_selection_to() const { return selection_to; }
+    uint8_t get_selection_place() const { return selection_place; }
+    int32_t get_registration_change() const { return registration_change; }
+    int32_t get_squad_number_change() const { return squad_number_change; }
+    uint8_t get_squad_number() const { return squad_number; }
+    // The request beginning the picking menu sends its tactic requests with.
+    bool begin_request(MESSAGE &message, int32_t code) const;
+    SQUAD_FILTER *get_squad_filter();
+    uint8_t get_squad_view() const { return squad_view_number; }
+    TS_SQUAD_FIELD get_sort_column() const { return sort_column; }
+    uint8_t get_direction() const { return direction; }
+    bool is_filter_shown() const { return filter_shown != 0; }
+    uint8_t get_transfer_kind() const { return transfer_kind; }
+    uint8_t get_shortlist_view() const { return shortlist_view_number; }
+    const RAW_STRING &get_title_text() const { return title_text; }
+    const RAW_STRING &get_subtitle_text() const { return subtitle_text; }
+    MENU_ITEM_SOURCE *get_player_menu() const { return player_menu.get(); }
+    uint32_t get_player_menu_action() const { return player_menu_action; }
 
     // The current tab's data request: the common part, then the tab's values; the
-    // selection change and registration change go back to none once it is sent.
+    // pending changes go back to none once it is sent.
     void request_refresh() override;
     // A request of the common part alone (the action requests).
     bool send_request(int32_t code);
@@ -170,12 +241,29 @@ public:
 
 protected:
     void reset();
+    void rebuild_columns();
+    void rebuild_shortlist_columns();
+    void copy_view_of(const TEAM_SCREEN &previous);
+    // The shown tab's panel alone, filled.
+    void fill_current_tab();
+    void fill_squad_tab();
+    void fill_rules_table(WIDGET &table);
+    void build_squad_tab();
+    void build_linked_teams_menu();
+    void add_action_buttons();
+    void toggle_filter();
+    bool handle_squad_action(uint32_t action, EVENT &event);
+    void confirm_registration();
+    void show_selection_check();
+    void rebuild_player_menu(bool places_changed, bool numbers_changed);
+    // A yes/no question titled "Please Confirm" whose yes sends the action.
+    void confirm(const char *question, uint32_t yes_action, const STRING_CLIENT *first);
+    static PERSON *event_person(const EVENT &event, bool from_target);
     bool write_common_part(MESSAGE &message) const;
     bool read_squad_block(MESSAGE &message);
     bool read_transfer_block(MESSAGE &message);
     bool read_shortlist_block(MESSAGE &message);
     bool read_tactics_blocks(MESSAGE &message, bool names);
-    SQUAD_FILTER *get_squad_filter();
 
     TEAM_BASE *team = nullptr;
     NEWS_ITEM *request = nullptr;
@@ -235,7 +323,12 @@ protected:
     uint8_t data_received = 0;
     std::unique_ptr<DATA_STREAM_CLIENT> tab_data;
     std::unique_ptr<SQUAD_FILTER> squad_filter;
-
-private:
-    std::optional<SELECTION_CHANGE> pending_change;
+    uint8_t filter_shown = 0;
+    bool built = false;
+    RAW_STRING title_text;
+    RAW_STRING subtitle_text;
+    MENU_ITEM_REF player_menu;
+    uint32_t player_menu_action = 0;
+    // The rows as the squad panel is given them; its cells point into them.
+    std::vector<TS_SQUAD_PLAYER> shown_rows;
 };

@@ -4,7 +4,8 @@
 // (its low four bits) and the mode (bit 4); for the records the next byte is the number
 // of requested columns, followed by that many code and sub-index pairs (at most the
 // screen's eleven); for the club screen's replies it picks the tab shown and bits 5-6 of
-// the first the reply code. The rest is the reply or the request.
+// the first the reply code; the club screen also reads those bytes as a screen history
+// record. The rest is the reply or the request.
 //
 // Beyond not crashing: no list holds more than its count type allows, a squad-number
 // slot read is always one of the 100, and each failed read leaves the lists whole.
@@ -61,6 +62,10 @@ void read_as_screen(uint8_t reader, uint8_t choice, int32_t code, QVOS_MSG &mess
                     "rows within their count");
         fuzz::check(screen.get_linked_teams().get_count() <= team_screen_rows::max_linked_teams,
                     "linked teams within their count");
+        // The same bytes as a screen history record.
+        message.seek(0);
+        FUZZ_SCREEN restored(static_cast<MESSAGE &>(message));
+        fuzz::check(restored.get_squad_view() <= 11, "a restored view is one of the twelve");
         break;
     }
     case 9:

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <string>
 
 namespace {
@@ -55,6 +57,20 @@ public:
     uint8_t status = 5;
 };
 
+// A club screen holding places, as its replies would have filled them; it sends nothing.
+class PLACES_SCREEN : public TEAM_SCREEN
+{
+public:
+    PLACES_SCREEN() : TEAM_SCREEN(nullptr, nullptr) {}
+    void request_refresh() override {}
+    void hold(int32_t place, PERSON *person) { selection.places[place].person = person; }
+    // The pending change as from, to, place.
+    std::tuple<int32_t, int32_t, int32_t> change() const
+    {
+        return {get_selection_from(), get_selection_to(), get_selection_place()};
+    }
+};
+
 class StateIcons : public testing::Test
 {
 protected:
@@ -87,7 +103,7 @@ protected:
         widget.post_event(event);
     }
 
-    TEAM_SCREEN screen{nullptr, nullptr};
+    PLACES_SCREEN screen;
     ACTUAL_PLAYER placed;
     ACTUAL_PLAYER unplaced;
     TS_PLAYER_SELECTION selection[2];
@@ -107,10 +123,7 @@ TEST_F(StateIcons, APlaceShowsItsStateAndAClickAsksToEmptyIt)
     EXPECT_EQ(look_of(*place), "picked/empty");
     EXPECT_TRUE(place->is_draggable());
     post(*place, BASIC_BUTTON::click_type, nullptr);
-    ASSERT_TRUE(screen.get_pending_change().has_value());
-    EXPECT_EQ(screen.get_pending_change()->kind, TEAM_SCREEN::SELECTION_CHANGE::place);
-    EXPECT_EQ(screen.get_pending_change()->first, -1);
-    EXPECT_EQ(screen.get_pending_change()->second, 7);
+    EXPECT_EQ(screen.change(), std::make_tuple(-1, -1, 7));
     // An unplaced player's state keeps the flag it had.
     place->set_property(state_key, TYPED_VALUE::construct_long(2));
     EXPECT_EQ(look_of(*place), "picked/unpicked");
@@ -214,6 +227,14 @@ TEST_F(StateIcons, DropsAskForTheChangeTheirKindsMean)
     second->set_property(state_key, TYPED_VALUE::construct_long(PICKED_BUTTON::placed_player));
     place->set_property(state_key, TYPED_VALUE::construct_long(PICKED_BUTTON::empty_place));
 
+    // The players the cells stand for, in the screen's places 0, 1 and 5.
+    ACTUAL_PLAYER players[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        players[i].set_index(11 + i);
+        screen.hold(i == 2 ? 5 : i, &players[i]);
+    }
+    const auto none = std::make_tuple(-100, -100, 255);
+
     DRAG_RECORD record(first, 0, 1);
     post(*first, DRAG_RECORD::start_type, &record);
     EXPECT_EQ(record.get_value(PICKED_BUTTON::kind_key).get_unsigned_long(), PICKED_BUTTON::player_kind);
@@ -223,35 +244,28 @@ TEST_F(StateIcons, DropsAskForTheChangeTheirKindsMean)
     post(*first, DRAG_RECORD::enter_type, &record);
     EXPECT_FALSE(first->has_flags(WIDGET_FLAGS::mouse_over));
     post(*first, DRAG_RECORD::drop_type, &record);
-    EXPECT_FALSE(screen.get_pending_change().has_value());
+    EXPECT_EQ(screen.change(), none);
 
+    // Two placed players change places: the dragged one takes the other's.
     post(*second, DRAG_RECORD::enter_type, &record);
     EXPECT_TRUE(second->has_flags(WIDGET_FLAGS::mouse_over));
     post(*second, DRAG_RECORD::drop_type, &record);
-    ASSERT_TRUE(screen.get_pending_change().has_value());
-    EXPECT_EQ(screen.get_pending_change()->kind, TEAM_SCREEN::SELECTION_CHANGE::swap_players);
-    EXPECT_EQ(screen.get_pending_change()->first, 12);
-    EXPECT_EQ(screen.get_pending_change()->second, 11);
+    EXPECT_EQ(screen.change(), std::make_tuple(11, 12, 0));
 
     post(*place, DRAG_RECORD::drop_type, &record);
-    EXPECT_EQ(screen.get_pending_change()->kind, TEAM_SCREEN::SELECTION_CHANGE::place);
-    EXPECT_EQ(screen.get_pending_change()->first, 11);
-    EXPECT_EQ(screen.get_pending_change()->second, 4);
+    EXPECT_EQ(screen.change(), std::make_tuple(11, -1, 4));
 
-    // A place dragged onto a player and onto another place.
+    // A place dragged onto a player puts him there; onto another place, that place's
+    // player moves into the empty one.
     DRAG_RECORD from_place(place, 0, 1);
     post(*place, DRAG_RECORD::start_type, &from_place);
     EXPECT_EQ(from_place.get_value(PICKED_BUTTON::kind_key).get_unsigned_long(), PICKED_BUTTON::place_kind);
     post(*second, DRAG_RECORD::drop_type, &from_place);
-    EXPECT_EQ(screen.get_pending_change()->kind, TEAM_SCREEN::SELECTION_CHANGE::place);
-    EXPECT_EQ(screen.get_pending_change()->first, 12);
-    EXPECT_EQ(screen.get_pending_change()->second, 4);
+    EXPECT_EQ(screen.change(), std::make_tuple(12, -1, 4));
     auto *other_place = add<PICKED_BUTTON>(5);
     other_place->set_property(state_key, TYPED_VALUE::construct_long(PICKED_BUTTON::filled_place));
     post(*other_place, DRAG_RECORD::drop_type, &from_place);
-    EXPECT_EQ(screen.get_pending_change()->kind, TEAM_SCREEN::SELECTION_CHANGE::swap_places);
-    EXPECT_EQ(screen.get_pending_change()->first, 5);
-    EXPECT_EQ(screen.get_pending_change()->second, 4);
+    EXPECT_EQ(screen.change(), std::make_tuple(13, -1, 4));
 
     // An unplaced player starts no drag of his own.
     auto *free_cell = add<PICKED_BUTTON>(13);

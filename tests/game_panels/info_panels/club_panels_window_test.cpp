@@ -90,6 +90,9 @@ public:
 
     // No game answers the stand-in: the test gives it its data.
     bool ensure_data_requested() override { return true; }
+    void request_refresh() override {}
+    // The places the test shows, as a reply would have given them.
+    void place(int32_t at, PERSON *person) { selection.places[at].person = person; }
 
     void stage(WIDGET *page)
     {
@@ -334,7 +337,9 @@ TEST_F(ClubPanelsWindow, TheSquadFinancesAndKeyStaffOfAClubAndASwapByDragging)
     EXPECT_EQ(text_at(*table, 0, 0), "GK");
     const POINT from = centre_in_window(offscreen, *keeper, 1280, 1024);
     const POINT to = centre_in_window(offscreen, *defender, 1280, 1024);
-    EXPECT_FALSE(screen->get_pending_change().has_value());
+    screen->place(0, rows[0].person);
+    screen->place(1, rows[1].person);
+    EXPECT_EQ(screen->get_selection_from(), -100);
     host::advance_manual_ticks(1000);
     offscreen.move(from.x, from.y);
     offscreen.press(true);
@@ -342,11 +347,10 @@ TEST_F(ClubPanelsWindow, TheSquadFinancesAndKeyStaffOfAClubAndASwapByDragging)
     offscreen.move(to.x, to.y);
     ASSERT_TRUE(write_png(offscreen.temp.path / "club_squad_dragging.png", *offscreen.window));
     offscreen.press(false);
-    ASSERT_TRUE(screen->get_pending_change().has_value());
-    const TEAM_SCREEN::SELECTION_CHANGE &change = *screen->get_pending_change();
-    EXPECT_EQ(change.kind, TEAM_SCREEN::SELECTION_CHANGE::swap_players);
-    EXPECT_EQ(change.first, rows[1].person->get_index());
-    EXPECT_EQ(change.second, rows[0].person->get_index());
+    // The dragged goalkeeper takes the defender's place, and the defender his.
+    EXPECT_EQ(screen->get_selection_from(), rows[0].person->get_index());
+    EXPECT_EQ(screen->get_selection_to(), rows[1].person->get_index());
+    EXPECT_EQ(screen->get_selection_place(), 0);
 
     offscreen.close();
     unload_all_state_images();

@@ -1,0 +1,349 @@
+// The club screen's client side in a hand-made world of one club and one nation: what it
+// offers (sub-options, buttons, title), the columns and changes its squad requests carry,
+// how a linked team's screen and the screen history keep its view, and the team
+// selection the picking actions ask for.
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "foundation/message.h"
+#include "game_panels/filters/squad_filter.h"
+#include "game_screens/team_screen.h"
+#include "news/kinds/squad_selection_news.h"
+#include "widgets/event.h"
+#include "widgets/menu_item.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using actions = TEAM_SCREEN::actions;
+constexpr uint32_t person_key = 0x70657273u; // 'pers'
+constexpr uint32_t index_key = 0x696E6478u;  // 'indx'
+
+struct SENT
+{
+    int32_t code = 0;
+    std::vector<uint8_t> body;
+};
+
+// The screen with the state its replies would give it set by hand; the requests it sends
+// are kept after the framework's header.
+class CLIENT_SCREEN : public TEAM_SCREEN
+{
+public:
+    using TEAM_SCREEN::TEAM_SCREEN;
+    using TEAM_SCREEN::rebuild_player_menu;
+    bool begin_message(MESSAGE &message, int32_t code) const override
+    {
+        message.reset();
+        return message.write_unsigned_long(1) && message.write_unsigned_long(7) &&
+               message.write_unsigned_long(screen_id) && message.write_long(code);
+    }
+    bool send_message(MESSAGE &message, uint8_t) override
+    {
+        SENT request;
+        message.seek(12);
+        message.read_long(request.code);
+        request.body.assign(message.get_body() + 16, message.get_body() + message.get_length());
+        sent.push_back(request);
+        return true;
+    }
+    void set_reply(uint8_t own, uint8_t flags, uint8_t reply_mode)
+    {
+        own_team = own;
+        status = flags;
+        mode = reply_mode;
+    }
+    void hold(int32_t place, PERSON *person) { selection.places[place].person = person; }
+    void set_counts(uint8_t selected, uint8_t minimum)
+    {
+        registration_counts[2] = selected;
+        registration_counts[4] = minimum;
+    }
+    // The selection and squad-number changes a squad request ends with: from, to, place,
+    // number change and number.
+    static std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t> changes(const SENT &request)
+    {
+        QVOS_MSG message;
+        message.write_bytes(request.body.data(), int32_t(request.body.size()));
+        message.seek(int32_t(request.body.size()) - 24);
+        int32_t from = 0, to = 0, registration = 0, numbers = 0, number_change = 0;
+        uint8_t place = 0, wanted = 0, kind = 0, number = 0;
+        message.read_long(from);
+        message.read_long(to);
+        message.read_char(place);
+        message.read_long(registration);
+        message.read_char(wanted);
+        message.read_long(numbers);
+        message.read_char(kind);
+        message.read_long(number_change);
+        message.read_char(number);
+        return {from, to, place, number_change, number};
+    }
+    std::vector<SENT> sent;
+};
+
+std::vector<std::string> columns_of(const TEAM_SCREEN &screen)
+{
+    std::vector<std::string> out;
+    const TS_SQUAD_FIELDS &columns = screen.get_squad_columns();
+    for (int32_t i = 0; i < columns.get_count(); ++i)
+        out.push_back(std::to_string(columns.get(i).type) + "." + std::to_string(columns.get(i).kind));
+    return out;
+}
+
+bool act(TEAM_SCREEN &screen, uint32_t action, std::initializer_list<std::pair<uint32_t, int32_t>> values = {})
+{
+    EVENT event(ACTION_EVENT::action_type, 0);
+    event.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(action));
+    for (const auto &[key, value] : values)
+        event.set_value(key, TYPED_VALUE::construct_long(value));
+    return screen.handle_action(action, event);
+}
+
+class TeamScreen : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        club = new CLUB;
+        club->short_name = RAW_STRING("Rovers");
+        club->long_name = RAW_STRING("Rovers Athletic");
+        database.get_table(table_ids::clubs)->add_record(club);
+        first_team = new TEAM(0, club, 1);
+        database.get_table(table_ids::teams)->add_record(first_team);
+        club->get_teams().add(first_team);
+        nation = new NATION;
+        nation->short_name = RAW_STRING("Ruritania");
+        nation->long_name = RAW_STRING("Kingdom of Ruritania");
+        database.get_table(table_ids::nations)->add_record(nation);
+        national_team = new NATIONAL_TEAM(0, nation, 1);
+        database.get_table(table_ids::teams)->add_record(national_team);
+        nation->get_teams().add(national_team);
+        for (int32_t i = 0; i < 24; ++i) {
+            auto *player = new ACTUAL_PLAYER;
+            database.get_table(table_ids::persons)->add_record(player);
+            players.push_back(player);
+        }
+    }
+
+    std::vector<std::string> sub_options(TEAM_SCREEN &screen)
+    {
+        SUB_OPTION_BLOCK block;
+        std::vector<std::string> out;
+        if (!screen.get_sub_options(block))
+            return out;
+        for (uint8_t i = 0; i < block.count; ++i) {
+            const PROPERTY_LIST &entry = block.entries[i];
+            const bool disabled = entry.get_value(MENU_ITEM::disabled_key).get_bool();
+            out.push_back(std::string(entry.get_value(MENU_ITEM::text_key).get_string().get_text()) +
+                          (disabled ? " (off)" : ""));
+        }
+        return out;
+    }
+
+    DATABASE database;
+    CLUB *club = nullptr;
+    TEAM *first_team = nullptr;
+    NATION *nation = nullptr;
+    TEAM *national_team = nullptr;
+    std::vector<ACTUAL_PLAYER *> players;
+};
+
+TEST_F(TeamScreen, TheSubOptionsFollowTheTeamAndTheMode)
+{
+    using list = std::vector<std::string>;
+    const struct
+    {
+        bool national;
+        uint8_t own;
+        uint8_t mode;
+        list expected;
+    } cases[] = {
+        {false, 1, 0, {"Squad", "Staff", "Finances/Information", "Fixtures", "Transfers", "Tactics", "Training",
+                       "Last Match (off)", "History"}},
+        {false, 0, 0, {"Squad", "Staff", "Finances/Information", "Fixtures", "Transfers", "Tactics (off)",
+                       "Training (off)", "Last Match (off)", "History"}},
+        // A managed national side: its shortlist, no transfers, no training.
+        {true, 1, 0, {"Squad", "Staff", "Finances/Information", "Fixtures", "Shortlist", "Tactics",
+                      "Training (off)", "Last Match (off)", "History"}},
+        {true, 0, 0, {"Squad", "Staff", "Finances/Information", "Fixtures", "Tactics (off)", "Training (off)",
+                      "Last Match (off)", "History"}},
+        {false, 1, 1, {}},
+        {false, 1, 3, {}},
+    };
+    for (const auto &c : cases) {
+        CLIENT_SCREEN screen(c.national ? national_team : first_team, nullptr);
+        screen.set_reply(c.own, 0, c.mode);
+        EXPECT_EQ(sub_options(screen), c.expected) << c.national << int(c.own) << int(c.mode);
+    }
+}
+
+TEST_F(TeamScreen, TheTitleIsTheTeamAndTheSubtitleItsPlaceOrNation)
+{
+    CLIENT_SCREEN screen(first_team, nullptr);
+    screen.show_title();
+    EXPECT_EQ(std::string(screen.get_title_text().get_text()), "Rovers Athletic");
+    // Outside a running league the subtitle is empty, or the nation's name for a screen
+    // opened for the nation.
+    EXPECT_EQ(std::string(screen.get_subtitle_text().get_text()), "");
+    CLIENT_SCREEN for_nation(nation);
+    for_nation.show_title();
+    EXPECT_EQ(std::string(for_nation.get_subtitle_text().get_text()), "Kingdom of Ruritania");
+}
+
+TEST_F(TeamScreen, SquadRequestsAskForTheViewsColumnsAndTheSortTurnsBack)
+{
+    CLIENT_SCREEN screen(first_team, nullptr);
+    // View 0: the sort column alone, which the sort changes.
+    EXPECT_EQ(columns_of(screen), std::vector<std::string>{"1.0"});
+    act(screen, actions::sort, {{WIDGET::id_key, 11}});
+    EXPECT_EQ(columns_of(screen), std::vector<std::string>{"11.0"});
+    EXPECT_EQ(screen.get_direction(), 1);
+    act(screen, actions::sort, {{WIDGET::id_key, 11}});
+    EXPECT_EQ(screen.get_direction(), 0);
+    act(screen, actions::sort, {{WIDGET::id_key, 11}});
+    EXPECT_EQ(screen.get_direction(), 1);
+    act(screen, actions::sort, {{WIDGET::id_key, 11}});
+    act(screen, actions::sort, {{0x73746174u, 31}});
+    EXPECT_EQ(columns_of(screen), std::vector<std::string>{"19.31"});
+    EXPECT_EQ(screen.get_direction(), 1) << "a new column starts at 1";
+    act(screen, actions::view, {{WIDGET::id_key, 2}});
+    EXPECT_EQ(columns_of(screen), (std::vector<std::string>{"16.0", "11.0", "12.0", "21.0", "22.0"}));
+    ASSERT_FALSE(screen.sent.empty());
+    EXPECT_EQ(screen.sent.back().code, TEAM_SCREEN::request_codes::get_data);
+
+    // Squad numbers: every view ends with the number column.
+    CLIENT_SCREEN numbers(first_team, nullptr, nullptr, 0, TEAM_SCREEN::screen_id, nullptr, 1);
+    EXPECT_EQ(numbers.get_mode(), 3);
+    for (int32_t view : {0, 1, 4, 11}) {
+        act(numbers, actions::view, {{WIDGET::id_key, view}});
+        ASSERT_FALSE(columns_of(numbers).empty());
+        EXPECT_EQ(columns_of(numbers).back(), "2.0") << view;
+    }
+}
+
+TEST_F(TeamScreen, ALinkedTeamsScreenKeepsTheViewAndTheHistoryRestoresIt)
+{
+    CLIENT_SCREEN screen(first_team, nullptr);
+    act(screen, actions::view, {{WIDGET::id_key, 3}});
+    act(screen, actions::sort, {{WIDGET::id_key, 14}});
+    act(screen, actions::sort, {{WIDGET::id_key, 14}});
+    screen.set_tab(TEAM_SCREEN::transfers_view);
+    ASSERT_EQ(screen.get_direction(), 0);
+    screen.set_transfer_view(4, 2001);
+    auto *positions = dynamic_cast<POSITION_FILTER_RULE *>(screen.get_squad_filter()->get_rule(1));
+    ASSERT_NE(positions, nullptr);
+    positions->set_group(POSITION_FILTER_RULE::goal, false);
+
+    TEAM_SCREEN linked(national_team, &screen, nullptr, 0, TEAM_SCREEN::screen_id, nullptr, 255);
+    EXPECT_EQ(linked.get_tab(), TEAM_SCREEN::transfers_view);
+    EXPECT_EQ(linked.get_squad_view(), 3);
+    EXPECT_EQ(linked.get_sort_column().type, 14);
+    EXPECT_EQ(linked.get_direction(), 1) << "the direction starts again";
+    EXPECT_EQ(linked.get_transfer_kind(), 4);
+    EXPECT_EQ(linked.get_season_shown(), 2001);
+    auto *copied = dynamic_cast<POSITION_FILTER_RULE *>(linked.get_squad_filter()->get_rule(1));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(copied->has_group(POSITION_FILTER_RULE::goal));
+
+    // The history's record brings the same view back.
+    QVOS_MSG record;
+    screen.write_request(record);
+    record.seek(0);
+    TEAM_SCREEN restored(record);
+    EXPECT_EQ(restored.get_team(), first_team);
+    EXPECT_EQ(restored.get_tab(), TEAM_SCREEN::transfers_view);
+    EXPECT_EQ(restored.get_squad_view(), 3);
+    EXPECT_EQ(restored.get_sort_column().type, 14);
+    EXPECT_EQ(restored.get_direction(), 0);
+    EXPECT_EQ(restored.get_transfer_kind(), 4);
+    EXPECT_TRUE(record.at_end());
+
+    // A screen left before its filter was ever used still writes one.
+    CLIENT_SCREEN unused(first_team, nullptr);
+    QVOS_MSG unused_record;
+    unused.write_request(unused_record);
+    unused_record.seek(0);
+    TEAM_SCREEN from_unused(unused_record);
+    EXPECT_TRUE(unused_record.at_end());
+    EXPECT_EQ(from_unused.get_team(), first_team);
+}
+
+TEST_F(TeamScreen, PickingAsksForThePlaceTheSelectionLeaves)
+{
+    CLIENT_SCREEN screen(first_team, nullptr);
+    screen.set_reply(1, 0, 0);
+    const int32_t x = players[0]->get_index();
+    const int32_t y = players[1]->get_index();
+    const auto last = [&] { return CLIENT_SCREEN::changes(screen.sent.back()); };
+
+    // Onto himself: nothing is sent.
+    screen.swap_players(x, x);
+    EXPECT_TRUE(screen.sent.empty());
+    // An unplaced player onto a placed one takes his place.
+    screen.hold(3, players[1]);
+    screen.swap_players(x, y);
+    EXPECT_EQ(last(), std::make_tuple(x, -1, 3, -1, 255));
+    screen.swap_places(3, 3);
+    screen.swap_places(5, 6);
+    EXPECT_EQ(screen.sent.size(), 1u) << "an empty or the same place changes nothing";
+    screen.swap_places(5, 3);
+    EXPECT_EQ(last(), std::make_tuple(y, -1, 5, -1, 255));
+
+    // Picking from the list: into the first free place, out of his place, and with all
+    // 23 taken no change but the list again.
+    act(screen, actions::pick, {{person_key, x}});
+    EXPECT_EQ(last(), std::make_tuple(x, -1, 0, -1, 255));
+    act(screen, actions::pick, {{person_key, y}});
+    EXPECT_EQ(last(), std::make_tuple(-1, y, 3, -1, 255));
+    for (int32_t place = 0; place < 23; ++place)
+        screen.hold(place, players[size_t(place) + 1]);
+    const size_t before = screen.sent.size();
+    act(screen, actions::pick, {{person_key, x}});
+    ASSERT_EQ(screen.sent.size(), before + 1);
+    EXPECT_EQ(last(), std::make_tuple(-100, -100, 255, -1, 255));
+}
+
+TEST_F(TeamScreen, AGivenSquadNumberIsSentOnceAndTheMenuListsNinetyNine)
+{
+    CLIENT_SCREEN screen(first_team, nullptr, nullptr, 0, TEAM_SCREEN::screen_id, nullptr, 1);
+    const int32_t x = players[4]->get_index();
+    act(screen, actions::give_number, {{person_key, x}, {index_key, 7}});
+    EXPECT_EQ(CLIENT_SCREEN::changes(screen.sent.back()), std::make_tuple(-100, -100, 255, x, 7));
+    // A later request, a sort here, does not give the number again (which would take it
+    // back from him).
+    act(screen, actions::sort, {{WIDGET::id_key, 2}});
+    EXPECT_EQ(CLIENT_SCREEN::changes(screen.sent.back()), std::make_tuple(-100, -100, 255, -1, 255));
+    act(screen, actions::auto_numbers);
+    EXPECT_EQ(CLIENT_SCREEN::changes(screen.sent.back()), std::make_tuple(-100, -100, 255, -3, 255));
+
+    screen.rebuild_player_menu(true, true);
+    ASSERT_NE(screen.get_player_menu(), nullptr);
+    EXPECT_EQ(screen.get_player_menu()->count_items(), 99);
+    EXPECT_EQ(screen.get_player_menu_action(), actions::give_number);
+}
+
+TEST_F(TeamScreen, ARegistrationBelowTheMinimumIsNotSent)
+{
+    SQUAD_SELECTION_NEWS item;
+    CLIENT_SCREEN screen(first_team, nullptr, &item, 0, TEAM_SCREEN::screen_id, nullptr, 255);
+    EXPECT_EQ(screen.get_mode(), 1);
+    screen.set_counts(10, 16);
+    act(screen, actions::ask_registration);
+    EXPECT_TRUE(screen.sent.empty());
+    act(screen, actions::confirm_registration);
+    ASSERT_EQ(screen.sent.size(), 1u);
+    EXPECT_EQ(screen.sent.back().code, TEAM_SCREEN::request_codes::confirm_registration);
+    EXPECT_EQ(screen.get_mode(), 0);
+}
+
+} // namespace
