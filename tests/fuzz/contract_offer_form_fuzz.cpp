@@ -1,7 +1,7 @@
 // The contract form's readers: the first byte picks one (bit 0 clear: the game side's
 // request, a key then an offer, judged against the fuzz world's block and handed to the
 // server entry, which without a game answers nothing; set: the window's opened reply, the
-// block then the demands and the offer).
+// block then the demands and the offer, as the form reads it).
 //
 // Beyond not crashing: an offer the judge takes is within the block's limits, and the
 // clause lists read stay within what their count byte can say.
@@ -11,6 +11,7 @@
 #include "database/database.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
+#include "game_screens/contract_offer_screen.h"
 #include "game_screens/contract_offer_server.h"
 #include "screen_framework/simple_form_screen.h"
 
@@ -47,12 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(!contract_offer_server(body, record), "no game, no reply");
         return 0;
     }
-    CONTRACT_OFFER_CONTEXT block;
-    CONTRACT_OFFER_STATE demands;
-    CONTRACT_OFFER_STATE offer;
-    if (block.read(body, database) && demands.read(body))
-        offer.read(body);
-    fuzz::check(demands.clauses.get_count() <= 255 && offer.clauses.get_count() <= 255,
+    CONTRACT_OFFER_SCREEN form(nullptr, nullptr, 0);
+    form.read_data(SIMPLE_FORM_SCREEN::opened_reply, body);
+    fuzz::check(form.get_demands().clauses.get_count() <= 255 && form.get_offer().clauses.get_count() <= 255,
                 "no more clauses than the count byte says");
+    fuzz::check(form.get_form_state() == SIMPLE_FORM_SCREEN::form_ready || form.get_form_state() == SIMPLE_FORM_SCREEN::form_new,
+                "a reply read whole makes the form ready, else it waits");
     return 0;
 }
