@@ -49,6 +49,7 @@ constexpr uint32_t info_key = 0x696E6631u;      // 'inf1'
 constexpr uint32_t event_type_key = 0x65766964u; // 'evid'
 constexpr uint32_t label_class = 0x6C61626Cu;   // 'labl'
 constexpr uint32_t text_class = 0x74657874u;    // 'text'
+constexpr uint32_t font_key = 0x666E7473u;      // 'fnts'
 constexpr uint8_t league_contract = 5;
 constexpr uint8_t default_status = 2;
 constexpr uint8_t last_clause_kind = 5;
@@ -291,9 +292,15 @@ void CONTRACT_OFFER_SCREEN::refresh_advice()
     std::vector<RAW_STRING> lines;
     contract_advice_lines(block, offer, lines);
     const RECTANGLE area = panel->get_rectangle();
+    // The lines read in the requirement text's font, which the layout gives.
+    TYPED_VALUE font;
+    WIDGET *requirement = find_widget(requirement_id);
+    const bool has_font = requirement && requirement->get_property(font_key, font);
     for (const RAW_STRING &line : lines) {
         PROPERTY_LIST properties;
         properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(line));
+        if (has_font)
+            properties.set_value(font_key, font);
         WIDGET *text = create_widget(text_class, properties);
         if (!text)
             continue;

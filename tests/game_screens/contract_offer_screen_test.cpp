@@ -1,6 +1,7 @@
 // The contract form in a window on SDL's offscreen driver, over a game the headless driver
-// made of the tiny world with Ann Lee at a club's first team: the form opens from the
-// game's answer, a click on the demanded wage in the requirement text sets the wage,
+// made of the tiny world with Ann Lee at a club's first team: "Offer New Contract" on one
+// of his players opens the form from the game's answer, a click on the demanded wage in
+// the requirement text sets the wage,
 // Offer Contract and Yes commit the offer, and after the day's step the player holds it.
 // Then the form's controls, by negotiation blocks made from the real one.
 #include "offscreen_window.h"
@@ -29,6 +30,9 @@
 #include "game_panels/buttons/cash_selection_list.h"
 #include "game_screens/contract_offer_screen.h"
 #include "game_screens/contract_offer_texts.h"
+#include "game_screens/global_screen.h"
+#include "game_screens/person_actions.h"
+#include "managers/client_records/client_human.h"
 #include "kernel/kernel.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
@@ -211,8 +215,22 @@ TEST_F(ContractOfferScreen, AnOfferMadeOnTheFormReachesThePlayerAfterTheDaysStep
     WINDOW window;
     ASSERT_NE(window.server, nullptr);
     PLAYER *him = player(0);
-    FORM *form = window.open(him);
+    // "Offer New Contract" in his link's menu, on a screen of the game.
+    auto *menu_screen = new GLOBAL_SCREEN(0);
+    window.first->goto_screen(menu_screen);
+    window.settle();
+    ASSERT_EQ(SCREEN::get_current_screen(), menu_screen);
+    CLIENT_HUMAN own;
+    own.person = side->get_manager()->get_index();
+    own.club_team = side;
+    PERSON_ACTIONS actions;
+    actions.set_target(him, &own, menu_screen);
+    EVENT chosen(WIDGET::action_type, 0);
+    ASSERT_TRUE(actions.handle_action(0x6F66636Eu, chosen)); // 'ofcn'
+    window.settle();
+    auto *form = dynamic_cast<FORM *>(SCREEN::get_current_screen());
     ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->get_team(), side);
     ASSERT_EQ(form->get_form_state(), SIMPLE_FORM_SCREEN::form_ready) << "the game answered the opening request";
     EXPECT_EQ(form->get_block().person, him);
     EXPECT_TRUE(form->get_offer().compare(form->get_demands()));
