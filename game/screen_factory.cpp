@@ -109,6 +109,10 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == CONTRACT_OFFER_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CONTRACT_OFFER_SCREEN(*message)
                                                       : new CONTRACT_OFFER_SCREEN(nullptr, nullptr, 0));
+        if (screen_id == PERSON_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new PERSON_SCREEN(*message)
+                                                      : new PERSON_SCREEN(nullptr, PERSON_SCREEN::profile_page,
+                                                                          PERSON_SCREEN::default_panel));
         if (screen_id == TEAM_RECORDS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new TEAM_RECORDS_SCREEN(*message)
                                                       : new TEAM_RECORDS_SCREEN(static_cast<TEAM_BASE *>(nullptr)));

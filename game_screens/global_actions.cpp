@@ -11,6 +11,7 @@
 #include "database/database_table.h"
 #include "database/persons/person.h"
 #include "game_screens/comp_screen.h"
+#include "game_screens/person_screen.h"
 #include "game_screens/team_screen.h"
 #include "screen_framework/screen_settings.h"
 #include "foundation/file_name.h"
@@ -515,6 +516,20 @@ void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
             return;
         if (TEAM_BASE *team = database->get_team_by_network_index(event.get_value(team_key).get_long()))
             goto_screen(new TEAM_SCREEN(team, nullptr));
+        return;
+    }
+    if (event.has_property(person_key)) {
+        // The person's index in the person table; the page and the panel are optional.
+        const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
+        const int32_t index = event.get_value(person_key).get_long();
+        PERSON *person = persons && index >= 0 && index < persons->get_count()
+                             ? dynamic_cast<PERSON *>(persons->get_record(index))
+                             : nullptr;
+        const uint32_t page = event.has_property(PERSON_SCREEN::section_key)
+                                  ? uint32_t(event.get_value(PERSON_SCREEN::section_key).get_long())
+                                  : PERSON_SCREEN::profile_page;
+        if (person)
+            goto_screen(new PERSON_SCREEN(person, page, PERSON_SCREEN::default_panel));
         return;
     }
 }

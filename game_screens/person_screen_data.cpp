@@ -186,3 +186,33 @@ bool PERSON_SCREEN_DATA::read_rest(MESSAGE &message, DATABASE &database, bool is
         return true;
     }
 }
+
+void PERSON_SCREEN_DATA::keep_other_pages(PERSON_SCREEN_DATA &earlier, uint32_t page)
+{
+    if (page > 1) {
+        std::copy(std::begin(earlier.attributes), std::end(earlier.attributes), attributes);
+        left_foot = earlier.left_foot;
+        right_foot = earlier.right_foot;
+        std::copy(std::begin(earlier.form), std::end(earlier.form), form);
+        morale = earlier.morale;
+        std::copy(std::begin(earlier.staff_attributes), std::end(earlier.staff_attributes), staff_attributes);
+        std::copy(std::begin(earlier.staff_styles), std::end(earlier.staff_styles), staff_styles);
+    }
+    if (page != 2) {
+        unhappiness_reasons = earlier.unhappiness_reasons;
+        relationship_flags = earlier.relationship_flags;
+        concern_flags = earlier.concern_flags;
+        contract_morale = earlier.contract_morale;
+        happiness_detail = earlier.happiness_detail;
+        description_flags = earlier.description_flags;
+        has_staff_records = earlier.has_staff_records;
+        staff_records = earlier.staff_records;
+    }
+    if (page != 3)
+        view_option = earlier.view_option;
+    if (page != 4) {
+        stats_history = std::move(earlier.stats_history);
+        injury_history = std::move(earlier.injury_history);
+        career_history = std::move(earlier.career_history);
+    }
+}

@@ -36,6 +36,9 @@ struct PERSON_SCREEN_DATA
     // injuries, bans, playing restriction, transfer block and the page's part. False when
     // a field cannot be read.
     bool read_rest(MESSAGE &message, DATABASE &database, bool is_player, uint32_t page);
+    // A reply carries one page's part: the other pages' parts come over from the data
+    // read before.
+    void keep_other_pages(PERSON_SCREEN_DATA &earlier, uint32_t page);
 
     PLAYER_HAPPINESS_INFO happiness;
     TEAM_BASE *national_team = nullptr;

@@ -104,7 +104,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/player history", {0x70686374u, 0x70686361u, 0x70686974u, 0x7068696Eu, 0x70686174u, 0x70686163u}}, // 'phct', 'phca', 'phit', 'phin', 'phat', 'phac'
     {"panels/player information", {0x70786672u, 0x70636E74u, 0x7061766Cu, 0x70686170u, 0x70617370u}}, // 'pxfr', 'pcnt', 'pavl', 'phap', 'pasp'
     {"panels/player profile", {0x706C6D74u, 0x706C7074u, 0x706C7474u}},                 // 'plmt', 'plpt', 'pltt'
-    {"panels/player stats", {0x70737474u, 0x70736C74u, 0x6E737474u}}, // 'pstt', 'pslt', 'nstt'
+    {"panels/player stats", {0x70737474u, 0x70736C74u}}, // 'pstt', 'pslt'
     {"panels/player transfer", {0x6E616D70u, 0x6E616D77u, 0x646F6277u, 0x636F6277u, 0x76616C70u, 0x76616C77u, 0x61736B70u, 0x61736B77u, 0x6F666F70u, 0x61766C77u, 0x6E617470u, 0x6E617477u, 0x6C6E6777u, 0x696E7470u, 0x696E7477u, 0x6F666670u, 0x6F666677u, 0x66757470u, 0x66757477u, 0x73637470u, 0x73637477u, 0x6D696E70u, 0x6D617870u, 0x756E7270u}}, // 'namp', 'namw', 'dobw', 'cobw', 'valp', 'valw', 'askp', 'askw', 'ofop', 'avlw', 'natp', 'natw', 'lngw', 'intp', 'intw', 'offp', 'offw', 'futp', 'futw', 'sctp', 'sctw', 'minp', 'maxp', 'unrp'
     {"panels/transfers", {0x74736277u, 0x7473766Du, 0x74727474u, 0x74727462u}}, // 'tsbw', 'tsvm', 'trtt', 'trtb'
     {"panels/title bar", {0x73656374u, 0x73756273u, 0x70726576u, 0x6E657874u, 0x61637473u}}, // 'sect', 'subs', 'prev', 'next', 'acts'
