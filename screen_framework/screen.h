@@ -151,6 +151,8 @@ public:
     SCREEN_STATE *get_state() const { return state; }
     // Lets go of the state held and holds this one instead.
     void take_state(SCREEN_STATE *entry);
+    // Lets go of the visit's state without saving it: the window is going for good.
+    void discard_state() { release_state(); }
     // Leaves the history (the entry before this one is shown when this was current).
     void go_back();
     void clear_history();

@@ -85,6 +85,10 @@ SCREEN_CLIENT::SCREEN_CLIENT(SCREEN_CLIENT_MANAGER *manager, SCREEN *screen, con
 
 SCREEN_CLIENT::~SCREEN_CLIENT()
 {
+    // The history goes with the window, so the screen shown keeps no state; and at the
+    // program's end the records its arguments name may already be gone.
+    if (current)
+        current->discard_state();
     delete_current();
     delete_pending(false);
     SCREEN::forget_client(this);

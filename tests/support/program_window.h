@@ -19,6 +19,7 @@
 #include "game/startup.h"
 #include "game_screens/setup_screen.h"
 #include "kernel/game_discovery.h"
+#include "kernel/kernel.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "platform/command_line.h"
 #include "platform/main_loop.h"
