@@ -116,6 +116,11 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == TEAM_RECORDS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new TEAM_RECORDS_SCREEN(*message)
                                                       : new TEAM_RECORDS_SCREEN(static_cast<TEAM_BASE *>(nullptr)));
+        if (screen_id == NOTES_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new NOTES_SCREEN(*message)
+                                                      : new NOTES_SCREEN(static_cast<PERSON *>(nullptr)));
+        if (screen_id == NOTES_LIST_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new NOTES_LIST_SCREEN(*message) : new NOTES_LIST_SCREEN());
         return 0;
     default:
         return 0;

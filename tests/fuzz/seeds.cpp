@@ -5429,6 +5429,56 @@ SEEDS person_action_requests_seeds()
     };
 }
 
+// ---- notes_screen_replies: a selector byte (bit 0 the notes list), then the reply's body.
+// The notes: tagged items, each a 32-bit tag and its value ('aeos', 'aeoc', 'aecp' a date,
+// 'alnt' a note list: its count less one, then each note: id, text, two dates, three codes
+// and a byte). The list: a 16-bit count, then per person his reference (32-bit index and
+// kind byte), his club's (32-bit index), a position text, a 16-bit count and a date.
+
+SEEDS notes_screen_replies_seeds()
+{
+    const auto notes = [](std::initializer_list<uint32_t> tags, int16_t count) {
+        BYTE_STREAM bytes;
+        for (const uint32_t tag : tags) {
+            bytes.write_long(static_cast<int32_t>(tag));
+            if (tag != 0x616C6E74u) { // 'alnt'
+                QV_SHORT_DATE(31, 5, 2003, 0).pack(bytes);
+                continue;
+            }
+            NOTE_LIST list;
+            for (int16_t i = 0; i < count; ++i) {
+                auto *note = new NOTE;
+                note->id = i + 1;
+                note->text = "Keep an eye on him";
+                list.add(note);
+            }
+            list.write(bytes);
+        }
+        return std::string(1, '\0') + std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const auto persons = [](int16_t count, std::initializer_list<int32_t> indexes) {
+        BYTE_STREAM bytes;
+        bytes.write_short(count);
+        for (const int32_t index : indexes) {
+            bytes.write_long(index);
+            bytes.write_char(0);
+            bytes.write_long(-1);
+            RAW_STRING("GK").pack(bytes);
+            bytes.write_short(2);
+            QV_SHORT_DATE(10, 4, 2003, 0).pack(bytes);
+        }
+        return std::string(1, '\1') + std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    return {
+        notes({0x61656F73u, 0x61656F63u, 0x61656370u, 0x616C6E74u}, 3),
+        notes({0x616C6E74u}, 0),
+        notes({0x616C6E74u, 0x61656F73u}, 1),
+        persons(2, {0, 1}),
+        persons(3, {1}),
+        persons(0, {}),
+    };
+}
+
 // ---- person_actions_reply: the action data after the reply's code: the person (32-bit
 // index, kind byte), his team by value, his job, a 16-bit city, the 64-bit flags, the
 // blocked reason, the lists the flags announce, the call-up flags, two 32-bit values, the
@@ -6106,6 +6156,7 @@ int main(int argc, char **argv)
         {"key_staff", key_staff_seeds},
         {"recent_item", recent_item_seeds},
         {"person_action_requests", person_action_requests_seeds},
+        {"notes_screen_replies", notes_screen_replies_seeds},
         {"person_actions_reply", person_actions_reply_seeds},
         {"person_screen", person_screen_seeds},
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},

@@ -117,6 +117,11 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/contract offer",
      {0x72657175u, 0x62776D70u, 0x73717377u, 0x6A6F6277u, 0x77616777u, 0x666C7470u, 0x666C7477u, 0x74647470u, 0x74647477u, 0x636C6E70u, 0x636C6E77u, 0x736F6670u, 0x736F6677u, 0x626E6278u, 0x61706677u, 0x676C6270u, 0x676C6277u, 0x61736270u, 0x61736277u, 0x63736270u, 0x63736277u, 0x636C6278u, 0x61646377u, 0x636C7370u, 0x726D6377u}}, // 'requ', 'bwmp', 'sqsw', 'jobw', 'wagw', 'fltp', 'fltw', 'tdtp', 'tdtw', 'clnp', 'clnw', 'sofp', 'sofw', 'bnbx', 'apfw', 'glbp', 'glbw', 'asbp', 'asbw', 'csbp', 'csbw', 'clbx', 'adcw', 'clsp', 'rmcw'
     {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
+    {"screens/notes list", {0x6C697374u, 0x64656C65u, 0x756E646Fu, 0x63616E63u, 0x636F6E66u}}, // 'list', 'dele', 'undo', 'canc', 'conf'
+    {"screens/notes",
+     {0x73646C62u, 0x68697374u, 0x68736674u, 0x64656C65u, 0x6E746474u, 0x6E747874u, 0x6E6F7465u, 0x63727465u,
+      0x63617465u, 0x73647470u, 0x726D6474u, 0x72707472u, 0x63726E74u, 0x756E646Fu, 0x63616E63u,
+      0x636F6E66u}}, // 'sdlb', 'hist', 'hsft', 'dele', 'ntdt', 'ntxt', 'note', 'crte', 'cate', 'sdtp', 'rmdt', 'rptr', 'crnt', 'undo', 'canc', 'conf'
     {"screens/preferences",
      {
       0x7461626Cu, 0x64697370u, 0x6C616E67u, 0x63757272u, 0x77616765u, 0x73617665u, 0x74696D65u, 0x6462737Au,

@@ -1,0 +1,297 @@
+// The program started for real on SDL's offscreen driver loads a game of the tiny world
+// with one human manager. He opens his notes on one of his players, starts a new note,
+// types it and confirms: the game's notes manager files it as his note 1 on that player.
+// The notes list then shows the player with one note.
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/person.h"
+#include "foundation/error_reporter.h"
+#include "foundation/typed_value.h"
+#include "game_panels/buttons/column_labels.h"
+#include "game_screens/game_status_screen.h"
+#include "game_screens/global_screen.h"
+#include "game_screens/notes_list_screen.h"
+#include "game_screens/notes_screen.h"
+#include "game_screens/setup_screen.h"
+#include "managers/client_records/client_human.h"
+#include "managers/human_managers/notes_manager.h"
+#include "open_test_rules.h"
+#include "platform/dynlib.h"
+#include "png_writer.h"
+#include "program_window.h"
+#include "pushed_clicks.h"
+#include "report_capture.h"
+#include "text_helpers.h"
+#include "tiny_world.h"
+#include "tools/headless/headless_game.h"
+#include "tools/world_builder/world_manifest.h"
+#include "widgets/dialog.h"
+#include "widgets/event.h"
+#include "widgets/table.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *typed_note = "Watch his left foot";
+
+struct NOTES_RUN
+{
+    fs::path saves;
+    fs::path notes_picture;
+    fs::path list_picture;
+    int passes = 0;
+    int stage = 0;
+    int wait = 0;
+    bool answered = false;
+    PERSON *player = nullptr;
+    bool form_started = false;
+    int32_t filed_id = 0;
+    std::string filed_text;
+    int16_t listed_count = 0;
+    std::string count_cell;
+};
+
+NOTES_RUN *running = nullptr;
+
+template <class T> T *find_on_top(CONTAINER &root)
+{
+    for (int32_t i = 0; i < root.count_children(); ++i)
+        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
+            for (int32_t k = 0; k < layer->count_children(); ++k)
+                if (auto *found = dynamic_cast<T *>(layer->get_child(k)); found && found->is_shown())
+                    return found;
+    return nullptr;
+}
+
+// The loaded game shows his club's screen first, which is not what this test looks at.
+bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
+{
+    if (!shown || shown->get_screen_id() != 10)
+        return false;
+    EVENT next(WIDGET::goto_type, 0);
+    next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
+    client.go_to(next);
+    return true;
+}
+
+HUMAN_NON_PLAYER *own_human()
+{
+    const CLIENT_HUMAN *own = get_client_game_state().own_human;
+    const DATABASE_TABLE *persons = get_database() ? get_database()->get_table(table_ids::persons) : nullptr;
+    return own && persons ? dynamic_cast<HUMAN_NON_PLAYER *>(persons->get_person(own->person)) : nullptr;
+}
+
+PERSON *player_of(const TEAM_BASE *team)
+{
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; team && persons && i < persons->get_count(); ++i)
+        if (PERSON *person = persons->get_person(i); PERSON::as_player(person) && person->get_club_team() == team)
+            return person;
+    return nullptr;
+}
+
+void go_to(SCREEN_CLIENT &client, SCREEN *screen)
+{
+    EVENT next(WIDGET::goto_type, 0);
+    next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(screen));
+    client.go_to(next);
+}
+
+void type_text(const QV_WINDOW_PLATFORM *window, const char *text)
+{
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = host::get_window_id(window->get_handle());
+    SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+    SDL_PushEvent(&event);
+}
+
+bool settled(const SCREEN *shown)
+{
+    return shown && shown->count_dirty_rectangles() == 0;
+}
+
+void watch_notes(CONTROL *)
+{
+    NOTES_RUN &run = *running;
+    if (++run.passes > 30000) {
+        report_error(false, "The notes run did not end.", 0);
+        return;
+    }
+    SCREEN_CLIENT *client = first_window();
+    if (!client || !client->get_window())
+        return;
+    QV_WINDOW_PLATFORM *window = client->get_window();
+    SCREEN *shown = client->get_current();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    switch (run.stage) {
+    case 0: {
+        auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
+        if (!opening || !client->was_shown())
+            return;
+        open_saved_game(*opening, run.saves, "notes");
+        run.stage = 1;
+        return;
+    }
+    case 1: {
+        if (leave_club_screen(*client, shown))
+            return;
+        auto *status = dynamic_cast<GAME_STATUS_SCREEN *>(shown);
+        if (!status || !settled(status))
+            return;
+        // He takes his club again: the loaded game keeps him absent until then.
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        PERSON *person = persons && state.humans && state.humans->get_count() == 1
+                             ? persons->get_person(state.humans->get(0)->person)
+                             : nullptr;
+        if (!person)
+            return;
+        ACTION_EVENT attach(0x41444D43u); // 'ADMC'
+        attach.set_value(0x70657273u, TYPED_VALUE::construct_pointer(person)); // 'pers'
+        status->handle_action(0x41444D43u, attach);
+        run.stage = 2;
+        return;
+    }
+    case 2: {
+        if (!settled(shown))
+            return;
+        if (YES_NO_DIALOG *question = find_on_top<YES_NO_DIALOG>(*shown->get_window_root())) {
+            if (WIDGET *yes = question->find_child(DIALOG::yes_id); yes && !run.answered)
+                run.answered = click_step(run.wait, window, yes->get_rectangle());
+            return;
+        }
+        if (!run.answered || !state.own_human || leave_club_screen(*client, shown))
+            return;
+        HUMAN_NON_PLAYER *human = own_human();
+        if (!dynamic_cast<GAME_STATUS_SCREEN *>(shown) || !human || !human->is_active())
+            return;
+        run.player = player_of(human->get_club_team());
+        if (!run.player) {
+            report_error(false, "His club has no player.", 0);
+            run.stage = 99;
+            return;
+        }
+        go_to(*client, new NOTES_SCREEN(run.player));
+        run.stage = 3;
+        return;
+    }
+    case 3: {
+        auto *notes = dynamic_cast<NOTES_SCREEN *>(shown);
+        WIDGET *start = notes ? notes->find_child(NOTES_SCREEN::new_note_id) : nullptr;
+        if (!start || !settled(notes))
+            return;
+        if (click_step(run.wait, window, start->get_rectangle()))
+            run.stage = 4;
+        return;
+    }
+    case 4: {
+        auto *notes = dynamic_cast<NOTES_SCREEN *>(shown);
+        if (!notes || notes->get_selected() != 0 || !settled(notes))
+            return;
+        run.form_started = run.form_started || (notes->get_notes().get_count() == 1 && notes->is_dirty());
+        // A key a pass, as a person types.
+        const int typed = run.wait++ / 3;
+        const int length = static_cast<int>(std::strlen(typed_note));
+        if (run.wait % 3 == 1 && typed < length) {
+            const char letter[2] = {typed_note[typed], 0};
+            type_text(window, letter);
+        } else if (typed > length) {
+            run.wait = 0;
+            run.stage = 5;
+        }
+        return;
+    }
+    case 5: {
+        auto *notes = dynamic_cast<NOTES_SCREEN *>(shown);
+        WIDGET *confirm = notes ? notes->find_child(NOTES_SCREEN::confirm_id) : nullptr;
+        if (!confirm || text_of(notes->get_edited().text) != typed_note || !settled(notes))
+            return;
+        if (run.wait == 0)
+            write_png(run.notes_picture, *window);
+        if (click_step(run.wait, window, confirm->get_rectangle()))
+            run.stage = 6;
+        return;
+    }
+    case 6: {
+        NOTES_MANAGER *filed = get_notes_manager();
+        PERSON_NOTES *found = nullptr;
+        if (!filed || !filed->get_person_notes(own_human(), run.player, found) || found->get_count() == 0)
+            return;
+        run.filed_id = found->get(0)->id;
+        run.filed_text = text_of(found->get(0)->text);
+        go_to(*client, new NOTES_LIST_SCREEN());
+        run.stage = 7;
+        return;
+    }
+    case 7: {
+        auto *list = dynamic_cast<NOTES_LIST_SCREEN *>(shown);
+        auto *table = list ? dynamic_cast<TABLE *>(list->find_child(NOTES_LIST_SCREEN::table_id)) : nullptr;
+        if (!table || !list->has_received() || table->count_data_rows() == 0 || !settled(list))
+            return;
+        run.listed_count = list->get_entries().get_count() == 1 ? list->get_entries().get(0)->count : -1;
+        run.count_cell = text_of_key(table->get_cell(1, 0), WIDGET::text_key);
+        write_png(run.list_picture, *window);
+        ACTION_EVENT leave(0x65786974u); // 'exit'
+        shown->post_event(leave);
+        run.stage = 8;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+TEST(NotesWindow, ANoteTypedOnAPlayerIsFiledAndTheListShowsHim)
+{
+    TINY_WORLD world;
+    ASSERT_TRUE(world.written);
+    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
+    PROGRAM_HOMES home;
+    NOTES_RUN run;
+    run.saves = world.root / "saves";
+    run.notes_picture = home.homes.path / "notes.png";
+    run.list_picture = home.homes.path / "notes_list.png";
+    {
+        HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
+        const QV_SHORT_DATE start(15, 3, 2002, 0);
+        ASSERT_TRUE(driver.create_new_game({{world_ids::test_nation_code, true, -1}}, &start)) << driver.get_failure();
+        TEAM *side = first_club_side();
+        ASSERT_NE(side, nullptr);
+        ASSERT_TRUE(driver.add_human("Ann Lee", side->get_unique_id())) << driver.get_failure();
+        ASSERT_TRUE(driver.save((run.saves / "notes").string())) << driver.get_failure();
+    }
+    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
+    std::set<std::string> told_before;
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        told_before.insert(report.body);
+    ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
+    clear_captured_reports();
+    running = &run;
+    EXPECT_EQ(run_watched_program(watch_notes), 0);
+    running = nullptr;
+    DYNLIB::release_registrations();
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        if (!told_before.count(report.body))
+            ADD_FAILURE() << report.caption << ": " << report.body;
+    EXPECT_EQ(run.stage, 8) << "passes " << run.passes;
+    EXPECT_TRUE(run.form_started) << "'New Note' put an empty note at the top, unsaved";
+    EXPECT_EQ(run.filed_id, 1);
+    EXPECT_EQ(run.filed_text, typed_note);
+    EXPECT_EQ(run.listed_count, 1);
+    EXPECT_EQ(run.count_cell, "1");
+    EXPECT_TRUE(fs::exists(run.notes_picture));
+    EXPECT_TRUE(fs::exists(run.list_picture));
+}
