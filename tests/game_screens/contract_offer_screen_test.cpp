@@ -311,6 +311,71 @@ bool enabled(WIDGET *widget)
     return widget && widget->is_enabled();
 }
 
+bool item_disabled(FORM &form, uint32_t id)
+{
+    MENU_ITEM_SOURCE *menu = form.get_actions_menu();
+    const MENU_ITEM *item = menu ? menu->find_item_by_id(id, false) : nullptr;
+    return !item || item->get_bool(MENU_ITEM::disabled_key);
+}
+
+TEST_F(ContractOfferScreen, TheActionsFollowTheEditsAndLeavingKeepsThem)
+{
+    ASSERT_GE(side->get_players().get_count(), 3);
+    PLAYER *him = player(2);
+    WINDOW window;
+    FORM *form = window.open(him);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->get_form_state(), SIMPLE_FORM_SCREEN::form_ready);
+    // Unchanged, the terms may be offered and withdrawn but not reverted.
+    EXPECT_FALSE(item_disabled(*form, SIMPLE_FORM_SCREEN::offer_action));
+    EXPECT_TRUE(item_disabled(*form, SIMPLE_FORM_SCREEN::revert_action));
+    EXPECT_FALSE(item_disabled(*form, SIMPLE_FORM_SCREEN::discard_action));
+
+    ACTION_EVENT wage(FORM::wage_action);
+    wage.set_value(POPUP_BUTTON::selected_key, TYPED_VALUE::construct_long(0));
+    form->handle_action(FORM::wage_action, wage);
+    ACTION_EVENT terms(FORM::terms_action);
+    terms.set_value(0x76616C75u, TYPED_VALUE::construct_long(0)); // 'valu'
+    form->handle_action(FORM::terms_action, terms);
+    EXPECT_EQ(form->get_offer().contract_flag, 0);
+    EXPECT_FALSE(item_disabled(*form, SIMPLE_FORM_SCREEN::revert_action));
+    ACTION_EVENT revert(SIMPLE_FORM_SCREEN::revert_action);
+    form->handle_action(SIMPLE_FORM_SCREEN::revert_action, revert);
+    EXPECT_TRUE(form->get_offer().compare(form->get_demands()));
+    EXPECT_TRUE(item_disabled(*form, SIMPLE_FORM_SCREEN::revert_action));
+
+    // Leaving the form carries the edits to the talks, which the next visit resumes.
+    form->handle_action(FORM::wage_action, wage);
+    window.first = new STAGED_SCREEN;
+    form->goto_screen(window.first);
+    window.settle();
+    HUMAN_NON_PLAYER *ann = PERSON::as_human_non_player(side->get_manager());
+    auto *talks = dynamic_cast<CONTRACT_OFFER_EDIT_SESSION *>(get_edit_session_manager()->find_edit_session(
+        ann, CONTRACT_OFFER_EDIT_SESSION::type, side->get_index(), him->get_index()));
+    ASSERT_NE(talks, nullptr);
+    EXPECT_EQ(talks->get_current_state().wage, 0);
+    FORM *again = window.open(him);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_offer().wage, 0);
+    EXPECT_FALSE(item_disabled(*again, SIMPLE_FORM_SCREEN::revert_action));
+
+    // Withdrawing asks first, in the words of a first approach.
+    ACTION_EVENT ask(FORM::ask_withdraw_action);
+    again->handle_action(FORM::ask_withdraw_action, ask);
+    window.settle();
+    auto *question = find_on_top<YES_NO_DIALOG>(*again->get_window_root());
+    ASSERT_NE(question, nullptr);
+    WIDGET *yes = question->find_child(DIALOG::yes_id);
+    ASSERT_NE(yes, nullptr);
+    const RECTANGLE answer = yes->get_rectangle();
+    window.offscreen.click_at(answer.left + answer.width / 2, answer.top + answer.height / 2);
+    window.settle();
+    auto *ended = dynamic_cast<CONTRACT_OFFER_EDIT_SESSION *>(get_edit_session_manager()->find_committed_edit_session(
+        ann, CONTRACT_OFFER_EDIT_SESSION::type, side->get_index(), him->get_index()));
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->get_action(), CONTRACT_OFFER_EDIT_SESSION::withdraw_action);
+}
+
 TEST_F(ContractOfferScreen, TheFormShowsWhatTheTalksAllow)
 {
     WINDOW window;
