@@ -306,6 +306,15 @@ void answer(FORM &form, const CONTRACT_OFFER_CONTEXT &block, const CONTRACT_OFFE
     form.refresh_all();
 }
 
+std::string subtitle()
+{
+    TYPED_VALUE value;
+    RAW_STRING text;
+    if (SCREEN::get_current_screen_property(GLOBAL_SCREEN::subtitle_key, value))
+        text.assign_value(value);
+    return text_of(text);
+}
+
 bool enabled(WIDGET *widget)
 {
     return widget && widget->is_enabled();
@@ -406,6 +415,7 @@ TEST_F(ContractOfferScreen, TheFormShowsWhatTheTalksAllow)
          [](CONTRACT_OFFER_CONTEXT &b, CONTRACT_OFFER_STATE &) { b.age = 24; },
          [](FORM &, const std::function<WIDGET *(uint32_t)> &w) {
              EXPECT_EQ(item_ids(w(FORM::status_id)), (std::vector<uint32_t>{1, 2, 3, 4}));
+             EXPECT_EQ(subtitle(), "Contract Negotiation");
          }},
         {"16: no terms flag, no length",
          [](CONTRACT_OFFER_CONTEXT &b, CONTRACT_OFFER_STATE &) { b.age = 16; },
@@ -481,6 +491,7 @@ TEST_F(ContractOfferScreen, TheFormShowsWhatTheTalksAllow)
              EXPECT_FALSE(shown(w(FORM::fee_panel_id)));
              EXPECT_FALSE(shown(w(FORM::terms_panel_id)));
              EXPECT_EQ(f.get_offer().wage, 2000);
+             EXPECT_EQ(subtitle(), "Offer New Contract") << "his own club's league contract";
          }},
     };
     for (const CASE &c : cases) {
