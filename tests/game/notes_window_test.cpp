@@ -1,7 +1,8 @@
 // The program started for real on SDL's offscreen driver loads a game of the tiny world
 // with one human manager. He opens his notes on one of his players, starts a new note,
 // types it and confirms: the game's notes manager files it as his note 1 on that player.
-// The notes list then shows the player with one note.
+// The notes list then shows the player with one note, and his link's menu there offers
+// "Notes On ...", which opens the filed note again.
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -29,6 +30,7 @@
 #include "tools/world_builder/world_manifest.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
+#include "widgets/menu_item.h"
 #include "widgets/table.h"
 
 #include <SDL2/SDL.h>
@@ -60,6 +62,8 @@ struct NOTES_RUN
     std::string filed_text;
     int16_t listed_count = 0;
     std::string count_cell;
+    std::string menu_item;
+    std::string reopened_text;
 };
 
 NOTES_RUN *running = nullptr;
@@ -242,9 +246,39 @@ void watch_notes(CONTROL *)
         run.listed_count = list->get_entries().get_count() == 1 ? list->get_entries().get(0)->count : -1;
         run.count_cell = text_of_key(table->get_cell(1, 0), WIDGET::text_key);
         write_png(run.list_picture, *window);
+        run.stage = 8;
+        return;
+    }
+    case 8: {
+        // The person link's menu, as a context click on his name opens it: the first asks
+        // the game for his actions, a later one shows them.
+        auto *list = dynamic_cast<NOTES_LIST_SCREEN *>(shown);
+        if (!list)
+            return;
+        auto *items = new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id);
+        items->add_reference();
+        ACTION_EVENT link(0x47455441u); // 'GETA'
+        link.set_value(0x70657273u, TYPED_VALUE::construct_long(run.player->get_index())); // 'pers'
+        link.set_value(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(items));
+        list->handle_action(0x47455441u, link);
+        constexpr uint32_t notes_item = 0x63706E23u; // 'cpn#'
+        if (const MENU_ITEM *item = items->find_item_by_id(notes_item, true)) {
+            run.menu_item = text_of(item->get_value(MENU_ITEM::text_key).get_string());
+            ACTION_EVENT chosen(notes_item);
+            list->handle_action(notes_item, chosen);
+            run.stage = 9;
+        }
+        items->release();
+        return;
+    }
+    case 9: {
+        auto *notes = dynamic_cast<NOTES_SCREEN *>(shown);
+        if (!notes || notes->get_person() != run.player || notes->get_notes().get_count() == 0 || !settled(notes))
+            return;
+        run.reopened_text = text_of(notes->get_notes().get(0)->text);
         ACTION_EVENT leave(0x65786974u); // 'exit'
         shown->post_event(leave);
-        run.stage = 8;
+        run.stage = 10;
         return;
     }
     default:
@@ -286,12 +320,14 @@ TEST(NotesWindow, ANoteTypedOnAPlayerIsFiledAndTheListShowsHim)
     for (const CAPTURED_REPORT &report : get_captured_reports())
         if (!told_before.count(report.body))
             ADD_FAILURE() << report.caption << ": " << report.body;
-    EXPECT_EQ(run.stage, 8) << "passes " << run.passes;
+    EXPECT_EQ(run.stage, 10) << "passes " << run.passes;
     EXPECT_TRUE(run.form_started) << "'New Note' put an empty note at the top, unsaved";
     EXPECT_EQ(run.filed_id, 1);
     EXPECT_EQ(run.filed_text, typed_note);
     EXPECT_EQ(run.listed_count, 1);
     EXPECT_EQ(run.count_cell, "1");
+    EXPECT_EQ(run.menu_item.rfind("Notes On ", 0), 0u) << run.menu_item;
+    EXPECT_EQ(run.reopened_text, typed_note) << "his actions' Notes On opened the note the game filed";
     EXPECT_TRUE(fs::exists(run.notes_picture));
     EXPECT_TRUE(fs::exists(run.list_picture));
 }
