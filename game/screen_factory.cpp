@@ -11,6 +11,7 @@
 #include "game_screens/game_status_screen.h"
 #include "game_screens/notes_list_screen.h"
 #include "game_screens/notes_screen.h"
+#include "game_screens/person_compare_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/select_team_screen.h"
 #include "game_screens/send_news_screen.h"
@@ -81,6 +82,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             contract_offer_server(*message, *request);
         if (screen_id == PERSON_SCREEN::screen_id && request->request_code >= 0)
             PERSON_SCREEN::server_receive(*message, *request);
+        if (screen_id == PERSON_COMPARE_SCREEN::screen_id && request->request_code >= 0)
+            PERSON_COMPARE_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -109,6 +112,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == CONTRACT_OFFER_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CONTRACT_OFFER_SCREEN(*message)
                                                       : new CONTRACT_OFFER_SCREEN(nullptr, nullptr, 0));
+        if (screen_id == PERSON_COMPARE_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new PERSON_COMPARE_SCREEN(*message)
+                                                      : new PERSON_COMPARE_SCREEN(nullptr, nullptr));
         if (screen_id == PERSON_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new PERSON_SCREEN(*message)
                                                       : new PERSON_SCREEN(nullptr, PERSON_SCREEN::profile_page,

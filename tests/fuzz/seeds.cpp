@@ -28,6 +28,7 @@
 #include "game_screens/comp_screen_server.h"
 #include "game_screens/contract_offer_server.h"
 #include "game_screens/person_actions.h"
+#include "game_screens/person_compare_screen.h"
 #include "game_screens/person_screen_server.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_schedule_date.h"
@@ -2208,6 +2209,38 @@ SEEDS contract_offer_form_seeds()
     demands.write(reply);
     demands.write(reply);
     seeds.push_back(std::string(1, '\1') + bytes_of(reply));
+    return seeds;
+}
+
+// ---- person_compare: a data request for each pair (first byte even) and the game side's
+// reply to it (first byte odd), from the person screen's world.
+
+SEEDS person_compare_seeds()
+{
+    SEEDS seeds;
+    DATABASE database;
+    {
+        fuzz::PERSON_SCREEN_WORLD world;
+        world.build(database);
+        const auto bytes_of = [](const QVOS_MSG &message) {
+            return std::string(reinterpret_cast<const char *>(message.get_body()), size_t(message.get_length()));
+        };
+        PERSON *const pairs[][2] = {{world.persons[0], world.persons[1]},
+                                    {world.persons[0], world.persons[0]},
+                                    {world.persons[1], nullptr}};
+        for (const auto &pair : pairs) {
+            QVOS_MSG request;
+            database.write_person_reference(world.human, request, 0);
+            database.write_person_reference(pair[0], request, 0);
+            database.write_person_reference(pair[1], request, 0);
+            seeds.push_back(std::string(1, '\0') + bytes_of(request));
+            request.seek(0);
+            QVOS_MSG reply;
+            if (PERSON_COMPARE_SCREEN::write_compare_reply(request, reply, world.human))
+                seeds.push_back(std::string(1, '\1') + bytes_of(reply));
+        }
+    }
+    database.clear_tables();
     return seeds;
 }
 
@@ -6159,6 +6192,7 @@ int main(int argc, char **argv)
         {"notes_screen_replies", notes_screen_replies_seeds},
         {"person_actions_reply", person_actions_reply_seeds},
         {"person_screen", person_screen_seeds},
+        {"person_compare", person_compare_seeds},
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
         {"morale_day_chunks", morale_day_chunks_seeds},
         {"scout_man", scout_man_seeds},

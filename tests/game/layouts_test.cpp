@@ -122,6 +122,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
      {0x73646C62u, 0x68697374u, 0x68736674u, 0x64656C65u, 0x6E746474u, 0x6E747874u, 0x6E6F7465u, 0x63727465u,
       0x63617465u, 0x73647470u, 0x726D6474u, 0x72707472u, 0x63726E74u, 0x756E646Fu, 0x63616E63u,
       0x636F6E66u}}, // 'sdlb', 'hist', 'hsft', 'dele', 'ntdt', 'ntxt', 'note', 'crte', 'cate', 'sdtp', 'rmdt', 'rptr', 'crnt', 'undo', 'canc', 'conf'
+    {"screens/person compare", {0x70636C74u, 0x70636174u, 0x70637074u, 0x7063636Du}}, // 'pclt', 'pcat', 'pcpt', 'pccm'
     {"screens/preferences",
      {
       0x7461626Cu, 0x64697370u, 0x6C616E67u, 0x63757272u, 0x77616765u, 0x73617665u, 0x74696D65u, 0x6462737Au,

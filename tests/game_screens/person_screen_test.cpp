@@ -12,6 +12,8 @@
 #include "competitions/player_stats.h"
 #include "database/persons/injury.h"
 #include "game/widget_classes.h"
+#include "game_screens/person_compare_screen.h"
+#include "widgets/popup_button.h"
 #include "managers/client_records/client_human.h"
 #include "game_panels/info_panels/panel_support.h"
 #include "game_panels/info_panels/person_information_panels.h"
@@ -242,7 +244,50 @@ TEST_F(PersonScreen, TheTitleNamesTheSideAndTheSubtitleTheCaps)
         EXPECT_EQ(text_of(PERSON_SCREEN::caps_text(c.caps, c.goals)), c.text) << c.caps << " " << c.goals;
 }
 
+TEST_F(PersonScreen, TheComparisonAnswersOnlyTheOwnManagerAndReadsBackItsRecords)
+{
+    const DATABASE &database = *get_database();
+    PERSON *player = a_player();
+    PERSON *staff = a_staff_member();
+    const auto request = [&](const PERSON *viewer) {
+        QVOS_MSG message;
+        database.write_person_reference(viewer, message, 0);
+        database.write_person_reference(player, message, 0);
+        database.write_person_reference(staff, message, 0);
+        return ask(message, PERSON_COMPARE_SCREEN::data_request, PERSON_COMPARE_SCREEN::screen_id);
+    };
+    EXPECT_TRUE(request(staff).empty()) << "a viewer naming another";
+    EXPECT_TRUE(request(nullptr).empty());
+    const auto replies = request(ann());
+    ASSERT_EQ(replies.size(), 1u);
+    PERSON_COMPARE_SCREEN screen(nullptr, nullptr);
+    QVOS_MSG reply;
+    fill_message(reply, replies[0].body);
+    ASSERT_TRUE(screen.read_reply(reply));
+    EXPECT_TRUE(reply.at_end());
+    EXPECT_EQ(screen.get_first(), player);
+    EXPECT_EQ(screen.get_second(), staff);
+    EXPECT_EQ(screen.get_first_record().is_player, 1);
+    EXPECT_EQ(screen.get_second_record().is_non_player, 1);
+    // Cut anywhere, the reply is not taken.
+    for (size_t cut = 0; cut < replies[0].body.size(); ++cut) {
+        BYTES part(replies[0].body.begin(), replies[0].body.begin() + std::ptrdiff_t(cut));
+        QVOS_MSG message;
+        fill_message(message, part);
+        PERSON_COMPARE_SCREEN fresh(nullptr, nullptr);
+        fresh.read_data(PERSON_COMPARE_SCREEN::data_reply, message);
+        EXPECT_FALSE(fresh.has_data()) << cut;
+    }
+}
+
 namespace {
+
+RAW_STRING translated_text(const char *text)
+{
+    RAW_STRING output;
+    output.translate(text, 0);
+    return output;
+}
 
 bool act(GLOBAL_SCREEN &screen, uint32_t code, int32_t id)
 {
@@ -400,6 +445,163 @@ TEST_F(PersonScreen, APersonLinkOpensTheScreenAndItsPagesSwitch)
     settle();
     EXPECT_TRUE(screen->is_free_transfer_pending());
     EXPECT_EQ(screen->get_actions_menu()->count_items(), 0);
+
+    server->set_screen_factory(served);
+    offscreen.close();
+}
+
+TEST(PersonCompareMarks, DifferencesTakeTheirColourFootAndPositionMarks)
+{
+    const struct
+    {
+        int32_t difference;
+        int32_t small;
+        int32_t large;
+        uint32_t key;
+    } colours[] = {
+        {9, 0, 8, PERSON_COMPARE_SCREEN::much_better_key}, {1, 0, 8, PERSON_COMPARE_SCREEN::better_key},
+        {0, 0, 8, PERSON_COMPARE_SCREEN::same_key},        {-2, 0, 7, PERSON_COMPARE_SCREEN::worse_key},
+        {-8, 0, 7, PERSON_COMPARE_SCREEN::much_worse_key}, {11, 3, 13, PERSON_COMPARE_SCREEN::better_key},
+        {3, 3, 13, PERSON_COMPARE_SCREEN::same_key},
+    };
+    for (const auto &c : colours)
+        EXPECT_EQ(PERSON_COMPARE_SCREEN::difference_key(c.difference, c.small, c.large), c.key) << c.difference;
+    const struct
+    {
+        int32_t left;
+        int32_t right;
+        const char *code;
+    } feet[] = {{20, 14, "LR"}, {10, 20, "R"}, {5, 20, "RO"}, {16, 10, "L"}, {18, 7, "LO"}};
+    for (const auto &c : feet)
+        EXPECT_EQ(text_of(translated_text(PERSON_COMPARE_SCREEN::foot_code(c.left, c.right))), c.code) << c.left;
+    const struct
+    {
+        int32_t difference;
+        const char *mark;
+    } marks[] = {{3, "="}, {-4, "*"}, {10, "**"}, {11, "***"}, {-18, "****"}, {19, "*****"}};
+    for (const auto &c : marks)
+        EXPECT_STREQ(PERSON_COMPARE_SCREEN::position_mark(c.difference), c.mark) << c.difference;
+}
+
+TEST_F(PersonScreen, CompareWithSetsTwoPlayersSideBySide)
+{
+    OFFSCREEN_WINDOW offscreen;
+    scan_base_folders();
+    SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
+    offscreen.open(new STAGED_SCREEN, 1024, 768);
+    ASSERT_NE(offscreen.window, nullptr);
+    auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
+    auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
+    ASSERT_NE(kernel, nullptr);
+    ASSERT_NE(server, nullptr);
+    const SCREEN_FACTORY served = server->get_screen_factory();
+    server->set_screen_factory(create_screen);
+    const auto settle = [&] {
+        for (int32_t i = 0; i < 4; ++i) {
+            offscreen.step();
+            kernel->tick();
+        }
+    };
+    settle();
+    auto *linking = new GLOBAL_SCREEN(0);
+    SCREEN::get_current_screen()->goto_screen(linking);
+    settle();
+    // Two players seen, the second's screen shown.
+    std::vector<PERSON *> players;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count() && players.size() < 2; ++i)
+        if (auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+            PERSON::as_actual_player(person) && !person->is_non_player())
+            players.push_back(person);
+    ASSERT_EQ(players.size(), 2u);
+    for (PERSON *seen : players) {
+        ACTION_EVENT link(GLOBAL_SCREEN::link_action);
+        link.set_value(0x70657273u, TYPED_VALUE::construct_long(seen->get_index())); // 'pers'
+        SCREEN *current = SCREEN::get_current_screen();
+        ASSERT_NE(dynamic_cast<GLOBAL_SCREEN *>(current), nullptr);
+        static_cast<GLOBAL_SCREEN *>(current)->handle_action(GLOBAL_SCREEN::link_action, link);
+        settle();
+    }
+    auto *shown = dynamic_cast<PERSON_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->get_person(), players[1]);
+    // His actions compare him with the player seen before.
+    ACTION_EVENT compare(0x7065636Fu); // 'peco'
+    compare.set_value(MENU_ITEM::id_key, TYPED_VALUE::construct_long(players[0]->get_index()));
+    shown->handle_action(0x7065636Fu, compare);
+    settle();
+    auto *screen = dynamic_cast<PERSON_COMPARE_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->has_data());
+    EXPECT_EQ(screen->get_first(), players[1]);
+    EXPECT_EQ(screen->get_second(), players[0]);
+    auto *attributes = dynamic_cast<TABLE *>(screen->find_child(PERSON_COMPARE_SCREEN::attributes_id));
+    auto *positions = dynamic_cast<TABLE *>(screen->find_child(PERSON_COMPARE_SCREEN::positions_id));
+    ASSERT_NE(attributes, nullptr);
+    ASSERT_NE(positions, nullptr);
+    EXPECT_EQ(cell_text(*attributes, 0, 0), "Aerial Ability");
+    EXPECT_EQ(cell_text(*attributes, 4, 17), "Preferred Foot");
+    EXPECT_EQ(cell_text(*positions, 4, 0), "Attacker");
+    // Both were seen lately: the popup offers the other one, ticked.
+    auto *popup = dynamic_cast<POPUP_BUTTON *>(screen->find_child(PERSON_COMPARE_SCREEN::compare_with_id));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(screen->get_candidates().empty());
+    EXPECT_TRUE(write_png(png_folder(offscreen) / "person_compare.png", *offscreen.window));
+
+    // Equal appearances but two fewer substitute ones, a hidden attribute, and ratings
+    // of 15 and 4, as the reply gives them.
+    PCS_PERSON one = screen->get_first_record();
+    PCS_PERSON two = screen->get_second_record();
+    one.appearances = two.appearances = 10;
+    one.sub_appearances = 1;
+    two.sub_appearances = 3;
+    one.attributes[3] = PCS_PERSON::hidden;
+    one.position_ratings[0] = 15;
+    two.position_ratings[0] = 4;
+    one.left_foot = 20;
+    one.right_foot = 14;
+    two.left_foot = 10;
+    QVOS_MSG reply;
+    one.pack(reply);
+    two.pack(reply);
+    reply.write_short(0);
+    reply.seek(0);
+    screen->read_data(PERSON_COMPARE_SCREEN::data_reply, reply);
+    settle();
+    attributes = dynamic_cast<TABLE *>(screen->find_child(PERSON_COMPARE_SCREEN::attributes_id));
+    positions = dynamic_cast<TABLE *>(screen->find_child(PERSON_COMPARE_SCREEN::positions_id));
+    ASSERT_NE(attributes, nullptr);
+    ASSERT_NE(positions, nullptr);
+    EXPECT_EQ(cell_text(*attributes, 1, 3), "n/a");
+    EXPECT_EQ(cell_text(*attributes, 5, 12), "0 (-2)");
+    TYPED_VALUE colour;
+    ASSERT_TRUE(attributes->get_cell(5, 12)->get_property(panel_support::colour_key, colour));
+    EXPECT_EQ(colour.get_colour().get_value(), 0xFFFFD000u) << "'cnen'";
+    EXPECT_EQ(cell_text(*positions, 1, 0), "***");
+    ASSERT_TRUE(positions->get_cell(1, 0)->get_property(panel_support::colour_key, colour));
+    EXPECT_EQ(colour.get_colour().get_value(), 0xFF00C800u) << "'cpon'";
+    EXPECT_EQ(cell_text(*attributes, 5, 17), "LR ~ R");
+
+    // A player against a member of staff: no tables, no sub-options.
+    one.person = a_staff_member();
+    one.is_player = 0;
+    one.is_non_player = 1;
+    QVOS_MSG mixed;
+    one.pack(mixed);
+    two.pack(mixed);
+    mixed.write_short(0);
+    mixed.seek(0);
+    screen->read_data(PERSON_COMPARE_SCREEN::data_reply, mixed);
+    settle();
+    TYPED_VALUE subtitle;
+    ASSERT_TRUE(screen->get_property(GLOBAL_SCREEN::subtitle_key, subtitle));
+    EXPECT_EQ(text_of(subtitle.get_string()), "Non-Player Comparison");
+    attributes = dynamic_cast<TABLE *>(screen->find_child(PERSON_COMPARE_SCREEN::attributes_id));
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_EQ(attributes->count_data_rows(), 0);
+    MENU_ITEM_SOURCE *menu = screen->get_sub_options_menu();
+    EXPECT_TRUE(!menu || menu->count_items() == 0);
+    EXPECT_TRUE(write_png(png_folder(offscreen) / "person_compare_mixed.png", *offscreen.window));
 
     server->set_screen_factory(served);
     offscreen.close();
