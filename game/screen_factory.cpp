@@ -8,6 +8,7 @@
 #include "game_screens/comp_screen_server.h"
 #include "game_screens/contract_offer_screen.h"
 #include "game_screens/contract_offer_server.h"
+#include "game_screens/credits_screen.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/notes_list_screen.h"
 #include "game_screens/notes_screen.h"
@@ -127,6 +128,11 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new NOTES_SCREEN(static_cast<PERSON *>(nullptr)));
         if (screen_id == NOTES_LIST_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new NOTES_LIST_SCREEN(*message) : new NOTES_LIST_SCREEN());
+        if (screen_id == CREDITS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new CREDITS_SCREEN(*message) : new CREDITS_SCREEN());
+        if (screen_id == COMMUNITY_INFO_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new COMMUNITY_INFO_SCREEN(*message)
+                                                      : new COMMUNITY_INFO_SCREEN());
         return 0;
     default:
         return 0;

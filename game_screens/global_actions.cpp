@@ -68,6 +68,8 @@ constexpr int32_t match_day_state = -2;
 constexpr int32_t match_window_state = -7;
 
 constexpr uint32_t status_screen_id = 6;
+constexpr uint32_t credits_screen_id = 3;
+constexpr uint32_t community_info_screen_id = 61;
 constexpr uint32_t preferences_screen_id = 23;
 
 PERSON *event_person(const EVENT &event)
@@ -338,18 +340,22 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("GETA"):
         open_person_actions(event);
         return true;
+    case code_of("CRED"):
+        open_screen(credits_screen_id);
+        return true;
+    case code_of("INFO"):
+        open_screen(community_info_screen_id);
+        return true;
     // The screens and dialogs below arrive with their own classes; until then the code is
     // taken and nothing opens.
     case code_of("ADDM"):
     case code_of("CHAT"):
     case code_of("CONF"):
     case code_of("CPLY"):
-    case code_of("CRED"):
     case code_of("CUNT"):
     case code_of("DBSR"):
     case code_of("FAME"):
     case code_of("FFRK"):
-    case code_of("INFO"):
     case code_of("JOBS"):
     case code_of("MANO"):
     case code_of("NACL"):
