@@ -33,6 +33,7 @@
 #include "platform/main_loop.h"
 #include "platform/program_entry.h"
 #include "platform/qv_window_platform.h"
+#include "loaded_game_window.h"
 #include "png_writer.h"
 #include "program_window.h"
 #include "pushed_clicks.h"
@@ -114,16 +115,6 @@ std::string title_date()
 
 // The first shown widget of the class on a layer over the screen (a dialog's or a menu's
 // sheet), if any.
-template <class T> T *find_on_top(CONTAINER &root)
-{
-    for (int32_t i = 0; i < root.count_children(); ++i)
-        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
-            for (int32_t k = 0; k < layer->count_children(); ++k)
-                if (auto *found = dynamic_cast<T *>(layer->get_child(k)); found && found->is_shown())
-                    return found;
-    return nullptr;
-}
-
 // When the newest file of the saved games' folder was written.
 fs::file_time_type newest_save(const fs::path &folder)
 {
@@ -190,29 +181,18 @@ void watch_bars(CONTROL *)
         run.first_enabled = face->is_enabled();
         // He takes his club again, as the screen listing the game's managers will have it
         // done (the loaded game keeps him absent until then).
-        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
-        PERSON *person = persons && state.humans && state.humans->get_count() == 1
-                             ? persons->get_person(state.humans->get(0)->person)
-                             : nullptr;
-        if (!person)
-            return;
-        ACTION_EVENT attach(0x41444D43u); // 'ADMC'
-        attach.set_value(code("pers"), TYPED_VALUE::construct_pointer(person));
-        status->handle_action(0x41444D43u, attach);
-        run.stage = 2;
+        if (ask_to_resume(*status, *client))
+            run.stage = 2;
         return;
     }
     case 2: {
         // He is asked whether he resumes control of his club, and says yes.
         if (!shown || shown->count_dirty_rectangles() != 0)
             return;
-        if (YES_NO_DIALOG *question = find_on_top<YES_NO_DIALOG>(*shown->get_window_root())) {
-            if (run.resume_question.empty())
-                run.resume_question = text_of_key(question->find_child(DIALOG::text_id), WIDGET::text_key);
-            if (WIDGET *yes = question->find_child(DIALOG::yes_id); yes && !run.answered)
-                run.answered = click_step(run.wait, window, yes->get_rectangle());
+        if (YES_NO_DIALOG *question = find_on_top<YES_NO_DIALOG>(*shown->get_window_root()); question && run.resume_question.empty())
+            run.resume_question = text_of_key(question->find_child(DIALOG::text_id), WIDGET::text_key);
+        if (answer_yes_step(*shown, window, run.wait, run.answered))
             return;
-        }
         if (run.resume_question.empty() || !state.own_human)
             return;
         if (leave_club_screen(*client, shown))
@@ -333,44 +313,18 @@ TEST(GameBars, ALoadedGameShowsItsManagerAndDateAndContinuePlaysTheNextDay)
 {
     TINY_WORLD world;
     ASSERT_TRUE(world.written);
-    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
     PROGRAM_HOMES home;
-    const TEMP_FOLDER &homes = home.homes;
+    SAVED_TINY_GAME game;
+    game.name = "bars";
+    ASSERT_TRUE(save_tiny_game(world, game));
+    const std::string &team_name = game.team_name;
     BARS_RUN run;
-    run.saves = world.root / "saves";
-    run.first_picture = homes.path / "game_bars.png";
-    run.later_picture = homes.path / "game_bars_help.png";
-    std::string team_name;
-    {
-        HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
-        const QV_SHORT_DATE start(15, 3, 2002, 0);
-        ASSERT_TRUE(driver.create_new_game({{world_ids::test_nation_code, true, -1}}, &start)) << driver.get_failure();
-        TEAM *side = first_club_side();
-        ASSERT_NE(side, nullptr);
-        RAW_STRING short_name("<%team#1-short>");
-        short_name.insert_client(1, side, -1);
-        team_name = text_of(short_name);
-        ASSERT_TRUE(driver.add_human("Ann Lee", side->get_unique_id())) << driver.get_failure();
-        ASSERT_TRUE(driver.save((run.saves / "bars").string())) << driver.get_failure();
-    }
-    // The driver's kernel let go of the test association's rules. The program's data: the
-    // layouts, skins, fonts and help pages.
-    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
-    // What the tiny world tells every game made of it (rules it lacks) is told again as
-    // the game loads; anything else is a failure.
-    std::set<std::string> told_before;
-    for (const CAPTURED_REPORT &report : get_captured_reports())
-        told_before.insert(report.body);
-    // The driver made the program's own data folder beside it for its files.
-    ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
-    clear_captured_reports();
+    run.saves = game.saves;
+    run.first_picture = home.homes.path / "game_bars.png";
+    run.later_picture = home.homes.path / "game_bars_help.png";
     running = &run;
-    EXPECT_EQ(run_watched_program(watch_bars), 0);
+    EXPECT_TRUE(run_program_on_saved_game(world, watch_bars));
     running = nullptr;
-    DYNLIB::release_registrations();
-    for (const CAPTURED_REPORT &report : get_captured_reports())
-        if (!told_before.count(report.body))
-            ADD_FAILURE() << report.caption << ": " << report.body;
     EXPECT_EQ(run.stage, 11);
     EXPECT_EQ(run.resume_question, "Resume control of " + team_name + "?");
     EXPECT_EQ(run.manager, "Ann Lee");

@@ -27,6 +27,7 @@
 #include "platform/dynlib.h"
 #include "platform/main_loop.h"
 #include "platform/program_entry.h"
+#include "loaded_game_window.h"
 #include "png_writer.h"
 #include "program_window.h"
 #include "pushed_clicks.h"
@@ -72,16 +73,6 @@ struct HOLIDAY_RUN
 
 HOLIDAY_RUN *running = nullptr;
 
-template <class T> T *find_on_top(CONTAINER &root)
-{
-    for (int32_t i = 0; i < root.count_children(); ++i)
-        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
-            for (int32_t k = 0; k < layer->count_children(); ++k)
-                if (auto *found = dynamic_cast<T *>(layer->get_child(k)); found && found->is_shown())
-                    return found;
-    return nullptr;
-}
-
 bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
 {
     if (!shown || shown->get_screen_id() != 10)
@@ -90,13 +81,6 @@ bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
     next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
     client.go_to(next);
     return true;
-}
-
-HUMAN_NON_PLAYER *own_human()
-{
-    const CLIENT_HUMAN *own = get_client_game_state().own_human;
-    const DATABASE_TABLE *persons = get_database() ? get_database()->get_table(table_ids::persons) : nullptr;
-    return own && persons ? dynamic_cast<HUMAN_NON_PLAYER *>(persons->get_person(own->person)) : nullptr;
 }
 
 void watch_holiday(CONTROL *)
@@ -126,29 +110,13 @@ void watch_holiday(CONTROL *)
             return;
         auto *status = dynamic_cast<GAME_STATUS_SCREEN *>(shown);
         WIDGET *face = bar_child(code("infp"), code("cont"));
-        if (!status || !face || status->count_dirty_rectangles() != 0 || !face->is_enabled())
-            return;
-        // He takes his club again: the loaded game keeps him absent until then.
-        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
-        PERSON *person = persons && state.humans && state.humans->get_count() == 1
-                             ? persons->get_person(state.humans->get(0)->person)
-                             : nullptr;
-        if (!person)
-            return;
-        ACTION_EVENT attach(0x41444D43u); // 'ADMC'
-        attach.set_value(code("pers"), TYPED_VALUE::construct_pointer(person));
-        status->handle_action(0x41444D43u, attach);
-        run.stage = 2;
+        if (status && face && face->is_enabled() && ask_to_resume(*status, *client))
+            run.stage = 2;
         return;
     }
     case 2: {
-        if (!shown || shown->count_dirty_rectangles() != 0)
+        if (!shown || shown->count_dirty_rectangles() != 0 || answer_yes_step(*shown, window, run.wait, run.answered))
             return;
-        if (YES_NO_DIALOG *question = find_on_top<YES_NO_DIALOG>(*shown->get_window_root())) {
-            if (WIDGET *yes = question->find_child(DIALOG::yes_id); yes && !run.answered)
-                run.answered = click_step(run.wait, window, yes->get_rectangle());
-            return;
-        }
         if (!run.answered || !state.own_human || leave_club_screen(*client, shown))
             return;
         if (dynamic_cast<GAME_STATUS_SCREEN *>(shown) && own_human() && own_human()->is_active())
@@ -234,34 +202,16 @@ TEST(HolidayWindow, AManagerGoesOnHolidayForFourWeeksFromTheGameStatusScreen)
 {
     TINY_WORLD world;
     ASSERT_TRUE(world.written);
-    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
     PROGRAM_HOMES home;
-    const TEMP_FOLDER &homes = home.homes;
+    SAVED_TINY_GAME game;
+    game.name = "holiday";
+    ASSERT_TRUE(save_tiny_game(world, game));
     HOLIDAY_RUN run;
-    run.saves = world.root / "saves";
-    run.holiday_picture = homes.path / "holiday_window.png";
-    {
-        HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
-        const QV_SHORT_DATE start(15, 3, 2002, 0);
-        ASSERT_TRUE(driver.create_new_game({{world_ids::test_nation_code, true, -1}}, &start)) << driver.get_failure();
-        TEAM *side = first_club_side();
-        ASSERT_NE(side, nullptr);
-        ASSERT_TRUE(driver.add_human("Ann Lee", side->get_unique_id())) << driver.get_failure();
-        ASSERT_TRUE(driver.save((run.saves / "holiday").string())) << driver.get_failure();
-    }
-    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
-    std::set<std::string> told_before;
-    for (const CAPTURED_REPORT &report : get_captured_reports())
-        told_before.insert(report.body);
-    ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
-    clear_captured_reports();
+    run.saves = game.saves;
+    run.holiday_picture = home.homes.path / "holiday_window.png";
     running = &run;
-    EXPECT_EQ(run_watched_program(watch_holiday), 0);
+    EXPECT_TRUE(run_program_on_saved_game(world, watch_holiday));
     running = nullptr;
-    DYNLIB::release_registrations();
-    for (const CAPTURED_REPORT &report : get_captured_reports())
-        if (!told_before.count(report.body))
-            ADD_FAILURE() << report.caption << ": " << report.body;
     EXPECT_EQ(run.stage, 9);
     EXPECT_TRUE(run.dialog_seen) << "the game's answer opened the holiday dialog";
     EXPECT_EQ(run.offered_options, 0) << "his stored options: none yet";

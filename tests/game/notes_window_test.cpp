@@ -16,19 +16,10 @@
 #include "game_screens/notes_list_screen.h"
 #include "game_screens/notes_screen.h"
 #include "game_screens/setup_screen.h"
-#include "managers/client_records/client_human.h"
 #include "managers/human_managers/notes_manager.h"
-#include "open_test_rules.h"
-#include "platform/dynlib.h"
+#include "loaded_game_window.h"
 #include "png_writer.h"
-#include "program_window.h"
-#include "pushed_clicks.h"
-#include "report_capture.h"
 #include "text_helpers.h"
-#include "tiny_world.h"
-#include "tools/headless/headless_game.h"
-#include "tools/world_builder/world_manifest.h"
-#include "widgets/dialog.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
 #include "widgets/table.h"
@@ -38,7 +29,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -68,16 +58,6 @@ struct NOTES_RUN
 
 NOTES_RUN *running = nullptr;
 
-template <class T> T *find_on_top(CONTAINER &root)
-{
-    for (int32_t i = 0; i < root.count_children(); ++i)
-        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
-            for (int32_t k = 0; k < layer->count_children(); ++k)
-                if (auto *found = dynamic_cast<T *>(layer->get_child(k)); found && found->is_shown())
-                    return found;
-    return nullptr;
-}
-
 // The loaded game shows his club's screen first, which is not what this test looks at.
 bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
 {
@@ -87,13 +67,6 @@ bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
     next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new GAME_STATUS_SCREEN(0, 0)));
     client.go_to(next);
     return true;
-}
-
-HUMAN_NON_PLAYER *own_human()
-{
-    const CLIENT_HUMAN *own = get_client_game_state().own_human;
-    const DATABASE_TABLE *persons = get_database() ? get_database()->get_table(table_ids::persons) : nullptr;
-    return own && persons ? dynamic_cast<HUMAN_NON_PLAYER *>(persons->get_person(own->person)) : nullptr;
 }
 
 PERSON *player_of(const TEAM_BASE *team)
@@ -151,30 +124,13 @@ void watch_notes(CONTROL *)
     case 1: {
         if (leave_club_screen(*client, shown))
             return;
-        auto *status = dynamic_cast<GAME_STATUS_SCREEN *>(shown);
-        if (!status || !settled(status))
-            return;
-        // He takes his club again: the loaded game keeps him absent until then.
-        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
-        PERSON *person = persons && state.humans && state.humans->get_count() == 1
-                             ? persons->get_person(state.humans->get(0)->person)
-                             : nullptr;
-        if (!person)
-            return;
-        ACTION_EVENT attach(0x41444D43u); // 'ADMC'
-        attach.set_value(0x70657273u, TYPED_VALUE::construct_pointer(person)); // 'pers'
-        status->handle_action(0x41444D43u, attach);
-        run.stage = 2;
+        if (auto *status = dynamic_cast<GAME_STATUS_SCREEN *>(shown); status && ask_to_resume(*status, *client))
+            run.stage = 2;
         return;
     }
     case 2: {
-        if (!settled(shown))
+        if (!settled(shown) || answer_yes_step(*shown, window, run.wait, run.answered))
             return;
-        if (YES_NO_DIALOG *question = find_on_top<YES_NO_DIALOG>(*shown->get_window_root())) {
-            if (WIDGET *yes = question->find_child(DIALOG::yes_id); yes && !run.answered)
-                run.answered = click_step(run.wait, window, yes->get_rectangle());
-            return;
-        }
         if (!run.answered || !state.own_human || leave_club_screen(*client, shown))
             return;
         HUMAN_NON_PLAYER *human = own_human();
@@ -292,34 +248,17 @@ TEST(NotesWindow, ANoteTypedOnAPlayerIsFiledAndTheListShowsHim)
 {
     TINY_WORLD world;
     ASSERT_TRUE(world.written);
-    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
     PROGRAM_HOMES home;
+    SAVED_TINY_GAME game;
+    game.name = "notes";
+    ASSERT_TRUE(save_tiny_game(world, game));
     NOTES_RUN run;
-    run.saves = world.root / "saves";
+    run.saves = game.saves;
     run.notes_picture = home.homes.path / "notes.png";
     run.list_picture = home.homes.path / "notes_list.png";
-    {
-        HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
-        const QV_SHORT_DATE start(15, 3, 2002, 0);
-        ASSERT_TRUE(driver.create_new_game({{world_ids::test_nation_code, true, -1}}, &start)) << driver.get_failure();
-        TEAM *side = first_club_side();
-        ASSERT_NE(side, nullptr);
-        ASSERT_TRUE(driver.add_human("Ann Lee", side->get_unique_id())) << driver.get_failure();
-        ASSERT_TRUE(driver.save((run.saves / "notes").string())) << driver.get_failure();
-    }
-    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
-    std::set<std::string> told_before;
-    for (const CAPTURED_REPORT &report : get_captured_reports())
-        told_before.insert(report.body);
-    ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
-    clear_captured_reports();
     running = &run;
-    EXPECT_EQ(run_watched_program(watch_notes), 0);
+    EXPECT_TRUE(run_program_on_saved_game(world, watch_notes));
     running = nullptr;
-    DYNLIB::release_registrations();
-    for (const CAPTURED_REPORT &report : get_captured_reports())
-        if (!told_before.count(report.body))
-            ADD_FAILURE() << report.caption << ": " << report.body;
     EXPECT_EQ(run.stage, 10) << "passes " << run.passes;
     EXPECT_TRUE(run.form_started) << "'New Note' put an empty note at the top, unsaved";
     EXPECT_EQ(run.filed_id, 1);
