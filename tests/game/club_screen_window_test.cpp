@@ -17,6 +17,7 @@
 #include "managers/client_records/client_human.h"
 #include "managers/tactics/tactics_manager.h"
 #include "open_test_rules.h"
+#include "loaded_game_window.h"
 #include "png_writer.h"
 #include "program_window.h"
 #include "pushed_clicks.h"
@@ -58,16 +59,6 @@ struct CLUB_RUN
 
 CLUB_RUN *running = nullptr;
 
-template <class T> T *find_on_top(CONTAINER &root)
-{
-    for (int32_t i = 0; i < root.count_children(); ++i)
-        if (auto *layer = dynamic_cast<CONTAINER *>(root.get_child(i)))
-            for (int32_t k = 0; k < layer->count_children(); ++k)
-                if (auto *found = dynamic_cast<T *>(layer->get_child(k)); found && found->is_shown())
-                    return found;
-    return nullptr;
-}
-
 PLAYER *selected(const TEAM_BASE *team, int32_t place)
 {
     TACTICS_MANAGER *tactics = get_tactics_manager();
@@ -104,27 +95,13 @@ void watch_club(CONTROL *)
     }
     case 1: {
         // He takes his club again: the loaded game keeps him absent until then.
-        auto *status = dynamic_cast<GLOBAL_SCREEN *>(shown);
-        const DATABASE_TABLE *persons = get_database() ? get_database()->get_table(table_ids::persons) : nullptr;
-        PERSON *person = persons && state.humans && state.humans->get_count() == 1
-                             ? persons->get_person(state.humans->get(0)->person)
-                             : nullptr;
-        if (!status || !person || !client->was_shown() || shown->count_dirty_rectangles() != 0)
-            return;
-        ACTION_EVENT attach(0x41444D43u); // 'ADMC'
-        attach.set_value(code("pers"), TYPED_VALUE::construct_pointer(person));
-        status->handle_action(0x41444D43u, attach);
-        run.stage = 2;
+        if (auto *status = dynamic_cast<GLOBAL_SCREEN *>(shown); status && ask_to_resume(*status, *client))
+            run.stage = 2;
         return;
     }
     case 2: {
-        if (!shown || shown->count_dirty_rectangles() != 0)
+        if (!shown || shown->count_dirty_rectangles() != 0 || answer_yes_step(*shown, window, run.wait, run.answered))
             return;
-        if (YES_NO_DIALOG *question = find_on_top<YES_NO_DIALOG>(*shown->get_window_root())) {
-            if (WIDGET *yes = question->find_child(DIALOG::yes_id); yes && !run.answered)
-                run.answered = click_step(run.wait, window, yes->get_rectangle());
-            return;
-        }
         if (!run.answered || !state.own_human)
             return;
         // His club's screen, whichever screen the game brought up.
@@ -223,35 +200,18 @@ TEST(ClubScreenWindow, AManagerPicksAPlayerIntoHisSideAndTheDayKeepsHim)
 {
     TINY_WORLD world;
     ASSERT_TRUE(world.written);
-    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
     PROGRAM_HOMES home;
+    SAVED_TINY_GAME game;
+    game.name = "club";
+    ASSERT_TRUE(save_tiny_game(world, game));
     CLUB_RUN run;
-    run.saves = world.root / "saves";
+    run.saves = game.saves;
+    run.team_id = game.team_id;
     run.picture = home.homes.path / "club_screen_squad.png";
-    {
-        HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
-        const QV_SHORT_DATE start(15, 3, 2002, 0);
-        ASSERT_TRUE(driver.create_new_game({{world_ids::test_nation_code, true, -1}}, &start)) << driver.get_failure();
-        TEAM *side = first_club_side();
-        ASSERT_NE(side, nullptr);
-        run.team_id = side->get_unique_id();
-        ASSERT_TRUE(driver.add_human("Ann Lee", side->get_unique_id())) << driver.get_failure();
-        ASSERT_TRUE(driver.save((run.saves / "club").string())) << driver.get_failure();
-    }
-    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
-    std::set<std::string> told_before;
-    for (const CAPTURED_REPORT &report : get_captured_reports())
-        told_before.insert(report.body);
-    ASSERT_TRUE(copy_folder_as_it_stands(BW4_DATA_FOLDER, world.program / "data"));
-    clear_captured_reports();
     running = &run;
-    EXPECT_EQ(run_watched_program(watch_club), 0);
-    running = nullptr;
-    DYNLIB::release_registrations();
     // The tiny world has no continental competitions for the day's seeding to fill.
-    for (const CAPTURED_REPORT &report : get_captured_reports())
-        if (!told_before.count(report.body) && report.body.find("EUR_SEEDING") == std::string::npos)
-            ADD_FAILURE() << report.caption << ": " << report.body;
+    EXPECT_TRUE(run_program_on_saved_game(world, watch_club, "EUR_SEEDING"));
+    running = nullptr;
     EXPECT_EQ(run.stage, 8);
     EXPECT_TRUE(run.shown_on_screen) << "the screen's places hold the picked player";
     EXPECT_TRUE(run.held_before_day) << "the game's selection holds him";
