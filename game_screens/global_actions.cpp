@@ -11,6 +11,7 @@
 #include "database/database_table.h"
 #include "database/persons/person.h"
 #include "game_screens/comp_screen.h"
+#include "game_screens/manager_options_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/team_screen.h"
 #include "screen_framework/screen_settings.h"
@@ -346,6 +347,10 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("INFO"):
         open_screen(community_info_screen_id);
         return true;
+    case code_of("MANO"):
+        if (TEAM_BASE *team = event_team(event))
+            goto_screen(new MANAGER_OPTIONS_SCREEN(team));
+        return true;
     // The screens and dialogs below arrive with their own classes; until then the code is
     // taken and nothing opens.
     case code_of("ADDM"):
@@ -357,7 +362,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("FAME"):
     case code_of("FFRK"):
     case code_of("JOBS"):
-    case code_of("MANO"):
     case code_of("NACL"):
     case code_of("NEWS"):
     case code_of("NOTE"):

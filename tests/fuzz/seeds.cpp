@@ -27,6 +27,7 @@
 #include "competitions/comp.h"
 #include "game_screens/comp_screen_server.h"
 #include "game_screens/contract_offer_server.h"
+#include "game_screens/manager_options_screen.h"
 #include "game_screens/person_actions.h"
 #include "game_screens/person_compare_screen.h"
 #include "game_screens/person_screen_server.h"
@@ -2208,6 +2209,46 @@ SEEDS contract_offer_form_seeds()
     block.write(reply, database);
     demands.write(reply);
     demands.write(reply);
+    seeds.push_back(std::string(1, '\1') + bytes_of(reply));
+    return seeds;
+}
+
+// ---- manager_options_form: requests (first byte even: a team, the options and staff
+// information, the request code in the bits above) and opened replies (first byte 1).
+
+SEEDS manager_options_form_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const auto bytes_of = [](const QVOS_MSG &message) {
+        return std::string(reinterpret_cast<const char *>(message.get_body()), size_t(message.get_length()));
+    };
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    MANAGER_OPTIONS_STAFF staff;
+    for (int32_t i = 0; teams && i < teams->get_count() && staff.teams.get_count() < 4; ++i)
+        if (auto *team = dynamic_cast<TEAM_BASE *>(teams->get_record(i)))
+            staff.teams.add(team);
+    for (int32_t i = 0; persons && i < persons->get_count() && staff.people.get_count() < 3; ++i)
+        if (PERSON *person = persons->get_person(i))
+            staff.people.add(person);
+    staff.manager = staff.people.get_count() > 0 ? staff.people.get(0) : nullptr;
+    staff.assistant = staff.people.get_count() > 1 ? staff.people.get(1) : nullptr;
+    MANAGER_OPTIONS_STATE state;
+    if (staff.people.get_count() > 2)
+        state.options.team[1].staff = staff.people.get(2)->get_index();
+    SEEDS seeds;
+    for (const uint8_t code : {uint8_t(0), uint8_t(3), uint8_t(5)}) {
+        QVOS_MSG request;
+        DATABASE::write_team_reference(staff.teams.get_count() > 0 ? staff.teams.get(0) : nullptr, request, 0, false);
+        state.write(request);
+        staff.write(request, database);
+        seeds.push_back(std::string(1, static_cast<char>(code << 1)) + bytes_of(request));
+    }
+    QVOS_MSG reply;
+    staff.write(reply, database);
+    state.write(reply);
+    state.write(reply);
     seeds.push_back(std::string(1, '\1') + bytes_of(reply));
     return seeds;
 }
@@ -6119,6 +6160,7 @@ int main(int argc, char **argv)
         {"team_screen", team_screen_seeds},
         {"comp_screen", comp_screen_seeds},
         {"contract_offer_form", contract_offer_form_seeds},
+        {"manager_options_form", manager_options_form_seeds},
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
