@@ -190,10 +190,7 @@ void ADD_MANAGER_SCREEN::request_refresh()
 
 void ADD_MANAGER_SCREEN::build_contents()
 {
-    SCREEN_TITLE title;
-    title.text = translated("Add New Manager");
-    get_default_title_colours(title.text_colour, title.background, title.outline);
-    set_title(title);
+    set_plain_title(translated("Add New Manager"));
     set_subtitle(translated("Enter The New Manager's Details"));
 
     auto *group = new GROUP_BOX;

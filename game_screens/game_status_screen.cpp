@@ -293,10 +293,7 @@ bool GAME_STATUS_SCREEN::handle_event(uint32_t type, EVENT &event)
 {
     if (type == built_type) {
         // The bar names this screen, not the one shown before it.
-        SCREEN_TITLE title;
-        title.text = translated("Game Status");
-        get_default_title_colours(title.text_colour, title.background, title.outline);
-        set_title(title);
+        set_plain_title(translated("Game Status"));
         set_subtitle(RAW_STRING());
         build_information_rows();
         build_manager_rows();

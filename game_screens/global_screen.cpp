@@ -354,6 +354,14 @@ void GLOBAL_SCREEN::set_title(const SCREEN_TITLE &title)
     publish(outline_colour_key, TYPED_VALUE::construct_colour(title.outline));
 }
 
+void GLOBAL_SCREEN::set_plain_title(const RAW_STRING &text)
+{
+    SCREEN_TITLE title;
+    title.text = text;
+    get_default_title_colours(title.text_colour, title.background, title.outline);
+    set_title(title);
+}
+
 void GLOBAL_SCREEN::set_subtitle(const RAW_STRING &text)
 {
     publish(subtitle_key, TYPED_VALUE::construct_string(text));

@@ -217,6 +217,8 @@ public:
     // The own manager; none while he is still being added when check is set.
     static CLIENT_HUMAN *get_client_human(bool check);
     void set_title(const SCREEN_TITLE &title);
+    // The text as the title in the default title colours.
+    void set_plain_title(const RAW_STRING &text);
     void set_subtitle(const RAW_STRING &text);
     static void get_default_title_colours(COLOUR &text, COLOUR &background, COLOUR &outline);
     // Made on first use (id 'NULL', "Actions"); published as 'acts' each time.

@@ -11,7 +11,6 @@
 #include "game_screens/notes_screen.h"
 #include "kernel/process.h"
 #include "platform/colour.h"
-#include "widgets/dialog.h"
 #include "widgets/event.h"
 #include "widgets/table.h"
 
@@ -201,8 +200,7 @@ void NOTES_LIST_SCREEN::ask_to_discard()
         leave();
         return;
     }
-    show_yes_no_dialog(translated("Cancel Changes?"), translated("Do you want to discard all your changes?"),
-                       discard_action, 0);
+    NOTES_SCREEN::ask_to_discard_changes(discard_action);
 }
 
 void NOTES_LIST_SCREEN::leave()
@@ -215,10 +213,7 @@ bool NOTES_LIST_SCREEN::handle_event(uint32_t type, EVENT &event)
 {
     if (type == built_type) {
         // The bar names this screen, not the one shown before it.
-        SCREEN_TITLE title;
-        title.text = translated("Notes");
-        get_default_title_colours(title.text_colour, title.background, title.outline);
-        set_title(title);
+        set_plain_title(translated("Notes"));
         set_subtitle(RAW_STRING());
         build_table();
         build_delete_button();

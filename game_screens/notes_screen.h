@@ -118,6 +118,9 @@ public:
     // The days a chosen rate moves a reminder still on its note's first day; 0 for none.
     static int16_t repeat_days(uint32_t repeat);
     static bool is_no_date(const QV_SHORT_DATE &date);
+    // The question both notes screens ask before their changes are dropped; Yes raises the
+    // action.
+    static void ask_to_discard_changes(uint32_t yes_action);
 
     const NOTE_LIST &get_notes() const { return notes; }
     const NOTE &get_edited() const { return edited; }

@@ -329,11 +329,9 @@ void NOTES_SCREEN::build_view()
     heading.insert_client(1, person);
     set_text(find_child(heading_id), heading);
 
-    SCREEN_TITLE title;
-    title.text = translated("Notes for <%person#1-long>");
-    title.text.insert_client(1, person);
-    get_default_title_colours(title.text_colour, title.background, title.outline);
-    set_title(title);
+    RAW_STRING title = translated("Notes for <%person#1-long>");
+    title.insert_client(1, person);
+    set_plain_title(title);
 
     fill_popups();
     view_built = true;
@@ -619,8 +617,13 @@ void NOTES_SCREEN::ask_to_discard()
         leave();
         return;
     }
+    ask_to_discard_changes(discard_action);
+}
+
+void NOTES_SCREEN::ask_to_discard_changes(uint32_t yes_action)
+{
     show_yes_no_dialog(translated("Cancel Changes?"), translated("Do you want to discard all your changes?"),
-                       discard_action, 0);
+                       yes_action, 0);
 }
 
 void NOTES_SCREEN::leave()
