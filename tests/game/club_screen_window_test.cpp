@@ -73,26 +73,19 @@ bool game_holds(const CLUB_RUN &run)
 void watch_club(CONTROL *)
 {
     CLUB_RUN &run = *running;
-    if (++run.passes > 40000) {
-        report_error(false, "The club screen run did not end.", 0);
+    WINDOW_PASS pass;
+    if (!next_window_pass(run.passes, 40000, "The club screen run did not end.", pass))
         return;
-    }
-    SCREEN_CLIENT *client = first_window();
-    if (!client || !client->get_window())
-        return;
-    QV_WINDOW_PLATFORM *window = client->get_window();
-    SCREEN *shown = client->get_current();
+    SCREEN_CLIENT *client = pass.client;
+    QV_WINDOW_PLATFORM *window = pass.window;
+    SCREEN *shown = pass.shown;
     CLIENT_GAME_STATE &state = get_client_game_state();
     auto *club = dynamic_cast<TEAM_SCREEN *>(shown);
     switch (run.stage) {
-    case 0: {
-        auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
-        if (!opening || !client->was_shown())
-            return;
-        open_saved_game(*opening, run.saves, "club");
-        run.stage = 1;
+    case 0:
+        if (open_saved_game_step(pass, run.saves, "club"))
+            run.stage = 1;
         return;
-    }
     case 1: {
         // He takes his club again: the loaded game keeps him absent until then.
         if (auto *status = dynamic_cast<GLOBAL_SCREEN *>(shown); status && ask_to_resume(*status, *client))

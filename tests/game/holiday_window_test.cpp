@@ -86,25 +86,18 @@ bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
 void watch_holiday(CONTROL *)
 {
     HOLIDAY_RUN &run = *running;
-    if (++run.passes > 30000) {
-        report_error(false, "The holiday run did not end.", 0);
+    WINDOW_PASS pass;
+    if (!next_window_pass(run.passes, 30000, "The holiday run did not end.", pass))
         return;
-    }
-    SCREEN_CLIENT *client = first_window();
-    if (!client || !client->get_window())
-        return;
-    QV_WINDOW_PLATFORM *window = client->get_window();
-    SCREEN *shown = client->get_current();
+    SCREEN_CLIENT *client = pass.client;
+    QV_WINDOW_PLATFORM *window = pass.window;
+    SCREEN *shown = pass.shown;
     CLIENT_GAME_STATE &state = get_client_game_state();
     switch (run.stage) {
-    case 0: {
-        auto *opening = dynamic_cast<SETUP_SCREEN *>(shown);
-        if (!opening || !client->was_shown())
-            return;
-        open_saved_game(*opening, run.saves, "holiday");
-        run.stage = 1;
+    case 0:
+        if (open_saved_game_step(pass, run.saves, "holiday"))
+            run.stage = 1;
         return;
-    }
     case 1: {
         if (leave_club_screen(*client, shown))
             return;

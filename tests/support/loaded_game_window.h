@@ -14,7 +14,9 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
+#include "foundation/error_reporter.h"
 #include "foundation/typed_value.h"
+#include "game_screens/setup_screen.h"
 #include "game_screens/global_screen.h"
 #include "managers/client_records/client_human.h"
 #include "open_test_rules.h"
@@ -107,6 +109,41 @@ inline testing::AssertionResult run_program_on_saved_game(const TINY_WORLD &worl
             result << report.caption << ": " << report.body << "\n";
         }
     return result;
+}
+
+// One pass of a watched run: its window and the screen shown. False while the program has
+// no window yet, and once the run has gone past its bound of passes (told once, as the
+// run's failure).
+struct WINDOW_PASS
+{
+    SCREEN_CLIENT *client = nullptr;
+    QV_WINDOW_PLATFORM *window = nullptr;
+    SCREEN *shown = nullptr;
+};
+
+inline bool next_window_pass(int &passes, int bound, const char *overrun, WINDOW_PASS &pass)
+{
+    if (++passes > bound) {
+        if (passes == bound + 1)
+            report_error(false, overrun, 0);
+        return false;
+    }
+    pass.client = first_window();
+    if (!pass.client || !pass.client->get_window())
+        return false;
+    pass.window = pass.client->get_window();
+    pass.shown = pass.client->get_current();
+    return true;
+}
+
+// The opening screen, once shown, opens the saved game of that name; true once asked.
+inline bool open_saved_game_step(const WINDOW_PASS &pass, const std::filesystem::path &saves, const char *name)
+{
+    auto *opening = dynamic_cast<SETUP_SCREEN *>(pass.shown);
+    if (!opening || !pass.client->was_shown())
+        return false;
+    open_saved_game(*opening, saves, name);
+    return true;
 }
 
 // The loaded game keeps its manager absent until he takes his club again: the status
