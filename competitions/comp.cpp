@@ -296,7 +296,7 @@ bool COMP::is_league_record_kind(uint8_t kind)
            kind == comp_kinds::under_18;
 }
 
-bool COMP::matches_text(const RAW_STRING &search) const
+bool COMP::matches_search_text(const RAW_STRING &search) const
 {
     return long_name.get_unaccented().contains_words(search, true) ||
            short_name.get_unaccented().contains_words(search, true);

@@ -92,7 +92,7 @@ public:
 
     uint8_t get_age_limit() const;
     static bool is_league_record_kind(uint8_t kind);
-    bool matches_text(const RAW_STRING &search) const;
+    bool matches_search_text(const RAW_STRING &search) const;
     // With a nation, its first kit; else the own colours, or the program's defaults while
     // both own colours are black.
     void get_foreground_colour(COLOUR &out) const;

@@ -303,6 +303,8 @@ const uint8_t closed_processes[] = {
     process_ids::match_server,
     process_ids::tactic_server,
     process_ids::recent_items_manager,
+    // The screens' caches name the closed world's persons and clubs.
+    process_ids::screen_server,
 };
 
 KERNEL *find_kernel()

@@ -58,6 +58,32 @@ void SCREEN_SERVER::link_closed(int16_t connection)
     for (int32_t i = clients.get_count() - 1; i >= 0; --i)
         if (clients.get(i)->connection == connection)
             clients.remove(i, true, true);
+    for (const auto &entry : caches)
+        entry.second->link_closed(connection);
+}
+
+void SCREEN_SERVER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    for (const auto &entry : caches)
+        entry.second->receive_process_event(kind, message);
+}
+
+SCREEN_SERVER_CACHE *SCREEN_SERVER::get_cache(uint32_t screen_id) const
+{
+    for (const auto &entry : caches)
+        if (entry.first == screen_id)
+            return entry.second.get();
+    return nullptr;
+}
+
+void SCREEN_SERVER::set_cache(uint32_t screen_id, SCREEN_SERVER_CACHE *cache)
+{
+    for (auto &entry : caches)
+        if (entry.first == screen_id) {
+            entry.second.reset(cache);
+            return;
+        }
+    caches.emplace_back(screen_id, std::unique_ptr<SCREEN_SERVER_CACHE>(cache));
 }
 
 bool SCREEN_SERVER::start_reply(MESSAGE &reply, int32_t code, const SELECT_SCREEN_INFO &record)

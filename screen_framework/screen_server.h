@@ -8,8 +8,24 @@
 #include "screen_framework/screen_settings.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
+class MESSAGE;
 struct SELECT_SCREEN_INFO;
+
+// What a screen's game side keeps of its clients between their requests (a search's last
+// result). The screen server owns it and passes on what bears on it: a connection gone,
+// a person about to leave the world. It goes with the game, so it never outlives the
+// records it names.
+class SCREEN_SERVER_CACHE
+{
+public:
+    virtual ~SCREEN_SERVER_CACHE() = default;
+    virtual void link_closed(int16_t connection) {}
+    virtual void receive_process_event(int32_t kind, MESSAGE *message) {}
+};
 
 class SCREEN_SERVER : public PROCESS
 {
@@ -27,12 +43,19 @@ public:
     SCREEN_SERVER();
     ~SCREEN_SERVER() override;
 
-    void clear() override {}
+    // The screens' caches go with the game's data.
+    void clear() override { caches.clear(); }
     int32_t tick() override { return tick_results::go_on; }
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
     // Serves a request forwarded by the screen client manager (process 2).
     void receive_message(MESSAGE &message, uint8_t source, int16_t connection) override;
-    // Forgets every client of the connection.
+    // Forgets every client of the connection, and so do the screens' caches.
     void link_closed(int16_t connection) override;
+
+    // The cache a screen id keeps here, none before the screen sets one; set_cache takes
+    // the cache, in place of any the id had.
+    SCREEN_SERVER_CACHE *get_cache(uint32_t screen_id) const;
+    void set_cache(uint32_t screen_id, SCREEN_SERVER_CACHE *cache);
 
     // Requests are ignored until the kernel stores the factory, which serves them.
     void set_screen_factory(SCREEN_FACTORY factory) { screen_factory = factory; }
@@ -63,4 +86,5 @@ private:
     DEL_STEP_ARRAY<SELECT_SCREEN_INFO *, int32_t, 20> clients;
     // Connections already warned of a refused key, so each is warned once.
     ARRAY<int16_t, int32_t> warned_connections;
+    std::vector<std::pair<uint32_t, std::unique_ptr<SCREEN_SERVER_CACHE>>> caches;
 };

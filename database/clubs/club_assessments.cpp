@@ -267,7 +267,7 @@ int16_t CLUB::count_players_matching(bool (*test)(PLAYER *player, const CLUB *cl
     return counted;
 }
 
-bool CLUB::matches_name(const RAW_STRING &words) const
+bool CLUB::matches_search_text(const RAW_STRING &words) const
 {
     return long_name.get_unaccented().contains_words(words, true) ||
            short_name.get_unaccented().contains_words(words, true);

@@ -556,8 +556,11 @@ void NATION::set_squad_pool_figure(int32_t group, int32_t list, int16_t value)
 
 bool NATION::matches_search_text(const RAW_STRING &text) const
 {
-    return long_name.contains_words(text, true) || short_name.contains_words(text, true) ||
-           three_letter_code.contains_words(text, true) || nationality.contains_words(text, true);
+    // The searcher types without accents; a name keeps its own until it is compared.
+    return long_name.get_unaccented().contains_words(text, true) ||
+           short_name.get_unaccented().contains_words(text, true) ||
+           three_letter_code.get_unaccented().contains_words(text, true) ||
+           nationality.get_unaccented().contains_words(text, true);
 }
 
 bool NATION::is_on_callup_list(const PERSON *person) const

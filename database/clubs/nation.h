@@ -130,7 +130,8 @@ public:
     ARRAY<STORED_REFERENCE<PERSON>, uint8_t> &get_squad_pool(int32_t group, int32_t list);
     int16_t get_squad_pool_figure(int32_t group, int32_t list) const;
     void set_squad_pool_figure(int32_t group, int32_t list, int16_t value);
-    // Every word of the text, in any case, in one of its names, its code or its adjective.
+    // Every word of the text, in any case, in one of its names, its code or its adjective,
+    // accents taken off them.
     bool matches_search_text(const RAW_STRING &text) const;
     ARRAY<STORED_REFERENCE<PERSON>, int16_t> &get_callup_list() { return callup_list; }
     bool is_on_callup_list(const PERSON *person) const;

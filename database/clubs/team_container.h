@@ -312,7 +312,7 @@ public:
     // The players of every side the test accepts; every player without a test.
     int16_t count_players_matching(bool (*test)(PLAYER *player, const CLUB *club)) const;
     // The words in the long name, else the short name, accents taken off.
-    bool matches_name(const RAW_STRING &words) const;
+    bool matches_search_text(const RAW_STRING &words) const;
     bool is_basque_club() const;
     // A player's job (bit 0) needs a player, and at a Basque club the Basque nationality.
     bool accepts_person(const PERSON *person, uint8_t job) const;

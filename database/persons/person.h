@@ -301,7 +301,7 @@ public:
 
     // True when every blank-separated word of the search occurs, ignoring case, in his
     // name (default style) with its accents taken off.
-    bool name_matches(const RAW_STRING &search) const;
+    bool matches_search_text(const RAW_STRING &search) const;
 
     // How others judge him. A nation's bloc rule lets its bloc partners count as home.
     bool is_foreign_to_nation(const NATION *nation, bool bloc_rule) const;

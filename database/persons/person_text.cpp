@@ -126,7 +126,7 @@ uint8_t PERSON::get_text(RAW_STRING &output, const char *format) const
     return 0;
 }
 
-bool PERSON::name_matches(const RAW_STRING &search) const
+bool PERSON::matches_search_text(const RAW_STRING &search) const
 {
     RAW_STRING name;
     get_text(name, "");

@@ -432,9 +432,9 @@ TEST(CompRecord, CopyTakesEveryValueButThePlaceAndId)
     // The running competition's level is its own; the record's stays the record's.
     EXPECT_EQ(running.get_level(), 2);
     EXPECT_EQ(running.get_league_level(), 0);
-    EXPECT_TRUE(running.matches_text(RAW_STRING("valley league")));
-    EXPECT_TRUE(running.matches_text(RAW_STRING("u21")));
-    EXPECT_FALSE(running.matches_text(RAW_STRING("valley cup")));
+    EXPECT_TRUE(running.matches_search_text(RAW_STRING("valley league")));
+    EXPECT_TRUE(running.matches_search_text(RAW_STRING("u21")));
+    EXPECT_FALSE(running.matches_search_text(RAW_STRING("valley cup")));
 }
 
 TEST(CompRecord, NamesByValueGoToTheClientsRecordOfThatId)

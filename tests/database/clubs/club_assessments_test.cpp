@@ -337,10 +337,10 @@ TEST_F(ClubAssessments, NamesMatchWithoutTheirAccents)
 {
     club.long_name.assign_text("Club Atl\xE9tico Nordico");
     club.short_name.assign_text("Bilb\xE3o");
-    EXPECT_TRUE(club.matches_name(RAW_STRING("atletico")));
-    EXPECT_TRUE(club.matches_name(RAW_STRING("nordico club")));
-    EXPECT_TRUE(club.matches_name(RAW_STRING("bilbao")));
-    EXPECT_FALSE(club.matches_name(RAW_STRING("real")));
+    EXPECT_TRUE(club.matches_search_text(RAW_STRING("atletico")));
+    EXPECT_TRUE(club.matches_search_text(RAW_STRING("nordico club")));
+    EXPECT_TRUE(club.matches_search_text(RAW_STRING("bilbao")));
+    EXPECT_FALSE(club.matches_search_text(RAW_STRING("real")));
 }
 
 TEST_F(ClubAssessments, WhomTheClubNotices)

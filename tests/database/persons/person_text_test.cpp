@@ -136,5 +136,5 @@ TEST(PersonText, TheNameSearchIgnoresCaseAndAccents)
         bool found;
     } cases[] = {{"ab cde", true}, {"CDEF", true}, {"ab x", false}, {"", false}};
     for (const auto &c : cases)
-        EXPECT_EQ(person.name_matches(RAW_STRING(c.search)), c.found) << c.search;
+        EXPECT_EQ(person.matches_search_text(RAW_STRING(c.search)), c.found) << c.search;
 }
