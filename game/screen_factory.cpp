@@ -5,10 +5,13 @@
 #include "game/screen_handler.h"
 #include "game_screens/add_manager_screen.h"
 #include "game_screens/comp_screen.h"
+#include "game_screens/club_list_screen.h"
 #include "game_screens/comp_screen_server.h"
 #include "game_screens/contract_offer_screen.h"
 #include "game_screens/contract_offer_server.h"
 #include "game_screens/credits_screen.h"
+#include "game_screens/db_search_screen.h"
+#include "game_screens/fifa_rankings_screen.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/notes_list_screen.h"
@@ -88,6 +91,12 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             MANAGER_OPTIONS_SCREEN::server_receive(*message, *request);
         if (screen_id == PERSON_COMPARE_SCREEN::screen_id && request->request_code >= 0)
             PERSON_COMPARE_SCREEN::server_receive(*message, *request);
+        if (screen_id == DB_SEARCH_SCREEN::screen_id && request->request_code >= 0)
+            handle_db_search_request(*message, *request);
+        if (screen_id == CLUB_LIST_SCREEN::screen_id && request->request_code >= 0)
+            handle_club_list_request(*message, *request);
+        if (screen_id == FIFA_RANKINGS_SCREEN::screen_id && request->request_code >= 0)
+            handle_fifa_rankings_request(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -139,6 +148,14 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == COMMUNITY_INFO_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new COMMUNITY_INFO_SCREEN(*message)
                                                       : new COMMUNITY_INFO_SCREEN());
+        if (screen_id == DB_SEARCH_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new DB_SEARCH_SCREEN(*message) : new DB_SEARCH_SCREEN());
+        if (screen_id == FIFA_RANKINGS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(new FIFA_RANKINGS_SCREEN());
+        if (screen_id == CLUB_LIST_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new CLUB_LIST_SCREEN(*message)
+                                                      : new CLUB_LIST_SCREEN(club_list_categories::league_clubs,
+                                                                             nullptr, nullptr));
         return 0;
     default:
         return 0;

@@ -10,6 +10,7 @@
 #include "game_panels/action_button.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/dialogs/date_dialog.h"
+#include "game_screens/club_list_screen.h"
 #include "game_screens/find_nation.h"
 #include "kernel/process.h"
 #include "widgets/arrange_attachment.h"
@@ -552,15 +553,20 @@ void ADD_MANAGER_SCREEN::choose_team(EVENT &event)
             club->get_text(name, "short");
         if (TABLE *team = find_table(*this, team_table_id))
             team->set_child_property(team_popup_id, WIDGET::text_key, TYPED_VALUE::construct_string(name));
+        return;
     }
-    // "Choose Other..." opens the club list, which is still to come.
+    // "Choose Other...": the clubs a new manager may take, where he opens one and picks it.
+    goto_screen(new CLUB_LIST_SCREEN(club_list_categories::playable_clubs, default_nation, nullptr));
 }
 
 void ADD_MANAGER_SCREEN::choose_favourite_club(EVENT &event)
 {
     const int32_t id = event.get_value(WIDGET::id_key).get_long();
-    if (id == 0)
-        return; // "Choose From List..." opens the club list, which is still to come.
+    if (id == 0) {
+        // "Choose From List...": every club of the world to pick the favourite from.
+        goto_screen(new CLUB_LIST_SCREEN(club_list_categories::world_clubs, default_nation, nullptr));
+        return;
+    }
     data.favourite_club_id = id;
     data.favourite_club = id == NEW_MANAGER_DATA::no_favourite_club ? nullptr : find_club_by_id(id);
 }

@@ -5,11 +5,14 @@
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "game_screens/club_list_screen.h"
 #include "game_screens/comp_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/person_screen.h"
@@ -72,6 +75,8 @@ constexpr uint32_t status_screen_id = 6;
 constexpr uint32_t credits_screen_id = 3;
 constexpr uint32_t community_info_screen_id = 61;
 constexpr uint32_t preferences_screen_id = 23;
+constexpr uint32_t quick_search_screen_id = 37;
+constexpr uint32_t world_ranking_screen_id = 40;
 
 PERSON *event_person(const EVENT &event)
 {
@@ -358,11 +363,8 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("CONF"):
     case code_of("CPLY"):
     case code_of("CUNT"):
-    case code_of("DBSR"):
     case code_of("FAME"):
-    case code_of("FFRK"):
     case code_of("JOBS"):
-    case code_of("NACL"):
     case code_of("NEWS"):
     case code_of("NOTE"):
     case code_of("PLSE"):
@@ -374,6 +376,25 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("hlpa"):
         HELP_DIALOG::open_for_screen(this);
         return true;
+    case code_of("DBSR"):
+        open_screen(quick_search_screen_id);
+        return true;
+    case code_of("FFRK"):
+        open_screen(world_ranking_screen_id);
+        return true;
+    case code_of("NACL"): {
+        DATABASE *database = get_database();
+        const auto record_at = [&](uint32_t key, int32_t table_id) -> DATABASE_RECORD * {
+            const DATABASE_TABLE *table = database ? database->get_table(table_id) : nullptr;
+            const int32_t index = event.has_property(key) ? event.get_value(key).get_long() : -1;
+            return table && index >= 0 && index < table->get_count() ? table->get_record(index) : nullptr;
+        };
+        const uint32_t category = event.has_property(code_of("mode")) ? event.get_value(code_of("mode")).get_unsigned_long()
+                                                                      : club_list_categories::league_clubs;
+        goto_screen(new CLUB_LIST_SCREEN(category, dynamic_cast<NATION *>(record_at(nation_key, table_ids::nations)),
+                                         dynamic_cast<CONTINENT *>(record_at(continue_key, table_ids::continents))));
+        return true;
+    }
     default:
         return SCREEN::handle_action(action, event);
     }

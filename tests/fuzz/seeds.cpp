@@ -5041,6 +5041,109 @@ SEEDS send_news_requests_seeds()
     };
 }
 
+// ---- quick_search: a run of the quick search's requests (selector bit 1 the people
+// request, bit 2 another client) and of replies for the screen (bit 0; bit 1 the people
+// reply), each with a length byte before its body.
+
+SEEDS quick_search_seeds()
+{
+    const auto item = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    // Clubs of the first nation, every club's name given.
+    BYTE_STREAM clubs;
+    RAW_STRING("::x").pack(clubs);
+    clubs.write_long(-1);
+    clubs.write_long(1);
+    clubs.write_short(0);
+    clubs.write_long(-1);
+    // The people of no club, of two nations.
+    BYTE_STREAM people;
+    RAW_STRING("a:no club::").pack(people);
+    RAW_STRING("").pack(people);
+    people.write_long(1);
+    people.write_long(-1);
+    people.write_long(2);
+    people.write_short(0);
+    people.write_short(1);
+    people.write_long(0);
+    BYTE_STREAM huge;
+    RAW_STRING("h").pack(huge);
+    huge.write_long(10000000);
+    BYTE_STREAM club_reply;
+    club_reply.write_long(2);
+    club_reply.write_long(10);
+    club_reply.write_short(-1);
+    club_reply.write_long(99);
+    club_reply.write_short(0);
+    club_reply.write_char(0);
+    club_reply.write_char(0);
+    BYTE_STREAM people_reply;
+    people_reply.write_long(1);
+    people_reply.write_long(0);
+    people_reply.write_char(1);
+    people_reply.write_long(20);
+    people_reply.write_short(1);
+    people_reply.write_char(0);
+    return {
+        item(0, clubs) + item(0, clubs) + item(2, people) + item(6, people) + item(0, huge),
+        item(1, club_reply) + item(3, people_reply) + item(3, huge),
+    };
+}
+
+// ---- club_list: a run of the club list's requests and of replies for the screen
+// (selector bit 0, the screen's category in bits 4-7), each with a length byte before its
+// body.
+
+SEEDS club_list_seeds()
+{
+    const auto item = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    BYTE_STREAM request;
+    request.write_long(3);
+    NATION_FILTER().pack(request);
+    request.write_short(0);
+    request.write_char(0xFF);
+    BYTE_STREAM majors;
+    majors.write_long(2);
+    NATION_FILTER().pack(majors);
+    majors.write_short(-1);
+    majors.write_char(0);
+    BYTE_STREAM reply;
+    reply.write_long(0);
+    reply.write_short(-1);
+    return {
+        item(0, request) + item(0, majors),
+        item(1, reply) + item(0x31, reply),
+    };
+}
+
+// ---- world_ranking: a run of the ranking's replies for the screen (selector bit 0) and
+// of its requests, each with a length byte before its body.
+
+SEEDS world_ranking_seeds()
+{
+    const auto item = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    BYTE_STREAM reply;
+    reply.write_char(0);
+    reply.write_short(1);
+    reply.write_short(500);
+    reply.write_char(1);
+    reply.write_char(0);
+    reply.write_short(2);
+    reply.write_short(500);
+    BYTE_STREAM cut;
+    cut.write_char(0);
+    cut.write_short(1);
+    return {item(0, BYTE_STREAM()) + item(1, reply) + item(1, cut)};
+}
+
 // ---- select_team: a run of the team choice's list requests (a nation reference, 16-bit,
 // and a competition reference as messages carry it) and of reply chunks for the screen
 // (selector bit 0; bit 1 the first chunk), each with a length byte before its body.
@@ -6221,6 +6324,9 @@ int main(int argc, char **argv)
         {"availability_report", availability_report_seeds},
         {"send_news_requests", send_news_requests_seeds},
         {"select_team", select_team_seeds},
+        {"quick_search", quick_search_seeds},
+        {"club_list", club_list_seeds},
+        {"world_ranking", world_ranking_seeds},
         {"add_manager_requests", add_manager_requests_seeds},
         {"manager_manager_file", manager_manager_file_seeds},
         {"fine_file", fine_file_seeds},
