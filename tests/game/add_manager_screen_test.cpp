@@ -18,6 +18,7 @@
 #include "game/widget_classes.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "game_screens/add_manager_screen.h"
+#include "game_screens/club_list_screen.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
@@ -709,4 +710,45 @@ TEST_F(AddManager, ProfilesKeepTheTenNewestManagersWithoutTheirPasswords)
                                  RAW_STRING(std::to_string(QV_SHORT_DATE(400, 1970).get_value()).c_str())));
     later.load_profiles();
     EXPECT_FALSE(later.get_profiles().front()->has_date_of_birth());
+}
+
+namespace {
+
+// The form, keeping the screen it would go to instead of going there.
+class GOING_FORM : public ADD_MANAGER_SCREEN
+{
+public:
+    bool handle_event(uint32_t type, EVENT &event) override
+    {
+        if (type != goto_type)
+            return ADD_MANAGER_SCREEN::handle_event(type, event);
+        gone_to.reset(static_cast<SCREEN *>(event.get_pointer(screen_key)));
+        return true;
+    }
+    std::unique_ptr<SCREEN> gone_to;
+};
+
+} // namespace
+
+TEST(AddManagerForm, ChooseOtherOpensTheClubsToTakeAndChooseFromListEveryClubOfTheWorld)
+{
+    const struct
+    {
+        bool team;
+        uint32_t category;
+    } cases[] = {{true, club_list_categories::playable_clubs}, {false, club_list_categories::world_clubs}};
+    for (const auto &c : cases) {
+        GOING_FORM form;
+        ACTION_EVENT chosen(c.team ? ADD_MANAGER_SCREEN::team_action : ADD_MANAGER_SCREEN::favourite_action);
+        chosen.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(0));
+        if (c.team)
+            form.choose_team(chosen);
+        else
+            form.choose_favourite_club(chosen);
+        auto *list = dynamic_cast<CLUB_LIST_SCREEN *>(form.gone_to.get());
+        ASSERT_NE(list, nullptr) << c.category;
+        EXPECT_EQ(list->get_category(), c.category);
+        EXPECT_EQ(list->get_nation(), form.get_default_nation());
+        EXPECT_EQ(form.get_data().team_id, NEW_MANAGER_DATA::no_team) << "nothing is chosen yet";
+    }
 }
