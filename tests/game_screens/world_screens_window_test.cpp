@@ -22,6 +22,7 @@
 #include "game_screens/db_search_screen.h"
 #include "game_screens/fifa_rankings_screen.h"
 #include "game_screens/global_screen.h"
+#include "game_screens/person_screen.h"
 #include "game_screens/team_screen.h"
 #include "kernel/kernel.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
@@ -183,7 +184,22 @@ TEST_F(WorldScreensWindow, TheQuickSearchTheClubListAndTheRankingOpenFromTheirAc
     EXPECT_EQ(results->count_data_rows(), int32_t(quick->get_people_results().size()));
     EXPECT_TRUE(write_png(offscreen.temp.path / "quick_search_people.png", *offscreen.window));
 
-    // The clubs kind: part of the club's name and the Search button.
+    // A click on his button opens his person screen.
+    int32_t his_row = -1;
+    for (int32_t i = 0; i < int32_t(quick->get_people_results().size()); ++i)
+        if (quick->get_people_results()[std::size_t(i)].person == player)
+            his_row = i;
+    ASSERT_GE(his_row, 0);
+    click(results->get_cell(0, his_row));
+    auto *profile = dynamic_cast<PERSON_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->get_person(), player);
+
+    // The clubs kind of a new quick search: part of the club's name and the Search button.
+    profile->handle_action(code("DBSR"), search);
+    settle();
+    quick = dynamic_cast<DB_SEARCH_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(quick, nullptr);
     ACTION_EVENT clubs(GLOBAL_SCREEN::sub_option_action);
     clubs.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(DB_SEARCH_SCREEN::clubs_kind));
     quick->handle_action(GLOBAL_SCREEN::sub_option_action, clubs);
