@@ -4,6 +4,7 @@
 #include "foundation/select_screen_info.h"
 #include "game/screen_handler.h"
 #include "game_screens/add_manager_screen.h"
+#include "game_screens/chat_screen.h"
 #include "game_screens/comp_screen.h"
 #include "game_screens/club_list_screen.h"
 #include "game_screens/comp_screen_server.h"
@@ -89,6 +90,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             PERSON_SCREEN::server_receive(*message, *request);
         if (screen_id == MANAGER_OPTIONS_SCREEN::screen_id && request->request_code >= 0)
             MANAGER_OPTIONS_SCREEN::server_receive(*message, *request);
+        if (screen_id == CHAT_SCREEN::screen_id && request->request_code >= 0)
+            CHAT_SCREEN::server_receive(*message, *request);
         if (screen_id == PERSON_COMPARE_SCREEN::screen_id && request->request_code >= 0)
             PERSON_COMPARE_SCREEN::server_receive(*message, *request);
         if (screen_id == DB_SEARCH_SCREEN::screen_id && request->request_code >= 0)
@@ -143,6 +146,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new NOTES_SCREEN(static_cast<PERSON *>(nullptr)));
         if (screen_id == NOTES_LIST_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new NOTES_LIST_SCREEN(*message) : new NOTES_LIST_SCREEN());
+        if (screen_id == CHAT_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new CHAT_SCREEN(*message) : new CHAT_SCREEN());
         if (screen_id == CREDITS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CREDITS_SCREEN(*message) : new CREDITS_SCREEN());
         if (screen_id == COMMUNITY_INFO_SCREEN::screen_id)

@@ -73,6 +73,7 @@ constexpr int32_t match_window_state = -7;
 
 constexpr uint32_t status_screen_id = 6;
 constexpr uint32_t credits_screen_id = 3;
+constexpr uint32_t chat_screen_id = 16;
 constexpr uint32_t community_info_screen_id = 61;
 constexpr uint32_t preferences_screen_id = 23;
 constexpr uint32_t quick_search_screen_id = 37;
@@ -346,6 +347,9 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("GETA"):
         open_person_actions(event);
         return true;
+    case code_of("CHAT"):
+        open_screen(chat_screen_id);
+        return true;
     case code_of("CRED"):
         open_screen(credits_screen_id);
         return true;
@@ -359,7 +363,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     // The screens and dialogs below arrive with their own classes; until then the code is
     // taken and nothing opens.
     case code_of("ADDM"):
-    case code_of("CHAT"):
     case code_of("CONF"):
     case code_of("CPLY"):
     case code_of("CUNT"):

@@ -64,6 +64,8 @@ public:
     // -1 for an index outside the channels or a channel without a window.
     int16_t get_channel_window(int32_t index) const;
 
+    // The channel the chat screen joins and leaves; -1 while none is chosen.
+    int32_t get_current_channel() const { return current_channel; }
     const RAW_STRING &get_full_name() const { return full_name; }
     int32_t get_server_count() const { return servers.get_count(); }
     IRCM_SERVER *get_server(int32_t index) const { return servers.get(index); }
@@ -77,6 +79,7 @@ private:
     void clear_lists();
 
     RAW_STRING full_name;
+    int32_t current_channel = -1;
     DEL_ARRAY<IRCM_SERVER *, int32_t> servers;
     DEL_ARRAY<IRCM_CHANNEL *, int32_t> channels;
 };

@@ -5144,6 +5144,62 @@ SEEDS world_ranking_seeds()
     return {item(0, BYTE_STREAM()) + item(1, reply) + item(1, cut)};
 }
 
+// ---- chat_requests: a run of the chat screen's requests, each a selector byte (the low two
+// bits the code: refresh, line, closing, another; bit 4 an unknown window), a length byte
+// and the body: a person reference (32-bit index and kind byte), then the refresh's flag
+// byte or the line's text.
+
+SEEDS chat_requests_seeds()
+{
+    const auto request = [](uint8_t selector, int32_t person, const char *text, uint8_t flag) {
+        BYTE_STREAM bytes;
+        bytes.write_long(person);
+        bytes.write_char(0);
+        if (text)
+            RAW_STRING(text).pack(bytes);
+        else
+            bytes.write_char(flag);
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    return {
+        request(0, 0, nullptr, 0) + request(1, 0, "Morning all", 0) + request(2, 0, nullptr, 0),
+        request(0, 0, nullptr, 1) + request(1, 1, "\x01Link\x02 not mine", 0) + request(0x11, 0, "Unknown", 0) +
+            request(3, 0, nullptr, 0) + request(1, 0, "", 0),
+    };
+}
+
+// ---- chat_replies: a selector byte (bit 0 the managers list), then the reply's body: the
+// clear flag byte, then lines (a more byte, a text, a person reference) until a zero more
+// byte, or managers (a person reference, then two team references) until a null person.
+
+SEEDS chat_replies_seeds()
+{
+    BYTE_STREAM lines;
+    lines.write_char(1);
+    for (int32_t i = 0; i < 3; ++i) {
+        lines.write_char(1);
+        RAW_STRING(i == 1 ? "" : "Hello").pack(lines);
+        lines.write_long(i == 2 ? -1 : 0);
+        lines.write_char(0);
+    }
+    lines.write_char(0);
+    BYTE_STREAM managers;
+    managers.write_char(1);
+    for (int32_t i = 0; i < 2; ++i) {
+        managers.write_long(1 - i);
+        managers.write_char(0);
+        managers.write_long(-1);
+        managers.write_long(-1);
+    }
+    managers.write_long(-1);
+    managers.write_char(0);
+    return {
+        std::string(1, '\0') + std::string(lines.bytes.begin(), lines.bytes.end()),
+        std::string(1, '\1') + std::string(managers.bytes.begin(), managers.bytes.end()),
+    };
+}
+
 // ---- select_team: a run of the team choice's list requests (a nation reference, 16-bit,
 // and a competition reference as messages carry it) and of reply chunks for the screen
 // (selector bit 0; bit 1 the first chunk), each with a length byte before its body.
@@ -6323,6 +6379,8 @@ int main(int argc, char **argv)
         {"tactic_requests", tactic_requests_seeds},
         {"availability_report", availability_report_seeds},
         {"send_news_requests", send_news_requests_seeds},
+        {"chat_requests", chat_requests_seeds},
+        {"chat_replies", chat_replies_seeds},
         {"select_team", select_team_seeds},
         {"quick_search", quick_search_seeds},
         {"club_list", club_list_seeds},
