@@ -15,6 +15,7 @@
 #include "game_screens/club_list_screen.h"
 #include "game_screens/comp_screen.h"
 #include "game_screens/manager_options_screen.h"
+#include "game_screens/manager_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/team_screen.h"
 #include "screen_framework/screen_settings.h"
@@ -48,6 +49,7 @@ constexpr uint32_t folder_key = code_of("sfol");
 constexpr uint32_t title_text_key = code_of("titl");
 constexpr uint32_t date_key = code_of("date");
 constexpr uint32_t nation_key = code_of("natn");
+constexpr uint32_t club_key = code_of("club");
 constexpr uint32_t comp_stage_key = code_of("cmsn");
 constexpr uint32_t comp_sub_key = code_of("cssn");
 
@@ -356,6 +358,14 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("INFO"):
         open_screen(community_info_screen_id);
         return true;
+    case code_of("CONF"): {
+        const TYPED_VALUE &club = event.get_value(club_key);
+        goto_screen(new MANAGER_SCREEN(club.get_type() == TYPED_VALUE::type_pointer
+                                           ? static_cast<CLUB *>(club.get_pointer())
+                                           : nullptr,
+                                       event_team(event)));
+        return true;
+    }
     case code_of("MANO"):
         if (TEAM_BASE *team = event_team(event))
             goto_screen(new MANAGER_OPTIONS_SCREEN(team));
@@ -363,7 +373,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     // The screens and dialogs below arrive with their own classes; until then the code is
     // taken and nothing opens.
     case code_of("ADDM"):
-    case code_of("CONF"):
     case code_of("CPLY"):
     case code_of("CUNT"):
     case code_of("FAME"):

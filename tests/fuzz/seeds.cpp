@@ -28,6 +28,7 @@
 #include "game_screens/comp_screen_server.h"
 #include "game_screens/contract_offer_server.h"
 #include "game_screens/manager_options_screen.h"
+#include "game_screens/manager_screen.h"
 #include "game_screens/person_actions.h"
 #include "game_screens/person_compare_screen.h"
 #include "game_screens/person_screen_server.h"
@@ -2250,6 +2251,41 @@ SEEDS manager_options_form_seeds()
     state.write(reply);
     state.write(reply);
     seeds.push_back(std::string(1, '\1') + bytes_of(reply));
+    return seeds;
+}
+
+// ---- team_answer_screens: a confidence request (first byte 2: code 1), a reply (first
+// byte 1) and the history's arguments (first byte 3), of the fuzz world's first club.
+
+SEEDS team_answer_screens_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const auto bytes_of = [](const QVOS_MSG &message) {
+        return std::string(reinterpret_cast<const char *>(message.get_body()), size_t(message.get_length()));
+    };
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    TEAM_BASE *team = teams && teams->get_count() > 0 ? dynamic_cast<TEAM_BASE *>(teams->get_record(0)) : nullptr;
+    CLUB *club = team ? team->get_club() : nullptr;
+    const auto arguments = [&](QVOS_MSG &message) {
+        DATABASE::write_club_reference(club, message);
+        DATABASE::write_team_reference(team, message, 0, false);
+        message.write_long(0);
+        message.write_char(0);
+    };
+    SEEDS seeds;
+    QVOS_MSG request;
+    arguments(request);
+    seeds.push_back(std::string(1, '\2') + bytes_of(request));
+    QVOS_MSG reply;
+    BOARD_REPORT report;
+    report.club = club;
+    report.write(reply);
+    DATABASE::write_club_reference(club, reply);
+    DATABASE::write_team_reference(team, reply, 0, false);
+    reply.write_char(1);
+    seeds.push_back(std::string(1, '\1') + bytes_of(reply));
+    seeds.push_back(std::string(1, '\3') + bytes_of(request));
     return seeds;
 }
 
@@ -6320,6 +6356,7 @@ int main(int argc, char **argv)
         {"comp_screen", comp_screen_seeds},
         {"contract_offer_form", contract_offer_form_seeds},
         {"manager_options_form", manager_options_form_seeds},
+        {"team_answer_screens", team_answer_screens_seeds},
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
