@@ -36,6 +36,8 @@
 #include "widgets/widget_flags.h"
 
 #include <SDL2/SDL.h>
+#include "game_screen_window.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,14 +125,10 @@ protected:
         return nullptr;
     }
 
-    struct WINDOW
+    struct WINDOW : GAME_SCREEN_WINDOW
     {
-        WINDOW()
+        WINDOW() : GAME_SCREEN_WINDOW(true)
         {
-            scan_base_folders();
-            SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
-            first = new STAGED_SCREEN;
-            offscreen.open(first, 800, 600);
             // The game knows a window, and what it shows, by its requests; the window
             // knows its manager as the game's client state gives him.
             set_client_tracking(true);
@@ -138,28 +136,12 @@ protected:
             own.club_team = side;
             kept_human = get_client_game_state().own_human;
             get_client_game_state().own_human = &own;
-            kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
-            server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-            if (server) {
-                served = server->get_screen_factory();
-                server->set_screen_factory(create_screen);
-            }
             settle();
         }
         ~WINDOW()
         {
-            if (server)
-                server->set_screen_factory(served);
             set_client_tracking(false);
             get_client_game_state().own_human = kept_human;
-        }
-        void settle()
-        {
-            for (int32_t i = 0; i < 6; ++i) {
-                offscreen.step();
-                if (kernel)
-                    kernel->tick();
-            }
         }
         WATCHED_CHAT *open()
         {
@@ -176,11 +158,6 @@ protected:
         }
         CLIENT_HUMAN own;
         CLIENT_HUMAN *kept_human = nullptr;
-        OFFSCREEN_WINDOW offscreen;
-        STAGED_SCREEN *first = nullptr;
-        KERNEL *kernel = nullptr;
-        SCREEN_SERVER *server = nullptr;
-        SCREEN_FACTORY served = nullptr;
     };
 
     static std::unique_ptr<TINY_WORLD> world;

@@ -48,6 +48,8 @@
 #include "widgets/selection_list.h"
 #include "widgets/table.h"
 
+#include "game_screen_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -443,23 +445,13 @@ TEST_F(CompScreen, AReplyForAnotherCompetitionIsReadNoFurtherThanItsView)
 
 TEST_F(CompScreen, ALinkOpensTheTableAndTheViewsShowTheirDaysInTheirPanel)
 {
-    OFFSCREEN_WINDOW offscreen;
-    scan_base_folders();
-    SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
-    offscreen.open(new STAGED_SCREEN, 1024, 768);
-    ASSERT_NE(offscreen.window, nullptr);
-    auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
-    auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-    ASSERT_NE(kernel, nullptr);
-    ASSERT_NE(server, nullptr);
-    const SCREEN_FACTORY served = server->get_screen_factory();
-    server->set_screen_factory(create_screen);
-    const auto settle = [&] {
-        for (int32_t i = 0; i < 4; ++i) {
-            offscreen.step();
-            kernel->tick();
-        }
-    };
+    // The kernel carries the window's requests to the game's own screens and the replies back.
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    ASSERT_NE(game_window.kernel, nullptr);
+    ASSERT_NE(game_window.server, nullptr);
+    OFFSCREEN_WINDOW &offscreen = game_window.offscreen;
+    const auto settle = [&] { game_window.settle(4); };
     settle();
 
     // A competition link on any screen.
@@ -586,5 +578,4 @@ TEST_F(CompScreen, ALinkOpensTheTableAndTheViewsShowTheirDaysInTheirPanel)
     EXPECT_EQ(cell_text(*ties, 5, 0), ":");
     EXPECT_EQ(cell_text(*ties, 5, 4), "v");
     EXPECT_TRUE(write_png(png_folder(offscreen) / "comp_cup.png", *offscreen.window));
-    server->set_screen_factory(served);
 }

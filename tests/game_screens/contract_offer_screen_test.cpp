@@ -49,6 +49,8 @@
 #include "widgets/table.h"
 #include "widgets/text.h"
 
+#include "game_screen_window.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,35 +144,9 @@ protected:
     static PLAYER *player(int32_t i) { return side->get_players().get(i).get(); }
 
     // The window, with the game's screen server answering it.
-    struct WINDOW
+    struct WINDOW : GAME_SCREEN_WINDOW
     {
-        WINDOW()
-        {
-            scan_base_folders();
-            SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
-            first = new STAGED_SCREEN;
-            offscreen.open(first, 800, 600);
-            kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
-            server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-            if (server) {
-                served = server->get_screen_factory();
-                server->set_screen_factory(create_screen);
-            }
-            settle();
-        }
-        ~WINDOW()
-        {
-            if (server)
-                server->set_screen_factory(served);
-        }
-        void settle()
-        {
-            for (int32_t i = 0; i < 6; ++i) {
-                offscreen.step();
-                if (kernel)
-                    kernel->tick();
-            }
-        }
+        WINDOW() : GAME_SCREEN_WINDOW(true) {}
         FORM *open(PERSON *person)
         {
             auto *form = new FORM(side, person, 0);
@@ -178,11 +154,6 @@ protected:
             settle();
             return SCREEN::get_current_screen() == form ? form : nullptr;
         }
-        OFFSCREEN_WINDOW offscreen;
-        STAGED_SCREEN *first = nullptr;
-        KERNEL *kernel = nullptr;
-        SCREEN_SERVER *server = nullptr;
-        SCREEN_FACTORY served = nullptr;
     };
 
     static std::unique_ptr<TINY_WORLD> world;

@@ -37,6 +37,8 @@
 #include "widgets/popup_button.h"
 #include "widgets/selection_list.h"
 
+#include "game_screen_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -114,34 +116,9 @@ protected:
         (helper.*step)(body);
     }
 
-    struct WINDOW
+    struct WINDOW : GAME_SCREEN_WINDOW
     {
-        WINDOW()
-        {
-            SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
-            first = new STAGED_SCREEN;
-            offscreen.open(first, 800, 600);
-            kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
-            server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-            if (server) {
-                served = server->get_screen_factory();
-                server->set_screen_factory(create_screen);
-            }
-            settle();
-        }
-        ~WINDOW()
-        {
-            if (server)
-                server->set_screen_factory(served);
-        }
-        void settle()
-        {
-            for (int32_t i = 0; i < 6; ++i) {
-                offscreen.step();
-                if (kernel)
-                    kernel->tick();
-            }
-        }
+        WINDOW() : GAME_SCREEN_WINDOW(false) {}
         // The game menu's action on a game screen.
         FORM *open_from_menu()
         {
@@ -154,11 +131,6 @@ protected:
             settle();
             return dynamic_cast<FORM *>(SCREEN::get_current_screen());
         }
-        OFFSCREEN_WINDOW offscreen;
-        STAGED_SCREEN *first = nullptr;
-        KERNEL *kernel = nullptr;
-        SCREEN_SERVER *server = nullptr;
-        SCREEN_FACTORY served = nullptr;
     };
 
     static std::unique_ptr<TINY_WORLD> world;

@@ -44,6 +44,8 @@
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
 
+#include "game_screen_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -140,34 +142,9 @@ protected:
         return nullptr;
     }
 
-    struct WINDOW
+    struct WINDOW : GAME_SCREEN_WINDOW
     {
-        WINDOW()
-        {
-            SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
-            first = new STAGED_SCREEN;
-            offscreen.open(first, 800, 600);
-            kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
-            server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-            if (server) {
-                served = server->get_screen_factory();
-                server->set_screen_factory(create_screen);
-            }
-            settle();
-        }
-        ~WINDOW()
-        {
-            if (server)
-                server->set_screen_factory(served);
-        }
-        void settle()
-        {
-            for (int32_t i = 0; i < 6; ++i) {
-                offscreen.step();
-                if (kernel)
-                    kernel->tick();
-            }
-        }
+        WINDOW() : GAME_SCREEN_WINDOW(false) {}
         // The game menu's action on a game screen, with the club and the team.
         CONFIDENCE *open_from_menu(CLUB *club, TEAM_BASE *team)
         {
@@ -181,11 +158,6 @@ protected:
             settle();
             return dynamic_cast<CONFIDENCE *>(SCREEN::get_current_screen());
         }
-        OFFSCREEN_WINDOW offscreen;
-        STAGED_SCREEN *first = nullptr;
-        KERNEL *kernel = nullptr;
-        SCREEN_SERVER *server = nullptr;
-        SCREEN_FACTORY served = nullptr;
     };
 
     CLIENT_HUMAN own;

@@ -3,6 +3,7 @@
 // builds; and, in a window on SDL's offscreen driver, a person link that opens it.
 #include "person_screen_game.h"
 
+#include "game_screen_window.h"
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "report_capture.h"
@@ -384,23 +385,13 @@ TEST_F(PersonScreen, TheStatisticsPanelAndTheHistoryTablesShowTheScreensData)
 
 TEST_F(PersonScreen, APersonLinkOpensTheScreenAndItsPagesSwitch)
 {
-    OFFSCREEN_WINDOW offscreen;
-    scan_base_folders();
-    SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
-    offscreen.open(new STAGED_SCREEN, 1024, 768);
-    ASSERT_NE(offscreen.window, nullptr);
-    auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
-    auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-    ASSERT_NE(kernel, nullptr);
-    ASSERT_NE(server, nullptr);
-    const SCREEN_FACTORY served = server->get_screen_factory();
-    server->set_screen_factory(create_screen);
-    const auto settle = [&] {
-        for (int32_t i = 0; i < 4; ++i) {
-            offscreen.step();
-            kernel->tick();
-        }
-    };
+    // The kernel carries the window's requests to the game's own screens and the replies back.
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    ASSERT_NE(game_window.kernel, nullptr);
+    ASSERT_NE(game_window.server, nullptr);
+    OFFSCREEN_WINDOW &offscreen = game_window.offscreen;
+    const auto settle = [&] { game_window.settle(4); };
     settle();
     auto *linking = new GLOBAL_SCREEN(0);
     SCREEN::get_current_screen()->goto_screen(linking);
@@ -446,7 +437,6 @@ TEST_F(PersonScreen, APersonLinkOpensTheScreenAndItsPagesSwitch)
     EXPECT_TRUE(screen->is_free_transfer_pending());
     EXPECT_EQ(screen->get_actions_menu()->count_items(), 0);
 
-    server->set_screen_factory(served);
     offscreen.close();
 }
 
@@ -485,23 +475,13 @@ TEST(PersonCompareMarks, DifferencesTakeTheirColourFootAndPositionMarks)
 
 TEST_F(PersonScreen, CompareWithSetsTwoPlayersSideBySide)
 {
-    OFFSCREEN_WINDOW offscreen;
-    scan_base_folders();
-    SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
-    offscreen.open(new STAGED_SCREEN, 1024, 768);
-    ASSERT_NE(offscreen.window, nullptr);
-    auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
-    auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-    ASSERT_NE(kernel, nullptr);
-    ASSERT_NE(server, nullptr);
-    const SCREEN_FACTORY served = server->get_screen_factory();
-    server->set_screen_factory(create_screen);
-    const auto settle = [&] {
-        for (int32_t i = 0; i < 4; ++i) {
-            offscreen.step();
-            kernel->tick();
-        }
-    };
+    // The kernel carries the window's requests to the game's own screens and the replies back.
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    ASSERT_NE(game_window.kernel, nullptr);
+    ASSERT_NE(game_window.server, nullptr);
+    OFFSCREEN_WINDOW &offscreen = game_window.offscreen;
+    const auto settle = [&] { game_window.settle(4); };
     settle();
     auto *linking = new GLOBAL_SCREEN(0);
     SCREEN::get_current_screen()->goto_screen(linking);
@@ -603,6 +583,5 @@ TEST_F(PersonScreen, CompareWithSetsTwoPlayersSideBySide)
     EXPECT_TRUE(!menu || menu->count_items() == 0);
     EXPECT_TRUE(write_png(png_folder(offscreen) / "person_compare_mixed.png", *offscreen.window));
 
-    server->set_screen_factory(served);
     offscreen.close();
 }

@@ -45,6 +45,8 @@
 #include "widgets/popup_button.h"
 #include "widgets/table.h"
 
+#include "game_screen_window.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -201,28 +203,14 @@ TEAM *TeamRecordsScreen::side = nullptr;
 
 TEST_F(TeamRecordsScreen, AClubsHistoryComesPageByPageThroughTheScreenServer)
 {
-    OFFSCREEN_WINDOW offscreen;
-    scan_base_folders();
-    SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
-    // The window's own screen client manager takes over from the driver's once the kernel
-    // has run; the records screen is gone to from the first screen then.
-    auto *first = new STAGED_SCREEN;
-    offscreen.open(first, 1024, 768);
-    ASSERT_NE(offscreen.window, nullptr);
-    // The kernel carries the requests to the game and the replies back.
-    auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
-    ASSERT_NE(kernel, nullptr);
-    // The driver serves no screens; this window's requests go to the game's factory.
-    auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-    ASSERT_NE(server, nullptr);
-    const SCREEN_FACTORY served = server->get_screen_factory();
-    server->set_screen_factory(create_screen);
-    const auto settle = [&] {
-        for (int32_t i = 0; i < 4; ++i) {
-            offscreen.step();
-            kernel->tick();
-        }
-    };
+    // The kernel carries the window's requests to the game's own screens and the replies back.
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    ASSERT_NE(game_window.kernel, nullptr);
+    ASSERT_NE(game_window.server, nullptr);
+    OFFSCREEN_WINDOW &offscreen = game_window.offscreen;
+    STAGED_SCREEN *first = game_window.first;
+    const auto settle = [&] { game_window.settle(4); };
     settle();
     auto *screen = new WATCHED_SCREEN(side);
     first->goto_screen(screen);
@@ -290,7 +278,6 @@ TEST_F(TeamRecordsScreen, AClubsHistoryComesPageByPageThroughTheScreenServer)
         EXPECT_EQ(again->get_entry(category), screen->get_entry(category)) << category;
     EXPECT_EQ(again->get_entry(records::competitions_category), records::domestic_leagues_entry);
     delete again;
-    server->set_screen_factory(served);
 }
 
 TEST_F(TeamRecordsScreen, ANationalSideIsOfferedWhatANationKeeps)
