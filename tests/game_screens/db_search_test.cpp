@@ -7,6 +7,7 @@
 #include "message_bytes.h"
 #include "tiny_managed_game.h"
 #include "tiny_world.h"
+#include "window_stand_in.h"
 
 #include "competitions/actual_comp.h"
 #include "database/clubs/nation.h"
@@ -49,35 +50,8 @@ using SCREEN_KIND = DB_SEARCH_SCREEN;
 
 constexpr uint32_t window_key = 1;
 
-struct REPLY
-{
-    int32_t code = 0;
-    BYTES body;
-};
+using REPLY = SCREEN_REPLY;
 
-// Process 2 in the window's place: the quick search's replies land here.
-class WINDOW_STAND_IN : public PROCESS
-{
-public:
-    WINDOW_STAND_IN() : PROCESS(process_ids::screen_client_manager) {}
-    void clear() override {}
-    int32_t tick() override { return tick_results::go_on; }
-    void receive_message(MESSAGE &message, uint8_t, int16_t) override
-    {
-        message.seek(0);
-        uint32_t key = 0;
-        uint32_t serial = 0;
-        uint32_t screen = 0;
-        REPLY reply;
-        if (!message.read_unsigned_long(key) || !message.read_unsigned_long(serial) ||
-            !message.read_unsigned_long(screen) || !message.read_long(reply.code) || screen != db_search::screen_id)
-            return;
-        for (uint8_t byte = 0; message.read_char(byte);)
-            reply.body.push_back(byte);
-        replies.push_back(reply);
-    }
-    std::vector<REPLY> replies;
-};
 
 // The screen as a window holds it: the requests it sends are kept, after the header.
 class READING_SCREEN : public DB_SEARCH_SCREEN
@@ -138,7 +112,7 @@ protected:
     {
         made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(1);
         if (made)
-            window = std::make_unique<WINDOW_STAND_IN>();
+            window = std::make_unique<WINDOW_STAND_IN>(db_search::screen_id);
     }
     static void TearDownTestSuite()
     {

@@ -6,6 +6,7 @@
 #include "message_bytes.h"
 #include "tiny_managed_game.h"
 #include "tiny_world.h"
+#include "window_stand_in.h"
 
 #include "competitions/actual_comp.h"
 #include "database/clubs/nation.h"
@@ -41,36 +42,8 @@ namespace codes = person_screen_codes;
 
 constexpr uint32_t human_window = 1;
 
-struct REPLY
-{
-    int32_t code = 0;
-    BYTES body;
-};
+using REPLY = SCREEN_REPLY;
 
-class WINDOW_STAND_IN : public PROCESS
-{
-public:
-    WINDOW_STAND_IN() : PROCESS(process_ids::screen_client_manager) {}
-    void clear() override {}
-    int32_t tick() override { return tick_results::go_on; }
-    void receive_message(MESSAGE &message, uint8_t, int16_t) override
-    {
-        message.seek(0);
-        uint32_t key = 0;
-        uint32_t serial = 0;
-        uint32_t screen = 0;
-        REPLY reply;
-        if (!message.read_unsigned_long(key) || !message.read_unsigned_long(serial) ||
-            !message.read_unsigned_long(screen) || !message.read_long(reply.code) ||
-            screen != this->screen)
-            return;
-        for (uint8_t byte = 0; message.read_char(byte);)
-            reply.body.push_back(byte);
-        replies.push_back(reply);
-    }
-    std::vector<REPLY> replies;
-    uint32_t screen = PERSON_SCREEN::screen_id;
-};
 
 // A reply read as the screen reads it.
 struct READ_REPLY
@@ -101,7 +74,7 @@ protected:
     {
         made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(1);
         if (made)
-            window = std::make_unique<WINDOW_STAND_IN>();
+            window = std::make_unique<WINDOW_STAND_IN>(PERSON_SCREEN::screen_id);
     }
     static void TearDownTestSuite()
     {
