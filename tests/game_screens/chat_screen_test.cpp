@@ -2,6 +2,7 @@
 // made of the tiny world with one human, Ann Lee: her requests go through the game's screen
 // server and its replies come back to the screen. The replies' lists are kept and bounded
 // as a client keeps them, and the game side passes on only a line of her own, cleaned.
+#include "club_side.h"
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "staged_screen.h"
@@ -91,7 +92,7 @@ PERSON *person_at(int32_t index)
 class ChatScreen : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(1); }
+    static void SetUpTestSuite() { made = make_tiny_managed_game(world, driver, side, first_club_side) && driver->continue_days(1); }
     static void TearDownTestSuite() { end_tiny_managed_game(world, driver); }
     void SetUp() override
     {
@@ -99,30 +100,6 @@ protected:
         set_console_server(false);
         register_toolkit_classes();
         register_widget_classes();
-    }
-    static ACTUAL_COMP *running_comp()
-    {
-        const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-        for (int32_t i = 0; i < comps->get_count(); ++i)
-            if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
-                return comp;
-        return nullptr;
-    }
-    // A first team of the running competition's nation that a new manager may take.
-    static TEAM *a_side()
-    {
-        ACTUAL_COMP *running = running_comp();
-        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-        for (int32_t i = 0; running && i < teams->get_count(); ++i) {
-            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                (running->get_nation() && team->get_nation() != running->get_nation()))
-                continue;
-            team->set_division(running);
-            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-                return team;
-        }
-        return nullptr;
     }
 
     struct WINDOW : GAME_SCREEN_WINDOW

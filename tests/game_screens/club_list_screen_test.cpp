@@ -2,6 +2,7 @@
 // screen factory as the screen server hands them on, the replies reach a stand-in for the
 // window's client manager and the screens read them as a window would. The game is the
 // tiny world made by the headless driver, with Ann Lee at a club's first team.
+#include "club_side.h"
 #include "message_bytes.h"
 #include "tiny_managed_game.h"
 #include "tiny_world.h"
@@ -115,7 +116,7 @@ class WorldLists : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(1);
+        made = make_tiny_managed_game(world, driver, side, first_club_side) && driver->continue_days(1);
         if (made)
             window = std::make_unique<WINDOW_STAND_IN>();
     }
@@ -133,26 +134,6 @@ protected:
         window->replies.clear();
     }
 
-    // A first team of a club of the running competition that a new manager may take.
-    static TEAM *a_side()
-    {
-        ACTUAL_COMP *running = nullptr;
-        const DATABASE_TABLE &comps = table(table_ids::competitions);
-        for (int32_t i = 0; i < comps.get_count() && !running; ++i)
-            if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps.get_record(i)); comp && comp->is_active(true))
-                running = comp;
-        const DATABASE_TABLE &teams = table(table_ids::teams);
-        for (int32_t i = 0; running && i < teams.get_count(); ++i) {
-            auto *team = dynamic_cast<TEAM *>(teams.get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                (running->get_nation() && team->get_nation() != running->get_nation()))
-                continue;
-            team->set_division(running);
-            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-                return team;
-        }
-        return nullptr;
-    }
 
     // The screen's last request answered, and the answer read by the screen.
     template <class SCREEN_KIND> static void answer(SCREEN_KIND &screen)

@@ -4,6 +4,7 @@
 // made by the headless driver, with Ann Lee at a club's first team; requests go through
 // the screen factory as the screen server hands them on and the replies reach a stand-in
 // for the window's client manager.
+#include "club_side.h"
 #include "message_bytes.h"
 #include "tiny_managed_game.h"
 #include "tiny_world.h"
@@ -110,7 +111,7 @@ class QuickSearch : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(1);
+        made = make_tiny_managed_game(world, driver, side, first_club_side) && driver->continue_days(1);
         if (made)
             window = std::make_unique<WINDOW_STAND_IN>(db_search::screen_id);
     }
@@ -128,26 +129,6 @@ protected:
         window->replies.clear();
     }
 
-    // A first team of a club of the running competition that a new manager may take.
-    static TEAM *a_side()
-    {
-        ACTUAL_COMP *running = nullptr;
-        const DATABASE_TABLE &comps = table(table_ids::competitions);
-        for (int32_t i = 0; i < comps.get_count() && !running; ++i)
-            if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps.get_record(i)); comp && comp->is_active(true))
-                running = comp;
-        const DATABASE_TABLE &teams = table(table_ids::teams);
-        for (int32_t i = 0; running && i < teams.get_count(); ++i) {
-            auto *team = dynamic_cast<TEAM *>(teams.get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                (running->get_nation() && team->get_nation() != running->get_nation()))
-                continue;
-            team->set_division(running);
-            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-                return team;
-        }
-        return nullptr;
-    }
     static SCREEN_SERVER *server()
     {
         return dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));

@@ -3,6 +3,7 @@
 // to what the form offers and opens only for her own club; in a window on SDL's offscreen
 // driver the form opens from the game menu's action, builds its panels and keeps the edits
 // of a form left without setting them.
+#include "club_side.h"
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "staged_screen.h"
@@ -52,7 +53,7 @@ using FORM = MANAGER_OPTIONS_SCREEN;
 class ManagerOptionsScreen : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(1); }
+    static void SetUpTestSuite() { made = make_tiny_managed_game(world, driver, side, first_club_side) && driver->continue_days(1); }
     static void TearDownTestSuite() { end_tiny_managed_game(world, driver); }
     void SetUp() override
     {
@@ -62,26 +63,6 @@ protected:
         register_widget_classes();
     }
 
-    // A first team a manager can take among the clubs of the running competition.
-    static TEAM *a_side()
-    {
-        const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-        ACTUAL_COMP *running = nullptr;
-        for (int32_t i = 0; !running && i < comps->get_count(); ++i)
-            if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
-                running = comp;
-        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-        for (int32_t i = 0; running && i < teams->get_count(); ++i) {
-            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                (running->get_nation() && team->get_nation() != running->get_nation()))
-                continue;
-            team->set_division(running);
-            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-                return team;
-        }
-        return nullptr;
-    }
     static TEAM *other_club_side()
     {
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);

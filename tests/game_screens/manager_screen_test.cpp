@@ -4,6 +4,7 @@
 // her and the league's teams; a club shown without a team, or a team of the restricted
 // league, offers no fund requests; a board request goes for her own club, whatever club is
 // shown, and a window without a manager changes nothing.
+#include "club_side.h"
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "staged_screen.h"
@@ -62,13 +63,13 @@ class ConfidenceScreen : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(1) && make_table();
+        made = make_tiny_managed_game(world, driver, side, first_club_side) && driver->continue_days(1) && make_table();
     }
     // The tiny world's leagues hold no table yet: the running competition gets one of
     // the first teams of its nation's clubs, Ann's among them, as the board reads it.
     static bool make_table()
     {
-        ACTUAL_COMP *running = running_comp();
+        ACTUAL_COMP *running = running_competition();
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
         ARRAY<TEAM *, int16_t> list;
         bool holds_side = false;
@@ -108,30 +109,6 @@ protected:
     }
     void TearDown() override { get_client_game_state().own_human = kept_human; }
 
-    static ACTUAL_COMP *running_comp()
-    {
-        const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-        for (int32_t i = 0; i < comps->get_count(); ++i)
-            if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
-                return comp;
-        return nullptr;
-    }
-    // A first team a manager can take among the clubs of the running competition.
-    static TEAM *a_side()
-    {
-        ACTUAL_COMP *running = running_comp();
-        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-        for (int32_t i = 0; running && i < teams->get_count(); ++i) {
-            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                (running->get_nation() && team->get_nation() != running->get_nation()))
-                continue;
-            team->set_division(running);
-            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-                return team;
-        }
-        return nullptr;
-    }
     static TEAM *other_club_side()
     {
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);

@@ -3,6 +3,7 @@
 // screen factory and the replies a stand-in for the window's client manager received.
 #pragma once
 
+#include "club_side.h"
 #include "message_bytes.h"
 #include "tiny_managed_game.h"
 #include "tiny_world.h"
@@ -72,7 +73,7 @@ class PERSON_SCREEN_GAME : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(1);
+        made = make_tiny_managed_game(world, driver, side, first_club_side) && driver->continue_days(1);
         if (made)
             window = std::make_unique<WINDOW_STAND_IN>(PERSON_SCREEN::screen_id);
     }
@@ -88,27 +89,6 @@ protected:
         window->replies.clear();
     }
 
-    // A first team with players, of a club of the running competition, that a new manager
-    // may take.
-    static TEAM *a_side()
-    {
-        const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-        ACTUAL_COMP *running = nullptr;
-        for (int32_t i = 0; i < comps->get_count() && !running; ++i)
-            if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
-                running = comp;
-        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-        for (int32_t i = 0; running && i < teams->get_count(); ++i) {
-            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                (running->get_nation() && team->get_nation() != running->get_nation()))
-                continue;
-            team->set_division(running);
-            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team) && team->get_players().get_count() > 0)
-                return team;
-        }
-        return nullptr;
-    }
     static HUMAN_NON_PLAYER *ann() { return PERSON::as_human_non_player(side->get_manager()); }
     static PERSON *a_player() { return side->get_players().get(0).get(); }
     // A member of staff who plays no part as a player.

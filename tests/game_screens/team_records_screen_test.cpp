@@ -6,6 +6,7 @@
 // competitions have come, each of its requests answered by the list before the data; a
 // national side's screen offers what a nation keeps; a page chosen before the screen is
 // ready asks nothing; the history builds the screen again as it was left.
+#include "club_side.h"
 #include "offscreen_window.h"
 #include "open_test_rules.h"
 #include "png_writer.h"
@@ -112,7 +113,7 @@ class TeamRecordsScreen : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(3);
+        made = make_tiny_managed_game(world, driver, side, first_club_side) && driver->continue_days(3);
         if (made)
             made = give_history();
     }
@@ -125,14 +126,6 @@ protected:
         register_widget_classes();
     }
 
-    static ACTUAL_COMP *running_comp()
-    {
-        const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-        for (int32_t i = 0; i < comps->get_count(); ++i)
-            if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
-                return comp;
-        return nullptr;
-    }
     // A league of the nation, else the running competition.
     static ACTUAL_COMP *a_league(const NATION *nation)
     {
@@ -141,23 +134,7 @@ protected:
             if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
                 comp && comp->get_nation() == nation && comp->get_type_code() == comp_types::top_league)
                 return comp;
-        return running_comp();
-    }
-    // A first team of a club of the running competition that a new manager may take.
-    static TEAM *a_side()
-    {
-        ACTUAL_COMP *running = running_comp();
-        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-        for (int32_t i = 0; running && i < teams->get_count(); ++i) {
-            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                (running->get_nation() && team->get_nation() != running->get_nation()))
-                continue;
-            team->set_division(running);
-            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-                return team;
-        }
-        return nullptr;
+        return running_competition();
     }
     // Last season's title and final place, a cup run and that season's records.
     static bool give_history()

@@ -2,6 +2,7 @@
 // driver, over a game the headless driver made of the tiny world: each is opened by its
 // global action, its requests go through the game's screen server and its replies come
 // back through the kernel, as in the program.
+#include "club_side.h"
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "tiny_managed_game.h"
@@ -72,7 +73,7 @@ class WorldScreensWindow : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        made = make_tiny_managed_game(world, driver, side, a_side) && driver->continue_days(1);
+        made = make_tiny_managed_game(world, driver, side, first_club_side) && driver->continue_days(1);
     }
     static void TearDownTestSuite() { end_tiny_managed_game(world, driver); }
     void SetUp() override
@@ -83,25 +84,6 @@ protected:
         register_widget_classes();
     }
 
-    static TEAM *a_side()
-    {
-        ACTUAL_COMP *running = nullptr;
-        const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-        for (int32_t i = 0; i < comps->get_count() && !running; ++i)
-            if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
-                running = comp;
-        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-        for (int32_t i = 0; running && i < teams->get_count(); ++i) {
-            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                (running->get_nation() && team->get_nation() != running->get_nation()))
-                continue;
-            team->set_division(running);
-            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-                return team;
-        }
-        return nullptr;
-    }
 
     static std::unique_ptr<TINY_WORLD> world;
     static std::unique_ptr<HEADLESS_GAME> driver;

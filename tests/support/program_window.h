@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scoped_variable.h"
+#include "club_side.h"
 #include "temp_folder.h"
 #include "text_helpers.h"
 
@@ -76,31 +77,6 @@ inline WIDGET *bar_child(uint32_t bar, uint32_t child)
     CONTAINER *root = SCREEN::get_global_panels();
     auto *holder = root ? dynamic_cast<CONTAINER *>(root->find_child(bar)) : nullptr;
     return holder ? holder->find_child(child) : nullptr;
-}
-
-// The first team of a club of the running league, which a new manager may take.
-inline TEAM *first_club_side()
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    ACTUAL_COMP *running_comp = nullptr;
-    for (int32_t i = 0; i < comps->get_count() && !running_comp; ++i)
-        if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
-            running_comp = comp;
-    if (!running_comp)
-        return nullptr;
-    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < teams->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-        // The world's clubs keep the divisions it gave them, which no rule group of the game
-        // runs: a human takes only a team of a running competition, so the side plays in it.
-        if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-            (running_comp->get_nation() && team->get_nation() != running_comp->get_nation()))
-            continue;
-        team->set_division(running_comp);
-        if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-            return team;
-    }
-    return nullptr;
 }
 
 // The opening screen asks for the saved game of that name in the folder, as its file

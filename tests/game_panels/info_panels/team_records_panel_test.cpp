@@ -2,6 +2,7 @@
 // the honours list, the league and cup histories, the records, the landmarks and a record
 // season by season, read from the bytes the game side writes or a test writes by hand,
 // and the popup the screen fills on a page's first reply.
+#include "club_side.h"
 #include "open_test_rules.h"
 #include "text_helpers.h"
 #include "tiny_managed_game.h"
@@ -79,7 +80,7 @@ public:
 class TeamRecordsPanel : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { made = make_tiny_managed_game(world, driver, side, a_side); }
+    static void SetUpTestSuite() { made = make_tiny_managed_game(world, driver, side, first_club_side); }
     static void TearDownTestSuite() { end_tiny_managed_game(world, driver); }
     void SetUp() override
     {
@@ -96,23 +97,6 @@ protected:
         SCREEN::make_no_screen_current();
     }
 
-    // A first team of a club placed in the running competition, which a new manager may
-    // take.
-    static TEAM *a_side()
-    {
-        ACTUAL_COMP *running = comp(0);
-        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-        for (int32_t i = 0; running && i < teams->get_count(); ++i) {
-            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                (running->get_nation() && team->get_nation() != running->get_nation()))
-                continue;
-            team->set_division(running);
-            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-                return team;
-        }
-        return nullptr;
-    }
 
     TEAM_RECORDS_PANEL *add_page(uint32_t page)
     {
