@@ -323,6 +323,8 @@ void BW4_MENUBAR_PANEL::build_sub_options(MENU_ITEM_SOURCE *source)
         properties.set_value(click_key, TYPED_VALUE::construct_property_list(click));
         properties.set_value(style_key, TYPED_VALUE::construct_long(item->get_value(MENU_ITEM::tick_key).get_long() == 1 ? 2 : 0));
         properties.set_value(disabled_key, TYPED_VALUE::construct_bool(off));
+        // The column's width, so a long option's name fits.
+        properties.set_value(WIDGET::width_key, TYPED_VALUE::construct_long(row->get_rectangle().width));
         row->create_child(MENU_OPTION_BUTTON::class_code, &properties);
     }
 }
