@@ -71,11 +71,10 @@ bool BW4_TITLEBAR_PANEL::get_property(uint32_t key, TYPED_VALUE &value) const
     return CONTAINER::get_property(key, value);
 }
 
-void BW4_TITLEBAR_PANEL::colour_texts(uint32_t key, const COLOUR &colour, bool all_texts)
+void BW4_TITLEBAR_PANEL::colour_texts(uint32_t key, const COLOUR &colour, int count)
 {
     WIDGET *texts[] = {section.get(*this), subtitle.get(*this), user.get(*this), team.get(*this), date.get(*this)};
-    const int count = all_texts ? 5 : 1;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && i < 5; ++i)
         if (texts[i] && texts[i]->get_bool_property(uses_colours_key))
             texts[i]->set_property(key, TYPED_VALUE::construct_colour(colour));
 }
@@ -148,10 +147,10 @@ bool BW4_TITLEBAR_PANEL::update_from_screen(const EVENT &event)
         const COLOUR outline =
             SCREEN::get_current_screen_property(outline_key, value) ? value.get_colour() : skin_text;
         if (update.wants(text_colour_key))
-            colour_texts(ink_key, ink, true);
-        // The title keeps the screen's colours; only a title too faint on the bar and on its
-        // own outline gets an outline that reads.
-        colour_texts(outline_key, COLOUR::legible_outline(ink, outline, skin.get_background_colour()), false);
+            colour_texts(ink_key, ink, 5);
+        // The title and its subtitle keep the screen's colours; only a text too faint on the
+        // bar and on its own outline gets an outline that reads.
+        colour_texts(outline_key, COLOUR::legible_outline(ink, outline, skin.get_background_colour()), 2);
     }
     if (update.wants(background_key)) {
         uint16_t tint = 0;

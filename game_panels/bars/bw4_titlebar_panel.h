@@ -39,8 +39,9 @@ public:
     bool update_from_screen(const EVENT &event);
 
 private:
-    // The text children that take the title colours: those whose 'uset' is true.
-    void colour_texts(uint32_t key, const COLOUR &colour, bool all_texts);
+    // The text children that take the title colours, those whose 'uset' is true, among the
+    // first count of the title, subtitle, manager, team and date.
+    void colour_texts(uint32_t key, const COLOUR &colour, int count);
 
     CACHED_CHILD<WIDGET> also{0x616C736Fu};     // 'also'
     CACHED_CHILD<WIDGET> section{0x73656374u};  // 'sect'
