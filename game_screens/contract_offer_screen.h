@@ -7,7 +7,7 @@
 #include "game_screens/contract_offer_server.h"
 #include "managers/contracts/contract_offer_context.h"
 #include "managers/contracts/contract_offer_edit_session.h"
-#include "screen_framework/simple_form_screen.h"
+#include "game_screens/simple_form_screen.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // offer from a window is held to before the talks take it.
 #pragma once
 
-#include "screen_framework/simple_form_server_helper.h"
+#include "game_screens/simple_form_server_helper.h"
 
 #include <cstdint>
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "managers/edit_sessions/manager_options_edit_session.h"
-#include "screen_framework/simple_form_screen.h"
-#include "screen_framework/simple_form_server_helper.h"
+#include "game_screens/simple_form_screen.h"
+#include "game_screens/simple_form_server_helper.h"
 
 #include <cstdint>
 

@@ -13,7 +13,7 @@
 #include "foundation/select_screen_info.h"
 #include "game_screens/contract_offer_screen.h"
 #include "game_screens/contract_offer_server.h"
-#include "screen_framework/simple_form_screen.h"
+#include "game_screens/simple_form_screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -29,7 +29,7 @@
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
 #include "screen_framework/screen_settings.h"
-#include "screen_framework/simple_form_screen.h"
+#include "game_screens/simple_form_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "screen_framework/simple_form_server_helper.h"
+#include "game_screens/simple_form_server_helper.h"
 
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
+#include "game_screens/simple_form_screen.h"
 #include "kernel/process.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "screen_framework/screen_server.h"
-#include "screen_framework/simple_form_screen.h"
 
 bool SIMPLE_FORM_SERVER_HELPER::server_receive(MESSAGE &request, const SELECT_SCREEN_INFO &record,
                                                SIMPLE_FORM_SERVER_HELPER &helper)

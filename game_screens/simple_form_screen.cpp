@@ -1,4 +1,4 @@
-#include "screen_framework/simple_form_screen.h"
+#include "game_screens/simple_form_screen.h"
 
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
