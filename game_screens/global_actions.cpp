@@ -347,8 +347,7 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         follow_record_link(event);
         return true;
     case code_of("GETA"):
-        open_person_actions(event);
-        return true;
+        return open_context_menu(event);
     case code_of("CHAT"):
         open_screen(chat_screen_id);
         return true;
@@ -491,22 +490,68 @@ void GLOBAL_SCREEN::open_screen(uint32_t screen_id)
         goto_screen(screen);
 }
 
-void GLOBAL_SCREEN::open_person_actions(const EVENT &event)
+bool GLOBAL_SCREEN::open_context_menu(const EVENT &event)
+{
+    const TYPED_VALUE &held = event.get_value(MENU_ITEM::items_key);
+    if (held.get_type() != TYPED_VALUE::type_pointer || !held.get_pointer())
+        return false;
+    // Held while it is filled: a menu closed meanwhile does not take it away.
+    const MENU_ITEM_REF items(static_cast<MENU_ITEM_SOURCE *>(held.get_pointer()));
+    DATABASE *database = get_database();
+    if (!database)
+        return true;
+    const auto record_of = [&](uint32_t key, int32_t table) -> DATABASE_RECORD * {
+        const DATABASE_TABLE *records = database->get_table(table);
+        const int32_t index = event.get_value(key).get_long();
+        return records && index >= 0 && index < records->get_count() ? records->get_record(index) : nullptr;
+    };
+    const auto placeholder = [&](const char *text) {
+        RAW_STRING translated_text;
+        translated_text.translate(text, 0);
+        items->add_item(translated_text, MENU_ITEM::no_id);
+    };
+    // The first record key present names the menu; the nation, team, competition and club
+    // menus hold a placeholder until their actions are built.
+    if (event.has_property(nation_key)) {
+        if (dynamic_cast<NATION *>(record_of(nation_key, table_ids::nations)))
+            placeholder("Nation Items Go Here...");
+        return true;
+    }
+    if (event.has_property(team_key)) {
+        if (event.has_property(date_key))
+            placeholder("Fixture Items Go Here...");
+        else if (database->get_team_by_network_index(event.get_value(team_key).get_long()))
+            placeholder("Team Items Go Here...");
+        return true;
+    }
+    if (event.has_property(COMP_SCREEN::comp_key)) {
+        if (dynamic_cast<COMP *>(record_of(COMP_SCREEN::comp_key, table_ids::competitions)))
+            placeholder("Competition Items Go Here...");
+        return true;
+    }
+    if (event.has_property(person_key)) {
+        open_person_actions(event, *items.get());
+        return true;
+    }
+    if (event.has_property(club_key) && database->get_club_by_network_index(event.get_value(club_key).get_long()))
+        placeholder("Club Items Go Here...");
+    return true;
+}
+
+void GLOBAL_SCREEN::open_person_actions(const EVENT &event, MENU_ITEM_SOURCE &items)
 {
     DATABASE *database = get_database();
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!persons || !event.has_property(person_key))
+    if (!persons)
         return;
     const int32_t index = event.get_value(person_key).get_long();
     if (index < 0 || index >= persons->get_count())
         return;
     PERSON *person = dynamic_cast<PERSON *>(persons->get_record(index));
-    auto *items = static_cast<MENU_ITEM_SOURCE *>(event.get_pointer(MENU_ITEM::items_key));
     if (!person)
         return;
     if (person_actions && person_actions->get_person() == person) {
-        if (items)
-            person_actions->build_menu(*items);
+        person_actions->build_menu(items);
         return;
     }
     person_actions = std::make_unique<PERSON_ACTIONS>();
@@ -516,8 +561,8 @@ void GLOBAL_SCREEN::open_person_actions(const EVENT &event)
 
 void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
 {
-    // The first record key present names the link; the match, competition, person and club
-    // screens arrive with their own classes, and a link to one opens nothing until then.
+    // The first record key present names the link; the match screen arrives with its own
+    // class, and a fixture's link opens nothing until then.
     DATABASE *database = get_database();
     if (!database)
         return;
@@ -575,4 +620,7 @@ void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
             goto_screen(new PERSON_SCREEN(person, page, PERSON_SCREEN::default_panel));
         return;
     }
+    if (event.has_property(club_key))
+        if (CLUB *club = database->get_club_by_network_index(event.get_value(club_key).get_long()))
+            goto_screen(new TEAM_SCREEN(club));
 }

@@ -7,6 +7,7 @@
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
+#include "database/database_table.h"
 #include "database/persons/person.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
@@ -30,6 +31,7 @@ constexpr uint32_t screen_id_key = 0x73636964u; // 'scid'
 constexpr uint32_t history_key = 0x68697374u;   // 'hist'
 constexpr uint32_t info_key = 0x696E666Fu;      // 'info'
 constexpr uint32_t unread_key = 0x6E756E73u;    // 'nuns'
+constexpr uint32_t person_key = 0x70657273u;    // 'pers'
 constexpr uint32_t step_key = 0x73746570u;      // 'step'
 
 constexpr uint32_t tactics_screen_id = 25;
@@ -170,8 +172,7 @@ void GLOBAL_SCREEN::receive_server_message(int32_t code, MESSAGE &message)
             person_actions->receive_data(message);
         return;
     case -982:
-        // The recent-item menus arrive with their own class; until then their data is not
-        // read.
+        read_recent_items(message);
         return;
     default:
         SCREEN::receive_server_message(code, message);
@@ -454,6 +455,57 @@ void GLOBAL_SCREEN::open_holiday_dialog(MESSAGE &message)
         return;
     GO_ON_HOLIDAY_DIALOG::open(manager, team, static_cast<uint16_t>(options), today,
                                has_fixture ? &fixture_date : nullptr);
+}
+
+void GLOBAL_SCREEN::read_recent_items(MESSAGE &message)
+{
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    CLIENT_HUMAN *own = state.own_human;
+    DATABASE *database = get_database();
+    if (!own || (state.client_flags & 1) || !database)
+        return;
+    uint8_t kind = 0;
+    int16_t count = 0;
+    if (!message.read_char(kind) || !message.read_short(count))
+        return;
+    const MENU_ITEM_REF menu(own->get_recent_menu());
+    if (!menu)
+        return;
+    // The menu came with a reference of its own, which the hold above now keeps.
+    menu->release();
+    MENU_ITEM *entry = menu->find_item_by_id(kind, false);
+    auto *submenu = entry && entry->is_submenu() ? static_cast<MENU_ITEM_SOURCE *>(entry) : nullptr;
+    if (!submenu)
+        return;
+    submenu->clear_items();
+    const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
+    // The game keeps ten of each; a longer list still reads no further than its count and
+    // its bytes.
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t index = -1;
+        if (!message.read_long(index))
+            break;
+        RAW_STRING text;
+        if (kind == CLIENT_HUMAN::recent_people) {
+            PERSON *person = persons && index >= 0 && index < persons->get_count()
+                                 ? dynamic_cast<PERSON *>(persons->get_record(index))
+                                 : nullptr;
+            if (!person)
+                continue;
+            person->get_text(text, "full");
+            submenu->add_item(text, uint32_t(index))
+                ->set_value(person_key, TYPED_VALUE::construct_long(index));
+        } else {
+            TEAM_BASE *team = index >= 0 && index < DATABASE::network_index_limit
+                                  ? database->get_team_by_network_index(index)
+                                  : nullptr;
+            if (!team)
+                continue;
+            team->get_text(text, "short");
+            submenu->add_item(text, uint32_t(index))->set_value(team_key, TYPED_VALUE::construct_long(index));
+        }
+    }
+    publish_property(manager_key, TYPED_VALUE::construct_pointer(own));
 }
 
 void GLOBAL_SCREEN::read_manager_news(MESSAGE &message)

@@ -283,6 +283,8 @@ protected:
     void send_continue_toggle();
     void read_competition_data(MESSAGE &message);
     void read_client_state(MESSAGE &message);
+    // -982: one of the own manager's recent-item lists (0 people, 1 teams) into his menu.
+    void read_recent_items(MESSAGE &message);
     void read_manager_news(MESSAGE &message);
     // The screen a client state's choice calls for.
     void open_choice(uint8_t choice, TEAM_BASE *team, int32_t value, int32_t own_index);
@@ -328,9 +330,12 @@ protected:
     void open_screen(uint32_t screen_id);
     // LINK: the screen of the record the event names.
     void follow_record_link(const EVENT &event);
-    // GETA for a person: his actions into the link's menu once their data is here, else
-    // the data asked for (the next menu shows them).
-    void open_person_actions(const EVENT &event);
+    // GETA: the menu of the record the event names filled into its 'itms'; false without
+    // one.
+    bool open_context_menu(const EVENT &event);
+    // A person's actions into the link's menu once their data is here, else the data asked
+    // for (the next menu shows them).
+    void open_person_actions(const EVENT &event, MENU_ITEM_SOURCE &items);
     static void publish_property(uint32_t key, const TYPED_VALUE &value) { set_current_screen_property(key, value); }
 
 private:

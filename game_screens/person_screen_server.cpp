@@ -480,7 +480,8 @@ uint16_t person_fitness_status(const PERSON_FITNESS_FACTS &f)
     return word;
 }
 
-bool write_person_screen_reply(MESSAGE &request, MESSAGE &reply, HUMAN_NON_PLAYER *own)
+bool write_person_screen_reply(MESSAGE &request, MESSAGE &reply, HUMAN_NON_PLAYER *own,
+                               const SELECT_SCREEN_INFO *context)
 {
     DATABASE *database = get_database();
     if (!database)
@@ -499,7 +500,7 @@ bool write_person_screen_reply(MESSAGE &request, MESSAGE &reply, HUMAN_NON_PLAYE
         option = 0;
 
     if (RECENT_ITEMS_MANAGER *recent = get_recent_items_manager())
-        recent->add_item(own, person, nullptr);
+        recent->add_item(own, person, context);
     if (person->is_player() && !person->is_virtual())
         if (TRAINING_MANAGER *training = get_training_manager())
             training->update_player(person, 0);
@@ -646,7 +647,7 @@ void PERSON_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &r
     GAME *game = get_game();
     HUMAN_NON_PLAYER *own = game ? game->get_human_for_client(request) : nullptr;
     QVOS_MSG reply;
-    if (!SCREEN_SERVER::start_reply(reply, codes::reply, request) || !write_person_screen_reply(message, reply, own))
+    if (!SCREEN_SERVER::start_reply(reply, codes::reply, request) || !write_person_screen_reply(message, reply, own, &request))
         return;
     PROCESS *server = request.server ? request.server : game;
     if (server)

@@ -8,6 +8,7 @@
 class HUMAN_NON_PLAYER;
 class MESSAGE;
 class PERSON;
+struct SELECT_SCREEN_INFO;
 
 namespace person_screen_codes {
 constexpr uint32_t screen_id = 12;
@@ -67,5 +68,7 @@ uint16_t person_fitness_status(const PERSON_FITNESS_FACTS &facts);
 // window's own manager (none without one) asks it. False, with nothing worth sending, when
 // the request is to be dropped: no person, a board member who is no player (unless set at
 // the new game), a manager still being added, a retired person, an unreadable viewer, or a
-// viewer other than the window's own manager.
-bool write_person_screen_reply(MESSAGE &request, MESSAGE &reply, HUMAN_NON_PLAYER *own);
+// viewer other than the window's own manager. With the request's context, the person,
+// now the newest of the manager's recent people, is sent back in that list too.
+bool write_person_screen_reply(MESSAGE &request, MESSAGE &reply, HUMAN_NON_PLAYER *own,
+                               const SELECT_SCREEN_INFO *context = nullptr);

@@ -807,7 +807,7 @@ bool TEAM_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &req
     if (!nation)
         return false;
     if (RECENT_ITEMS_MANAGER *recent = get_recent_items_manager(); recent && human)
-        recent->add_item(human, team, nullptr);
+        recent->add_item(human, team, &request);
     if (team->is_national() && !nation->get_continent())
         return false;
     if (CLUB *club = team->get_club(); club && club->get_finance())

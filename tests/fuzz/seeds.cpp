@@ -5435,10 +5435,22 @@ SEEDS server_message_seeds()
     QV_SHORT_DATE(14, 7, 2002, 0).pack(holiday);
     holiday.write_char(1);
     QV_SHORT_DATE(21, 7, 2002, 0).pack(holiday);
+    // The manager's recent people and teams: the kind, the count and each table index,
+    // oldest first, as the recent-items manager writes them.
+    const auto recent = [&](uint8_t kind, std::initializer_list<int32_t> indices) {
+        QVOS_MSG body;
+        body.write_char(kind);
+        body.write_short(static_cast<int16_t>(indices.size()));
+        for (const int32_t index : indices)
+            body.write_long(index);
+        return message(-982, body);
+    };
     const QVOS_MSG none;
     const std::string client = client_state(0);
     return {
         client + message(-983, holiday) + client_state(9) + message(-983, holiday).substr(0, 7),
+        client + recent(0, {world.human->get_index(), world.coach->get_index(), -1}) +
+            recent(1, {world.first->get_index(), world.reserves->get_index()}) + recent(1, {world.first->get_index()}).substr(0, 9),
         message(-996, comps) + client + message(-994, game_state) + message(-992, progress),
         client + message(-993, news) + message(-987, state) + message(-991, none) + message(-990, none),
         client_state(4) + message(-989, goto_screen) + message(-997, none) + message(-986, none),

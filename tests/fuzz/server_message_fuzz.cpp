@@ -49,6 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int16_t k = 0; state.humans && k < state.humans->get_count(); ++k)
             own_listed = own_listed || state.humans->get(k) == state.own_human;
         fuzz::check(own_listed, "the own manager is a record of the humans list");
+        if (CLIENT_HUMAN *own = state.own_human) {
+            MENU_ITEM_SOURCE *recent = own->get_recent_menu();
+            for (int32_t k = 0; recent && k < recent->count_items(); ++k)
+                if (const auto *entry = dynamic_cast<const MENU_ITEM_SOURCE *>(recent->get_item(k)))
+                    fuzz::check(entry->count_items() <= 0x7FFF, "a recent list holds no more than its count");
+            if (recent)
+                recent->release();
+        }
         if (const MENU_ITEM_SOURCE *alerts = GLOBAL_SCREEN::get_alert_menu())
             fuzz::check(alerts->count_items() <= 100, "the alert menu keeps at most 100 alerts");
     }

@@ -957,3 +957,110 @@ TEST_F(GlobalScreen, APersonLinksMenuAsksForHisActionsAndShowsThemOnceTheyCame)
     EXPECT_TRUE(shown.handle_action(code_of("srtl"), answer));
     EXPECT_EQ(shown.count_sent(person_action_requests::add_to_shortlist), 1);
 }
+
+TEST_F(GlobalScreen, ARecordLinksMenuIsTheFirstKeysAndALinkToAClubOpensItsScreen)
+{
+    TEST_SCREEN &shown = build();
+    struct CASE
+    {
+        const char *what;
+        uint32_t key;
+        int32_t index;
+        bool dated;
+        const char *item;
+    };
+    const CASE cases[] = {
+        {"a nation", code("natn"), 0, false, "Nation Items Go Here..."},
+        {"no such nation", code("natn"), 9999, false, nullptr},
+        {"a fixture", code("team"), 0, true, "Fixture Items Go Here..."},
+        {"a team", code("team"), 0, false, "Team Items Go Here..."},
+        {"a competition", code("comp"), 0, false, "Competition Items Go Here..."},
+        {"a club", code("club"), 0, false, "Club Items Go Here..."},
+        {"no club", code("club"), -1, false, nullptr},
+    };
+    for (const CASE &c : cases) {
+        auto *items = new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id);
+        items->add_reference();
+        EVENT event(WIDGET::action_type, 0);
+        const int32_t index = c.key == GLOBAL_SCREEN::team_key ? team(c.index)->get_index() : c.index;
+        event.set_value(c.key, TYPED_VALUE::construct_long(index));
+        if (c.dated)
+            event.set_value(GLOBAL_SCREEN::date_key, TYPED_VALUE::construct_unsigned_long(1));
+        event.set_value(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(items));
+        EXPECT_TRUE(shown.handle_action(code("GETA"), event)) << c.what;
+        if (c.item) {
+            ASSERT_EQ(items->count_items(), 1) << c.what;
+            EXPECT_EQ(text_of(items->get_item(0)->get_value(MENU_ITEM::text_key).get_string()), c.item) << c.what;
+        } else {
+            EXPECT_EQ(items->count_items(), 0) << c.what;
+        }
+        items->release();
+    }
+    EVENT bare(WIDGET::action_type, 0);
+    bare.set_value(code("natn"), TYPED_VALUE::construct_long(0));
+    EXPECT_FALSE(shown.handle_action(code("GETA"), bare)) << "no menu to fill";
+
+    const CLUB *club = team(1)->get_club();
+    ASSERT_NE(club, nullptr);
+    EVENT link = action("LINK");
+    link.set_value(code("club"), TYPED_VALUE::construct_long(club->get_index()));
+    shown.post_event(link);
+    ASSERT_EQ(shown.gotos.size(), 1u);
+    EXPECT_EQ(shown.gotos[0].get_value(WIDGET::screen_key).get_type(), TYPED_VALUE::type_pointer);
+    link.set_value(code("club"), TYPED_VALUE::construct_long(-1));
+    shown.post_event(link);
+    EXPECT_EQ(shown.gotos.size(), 1u) << "no club, nothing";
+}
+
+TEST_F(GlobalScreen, HisRecentPeopleAndTeamsRefillTheirOwnMenuOnly)
+{
+    PERSON *player = create_person(person_kinds::actual_player);
+    world_fixture::put(database, table_ids::persons, player, 7101);
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    state.own_human = human;
+    TEST_SCREEN &shown = build();
+    const auto send = [&](uint8_t kind, std::vector<int32_t> indices, int16_t count) {
+        QVOS_MSG body;
+        body.write_char(kind);
+        body.write_short(count);
+        for (const int32_t index : indices)
+            body.write_long(index);
+        body.seek(0);
+        shown.receive_server_message(-982, body);
+    };
+    const auto entry = [&](uint32_t kind) {
+        MENU_ITEM_SOURCE *menu = human->get_recent_menu();
+        menu->release();
+        return static_cast<MENU_ITEM_SOURCE *>(menu->find_item_by_id(kind, false));
+    };
+
+    // Indices that name no one are passed over.
+    send(0, {player->get_index(), -1, 1 << 30}, 3);
+    MENU_ITEM_SOURCE *people = entry(CLIENT_HUMAN::recent_people);
+    ASSERT_EQ(people->count_items(), 1);
+    const MENU_ITEM *item = people->get_item(0);
+    EXPECT_EQ(item->get_value(code("pers")).get_long(), player->get_index());
+    EXPECT_EQ(item->get_id(), uint32_t(player->get_index()));
+    TYPED_VALUE published;
+    ASSERT_TRUE(SCREEN::get_current_screen_property(GLOBAL_SCREEN::manager_key, published));
+    EXPECT_EQ(published.get_pointer(), human) << "the menu bar rebuilds his menu";
+
+    // A list cut short keeps what came; the other list is left alone.
+    send(1, {team(0)->get_index()}, 4);
+    MENU_ITEM_SOURCE *teams = entry(CLIENT_HUMAN::recent_teams);
+    ASSERT_EQ(teams->count_items(), 1);
+    EXPECT_EQ(teams->get_item(0)->get_value(GLOBAL_SCREEN::team_key).get_long(), team(0)->get_index());
+    EXPECT_EQ(people->count_items(), 1);
+    send(1, {team(1)->get_index(), team(0)->get_index()}, 2);
+    ASSERT_EQ(teams->count_items(), 2);
+    EXPECT_EQ(teams->get_item(0)->get_value(GLOBAL_SCREEN::team_key).get_long(), team(1)->get_index());
+
+    // Without a manager of his own, or with someone else's at the window, nothing changes.
+    state.client_flags = 1;
+    send(1, {}, 0);
+    EXPECT_EQ(teams->count_items(), 2);
+    state.client_flags = 0;
+    state.own_human = nullptr;
+    send(0, {}, 0);
+    EXPECT_EQ(people->count_items(), 1);
+}

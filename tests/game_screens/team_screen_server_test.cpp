@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -229,6 +231,7 @@ protected:
     static std::vector<REPLY> ask(int32_t code, QVOS_MSG &message, uint32_t from_window = human_window)
     {
         window->replies.clear();
+        window->recent_lists.clear();
         message.seek(0);
         SELECT_SCREEN_INFO key;
         key.connection = -1;
@@ -698,3 +701,29 @@ TEST_F(TeamScreenServer, ANationalSideWhoseNationHasNoContinentGetsNoReply)
 }
 
 } // namespace
+
+TEST_F(TeamScreenServer, EveryTeamHeLooksAtComesBackAsTheNewestOfHisRecentTeams)
+{
+    TEAM *other = other_side();
+    ASSERT_NE(other, nullptr);
+    for (TEAM *looked_at : {other, side, other}) {
+        QVOS_MSG request;
+        common(request, looked_at, TEAM_SCREEN::fixtures_view);
+        ASSERT_EQ(ask(codes::get_data, request).size(), 1u);
+        ASSERT_EQ(window->recent_lists.size(), 1u);
+    }
+    QVOS_MSG list;
+    fill_message(list, window->recent_lists[0].body);
+    uint8_t kind = 255;
+    int16_t count = -1;
+    ASSERT_TRUE(list.read_char(kind) && list.read_short(count));
+    EXPECT_EQ(kind, 1);
+    ASSERT_GE(count, 2);
+    std::vector<int32_t> indices(uint32_t(count), -1);
+    for (int32_t &index : indices)
+        ASSERT_TRUE(list.read_long(index));
+    EXPECT_TRUE(list.at_end());
+    EXPECT_EQ(indices[indices.size() - 1], other->get_index()) << "seen again, newest";
+    EXPECT_EQ(indices[indices.size() - 2], side->get_index());
+    EXPECT_EQ(std::count(indices.begin(), indices.end(), other->get_index()), 1) << "listed once";
+}

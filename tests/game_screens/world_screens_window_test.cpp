@@ -26,6 +26,7 @@
 #include "game_screens/person_screen.h"
 #include "game_screens/team_screen.h"
 #include "kernel/kernel.h"
+#include "managers/client_records/client_human.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "screen_framework/resources.h"
 #include "screen_framework/screen_server.h"
@@ -33,6 +34,7 @@
 #include "screen_framework/skin_manager.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/event.h"
+#include "widgets/menu_item.h"
 #include "widgets/table.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +179,21 @@ TEST_F(WorldScreensWindow, TheQuickSearchTheClubListAndTheRankingOpenFromTheirAc
     auto *profile = dynamic_cast<PERSON_SCREEN *>(SCREEN::get_current_screen());
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->get_person(), player);
+    // The game answers with him as the newest of the manager's recent people, which the
+    // menu bar's recent-items menu offers.
+    const auto recent = [](uint32_t kind, uint32_t key) {
+        std::vector<int32_t> listed;
+        CLIENT_HUMAN *own = get_client_game_state().own_human;
+        MENU_ITEM_SOURCE *menu = own ? own->get_recent_menu() : nullptr;
+        if (!menu)
+            return listed;
+        if (auto *entry = dynamic_cast<MENU_ITEM_SOURCE *>(menu->find_item_by_id(kind, false)))
+            for (int32_t i = 0; i < entry->count_items(); ++i)
+                listed.push_back(entry->get_item(i)->get_value(key).get_long());
+        menu->release();
+        return listed;
+    };
+    EXPECT_EQ(recent(CLIENT_HUMAN::recent_people, code("pers")), std::vector<int32_t>{player->get_index()});
 
     // The clubs kind of a new quick search: part of the club's name and the Search button.
     profile->handle_action(code("DBSR"), search);
@@ -208,6 +226,16 @@ TEST_F(WorldScreensWindow, TheQuickSearchTheClubListAndTheRankingOpenFromTheirAc
     ASSERT_GE(row, 0) << part;
     EXPECT_TRUE(write_png(offscreen.temp.path / "quick_search_clubs.png", *offscreen.window));
 
+    // A click on the club's button opens the club's screen, and its team joins his recent
+    // teams.
+    click(results->get_cell(0, row));
+    auto *club_screen = dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(club_screen, nullptr);
+    EXPECT_EQ(club_screen->get_team(), side);
+    const std::vector<int32_t> teams = recent(CLIENT_HUMAN::recent_teams, GLOBAL_SCREEN::team_key);
+    ASSERT_FALSE(teams.empty());
+    EXPECT_EQ(teams.back(), side->get_index());
+
     // 'NACL' for the nation's league clubs, two to a row: the tiny world's nation has few
     // clubs, and they all play in the side's league here.
     const DATABASE_TABLE *club_table = get_database()->get_table(table_ids::clubs);
@@ -218,7 +246,7 @@ TEST_F(WorldScreensWindow, TheQuickSearchTheClubListAndTheRankingOpenFromTheirAc
     ACTION_EVENT list(code("NACL"));
     list.set_value(code("mode"), TYPED_VALUE::construct_unsigned_long(club_list_categories::league_clubs));
     list.set_value(code("natn"), TYPED_VALUE::construct_long(side->get_nation()->get_index()));
-    quick->handle_action(code("NACL"), list);
+    club_screen->handle_action(code("NACL"), list);
     settle();
     auto *clubs_list = dynamic_cast<CLUB_LIST_SCREEN *>(SCREEN::get_current_screen());
     ASSERT_NE(clubs_list, nullptr);

@@ -36,9 +36,14 @@ public:
             return;
         for (uint8_t byte = 0; message.read_char(byte);)
             reply.body.push_back(byte);
-        replies.push_back(reply);
+        (reply.code == recent_items_code ? recent_lists : replies).push_back(reply);
     }
 
+    // The manager's recent people or teams, which the game sends back under the screen's
+    // header when the screen shows him one: kept apart from the screen's own replies.
+    static constexpr int32_t recent_items_code = -982;
+
     std::vector<SCREEN_REPLY> replies;
+    std::vector<SCREEN_REPLY> recent_lists;
     uint32_t screen;
 };
