@@ -138,6 +138,8 @@ void SQUAD_FILTER_PANEL::set_rule(SQUAD_FILTER_RULE *new_rule)
         properties.set_value(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(event));
         properties.set_value(text_key, TYPED_VALUE::construct_string(get_team_type_name(bit)));
         properties.set_value(CHECK_BOX::selected_key, TYPED_VALUE::construct_bool(rule->shows_team_type(bit)));
+        // One line the width of the box, as the layout's own boxes have.
+        properties.set_value(WIDGET::rectangle_key, TYPED_VALUE::construct_rectangle(RECTANGLE(0, 0, 220, 18)));
         area->create_child(CHECK_BOX::class_code, &properties);
     }
 }
