@@ -15,6 +15,15 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/player.h"
+#include "foundation/filter.h"
+#include "foundation/message.h"
+#include "widgets/container.h"
+#include "widgets/filter_panel.h"
+#include "game_panels/filters/squad_filter.h"
+#include "database/persons/position_mask.h"
+#include "database/persons/playing_data.h"
+#include "database/persons/player_injury.h"
+#include "database/persons/actual_persons.h"
 #include "foundation/typed_value.h"
 #include "game/screen_factory.h"
 #include "game/widget_classes.h"
@@ -25,6 +34,7 @@
 #include "game_screens/global_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/team_screen.h"
+#include "game_screens/team_screen_writers.h"
 #include "kernel/kernel.h"
 #include "managers/client_records/client_human.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
@@ -41,6 +51,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +80,32 @@ class FIRST_SCREEN : public GLOBAL_SCREEN
 {
 public:
     FIRST_SCREEN() : GLOBAL_SCREEN(0) {}
+};
+
+// The club screen with a filter panel over the right of its squad list, as a list screen
+// holds one: the panel edits the screen's own squad filter, and each change comes back to
+// the screen.
+class FILTERED_CLUB_SCREEN : public TEAM_SCREEN
+{
+public:
+    explicit FILTERED_CLUB_SCREEN(TEAM_BASE *team) : TEAM_SCREEN(team, nullptr) {}
+    void build_contents() override
+    {
+        TEAM_SCREEN::build_contents();
+        // In the squad tab itself: the screen shows its tab alone among its children.
+        if (auto *tab = dynamic_cast<CONTAINER *>(find_child(squad_view)))
+            panel = tab->create_child_by_code(FILTER_PANEL::class_code);
+        if (panel)
+            panel->set_rectangle(RECTANGLE(580, 250, 440, 420));
+    }
+    bool handle_event(uint32_t type, EVENT &event) override
+    {
+        if (type == FILTER_PANEL::updated_type)
+            ++updates;
+        return TEAM_SCREEN::handle_event(type, event);
+    }
+    WIDGET *panel = nullptr;
+    int updates = 0;
 };
 
 class WorldScreensWindow : public testing::Test
@@ -285,4 +322,120 @@ TEST_F(WorldScreensWindow, TheQuickSearchTheClubListAndTheRankingOpenFromTheirAc
     EXPECT_TRUE(write_png(offscreen.temp.path / "world_ranking.png", *offscreen.window));
 
     server->set_screen_factory(served);
+}
+
+TEST_F(WorldScreensWindow, TheClubsSquadFilterEditedInItsPanelListsItsOutfieldPlayersWhoCanBePicked)
+{
+    // The club side with the most players (the human's own has few in the tiny world); one
+    // of its outfield players is injured and cannot be picked.
+    TEAM *club_side = nullptr;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i)
+        if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && !team->is_national() && team->get_club() &&
+            (!club_side || team->get_players().get_count() > club_side->get_players().get_count()))
+            club_side = team;
+    ASSERT_NE(club_side, nullptr);
+    TEAM *const side = club_side;
+    const QV_SHORT_DATE today(get_database()->get_current_date());
+    ACTUAL_PLAYER *injured = nullptr;
+    for (int32_t i = 0; !injured && i < side->get_players().get_count(); ++i)
+        if (auto *player = dynamic_cast<ACTUAL_PLAYER *>(side->get_players().get(i).get());
+            player && player->get_playing_data() &&
+            !player->get_playing_data()->get_positions().has(position_flags::goalkeeper))
+            injured = player;
+    ASSERT_NE(injured, nullptr);
+    auto *injury = new PLAYER_INJURY;
+    injury->injury_date = today;
+    injury->light_training_day = 20;
+    injury->days_out = 30;
+    ASSERT_TRUE(injured->add_injury(injury));
+
+    OFFSCREEN_WINDOW offscreen;
+    scan_base_folders();
+    SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
+    offscreen.open(new FIRST_SCREEN, 1024, 768);
+    ASSERT_NE(offscreen.window, nullptr);
+    SCREEN_SETTINGS::store(SCREEN_SETTINGS::get_geometry(), create_screen);
+    auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
+    auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
+    ASSERT_TRUE(kernel && server);
+    const SCREEN_FACTORY served = server->get_screen_factory();
+    server->set_screen_factory(create_screen);
+    const auto settle = [&] {
+        for (int32_t i = 0; i < 6; ++i) {
+            offscreen.step();
+            kernel->tick();
+        }
+    };
+    settle();
+    SCREEN::get_current_screen()->goto_screen(new FILTERED_CLUB_SCREEN(side));
+    settle();
+    auto *shown = dynamic_cast<FILTERED_CLUB_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->panel, nullptr);
+    const auto listed = [&] {
+        std::vector<const PERSON *> persons;
+        for (int32_t i = 0; i < shown->get_squad_rows().get_count(); ++i)
+            persons.push_back(shown->get_squad_rows().get(i)->person);
+        return persons;
+    };
+    // The whole squad as the game lists it, each row with the game's own availability.
+    const std::vector<const PERSON *> whole = listed();
+    std::vector<const PERSON *> expected;
+    int32_t keepers = 0;
+    bool injured_out = false;
+    for (int32_t i = 0; i < shown->get_squad_rows().get_count(); ++i) {
+        const TS_SQUAD_PLAYER *row = shown->get_squad_rows().get(i);
+        const auto *player = dynamic_cast<const PLAYER *>(row->person);
+        ASSERT_NE(player, nullptr);
+        const uint16_t positions = player->get_playing_data()->get_positions().get_flags();
+        const bool outfield = (positions & position_flags::positions & ~position_flags::goalkeeper) != 0;
+        keepers += outfield ? 0 : 1;
+        injured_out = injured_out || (player == injured && row->is_unavailable());
+        if (outfield && !row->is_unavailable())
+            expected.push_back(player);
+    }
+    ASSERT_GT(keepers, 0) << "the side has a goalkeeper for the filter to hide";
+    ASSERT_TRUE(injured_out) << "the injured player is listed as unavailable";
+    ASSERT_FALSE(expected.empty());
+
+    // Pushed clicks untick the goalkeepers and tick the unavailable players' box.
+    const auto click = [&](uint32_t id) {
+        WIDGET *box = static_cast<CONTAINER *>(shown->panel)->find_child(id);
+        ASSERT_NE(box, nullptr);
+        const RECTANGLE r = box->get_rectangle();
+        offscreen.click_at(r.left + 8, r.top + r.height / 2);
+        settle();
+    };
+    click(code("goal"));
+    click(code("unav"));
+    EXPECT_EQ(shown->updates, 2) << "each change reaches the screen";
+    EXPECT_EQ(listed(), expected);
+    EXPECT_TRUE(write_png(offscreen.temp.path / "squad_filter.png", *offscreen.window));
+
+    // The filter as the screen sends it, read on the game side into a filter of its own,
+    // keeps the same players of the club.
+    QVOS_MSG packed;
+    ASSERT_TRUE(shown->get_squad_filter()->pack(packed));
+    packed.seek(0);
+    SQUAD_FILTER fresh;
+    ASSERT_TRUE(fresh.unpack(packed));
+    SQUAD_ROW_CONTEXT context;
+    context.shown = side;
+    std::vector<const PERSON *> kept;
+    for (int32_t i = 0; i < side->get_players().get_count(); ++i) {
+        const PLAYER *player = side->get_players().get(i).get();
+        const uint64_t status = squad_status_value(player, context);
+        if (fresh.matches(SQUAD_FILTER_ITEM(player, side, uint32_t(status), uint32_t(status >> 32)), FILTER_CONTEXT()))
+            kept.push_back(player);
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<const PERSON *> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(kept, sorted);
+
+    server->set_screen_factory(served);
+    for (int32_t i = 0; i < injured->get_injury_count(); ++i)
+        if (injured->get_injury(i) == injury)
+            injured->remove_injury(i);
 }
