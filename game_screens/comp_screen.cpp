@@ -508,8 +508,25 @@ bool COMP_SCREEN::read_reply(MESSAGE &message)
             return false;
         }
         return true;
+    case view::history:
+        read_comp_history(message);
+        return true;
+    case view::average_points:
+        read_comp_average_points(message);
+        return true;
+    case view::qualifiers:
+        read_comp_qualified_teams(message);
+        return true;
+    case view::schedule:
+        read_comp_schedule(message);
+        return true;
+    case view::team_stats:
+        read_comp_team_stats(message);
+        return true;
+    case view::player_stats:
+        read_comp_player_stats(message);
+        return true;
     default:
-        // The other views' bodies come with those views.
         return true;
     }
 }
@@ -749,9 +766,25 @@ void COMP_SCREEN::build_contents()
     case view::fixtures:
         build_comp_fixtures_view(get_current_sub_option() == view::results ? 0 : 1);
         break;
+    case view::history:
+        build_comp_history_view(*this);
+        break;
+    case view::average_points:
+        build_comp_average_points_view(*this);
+        break;
+    case view::qualifiers:
+        build_comp_qualified_view(*this);
+        break;
+    case view::schedule:
+        build_comp_schedule_view(*this);
+        break;
+    case view::team_stats:
+        build_comp_team_stats_view(*this);
+        break;
+    case view::player_stats:
+        build_comp_player_stats_view(*this);
+        break;
     default:
-        // The history, average points, qualifiers, schedule and statistics views are
-        // built with their replies' readers.
         break;
     }
 }

@@ -6,6 +6,7 @@
 // competitions of its rule group sits beside the views.
 #pragma once
 
+#include "competitions/comp_schedule_date.h"
 #include "foundation/qv_date.h"
 #include "game_screens/global_screen.h"
 
@@ -18,6 +19,7 @@ class CONTAINER;
 class HOST_COMP_CHOICE;
 class LEAGUE_STAGE;
 class MESSAGE;
+class PERSON;
 class STAGE_NAME;
 class TABLE;
 class TEAM_BASE;
@@ -65,6 +67,48 @@ struct CS_FIXTURE
     STAGE_NAME *group_name = nullptr;
     int16_t order_key = 0;
     uint8_t watched = 0;
+};
+
+// A past season: its year and its winner, runner-up, third and host (each may be none).
+struct CS_COMP_HISTORY
+{
+    int16_t year = 0;
+    TEAM_BASE *winner = nullptr;
+    TEAM_BASE *runner_up = nullptr;
+    TEAM_BASE *third = nullptr;
+    TEAM_BASE *host = nullptr;
+};
+
+// A team's points in each of the seasons kept (the latest first) and its games over them.
+struct CS_AVERAGE_POINTS_TEAM
+{
+    static constexpr int32_t max_seasons = 3;
+    TEAM_BASE *team = nullptr;
+    int16_t points[max_seasons] = {0, 0, 0};
+    int16_t games = 0;
+};
+
+struct CS_QUAL_TEAM
+{
+    TEAM_BASE *team = nullptr;
+    uint8_t reason = 0;
+};
+
+// By reason, then by the name of the team's club or nation.
+int compare_qual_teams(const CS_QUAL_TEAM &a, const CS_QUAL_TEAM &b);
+
+struct CS_COMP_TEAM_STATS
+{
+    TEAM_BASE *team = nullptr;
+    int8_t form[5] = {0, 0, 0, 0, 0};
+    float value = 0.0f;
+};
+
+struct CS_COMP_PLAYER_STATS
+{
+    PERSON *person = nullptr;
+    float value = 0.0f;
+    TEAM_BASE *team = nullptr;
 };
 
 class COMP_SCREEN : public GLOBAL_SCREEN
@@ -118,6 +162,22 @@ public:
     void build_comp_fixtures_view(uint8_t mode);
     void fill_comp_fixtures_panel(uint8_t mode);
 
+    // Past winners (view 3), average points (4), qualified or seeded teams (5) and the
+    // schedule (11).
+    void read_comp_history(MESSAGE &message);
+    void read_comp_average_points(MESSAGE &message);
+    void read_comp_qualified_teams(MESSAGE &message);
+    void read_comp_schedule(MESSAGE &message);
+    void build_comp_history_view(CONTAINER &container);
+    void build_comp_average_points_view(CONTAINER &container);
+    void build_comp_qualified_view(CONTAINER &container);
+    void build_comp_schedule_view(CONTAINER &container);
+    // Team (view 8) and player (view 9) statistics.
+    void read_comp_team_stats(MESSAGE &message);
+    void read_comp_player_stats(MESSAGE &message);
+    void build_comp_team_stats_view(CONTAINER &container);
+    void build_comp_player_stats_view(CONTAINER &container);
+
     // The label of a stage kind (0-5), plural for the menu; empty for any other.
     static RAW_STRING stage_kind_label(uint8_t kind, bool plural);
 
@@ -147,6 +207,15 @@ public:
     uint8_t get_search_forward() const { return search_forward; }
     uint8_t get_team_stat_kind() const { return team_stat_kind; }
     uint8_t get_player_stat_kind() const { return player_stat_kind; }
+    uint8_t get_shown_team_stat_kind() const { return shown_team_stat_kind; }
+    uint8_t get_shown_player_stat_kind() const { return shown_player_stat_kind; }
+    const std::vector<CS_COMP_HISTORY> &get_history() const { return history; }
+    uint8_t get_average_points_years() const { return average_points_years; }
+    const std::vector<CS_AVERAGE_POINTS_TEAM> &get_average_points() const { return average_points; }
+    const std::vector<CS_QUAL_TEAM> &get_qualified_teams() const { return qualified_teams; }
+    const COMP_SCHEDULE_DATE_LIST &get_schedule() const { return schedule; }
+    const std::vector<CS_COMP_TEAM_STATS> &get_team_stats() const { return team_stats; }
+    const std::vector<CS_COMP_PLAYER_STATS> &get_player_stats() const { return player_stats; }
     bool has_data() const { return data_received != 0; }
     const STAGE_NAME *get_link_stage_name() const { return link_stage_name; }
     const STAGE_NAME *get_link_sub_name() const { return link_sub_name; }
@@ -204,4 +273,11 @@ private:
     uint8_t requested = 0;
     uint8_t shown_team_stat_kind = 3;
     uint8_t shown_player_stat_kind = 17;
+    std::vector<CS_COMP_HISTORY> history;
+    uint8_t average_points_years = 0;
+    std::vector<CS_AVERAGE_POINTS_TEAM> average_points;
+    std::vector<CS_QUAL_TEAM> qualified_teams;
+    COMP_SCHEDULE_DATE_LIST schedule;
+    std::vector<CS_COMP_TEAM_STATS> team_stats;
+    std::vector<CS_COMP_PLAYER_STATS> player_stats;
 };

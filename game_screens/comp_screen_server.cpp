@@ -1,6 +1,9 @@
 #include "game_screens/comp_screen_server.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/average_points.h"
+#include "competitions/comp_schedule_date.h"
+#include "competitions/comp_stats.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_manager.h"
 #include "competitions/cup_round.h"
@@ -16,6 +19,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/person.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
@@ -455,6 +459,145 @@ bool write_comp_fixture_day(MESSAGE &reply, ACTUAL_COMP &comp, QV_SHORT_DATE &da
     return DATABASE::write_team_reference(nullptr, reply, 0, false);
 }
 
+bool write_comp_history(MESSAGE &reply, const ACTUAL_COMP &comp)
+{
+    std::unique_ptr<COMP_HISTORY_LIST> history(comp.get_history_list());
+    // The competition's history runs oldest first; the screen lists the latest first. A
+    // year of 0 would end the list, so such a record is not sent.
+    for (int32_t i = history ? history->get_count() - 1 : -1; i >= 0; --i) {
+        const COMP_HISTORY *record = history->get(i);
+        if (!record || record->year == 0)
+            continue;
+        if (!reply.write_short(record->year))
+            return false;
+        for (const TEAM_BASE *team : record->teams)
+            if (!DATABASE::write_team_reference(team, reply, 0, false))
+                return false;
+    }
+    return reply.write_short(0);
+}
+
+bool write_comp_average_points(MESSAGE &reply, ACTUAL_COMP &comp)
+{
+    AVERAGE_POINTS *points = comp.get_average_points();
+    if (!points)
+        return reply.write_char(0) && reply.write_char(0);
+    points->sort_by_average();
+    const ARRAY<AP_TEAM *, int16_t> &teams = points->get_teams();
+    const uint8_t seasons = points->get_seasons();
+    const int32_t count = std::min<int32_t>(teams.get_count(), AVERAGE_POINTS::max_entries);
+    if (!reply.write_char(seasons) || !reply.write_char(static_cast<uint8_t>(count)))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        const AP_TEAM *team = teams.get(i);
+        if (!DATABASE::write_team_reference(team ? team->team : nullptr, reply, 0, false))
+            return false;
+        int32_t games = 0;
+        for (int32_t s = 0; s < seasons; ++s) {
+            const bool kept = team && static_cast<size_t>(s) < team->years.size();
+            if (!reply.write_short(kept ? team->years[size_t(s)].points : 0))
+                return false;
+            games += kept ? team->years[size_t(s)].matches : 0;
+        }
+        if (!reply.write_short(static_cast<int16_t>(std::min<int32_t>(games, INT16_MAX))))
+            return false;
+    }
+    return true;
+}
+
+bool write_comp_qualified_teams(MESSAGE &reply, const ACTUAL_COMP &comp)
+{
+    const ARRAY<COMP_QUALIFIED_TEAM *, int16_t> &teams = comp.get_qualified_teams();
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const COMP_QUALIFIED_TEAM *entry = teams.get(i);
+        // No team would end the list there.
+        if (!entry || !entry->team)
+            continue;
+        if (!DATABASE::write_team_reference(entry->team, reply, 0, false) || !reply.write_char(entry->kind))
+            return false;
+    }
+    return DATABASE::write_team_reference(nullptr, reply, 0, false);
+}
+
+bool write_comp_schedule(MESSAGE &reply, ACTUAL_COMP &comp)
+{
+    COMP_SCHEDULE_DATE_LIST list;
+    comp.list_schedule(list);
+    const int32_t count = list.get_count();
+    if (!reply.write_short(static_cast<int16_t>(count)))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        const COMP_SCHEDULE_DATE *entry = list.get(i);
+        if (!entry || !entry->pack(reply))
+            break;
+    }
+    return true;
+}
+
+bool write_comp_team_stats(MESSAGE &reply, ACTUAL_COMP &comp, uint8_t kind)
+{
+    if (kind < 1 || kind > comp_screen_codes::last_stat_kind)
+        kind = comp_screen_codes::default_team_stat_kind;
+    COMP_STATS *stats = comp.get_comp_stats();
+    if (stats)
+        stats->sort_team_stats(kind);
+    if (!reply.write_char(kind))
+        return false;
+    const bool form = kind >= 3 && kind <= 5;
+    for (int32_t i = 0; stats && i < stats->get_count(); ++i) {
+        if (reply.get_length() > comp_screen_codes::stats_reply_limit) {
+            DATABASE::write_team_reference(nullptr, reply, 0, false);
+            return false;
+        }
+        const TEAM_COMP_STATS *entry = stats->get_entry(i);
+        // A placeholder has no team, and a team that has not played has nothing to show.
+        if (!entry || !entry->team || entry->games <= 0)
+            continue;
+        if (!DATABASE::write_team_reference(entry->team, reply, 0, false))
+            return false;
+        if (form) {
+            const int8_t *bytes = kind == 3 ? entry->form : kind == 4 ? entry->home_form : entry->away_form;
+            for (int32_t f = 0; f < form_length; ++f)
+                if (!reply.write_char(bytes[f]))
+                    return false;
+        } else if (!reply.write_float(TEAM_COMP_STATS::get_category_value(entry, kind))) {
+            return false;
+        }
+    }
+    return DATABASE::write_team_reference(nullptr, reply, 0, false);
+}
+
+bool write_comp_player_stats(MESSAGE &reply, ACTUAL_COMP &comp, uint8_t kind, const DATABASE &database)
+{
+    COMP_STATS *stats = comp.get_comp_stats();
+    if (!stats)
+        return database.write_person_reference(nullptr, reply, 0);
+    if (kind < 1 || kind > comp_screen_codes::last_stat_kind)
+        kind = comp_screen_codes::default_player_stat_kind;
+    stats->sort_person_stats(kind);
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    int32_t sent = 0;
+    for (int32_t i = 0; i < stats->get_person_count() && sent < comp_screen_codes::max_player_rows; ++i) {
+        if (reply.get_length() > comp_screen_codes::stats_reply_limit) {
+            database.write_person_reference(nullptr, reply, 0);
+            return false;
+        }
+        const PERSON_COMP_STATS *entry = stats->get_person_entry(i);
+        const auto *person =
+            entry && persons ? dynamic_cast<const PERSON *>(persons->find_by_id(entry->person_id)) : nullptr;
+        // A player no longer in the world would be sent as no person, which ends the list
+        // there and loses every row after it.
+        if (!person)
+            continue;
+        if (!database.write_person_reference(person, reply, 0) ||
+            !reply.write_float(stats->get_person_category_value(entry, kind)) ||
+            !DATABASE::write_team_reference(database.find_team_by_unique_id(entry->team_id), reply, 0, false))
+            return false;
+        ++sent;
+    }
+    return database.write_person_reference(nullptr, reply, 0);
+}
+
 bool write_comp_screen_reply(MESSAGE &request, MESSAGE &reply, const COMP_SCREEN_SOURCE &source)
 {
     using namespace comp_screen_views;
@@ -539,9 +682,27 @@ bool write_comp_screen_reply(MESSAGE &request, MESSAGE &reply, const COMP_SCREEN
             forward = view == fixtures ? 1 : 0;
         return write_comp_fixture_day(reply, *comp, date, view == results ? 0 : 1, forward, source);
     }
+    case history:
+        return write_comp_history(reply, *comp);
+    case average_points:
+        return write_comp_average_points(reply, *comp);
+    case qualifiers:
+        return write_comp_qualified_teams(reply, *comp);
+    case schedule:
+        return write_comp_schedule(reply, *comp);
+    case team_stats:
+    case player_stats: {
+        uint8_t kind = 0;
+        if (!request.read_char(kind))
+            kind = 0;
+        // A list cut at the size limit is still a whole reply.
+        if (view == team_stats)
+            write_comp_team_stats(reply, *comp, kind);
+        else
+            write_comp_player_stats(reply, *comp, kind, database);
+        return true;
+    }
     default:
-        // The history, average points, qualifiers, schedule and statistics bodies come
-        // with their views; the header alone answers until then.
         return true;
     }
 }

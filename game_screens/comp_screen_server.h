@@ -46,6 +46,14 @@ constexpr int32_t max_comp_groups = 255;
 constexpr int32_t max_side_candidates = 10;
 // Match days are looked for within this many years of the date asked for.
 constexpr int32_t search_years = 5;
+// A statistics reply stops adding rows once it is longer than this.
+constexpr int32_t stats_reply_limit = 800;
+// The player statistics list at most this many players.
+constexpr int32_t max_player_rows = 100;
+// The statistic kinds the views name; another kind is answered as the view's default.
+constexpr uint8_t last_stat_kind = 17;
+constexpr uint8_t default_team_stat_kind = 3;
+constexpr uint8_t default_player_stat_kind = 17;
 } // namespace comp_screen_codes
 
 // A fixture date of day 1 of 1900 stands for none (the server takes today).
@@ -80,5 +88,20 @@ bool write_comp_stage_view(MESSAGE &reply, ACTUAL_COMP &comp, uint8_t stage, uin
                            const STAGE_NAME *link_stage, const STAGE_NAME *link_sub);
 // The match day found from the date (mode 0 results, 1 fixtures) with its neighbours; the
 // date becomes the day found.
+// The past seasons, the latest first, each with its winner, runner-up, third and host, then
+// a year of 0.
+bool write_comp_history(MESSAGE &reply, const ACTUAL_COMP &comp);
+// The seasons, the teams ranked by their average and each team's points per season and
+// games.
+bool write_comp_average_points(MESSAGE &reply, ACTUAL_COMP &comp);
+// The qualified or seeded teams with their reasons, then no team.
+bool write_comp_qualified_teams(MESSAGE &reply, const ACTUAL_COMP &comp);
+// The count, then each of the competition's schedule dates.
+bool write_comp_schedule(MESSAGE &reply, ACTUAL_COMP &comp);
+// The teams and players ranked by the kind; a kind outside 1-17 is the view's default.
+// False when the reply stopped at its size limit (it is still complete and is sent).
+bool write_comp_team_stats(MESSAGE &reply, ACTUAL_COMP &comp, uint8_t kind);
+bool write_comp_player_stats(MESSAGE &reply, ACTUAL_COMP &comp, uint8_t kind, const DATABASE &database);
+
 bool write_comp_fixture_day(MESSAGE &reply, ACTUAL_COMP &comp, QV_SHORT_DATE &date, uint8_t mode,
                             uint8_t search_forward, const COMP_SCREEN_SOURCE &source);

@@ -49,6 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     screen->read_reply(body);
     fuzz::check(screen->get_stages().size() <= 127, "no more stages than a signed byte counts");
     fuzz::check(screen->get_comp_groups().size() <= 255, "no more competitions than the count byte says");
+    fuzz::check(screen->get_player_stats().size() <= 100, "a hundred players at most");
+    fuzz::check(screen->get_history().size() <= 32767 && screen->get_qualified_teams().size() <= 32767 &&
+                    screen->get_team_stats().size() <= 32767,
+                "no list longer than a 16-bit count");
+    fuzz::check(screen->get_average_points().size() <= 255, "no more teams than the count byte says");
     for (const CS_FIXTURE &tie : screen->get_round_ties())
         fuzz::check(tie.home.size() <= 10 && tie.away.size() <= 10, "ten teams a side at most");
     return 0;

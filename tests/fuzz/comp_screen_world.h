@@ -7,7 +7,9 @@
 #include "fuzz_world.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/average_points.h"
 #include "competitions/comp_records.h"
+#include "competitions/comp_stats.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_stage.h"
 #include "competitions/group_stage.h"
@@ -134,6 +136,17 @@ struct COMP_SCREEN_WORLD
             if (!shown->add_stage(stages[i], false))
                 delete stages[i];
         }
+        // The list views' data: statistics of two played sides, average points and a
+        // qualified team.
+        COMP_STATS *stats = shown->setup_comp_stats();
+        AVERAGE_POINTS *points = shown->create_average_points(2, 0, 0);
+        for (int32_t i = 0; i < 2; ++i) {
+            if (TEAM_COMP_STATS *entry = stats ? stats->add_team_stats(teams[size_t(i)]) : nullptr)
+                entry->games = 3;
+            if (AP_TEAM *entry = points ? points->find_or_add_team(teams[size_t(i)]) : nullptr)
+                entry->years[0].points = static_cast<int16_t>(4 + i);
+        }
+        shown->add_qualified_team(teams[2], 1, 0, false);
     }
 };
 

@@ -2154,7 +2154,7 @@ SEEDS comp_screen_seeds()
         return std::string(reinterpret_cast<const char *>(message.get_body()), size_t(message.get_length()));
     };
     for (const COMP *comp : {static_cast<const COMP *>(world.shown), static_cast<const COMP *>(world.unscheduled)})
-        for (uint32_t view : {0u, 1u, 2u, 3u, 11u})
+        for (uint32_t view : {0u, 1u, 2u, 3u, 4u, 5u, 8u, 9u, 11u})
             for (uint8_t stage : {uint8_t(255), uint8_t(1), uint8_t(200)}) {
                 if (view != 0 && stage != 255)
                     continue;
@@ -2170,6 +2170,8 @@ SEEDS comp_screen_seeds()
                 } else if (view == 1 || view == 2) {
                     QV_SHORT_DATE(1, 1900).pack(request);
                     request.write_char(view == 2 ? 1 : 0);
+                } else if (view == 8 || view == 9) {
+                    request.write_char(view == 8 ? 3 : 40);
                 }
                 seeds.push_back(std::string(1, '\0') + bytes_of(request));
                 request.seek(0);

@@ -434,6 +434,10 @@ TEST_F(CompScreenServer, AFullRuleGroupSendsEveryRunningCompetitionWithItsCount)
     HEADER header;
     ASSERT_TRUE(read_header(world->database, reply, header));
     EXPECT_EQ(int32_t(header.groups.size()), running);
+    // The schedule's body, empty for a competition without stages, ends the reply.
+    int16_t entries = -1;
+    EXPECT_TRUE(reply.read_short(entries));
+    EXPECT_EQ(entries, 0);
     EXPECT_TRUE(reply.at_end());
 }
 

@@ -13,7 +13,10 @@
 #include "tiny_world.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/average_points.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_schedule_date.h"
+#include "competitions/comp_stats.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/fixture.h"
@@ -27,6 +30,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/person.h"
 #include "foundation/message.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "foundation/typed_value.h"
@@ -42,6 +46,7 @@
 #include "screen_framework/skin_manager.h"
 #include "screen_framework/resources.h"
 #include "screen_framework/widget_xml_parser.h"
+#include "widgets/boxes.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
 #include "widgets/popup_button.h"
@@ -102,6 +107,38 @@ std::vector<std::string> sub_option_texts(COMP_SCREEN &screen)
         texts.push_back(text_of(block.entries[i].get_value(WIDGET::text_key).get_string()));
     return texts;
 }
+
+std::vector<std::string> headings(const TABLE &table)
+{
+    std::vector<std::string> texts;
+    const LAYOUT *layout = table.get_current_layout();
+    for (int32_t c = 0; layout && c < layout->count_columns(); ++c)
+        texts.push_back(cell_text(table, c, -1));
+    return texts;
+}
+
+std::vector<std::string> column_texts(const TABLE &table, int32_t column)
+{
+    std::vector<std::string> texts;
+    for (int32_t r = 0; r < table.count_data_rows(); ++r)
+        texts.push_back(cell_text(table, column, r));
+    return texts;
+}
+
+std::string box_title(WIDGET *root)
+{
+    TYPED_VALUE value;
+    auto *box = find_of<TITLED_BOX>(root);
+    return box && box->get_property(TITLED_BOX::title_key, value) ? text_of(value.get_string()) : "(none)";
+}
+
+// A running competition of the test's own, whose option flags the test sets.
+class LIST_COMP : public fuzz::SCREEN_COMP
+{
+public:
+    using SCREEN_COMP::SCREEN_COMP;
+    void set_flags(uint8_t flags) { option_flags = flags; }
+};
 
 // A league table of the sides given, which plays no fixtures of its own.
 class ROWS_LEAGUE : public LEAGUE_STAGE
@@ -261,6 +298,38 @@ protected:
         if (auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(side->get_manager()))
             human->follow_fixture(id);
         return filed;
+    }
+
+    static LIST_COMP *new_comp()
+    {
+        static int32_t next_id = 990100;
+        auto *comp = new LIST_COMP(next_id++);
+        comp->set_long_name("Tiny List");
+        comp->set_short_name("Tiny List");
+        comp->set_nation(side->get_nation());
+        comp->set_rule_group(club_group());
+        comp->set_season_year_value(2002);
+        get_database()->get_table(table_ids::competitions)->add_record(comp);
+        return comp;
+    }
+    // The screen on the view, asked, answered, read and built.
+    static TABLE *show(COMP_SCREEN &screen, uint32_t shown)
+    {
+        screen.set_current_sub_option(shown);
+        EXPECT_TRUE(serve(screen));
+        EXPECT_EQ(screen.get_current_sub_option(), shown);
+        screen.clear_children(true);
+        screen.build_contents();
+        return find_of<TABLE>(&screen);
+    }
+    static std::vector<PERSON *> some_persons(int32_t count)
+    {
+        std::vector<PERSON *> found;
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count() && int32_t(found.size()) < count; ++i)
+            if (auto *person = dynamic_cast<PERSON *>(persons->get_record(i)))
+                found.push_back(person);
+        return found;
     }
 
     // The screen's request answered by the game side and read by the screen; false when
@@ -578,4 +647,256 @@ TEST_F(CompScreen, ALinkOpensTheTableAndTheViewsShowTheirDaysInTheirPanel)
     EXPECT_EQ(cell_text(*ties, 5, 0), ":");
     EXPECT_EQ(cell_text(*ties, 5, 4), "v");
     EXPECT_TRUE(write_png(png_folder(offscreen) / "comp_cup.png", *offscreen.window));
+}
+
+TEST_F(CompScreen, PastWinnersShowTheColumnsTheRecordsFillAndTheYearsTheySpan)
+{
+    LIST_COMP *comp = new_comp();
+    COMP_MANAGER *calendar = get_comp_manager();
+    calendar->add_comp_history(comp, 2001, others[0], others[1], nullptr, nullptr);
+    COMP_SCREEN screen(comp, nullptr, nullptr, nullptr);
+    TABLE *table = show(screen, comp_screen_views::history);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(box_title(&screen), "Past Winners");
+    EXPECT_EQ(headings(*table), (std::vector<std::string>{"Year", "Winner", "Runner Up"}));
+    EXPECT_EQ(column_texts(*table, 0), std::vector<std::string>{"2001"});
+
+    // Later seasons with a third and a host; bit 1 of the flags names the third place.
+    comp->set_flags(1);
+    calendar->add_comp_history(comp, 2002, others[2], others[0], others[1], nullptr);
+    calendar->add_comp_history(comp, 2003, others[1], others[2], nullptr, others[3]);
+    TABLE *longer = show(screen, comp_screen_views::history);
+    ASSERT_NE(longer, nullptr);
+    EXPECT_EQ(box_title(&screen), "Past Winners - 2001-2003");
+    EXPECT_EQ(headings(*longer), (std::vector<std::string>{"Year", "Winner", "Runner Up", "Minor Premiers", "Hosts"}));
+    EXPECT_EQ(column_texts(*longer, 0), (std::vector<std::string>{"2003", "2002", "2001"}));
+    // Only the season that had a host has its cell.
+    EXPECT_NE(cell_text(*longer, 4, 0), "(none)");
+    EXPECT_EQ(cell_text(*longer, 4, 1), "(none)");
+    EXPECT_EQ(cell_text(*longer, 3, 0), "");
+}
+
+TEST_F(CompScreen, AveragePointsReadEverySeasonSentAndShowTheLatestThree)
+{
+    LIST_COMP *comp = new_comp();
+    AVERAGE_POINTS *points = comp->create_average_points(4, 0, 0);
+    ASSERT_NE(points, nullptr);
+    AP_TEAM *busy = points->find_or_add_team(others[0]);
+    AP_TEAM *idle = points->find_or_add_team(others[1]);
+    ASSERT_TRUE(busy && idle);
+    const int16_t season_points[4] = {30, 20, 10, 99};
+    for (int32_t s = 0; s < 4; ++s) {
+        busy->years[size_t(s)].points = season_points[s];
+        busy->years[size_t(s)].matches = 10;
+    }
+    busy->recompute_average();
+    COMP_SCREEN screen(comp, nullptr, nullptr, nullptr);
+    TABLE *table = show(screen, comp_screen_views::average_points);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(screen.get_average_points_years(), 4);
+    ASSERT_EQ(screen.get_average_points().size(), 2u);
+    EXPECT_EQ(box_title(&screen), "Average points over 4 years");
+    const std::vector<std::string> heads = headings(*table);
+    ASSERT_EQ(heads.size(), 7u);
+    EXPECT_EQ(heads.front(), "Pos");
+    EXPECT_EQ(heads.back(), "Av Pts");
+    EXPECT_EQ(heads[5], "Games");
+    // Games count all four seasons; the three shown seasons' points over them.
+    EXPECT_EQ(column_texts(*table, 5), (std::vector<std::string>{"40", "0"}));
+    EXPECT_EQ(column_texts(*table, 6), (std::vector<std::string>{"1.50", "0.00"}));
+    EXPECT_EQ(column_texts(*table, 2), (std::vector<std::string>{"30", "0"}));
+}
+
+TEST_F(CompScreen, QualifiersComeByReasonThenByName)
+{
+    LIST_COMP *comp = new_comp();
+    std::vector<TEAM *> sides(others.begin(), others.end());
+    // The list is given against the name order; the host first by reason.
+    std::sort(sides.begin(), sides.end(), [](const TEAM *a, const TEAM *b) {
+        return TEAM_BASE::compare_teams_by_container_name(a, b) > 0;
+    });
+    for (size_t i = 0; i + 1 < sides.size(); ++i)
+        comp->add_qualified_team(sides[i], 1, 0, false);
+    comp->add_qualified_team(sides.back(), 0, 0, false);
+    COMP_SCREEN screen(comp, nullptr, nullptr, nullptr);
+    TABLE *table = show(screen, comp_screen_views::qualifiers);
+    ASSERT_NE(table, nullptr);
+    const std::vector<CS_QUAL_TEAM> &listed = screen.get_qualified_teams();
+    ASSERT_EQ(listed.size(), sides.size());
+    EXPECT_EQ(listed[0].team, sides.back());
+    for (size_t i = 1; i + 1 < listed.size(); ++i)
+        EXPECT_LT(TEAM_BASE::compare_teams_by_container_name(listed[i].team, listed[i + 1].team), 0) << i;
+    EXPECT_EQ(column_texts(*table, 1).front(), "Host Nation");
+    EXPECT_EQ(column_texts(*table, 1).back(), "Past Winner");
+    TYPED_VALUE text;
+    ASSERT_TRUE(find_of<TITLED_BOX>(&screen)->get_property(WIDGET::text_key, text));
+    EXPECT_EQ(text_of(text.get_string()), "Qualified Teams");
+}
+
+TEST_F(CompScreen, TheScheduleShowsARangeForAnEntryOfSeveralDaysAndKeepsWhatWasReadBeforeABrokenEntry)
+{
+    LIST_COMP *comp = new_comp();
+    COMP_SCREEN screen(comp, nullptr, nullptr, nullptr);
+    show(screen, comp_screen_views::schedule);
+    EXPECT_EQ(screen.get_schedule().get_count(), 0);
+    EXPECT_EQ(box_title(&screen), "This competition does not have any schedule currently");
+
+    // Three entries are announced; the later one first, the third cut short.
+    COMP_SCHEDULE_DATE stretch(QV_SHORT_DATE(200, 2002));
+    stretch.length = 6;
+    stretch.kind = schedule_kinds::league_dates;
+    COMP_SCHEDULE_DATE single(QV_SHORT_DATE(100, 2002));
+    QVOS_MSG body;
+    body.write_short(3);
+    stretch.pack(body);
+    single.pack(body);
+    body.write_short(7);
+    body.seek(0);
+    screen.read_comp_schedule(body);
+    ASSERT_EQ(screen.get_schedule().get_count(), 2);
+    screen.clear_children(true);
+    screen.build_comp_schedule_view(screen);
+    EXPECT_EQ(box_title(&screen), "Schedule");
+    TABLE *table = find_of<TABLE>(&screen);
+    ASSERT_NE(table, nullptr);
+    RAW_STRING first("<%date#1-short>");
+    first.insert_client_ref(1, QV_SHORT_DATE(100, 2002));
+    RAW_STRING range("<%date#1-short>-<%date#2-short>");
+    range.insert_client_ref(1, QV_SHORT_DATE(200, 2002));
+    range.insert_client_ref(2, QV_SHORT_DATE(206, 2002));
+    EXPECT_EQ(column_texts(*table, 0), (std::vector<std::string>{text_of(first), text_of(range)}));
+    EXPECT_EQ(column_texts(*table, 1), (std::vector<std::string>{"Match", "League Dates"}));
+}
+
+TEST_F(CompScreen, TeamStatisticsShowPlayedTeamsOnlyWithFormLettersAndAnUnknownKindAsForm)
+{
+    LIST_COMP *comp = new_comp();
+    COMP_STATS *stats = comp->setup_comp_stats();
+    std::vector<TEAM_COMP_STATS *> entries;
+    for (TEAM *team : others)
+        entries.push_back(stats->add_team_stats(team));
+    COMP_SCREEN screen(comp, nullptr, nullptr, nullptr);
+    TABLE *table = show(screen, comp_screen_views::team_stats);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->count_data_rows(), 0);
+    EXPECT_EQ(box_title(&screen), "Form - No matches played yet");
+
+    // One side has played: its five results newest first; 0 is no match.
+    entries[1]->games = 4;
+    const int8_t form[5] = {3, 1, 2, -3, 0};
+    std::copy(std::begin(form), std::end(form), entries[1]->form);
+    entries[1]->goals_for = 7;
+    table = show(screen, comp_screen_views::team_stats);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(box_title(&screen), "Form");
+    EXPECT_EQ(column_texts(*table, 0), std::vector<std::string>{"1st"});
+    EXPECT_EQ(column_texts(*table, 2), std::vector<std::string>{"WDXL"});
+    auto *popup = dynamic_cast<POPUP_BUTTON *>(screen.find_child(0x73766D77u)); // 'svmw'
+    ASSERT_NE(popup, nullptr);
+    MENU_ITEM_REF items;
+    popup->get_menu_source(items);
+    ASSERT_EQ(items->count_items(), 17);
+    EXPECT_TRUE(items->get_item(2)->get_value(MENU_ITEM::tick_key).get_bool());
+    EXPECT_EQ(items->get_item(9)->get_value(MENU_ITEM::info_1_key).get_long(), 10);
+
+    // Goals, then a kind no statistic has: the game side answers it as the form.
+    SCREEN_LINK link;
+    link.action = COMP_SCREEN::team_stat_link;
+    link.first = 10;
+    EXPECT_EQ(screen.follow_link(link), nullptr);
+    table = show(screen, comp_screen_views::team_stats);
+    EXPECT_EQ(box_title(&screen), "Goals");
+    EXPECT_EQ(column_texts(*table, 2), std::vector<std::string>{"7"});
+    link.first = 40;
+    screen.follow_link(link);
+    table = show(screen, comp_screen_views::team_stats);
+    EXPECT_EQ(screen.get_shown_team_stat_kind(), 3);
+    EXPECT_EQ(box_title(&screen), "Form");
+    EXPECT_EQ(column_texts(*table, 2), std::vector<std::string>{"WDXL"});
+}
+
+TEST_F(CompScreen, ATeamStatisticsReplyCutAtItsSizeLimitStartsAgainFromTheFirstEntryNextTime)
+{
+    LIST_COMP *comp = new_comp();
+    COMP_STATS *stats = comp->setup_comp_stats();
+    for (TEAM *team : others)
+        stats->add_team_stats(team)->games = 1;
+    // The limit counts the whole reply: the header and the competitions before the body
+    // leave room for one row.
+    const std::vector<uint8_t> before(size_t(comp_screen_codes::stats_reply_limit - 10), 0);
+    for (int32_t request = 0; request < 2; ++request) {
+        QVOS_MSG reply;
+        reply.write_bytes(before.data(), int32_t(before.size()));
+        EXPECT_FALSE(write_comp_team_stats(reply, *comp, 1)) << request;
+        reply.seek(int32_t(before.size()));
+        uint8_t kind = 0;
+        TEAM_BASE *first = nullptr;
+        TEAM_BASE *end = others[0];
+        float value = 0.0f;
+        ASSERT_TRUE(reply.read_char(kind) && get_database()->read_team_reference(first, reply) &&
+                    reply.read_float(value) && get_database()->read_team_reference(end, reply));
+        EXPECT_EQ(first, stats->get_entry(0)->team) << request;
+        EXPECT_EQ(end, nullptr) << request;
+    }
+}
+
+TEST_F(CompScreen, PlayerStatisticsSkipAPlayerWhoIsGoneAndShowOnlyTheRatingAsAFraction)
+{
+    LIST_COMP *comp = new_comp();
+    COMP_STATS *stats = comp->setup_comp_stats();
+    const std::vector<PERSON *> persons = some_persons(2);
+    ASSERT_EQ(persons.size(), 2u);
+    PERSON_COMP_STATS *first = stats->get_person_stats(persons[0], true);
+    PERSON_COMP_STATS *second = stats->get_person_stats(persons[1], true);
+    ASSERT_TRUE(first && second);
+    first->team_id = others[0]->get_unique_id();
+    first->minutes = 900;
+    first->tackles = 37;
+    first->appearances = 2;
+    first->rating_sum = 13;
+    second->minutes = 900;
+    second->tackles = 10;
+    second->appearances = 2;
+    second->rating_sum = 12;
+
+    COMP_SCREEN screen(comp, nullptr, nullptr, nullptr);
+    SCREEN_LINK link;
+    link.action = COMP_SCREEN::player_stat_link;
+    link.first = 14;
+    screen.follow_link(link);
+    // The second player leaves the world: his entry stays, first in the ranking, and the
+    // rows after it still come.
+    const int32_t kept_id = second->person_id;
+    second->person_id = -77;
+    second->tackles = 90;
+    TABLE *table = show(screen, comp_screen_views::player_stats);
+    second->person_id = kept_id;
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(screen.get_player_stats().size(), 1u);
+    EXPECT_EQ(screen.get_player_stats()[0].person, persons[0]);
+    EXPECT_EQ(screen.get_player_stats()[0].team, others[0]);
+    EXPECT_EQ(box_title(&screen), "Tackles / Game");
+    // 3.7 tackles a game shows as 3.
+    EXPECT_EQ(column_texts(*table, 3), std::vector<std::string>{"3"});
+
+    link.first = 17;
+    screen.follow_link(link);
+    table = show(screen, comp_screen_views::player_stats);
+    ASSERT_EQ(screen.get_player_stats().size(), 2u);
+    RAW_STRING rating("<%fraction#1>");
+    rating.insert_fraction(1, 6.5);
+    EXPECT_EQ(column_texts(*table, 3).front(), text_of(rating));
+    EXPECT_NE(text_of(rating), "6");
+
+    // However many rows a reply holds, the screen keeps a hundred.
+    QVOS_MSG body;
+    for (int32_t i = 0; i < 120; ++i) {
+        get_database()->write_person_reference(persons[0], body, 0);
+        body.write_float(1.0f);
+        DATABASE::write_team_reference(others[0], body, 0, false);
+    }
+    get_database()->write_person_reference(nullptr, body, 0);
+    body.seek(0);
+    screen.read_comp_player_stats(body);
+    EXPECT_EQ(screen.get_player_stats().size(), 100u);
 }
