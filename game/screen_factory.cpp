@@ -13,6 +13,7 @@
 #include "game_screens/credits_screen.h"
 #include "game_screens/db_search_screen.h"
 #include "game_screens/fifa_rankings_screen.h"
+#include "game_screens/friendly_server.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
@@ -33,6 +34,8 @@
 namespace {
 
 constexpr uint32_t tactics_screen = 25;
+constexpr uint32_t friendly_screen = 42;
+constexpr uint32_t friendly_date_screen = 43;
 
 // Ids 5, 7, 15, 21, 28, 30, 32, 33, 41, 45 and 52 name no screen, nor does any id below 2
 // or above 63.
@@ -103,6 +106,10 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             handle_club_list_request(*message, *request);
         if (screen_id == FIFA_RANKINGS_SCREEN::screen_id && request->request_code >= 0)
             handle_fifa_rankings_request(*message, *request);
+        if (screen_id == friendly_screen && request->request_code >= 0)
+            handle_friendly_request(*message, *request);
+        if (screen_id == friendly_date_screen && request->request_code >= 0)
+            handle_friendly_date_request(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.

@@ -342,7 +342,22 @@ bool FRIENDLY_EDIT_SESSION::check_proposal()
     TEAM *busy = nullptr;
     const bool free = check_proposal_dates(*proposal, busy);
     clash_team = busy;
-    return free;
+    if (!free || dates.empty())
+        return free;
+    // A friendly the owner has confirmed but that is not yet registered holds its days too:
+    // without this a second one could be confirmed on the same day before the first is.
+    auto *organiser = dynamic_cast<TEAM *>(team);
+    const QV_SHORT_DATE &first = dates.front();
+    const int32_t days = kind == friendly_kinds::tour ? dates.back().get_days_since(first) : get_span() - 1;
+    for (int32_t n = 0; n <= days && n <= 366; ++n) {
+        QV_DATE at;
+        at.assign_short_date(first.add_days(static_cast<int16_t>(n)));
+        if (!is_team_free_for_friendly(organiser, at, owner)) {
+            clash_team = team;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FRIENDLY_EDIT_SESSION::apply(bool for_real)

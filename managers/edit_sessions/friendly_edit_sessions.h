@@ -69,7 +69,9 @@ public:
     void choose_team(TEAM_BASE *candidate);
     void cancel_choose();
     // Sets clash_team to the first busy team found (none when every side is free). False
-    // when the proposal's dates are not free, a clash at a ground naming no team included.
+    // when the proposal's dates are not free, a clash at a ground naming no team included;
+    // a friendly of the team its owner has confirmed and not yet seen registered holds its
+    // days.
     bool check_proposal();
     bool covers_date(const QV_SHORT_DATE &date) const;
     bool is_new_proposal() const;

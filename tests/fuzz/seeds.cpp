@@ -5207,6 +5207,66 @@ SEEDS chat_requests_seeds()
     };
 }
 
+// ---- friendly_requests: a run of the friendly screens' requests, each a selector byte (bit
+// 0 the date screen, bits 4-5 the code), a length byte and the body: a team by value
+// (index, unique id, kind, human byte, attached byte), then the form's fields or the date
+// screen's offsets.
+
+SEEDS friendly_requests_seeds()
+{
+    const auto item = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const auto team = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_long(index);
+        if (index == -1)
+            return;
+        bytes.write_long(100 + index);
+        bytes.write_char(0);
+        bytes.write_char(0xFF);
+        bytes.write_char(0);
+    };
+    const auto form = [&](uint8_t kind, int16_t day, const char *name, int32_t opponents, uint8_t confirm,
+                          uint8_t commit) {
+        BYTE_STREAM bytes;
+        team(bytes, 0);
+        QV_SHORT_DATE().pack(bytes);
+        bytes.write_char(kind);
+        if (kind == 255)
+            return item(0, bytes);
+        bytes.write_char(1);
+        bytes.write_short(static_cast<int16_t>(3));
+        QV_SHORT_DATE(day, 1900).pack(bytes);
+        RAW_STRING(name).pack(bytes);
+        bytes.write_short(static_cast<int16_t>(-1));
+        bytes.write_char(static_cast<uint8_t>(opponents));
+        for (int32_t i = 0; i < opponents; ++i)
+            team(bytes, i % 2 ? -1 : 1);
+        bytes.write_char(255);
+        bytes.write_char(0);
+        bytes.write_char(confirm);
+        bytes.write_char(commit);
+        return item(0, bytes);
+    };
+    const auto days = [&](int32_t first, int32_t last, bool toggle) {
+        BYTE_STREAM bytes;
+        team(bytes, 0);
+        bytes.write_long(first);
+        if (!toggle)
+            bytes.write_long(last);
+        return item(toggle ? 0x21 : 0x11, bytes);
+    };
+    BYTE_STREAM own;
+    team(own, 0);
+    return {
+        form(255, 0, "", 0, 0, 0) + form(0, 5, "", 1, 1, 0) + form(0, 5, "", 1, 0, 1),
+        form(1, 3, "", 0, 0, 0) + form(1, 6, "", 2, 0, 0) + days(0, 20, false) + days(7, 0, true) + item(0x01, own) +
+            item(0x10, own),
+        form(2, 9, "\x01p=1\x02Cup\x01", 3, 1, 0) + days(-5, 400, false),
+    };
+}
+
 // ---- chat_replies: a selector byte (bit 0 the managers list), then the reply's body: the
 // clear flag byte, then lines (a more byte, a text, a person reference) until a zero more
 // byte, or managers (a person reference, then two team references) until a null person.
@@ -6432,6 +6492,7 @@ int main(int argc, char **argv)
         {"send_news_requests", send_news_requests_seeds},
         {"chat_requests", chat_requests_seeds},
         {"chat_replies", chat_replies_seeds},
+        {"friendly_requests", friendly_requests_seeds},
         {"select_team", select_team_seeds},
         {"quick_search", quick_search_seeds},
         {"club_list", club_list_seeds},
