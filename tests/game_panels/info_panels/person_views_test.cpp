@@ -208,7 +208,7 @@ public:
         made = values ? person_views::build(*this, view, *values) : 0;
         const RECTANGLE place = get_rectangle();
         // The screen's own places for what it made: the panels at the sizes their layouts
-        // give them, a player's statistics beside his availability or below the staff
+        // give them, a player's statistics below his availability or below the staff
         // tables; the staff and information views take the whole place.
         int16_t below_first = 0;
         WIDGET *first = nullptr;
@@ -218,9 +218,9 @@ public:
             if (dynamic_cast<GROUP_BOX *>(child)) {
                 r = RECTANGLE(place.left, below_first, 500, 104);
             } else if (dynamic_cast<PLAYER_STATS_PANEL *>(child)) {
-                const bool beside_box = dynamic_cast<PLAYER_PROFILE_PANEL *>(first) != nullptr;
-                r.left = int16_t(place.left + (beside_box ? 506 : 0));
-                r.top = below_first;
+                const bool under_box = dynamic_cast<PLAYER_PROFILE_PANEL *>(first) != nullptr;
+                r.left = place.left;
+                r.top = int16_t(below_first + (under_box ? 110 : 0));
             } else if (dynamic_cast<NON_PLAYER_PROFILE_PANEL *>(child)) {
                 // A player's staff tables leave the rest of the place to his statistics.
                 r = RECTANGLE(place.left, place.top, place.width, values->is_player ? int16_t(190) : place.height);
