@@ -43,6 +43,7 @@
 #include "game_panels/info_panels/finances_panel.h"
 #include "game_panels/info_panels/key_staff_panel.h"
 #include "game_panels/info_panels/squad_panel.h"
+#include "game_screens/picking_panels.h"
 #include "game_panels/info_panels/team_records_panel.h"
 #include "game_panels/info_panels/transfer_panels.h"
 #include "game_panels/filters/nation_filter.h"
@@ -145,6 +146,8 @@ void register_widget_classes()
         &PLAYER_HISTORY_PANEL::get_static_class_info(),
         &PLAYER_STATS_PANEL::get_static_class_info(),
         &SQUAD_PANEL::get_static_class_info(),
+        &PICKING_PANEL::get_static_class_info(),
+        &PICKING_MENU::get_static_class_info(),
         &FINANCES_PANEL::get_static_class_info(),
         &KEY_STAFF_PANEL::get_static_class_info(),
         &LEAGUE_STAGE_PANEL::get_static_class_info(),

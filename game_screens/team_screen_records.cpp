@@ -261,6 +261,14 @@ bool read_saved_tactics(DATA_STREAM &stream, TEAM_SELECTIONS &tactics)
     return false;
 }
 
+int16_t find_saved_tactic(const TEAM_SELECTIONS &tactics, int16_t index)
+{
+    for (int16_t i = 0; i < tactics.get_count(); ++i)
+        if (tactics.get(i)->index == index)
+            return i;
+    return -1;
+}
+
 bool read_squad_numbers(DATA_STREAM &stream, DATABASE &database, TS_SQUAD_NUMBERS &numbers,
                         TS_SQUAD_ROWS &rows, bool &changed)
 {

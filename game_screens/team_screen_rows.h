@@ -192,6 +192,8 @@ bool read_position_names(DATA_STREAM &stream, TEAM_SELECTION &selection, bool &c
 bool read_selected_players(DATA_STREAM &stream, DATABASE &database, const TS_SQUAD_ROWS &rows,
                            TEAM_SELECTION &selection, int16_t &current_tactic, bool &changed);
 bool read_saved_tactics(DATA_STREAM &stream, TEAM_SELECTIONS &tactics);
+// The position in the list of the saved tactic with the tactic index, -1 none.
+int16_t find_saved_tactic(const TEAM_SELECTIONS &tactics, int16_t index);
 
 // The holder of each squad number, none for a free one.
 struct TS_SQUAD_NUMBERS

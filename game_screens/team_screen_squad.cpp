@@ -9,6 +9,7 @@
 #include "database/database_table.h"
 #include "database/persons/person.h"
 #include "game_panels/info_panels/squad_panel.h"
+#include "game_screens/picking_panels.h"
 #include "managers/tactics/squad_availability_report.h"
 #include "widgets/boxes.h"
 #include "widgets/dialog.h"
@@ -145,9 +146,10 @@ void TEAM_SCREEN::build_squad_tab()
     panel->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all), false, 4), true);
     panel->set_options(false, own_team != 0 && mode == 0, selection_editable != 0);
     // The picking panel and menu, where the panel's layout has them.
-    WIDGET *picking = mode == 1 ? nullptr : panel->find_child(picking_panel_id);
+    auto *picking = mode == 1 ? nullptr : dynamic_cast<PICKING_PANEL *>(panel->find_child(picking_panel_id));
     if (!picking)
         return;
+    picking->build_buttons();
     if (own_team)
         picking->show();
     else
@@ -158,6 +160,8 @@ void TEAM_SCREEN::build_squad_tab()
         else
             picking->disable();
     }
+    if (auto *menu = dynamic_cast<PICKING_MENU *>(panel->find_child(picking_menu_id)))
+        menu->attach(this, picking, panel, substitutes);
 }
 
 void TEAM_SCREEN::fill_squad_tab()
@@ -193,6 +197,18 @@ void TEAM_SCREEN::fill_squad_tab()
     }
     columns_changed = 0;
 
+    if (auto *picking = dynamic_cast<PICKING_PANEL *>(panel->find_child(picking_panel_id))) {
+        picking->mark_squad(substitutes);
+        picking->fill(selection.places, place_count);
+    }
+    if (auto *menu = dynamic_cast<PICKING_MENU *>(panel->find_child(picking_menu_id))) {
+        if (mode == 0 && own_team) {
+            menu->rebuild_menu(saved_tactics, current_tactic);
+            menu->show();
+        } else {
+            menu->hide();
+        }
+    }
     if (WIDGET *rules = panel->find_child(rules_table_id))
         fill_rules_table(*rules);
     if (auto *box = dynamic_cast<TITLED_BOX *>(panel->find_child(players_box_id))) {

@@ -9,8 +9,10 @@
 #include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
 #include "foundation/error_reporter.h"
+#include "game_panels/buttons/state_icons.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/global_screen.h"
+#include "game_screens/picking_panels.h"
 #include "game_screens/team_screen.h"
 #include "kernel/kernel.h"
 #include "platform/dynlib.h"
@@ -52,6 +54,9 @@ struct CLUB_RUN
     PERSON *picked = nullptr;
     int32_t place = -1;
     bool shown_on_screen = false;
+    int32_t strip_buttons = 0;
+    bool strip_shows_place = false;
+    bool menu_shown = false;
     bool held_before_day = false;
     uint32_t day = 0;
     bool held_after_day = false;
@@ -157,6 +162,20 @@ void watch_club(CONTROL *)
         if (run.place < 0)
             return;
         run.shown_on_screen = true;
+        // The strip above the list shows the place filled, under the place's label.
+        if (auto *strip = dynamic_cast<PICKING_PANEL *>(shown->find_child(TEAM_SCREEN::picking_panel_id));
+            strip && strip->is_shown()) {
+            run.strip_buttons = strip->count_buttons();
+            TYPED_VALUE state, text;
+            WIDGET *button = strip->get_button(run.place);
+            run.strip_shows_place = button && button->get_property(state_key, state) &&
+                                    state.get_long() == PICKED_BUTTON::filled_place &&
+                                    button->get_property(WIDGET::text_key, text) &&
+                                    std::string(text.get_string().get_text()) ==
+                                        club->get_selection().places[run.place].position.get_text();
+        }
+        if (WIDGET *menu = shown->find_child(TEAM_SCREEN::picking_menu_id))
+            run.menu_shown = menu->is_shown();
         run.held_before_day = game_holds(run);
         write_png(run.picture, *window);
         ACTION_EVENT confirm(TEAM_SCREEN::actions::confirm_selection);
@@ -207,6 +226,9 @@ TEST(ClubScreenWindow, AManagerPicksAPlayerIntoHisSideAndTheDayKeepsHim)
     running = nullptr;
     EXPECT_EQ(run.stage, 8);
     EXPECT_TRUE(run.shown_on_screen) << "the screen's places hold the picked player";
+    EXPECT_EQ(run.strip_buttons, 23);
+    EXPECT_TRUE(run.strip_shows_place);
+    EXPECT_TRUE(run.menu_shown);
     EXPECT_TRUE(run.held_before_day) << "the game's selection holds him";
     EXPECT_TRUE(run.held_after_day) << "the day's step kept him";
     EXPECT_TRUE(fs::exists(run.picture));

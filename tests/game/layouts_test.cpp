@@ -112,7 +112,9 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
      {0x67656E72u, 0x73756D66u, 0x696E636Fu, 0x65787065u, 0x73616C61u, 0x666E696Eu, 0x666E676Eu, 0x666E6773u,
       0x666E6963u, 0x666E6578u, 0x666E7773u, 0x666E7767u}}, // 'genr', 'sumf', 'inco', 'expe', 'sala', 'fnin', 'fngn', 'fngs', 'fnic', 'fnex', 'fnws', 'fnwg'
     {"panels/key staff", {0x6D737462u, 0x63737462u, 0x7366766Du}}, // 'mstb', 'cstb', 'sfvm'
-    {"panels/squad", {0x73716C73u, 0x7373736Du, 0x73716C74u}}, // 'sqls', 'sssm', 'sqlt'
+    {"panels/squad", {0x73716C73u, 0x7373736Du, 0x73716C74u, 0x706B6D6Eu, 0x706B706Eu, 0x73737374u}}, // 'sqls', 'sssm', 'sqlt', 'pkmn', 'pkpn', 'ssst'
+    {"panels/picking", {0x706B6278u}},      // 'pkbx'
+    {"panels/picking menu", {0x7465616Du}}, // 'team'
     {"panels/unread news", {0x6E657773u}},                 // 'news'
     {"screens/confidence", {0x62646F70u, 0x62646578u, 0x73706F70u, 0x73706578u}}, // 'bdop', 'bdex', 'spop', 'spex'
     {"screens/contract offer",

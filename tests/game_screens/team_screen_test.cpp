@@ -9,11 +9,20 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "foundation/message.h"
+#include "game/widget_classes.h"
+#include "game_panels/dialogs/edit_box_dialog.h"
+#include "game_panels/buttons/state_icons.h"
 #include "game_panels/filters/squad_filter.h"
+#include "game_panels/info_panels/squad_panel.h"
+#include "game_screens/picking_panels.h"
 #include "game_screens/team_screen.h"
 #include "news/kinds/squad_selection_news.h"
+#include "screen_framework/widget_xml_parser.h"
+#include "widgets/arrange_attachment.h"
+#include "widgets/boxes.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
+#include "widgets/popup_button.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +49,8 @@ class CLIENT_SCREEN : public TEAM_SCREEN
 {
 public:
     using TEAM_SCREEN::TEAM_SCREEN;
+    using TEAM_SCREEN::build_squad_tab;
+    using TEAM_SCREEN::fill_squad_tab;
     using TEAM_SCREEN::rebuild_player_menu;
     bool begin_message(MESSAGE &message, int32_t code) const override
     {
@@ -63,6 +74,19 @@ public:
         mode = reply_mode;
     }
     void hold(int32_t place, PERSON *person) { selection.places[place].person = person; }
+    void name_place(int32_t place, const char *name) { selection.places[place].position = RAW_STRING(name); }
+    void set_substitutes(uint8_t count) { substitutes = count; }
+    void save_tactic(const char *name, int16_t index)
+    {
+        auto *tactic = new TS_TEAM_SELECTION_INFO;
+        tactic->name = RAW_STRING(name);
+        tactic->index = index;
+        tactic->position = saved_tactics.get_count();
+        saved_tactics.add(tactic);
+    }
+    void set_current_tactic(int16_t index) { current_tactic = index; }
+    void forget_tactics() { saved_tactics.clear(true, false); }
+    void warn(int32_t place) { selection.places[place].warning = true; }
     void set_counts(uint8_t selected, uint8_t minimum)
     {
         registration_counts[2] = selected;
@@ -344,6 +368,200 @@ TEST_F(TeamScreen, ARegistrationBelowTheMinimumIsNotSent)
     ASSERT_EQ(screen.sent.size(), 1u);
     EXPECT_EQ(screen.sent.back().code, TEAM_SCREEN::request_codes::confirm_registration);
     EXPECT_EQ(screen.get_mode(), 0);
+}
+
+std::string text_of(const WIDGET *widget)
+{
+    TYPED_VALUE value;
+    return widget && widget->get_property(WIDGET::text_key, value) ? value.get_string().get_text() : "(none)";
+}
+
+// The squad panel's team selection widgets as the layouts give them: the strip's box and
+// the menu's pop-up with its fixed items.
+struct PICKING_WIDGETS
+{
+    explicit PICKING_WIDGETS(TEAM_SCREEN &screen)
+    {
+        register_toolkit_classes();
+        register_widget_classes();
+        panel = new SQUAD_PANEL;
+        panel->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(TEAM_SCREEN::squad_view));
+        strip = new PICKING_PANEL;
+        strip->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(TEAM_SCREEN::picking_panel_id));
+        auto *box = new GROUP_BOX;
+        box->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(PICKING_PANEL::box_id));
+        strip->add_child(box, false, -1);
+        menu = new PICKING_MENU;
+        menu->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(TEAM_SCREEN::picking_menu_id));
+        popup = new POPUP_BUTTON;
+        popup->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(PICKING_MENU::popup_id));
+        using menu_actions = PICKING_MENU::actions;
+        for (uint32_t id : {menu_actions::ask_create, menu_actions::ask_rename, menu_actions::ask_delete})
+            popup->add_item(RAW_STRING("command"), id, id);
+        popup->add_item(RAW_STRING("First"), menu_actions::first_selection, menu_actions::select);
+        menu->add_child(popup, false, -1);
+        panel->add_child(strip, false, -1);
+        panel->add_child(menu, false, -1);
+        screen.add_child(panel, false, -1);
+    }
+
+    MENU_ITEM_SOURCE *items() const
+    {
+        MENU_ITEM_REF source;
+        popup->get_menu_source(source);
+        return source.get();
+    }
+    bool item_flag(uint32_t id, uint32_t key) const
+    {
+        MENU_ITEM *item = items()->find_item_by_id(id, false);
+        return item && item->get_value(key).get_bool();
+    }
+
+    SQUAD_PANEL *panel = nullptr;
+    PICKING_PANEL *strip = nullptr;
+    PICKING_MENU *menu = nullptr;
+    POPUP_BUTTON *popup = nullptr;
+};
+
+TEST_F(TeamScreen, TheStripShowsThePlacesAndTheMenuTheSavedSelections)
+{
+    CLIENT_SCREEN screen(first_team, nullptr);
+    screen.set_reply(1, 0, 0);
+    screen.set_substitutes(3);
+    PICKING_WIDGETS widgets(screen);
+    widgets.strip->build_buttons();
+    widgets.strip->build_buttons();
+    ASSERT_EQ(widgets.strip->count_buttons(), 23) << "built once";
+    EXPECT_EQ(text_of(widgets.strip->get_button(22)), "23");
+    widgets.menu->attach(&screen, widgets.strip, widgets.panel, 3);
+    for (int32_t place = 0; place < 23; ++place)
+        screen.name_place(place, ("P" + std::to_string(place)).c_str());
+    screen.hold(0, players[0]);
+    screen.hold(12, players[1]);
+    screen.hold(16, players[2]);
+    screen.warn(12);
+    screen.warn(3); // empty: no warning to show
+    screen.save_tactic("Usual", 4);
+    screen.save_tactic("Cup", 7);
+    screen.set_current_tactic(7);
+    screen.fill_squad_tab();
+
+    for (int32_t place = 0; place < 23; ++place) {
+        WIDGET *button = widgets.strip->get_button(place);
+        ASSERT_NE(button, nullptr);
+        TYPED_VALUE state, colour, fold;
+        button->get_property(state_key, state);
+        EXPECT_EQ(text_of(button), "P" + std::to_string(place));
+        EXPECT_EQ(button->get_id(), uint32_t(place));
+        EXPECT_EQ(state.get_long(), place == 0 || place == 12 || place == 16 ? PICKED_BUTTON::filled_place
+                                                                            : PICKED_BUTTON::empty_place)
+            << place;
+        EXPECT_EQ(button->get_property(ARRANGE_ITEMS_ATTACHMENT::fold_before_key, fold), place == 11)
+            << "the substitutes start a line: " << place;
+        const uint32_t expected = place == 12   ? PICKING_PANEL::warning_colour
+                                  : place >= 14 ? PICKING_PANEL::spare_colour
+                                                : 0;
+        if (expected != 0) {
+            ASSERT_TRUE(button->get_property(0x636F6C72u, colour)) << place;
+            EXPECT_EQ(colour.get_colour().get_value(), expected) << place;
+        }
+    }
+
+    // The second saved selection is listed after the first's item and ticked; with two,
+    // the current one may be deleted.
+    using menu_actions = PICKING_MENU::actions;
+    MENU_ITEM_SOURCE *items = widgets.items();
+    ASSERT_EQ(items->count_items(), 5);
+    EXPECT_EQ(std::string(items->get_item(4)->get_text().get_text()), "Cup");
+    EXPECT_EQ(items->get_item(4)->get_id(), 7u);
+    EXPECT_TRUE(widgets.item_flag(7, MENU_ITEM::tick_key));
+    EXPECT_FALSE(widgets.item_flag(menu_actions::first_selection, MENU_ITEM::tick_key));
+    EXPECT_FALSE(widgets.item_flag(menu_actions::ask_delete, MENU_ITEM::disabled_key));
+    EXPECT_EQ(std::string(widgets.menu->get_current_name().get_text()), "Cup");
+    EXPECT_EQ(widgets.menu->get_default_key(), 4);
+    EXPECT_TRUE(widgets.menu->is_shown());
+
+    // One selection: the fixed items alone, the first ticked, and it cannot be deleted.
+    screen.forget_tactics();
+    screen.save_tactic("Usual", 4);
+    screen.set_current_tactic(4);
+    screen.fill_squad_tab();
+    EXPECT_EQ(items->count_items(), 4);
+    EXPECT_TRUE(widgets.item_flag(menu_actions::first_selection, MENU_ITEM::tick_key));
+    EXPECT_TRUE(widgets.item_flag(menu_actions::ask_delete, MENU_ITEM::disabled_key));
+    EXPECT_TRUE(widgets.popup->is_enabled());
+    // None: the menu is off. Another team's screen hides it.
+    screen.forget_tactics();
+    screen.fill_squad_tab();
+    EXPECT_FALSE(widgets.popup->is_enabled());
+    screen.set_reply(0, 0, 0);
+    screen.fill_squad_tab();
+    EXPECT_FALSE(widgets.menu->is_shown());
+}
+
+TEST_F(TeamScreen, EachMenuChoiceSendsItsRequest)
+{
+    CLIENT_SCREEN screen(first_team, nullptr);
+    screen.set_reply(1, 0, 0);
+    PICKING_WIDGETS widgets(screen);
+    screen.save_tactic("Usual", 4);
+    screen.save_tactic("Cup", 7);
+    widgets.menu->rebuild_menu(screen.get_saved_tactics(), 7);
+    // Unattached, the menu sends nothing; a rename is not its to handle.
+    using menu_actions = PICKING_MENU::actions;
+    EVENT unattached(ACTION_EVENT::action_type, 0);
+    widgets.menu->handle_action(menu_actions::clear, unattached);
+    EXPECT_FALSE(widgets.menu->handle_action(menu_actions::rename, unattached));
+    EXPECT_TRUE(screen.sent.empty());
+    widgets.menu->attach(&screen, widgets.strip, widgets.panel, 7);
+
+    // Every request begins with the screen's common part.
+    ASSERT_TRUE(screen.send_request(TEAM_SCREEN::request_codes::get_data));
+    const std::vector<uint8_t> common = screen.sent.back().body;
+    const auto packed = [](auto &&write) {
+        QVOS_MSG message;
+        write(message);
+        return std::vector<uint8_t>(message.get_body(), message.get_body() + message.get_length());
+    };
+    const std::vector<uint8_t> none;
+    const struct
+    {
+        uint32_t action;
+        const char *typed; // the dialog's 'edit', or none
+        uint32_t item;     // the menu item's id, or 0
+        int32_t code;      // -1: nothing sent
+        std::vector<uint8_t> fields;
+    } cases[] = {
+        {menu_actions::create, "Cup replay", 0, 10, packed([](MESSAGE &m) { STRING("Cup replay").pack(m); })},
+        {menu_actions::create, "", 0, -1, none},
+        {menu_actions::rename, "Derby", 0, 11, packed([](MESSAGE &m) { STRING("Derby").pack(m); })},
+        {menu_actions::rename, "", 0, -1, none},
+        {menu_actions::remove, nullptr, 0, 12, none},
+        {menu_actions::select, nullptr, 7, 13, packed([](MESSAGE &m) { m.write_short(7); })},
+        {menu_actions::select, nullptr, menu_actions::first_selection, 13,
+         packed([](MESSAGE &m) { m.write_short(4); })},
+        {menu_actions::clear, nullptr, 0, 16, none},
+        {menu_actions::pick, nullptr, 0, 17, packed([&screen](MESSAGE &m) { screen.get_squad_filter()->pack(m); })},
+        {menu_actions::restore, nullptr, 0, 18, none},
+    };
+    for (const auto &c : cases) {
+        screen.sent.clear();
+        EVENT event(ACTION_EVENT::action_type, 0);
+        if (c.typed)
+            event.set_value(EDIT_BOX_DIALOG::entry_key, TYPED_VALUE::construct_string(RAW_STRING(c.typed)));
+        if (c.item)
+            event.set_value(MENU_ITEM::id_key, TYPED_VALUE::construct_unsigned_long(c.item));
+        EXPECT_TRUE(widgets.menu->handle_action(c.action, event));
+        if (c.code < 0) {
+            EXPECT_TRUE(screen.sent.empty()) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(screen.sent.size(), 1u) << c.code;
+        EXPECT_EQ(screen.sent[0].code, c.code);
+        std::vector<uint8_t> expected = common;
+        expected.insert(expected.end(), c.fields.begin(), c.fields.end());
+        EXPECT_EQ(screen.sent[0].body, expected) << c.code;
+    }
 }
 
 } // namespace
