@@ -26,6 +26,7 @@
 #include "game_screens/settings_screen.h"
 #include "game_screens/setup_screen.h"
 #include "game_screens/start_new_game_screen.h"
+#include "game_screens/tactic_screen.h"
 #include "game_screens/tactic_server.h"
 #include "game_screens/team_records_screen.h"
 #include "game_screens/team_screen.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr uint32_t tactics_screen = 25;
 constexpr uint32_t friendly_screen = 42;
 constexpr uint32_t friendly_date_screen = 43;
 
@@ -67,7 +67,7 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return 0;
         handle_screen_request(*message, *request);
         // The common actions use the negative codes; the screen's own start at 0.
-        if (screen_id == tactics_screen && request->request_code >= 0)
+        if (screen_id == TACTIC_SCREEN::screen_id && request->request_code >= 0)
             if (TACTIC_SERVER *tactic_server = get_tactic_server())
                 tactic_server->handle_request(*message, *request);
         if (screen_id == SEND_NEWS_SCREEN::screen_id && request->request_code >= 0)
@@ -135,6 +135,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == TEAM_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new TEAM_SCREEN(*message)
                                                       : new TEAM_SCREEN(static_cast<TEAM_BASE *>(nullptr), nullptr));
+        if (screen_id == TACTIC_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new TACTIC_SCREEN(*message) : new TACTIC_SCREEN(nullptr, 0, -1));
         if (screen_id == CONTRACT_OFFER_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CONTRACT_OFFER_SCREEN(*message)
                                                       : new CONTRACT_OFFER_SCREEN(nullptr, nullptr, 0));

@@ -2531,11 +2531,19 @@ SEEDS team_screen_seeds()
     fixtures_request.write_long(-1);
     fixtures_request.write_char(0);
     fixtures_request.write_unsigned_long(fixtures_tab);
+    // The tactics screen's history record: the team, the session, the view index, the view
+    // and the panel.
+    BYTE_STREAM tactics_record;
+    DATABASE::write_team_reference(sides[0], tactics_record, 0, false);
+    tactics_record.write_unsigned_long(0);
+    tactics_record.write_long(-1);
+    tactics_record.write_unsigned_long(0x4E554C4Cu);
+    tactics_record.write_long(-1);
     return {seed(2, {}, linked),         seed(4, {2, 0}, numbers),
             seed(3, {}, selection),      seed(5, {}, offers),
             seed(0, {1, 0, 17, 35, 17, 36, 19, 29}, rows), seed(6, {}, BYTE_STREAM()),
             screen_seed(8, 3, fixtures_reply), screen_seed(9, 0, fixtures_request),
-            screen_seed(9, 16, fixtures_request)};
+            screen_seed(9, 16, fixtures_request), screen_seed(10, 0, tactics_record)};
 }
 
 // ---- tc_record_man: the header's version (modulo 5), then the file after its header.

@@ -4,8 +4,9 @@
 // (its low four bits) and the mode (bit 4); for the records the next byte is the number
 // of requested columns, followed by that many code and sub-index pairs (at most the
 // screen's eleven); for the club screen's replies it picks the tab shown and bits 5-6 of
-// the first the reply code; the club screen also reads those bytes as a screen history
-// record. The rest is the reply or the request.
+// the first the reply code; the club screen, and the tactics screen after the team history
+// screen's replies, also read those bytes as a screen history record. The rest is the
+// reply or the request.
 //
 // Beyond not crashing: no list holds more than its count type allows, a squad-number
 // slot read is always one of the 100, and each failed read leaves the lists whole.
@@ -18,6 +19,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/widget_classes.h"
+#include "game_screens/tactic_screen.h"
 #include "game_screens/team_records_screen.h"
 #include "game_screens/team_screen.h"
 #include "game_screens/team_screen_rows.h"
@@ -80,6 +82,8 @@ void read_as_screen(uint8_t reader, uint8_t choice, int32_t code, QVOS_MSG &mess
                          message);
         fuzz::check(screen.get_competitions().get_count() <= TEAM_RECORDS_SCREEN::max_competitions,
                     "no more competitions than the count allows");
+        message.seek(0);
+        TACTIC_SCREEN tactics(static_cast<MESSAGE &>(message));
         break;
     }
     default:

@@ -15,6 +15,7 @@
 #include "game_panels/filters/squad_filter.h"
 #include "game_panels/info_panels/squad_panel.h"
 #include "game_screens/picking_panels.h"
+#include "game_screens/tactic_screen.h"
 #include "game_screens/team_screen.h"
 #include "news/kinds/squad_selection_news.h"
 #include "screen_framework/widget_xml_parser.h"
@@ -562,6 +563,60 @@ TEST_F(TeamScreen, EachMenuChoiceSendsItsRequest)
         expected.insert(expected.end(), c.fields.begin(), c.fields.end());
         EXPECT_EQ(screen.sent[0].body, expected) << c.code;
     }
+}
+
+// A container in the window's place that keeps the screen a goto asks for.
+class SCREEN_CATCHER : public GROUP_BOX
+{
+public:
+    bool handle_event(uint32_t type, EVENT &event) override
+    {
+        if (type != WIDGET::goto_type)
+            return GROUP_BOX::handle_event(type, event);
+        opened.reset(static_cast<SCREEN *>(event.get_value(WIDGET::screen_key).get_pointer()));
+        return true;
+    }
+    std::unique_ptr<SCREEN> opened;
+};
+
+TEST_F(TeamScreen, TacticsOpensTheTeamsTacticsScreenWhichTheHistoryRestores)
+{
+    SCREEN_CATCHER window;
+    auto *screen = new CLIENT_SCREEN(first_team, nullptr);
+    window.add_child(screen, false, -1);
+    screen->set_reply(1, 0, 0);
+    act(*screen, actions::tactics);
+    auto *tactics = dynamic_cast<TACTIC_SCREEN *>(window.opened.get());
+    ASSERT_NE(tactics, nullptr);
+    EXPECT_EQ(tactics->get_screen_id(), 25u);
+    EXPECT_EQ(tactics->get_team(), first_team);
+    EXPECT_EQ(tactics->get_session(), 0u);
+    EXPECT_EQ(tactics->get_view_index(), -1);
+
+    // Its title is the team's; without a team the stand-in name.
+    const auto title_of = [](TACTIC_SCREEN &shown) {
+        shown.make_current();
+        shown.send_event(SCREEN::built_type);
+        TYPED_VALUE title;
+        const bool published = shown.get_property(SCREEN::title_key, title);
+        SCREEN::make_no_screen_current();
+        return published ? std::string(title.get_string().get_text()) : "";
+    };
+    EXPECT_EQ(title_of(*tactics), "Rovers Tactics");
+    TACTIC_SCREEN nobody(nullptr, 0, -1);
+    EXPECT_EQ(title_of(nobody), "Green Park Rangers");
+
+    QVOS_MSG record;
+    TACTIC_SCREEN in_match(first_team, 77, 2);
+    in_match.write_request(record);
+    record.seek(0);
+    TACTIC_SCREEN restored(record);
+    EXPECT_TRUE(record.at_end());
+    EXPECT_EQ(restored.get_team(), first_team);
+    EXPECT_EQ(restored.get_session(), 77u);
+    EXPECT_EQ(restored.get_view_index(), 2);
+    EXPECT_EQ(restored.get_selected_view(), TACTIC_SCREEN::no_view);
+    EXPECT_EQ(restored.get_selected_panel(), -1);
 }
 
 } // namespace
