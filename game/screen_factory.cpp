@@ -28,6 +28,7 @@
 #include "game_screens/start_new_game_screen.h"
 #include "game_screens/tactic_screen.h"
 #include "game_screens/tactic_server.h"
+#include "game_screens/training_screen.h"
 #include "game_screens/team_records_screen.h"
 #include "game_screens/team_screen.h"
 #include "screen_framework/screen_settings.h"
@@ -110,6 +111,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             handle_friendly_request(*message, *request);
         if (screen_id == friendly_date_screen && request->request_code >= 0)
             handle_friendly_date_request(*message, *request);
+        if (screen_id == TRAINING_SCREEN::screen_id && request->request_code >= 0)
+            TRAINING_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.

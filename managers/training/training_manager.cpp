@@ -179,6 +179,22 @@ bool TRAINING_MANAGER::setup_new_game()
     return true;
 }
 
+bool TRAINING_MANAGER::export_schedule(const TRAINING_SCHEDULE &schedule) const
+{
+    RAW_STRING name;
+    if (!schedule_file_name(schedule.display_name, name)) {
+        report_error(true, "TRAINING_MANAGER::export_schedule() - The schedule has no name to save it under.", 0);
+        return false;
+    }
+    FILE_STREAM out;
+    if (!out.open(training_folder, FILE_NAME(name), FILE_TYPE(".tsc"), FILE_STREAM::write_text, 0, 0)) {
+        report_error(true, "TRAINING_MANAGER::export_schedule() - Could not open the schedule file.", 0);
+        return false;
+    }
+    const bool written = schedule.write_text(out);
+    return out.close() && written;
+}
+
 void TRAINING_MANAGER::load_training_files(const FOLDER &training)
 {
     load_default_activity(training);
@@ -202,7 +218,10 @@ void TRAINING_MANAGER::load_default_schedule(const FOLDER &training, const char 
 {
     auto *schedule = read_text_file<TRAINING_SCHEDULE>(training, FILE_NAME(name), ".tsc", kind);
     if (!schedule) {
+        // Made by number, it takes the number as its key: the clubs' defaults and the
+        // players name the built-in schedules by 0, 1 and 2.
         schedule = new TRAINING_SCHEDULE(kind);
+        schedule->id = kind;
         write_text_file(training, *schedule, ".tsc");
     }
     add_schedule(schedule);

@@ -98,11 +98,17 @@ public:
     bool set_club_schedule(CLUB *club, int32_t group, int32_t id);
     TRAINING_ACTIVITY_LIST &get_activities() { return activities; }
     const TRAINING_SCHEDULE_LIST &get_schedules() const { return schedules; }
+    TRAINING_SCHEDULE_LIST &get_schedules() { return schedules; }
     uint32_t get_week_counter() const { return week_counter; }
     // Takes the schedule; one of the old form takes its index as its id.
     void add_schedule(TRAINING_SCHEDULE *schedule);
     // The first schedule of the id; none when there is none.
     TRAINING_SCHEDULE *find_schedule(int32_t id) const;
+
+    // The schedule as a ".tsc" file of the training folder, named after the schedule by
+    // schedule_file_name. False, with the warning, for a name that leaves no file name and
+    // for a file that cannot be written.
+    bool export_schedule(const TRAINING_SCHEDULE &schedule) const;
 
     // The defaults and every file of the training folder, as a new game reads them.
     void load_training_files(const FOLDER &training);

@@ -173,3 +173,34 @@ bool training_group_name(int32_t reference, RAW_STRING &name)
     name.translate(text, 0);
     return true;
 }
+
+bool schedule_file_name(const RAW_STRING &name, RAW_STRING &file_name)
+{
+    constexpr int32_t longest = 26;
+    file_name.clear();
+    const int32_t length = name.get_length();
+    for (int32_t i = 0; i < length; ++i) {
+        const uint8_t c = name.get_char(i);
+        const bool refused = c < 32 || c == 127 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
+                             c == '"' || c == '<' || c == '>' || c == '|';
+        if (c == '.' && i + 1 < length && name.get_char(i + 1) == '.') {
+            // A run of dots becomes one "_", so no ".." is left to climb with.
+            while (i + 1 < length && name.get_char(i + 1) == '.')
+                ++i;
+            file_name.append_char('_');
+            continue;
+        }
+        file_name.append_char(refused ? '_' : char(c));
+    }
+    while (!file_name.is_empty() && (file_name.get_char(0) == '.' || file_name.get_char(0) == ' '))
+        file_name.remove_char(0);
+    if (file_name.get_length() > longest)
+        file_name.truncate(longest);
+    while (!file_name.is_empty()) {
+        const uint8_t last = file_name.get_char(file_name.get_length() - 1);
+        if (last != '.' && last != ' ')
+            break;
+        file_name.truncate(file_name.get_length() - 1);
+    }
+    return !file_name.is_empty();
+}

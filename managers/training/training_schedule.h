@@ -65,4 +65,10 @@ public:
 // "Reserve team", "Goalkeepers"; false for any other value.
 bool training_group_name(int32_t reference, RAW_STRING &name);
 
+// A schedule's name as one plain file name of the training folder: every path separator,
+// drive mark, wildcard and control character becomes "_", so does every run of dots that
+// could name a folder above; leading dots and blanks and trailing dots and blanks go, and
+// at most 26 characters are kept. False when nothing is left.
+bool schedule_file_name(const RAW_STRING &name, RAW_STRING &file_name);
+
 using TRAINING_SCHEDULE_LIST = DEL_STEP_ARRAY<TRAINING_SCHEDULE *, int16_t, 50>;

@@ -4948,6 +4948,70 @@ SEEDS training_manager_file_seeds()
     return seeds;
 }
 
+// ---- training_screen: a run of the training screen's requests, each a selector byte (low
+// two bits the code: 1, 3, 4; bit 4 a remote connection, bit 5 an unknown window), a 16-bit
+// length and the body: a data request, a save of the built-in schedules with the coach and
+// a changed player, and an export.
+
+SEEDS training_screen_seeds()
+{
+    DATABASE database;
+    fuzz::build_training_world(database);
+    TEAM *side = fuzz::add_training_players(database);
+    PERSON *coach = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(1));
+    // Messages, not local streams: references travel by value between machines.
+    const auto request = [](uint8_t selector, const QVOS_MSG &body) {
+        const auto length = static_cast<uint32_t>(body.get_length());
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(length >> 8)) +
+               std::string(1, static_cast<char>(length & 0xFF)) +
+               std::string(reinterpret_cast<const char *>(body.get_body()), length);
+    };
+    QVOS_MSG data;
+    data.write_unsigned_long(0x6F766572u);
+    DATABASE::write_team_reference(side, data, 0, false);
+    for (const uint32_t code : {0x6E616D65u, 0x74797065u, 0x706F7369u, 0x74706F73u, 0x64657363u}) {
+        data.write_unsigned_long(code);
+        data.write_unsigned_long(0);
+    }
+    data.write_unsigned_long(0x6F76726Cu);
+    data.write_unsigned_long(0x72617465u);
+    data.write_unsigned_long(0);
+
+    QVOS_MSG save;
+    save.write_short(3);
+    for (int32_t kind = 2; kind >= 0; --kind) {
+        TRAINING_SCHEDULE schedule(kind);
+        schedule.id = kind;
+        schedule.pack(save);
+    }
+    TRAINING_COACH_LIST coaches;
+    coaches.add_coach(coach);
+    coaches.get(0)->schedules.add(-2);
+    coaches.get(0)->schedules.add(1);
+    coaches.pack(save);
+    TRAINING_OPTIONS options;
+    options.day_before_match = 1;
+    options.pack(save);
+    DATABASE::write_team_reference(side, save, 0, false);
+    for (const uint32_t key : {1u, 0u, 2u})
+        save.write_unsigned_long(key);
+    save.write_short(1);
+    database.write_person_reference(side->get_players().get(0).get(), save, 0);
+    save.write_unsigned_long(uint32_t(-4));
+    save.write_short(0x0102);
+
+    QVOS_MSG exported;
+    TRAINING_SCHEDULE schedule(1);
+    schedule.id = 7;
+    schedule.display_name.assign_text("../Hills");
+    schedule.pack(exported);
+    database.clear_tables();
+    return {
+        request(0, data) + request(1, save) + request(0, data),
+        request(2, exported) + request(0x12, exported) + request(0x21, save),
+    };
+}
+
 // ---- tactics_manager_file: a choice byte (1 the current version, 0 the older form), then
 // the file after its header: no formations, formations with a human's record, the same in
 // the older form, and cut inside a record.
@@ -6492,6 +6556,7 @@ int main(int argc, char **argv)
         {"edit_session_file", edit_session_file_seeds},
         {"training_files", training_files_seeds},
         {"training_manager_file", training_manager_file_seeds},
+        {"training_screen", training_screen_seeds},
         {"hall_of_fame", [&] { return hall_of_fame_seeds(run); }},
         {"init_file", init_file_seeds},
         {"tactics_manager_file", tactics_manager_file_seeds},

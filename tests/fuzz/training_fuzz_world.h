@@ -31,4 +31,21 @@ inline void build_training_world(DATABASE &database)
     team->get_coaching_staff().add(staff);
 }
 
+// The training world's side with two players of its own, for the training screen.
+inline TEAM *add_training_players(DATABASE &database)
+{
+    DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    auto *side = dynamic_cast<TEAM *>(dynamic_cast<PERSON *>(persons->get_record(0))->get_club_team());
+    for (int32_t i = 0; side && side->get_players().get_count() < 2; ++i) {
+        PERSON *player = create_person(person_kinds::actual_player);
+        player->set_unique_id(9100 + i);
+        persons->add_record(player);
+        player->set_club_team(side);
+        STORED_REFERENCE<PLAYER> reference;
+        reference.set(PERSON::as_player(player));
+        side->get_players().add(reference);
+    }
+    return side;
+}
+
 } // namespace fuzz

@@ -87,6 +87,8 @@ TEST_F(TrainingFolder, WritesMissingDefaultsUnderTheirDisplayNames)
 {
     manager.load_training_files(manager.get_training_folder());
     EXPECT_EQ(names_of_schedules(), "None;General;Goalkeeper;");
+    for (int32_t key = 0; key < 3; ++key)
+        EXPECT_EQ(manager.get_schedules().get(key)->id, key);
     EXPECT_EQ(names_of_activities(), "Rest;");
     for (const char *file : {"Rest.tat", "None.tsc", "General.tsc", "Goalkeeper.tsc"})
         EXPECT_TRUE(fs::exists(folder_path / file)) << file;
