@@ -116,6 +116,11 @@ public:
         static constexpr uint32_t pick = 0x706B706Cu;              // 'pkpl'
         static constexpr uint32_t picking_changed = 0x74637073u;   // 'tcps'
         static constexpr uint32_t confirm_selection = 0x63667473u; // 'cfts'
+        // The transfers tab's and the national squad tab's.
+        static constexpr uint32_t transfer_kind = 0x74636876u;     // 'tchv'
+        static constexpr uint32_t transfer_season = 0x74736368u;   // 'tsch'
+        static constexpr uint32_t shortlist_view = 0x6E737674u;    // 'nsvt'
+        static constexpr uint32_t call_up = 0x63686E73u;           // 'chns'
     };
     // The squad panel's widgets the screen looks up.
     static constexpr uint32_t picking_menu_id = 0x706B6D6Eu;  // 'pkmn'
@@ -247,6 +252,11 @@ protected:
     // The shown tab's panel alone, filled.
     void fill_current_tab();
     void fill_squad_tab();
+    // The transfers tab: the season list, the kind pop-up, the table and its title.
+    void fill_transfers_tab();
+    void fill_shortlist_tab();
+    bool handle_transfers_action(uint32_t action, EVENT &event);
+    bool handle_shortlist_action(uint32_t action, EVENT &event);
     void fill_rules_table(WIDGET &table);
     void build_squad_tab();
     void build_linked_teams_menu();
@@ -331,4 +341,5 @@ protected:
     uint32_t player_menu_action = 0;
     // The rows as the squad panel is given them; its cells point into them.
     std::vector<TS_SQUAD_PLAYER> shown_rows;
+    std::vector<TS_SQUAD_PLAYER> shown_shortlist_rows;
 };

@@ -220,9 +220,12 @@ void TEAM_SCREEN::fill_current_tab()
             panel->set_info(tab_data.get());
     } else if (tab == squad_view) {
         fill_squad_tab();
+    } else if (tab == transfers_view) {
+        fill_transfers_tab();
+    } else if (tab == shortlist_view) {
+        fill_shortlist_tab();
     }
-    // The transfers and national squad tabs are filled by their own screens' parts; the
-    // fixtures panel reads the team's fixtures itself.
+    // The fixtures panel reads the team's fixtures itself.
     invalidate();
 }
 
@@ -346,6 +349,10 @@ bool TEAM_SCREEN::handle_action(uint32_t action, EVENT &event)
         if (auto *panel = dynamic_cast<KEY_STAFF_PANEL *>(find_child(staff_view)); panel && panel->handle_action(action, event))
             return true;
     if (tab == squad_view && handle_squad_action(action, event))
+        return true;
+    if (tab == transfers_view && handle_transfers_action(action, event))
+        return true;
+    if (tab == shortlist_view && handle_shortlist_action(action, event))
         return true;
     return GLOBAL_SCREEN::handle_action(action, event);
 }

@@ -517,6 +517,9 @@ void answer_shortlist(MESSAGE &message, const SELECT_SCREEN_INFO &request, const
                                        dropping ? NATION_CALLUP_EDIT_SESSION::remove_from_squad
                                                 : NATION_CALLUP_EDIT_SESSION::add_to_squad,
                                        0);
+        // He leaves the side he is in, which need not be the senior one.
+        if (callup && dropping)
+            callup->team = const_cast<TEAM_BASE *>(current);
         if (callup && callup->check() && sessions() && sessions()->add_edit_session(human, callup))
             sessions()->commit_edit_session(callup, false, false, false);
         else
@@ -527,7 +530,16 @@ void answer_shortlist(MESSAGE &message, const SELECT_SCREEN_INFO &request, const
         !write_common_reply(reply, part.team, human, shortlist_view, 0) ||
         !write_squad_fields(reply, fields, field_count))
         return;
-    // The nations keep no shortlist of players yet, so the list is empty.
+    // The nation's shortlist, in its order; the list ends with the message.
+    NATION *nation = part.team->get_nation();
+    SQUAD_ROW_CONTEXT context;
+    context.shown = part.team;
+    context.human = human;
+    for (int32_t i = 0; nation && i < nation->get_callup_list().get_count(); ++i) {
+        PLAYER *player = PERSON::as_player(nation->get_callup_list().get(i).get());
+        if (player && !write_squad_row(reply, player, context, fields, field_count))
+            return;
+    }
     send_to_window(reply, request);
 }
 

@@ -682,6 +682,63 @@ TEST_F(TeamScreenServer, AClubManagerCallsNoPlayerUp)
               nullptr);
 }
 
+TEST_F(TeamScreenServer, TheShortlistListsTheNationsPlayersAndACallUpIsUndoneByTheNext)
+{
+    TEAM *nation_side = national_side();
+    ASSERT_NE(nation_side, nullptr);
+    NATION *nation = nation_side->get_nation();
+    ASSERT_NE(nation, nullptr);
+    // Ann runs the nation's side as well, for this test.
+    ann()->set_national_team(nation_side);
+    PLAYER *called = nullptr;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count() && !called; ++i)
+        if (PLAYER *player = PERSON::as_player(persons->get_person(i));
+            player && player->get_playing_data() && !player->get_national_team() &&
+            player->can_join_national_squad(nation_side) && !nation->is_on_callup_list(player))
+            called = player;
+    ASSERT_NE(called, nullptr);
+
+    READING_SCREEN screen(nation_side, nullptr);
+    screen.set_tab(TEAM_SCREEN::shortlist_view);
+    const auto ask_with = [&](PERSON *person) {
+        screen.set_registration_change(person ? person->get_index() : -1);
+        screen.request_refresh();
+        QVOS_MSG request;
+        fill_message(request, screen.sent);
+        const std::vector<REPLY> replies = ask(codes::get_data, request);
+        if (replies.size() != 1u)
+            return false;
+        QVOS_MSG reply;
+        body_message(reply, replies[0]);
+        screen.read_data(TEAM_SCREEN::club_data_reply, reply);
+        return screen.is_data_received();
+    };
+    const auto listed = [&] {
+        for (int32_t i = 0; i < screen.get_shortlist_rows().get_count(); ++i)
+            if (screen.get_shortlist_rows().get(i)->person == called)
+                return true;
+        return false;
+    };
+
+    ASSERT_TRUE(ask_with(called));
+    EXPECT_EQ(called->get_national_team(), nation_side) << "called up";
+    EXPECT_TRUE(listed()) << "and on the shortlist the reply lists";
+    ASSERT_TRUE(ask_with(called));
+    EXPECT_EQ(called->get_national_team(), nullptr) << "the second call leaves him out";
+    EXPECT_TRUE(listed()) << "he stays on the shortlist";
+    // Someone else's window changes nothing of hers.
+    screen.set_registration_change(called->get_index());
+    screen.request_refresh();
+    QVOS_MSG stranger;
+    fill_message(stranger, screen.sent);
+    ask(codes::get_data, stranger, stranger_window);
+    EXPECT_EQ(called->get_national_team(), nullptr);
+
+    nation->remove_from_callup_list(called);
+    ann()->set_national_team(nullptr);
+}
+
 TEST_F(TeamScreenServer, ANationalSideWhoseNationHasNoContinentGetsNoReply)
 {
     TEAM *nation_side = national_side();

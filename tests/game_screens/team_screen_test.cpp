@@ -88,6 +88,22 @@ public:
     void set_current_tactic(int16_t index) { current_tactic = index; }
     void forget_tactics() { saved_tactics.clear(true, false); }
     void warn(int32_t place) { selection.places[place].warning = true; }
+    void list_on_shortlist(PERSON *person)
+    {
+        auto *row = new TS_SQUAD_PLAYER;
+        row->person = person;
+        shortlist_rows.add(row);
+    }
+    // The last 32-bit value of a request: the call-up person of a shortlist request.
+    static int32_t last_long(const SENT &request)
+    {
+        QVOS_MSG message;
+        message.write_bytes(request.body.data(), int32_t(request.body.size()));
+        message.seek(int32_t(request.body.size()) - 4);
+        int32_t value = 0;
+        message.read_long(value);
+        return value;
+    }
     void set_counts(uint8_t selected, uint8_t minimum)
     {
         registration_counts[2] = selected;
@@ -617,6 +633,63 @@ TEST_F(TeamScreen, TacticsOpensTheTeamsTacticsScreenWhichTheHistoryRestores)
     EXPECT_EQ(restored.get_view_index(), 2);
     EXPECT_EQ(restored.get_selected_view(), TACTIC_SCREEN::no_view);
     EXPECT_EQ(restored.get_selected_panel(), -1);
+}
+
+TEST_F(TeamScreen, OnlyMovesUnderWayAndTheDraftAreAskedForWhenTheTransferKindChanges)
+{
+    CLIENT_SCREEN screen(first_team, nullptr);
+    screen.set_tab(TEAM_SCREEN::transfers_view);
+    const struct
+    {
+        int32_t kind;
+        bool handled;
+        bool asks;
+    } steps[] = {
+        {2, true, false}, {5, true, false}, {8, true, false}, {3, true, true}, {3, false, false},
+        {4, true, true},  {1, true, true},  {9, true, true},  {6, true, true}, {0, true, false},
+        {10, true, false},
+    };
+    for (const auto &step : steps) {
+        const size_t before = screen.sent.size();
+        EXPECT_EQ(act(screen, actions::transfer_kind, {{WIDGET::id_key, step.kind}}), step.handled) << step.kind;
+        EXPECT_EQ(screen.sent.size() > before, step.asks) << step.kind;
+    }
+    EXPECT_EQ(screen.get_transfer_kind(), 6) << "kinds outside 1-9 are left alone";
+    // A season chosen asks for its moves: the request ends with the kind and the year.
+    act(screen, actions::transfer_season, {{0x76616C75u, 2004}});
+    ASSERT_FALSE(screen.sent.empty());
+    const std::vector<uint8_t> &body = screen.sent.back().body;
+    QVOS_MSG tail;
+    tail.write_bytes(body.data() + body.size() - 3, 3);
+    tail.seek(0);
+    uint8_t kind = 0;
+    uint16_t season = 0;
+    ASSERT_TRUE(tail.read_char(kind) && tail.read_short(season));
+    EXPECT_EQ(kind, 6);
+    EXPECT_EQ(season, 2004);
+}
+
+TEST_F(TeamScreen, AShortlistedPlayerIsCalledUpWithTheNextRequestOnly)
+{
+    CLIENT_SCREEN screen(national_team, nullptr);
+    screen.set_tab(TEAM_SCREEN::shortlist_view);
+    screen.list_on_shortlist(players[3]);
+    // A person not on the list is not asked for.
+    act(screen, actions::call_up, {{MENU_ITEM::info_2_key, players[4]->get_index()}});
+    EXPECT_TRUE(screen.sent.empty());
+    act(screen, actions::call_up, {{MENU_ITEM::info_2_key, players[3]->get_index()}});
+    ASSERT_EQ(screen.sent.size(), 1u);
+    EXPECT_EQ(CLIENT_SCREEN::last_long(screen.sent.back()), players[3]->get_index());
+    // A new view rebuilds the columns and asks again, with nobody to call up.
+    act(screen, actions::shortlist_view, {{MENU_ITEM::info_1_key, 6}});
+    EXPECT_EQ(screen.get_shortlist_view(), 6);
+    ASSERT_EQ(screen.sent.size(), 2u);
+    EXPECT_EQ(CLIENT_SCREEN::last_long(screen.sent.back()), -1);
+    // The same view, and views without columns, ask nothing.
+    for (int32_t view : {6, 5, 0, 12})
+        act(screen, actions::shortlist_view, {{MENU_ITEM::info_1_key, view}});
+    EXPECT_EQ(screen.sent.size(), 2u);
+    EXPECT_EQ(screen.get_shortlist_view(), 6);
 }
 
 } // namespace
