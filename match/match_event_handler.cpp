@@ -386,12 +386,6 @@ void MATCH_EVENT_HANDLER::setup(MATCH *owner)
     std::fill(std::begin(last_ticks), std::end(last_ticks), 0);
 }
 
-MATCH_EVENT_HANDLER::MERGE_ANSWER MATCH_EVENT_HANDLER::merge_with_last(MATCH_EVENT &entry, const MATCH_EVENT &last,
-                                                                      int32_t &other_id)
-{
-    return MERGE_ANSWER::none;
-}
-
 int16_t MATCH_EVENT_HANDLER::choose_text(const EVENT_TYPE *type)
 {
     if (!type || type->texts.get_count() <= 1)
@@ -440,7 +434,7 @@ bool MATCH_EVENT_HANDLER::raise_event(int32_t event_id, uint8_t person, uint8_t 
 
     if (count > 0 && (state & match_states::timed_play)) {
         int32_t other_id = 0;
-        switch (merge_with_last(entry, log[count - 1], other_id)) {
+        switch (combine_with_last(entry, log[count - 1], other_id)) {
         case MERGE_ANSWER::drop:
             return false;
         case MERGE_ANSWER::replace:

@@ -385,6 +385,8 @@ public:
     bool is_wide_on_right_of(int32_t at_x) const;
     // Not in the middle third of the pitch's length, at either end.
     bool is_in_end_third() const;
+    // Within 450 units of the goal line his side defends.
+    bool is_in_own_end() const;
     int32_t get_point_distance_to_own_goal(int32_t at_x, int32_t at_y) const;
     int32_t get_distance_to_attacked_goal() const { return get_point_distance_to_attacked_goal(x, y); }
     int32_t get_point_distance_to_attacked_goal(int32_t at_x, int32_t at_y) const;

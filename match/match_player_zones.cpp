@@ -128,6 +128,12 @@ bool MATCH_PLAYER::is_in_end_third() const
     return 3 * y < pitch_max_y || 3 * y > 2 * pitch_max_y;
 }
 
+bool MATCH_PLAYER::is_in_own_end() const
+{
+    const int32_t from_line = y - get_defended_goal_line();
+    return (from_line < 0 ? -from_line : from_line) <= 450;
+}
+
 int32_t MATCH_PLAYER::get_distance_to_own_goal() const
 {
     return get_point_distance_to_own_goal(x, y);

@@ -10,6 +10,15 @@
 #include "match/event_type.h"
 #include "match/match.h"
 #include "match/match_event_handler.h"
+#include "match/match_team.h"
+#include "match/match_stats.h"
+#include "match/match_stadium.h"
+#include "match/match_player.h"
+#include "match/match_manager.h"
+#include "database/persons/person_name.h"
+#include "database/persons/actual_persons.h"
+#include "database/clubs/team_container.h"
+#include "database/clubs/team.h"
 #include "tools/world_builder/world_match_events.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -294,7 +304,7 @@ public:
     }
 
 protected:
-    MERGE_ANSWER merge_with_last(MATCH_EVENT &, const MATCH_EVENT &, int32_t &other_id) override
+    MERGE_ANSWER combine_with_last(MATCH_EVENT &, MATCH_EVENT &, int32_t &other_id) override
     {
         other_id = answer_id;
         const MERGE_ANSWER given = answer;
@@ -518,3 +528,299 @@ TEST_F(MatchEventLog, AReplacedRecentEventTakesTheNewIdOnlyAmongTheLastFour)
 }
 
 } // namespace
+
+// ---- Commentary ----
+
+// A match with two named sides and their players, the handler's real merge rules and
+// commentary, over a table of the event types the cases use. Side 0's colours are white
+// on blue, side 1's white on green.
+class MatchCommentary : public EVENTS_FIXTURE
+{
+protected:
+    static std::string table()
+    {
+        std::string text;
+        const auto type = [&](int32_t id, const char *bytes, std::initializer_list<const char *> texts,
+                              const char *marker = ">1,900,7") {
+            text += "=" + std::to_string(id - 8000) + "," + bytes + "\n";
+            for (const char *one : texts)
+                text += std::string(marker) + "\nG ALL_LANGUAGES: " + one + "\nR ALL_LANGUAGES: report " + one + "\n";
+        };
+        type(8001, "0,1,0,0,0", {"hushed"});
+        type(8002, "0,0,0,1,0", {"<t> go forward|<p1> runs on"});
+        type(8004, "0,0,0,0,0", {"<p1>|<y><p2> booked"});
+        type(8006, "0,0,0,0,0", {"<t> against <t2>"});
+        type(8008, "0,0,0,0,0", {"<TC> on top|<t> below"});
+        type(8009, "0,0,0,0,0", {"in <c>"});
+        type(8010, "0,0,0,0,0", {"a|b|c|d|e|f|g|h|i|j|k|l"});
+        type(8012, "0,0,0,0,0", {"one|two|three"});
+        type(8013, "0,0,0,0,0", {"<q>odd <t> <o>turned"});
+        for (const int32_t id : {8000, 8016, 8021, 8047, 8048, 8054, 8062, 8066, 8068, 8100, 8567, 8682})
+            type(id, "0,0,0,0,0", {"x"});
+        type(8603, "0,0,0,0,0", {"p", "q", "r"});
+        type(8604, "0,0,0,0,0", {"s", "t"});
+        type(8024, "0,0,0,0,3", {"x"});
+        type(8140, "0,0,0,0,2", {"x"});
+        return text;
+    }
+
+    MatchCommentary() : loaded(load(table())), made(std::make_unique<MATCH>()), match(*made)
+    {
+        EXPECT_TRUE(loaded) << (warnings().empty() ? "" : warnings()[0]);
+        match.stadium = new MATCH_STADIUM;
+        match.state_flags = match_states::timed_play;
+        match.now = 1000;
+        match.seed = RANDOM_SEED(21, 22);
+        const char *names[2] = {"Rovers", "Albion"};
+        const COLOUR backgrounds[2] = {COLOUR(0xFF0000C0u), COLOUR(0xFF00A000u)};
+        for (int32_t side = 0; side < 2; ++side) {
+            clubs[side].short_name = RAW_STRING(names[side]);
+            teams[side] = std::make_unique<TEAM>(TEAM_BASE::first_team, &clubs[side], 0);
+            match.teams[side] = new MATCH_TEAM;
+            match.teams[side]->match = &match;
+            match.teams[side]->team = teams[side].get();
+            match.teams[side]->manager = new MATCH_MANAGER;
+            match.stats->sides[side].colour_1 = COLOUR(0xFFFFFFFFu);
+            match.stats->sides[side].colour_2 = backgrounds[side];
+        }
+        first_name.set_text(RAW_STRING("Jo"));
+        const char *surnames[4] = {"Quill", "Marsh", "Quill", "Penrose"};
+        for (int32_t i = 0; i < 4; ++i) {
+            surname[i].set_text(RAW_STRING(surnames[i]));
+            persons[i].set_first_name(&first_name);
+            persons[i].set_second_name(&surname[i]);
+            auto *player = new MATCH_PLAYER;
+            player->set_person(&match, &persons[i]);
+            player->shares_surname = surnames[i] == std::string("Quill") ? 1 : 0;
+            match.teams[i / 2]->players[i % 2] = player;
+        }
+        handler.setup(&match);
+    }
+
+    // The entry's lines, as the match session asks for them.
+    std::vector<std::string> lines_of(int32_t id, uint8_t side = 0, uint8_t person = 0, uint8_t other_side = 1,
+                                      uint8_t other_person = 1, uint8_t flags = MATCH_EVENT_HANDLER::game_text_flag,
+                                      int32_t capacity = 5)
+    {
+        MATCH_EVENT entry;
+        entry.event_id = static_cast<int16_t>(id);
+        entry.side = side;
+        entry.person = person;
+        entry.other_side = other_side;
+        entry.other_person = other_person;
+        text_colours.assign(12, COLOUR(0));
+        backgrounds.assign(12, COLOUR(0));
+        flash = 9;
+        RAW_STRING made_lines[12];
+        uint8_t line_count = 99;
+        told = handler.get_event_text(entry, made_lines, capacity, line_count, flags, text_colours.data(),
+                                      backgrounds.data(), match.stats, flash);
+        std::vector<std::string> list;
+        for (int32_t i = 0; i < line_count; ++i)
+            list.push_back(made_lines[i].get_text());
+        return list;
+    }
+
+    // The log's ids after raising each event of the list at its tick.
+    struct RAISE
+    {
+        int32_t id;
+        uint8_t person;
+        uint8_t side;
+        int32_t tick;
+    };
+    std::vector<int32_t> log_after(std::initializer_list<RAISE> raises)
+    {
+        handler.setup(&match);
+        for (const RAISE &one : raises) {
+            match.now = one.tick;
+            handler.raise_event(one.id, one.person, one.side, 255, 1 - one.side, 0, 0);
+        }
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < handler.get_count(); ++i)
+            ids.push_back(handler.get_log()[i].event_id);
+        return ids;
+    }
+
+    bool loaded;
+    std::unique_ptr<MATCH> made;
+    MATCH &match;
+    MATCH_EVENT_HANDLER handler;
+    CLUB clubs[2];
+    std::unique_ptr<TEAM> teams[2];
+    PERSON_NAME first_name;
+    PERSON_NAME surname[4];
+    ACTUAL_PLAYER persons[4];
+    std::vector<COLOUR> text_colours;
+    std::vector<COLOUR> backgrounds;
+    uint8_t flash = 0;
+    bool told = false;
+};
+
+TEST_F(MatchCommentary, AnEventsTextBecomesLinesNamingItsSidesAndPersonsInItsSidesColours)
+{
+    // Silent: nothing, and the flash output as it was.
+    EXPECT_TRUE(lines_of(8001).empty());
+    EXPECT_FALSE(told);
+    EXPECT_EQ(flash, 9);
+
+    // An away side's event: the team, then the person, both lines in the away colours.
+    EXPECT_EQ(lines_of(8002, 1, 1), (std::vector<std::string>{"Albion go forward", "Penrose runs on"}));
+    EXPECT_TRUE(told);
+    EXPECT_EQ(flash, 1);
+    for (int32_t line = 0; line < 2; ++line)
+        EXPECT_EQ(backgrounds[line].get_value(), 0xFF00A000u) << line;
+
+    // A namesake gets his full name, the other his surname; "<y>" colours only its line.
+    EXPECT_EQ(lines_of(8004, 0, 0, 1, 1), (std::vector<std::string>{"Jo Quill", "Penrose booked"}));
+    EXPECT_EQ(backgrounds[0].get_value(), 0xFF0000C0u);
+    EXPECT_EQ(text_colours[1].get_value(), 0xFF000000u);
+    EXPECT_EQ(backgrounds[1].get_value(), 0xFFFFF000u);
+
+    // Both sides named; capitals for one line only; a competition the match lacks stays
+    // unfilled; the walk goes on past a "<" of no marker (the translation then drops it as
+    // a note); "<o>" takes the other side's colours.
+    EXPECT_EQ(lines_of(8006), (std::vector<std::string>{"Rovers against Albion"}));
+    EXPECT_EQ(lines_of(8008), (std::vector<std::string>{"ROVERS ON TOP", "Rovers below"}));
+    EXPECT_EQ(lines_of(8009), (std::vector<std::string>{"in <%comp#1-short>"}));
+    EXPECT_EQ(lines_of(8013), (std::vector<std::string>{"odd Rovers turned"}));
+    EXPECT_EQ(backgrounds[0].get_value(), 0xFF00A000u);
+
+    // The report text when asked for; a text of twelve lines fills ten places and no more.
+    EXPECT_EQ(lines_of(8006, 0, 0, 1, 1, MATCH_EVENT_HANDLER::report_text_flag),
+              (std::vector<std::string>{"report Rovers against Albion"}));
+    EXPECT_EQ(lines_of(8010, 0, 0, 1, 1, MATCH_EVENT_HANDLER::game_text_flag, 10).size(), 10u);
+    EXPECT_EQ(lines_of(8010, 0, 0, 1, 1, MATCH_EVENT_HANDLER::game_text_flag, 10).back(), "j");
+    // A type without a text of the asked form tells nothing.
+    EXPECT_TRUE(lines_of(8003).empty());
+    EXPECT_FALSE(told);
+}
+
+TEST_F(MatchCommentary, ANewEventMergesWithTheLastByTheRulesTable)
+{
+    struct CASE
+    {
+        const char *what;
+        std::initializer_list<RAISE> raises;
+        std::vector<int32_t> expected;
+    };
+    const CASE cases[] = {
+        {"8066 after 8068 goes", {{8000, 1, 0, 900}, {8068, 2, 0, 1000}, {8066, 3, 1, 1100}}, {8000, 8068}},
+        {"8100 after 8062 makes it 8604", {{8000, 1, 1, 900}, {8062, 2, 0, 1000}, {8100, 3, 1, 1100}},
+         {8000, 8604, 8100}},
+        {"8100 after 8000 makes it 8603", {{8016, 1, 1, 900}, {8000, 2, 0, 1000}, {8100, 3, 1, 1100}},
+         {8016, 8603, 8100}},
+        {"two rank-10 events of one player", {{8000, 1, 1, 900}, {8010, 2, 0, 1000}, {8021, 2, 0, 1003}},
+         {8000, 8010, 8021}},
+        {"a lower rank of one player two ticks on goes", {{8000, 1, 1, 900}, {8016, 2, 0, 1000}, {8000, 2, 0, 1002}},
+         {8000, 8016}},
+        {"nine ticks on it stays", {{8000, 1, 1, 900}, {8016, 2, 0, 1000}, {8000, 2, 0, 1009}}, {8000, 8016, 8000}},
+        {"8054 of the same side after 8048", {{8000, 1, 1, 900}, {8048, 2, 0, 1000}, {8054, 3, 0, 1100}},
+         {8000, 8048, 8054}},
+    };
+    for (const CASE &c : cases) {
+        EXPECT_EQ(log_after(c.raises), c.expected) << c.what;
+        if (c.expected.size() > 1 && (c.expected[1] == 8603 || c.expected[1] == 8604)) {
+            const MATCH_EVENT &renamed = handler.get_log()[1];
+            EXPECT_LT(renamed.text_index, MATCH_EVENT_HANDLER::get_event_type(renamed.event_id)->texts.get_count());
+        }
+    }
+
+    // 8682 of the other side near a goal after 8047: the two become 8567, the new event's
+    // player its second person; at the centre both stay.
+    match.ball_y = 150;
+    EXPECT_EQ(log_after({{8000, 1, 1, 900}, {8047, 0, 0, 1000}, {8682, 1, 1, 1100}}),
+              (std::vector<int32_t>{8000, 8567}));
+    const MATCH_EVENT &joined = handler.get_log()[1];
+    EXPECT_EQ(joined.person, 0);
+    EXPECT_EQ(joined.side, 0);
+    EXPECT_EQ(joined.other_person, 1);
+    EXPECT_EQ(joined.other_side, 1);
+    match.ball_y = 550;
+    EXPECT_EQ(log_after({{8000, 1, 1, 900}, {8047, 0, 0, 1000}, {8682, 1, 1, 1100}}),
+              (std::vector<int32_t>{8000, 8047, 8682}));
+    EXPECT_TRUE(MATCH_EVENT_HANDLER::is_ranked_event(8603));
+    EXPECT_FALSE(MATCH_EVENT_HANDLER::is_ranked_event(8604));
+}
+
+TEST_F(MatchCommentary, TheReaderHandsOutEachDueLineOnceAndPassesWhatIsNotWorthShowing)
+{
+    RAW_STRING text;
+    COLOUR colour;
+    COLOUR background;
+    uint8_t flashing = 0;
+    int32_t display = 0;
+    int32_t sound = 0;
+    const auto next = [&](int32_t limit, uint8_t level = 0) {
+        return handler.get_next_commentary(text, limit, colour, background, match.stats, flashing, display, sound,
+                                           level);
+    };
+    EXPECT_FALSE(next(5000)) << "an empty log";
+    match.now = 1000;
+    ASSERT_TRUE(handler.raise_event(8012, 0, 0, 255, 1, 0, 0));
+    // Three lines in three calls, each with its text's time and sound.
+    for (const char *line : {"one", "two", "three"}) {
+        ASSERT_TRUE(next(5000)) << line;
+        EXPECT_STREQ(text.get_text(), line);
+        EXPECT_EQ(display, 900);
+        EXPECT_EQ(sound, 7);
+    }
+    EXPECT_FALSE(next(5000)) << "the last line is out";
+    // An entry not yet due waits and is not skipped.
+    match.now = 2000;
+    ASSERT_TRUE(handler.raise_event(8006, 0, 0, 255, 1, 0, 0));
+    EXPECT_FALSE(next(1999));
+    ASSERT_TRUE(next(2000));
+    EXPECT_STREQ(text.get_text(), "Rovers against Albion");
+    // A silent entry passes; level 4 passes a level-1 entry for good, level 0 shows it.
+    match.now = 3000;
+    ASSERT_TRUE(handler.raise_event(8001, 0, 0, 255, 1, 0, 0));
+    ASSERT_TRUE(handler.raise_event(8006, 1, 1, 255, 0, 0, 0));
+    EXPECT_FALSE(next(5000, 4));
+    EXPECT_FALSE(next(5000, 0)) << "passed for good";
+    ASSERT_TRUE(handler.raise_event(8009, 1, 1, 255, 0, 0, 0));
+    ASSERT_TRUE(next(5000, 0));
+    EXPECT_STREQ(text.get_text(), "in <%comp#1-short>");
+}
+
+TEST_F(MatchCommentary, IncidentsAreRatedOnACopyOfTheGeneratorAndCountedAndSomeEventsCloseThem)
+{
+    MATCH_EVENT entry;
+    uint8_t lead_in = 99;
+    uint8_t instant = 99;
+    // 8024: 3 when fresh, 4 and instant with the reference 6,000 ticks back.
+    match.now = 10000;
+    entry.event_id = 8024;
+    EXPECT_EQ(handler.classify_incident(entry, &lead_in, &instant, MATCH_EVENT_HANDLER::no_reference_tick), 3);
+    EXPECT_EQ(instant, 1);
+    EXPECT_EQ(lead_in, 0);
+    EXPECT_EQ(handler.classify_incident(entry, nullptr, &instant, 4000), 4);
+    // A level-5 event counts an incident each time it is rated; a level-0 one none.
+    entry.event_id = 8140;
+    const int32_t before = handler.incident_counter;
+    EXPECT_EQ(handler.classify_incident(entry, &lead_in, &instant, MATCH_EVENT_HANDLER::no_reference_tick), 5);
+    EXPECT_EQ(lead_in, 2);
+    EXPECT_EQ(instant, 0);
+    EXPECT_EQ(handler.classify_incident(entry, nullptr, nullptr, MATCH_EVENT_HANDLER::no_reference_tick), 5);
+    EXPECT_EQ(handler.incident_counter, before + 2);
+    entry.event_id = 8000;
+    EXPECT_EQ(handler.classify_incident(entry, nullptr, nullptr, MATCH_EVENT_HANDLER::no_reference_tick), 0);
+    EXPECT_EQ(handler.incident_counter, before + 2);
+    // The player rule draws on a copy: the handler's own sequence does not move.
+    entry.event_id = 8047;
+    entry.person = 0;
+    RANDOM copy = handler.random;
+    handler.classify_incident(entry, nullptr, nullptr, MATCH_EVENT_HANDLER::no_reference_tick);
+    EXPECT_EQ(handler.random.get_number(1000), copy.get_number(1000));
+
+    MATCH_EVENT next;
+    entry.event_id = 8047;
+    next.event_id = 8053;
+    EXPECT_FALSE(ends_incident(entry, next));
+    next.event_id = 8054;
+    EXPECT_TRUE(ends_incident(entry, next));
+    entry.event_id = 8133;
+    EXPECT_TRUE(ends_incident(entry, next));
+    entry.event_id = 8000;
+    EXPECT_FALSE(ends_incident(entry, next));
+}
