@@ -24,19 +24,22 @@ public:
 
     // Starts the device.
     SOUND_PLAYER() { start(); }
+    virtual ~SOUND_PLAYER() = default;
+    SOUND_PLAYER(const SOUND_PLAYER &) = delete;
+    SOUND_PLAYER &operator=(const SOUND_PLAYER &) = delete;
 
     // Opens the device unless it is open; every channel starts empty.
     void start();
     // Closes the device and empties every channel.
     void shut_down();
     // Channel -1 every channel, 0 to 9 that one: stopped and emptied.
-    void stop(int32_t channel);
+    virtual void stop(int32_t channel);
     // Loads the sound "sounds/<name>.wav" of the data folder into the channel and plays it
     // from its start: volume 0-100 (100 full, 0 silent), pan -100 (left) to 100 (right).
     // With "Play Sounds" off, true at once and nothing changes.
-    bool play(int32_t channel, const FILE_NAME &name, int32_t volume, int32_t pan, bool loop);
+    virtual bool play(int32_t channel, const FILE_NAME &name, int32_t volume, int32_t pan, bool loop);
     // True while the channel's sound has frames left to play, or loops.
-    bool is_playing(int32_t channel) const;
+    virtual bool is_playing(int32_t channel) const;
     bool load(int32_t channel, const FILE_NAME &name);
 
     // The channel's volume and pan as set for its sound; 0 without one.

@@ -649,6 +649,19 @@ SEEDS match_events_cfg_seeds()
     };
 }
 
+// ---- match_sounds_cfg: a configuration with rows of every kind, comments, a row that
+// makes empty rows below it, the lines passed over and a line that ends the loading.
+
+SEEDS match_sounds_cfg_seeds()
+{
+    return {
+        "# the crowd\n\n20,crowd,yes,0,3\n20,crowd2,no,0,1\n3, cheer ,1,1,2\n4,centre,1,2,1\n",
+        "25,roar,0,1,1\r\n4,short,0,1\n5,a_name_far_too_long_for_it_,0,1,1\n6,../escape,0,1,1\n300,far,0,1,1\n"
+        "-3,neg,0,1,1\nno comma\n7,after,0,0,1\n",
+        "1,x,0,0,0\n1,y,0,0,-5\n2,z,0,9,1\n-1,stop\n8,never,0,0,1\n",
+    };
+}
+
 SEEDS config_file_seeds(const std::string &run)
 {
     const fs::path file = fs::path(run) / "root" / "a" / "b" / "data" / "seed.cfg";
@@ -6470,6 +6483,7 @@ int main(int argc, char **argv)
         {"language_file", language_file_seeds},
         {"config_file", [&] { return config_file_seeds(run); }},
         {"match_events_cfg", match_events_cfg_seeds},
+        {"match_sounds_cfg", match_sounds_cfg_seeds},
         {"preferences", [&] { return preferences_seeds(run); }},
         {"text_template", text_template_seeds},
         {"link_text", link_text_seeds},
