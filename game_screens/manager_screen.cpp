@@ -246,6 +246,8 @@ bool MANAGER_SCREEN::handle_event(uint32_t type, EVENT &event)
             texts[i] = nullptr;
         }
         fill_request_menu();
+        // Named as the menu names it: the title bar would keep the screen shown before.
+        set_plain_title(translated(team && team->is_national() ? "National Confidence" : "Club Confidence"));
         if (get_client_human(true)) {
             fill_texts();
             fill_league_teams();

@@ -182,6 +182,11 @@ TEST_F(ConfidenceScreen, HerClubsViewShowsTheTextsTheRequestsAndTheLeaguesTeams)
     if (const char *keep = std::getenv("BW4_KEEP_PNG"))
         write_png(std::string(keep) + "/confidence.png", *window.offscreen.window);
     EXPECT_EQ(screen->get_report().club, side->get_club());
+    TYPED_VALUE title;
+    ASSERT_TRUE(SCREEN::get_current_screen_property(GLOBAL_SCREEN::title_key, title));
+    RAW_STRING title_text;
+    title_text.assign_value(title);
+    EXPECT_STREQ(title_text.get_text(), "Club Confidence");
     for (const uint32_t id : {CONFIDENCE::board_opinion_id, CONFIDENCE::board_expectation_id,
                               CONFIDENCE::fans_opinion_id, CONFIDENCE::fans_expectation_id})
         EXPECT_FALSE(text_at(*screen, id).empty()) << std::hex << id;
