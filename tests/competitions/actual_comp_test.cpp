@@ -372,23 +372,23 @@ TEST(ActualComp, SecondTeamNoticesNeedARunningLeagueAndForgetWithTheGame)
     ROW_LEAGUE senior(1, 0);
     ROW_LEAGUE lower(2, 1);
     COMP plain_record;
-    {
-        CLUB_SIDES off(&senior, &lower);
-        lower.set_start_day(ACTUAL_COMP::switched_off);
-        senior.on_team_relegated(&off.first);
-        EXPECT_TRUE(lower.calls.empty());
-        EXPECT_EQ(lower.is_results_pending(), 0);
-        lower.set_start_day(ACTUAL_COMP::start_at_once);
-        // The refusal is not remembered: the notice acts once the league runs.
-        senior.on_team_relegated(&off.first);
-        EXPECT_EQ(lower.calls.size(), 1u);
-    }
-    {
-        CLUB_SIDES not_running(&senior, &plain_record);
-        senior.on_team_relegated(&not_running.second);
-        senior.on_team_relegated(&not_running.first);
-        EXPECT_EQ(lower.calls.size(), 1u);
-    }
+    // Every club lives to the end: the notices remember the last team by its record, and a
+    // club made where a gone one stood would be taken for it.
+    CLUB_SIDES off(&senior, &lower);
+    lower.set_start_day(ACTUAL_COMP::switched_off);
+    senior.on_team_relegated(&off.first);
+    EXPECT_TRUE(lower.calls.empty());
+    EXPECT_EQ(lower.is_results_pending(), 0);
+    lower.set_start_day(ACTUAL_COMP::start_at_once);
+    // The refusal is not remembered: the notice acts once the league runs.
+    senior.on_team_relegated(&off.first);
+    EXPECT_EQ(lower.calls.size(), 1u);
+
+    CLUB_SIDES not_running(&senior, &plain_record);
+    senior.on_team_relegated(&not_running.second);
+    senior.on_team_relegated(&not_running.first);
+    EXPECT_EQ(lower.calls.size(), 1u);
+
     // The memory of the last team goes with the game's tables.
     CLUB_SIDES again(&senior, &lower);
     lower.calls.clear();
