@@ -6,6 +6,7 @@
 #include "competitions/actual_comp.h"
 #include "database/clubs/team.h"
 #include "database/persons/person.h"
+#include "match/event_id_sets.h"
 #include "match/event_type.h"
 #include "match/match.h"
 #include "match/match_manager.h"
@@ -20,18 +21,8 @@
 
 namespace {
 
-bool is_one_of(int32_t id, std::initializer_list<int32_t> ids)
-{
-    for (const int32_t one : ids)
-        if (id == one)
-            return true;
-    return false;
-}
-
-bool in_range(int32_t id, int32_t first, int32_t last)
-{
-    return id >= first && id <= last;
-}
+using event_ids::in_range;
+using event_ids::is_one_of;
 
 constexpr COLOUR opaque_black(0xFF000000u);
 constexpr COLOUR yellow(0xFFFFF000u);

@@ -4,6 +4,7 @@
 // persons, ticks and numbers, at where the ball is and at the handler's own generator.
 #include "match/match_event_handler.h"
 
+#include "match/event_id_sets.h"
 #include "match/event_type.h"
 #include "match/match.h"
 #include "match/match_player.h"
@@ -15,18 +16,8 @@
 
 namespace {
 
-bool is_one_of(int32_t id, std::initializer_list<int32_t> ids)
-{
-    for (const int32_t one : ids)
-        if (id == one)
-            return true;
-    return false;
-}
-
-bool in_range(int32_t id, int32_t first, int32_t last)
-{
-    return id >= first && id <= last;
-}
+using event_ids::in_range;
+using event_ids::is_one_of;
 
 bool same_person(const MATCH_EVENT &a, const MATCH_EVENT &b)
 {
