@@ -236,6 +236,9 @@ public:
     // The registration counts: maximum squad, replacements allowed, selected, replacements
     // made, minimum; the first 255 without a registration.
     const uint8_t *get_registration_counts() const { return registration_counts; }
+    // The rules the squad is picked under and its summed values for them.
+    const SQUAD_SELECTION_RULES &get_registration_rules() const { return registration_rules; }
+    const SQUAD_SELECTION_PLAYER_VALUES &get_registration_values() const { return registration_values; }
 
     // The pending changes the next squad request carries.
     void set_selection_change(int32_t from, int32_t to, uint8_t place);

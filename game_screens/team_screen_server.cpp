@@ -359,10 +359,20 @@ bool write_squad_list(MESSAGE &reply, const SQUAD_LIST &list, const SQUAD_ROW_CO
     return database && database->write_person_reference(nullptr, reply, 0);
 }
 
-bool write_registration_block(MESSAGE &reply, const SQUAD_SELECTION_EDIT_SESSION *registration)
+bool write_registration_block(MESSAGE &reply, const SQUAD_SELECTION_EDIT_SESSION *registration, TEAM_BASE *team,
+                              uint8_t mode)
 {
-    if (!registration)
-        return reply.write_char(255) && reply.write_char(0);
+    if (!registration) {
+        // Outside a registration the rules the side is picked under follow: a national
+        // side's own; a club keeps no running totals of its league's rules yet. None in
+        // squad numbers mode.
+        auto *national = mode != 3 ? dynamic_cast<NATIONAL_TEAM *>(team) : nullptr;
+        SQUAD_SELECTION_RULES rules;
+        SQUAD_SELECTION_PLAYER_VALUES values;
+        if (!national || !national->add_squad_rules(rules, values))
+            return reply.write_char(255) && reply.write_char(0);
+        return reply.write_char(255) && reply.write_char(1) && rules.save(reply) && values.save(reply);
+    }
     const SQUAD_SELECTION_EDIT_SESSION &session = *registration;
     return reply.write_char(session.squad_limit) && reply.write_char(session.replacement_limit) &&
            reply.write_char(session.squad_count) && reply.write_char(session.count_swaps()) &&
@@ -450,7 +460,7 @@ void answer_squad(MESSAGE &message, const SELECT_SCREEN_INFO &request, const COM
     if (!SCREEN_SERVER::start_reply(reply, TEAM_SCREEN::club_data_reply, request) ||
         !write_common_reply(reply, team, human, squad_view, mode))
         return;
-    if (!write_registration_block(reply, mode == 1 ? registration : nullptr))
+    if (!write_registration_block(reply, mode == 1 ? registration : nullptr, team, mode))
         return;
     if (!reply.write_char(selection && !selection->is_confirmed() ? 1 : 0) ||
         !reply.write_char(selection_changed ? 1 : 0))

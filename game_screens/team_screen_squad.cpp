@@ -8,6 +8,8 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "database/persons/contract.h"
+#include "game_panels/buttons/column_labels.h"
 #include "game_panels/info_panels/squad_panel.h"
 #include "game_screens/picking_panels.h"
 #include "managers/tactics/squad_availability_report.h"
@@ -16,7 +18,12 @@
 #include "widgets/event.h"
 #include "widgets/layout_flags.h"
 #include "widgets/menu_item.h"
+#include "widgets/label.h"
 #include "widgets/stick_to_sides_attachment.h"
+#include "widgets/table.h"
+#include "widgets/table_parts.h"
+
+#include <string>
 
 namespace {
 
@@ -26,6 +33,13 @@ constexpr uint32_t statistic_key = 0x73746174u; // 'stat'
 constexpr int32_t place_count = team_screen_rows::place_count;
 constexpr int32_t dialog_width = 450;
 constexpr int32_t dialog_height = 250;
+constexpr uint32_t layout_key = 0x6C61796Fu; // 'layo'
+constexpr uint32_t colour_key = 0x636F6C72u; // 'colr'
+// The rules table's cells: left-aligned, the values in yellow, a salary as a weekly wage
+// in the long form, unrounded.
+constexpr int32_t rule_alignment = 4;
+constexpr uint32_t rule_value_colour = 0xFFFFF000u;
+constexpr uint8_t rule_wage_style = 50;
 
 RAW_STRING translated(const char *key)
 {
@@ -222,14 +236,51 @@ void TEAM_SCREEN::fill_squad_tab()
         set_subtitle(translated("Squad Numbers"));
 }
 
-void TEAM_SCREEN::fill_rules_table(WIDGET &table)
+void TEAM_SCREEN::fill_rules_table(WIDGET &widget)
 {
-    // The rules' columns are shown to the manager picking his side; their cells come with
-    // the table's layout.
-    if (mode != 0 || !own_team || registration_rules.get_count() == 0)
-        table.hide();
-    else
-        table.show();
+    // The rules the manager picks his side under, each a column: its text over the
+    // squad's value for it.
+    auto *table = dynamic_cast<TABLE *>(&widget);
+    const int32_t count = registration_rules.get_count();
+    if (!table || mode != 0 || !own_team || count == 0) {
+        widget.hide();
+        return;
+    }
+    const LAYOUT *layout = table->get_current_layout();
+    if (!layout || layout->count_columns() != count) {
+        table->clear(false);
+        std::string widths;
+        for (int32_t i = 0; i < count; ++i)
+            widths += i == 0 ? "-1" : ", -1";
+        table->set_property(layout_key, TYPED_VALUE::construct_string(RAW_STRING(widths.c_str())));
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const SQUAD_SELECTION_RULE *rule = registration_rules.get_rule(i);
+        RAW_STRING heading;
+        registration_rule_text(*rule, heading);
+        const int32_t current = registration_values.get_value(i);
+        RAW_STRING value;
+        if (rule->kind == squad_rule_kinds::salary_cap) {
+            format_wage_text(current / 52, value, rule_wage_style);
+        } else {
+            value = RAW_STRING("<%number#1>");
+            value.insert_number(1, current);
+        }
+        for (int32_t row = 0; row < 2; ++row) {
+            WIDGET *cell = table->get_cell(i, row);
+            if (!cell) {
+                PROPERTY_LIST properties;
+                properties.set_value(LABEL::alignment_key, TYPED_VALUE::construct_long(rule_alignment));
+                cell = table->create_cell(i, row, STANDARD_COLUMN_LABEL::class_code, properties);
+            }
+            if (!cell)
+                continue;
+            cell->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(row == 0 ? heading : value));
+            if (row == 1)
+                cell->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(rule_value_colour)));
+        }
+    }
+    table->show();
 }
 
 void TEAM_SCREEN::toggle_filter()

@@ -433,6 +433,39 @@ TEST_F(TeamScreenServer, TheSquadListComesWholeWithoutAChangeAndOnlyTheSelection
     EXPECT_EQ(tactics->get_selected_player(side, 3, TACTICS_MANAGER::current_set), picked);
 }
 
+TEST_F(TeamScreenServer, ANationalSidesSquadComesWithItsSizeRuleAndAClubsWithNone)
+{
+    TEAM *nation_side = national_side();
+    ASSERT_NE(nation_side, nullptr);
+    const auto rules_of = [](TEAM *team) {
+        QVOS_MSG request;
+        squad_request(request, team, SQUAD_CHANGE());
+        std::vector<REPLY> replies = ask(codes::get_data, request);
+        READING_SCREEN screen(team, nullptr);
+        screen.get_squad_columns().clear(false, false);
+        for (const TS_SQUAD_FIELD &field : fields())
+            screen.get_squad_columns().add(field);
+        std::vector<std::string> out;
+        if (replies.size() != 1)
+            return std::vector<std::string>{"no reply"};
+        QVOS_MSG reply;
+        body_message(reply, replies[0]);
+        screen.read_data(TEAM_SCREEN::club_data_reply, reply);
+        const SQUAD_SELECTION_RULES &rules = screen.get_registration_rules();
+        for (int32_t i = 0; i < rules.get_count(); ++i)
+            out.push_back(std::to_string(rules.get_rule(i)->kind) + " " + std::to_string(rules.get_rule(i)->direction) +
+                          " " + std::to_string(rules.get_rule(i)->limit) + " " +
+                          std::to_string(screen.get_registration_values().get_value(i)));
+        return out;
+    };
+    auto *national = dynamic_cast<NATIONAL_TEAM *>(nation_side);
+    ASSERT_NE(national, nullptr);
+    const std::string size_rule = "9 -1 " + std::to_string(national->squad_size) + " " +
+                                  std::to_string(national->get_players().get_count());
+    EXPECT_EQ(rules_of(nation_side), std::vector<std::string>{size_rule});
+    EXPECT_EQ(rules_of(side), std::vector<std::string>{});
+}
+
 TEST_F(TeamScreenServer, TheScreensSquadRequestCarriesItsChangeOnce)
 {
     READING_SCREEN screen(side, nullptr);

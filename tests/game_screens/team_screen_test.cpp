@@ -9,6 +9,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "foundation/message.h"
+#include "database/persons/contract.h"
 #include "game/widget_classes.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_panels/buttons/state_icons.h"
@@ -24,6 +25,7 @@
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
 #include "widgets/popup_button.h"
+#include "widgets/table.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,16 @@ public:
         int32_t value = 0;
         message.read_long(value);
         return value;
+    }
+    void add_rule(uint8_t kind, int32_t limit, int8_t direction, int32_t value)
+    {
+        registration_rules.add_rule(kind, limit, direction);
+        registration_values.add_value(value);
+    }
+    void forget_rules()
+    {
+        registration_rules.copy(SQUAD_SELECTION_RULES());
+        registration_values.clear();
     }
     void set_counts(uint8_t selected, uint8_t minimum)
     {
@@ -690,6 +702,56 @@ TEST_F(TeamScreen, AShortlistedPlayerIsCalledUpWithTheNextRequestOnly)
         act(screen, actions::shortlist_view, {{MENU_ITEM::info_1_key, view}});
     EXPECT_EQ(screen.sent.size(), 2u);
     EXPECT_EQ(screen.get_shortlist_view(), 6);
+}
+
+TEST_F(TeamScreen, TheRulesTableShowsEachRuleOverTheSquadsValueForHisOwnSideOnly)
+{
+    CLIENT_SCREEN screen(first_team, nullptr);
+    screen.set_reply(1, 0, 0);
+    PICKING_WIDGETS widgets(screen);
+    auto *table = new TABLE;
+    table->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(TEAM_SCREEN::rules_table_id));
+    widgets.panel->add_child(table, false, -1);
+    table->send_init();
+    const auto cell = [table](int32_t column, int32_t row) {
+        WIDGET *found = table->get_cell(column, row);
+        TYPED_VALUE colour;
+        const bool yellow = found && found->get_property(0x636F6C72u, colour) &&
+                            colour.get_colour().get_value() == 0xFFFFF000u;
+        return text_of(found) + (yellow ? " (yellow)" : "");
+    };
+    // A salary cap of 1,000 a week with 900 a week paid, and at least two under-21s with three.
+    screen.add_rule(squad_rule_kinds::salary_cap, 52 * 1000, SQUAD_SELECTION_RULE::at_most, 52 * 900);
+    screen.add_rule(squad_rule_kinds::under_21, 2, SQUAD_SELECTION_RULE::at_least, 3);
+    screen.fill_squad_tab();
+    ASSERT_TRUE(table->is_shown());
+    ASSERT_NE(table->get_current_layout(), nullptr);
+    EXPECT_EQ(table->get_current_layout()->count_columns(), 2);
+    RAW_STRING wage;
+    format_wage_text(900, wage, 50);
+    EXPECT_EQ(cell(1, 0), "Min of 2 Under-21 Players");
+    EXPECT_EQ(cell(1, 1), "3 (yellow)");
+    EXPECT_EQ(cell(0, 1), std::string(wage.get_text()) + " (yellow)");
+    EXPECT_EQ(cell(0, 0).rfind("Max Squad Salary of ", 0), 0u) << cell(0, 0);
+
+    // The list shrinks to its rules; the values follow the squad.
+    screen.forget_rules();
+    screen.add_rule(squad_rule_kinds::squad_size, 26, SQUAD_SELECTION_RULE::at_most, 24);
+    screen.fill_squad_tab();
+    EXPECT_EQ(table->get_current_layout()->count_columns(), 1);
+    EXPECT_EQ(cell(0, 0), "Maximum Squad Size of 26 Players");
+    EXPECT_EQ(cell(0, 1), "24 (yellow)");
+
+    // Hidden without rules, for another side and in the squad numbers mode.
+    for (const auto &[own, mode, rules] : {std::tuple{1, 0, false}, std::tuple{0, 0, true}, std::tuple{1, 3, true}}) {
+        screen.forget_rules();
+        if (rules)
+            screen.add_rule(squad_rule_kinds::squad_size, 26, SQUAD_SELECTION_RULE::at_most, 24);
+        screen.set_reply(uint8_t(own), 0, uint8_t(mode));
+        table->show();
+        screen.fill_squad_tab();
+        EXPECT_FALSE(table->is_shown()) << own << mode << rules;
+    }
 }
 
 } // namespace
