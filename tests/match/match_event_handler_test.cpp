@@ -555,6 +555,7 @@ protected:
         type(8010, "0,0,0,0,0", {"a|b|c|d|e|f|g|h|i|j|k|l"});
         type(8012, "0,0,0,0,0", {"one|two|three"});
         type(8013, "0,0,0,0,0", {"<q>odd <t> <o>turned"});
+        type(8005, "0,0,0,0,0", {"a chance"});
         for (const int32_t id : {8000, 8016, 8021, 8047, 8048, 8054, 8062, 8066, 8068, 8100, 8567, 8682})
             type(id, "0,0,0,0,0", {"x"});
         type(8603, "0,0,0,0,0", {"p", "q", "r"});
@@ -772,13 +773,14 @@ TEST_F(MatchCommentary, TheReaderHandsOutEachDueLineOnceAndPassesWhatIsNotWorthS
     EXPECT_FALSE(next(1999));
     ASSERT_TRUE(next(2000));
     EXPECT_STREQ(text.get_text(), "Rovers against Albion");
-    // A silent entry passes; level 4 passes a level-1 entry for good, level 0 shows it.
+    // A silent entry passes; level 4 passes a level-3 entry for good, level 0 shows the
+    // next.
     match.now = 3000;
     ASSERT_TRUE(handler.raise_event(8001, 0, 0, 255, 1, 0, 0));
-    ASSERT_TRUE(handler.raise_event(8006, 1, 1, 255, 0, 0, 0));
+    ASSERT_TRUE(handler.raise_event(8005, 1, 1, 255, 0, 0, 0));
     EXPECT_FALSE(next(5000, 4));
     EXPECT_FALSE(next(5000, 0)) << "passed for good";
-    ASSERT_TRUE(handler.raise_event(8009, 1, 1, 255, 0, 0, 0));
+    ASSERT_TRUE(handler.raise_event(8009, 0, 0, 255, 1, 0, 0));
     ASSERT_TRUE(next(5000, 0));
     EXPECT_STREQ(text.get_text(), "in <%comp#1-short>");
 }
