@@ -13,6 +13,8 @@
 #include "game_screens/credits_screen.h"
 #include "game_screens/db_search_screen.h"
 #include "game_screens/fifa_rankings_screen.h"
+#include "game_screens/friendly_date_screen.h"
+#include "game_screens/friendly_screen.h"
 #include "game_screens/friendly_server.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/manager_options_screen.h"
@@ -34,9 +36,6 @@
 #include "screen_framework/screen_settings.h"
 
 namespace {
-
-constexpr uint32_t friendly_screen = 42;
-constexpr uint32_t friendly_date_screen = 43;
 
 // Ids 5, 7, 15, 21, 28, 30, 32, 33, 41, 45 and 52 name no screen, nor does any id below 2
 // or above 63.
@@ -107,9 +106,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             handle_club_list_request(*message, *request);
         if (screen_id == FIFA_RANKINGS_SCREEN::screen_id && request->request_code >= 0)
             handle_fifa_rankings_request(*message, *request);
-        if (screen_id == friendly_screen && request->request_code >= 0)
+        if (screen_id == FRIENDLY_SCREEN::screen_id && request->request_code >= 0)
             handle_friendly_request(*message, *request);
-        if (screen_id == friendly_date_screen && request->request_code >= 0)
+        if (screen_id == FRIENDLY_DATE_SCREEN::screen_id && request->request_code >= 0)
             handle_friendly_date_request(*message, *request);
         if (screen_id == TRAINING_SCREEN::screen_id && request->request_code >= 0)
             TRAINING_SCREEN::server_receive(*message, *request);
@@ -174,6 +173,12 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new DB_SEARCH_SCREEN(*message) : new DB_SEARCH_SCREEN());
         if (screen_id == FIFA_RANKINGS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(new FIFA_RANKINGS_SCREEN());
+        if (screen_id == FRIENDLY_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new FRIENDLY_SCREEN(*message)
+                                                      : new FRIENDLY_SCREEN(nullptr, QV_SHORT_DATE(), -1));
+        if (screen_id == FRIENDLY_DATE_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new FRIENDLY_DATE_SCREEN(*message)
+                                                      : new FRIENDLY_DATE_SCREEN(static_cast<TEAM_BASE *>(nullptr)));
         if (screen_id == CLUB_LIST_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CLUB_LIST_SCREEN(*message)
                                                       : new CLUB_LIST_SCREEN(club_list_categories::league_clubs,

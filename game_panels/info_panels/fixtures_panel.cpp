@@ -372,6 +372,10 @@ void FIXTURES_PANEL::fill_date_range(TEAM_BASE *new_team, int32_t first_day, int
     int32_t k = 0;
     for (int32_t day = first_day; day <= last_day; ++day) {
         const QV_SHORT_DATE date = base.add_days(int16_t(day));
+        // A range that starts later in the year passes over the fixtures before it.
+        while (k < fixtures.fixtures.get_count() && fixtures.fixtures.get(k) &&
+               fixtures.fixtures.get(k)->date.is_before(date))
+            ++k;
         CLIENT_FIXTURE *fixture = fixtures.fixtures.get_count() > k ? fixtures.fixtures.get(k) : nullptr;
         if (fixture && fixture->date.get_day_of_year() == date.get_day_of_year() &&
             fixture->date.get_year() == date.get_year()) {

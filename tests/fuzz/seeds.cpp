@@ -5352,6 +5352,67 @@ SEEDS friendly_requests_seeds()
     };
 }
 
+// ---- friendly_replies: a run of the friendly screens' replies, each a selector byte (0 the
+// form's state, 1 the fixtures, 2 the day states), a length byte and the body. Teams go by
+// value (index, unique id, kind, human byte, attached byte), as a message carries them.
+
+SEEDS friendly_replies_seeds()
+{
+    const auto item = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const auto team = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_long(index);
+        if (index != -1) {
+            bytes.write_long(100 + index);
+            bytes.write_char(0);
+            bytes.write_char(0xFF);
+            bytes.write_char(0);
+        }
+    };
+    const auto state = [&](uint8_t kind, uint8_t slots, uint8_t outcome) {
+        BYTE_STREAM bytes;
+        bytes.write_char(kind);
+        bytes.write_char(1);
+        bytes.write_short(static_cast<int16_t>(3));
+        for (int32_t i = 0; i < 28; ++i)
+            bytes.write_char(i % 2);
+        RAW_STRING("Cup").pack(bytes);
+        bytes.write_short(static_cast<int16_t>(-1));
+        bytes.write_char(slots);
+        bytes.write_char(1);
+        QV_SHORT_DATE(5, 1900).pack(bytes);
+        bytes.write_char(slots);
+        for (uint8_t i = 0; i < slots; ++i)
+            team(bytes, i % 2 ? -1 : 1);
+        bytes.write_short(static_cast<int16_t>(2));
+        team(bytes, 1);
+        team(bytes, 0);
+        bytes.write_short(static_cast<int16_t>(1));
+        bytes.write_short(static_cast<int16_t>(0));
+        bytes.write_char(outcome);
+        if (outcome == 6)
+            team(bytes, 1);
+        return item(0, bytes);
+    };
+    BYTE_STREAM days;
+    days.write_long(0);
+    days.write_long(9);
+    for (int32_t i = 0; i < 10; ++i)
+        days.write_char(static_cast<uint8_t>(i % 3));
+    BYTE_STREAM backwards;
+    backwards.write_long(9);
+    backwards.write_long(2);
+    BYTE_STREAM fixtures;
+    team(fixtures, 0);
+    fixtures.write_short(static_cast<int16_t>(1900));
+    return {
+        state(0, 1, 0) + state(2, 3, 6) + state(1, 2, 7) + item(2, days) + item(2, backwards),
+        item(1, fixtures) + state(3, 3, 8) + item(2, days),
+    };
+}
+
 // ---- chat_replies: a selector byte (bit 0 the managers list), then the reply's body: the
 // clear flag byte, then lines (a more byte, a text, a person reference) until a zero more
 // byte, or managers (a person reference, then two team references) until a null person.
@@ -6580,6 +6641,7 @@ int main(int argc, char **argv)
         {"chat_requests", chat_requests_seeds},
         {"chat_replies", chat_replies_seeds},
         {"friendly_requests", friendly_requests_seeds},
+        {"friendly_replies", friendly_replies_seeds},
         {"select_team", select_team_seeds},
         {"quick_search", quick_search_seeds},
         {"club_list", club_list_seeds},

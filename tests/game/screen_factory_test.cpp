@@ -33,5 +33,5 @@ TEST(ScreenFactory, BuildsTheOpeningScreenInClientMode)
         delete screen;
     }
     // A known screen without a class of its own yet builds nothing.
-    EXPECT_EQ(create_screen(43, screen_factory_modes::client, &message, nullptr), 0);
+    EXPECT_EQ(create_screen(63, screen_factory_modes::client, &message, nullptr), 0);
 }

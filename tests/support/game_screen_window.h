@@ -18,12 +18,15 @@
 
 struct GAME_SCREEN_WINDOW
 {
-    // With scan, the data folder's resources are looked up first.
-    explicit GAME_SCREEN_WINDOW(bool scan, int16_t width = 800, int16_t height = 600)
+    // With scan, the data folder's resources are looked up first. With history, going
+    // back rebuilds the earlier screens with the game's factory.
+    explicit GAME_SCREEN_WINDOW(bool scan, int16_t width = 800, int16_t height = 600, bool history = false)
     {
         if (scan)
             scan_base_folders();
         SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
+        if (history)
+            offscreen.client_factory = create_screen;
         first = new STAGED_SCREEN;
         offscreen.open(first, width, height);
         kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));

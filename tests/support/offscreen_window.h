@@ -62,7 +62,7 @@ public:
         settings.maximum_width = 1600;
         settings.maximum_height = 1200;
         settings.window_options = window_flags::windowed | window_flags::requested_mode;
-        SCREEN_SETTINGS::store(settings, nullptr);
+        SCREEN_SETTINGS::store(settings, client_factory);
         manager->open_window(shown);
         window = manager->get_client(0)->client->get_window();
     }
@@ -133,6 +133,9 @@ public:
     SCOPED_VARIABLE program;
     std::unique_ptr<OFFSCREEN_WINDOW_CONTROL> control;
     std::unique_ptr<SCREEN_CLIENT_MANAGER> manager;
+    // What the window's history rebuilds the screens it goes back to with; none unless a
+    // test sets it before open.
+    SCREEN_FACTORY client_factory = nullptr;
     QV_WINDOW_PLATFORM *window = nullptr;
 
 private:

@@ -424,6 +424,17 @@ TEST_F(FixturePanels, TheFriendlyDateViewShowsFixturesOnTheirDaysAndTheAvailabil
     EXPECT_EQ(text_of_cell(*grid, 3, 4), "Date Unavailable");
     EXPECT_FALSE(grid->get_cell(3, 4)->is_enabled());
     EXPECT_EQ(text_of_cell(*grid, 6, 4), "-");
+
+    // A range asked for later in the year passes over the fixtures before it: a second
+    // fixture on day 6 shows in a range of days 5 to 7.
+    auto *later = new CLIENT_FIXTURE;
+    later->flags = flags_of::date;
+    later->date = day_of(6);
+    list.fixtures.add(later);
+    panel->fill_date_range(sides[0], 5, 7, list, {0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(text_of_cell(*grid, 3, 5), "Date Available");
+    EXPECT_NE(dynamic_cast<TEAM_BUTTON *>(grid->get_cell(3, 6)), nullptr) << "the later fixture";
+    EXPECT_EQ(text_of_cell(*grid, 3, 7), "Date Available");
 }
 
 TEST_F(FixturePanels, TheDetailsPanelShowsWhatTheFixtureHasAndDropsALateAnswer)
