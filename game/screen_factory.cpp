@@ -19,6 +19,7 @@
 #include "game_screens/game_status_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
+#include "game_screens/nation_callup_screen.h"
 #include "game_screens/notes_list_screen.h"
 #include "game_screens/notes_screen.h"
 #include "game_screens/person_compare_screen.h"
@@ -96,6 +97,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             MANAGER_OPTIONS_SCREEN::server_receive(*message, *request);
         if (screen_id == CHAT_SCREEN::screen_id && request->request_code >= 0)
             CHAT_SCREEN::server_receive(*message, *request);
+        if (screen_id == NATION_CALLUP_SCREEN::screen_id && request->request_code >= 0)
+            NATION_CALLUP_SCREEN::server_receive(*message, *request);
         if (screen_id == MANAGER_SCREEN::screen_id && request->request_code >= 0)
             MANAGER_SCREEN::server_receive(*message, *request);
         if (screen_id == PERSON_COMPARE_SCREEN::screen_id && request->request_code >= 0)
@@ -144,6 +147,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new CONTRACT_OFFER_SCREEN(nullptr, nullptr, 0));
         if (screen_id == MANAGER_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new MANAGER_SCREEN(*message) : new MANAGER_SCREEN(nullptr, nullptr));
+        if (screen_id == NATION_CALLUP_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new NATION_CALLUP_SCREEN(*message)
+                                                      : new NATION_CALLUP_SCREEN(nullptr, 0, 0));
         if (screen_id == MANAGER_OPTIONS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new MANAGER_OPTIONS_SCREEN(*message)
                                                       : new MANAGER_OPTIONS_SCREEN(static_cast<TEAM_BASE *>(nullptr)));

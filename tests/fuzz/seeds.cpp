@@ -2270,7 +2270,8 @@ SEEDS manager_options_form_seeds()
 }
 
 // ---- team_answer_screens: a confidence request (first byte 2: code 1), a reply (first
-// byte 1) and the history's arguments (first byte 3), of the fuzz world's first club.
+// byte 1) and the history's arguments (first byte 3), of the fuzz world's first club; the
+// same for the call-up screen, with the top bit of the first byte set.
 
 SEEDS team_answer_screens_seeds()
 {
@@ -2301,6 +2302,26 @@ SEEDS team_answer_screens_seeds()
     reply.write_char(1);
     seeds.push_back(std::string(1, '\1') + bytes_of(reply));
     seeds.push_back(std::string(1, '\3') + bytes_of(request));
+    // The call-up screen: a state request (code 1) for the first person, its reply, the
+    // committed reply and the history's arguments.
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    PERSON *person = persons && persons->get_count() > 0 ? persons->get_person(0) : nullptr;
+    QVOS_MSG callup;
+    callup.write_char(0);
+    database.write_person_reference(person, callup, 0);
+    callup.write_char(1);
+    callup.write_char(0);
+    seeds.push_back(std::string(1, char(0x82)) + bytes_of(callup));
+    QVOS_MSG state;
+    DATABASE::write_team_reference(team, state, 0, false);
+    state.write_char(0);
+    seeds.push_back(std::string(1, char(0x81)) + bytes_of(state));
+    seeds.push_back(std::string(1, char(0x85)));
+    QVOS_MSG history;
+    database.write_person_reference(person, history, 0);
+    history.write_char(1);
+    history.write_short(10);
+    seeds.push_back(std::string(1, char(0x83)) + bytes_of(history));
     return seeds;
 }
 
