@@ -17,6 +17,7 @@
 #include "game_screens/friendly_screen.h"
 #include "game_screens/friendly_server.h"
 #include "game_screens/game_status_screen.h"
+#include "game_screens/int_friendly_inst_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
 #include "game_screens/nation_callup_screen.h"
@@ -111,6 +112,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             handle_fifa_rankings_request(*message, *request);
         if (screen_id == FRIENDLY_SCREEN::screen_id && request->request_code >= 0)
             handle_friendly_request(*message, *request);
+        if (screen_id == INT_FRIENDLY_INST_SCREEN::screen_id && request->request_code >= 0)
+            INT_FRIENDLY_INST_SCREEN::server_receive(*message, *request);
         if (screen_id == FRIENDLY_DATE_SCREEN::screen_id && request->request_code >= 0)
             handle_friendly_date_request(*message, *request);
         if (screen_id == TRAINING_SCREEN::screen_id && request->request_code >= 0)
@@ -182,6 +185,11 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == FRIENDLY_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new FRIENDLY_SCREEN(*message)
                                                       : new FRIENDLY_SCREEN(nullptr, QV_SHORT_DATE(), -1));
+        if (screen_id == INT_FRIENDLY_INST_SCREEN::screen_id) {
+            // Only from the history's state: without one it has no players.
+            QVOS_MSG none;
+            return reinterpret_cast<intptr_t>(new INT_FRIENDLY_INST_SCREEN(message ? *message : none));
+        }
         if (screen_id == FRIENDLY_DATE_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new FRIENDLY_DATE_SCREEN(*message)
                                                       : new FRIENDLY_DATE_SCREEN(static_cast<TEAM_BASE *>(nullptr)));

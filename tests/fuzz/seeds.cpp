@@ -5434,6 +5434,36 @@ SEEDS friendly_replies_seeds()
     };
 }
 
+// ---- friendly_instructions: a run of the instruction screen's requests (selector bit 0
+// clear, bits 4-5 the code) and states to build it from (bit 0 set), each a selector byte,
+// a length byte and the body: a count byte, then per player a person reference (32-bit
+// index, kind byte), an instruction byte and a team by value, then the notice's serial id.
+
+SEEDS friendly_instructions_seeds()
+{
+    const auto item = [](uint8_t selector, int32_t players, uint8_t instruction, int32_t news) {
+        BYTE_STREAM bytes;
+        bytes.write_char(static_cast<uint8_t>(players));
+        for (int32_t i = 0; i < players; ++i) {
+            bytes.write_long(i);
+            bytes.write_char(0);
+            bytes.write_char(instruction);
+            bytes.write_long(0);
+            bytes.write_long(100);
+            bytes.write_char(0);
+            bytes.write_char(0xFF);
+            bytes.write_char(0);
+        }
+        bytes.write_long(news);
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    return {
+        item(0x10, 2, 1, 5) + item(0x20, 2, 3, 5) + item(0x01, 2, 2, 5),
+        item(0x20, 0, 1, 7) + item(0x01, 3, 9, -1) + item(0x00, 1, 1, 5),
+    };
+}
+
 // ---- chat_replies: a selector byte (bit 0 the managers list), then the reply's body: the
 // clear flag byte, then lines (a more byte, a text, a person reference) until a zero more
 // byte, or managers (a person reference, then two team references) until a null person.
@@ -6663,6 +6693,7 @@ int main(int argc, char **argv)
         {"chat_replies", chat_replies_seeds},
         {"friendly_requests", friendly_requests_seeds},
         {"friendly_replies", friendly_replies_seeds},
+        {"friendly_instructions", friendly_instructions_seeds},
         {"select_team", select_team_seeds},
         {"quick_search", quick_search_seeds},
         {"club_list", club_list_seeds},

@@ -125,6 +125,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
      {0x63727362u, 0x63726274u, 0x6367616Du, 0x63776C64u, 0x636D6174u, 0x636D6772u, 0x63736372u, 0x636E6574u,
       0x6374686Bu}}, // 'crsb', 'crbt', 'cgam', 'cwld', 'cmat', 'cmgr', 'cscr', 'cnet', 'cthk'
     {"screens/friendly date", {0x6678706Eu}},             // 'fxpn'
+    {"screens/int freindly inst", {0x6C656167u, 0x66696E69u}}, // 'leag', 'fini'
     {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
     {"screens/manager options", {0x6F766172u, 0x6173736Du, 0x73657462u, 0x72767462u, 0x64736362u}}, // 'ovar', 'assm', 'setb', 'rvtb', 'dscb'
     {"screens/notes list", {0x6C697374u, 0x64656C65u, 0x756E646Fu, 0x63616E63u, 0x636F6E66u}}, // 'list', 'dele', 'undo', 'canc', 'conf'
