@@ -112,10 +112,10 @@ void watch_club(CONTROL *)
             // Once: the screen shows when its data has come.
             if (!club && client->was_shown() && own && !run.opened) {
                 run.opened = true;
-                    EVENT next(WIDGET::goto_type, 0);
-                    next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new TEAM_SCREEN(own, nullptr)));
-                    client->go_to(next);
-                }
+                EVENT next(WIDGET::goto_type, 0);
+                next.set_value(WIDGET::screen_key, TYPED_VALUE::construct_pointer(new TEAM_SCREEN(own, nullptr)));
+                client->go_to(next);
+            }
             return;
         }
         run.team = club->get_team();

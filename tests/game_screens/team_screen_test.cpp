@@ -13,15 +13,19 @@
 #include "game/widget_classes.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_panels/buttons/state_icons.h"
+#include "managers/tactics/squad_availability_report.h"
 #include "game_panels/filters/squad_filter.h"
 #include "game_panels/info_panels/squad_panel.h"
 #include "game_screens/picking_panels.h"
 #include "game_screens/tactic_screen.h"
 #include "game_screens/team_screen.h"
 #include "news/kinds/squad_selection_news.h"
+#include "screen_framework/resources.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/arrange_attachment.h"
+#include "widgets/basic_button.h"
 #include "widgets/boxes.h"
+#include "widgets/dialog.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
 #include "widgets/popup_button.h"
@@ -54,6 +58,7 @@ public:
     using TEAM_SCREEN::TEAM_SCREEN;
     using TEAM_SCREEN::build_squad_tab;
     using TEAM_SCREEN::fill_squad_tab;
+    using TEAM_SCREEN::show_selection_check;
     using TEAM_SCREEN::rebuild_player_menu;
     bool begin_message(MESSAGE &message, int32_t code) const override
     {
@@ -116,6 +121,17 @@ public:
         registration_rules.copy(SQUAD_SELECTION_RULES());
         registration_values.clear();
     }
+    void break_rule(uint8_t index) { first_broken_rule = index; }
+    // The report on arrival: a full side of eleven and a bench of the given size.
+    void report_side(uint8_t eleven, uint8_t bench)
+    {
+        availability_report = std::make_unique<SQUAD_AVAILABILITY_REPORT>();
+        availability_report->first_eleven_count = eleven;
+        availability_report->bench_count = bench;
+        availability_report->bench_size = bench;
+        availability_wanted = 1;
+    }
+    bool is_availability_wanted() const { return availability_wanted != 0; }
     void set_counts(uint8_t selected, uint8_t minimum)
     {
         registration_counts[2] = selected;
@@ -751,6 +767,125 @@ TEST_F(TeamScreen, TheRulesTableShowsEachRuleOverTheSquadsValueForHisOwnSideOnly
         table->show();
         screen.fill_squad_tab();
         EXPECT_FALSE(table->is_shown()) << own << mode << rules;
+    }
+}
+
+// The title and text of the dialog shown over the screen and its yes button; empty when
+// none is shown.
+struct SHOWN_DIALOG
+{
+    std::string title;
+    std::string text;
+    WIDGET *yes = nullptr;
+    DIALOG *box = nullptr;
+};
+
+SHOWN_DIALOG shown_dialog(SCREEN &screen)
+{
+    SHOWN_DIALOG out;
+    for (int32_t i = screen.count_children() - 1; i >= 0; --i) {
+        auto *layer = dynamic_cast<CONTAINER *>(screen.get_child(i));
+        for (int32_t k = 0; layer && k < layer->count_children(); ++k)
+            if (auto *dialog = dynamic_cast<DIALOG *>(layer->get_child(k)); dialog && dialog->is_shown()) {
+                TYPED_VALUE value;
+                out.box = dialog;
+                if (dialog->get_property(SCREEN::title_key, value))
+                    out.title = value.get_string().get_text();
+                out.text = text_of(dialog->find_child(DIALOG::text_id));
+                out.yes = dialog->find_child(DIALOG::yes_id);
+                if (out.yes && !out.yes->is_shown())
+                    out.yes = nullptr;
+                return out;
+            }
+    }
+    return out;
+}
+
+TEST_F(TeamScreen, TheConfirmationsAskTheirQuestionsAndRefuseABrokenRule)
+{
+    // The dialogs' buttons and message come with their layout.
+    scan_base_folders();
+    register_toolkit_classes();
+    register_widget_classes();
+    SQUAD_SELECTION_NEWS item;
+    const struct
+    {
+        const char *what;
+        uint8_t numbers_kind; // 255: a registration
+        uint8_t selected;
+        int8_t broken;        // the broken rule, -1 none
+        uint32_t action;
+        const char *title;
+        const char *text;
+        int32_t yes_sends; // the request a yes sends, -1 no yes
+    } cases[] = {
+        {"too few", 255, 10, -1, actions::ask_registration, "Squad List Invalid",
+         "You must select at least 16 players in the squad", -1},
+        {"a broken rule", 255, 18, 0, actions::ask_registration, "Squad List Invalid", nullptr, -1},
+        {"a whole squad", 255, 18, -1, actions::ask_registration, "Please Confirm", "Submit completed squad list?",
+         TEAM_SCREEN::request_codes::confirm_registration},
+        {"changed numbers", 1, 0, -1, actions::ask_numbers, "Please Confirm", "Submit new squad number changes?",
+         TEAM_SCREEN::request_codes::confirm_numbers},
+        {"a season's numbers", 0, 0, -1, actions::ask_numbers, "Please Confirm",
+         "Submit the current set of squad numbers for the forthcoming season?",
+         TEAM_SCREEN::request_codes::confirm_numbers},
+    };
+    for (const auto &c : cases) {
+        CLIENT_SCREEN screen(first_team, nullptr, c.numbers_kind == 255 ? &item : nullptr, 0, TEAM_SCREEN::screen_id,
+                             nullptr, c.numbers_kind);
+        screen.make_current();
+        screen.set_counts(c.selected, 16);
+        screen.add_rule(squad_rule_kinds::under_21, 2, SQUAD_SELECTION_RULE::at_least, 0);
+        screen.break_rule(c.broken < 0 ? 255 : uint8_t(c.broken));
+        act(screen, c.action);
+        const SHOWN_DIALOG dialog = shown_dialog(screen);
+        EXPECT_EQ(dialog.title, c.title) << c.what;
+        if (c.text) {
+            EXPECT_EQ(dialog.text, c.text) << c.what;
+        } else {
+            RAW_STRING rule;
+            screen.get_registration_rules().get_rule(0)->get_description(rule, nullptr, -1);
+            EXPECT_EQ(dialog.text, rule.get_text()) << c.what;
+        }
+        EXPECT_TRUE(screen.sent.empty()) << "asking sends nothing: " << c.what;
+        ASSERT_EQ(dialog.yes != nullptr, c.yes_sends >= 0) << c.what;
+        if (dialog.yes) {
+            dialog.yes->send_event(BASIC_BUTTON::click_type);
+            ASSERT_EQ(screen.sent.size(), 1u) << c.what;
+            EXPECT_EQ(screen.sent[0].code, c.yes_sends) << c.what;
+            EXPECT_EQ(screen.get_mode(), 0) << "the mode ends once sent: " << c.what;
+        }
+        SCREEN::make_no_screen_current();
+    }
+}
+
+TEST_F(TeamScreen, TheTeamSelectionCheckConfirmsASideThatMayPlayAndOnlyTellsOfOneThatMayNot)
+{
+    scan_base_folders();
+    register_toolkit_classes();
+    register_widget_classes();
+    for (const uint8_t eleven : {uint8_t(11), uint8_t(9)}) {
+        CLIENT_SCREEN screen(first_team, nullptr);
+        screen.make_current();
+        screen.set_reply(1, 0, 0);
+        screen.report_side(eleven, 7);
+        screen.show_selection_check();
+        EXPECT_FALSE(screen.is_availability_wanted()) << "asked once";
+        const SHOWN_DIALOG dialog = shown_dialog(screen);
+        EXPECT_EQ(dialog.title, "Team Selection");
+        ASSERT_NE(dialog.box, nullptr);
+        EXPECT_EQ(dialog.box->get_rectangle().width, 450);
+        EXPECT_EQ(dialog.box->get_rectangle().height, 250);
+        EXPECT_EQ(dialog.yes != nullptr, eleven == 11) << "only a side that may play is confirmed";
+        if (dialog.yes) {
+            EXPECT_NE(dialog.text.find("Proceed to match?"), std::string::npos) << dialog.text;
+            dialog.yes->send_event(BASIC_BUTTON::click_type);
+            ASSERT_EQ(screen.sent.size(), 1u);
+            EXPECT_EQ(screen.sent[0].code, TEAM_SCREEN::request_codes::confirm_selection);
+        } else {
+            EXPECT_EQ(dialog.text.find("Proceed to match?"), std::string::npos) << dialog.text;
+        }
+        SCREEN::make_no_screen_current();
     }
 }
 
