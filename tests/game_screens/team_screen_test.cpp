@@ -889,4 +889,45 @@ TEST_F(TeamScreen, TheTeamSelectionCheckConfirmsASideThatMayPlayAndOnlyTellsOfOn
     }
 }
 
+TEST_F(TeamScreen, AChoiceFromTheAuthoredMenuReachesTheMenuAsItsAction)
+{
+    scan_base_folders();
+    register_toolkit_classes();
+    register_widget_classes();
+    auto *screen = new CLIENT_SCREEN(first_team, nullptr);
+    SCREEN_CATCHER window;
+    window.add_child(screen, false, -1);
+    auto *menu = dynamic_cast<PICKING_MENU *>(create_widget_by_code(PICKING_MENU::class_code));
+    ASSERT_NE(menu, nullptr);
+    screen->add_child(menu, false, -1);
+    auto *popup = dynamic_cast<POPUP_BUTTON *>(menu->find_child(PICKING_MENU::popup_id));
+    ASSERT_NE(popup, nullptr) << "the layout was loaded";
+    screen->save_tactic("Usual", 4);
+    screen->save_tactic("Cup", 7);
+    menu->rebuild_menu(screen->get_saved_tactics(), 7);
+    menu->attach(screen, nullptr, nullptr, 7);
+    // What the open menu does with a chosen item: the button's selection event with the
+    // item's properties, sent where the event's target says.
+    const auto choose = [popup](uint32_t id) {
+        MENU_ITEM_REF source;
+        popup->get_menu_source(source);
+        MENU_ITEM *item = source->find_item_by_id(id, false);
+        TYPED_VALUE stored;
+        if (!item || !popup->get_property(POPUP_BUTTON::select_event_key, stored))
+            return false;
+        EVENT sent(stored.get_property_list());
+        sent.add_properties(*item);
+        sent.reload_from_properties();
+        return popup->route_event_to_target(sent);
+    };
+    for (const auto &[item, code] : {std::pair{PICKING_MENU::actions::clear, 16}, std::pair{uint32_t(7), 13},
+                                     std::pair{PICKING_MENU::actions::first_selection, 13},
+                                     std::pair{PICKING_MENU::actions::restore, 18}}) {
+        screen->sent.clear();
+        EXPECT_TRUE(choose(item)) << item;
+        ASSERT_EQ(screen->sent.size(), 1u) << item;
+        EXPECT_EQ(screen->sent[0].code, code) << item;
+    }
+}
+
 } // namespace
