@@ -145,6 +145,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new TEAM_SCREEN(static_cast<TEAM_BASE *>(nullptr), nullptr));
         if (screen_id == TACTIC_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new TACTIC_SCREEN(*message) : new TACTIC_SCREEN(nullptr, 0, -1));
+        if (screen_id == TRAINING_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new TRAINING_SCREEN(*message)
+                                                      : new TRAINING_SCREEN(static_cast<TEAM_BASE *>(nullptr)));
         if (screen_id == CONTRACT_OFFER_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CONTRACT_OFFER_SCREEN(*message)
                                                       : new CONTRACT_OFFER_SCREEN(nullptr, nullptr, 0));

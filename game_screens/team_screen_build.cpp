@@ -16,6 +16,7 @@
 #include "game_panels/info_panels/squad_panel.h"
 #include "game_panels/info_panels/transfers_panel.h"
 #include "game_screens/tactic_screen.h"
+#include "game_screens/training_screen.h"
 #include "game_screens/team_records_screen.h"
 #include "game_screens/transfer_offer_screen.h"
 #include "screen_framework/screen.h"
@@ -322,6 +323,10 @@ bool TEAM_SCREEN::handle_action(uint32_t action, EVENT &event)
     case actions::tactics:
         if (team)
             goto_screen(new TACTIC_SCREEN(team, 0, -1));
+        return true;
+    case actions::training:
+        if (team)
+            goto_screen(new TRAINING_SCREEN(team));
         return true;
     case actions::linked_team: {
         const TYPED_VALUE &value = event.get_value(MENU_ITEM::info_1_key);

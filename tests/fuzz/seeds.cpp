@@ -4985,7 +4985,7 @@ SEEDS training_manager_file_seeds()
 // ---- training_screen: a run of the training screen's requests, each a selector byte (low
 // two bits the code: 1, 3, 4; bit 4 a remote connection, bit 5 an unknown window), a 16-bit
 // length and the body: a data request, a save of the built-in schedules with the coach and
-// a changed player, and an export.
+// a changed player, an export, and (code bits 3) a data reply to the screen.
 
 SEEDS training_screen_seeds()
 {
@@ -5034,6 +5034,33 @@ SEEDS training_screen_seeds()
     save.write_unsigned_long(uint32_t(-4));
     save.write_short(0x0102);
 
+    // A data reply as the screen reads it: three pairs, the library, the built-in
+    // schedules, the coach, the options, the defaults, the facilities and two rows.
+    QVOS_MSG reply;
+    for (const auto &[code, kind] : {std::pair{0x6E616D65u, 0u}, {0x74797065u, 0u}, {0x6F76726Cu, 0x72617465u}}) {
+        reply.write_unsigned_long(code);
+        reply.write_unsigned_long(kind);
+    }
+    reply.write_unsigned_long(0);
+    reply.write_long(1);
+    TRAINING_ACTIVITY().pack(reply);
+    reply.write_short(3);
+    for (int32_t kind = 2; kind >= 0; --kind) {
+        TRAINING_SCHEDULE built_in(kind);
+        built_in.id = kind;
+        built_in.pack(reply);
+    }
+    coaches.pack(reply);
+    options.pack(reply);
+    for (const uint32_t key : {1u, 1u, 2u})
+        reply.write_unsigned_long(key);
+    reply.write_char(3);
+    for (int32_t i = 0; i < 2; ++i) {
+        database.write_person_reference(side->get_players().get(i).get(), reply, 0);
+        reply.write_unsigned_long(uint32_t(-2 - i));
+        reply.write_long(i + 2);
+    }
+
     QVOS_MSG exported;
     TRAINING_SCHEDULE schedule(1);
     schedule.id = 7;
@@ -5043,6 +5070,7 @@ SEEDS training_screen_seeds()
     return {
         request(0, data) + request(1, save) + request(0, data),
         request(2, exported) + request(0x12, exported) + request(0x21, save),
+        request(3, reply) + request(0, data),
     };
 }
 

@@ -3,12 +3,14 @@
 // record) and a coach. The input is a run of requests, each a selector byte, a 16-bit length
 // (high byte first) and that many bytes of body (fewer at the input's end), since a save
 // carries whole schedules: the selector's low two bits pick
-// the code (1, 3, 4, or 2, which no handler takes), bit 4 sends it from a remote
-// connection and bit 5 from a window the game never saw.
+// the code (1, 3, 4), or 3 hands the body to the screen as its data reply and then as its
+// history record; bit 4 sends a request from a remote connection and bit 5 from a window
+// the game never saw.
 //
 // Beyond not crashing: the built-in schedules keep keys 0, 1 and 2 at the list's first
 // places, no two schedules share a key, every key a player, the club or a coach follows
-// names a schedule or a group, and an export writes only into the training folder.
+// names a schedule or a group, an export writes only into the training folder, and the
+// screen's lists stay within the counts it reads.
 #include "fuzz_support.h"
 #include "training_fuzz_world.h"
 
@@ -22,9 +24,11 @@
 #include "foundation/select_screen_info.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "game/widget_classes.h"
 #include "game_screens/training_screen.h"
 #include "managers/human_non_players.h"
 #include "managers/training/training_manager.h"
+#include "screen_framework/widget_xml_parser.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,7 +38,31 @@ namespace {
 
 constexpr int32_t most_requests = 16;
 constexpr int32_t codes[] = {TRAINING_SCREEN::data_request, TRAINING_SCREEN::save_request,
-                             TRAINING_SCREEN::export_request, TRAINING_SCREEN::data_reply};
+                             TRAINING_SCREEN::export_request};
+
+// The screen reading its replies; what it would send goes nowhere.
+class FUZZ_SCREEN : public TRAINING_SCREEN
+{
+public:
+    using TRAINING_SCREEN::TRAINING_SCREEN;
+    bool send_message(MESSAGE &, uint8_t) override { return true; }
+};
+
+void read_as_screen(QVOS_MSG &message, TEAM *side)
+{
+    FUZZ_SCREEN screen(side);
+    screen.read_data(TRAINING_SCREEN::data_reply, message);
+    fuzz::check(int32_t(screen.get_rows().size()) <= TRAINING_SCREEN::most_rows, "rows within their bound");
+    fuzz::check(screen.get_schedules().get_count() <= TRAINING_SCREEN::most_schedules, "schedules within their bound");
+    fuzz::check(screen.get_activities().get_count() <= TRAINING_SCREEN::most_activities,
+                "activities within their bound");
+    message.seek(0);
+    FUZZ_SCREEN restored(static_cast<MESSAGE &>(message));
+    const uint32_t view = restored.get_view();
+    fuzz::check(view == TRAINING_SCREEN::overview_view || view == TRAINING_SCREEN::schedules_view ||
+                    view == TRAINING_SCREEN::coaches_view,
+                "a restored view is one of the three");
+}
 
 bool names_schedule(const TRAINING_MANAGER &training, int32_t key)
 {
@@ -72,6 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static DATABASE database;
     static const bool built = (fuzz::build_training_world(database), true);
     fuzz::check(built, "the world is built");
+    register_toolkit_classes();
+    register_widget_classes();
     DATABASE_TABLE *persons = database.get_table(table_ids::persons);
     auto *human = PERSON::as_human_non_player(dynamic_cast<PERSON *>(persons->get_record(0)));
     TEAM *side = fuzz::add_training_players(database);
@@ -112,6 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 message.write_bytes(data + at, int32_t(length));
             message.seek(0);
             at += length;
+            if ((selector & 3) == 3) {
+                read_as_screen(message, side);
+                continue;
+            }
             SELECT_SCREEN_INFO request = window;
             request.request_code = codes[selector & 3];
             if (selector & 0x10)

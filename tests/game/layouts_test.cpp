@@ -141,6 +141,12 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
       0x736B6465u, 0x6462706Eu, 0x7376706Eu, 0x63616E63u, 0x636F6E66u, 0x73646566u}}, // 'tabl', 'disp', 'lang', 'curr', 'wage', 'save', 'time', 'dbsz', 'usrp', 'psnd', 'tmps', 'bgpc', 'full', 'skin', 'skat', 'skve', 'skde', 'dbpn', 'svpn', 'canc', 'conf', 'sdef'
     {"screens/setup", {0x7461626Cu, 0x72736C67u}},         // 'tabl', 'rslg'
     {"screens/start new game", {0x6C656167u, 0x736E6770u, 0x68656C70u}}, // 'leag', 'sngp', 'help'
+    {"screens/training",
+     {0x6F766572u, 0x73636864u, 0x636F6163u, 0x76696577u, 0x6F746C74u, 0x74727462u, 0x63637462u, 0x636F636Fu,
+      0x746F7462u, 0x66696C74u, 0x66696C70u, 0x73636870u, 0x73736C74u, 0x63736C74u, 0x63736368u, 0x73746C74u,
+      0x7363686Du, 0x64656C65u, 0x73637462u, 0x616C7462u, 0x61647469u, 0x61637464u, 0x636F616Cu, 0x7068796Cu,
+      0x6E74626Du, 0x6E74616Du, 0x6E747270u, 0x6E747073u, 0x72657374u, 0x70726573u, 0x72707364u, 0x72706564u,
+      0x70737364u, 0x70736564u}}, // 'over', 'schd', 'coac', 'view', 'otlt', 'trtb', 'cctb', 'coco', 'totb', 'filt', 'filp', 'schp', 'sslt', 'cslt', 'csch', 'stlt', 'schm', 'dele', 'sctb', 'altb', 'adti', 'actd', 'coal', 'phyl', 'ntbm', 'ntam', 'ntrp', 'ntps', 'rest', 'pres', 'rpsd', 'rped', 'pssd', 'psed'
     {"screens/team records",
      {0x706E6C73u, 0x636D7073u, 0x72656373u, 0x6C677073u, 0x61747473u, 0x72657375u, 0x73657173u, 0x706C7273u,
       0x74726E73u}}, // 'pnls', 'cmps', 'recs', 'lgps', 'atts', 'resu', 'seqs', 'plrs', 'trns'
