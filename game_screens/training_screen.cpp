@@ -1294,6 +1294,8 @@ void TRAINING_SCREEN::fill_overview()
         number.set_value(keys::auto_size, long_value(12));
         line->create_child(LABEL::class_code, &number);
         if (auto *box = dynamic_cast<CONTAINER *>(line->create_child(GROUP_BOX::class_code, nullptr))) {
+            // The row's arrangement gives the box its width only.
+            box->set_property(WIDGET::height_key, long_value(22));
             box->attach(new ARRANGE_HORIZONTAL_ATTACHMENT(LAYOUT_FLAGS(0), 0, 0), true);
             fill_coach_box(*box, key, -1, -1);
         }
