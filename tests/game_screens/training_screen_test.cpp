@@ -397,4 +397,46 @@ TEST_F(TrainingScreen, IsEditedByDropsAndActionsAndConfirmSendsItAllToTheGame)
     EXPECT_EQ(std::count(screen->sent.begin(), screen->sent.end(), TRAINING_SCREEN::save_request), 1);
 }
 
+TEST_F(TrainingScreen, ThePanelsAndTheFilterButtonToggle)
+{
+    SEEN_SCREEN *screen = open(new SEEN_SCREEN(side));
+    ASSERT_NE(screen, nullptr);
+    WIDGET *comments = screen->find_child(code_of("cctb"));
+    WIDGET *options = screen->find_child(code_of("totb"));
+    WIDGET *filter = screen->find_child(code_of("filt"));
+    ASSERT_TRUE(comments && options && filter);
+    EXPECT_EQ(screen->get_panel(), TRAINING_SCREEN::comments_panel);
+    EXPECT_TRUE(comments->is_shown());
+
+    // The ticked comments item chosen again hides its panel and leaves none shown; the
+    // options item shows its own and hides the comments.
+    const auto choose = [&](uint32_t item) {
+        act(*screen, SCREEN_ACTIONS::view, code_of("slct"), TYPED_VALUE::construct_unsigned_long(item));
+    };
+    choose(TRAINING_SCREEN::comments_panel);
+    EXPECT_EQ(screen->get_panel(), 0u);
+    EXPECT_FALSE(comments->is_shown());
+    choose(TRAINING_SCREEN::options_panel);
+    EXPECT_EQ(screen->get_panel(), TRAINING_SCREEN::options_panel);
+    EXPECT_TRUE(options->is_shown());
+    EXPECT_FALSE(comments->is_shown());
+    choose(TRAINING_SCREEN::comments_panel);
+    EXPECT_TRUE(comments->is_shown());
+    EXPECT_FALSE(options->is_shown());
+
+    // A rating cell's click shows the player's comment under his name.
+    act(*screen, SCREEN_ACTIONS::show_comment, code_of("plyi"), TYPED_VALUE::construct_long(0));
+    RAW_STRING heading("Coaching comments : <%person#1>");
+    heading.insert_client(1, screen->get_rows()[0]->person, -1);
+    EXPECT_EQ(text_of(comments), heading.get_text());
+
+    // The button names the panel that is not showing.
+    act(*screen, SCREEN_ACTIONS::filter);
+    EXPECT_EQ(text_of(filter), "Schedules");
+    EXPECT_TRUE(screen->find_child(code_of("filp"))->is_shown());
+    act(*screen, SCREEN_ACTIONS::filter);
+    EXPECT_EQ(text_of(filter), "Filter");
+    EXPECT_TRUE(screen->find_child(code_of("schp"))->is_shown());
+}
+
 } // namespace
