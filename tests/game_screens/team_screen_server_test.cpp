@@ -15,6 +15,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
 #include "database/persons/player.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
@@ -767,6 +768,14 @@ TEST_F(TeamScreenServer, TheShortlistListsTheNationsPlayersAndACallUpIsUndoneByT
     fill_message(stranger, screen.sent);
     ask(codes::get_data, stranger, stranger_window);
     EXPECT_EQ(called->get_national_team(), nullptr);
+    // A player of the nation's under-21 side leaves that side, not the senior one.
+    TEAM_BASE *young = nation->get_team_of_kind(10);
+    ASSERT_NE(young, nullptr);
+    const QV_SHORT_DATE day(get_database()->get_current_date());
+    ASSERT_TRUE(nation->add_person(called, job_codes::player, young, &day, 255));
+    ASSERT_EQ(called->get_national_team(), young);
+    ASSERT_TRUE(ask_with(called));
+    EXPECT_EQ(called->get_national_team(), nullptr) << "left out of the under-21 side";
 
     nation->remove_from_callup_list(called);
     ann()->set_national_team(nullptr);
