@@ -4,6 +4,7 @@
 #include "foundation/select_screen_info.h"
 #include "game/screen_handler.h"
 #include "game_screens/add_manager_screen.h"
+#include "game_screens/award_screen.h"
 #include "game_screens/chat_screen.h"
 #include "game_screens/comp_screen.h"
 #include "game_screens/club_list_screen.h"
@@ -118,6 +119,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             handle_friendly_date_request(*message, *request);
         if (screen_id == TRAINING_SCREEN::screen_id && request->request_code >= 0)
             TRAINING_SCREEN::server_receive(*message, *request);
+        if (screen_id == AWARD_SCREEN::screen_id && request->request_code >= 0)
+            AWARD_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -196,6 +199,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == FRIENDLY_DATE_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new FRIENDLY_DATE_SCREEN(*message)
                                                       : new FRIENDLY_DATE_SCREEN(static_cast<TEAM_BASE *>(nullptr)));
+        if (screen_id == AWARD_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new AWARD_SCREEN(*message)
+                                                      : new AWARD_SCREEN(0, nullptr, nullptr, nullptr));
         if (screen_id == CLUB_LIST_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CLUB_LIST_SCREEN(*message)
                                                       : new CLUB_LIST_SCREEN(club_list_categories::league_clubs,

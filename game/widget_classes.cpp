@@ -7,6 +7,7 @@
 #include "game_panels/bars/menu_bar_buttons.h"
 #include "game_panels/bars/tab_panel.h"
 #include "game_panels/buttons/cash_selection_list.h"
+#include "game_panels/buttons/pitch_with_tactics.h"
 #include "game_panels/dialogs/date_dialog.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
@@ -28,6 +29,7 @@
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/buttons/season_selection_list.h"
 #include "game_panels/buttons/state_icons.h"
+#include "game_panels/info_panels/award_panels.h"
 #include "game_panels/info_panels/contract_panels.h"
 #include "game_panels/info_panels/competition_fixtures_panel.h"
 #include "game_panels/info_panels/fixture_info_panel.h"
@@ -155,6 +157,10 @@ void register_widget_classes()
         &TRANSFERS_PANEL::get_static_class_info(),
         &FIXTURES_PANEL::get_static_class_info(),
         &TEAM_RECORDS_PANEL::get_static_class_info(),
+        &AWARD_YEAR_PANEL::get_static_class_info(),
+        &AWARD_MONTH_PANEL::get_static_class_info(),
+        &AWARD_TEAM_PANEL::get_static_class_info(),
+        &PITCH_WITH_TACTICS::get_static_class_info(),
         &FIXTURE_INFO_PANEL::get_static_class_info(),
         &COMPETITION_FIXTURES_PANEL::get_static_class_info(),
         &INFOBAR_PANEL::get_static_class_info(),

@@ -12,6 +12,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "game_screens/award_screen.h"
 #include "game_screens/club_list_screen.h"
 #include "game_screens/comp_screen.h"
 #include "game_screens/manager_options_screen.h"
@@ -371,9 +372,19 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         return true;
     // The screens and dialogs below arrive with their own classes; until then the code is
     // taken and nothing opens.
+    case code_of("CUNT"): {
+        // The scope from the competitions menu's awards entry.
+        const auto pointer_of = [&](uint32_t key) -> void * {
+            const TYPED_VALUE &value = event.get_value(key);
+            return value.get_type() == TYPED_VALUE::type_pointer ? value.get_pointer() : nullptr;
+        };
+        goto_screen(new AWARD_SCREEN(static_cast<uint8_t>(event.get_value(code_of("rgrt")).get_unsigned_long()),
+                                     static_cast<CONTINENT *>(pointer_of(code_of("cont"))),
+                                     static_cast<NATION *>(pointer_of(code_of("natn"))), nullptr));
+        return true;
+    }
     case code_of("ADDM"):
     case code_of("CPLY"):
-    case code_of("CUNT"):
     case code_of("FAME"):
     case code_of("JOBS"):
     case code_of("NEWS"):

@@ -227,6 +227,7 @@
 #include "managers/transfers/transfer_manager.h"
 #include "award_file_world.h"
 #include "managers/awards/award_data.h"
+#include "managers/awards/year_award_history.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/award_shortlist.h"
 
@@ -2147,6 +2148,71 @@ SEEDS history_file_seeds()
         }
         seeds.emplace_back(out.bytes.begin(), out.bytes.end());
     }
+    return seeds;
+}
+
+// ---- award_screen: the reader in the low three bits, then a data request (0), the scope
+// reply (2), award data of a monthly award (3), an award (4), and the three panels' data.
+
+SEEDS award_screen_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const auto bytes_of = [](uint8_t choice, const QVOS_MSG &message) {
+        return std::string(1, static_cast<char>(choice)) +
+               std::string(reinterpret_cast<const char *>(message.get_body()), size_t(message.get_length()));
+    };
+    PERSON *person = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    AWARD_PERSON winner;
+    winner.person = person;
+    SEEDS seeds;
+    QVOS_MSG request;
+    request.write_char(9);
+    DATABASE::write_record_reference_16(database.get_table(table_ids::nations)->get_record(0), request);
+    DATABASE::write_record_reference_8(nullptr, request);
+    database.write_comp_reference(nullptr, request);
+    DATABASE::write_record_reference_16(nullptr, request);
+    seeds.push_back(bytes_of(0, request));
+    QVOS_MSG scope;
+    scope.write_char(9);
+    DATABASE::write_record_reference_16(nullptr, scope);
+    DATABASE::write_record_reference_8(nullptr, scope);
+    database.write_comp_reference(dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->get_record(0)), scope);
+    database.write_comp_reference(nullptr, scope);
+    scope.write_long(1);
+    DATABASE::write_record_reference_8(database.get_table(table_ids::continents)->get_record(0), scope);
+    scope.write_long(1);
+    DATABASE::write_record_reference_16(nullptr, scope);
+    DATABASE::write_record_reference_16(nullptr, scope);
+    seeds.push_back(bytes_of(2, scope));
+    QVOS_MSG month;
+    const uint8_t months[12] = {7, 8, 9, 10, 11, 0, 1, 2, 3, 4, 255, 255};
+    month.write_bytes(months, 12);
+    month.write_short(1);
+    winner.pack(month);
+    seeds.push_back(bytes_of(6, month));
+    QVOS_MSG data;
+    data.write_char(0);
+    data.write_bytes(month.get_body(), month.get_length());
+    seeds.push_back(bytes_of(3, data));
+    QVOS_MSG award;
+    DATABASE::write_record_reference_16(nullptr, award);
+    seeds.push_back(bytes_of(4, award));
+    QVOS_MSG years;
+    years.write_long(2);
+    for (int16_t year : {int16_t(2002), int16_t(2001)}) {
+        YEAR_AWARD_HISTORY record;
+        record.year = year;
+        record.entries[0].person = person;
+        record.pack(years);
+    }
+    seeds.push_back(bytes_of(5, years));
+    TEAM_AWARD_DATA team;
+    for (AWARD_PERSON &place : team.places)
+        place = winner;
+    QVOS_MSG squad;
+    team.pack(squad);
+    seeds.push_back(bytes_of(7, squad));
     return seeds;
 }
 
@@ -6654,6 +6720,7 @@ int main(int argc, char **argv)
         {"team_records", team_records_seeds},
         {"team_screen", team_screen_seeds},
         {"comp_screen", comp_screen_seeds},
+        {"award_screen", award_screen_seeds},
         {"contract_offer_form", contract_offer_form_seeds},
         {"manager_options_form", manager_options_form_seeds},
         {"team_answer_screens", team_answer_screens_seeds},

@@ -119,6 +119,9 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/confidence", {0x62646F70u, 0x62646578u, 0x73706F70u, 0x73706578u}}, // 'bdop', 'bdex', 'spop', 'spex'
     {"screens/contract offer",
      {0x72657175u, 0x62776D70u, 0x73717377u, 0x6A6F6277u, 0x77616777u, 0x666C7470u, 0x666C7477u, 0x74647470u, 0x74647477u, 0x636C6E70u, 0x636C6E77u, 0x736F6670u, 0x736F6677u, 0x626E6278u, 0x61706677u, 0x676C6270u, 0x676C6277u, 0x61736270u, 0x61736277u, 0x63736270u, 0x63736277u, 0x636C6278u, 0x61646377u, 0x636C7370u, 0x726D6377u}}, // 'requ', 'bwmp', 'sqsw', 'jobw', 'wagw', 'fltp', 'fltw', 'tdtp', 'tdtw', 'clnp', 'clnw', 'sofp', 'sofw', 'bnbx', 'apfw', 'glbp', 'glbw', 'asbp', 'asbw', 'csbp', 'csbw', 'clbx', 'adcw', 'clsp', 'rmcw'
+    {"screens/award",
+     {0x6177706Du, 0x7970616Eu, 0x6D70616Eu, 0x7470616Eu, 0x6E70616Eu, 0x79706374u, 0x79706874u, 0x6D706374u,
+      0x74706374u, 0x74706974u}}, // 'awpm', 'ypan', 'mpan', 'tpan', 'npan', 'ypct', 'ypht', 'mpct', 'tpct', 'tpit'
     {"screens/club list", {0x636C7462u, 0x6374626Cu, 0x66696C74u, 0x66696C70u, 0x6E746368u, 0x636F6368u}}, // 'cltb', 'ctbl', 'filt', 'filp', 'ntch', 'coch'
     {"screens/community info", {}},
     {"screens/credits",
