@@ -900,3 +900,39 @@ TEST_F(CompScreen, PlayerStatisticsSkipAPlayerWhoIsGoneAndShowOnlyTheRatingAsAFr
     screen.read_comp_player_stats(body);
     EXPECT_EQ(screen.get_player_stats().size(), 100u);
 }
+
+TEST_F(CompScreen, TheTeamStatsViewListsTheLeaguesTeamsByForm)
+{
+    LIST_COMP *comp = new_comp();
+    COMP_STATS *stats = comp->setup_comp_stats();
+    const int8_t forms[4][5] = {{3, 3, 1, 0, 0}, {3, 3, 3, 3, 2}, {-3, -3, 0, 0, 0}, {1, 1, 3, 0, 0}};
+    for (size_t i = 0; i < others.size() && i < 4; ++i) {
+        TEAM_COMP_STATS *entry = stats->add_team_stats(others[i]);
+        ASSERT_NE(entry, nullptr);
+        entry->games = 5;
+        std::copy(std::begin(forms[i]), std::end(forms[i]), entry->form);
+    }
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    const auto settle = [&] { game_window.settle(4); };
+    settle();
+    auto *linking = new GLOBAL_SCREEN(0);
+    SCREEN::get_current_screen()->goto_screen(linking);
+    settle();
+    ACTION_EVENT link(GLOBAL_SCREEN::link_action);
+    link.set_value(COMP_SCREEN::comp_key, TYPED_VALUE::construct_long(comp->get_index()));
+    linking->handle_action(GLOBAL_SCREEN::link_action, link);
+    settle();
+    auto *screen = dynamic_cast<COMP_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(sub_option_texts(*screen).back(), "Player Stats");
+    act(*screen, GLOBAL_SCREEN::sub_option_action, comp_screen_views::team_stats);
+    settle();
+    auto *table = find_of<TABLE>(screen);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(box_title(screen), "Form");
+    // Best form first: four wins and a score draw, then two wins and a goalless draw.
+    EXPECT_EQ(column_texts(*table, 2), (std::vector<std::string>{"WWWWX", "WWD", "DDW", "LL"}));
+    EXPECT_EQ(column_texts(*table, 0).front(), "1st");
+    EXPECT_TRUE(write_png(png_folder(game_window.offscreen) / "comp_team_stats.png", *game_window.offscreen.window));
+}
