@@ -198,6 +198,23 @@ TEST_F(FriendlyInstructionsScreen, FinishCarriesOutWhatItSendsOnceAndOnlyForHerO
     EXPECT_EQ(notice()->half_game_players.get(0), called[1]);
 }
 
+// A notice whose squads hold no player of hers: Finish answers it all the same.
+TEST_F(FriendlyInstructionsScreen, FinishWithoutPlayersAnswersTheNotice)
+{
+    const std::vector<SCREEN_REPLY> done = ask(3, {}, {}, notice_id);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].code, INT_FRIENDLY_INST_SCREEN::done_reply);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->status(), PLAYER_IN_NATIONAL_SQUAD_NEWS::instructed);
+    EXPECT_FALSE(has_open_session());
+    STEP_ARRAY<PERSON *, int32_t, 8> none;
+    STEP_ARRAY<TEAM_BASE *, int32_t, 8> no_sides;
+    INT_FRIENDLY_INST_SCREEN screen(none, no_sides, notice_id);
+    PROPERTY_LIST arguments;
+    screen.write_arguments(arguments);
+    EXPECT_EQ(arguments.get_value(0x70657273u).get_long(), -1); // 'pers'
+}
+
 TEST_F(FriendlyInstructionsScreen, ThePlayersAtNoneAnswerTheNoticeAndTheScreenGoesBack)
 {
     struct WINDOW : GAME_SCREEN_WINDOW
