@@ -271,7 +271,10 @@ protected:
     void rebuild_player_menu(bool places_changed, bool numbers_changed);
     // A yes/no question titled "Please Confirm" whose yes sends the action.
     void confirm(const char *question, uint32_t yes_action, const STRING_CLIENT *first);
-    static PERSON *event_person(const EVENT &event, bool from_target);
+    // The person an event names in 'pers' (on the event, or on its target first when
+    // asked): a person index, or a row of the squad list as its cells carry it; a row
+    // the list does not show names nobody.
+    PERSON *event_person(const EVENT &event, bool from_target) const;
     bool write_common_part(MESSAGE &message) const;
     bool read_squad_block(MESSAGE &message);
     bool read_transfer_block(MESSAGE &message);

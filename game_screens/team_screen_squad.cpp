@@ -83,12 +83,20 @@ void resize_dialog(WIDGET *dialog)
 
 } // namespace
 
-PERSON *TEAM_SCREEN::event_person(const EVENT &event, bool from_target)
+PERSON *TEAM_SCREEN::event_person(const EVENT &event, bool from_target) const
 {
-    const auto person_in = [](const PROPERTY_LIST &list) -> PERSON * {
+    const auto person_in = [this](const PROPERTY_LIST &list) -> PERSON * {
         if (!list.has_property(person_key))
             return nullptr;
         const TYPED_VALUE &value = list.get_value(person_key);
+        if (value.get_type() == TYPED_VALUE::type_pointer) {
+            // Only compared with the rows shown, never followed.
+            const void *carried = value.get_pointer();
+            for (const TS_SQUAD_PLAYER &row : shown_rows)
+                if (&row == carried)
+                    return row.person;
+            return nullptr;
+        }
         DATABASE *database = get_database();
         const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
         const int32_t index = value.get_long();
@@ -158,7 +166,7 @@ void TEAM_SCREEN::build_squad_tab()
         return;
     panel->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(squad_view));
     panel->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all), false, 4), true);
-    panel->set_options(false, own_team != 0 && mode == 0, selection_editable != 0);
+    panel->set_options(false, own_team != 0, selection_editable != 0);
     // The picking panel and menu, where the panel's layout has them.
     auto *picking = mode == 1 ? nullptr : dynamic_cast<PICKING_PANEL *>(panel->find_child(picking_panel_id));
     if (!picking)
@@ -184,7 +192,7 @@ void TEAM_SCREEN::fill_squad_tab()
     if (!panel)
         return;
     const uint8_t panel_mode = mode == 1 ? 3 : mode == 3 ? 4 : 1;
-    panel->set_options(false, own_team != 0 && mode == 0, selection_editable != 0);
+    panel->set_options(false, own_team != 0, selection_editable != 0);
     shown_rows.clear();
     for (int32_t i = 0; i < squad_rows.get_count(); ++i)
         if (const TS_SQUAD_PLAYER *row = squad_rows.get(i))

@@ -95,6 +95,24 @@ public:
     void set_current_tactic(int16_t index) { current_tactic = index; }
     void forget_tactics() { saved_tactics.clear(true, false); }
     void warn(int32_t place) { selection.places[place].warning = true; }
+    void list_in_squad(PERSON *person, uint8_t competition_squad)
+    {
+        auto *row = new TS_SQUAD_PLAYER;
+        row->person = person;
+        row->competition_squad = competition_squad;
+        squad_rows.add(row);
+    }
+    void let_edit() { selection_editable = 1; }
+    // The registration change a squad request carries.
+    static int32_t registration(const SENT &request)
+    {
+        QVOS_MSG message;
+        message.write_bytes(request.body.data(), int32_t(request.body.size()));
+        message.seek(int32_t(request.body.size()) - 15);
+        int32_t value = 0;
+        message.read_long(value);
+        return value;
+    }
     void list_on_shortlist(PERSON *person)
     {
         auto *row = new TS_SQUAD_PLAYER;
@@ -931,3 +949,75 @@ TEST_F(TeamScreen, AChoiceFromTheAuthoredMenuReachesTheMenuAsItsAction)
 }
 
 } // namespace
+
+// The squad list's selection cells carry their row, not a person index: a click on one,
+// and its context menu, act for that row's player, whatever the person table holds first.
+TEST_F(TeamScreen, TheSquadListsCellsActForTheirRowsPlayer)
+{
+    register_toolkit_classes();
+    register_widget_classes();
+    for (const uint8_t mode : {0, 1, 3}) {
+        SCOPED_TRACE(int(mode));
+        CLIENT_SCREEN screen(first_team, nullptr);
+        screen.set_reply(1, 0, mode);
+        screen.let_edit();
+        screen.set_tab(TEAM_SCREEN::squad_view);
+        auto *panel = new SQUAD_PANEL;
+        panel->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(TEAM_SCREEN::squad_view));
+        auto *table = new TABLE;
+        table->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(SQUAD_PANEL::list_view_id));
+        table->set_rectangle(RECTANGLE(0, 0, 600, 120));
+        table->set_property(0x6C61796Fu /* 'layo' */, TYPED_VALUE::construct_string(RAW_STRING("40, 24, -2, 90, 12, 40, 24, -2, 90, 4")));
+        table->set_column_property(0, WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(0x73656C65u)); // 'sele'
+        panel->add_child(table, true, -1);
+        screen.add_child(panel, false, -1);
+        // Changeable for the competition's squad.
+        screen.list_in_squad(players[5], 8);
+        screen.list_in_squad(players[6], 8);
+        screen.fill_squad_tab();
+        // The list's two slots of one line; the second player's cell.
+        ASSERT_EQ(table->count_data_rows(), 1);
+        const int32_t wanted = players[6]->get_index();
+        int32_t column = -1;
+        for (int32_t c : {0, 5})
+            if (table->get_cell(c, 0) && table->get_cell(c, 0)->get_id() == uint32_t(wanted))
+                column = c;
+        ASSERT_GE(column, 0);
+        auto *cell = dynamic_cast<PICKED_BUTTON *>(table->get_cell(column, 0));
+        ASSERT_NE(cell, nullptr);
+
+        if (mode == 3) {
+            // The numbers view gives numbers from the menu the cell's context shows.
+            screen.rebuild_player_menu(true, true);
+            MENU_ITEM_REF items(new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id));
+            EVENT context(0x636E7478u /* 'cntx' */, 0);
+            context.set_handler(EVENT::target_key, cell);
+            context.set_value(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(items.get()));
+            ASSERT_TRUE(screen.handle_event(0x636E7478u, context));
+            ASSERT_GT(items->count_items(), 0);
+            EXPECT_EQ(items->get_item(0)->get_value(person_key).get_long(), wanted);
+            continue;
+        }
+        const EVENT *click = cell->get_click_event();
+        ASSERT_NE(click, nullptr);
+        EVENT sent_event(*click);
+        const uint32_t action = sent_event.get_value(ACTION_EVENT::action_key).get_unsigned_long();
+        EXPECT_EQ(action, mode == 1 ? actions::toggle_registered : actions::pick);
+        ASSERT_TRUE(screen.handle_action(action, sent_event));
+        ASSERT_EQ(screen.sent.size(), 1u);
+        if (mode == 1)
+            EXPECT_EQ(CLIENT_SCREEN::registration(screen.sent.back()), wanted);
+        else
+            EXPECT_EQ(CLIENT_SCREEN::changes(screen.sent.back()), std::make_tuple(wanted, -1, 0, -1, 255));
+    }
+    // A row pointer the list does not show names nobody, and nothing is sent.
+    CLIENT_SCREEN screen(first_team, nullptr);
+    screen.set_reply(1, 0, 1);
+    screen.set_tab(TEAM_SCREEN::squad_view);
+    TS_SQUAD_PLAYER stray;
+    stray.person = players[2];
+    EVENT event(ACTION_EVENT::action_type, 0);
+    event.set_value(person_key, TYPED_VALUE::construct_pointer(&stray));
+    EXPECT_TRUE(screen.handle_action(actions::toggle_registered, event));
+    EXPECT_TRUE(screen.sent.empty());
+}
