@@ -15,6 +15,7 @@ void EMBEDDED_PARSER::reset()
     state = plain_text;
     blank_count = 0;
     line_break_count = 0;
+    closed_stretch = false;
     properties.clear();
     saved_text.clear();
 }
@@ -22,6 +23,7 @@ void EMBEDDED_PARSER::reset()
 void EMBEDDED_PARSER::begin_chunk()
 {
     CHUNK_PARSER::begin_chunk();
+    closed_stretch = false;
     blank_count = 0;
     line_break_count = 0;
     if (state == first_word) {
@@ -59,6 +61,11 @@ void EMBEDDED_PARSER::end_chunk()
         ++position;
 }
 
+bool EMBEDDED_PARSER::has_chunk()
+{
+    return closed_stretch || CHUNK_PARSER::has_chunk();
+}
+
 bool EMBEDDED_PARSER::is_separator(char c)
 {
     if (state == in_properties)
@@ -74,6 +81,7 @@ bool EMBEDDED_PARSER::is_chunk_end(char c)
 {
     if (c == stretch_mark && (state == first_word || state == later_word)) {
         state = state == first_word ? only_word : last_word;
+        closed_stretch = true;
         return true;
     }
     if (state == in_properties)

@@ -9,7 +9,7 @@
 //   0 plain text, 1 inside the property document, 2 the first word of a stretch,
 //   3 a later word, 4 the last word of a stretch of several, 5 the only word of one.
 // In states 2 to 5 the word carries the stretch's properties. A stretch never closed
-// takes every later word (state 3).
+// takes every later word (state 3). A stretch without words gives one empty word.
 #pragma once
 
 #include "foundation/chunk_parser.h"
@@ -43,6 +43,9 @@ public:
     bool is_separator(char c) override;
     bool is_chunk_end(char c) override;
     bool collects_characters() override { return true; }
+    // A word, or the empty word that closes a stretch without words (or after a blank),
+    // so the text after that stretch is still read.
+    bool has_chunk() override;
 
     int32_t get_state() const { return state; }
     int32_t get_blank_count() const { return blank_count; }
@@ -55,6 +58,8 @@ private:
     int32_t line_break_count = 0;
     int32_t blank_count = 0;
     PROPERTY_LIST properties;
+    // The last step ended at a stretch's closing byte.
+    bool closed_stretch = false;
     // The word begun before the property document opened.
     RAW_STRING saved_text;
 };

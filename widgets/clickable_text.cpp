@@ -116,7 +116,8 @@ void CLICKABLE_TEXT::wrap(const RECTANGLE &box)
             x = get_text_width(*line, font, false);
             spot_x = 0;
         }
-        if (starts)
+        // A stretch without words draws nothing and has nowhere to be clicked.
+        if (starts && !word.is_empty())
             open = new HOT_SPOT{RECTANGLE(clamp16(spot_x), clamp16(y), 0, clamp16(height)), line,
                                 parser.get_properties()};
         if (!got)

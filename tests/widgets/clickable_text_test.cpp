@@ -121,6 +121,56 @@ TEST_F(ClickableText, EachLineAStretchSpansGetsAHotSpotOverItsWords)
     }
 }
 
+// A link whose words are empty (a team without a name) draws nothing and cannot be
+// clicked, and the text after it is still drawn, as is a later link.
+TEST_F(ClickableText, AnEmptyLinkLeavesTheRestOfTheText)
+{
+    const struct
+    {
+        const char *before;
+        const char *link;
+        const char *after;
+        std::vector<std::string> lines;
+        int32_t spots;
+    } cases[] = {
+        {"Add Edmond Ashwell to ", "", " squad?", {"Add Edmond Ashwell to  squad?"}, 1},
+        {"", "", "Squad", {"Squad"}, 1},
+        {"Add ", "", "", {"Add "}, 0},
+        // A blank before the link's end: the words after it follow.
+        {"Add ", "Edmond ", "to the squad?", {"Add Edmond to the squad?"}, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.before) + "|" + c.link + "|" + c.after);
+        CLICKABLE_TEXT text;
+        prepare(text, top_left);
+        RAW_STRING words(c.before);
+        words.append(link_text(c.link, link_to("team")));
+        words.append_text(c.after);
+        // A later link keeps its hot spot.
+        if (c.spots > 0) {
+            words.append_text(" ");
+            words.append(link_text("go", link_to("club")));
+        }
+        text.set_text(words);
+        text.wrap(RECTANGLE(0, 0, 400, 30));
+        std::vector<std::string> expected = c.lines;
+        if (c.spots > 0)
+            expected.back() += " go";
+        EXPECT_EQ(lines(text), expected);
+        ASSERT_EQ(text.count_hot_spots(), c.spots);
+        if (c.spots == 0)
+            continue;
+        const HOT_SPOT &last = *text.get_hot_spot(c.spots - 1);
+        EXPECT_EQ(last.properties.get_value(code("clke")).get_unsigned_long(), code("club"));
+        // A blank's advance after the ink of what precedes it.
+        EXPECT_EQ(last.rectangle.left, int16_t(6 * c.lines.back().size() + 5));
+        if (c.spots > 1) {
+            EXPECT_EQ(text.get_hot_spot(0)->rectangle.left, 17 + 6);
+            EXPECT_GE(text.get_hot_spot(0)->rectangle.width, 6 * 6 + 1);
+        }
+    }
+}
+
 TEST_F(ClickableText, TheHotSpotUnderAPointIsFoundFromTheTextsCorner)
 {
     CLICKABLE_TEXT text;
