@@ -33,6 +33,7 @@
 #include "game_screens/start_new_game_screen.h"
 #include "game_screens/tactic_screen.h"
 #include "game_screens/tactic_server.h"
+#include "game_screens/training_debug_screen.h"
 #include "game_screens/training_screen.h"
 #include "game_screens/team_records_screen.h"
 #include "game_screens/team_screen.h"
@@ -119,6 +120,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             handle_friendly_date_request(*message, *request);
         if (screen_id == TRAINING_SCREEN::screen_id && request->request_code >= 0)
             TRAINING_SCREEN::server_receive(*message, *request);
+        if (screen_id == TRAINING_DEBUG_SCREEN::screen_id && request->request_code >= 0)
+            TRAINING_DEBUG_SCREEN::server_receive(*message, *request);
         if (screen_id == AWARD_SCREEN::screen_id && request->request_code >= 0)
             AWARD_SCREEN::server_receive(*message, *request);
         return 0;

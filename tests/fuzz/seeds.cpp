@@ -5051,7 +5051,9 @@ SEEDS training_manager_file_seeds()
 // ---- training_screen: a run of the training screen's requests, each a selector byte (low
 // two bits the code: 1, 3, 4; bit 4 a remote connection, bit 5 an unknown window), a 16-bit
 // length and the body: a data request, a save of the built-in schedules with the coach and
-// a changed player, an export, and (code bits 3) a data reply to the screen.
+// a changed player, an export, and (code bits 3) a data reply to the screen. Bit 6 sends
+// to the training debug screen's game side (codes 1, 3, 4, 5): a data request of every
+// column, a commit, a discard and a run ahead.
 
 SEEDS training_screen_seeds()
 {
@@ -5127,6 +5129,24 @@ SEEDS training_screen_seeds()
         reply.write_long(i + 2);
     }
 
+    QVOS_MSG debug_data;
+    debug_data.write_unsigned_long(0x6F766572u);
+    DATABASE::write_team_reference(side, debug_data, 0, false);
+    // type info name posi age form morl cond valu, an attribute and a category.
+    for (const auto &[code, key] : {std::pair{0x74797065u, 0u}, {0x696E666Fu, 0u}, {0x6E616D65u, 0u},
+                                    {0x706F7369u, 0u}, {0x61676520u, 0u}, {0x666F726Du, 0u}, {0x6D6F726Cu, 0u},
+                                    {0x636F6E64u, 0u}, {0x76616C75u, 0u}, {0x61747472u, 35u}, {0x63617472u, 3u}}) {
+        debug_data.write_unsigned_long(code);
+        debug_data.write_unsigned_long(key);
+    }
+    debug_data.write_unsigned_long(0);
+    QVOS_MSG debug_close;
+    debug_close.write_unsigned_long(0x6F766572u);
+    DATABASE::write_team_reference(side, debug_close, 0, false);
+    QVOS_MSG ahead;
+    DATABASE::write_team_reference(side, ahead, 0, false);
+    ahead.write_long(8);
+
     QVOS_MSG exported;
     TRAINING_SCHEDULE schedule(1);
     schedule.id = 7;
@@ -5137,6 +5157,8 @@ SEEDS training_screen_seeds()
         request(0, data) + request(1, save) + request(0, data),
         request(2, exported) + request(0x12, exported) + request(0x21, save),
         request(3, reply) + request(0, data),
+        request(0x40, debug_data) + request(0x41, debug_close) + request(0x40, debug_data) +
+            request(0x42, debug_close) + request(0x43, ahead) + request(0x53, ahead),
     };
 }
 

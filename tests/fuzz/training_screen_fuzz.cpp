@@ -5,12 +5,15 @@
 // carries whole schedules: the selector's low two bits pick
 // the code (1, 3, 4), or 3 hands the body to the screen as its data reply and then as its
 // history record; bit 4 sends a request from a remote connection and bit 5 from a window
-// the game never saw.
+// the game never saw. Bit 6 sends the request to the training debug screen's game side
+// instead, the low two bits then picking 1, 3, 4 or 5.
 //
 // Beyond not crashing: the built-in schedules keep keys 0, 1 and 2 at the list's first
 // places, no two schedules share a key, every key a player, the club or a coach follows
 // names a schedule or a group, an export writes only into the training folder, and the
-// screen's lists stay within the counts it reads.
+// screen's lists stay within the counts it reads; the debug screen keeps at most one training
+// session open on the manager, and only the game's own window runs the training ahead, by at
+// most a year.
 #include "fuzz_support.h"
 #include "training_fuzz_world.h"
 
@@ -25,7 +28,10 @@
 #include "game/client_window.h"
 #include "game/game.h"
 #include "game/widget_classes.h"
+#include "game_screens/training_debug_screen.h"
 #include "game_screens/training_screen.h"
+#include "managers/edit_session.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/training/training_manager.h"
 #include "screen_framework/widget_xml_parser.h"
@@ -39,6 +45,8 @@ namespace {
 constexpr int32_t most_requests = 16;
 constexpr int32_t codes[] = {TRAINING_SCREEN::data_request, TRAINING_SCREEN::save_request,
                              TRAINING_SCREEN::export_request};
+constexpr int32_t debug_codes[] = {TRAINING_DEBUG_SCREEN::data_request, TRAINING_DEBUG_SCREEN::commit_request,
+                                   TRAINING_DEBUG_SCREEN::discard_request, TRAINING_DEBUG_SCREEN::run_ahead_request};
 
 // The screen reading its replies; what it would send goes nowhere.
 class FUZZ_SCREEN : public TRAINING_SCREEN
@@ -113,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     folder.create_subfolder("training", true);
     {
         HUMAN_NON_PLAYERS registry;
+        EDIT_SESSION_MANAGER sessions;
         GAME game;
         TRAINING_MANAGER training;
         training.set_training_folder(folder);
@@ -142,6 +151,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 message.write_bytes(data + at, int32_t(length));
             message.seek(0);
             at += length;
+            if (selector & 0x40) {
+                SELECT_SCREEN_INFO request = window;
+                request.screen_id = TRAINING_DEBUG_SCREEN::screen_id;
+                request.request_code = debug_codes[selector & 3];
+                if (selector & 0x10)
+                    request.connection = 3;
+                if (selector & 0x20)
+                    request.client_key = 9;
+                const uint32_t weeks = training.get_week_counter();
+                TRAINING_DEBUG_SCREEN::server_receive(message, request);
+                int32_t open = 0;
+                for (int32_t i = 0; i < human->edit_sessions.get_count(); ++i)
+                    open += human->edit_sessions.get(i)->get_type() == edit_session_types::training;
+                fuzz::check(open <= 1, "at most one training session is open");
+                fuzz::check(training.get_week_counter() - weeks <= 53, "a run ahead covers at most a year");
+                fuzz::check(request.connection == -1 || training.get_week_counter() == weeks,
+                            "a remote window runs nothing ahead");
+                check_lists(training, *side, *human);
+                continue;
+            }
             if ((selector & 3) == 3) {
                 read_as_screen(message, side);
                 continue;
@@ -155,6 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             TRAINING_SCREEN::server_receive(message, request);
             check_lists(training, *side, *human);
         }
+        sessions.drop_human_sessions(human, false);
         training.manager_changed(human, side, false);
     }
     for (const auto &entry : std::filesystem::recursive_directory_iterator(top_path))
