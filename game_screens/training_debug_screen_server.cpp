@@ -1,4 +1,5 @@
 #include "game_screens/training_debug_screen.h"
+#include "game_screens/training_replies.h"
 
 #include "competitions/player_stats_info.h"
 #include "database/clubs/team.h"
@@ -32,18 +33,7 @@ constexpr uint32_t code_of(const char (&text)[5])
            uint32_t(uint8_t(text[3]));
 }
 
-using COLUMNS = std::vector<std::pair<uint32_t, uint32_t>>;
-
-// His club's teams, or the national side he runs.
-bool may_act_for(const HUMAN_NON_PLAYER &human, const TEAM_BASE *team)
-{
-    if (!team)
-        return false;
-    if (human.manages_team(team))
-        return true;
-    const TEAM_CONTAINER *club = team->get_club();
-    return club && club == human.get_club();
-}
+using COLUMNS = TRAINING_COLUMNS;
 
 // The session the screen keeps open on the manager: found again, else made and attached.
 EDIT_SESSION *keep_session(EDIT_SESSION_MANAGER &sessions, HUMAN_NON_PLAYER &human)
@@ -56,22 +46,6 @@ EDIT_SESSION *keep_session(EDIT_SESSION_MANAGER &sessions, HUMAN_NON_PLAYER &hum
         return nullptr;
     }
     return session;
-}
-
-bool read_columns(MESSAGE &message, COLUMNS &columns)
-{
-    for (int32_t i = 0; i <= TRAINING_DEBUG_SCREEN::most_columns; ++i) {
-        uint32_t code = 0;
-        if (!message.read_unsigned_long(code))
-            return false;
-        if (code == 0)
-            return true;
-        uint32_t key = 0;
-        if (i == TRAINING_DEBUG_SCREEN::most_columns || !message.read_unsigned_long(key))
-            return false;
-        columns.emplace_back(code, key);
-    }
-    return false;
 }
 
 int32_t morale_of(const PLAYER &player, const TEAM_BASE &team)
@@ -124,15 +98,6 @@ bool write_row(MESSAGE &reply, const COLUMNS &columns, TRAINING_MANAGER &trainin
     return true;
 }
 
-bool send_reply(MESSAGE &reply, const SELECT_SCREEN_INFO &request)
-{
-    PROCESS *server = request.server ? request.server : get_game();
-    if (!server)
-        return false;
-    server->send(reply, process_ids::screen_client_manager, request.connection);
-    return true;
-}
-
 void answer_data(MESSAGE &message, const SELECT_SCREEN_INFO &request, HUMAN_NON_PLAYER &human,
                  TRAINING_MANAGER &training, DATABASE &database)
 {
@@ -140,32 +105,13 @@ void answer_data(MESSAGE &message, const SELECT_SCREEN_INFO &request, HUMAN_NON_
     TEAM_BASE *team = nullptr;
     COLUMNS columns;
     if (!message.read_unsigned_long(sub_option) || !database.read_team_reference(team, message) ||
-        !may_act_for(human, team) || !read_columns(message, columns))
+        !training_may_act_for(human, team) ||
+        !read_training_columns(message, columns, TRAINING_DEBUG_SCREEN::most_columns))
         return;
     QVOS_MSG reply;
     if (!SCREEN_SERVER::start_reply(reply, TRAINING_DEBUG_SCREEN::data_reply, request))
         return;
-    for (const auto &[code, key] : columns)
-        if (!reply.write_unsigned_long(code) || !reply.write_unsigned_long(key))
-            return;
-    if (!reply.write_unsigned_long(0))
-        return;
-    const TRAINING_ACTIVITY_LIST &activities = training.get_activities();
-    if (!reply.write_long(activities.get_count()))
-        return;
-    for (int32_t i = activities.get_count() - 1; i >= 0; --i)
-        if (!activities.get(i)->pack(reply))
-            return;
-    const TRAINING_SCHEDULE_LIST &schedules = training.get_schedules();
-    if (!reply.write_short(schedules.get_count()))
-        return;
-    for (int32_t i = schedules.get_count() - 1; i >= 0; --i)
-        if (!schedules.get(i)->pack(reply))
-            return;
-    // A manager without a training record is sent an empty coach list.
-    const TRAINING_COACH_LIST none;
-    const TRAINING_COACH_LIST *coaches = training.get_human_coach_list(&human);
-    if (!(coaches ? *coaches : none).pack(reply))
+    if (!write_training_lists(reply, columns, training, human))
         return;
     // The rows are those of a team its owner still lists.
     TEAM_CONTAINER *owner = team->get_owner();
@@ -179,14 +125,14 @@ void answer_data(MESSAGE &message, const SELECT_SCREEN_INFO &request, HUMAN_NON_
                 if (!write_row(reply, columns, training, *player, *team, database))
                     return;
     }
-    send_reply(reply, request);
+    send_training_reply(reply, request);
 }
 
 void answer_empty(const SELECT_SCREEN_INFO &request)
 {
     QVOS_MSG reply;
     if (SCREEN_SERVER::start_reply(reply, TRAINING_DEBUG_SCREEN::data_reply, request))
-        send_reply(reply, request);
+        send_training_reply(reply, request);
 }
 
 // The whole game's training runs ahead: only the game's own window may ask, and for at most
@@ -197,7 +143,7 @@ void run_ahead(MESSAGE &message, const SELECT_SCREEN_INFO &request, HUMAN_NON_PL
     TEAM_BASE *team = nullptr;
     int32_t days = 0;
     if (request.connection != -1 || !database.read_team_reference(team, message) || !message.read_long(days) ||
-        days < 1 || days > TRAINING_DEBUG_SCREEN::most_days_ahead || !may_act_for(human, team))
+        days < 1 || days > TRAINING_DEBUG_SCREEN::most_days_ahead || !training_may_act_for(human, team))
         return;
     const QV_DATE today = database.get_current_date();
     for (int32_t k = 1; k <= days; ++k)

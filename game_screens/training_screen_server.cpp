@@ -1,4 +1,5 @@
 #include "game_screens/training_screen.h"
+#include "game_screens/training_replies.h"
 
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -38,7 +39,7 @@ constexpr int32_t groups[] = {TRAINING_SCHEDULE::first_team_group, TRAINING_SCHE
 // against this before anything is read.
 constexpr int32_t most_changed_players = 2000;
 
-using COLUMNS = std::vector<std::pair<uint32_t, uint32_t>>;
+using COLUMNS = TRAINING_COLUMNS;
 
 bool is_category(uint32_t code)
 {
@@ -60,17 +61,6 @@ bool is_hidden_schedule(const TRAINING_SCHEDULE &schedule)
 {
     return schedule.display_name.get_length() > 2 && schedule.display_name.get_char(0) == 'a' &&
            schedule.display_name.get_char(1) == 'i';
-}
-
-// His club's teams, or the national side he runs.
-bool may_act_for(const HUMAN_NON_PLAYER &human, const TEAM_BASE *team)
-{
-    if (!team)
-        return false;
-    if (human.manages_team(team))
-        return true;
-    const TEAM_CONTAINER *club = team->get_club();
-    return club && club == human.get_club();
 }
 
 // Lent by the listed club to another: he belongs to it (by his league registration, else
@@ -113,31 +103,6 @@ std::vector<LISTED_PLAYER> listed_players(const TEAM_BASE &team)
     return listed;
 }
 
-bool send_reply(MESSAGE &reply, const SELECT_SCREEN_INFO &request)
-{
-    PROCESS *server = request.server ? request.server : get_game();
-    if (!server)
-        return false;
-    server->send(reply, process_ids::screen_client_manager, request.connection);
-    return true;
-}
-
-bool read_columns(MESSAGE &message, COLUMNS &columns)
-{
-    for (int32_t i = 0; i <= TRAINING_SCREEN::most_columns; ++i) {
-        uint32_t code = 0;
-        if (!message.read_unsigned_long(code))
-            return false;
-        if (code == 0)
-            return true;
-        uint32_t kind = 0;
-        if (i == TRAINING_SCREEN::most_columns || !message.read_unsigned_long(kind))
-            return false;
-        columns.emplace_back(code, kind);
-    }
-    return false;
-}
-
 bool write_row(MESSAGE &reply, const COLUMNS &columns, TRAINING_MANAGER &training, HUMAN_NON_PLAYER *human,
                const LISTED_PLAYER &listed, const DATABASE &database)
 {
@@ -176,35 +141,19 @@ void answer_data(MESSAGE &message, const SELECT_SCREEN_INFO &request, HUMAN_NON_
     TEAM_BASE *team = nullptr;
     COLUMNS columns;
     if (!message.read_unsigned_long(view) || !database.read_team_reference(team, message) ||
-        !may_act_for(human, team) || !read_columns(message, columns))
+        !training_may_act_for(human, team) ||
+        !read_training_columns(message, columns, TRAINING_SCREEN::most_columns))
         return;
     QVOS_MSG reply;
     if (!SCREEN_SERVER::start_reply(reply, TRAINING_SCREEN::data_reply, request))
         return;
-    for (const auto &[code, kind] : columns)
-        if (!reply.write_unsigned_long(code) || !reply.write_unsigned_long(kind))
-            return;
-    if (!reply.write_unsigned_long(0))
-        return;
-    const TRAINING_ACTIVITY_LIST &activities = training.get_activities();
-    if (!reply.write_long(activities.get_count()))
-        return;
-    for (int32_t i = activities.get_count() - 1; i >= 0; --i)
-        if (!activities.get(i)->pack(reply))
-            return;
-    const TRAINING_SCHEDULE_LIST &schedules = training.get_schedules();
-    if (!reply.write_short(schedules.get_count()))
-        return;
-    for (int32_t i = schedules.get_count() - 1; i >= 0; --i)
-        if (!schedules.get(i)->pack(reply))
-            return;
     // A manager without a training record is sent an empty coach list and the default
     // options.
-    const TRAINING_COACH_LIST none;
+    if (!write_training_lists(reply, columns, training, human))
+        return;
     const TRAINING_OPTIONS defaults;
-    const TRAINING_COACH_LIST *coaches = training.get_human_coach_list(&human);
     const TRAINING_OPTIONS *options = training.get_human_training_options(&human);
-    if (!(coaches ? *coaches : none).pack(reply) || !(options ? *options : defaults).pack(reply))
+    if (!(options ? *options : defaults).pack(reply))
         return;
     CLUB *club = team->get_club();
     for (const int32_t group : groups)
@@ -221,7 +170,7 @@ void answer_data(MESSAGE &message, const SELECT_SCREEN_INFO &request, HUMAN_NON_
         if (!write_row(reply, columns, training, &human, listed, database))
             return;
     }
-    send_reply(reply, request);
+    send_training_reply(reply, request);
 }
 
 // A save read whole before anything of it is used.
@@ -299,7 +248,7 @@ bool is_switch(uint8_t value)
 // or coach may follow a group, and switches that are on or off.
 bool is_valid_save(const SAVE &save, const HUMAN_NON_PLAYER &human, const TRAINING_COACH_LIST *held)
 {
-    if (!may_act_for(human, save.team))
+    if (!training_may_act_for(human, save.team))
         return false;
     for (std::size_t i = 0; i < save.schedules.size(); ++i) {
         const TRAINING_SCHEDULE &schedule = *save.schedules[i];
