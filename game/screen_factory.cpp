@@ -154,6 +154,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == TRAINING_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new TRAINING_SCREEN(*message)
                                                       : new TRAINING_SCREEN(static_cast<TEAM_BASE *>(nullptr)));
+        if (screen_id == TRAINING_DEBUG_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new TRAINING_DEBUG_SCREEN(*message)
+                                                      : new TRAINING_DEBUG_SCREEN(static_cast<TEAM_BASE *>(nullptr)));
         if (screen_id == CONTRACT_OFFER_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CONTRACT_OFFER_SCREEN(*message)
                                                       : new CONTRACT_OFFER_SCREEN(nullptr, nullptr, 0));

@@ -1,5 +1,7 @@
 #include "game_screens/training_screen.h"
 
+#include "game_screens/training_debug_screen.h"
+
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -664,6 +666,12 @@ bool TRAINING_SCREEN::handle_action(uint32_t action, EVENT &event)
     if (action == sub_panel_action) {
         const bool answered = XML_BASED_SCREEN::handle_action(action, event);
         const uint32_t id = event.get_value(WIDGET::id_key).get_unsigned_long();
+        if (id == debug_view) {
+            // The lists go to the game as they stand, then the debug screen shows the team.
+            send_save(false);
+            goto_screen(new TRAINING_DEBUG_SCREEN(team));
+            return answered;
+        }
         if (id == overview_view) {
             tick_view_menu();
             if (panel == comments_panel)

@@ -75,6 +75,7 @@ public:
     static constexpr uint32_t overview_view = 0x6F766572u;  // 'over'
     static constexpr uint32_t schedules_view = 0x73636864u; // 'schd'
     static constexpr uint32_t coaches_view = 0x636F6163u;   // 'coac'
+    static constexpr uint32_t debug_view = 0x64626720u;     // 'dbg ', opens the debug screen
     static constexpr uint32_t comments_panel = 0x63636F6Du; // 'ccom'
     static constexpr uint32_t options_panel = 0x6F70746Eu;  // 'optn'
     static constexpr uint32_t overall = 0x6F76726Cu;        // 'ovrl'

@@ -5053,7 +5053,8 @@ SEEDS training_manager_file_seeds()
 // length and the body: a data request, a save of the built-in schedules with the coach and
 // a changed player, an export, and (code bits 3) a data reply to the screen. Bit 6 sends
 // to the training debug screen's game side (codes 1, 3, 4, 5): a data request of every
-// column, a commit, a discard and a run ahead.
+// column, a commit, a discard and a run ahead. Bit 7 with code bits 3: a data reply to the
+// debug screen.
 
 SEEDS training_screen_seeds()
 {
@@ -5140,6 +5141,37 @@ SEEDS training_screen_seeds()
         debug_data.write_unsigned_long(key);
     }
     debug_data.write_unsigned_long(0);
+    // The debug screen's data reply to that request: the pairs, the library, the built-in
+    // schedules, the coach and two rows.
+    QVOS_MSG debug_reply_body;
+    for (const auto &[code, key] : {std::pair{0x74797065u, 0u}, {0x696E666Fu, 0u}, {0x6E616D65u, 0u},
+                                    {0x706F7369u, 0u}, {0x61676520u, 0u}, {0x666F726Du, 0u}, {0x6D6F726Cu, 0u},
+                                    {0x636F6E64u, 0u}, {0x76616C75u, 0u}, {0x61747472u, 35u}, {0x63617472u, 3u}}) {
+        debug_reply_body.write_unsigned_long(code);
+        debug_reply_body.write_unsigned_long(key);
+    }
+    debug_reply_body.write_unsigned_long(0);
+    debug_reply_body.write_long(1);
+    TRAINING_ACTIVITY().pack(debug_reply_body);
+    debug_reply_body.write_short(3);
+    for (int32_t kind = 0; kind <= 2; ++kind) {
+        TRAINING_SCHEDULE built_in(kind);
+        built_in.id = kind;
+        built_in.pack(debug_reply_body);
+    }
+    coaches.pack(debug_reply_body);
+    for (int32_t i = 0; i < 2; ++i) {
+        debug_reply_body.write_long(-2 - i);
+        database.write_person_reference(side->get_players().get(i).get(), debug_reply_body, 0);
+        for (const int32_t value : {1 + i, 24})
+            debug_reply_body.write_long(value);
+        RAW_STRING("7.1 6.8").pack(debug_reply_body);
+        for (const int32_t value : {3, 95, 250000})
+            debug_reply_body.write_long(value);
+        debug_reply_body.write_char(12);
+        debug_reply_body.write_char(uint8_t(i ? 0xFF : 1));
+        debug_reply_body.write_long(40);
+    }
     QVOS_MSG debug_close;
     debug_close.write_unsigned_long(0x6F766572u);
     DATABASE::write_team_reference(side, debug_close, 0, false);
@@ -5159,6 +5191,7 @@ SEEDS training_screen_seeds()
         request(3, reply) + request(0, data),
         request(0x40, debug_data) + request(0x41, debug_close) + request(0x40, debug_data) +
             request(0x42, debug_close) + request(0x43, ahead) + request(0x53, ahead),
+        request(0x83, debug_reply_body) + request(0x83, debug_data),
     };
 }
 

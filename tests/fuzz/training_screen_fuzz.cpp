@@ -6,7 +6,8 @@
 // the code (1, 3, 4), or 3 hands the body to the screen as its data reply and then as its
 // history record; bit 4 sends a request from a remote connection and bit 5 from a window
 // the game never saw. Bit 6 sends the request to the training debug screen's game side
-// instead, the low two bits then picking 1, 3, 4 or 5.
+// instead, the low two bits then picking 1, 3, 4 or 5. With the low bits at 3, bit 7 hands
+// the body to the training debug screen as its data reply and then as its history record.
 //
 // Beyond not crashing: the built-in schedules keep keys 0, 1 and 2 at the list's first
 // places, no two schedules share a key, every key a player, the club or a coach follows
@@ -70,6 +71,31 @@ void read_as_screen(QVOS_MSG &message, TEAM *side)
     fuzz::check(view == TRAINING_SCREEN::overview_view || view == TRAINING_SCREEN::schedules_view ||
                     view == TRAINING_SCREEN::coaches_view,
                 "a restored view is one of the three");
+}
+
+class FUZZ_DEBUG_SCREEN : public TRAINING_DEBUG_SCREEN
+{
+public:
+    using TRAINING_DEBUG_SCREEN::TRAINING_DEBUG_SCREEN;
+    bool send_message(MESSAGE &, uint8_t) override { return true; }
+};
+
+void read_as_debug_screen(QVOS_MSG &message, TEAM *side)
+{
+    FUZZ_DEBUG_SCREEN screen(side);
+    screen.read_data(TRAINING_DEBUG_SCREEN::data_reply, message);
+    fuzz::check(int32_t(screen.get_rows().size()) <= TRAINING_DEBUG_SCREEN::most_rows, "debug rows within their bound");
+    fuzz::check(screen.get_schedules().get_count() <= TRAINING_DEBUG_SCREEN::most_schedules,
+                "debug schedules within their bound");
+    fuzz::check(screen.get_activities().get_count() <= TRAINING_DEBUG_SCREEN::most_activities,
+                "debug activities within their bound");
+    for (const auto &row : screen.get_rows())
+        fuzz::check(row->attributes.size() <= std::size_t(TRAINING_DEBUG_SCREEN::most_columns) &&
+                        row->categories.size() <= std::size_t(TRAINING_DEBUG_SCREEN::most_columns),
+                    "a row holds at most a value per column");
+    message.seek(0);
+    FUZZ_DEBUG_SCREEN restored(static_cast<MESSAGE &>(message));
+    fuzz::check(restored.get_view() == TRAINING_DEBUG_SCREEN::general_view, "a restored screen starts general");
 }
 
 bool names_schedule(const TRAINING_MANAGER &training, int32_t key)
@@ -172,7 +198,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 continue;
             }
             if ((selector & 3) == 3) {
-                read_as_screen(message, side);
+                if (selector & 0x80)
+                    read_as_debug_screen(message, side);
+                else
+                    read_as_screen(message, side);
                 continue;
             }
             SELECT_SCREEN_INFO request = window;

@@ -150,6 +150,9 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
       0x7363686Du, 0x64656C65u, 0x73637462u, 0x616C7462u, 0x61647469u, 0x61637464u, 0x636F616Cu, 0x7068796Cu,
       0x6E74626Du, 0x6E74616Du, 0x6E747270u, 0x6E747073u, 0x72657374u, 0x70726573u, 0x72707364u, 0x72706564u,
       0x70737364u, 0x70736564u}}, // 'over', 'schd', 'coac', 'view', 'otlt', 'trtb', 'cctb', 'coco', 'totb', 'filt', 'filp', 'schp', 'sslt', 'cslt', 'csch', 'stlt', 'schm', 'dele', 'sctb', 'altb', 'adti', 'actd', 'coal', 'phyl', 'ntbm', 'ntam', 'ntrp', 'ntps', 'rest', 'pres', 'rpsd', 'rped', 'pssd', 'psed'
+    {"screens/training debug",
+     {0x62617220u, 0x76696577u, 0x61747472u, 0x66696C74u, 0x636F6368u, 0x65646974u, 0x73636864u,
+      0x74727462u}}, // 'bar ', 'view', 'attr', 'filt', 'coch', 'edit', 'schd', 'trtb'
     {"screens/team records",
      {0x706E6C73u, 0x636D7073u, 0x72656373u, 0x6C677073u, 0x61747473u, 0x72657375u, 0x73657173u, 0x706C7273u,
       0x74726E73u}}, // 'pnls', 'cmps', 'recs', 'lgps', 'atts', 'resu', 'seqs', 'plrs', 'trns'
