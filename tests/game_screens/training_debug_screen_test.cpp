@@ -22,6 +22,7 @@
 #include "managers/training/training_manager.h"
 #include "screen_framework/screen_settings.h"
 #include "screen_framework/widget_xml_parser.h"
+#include "widgets/dialog.h"
 #include "widgets/event.h"
 #include "widgets/table.h"
 #include "widgets/table_parts.h"
@@ -50,6 +51,12 @@ std::string text_of(const WIDGET *widget, uint32_t key = WIDGET::text_key)
     if (widget && const_cast<WIDGET *>(widget)->get_property(key, value))
         text.assign_value(value);
     return text.get_text();
+}
+
+bool flag_of(WIDGET *widget, uint32_t key)
+{
+    TYPED_VALUE value;
+    return widget->get_property(key, value) && value.get_bool();
 }
 
 std::string widths_of(TABLE &table)
@@ -235,6 +242,47 @@ TEST_F(TrainingDebugScreen, OpensFromTheTrainingScreensDebugChoice)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->get_team(), side);
     EXPECT_TRUE(shown->is_data_received());
+}
+
+// The controls follow the view and the schedule chosen, and the coaches and the chosen
+// schedule open their dialogs.
+TEST_F(TrainingDebugScreen, ControlsFollowTheChoicesAndOpenTheDialogs)
+{
+    TRAINING_DEBUG_SCREEN *screen = open(new TRAINING_DEBUG_SCREEN(side));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->get_schedules().get_count(), 2);
+    WIDGET *group = screen->find_child(code_of("attr"));
+    WIDGET *coaches = screen->find_child(code_of("coch"));
+    WIDGET *edit = screen->find_child(code_of("edit"));
+    ASSERT_TRUE(group && coaches && edit);
+    const auto dialogs = [&] {
+        int32_t count = 0;
+        CONTAINER *root = screen->get_window_root();
+        for (int32_t i = 0; i < root->count_children(); ++i)
+            if (auto *layer = dynamic_cast<CONTAINER *>(root->get_child(i)))
+                for (int32_t k = 0; k < layer->count_children(); ++k)
+                    count += dynamic_cast<DIALOG *>(layer->get_child(k)) ? 1 : 0;
+        return count;
+    };
+    EXPECT_FALSE(group->is_shown());
+    EXPECT_TRUE(coaches->is_shown());
+    EXPECT_FALSE(edit->is_shown());
+    act(*screen, DEBUG_ACTIONS::view, TRAINING_DEBUG_SCREEN::values_view);
+    EXPECT_TRUE(group->is_shown());
+    act(*screen, DEBUG_ACTIONS::view, TRAINING_DEBUG_SCREEN::categories_view);
+    EXPECT_FALSE(group->is_shown());
+
+    const int32_t before = dialogs();
+    act(*screen, DEBUG_ACTIONS::coaches, 0);
+    EXPECT_EQ(dialogs(), before + 1);
+    act(*screen, GLOBAL_SCREEN::sub_panel_action, 1);
+    EXPECT_FALSE(coaches->is_shown());
+    EXPECT_TRUE(edit->is_shown());
+    EXPECT_FALSE(flag_of(edit, WIDGET::disabled_key));
+    act(*screen, DEBUG_ACTIONS::edit, 0);
+    EXPECT_EQ(dialogs(), before + 2);
+    act(*screen, GLOBAL_SCREEN::sub_panel_action, 0);
+    EXPECT_TRUE(flag_of(edit, WIDGET::disabled_key));
 }
 
 } // namespace
