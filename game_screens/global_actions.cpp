@@ -54,6 +54,15 @@ constexpr uint32_t club_key = code_of("club");
 constexpr uint32_t comp_stage_key = code_of("cmsn");
 constexpr uint32_t comp_sub_key = code_of("cssn");
 
+// The record of the table whose index the event holds under the key; none without the key
+// or for an index outside the table.
+DATABASE_RECORD *event_record(const DATABASE *database, const EVENT &event, uint32_t key, int32_t table_id)
+{
+    const DATABASE_TABLE *table = database ? database->get_table(table_id) : nullptr;
+    const int32_t index = event.has_property(key) ? event.get_value(key).get_long() : -1;
+    return table && index >= 0 && index < table->get_count() ? table->get_record(index) : nullptr;
+}
+
 constexpr uint8_t person_by_index = 0;
 constexpr uint8_t team_by_index = 0;
 constexpr uint8_t no_progress = 255;
@@ -405,16 +414,12 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         open_screen(world_ranking_screen_id);
         return true;
     case code_of("NACL"): {
-        DATABASE *database = get_database();
-        const auto record_at = [&](uint32_t key, int32_t table_id) -> DATABASE_RECORD * {
-            const DATABASE_TABLE *table = database ? database->get_table(table_id) : nullptr;
-            const int32_t index = event.has_property(key) ? event.get_value(key).get_long() : -1;
-            return table && index >= 0 && index < table->get_count() ? table->get_record(index) : nullptr;
-        };
+        const DATABASE *database = get_database();
         const uint32_t category = event.has_property(code_of("mode")) ? event.get_value(code_of("mode")).get_unsigned_long()
                                                                       : club_list_categories::league_clubs;
-        goto_screen(new CLUB_LIST_SCREEN(category, dynamic_cast<NATION *>(record_at(nation_key, table_ids::nations)),
-                                         dynamic_cast<CONTINENT *>(record_at(continue_key, table_ids::continents))));
+        auto *nation = dynamic_cast<NATION *>(event_record(database, event, nation_key, table_ids::nations));
+        auto *continent = dynamic_cast<CONTINENT *>(event_record(database, event, continue_key, table_ids::continents));
+        goto_screen(new CLUB_LIST_SCREEN(category, nation, continent));
         return true;
     }
     default:
@@ -511,11 +516,6 @@ bool GLOBAL_SCREEN::open_context_menu(const EVENT &event)
     DATABASE *database = get_database();
     if (!database)
         return true;
-    const auto record_of = [&](uint32_t key, int32_t table) -> DATABASE_RECORD * {
-        const DATABASE_TABLE *records = database->get_table(table);
-        const int32_t index = event.get_value(key).get_long();
-        return records && index >= 0 && index < records->get_count() ? records->get_record(index) : nullptr;
-    };
     const auto placeholder = [&](const char *text) {
         RAW_STRING translated_text;
         translated_text.translate(text, 0);
@@ -524,7 +524,7 @@ bool GLOBAL_SCREEN::open_context_menu(const EVENT &event)
     // The first record key present names the menu; the nation, team, competition and club
     // menus hold a placeholder until their actions are built.
     if (event.has_property(nation_key)) {
-        if (dynamic_cast<NATION *>(record_of(nation_key, table_ids::nations)))
+        if (dynamic_cast<NATION *>(event_record(database, event, nation_key, table_ids::nations)))
             placeholder("Nation Items Go Here...");
         return true;
     }
@@ -536,7 +536,7 @@ bool GLOBAL_SCREEN::open_context_menu(const EVENT &event)
         return true;
     }
     if (event.has_property(COMP_SCREEN::comp_key)) {
-        if (dynamic_cast<COMP *>(record_of(COMP_SCREEN::comp_key, table_ids::competitions)))
+        if (dynamic_cast<COMP *>(event_record(database, event, COMP_SCREEN::comp_key, table_ids::competitions)))
             placeholder("Competition Items Go Here...");
         return true;
     }
@@ -551,14 +551,7 @@ bool GLOBAL_SCREEN::open_context_menu(const EVENT &event)
 
 void GLOBAL_SCREEN::open_person_actions(const EVENT &event, MENU_ITEM_SOURCE &items)
 {
-    DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!persons)
-        return;
-    const int32_t index = event.get_value(person_key).get_long();
-    if (index < 0 || index >= persons->get_count())
-        return;
-    PERSON *person = dynamic_cast<PERSON *>(persons->get_record(index));
+    PERSON *person = dynamic_cast<PERSON *>(event_record(get_database(), event, person_key, table_ids::persons));
     if (!person)
         return;
     if (person_actions && person_actions->get_person() == person) {
@@ -578,11 +571,8 @@ void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
     if (!database)
         return;
     if (event.has_property(nation_key)) {
-        const DATABASE_TABLE *nations = database->get_table(table_ids::nations);
-        const int32_t index = event.get_value(nation_key).get_long();
-        const auto *nation = nations && index >= 0 && index < nations->get_count()
-                                 ? dynamic_cast<const TEAM_CONTAINER *>(nations->get_record(index))
-                                 : nullptr;
+        const auto *nation =
+            dynamic_cast<const TEAM_CONTAINER *>(event_record(database, event, nation_key, table_ids::nations));
         if (TEAM_BASE *team = nation ? nation->get_team(0) : nullptr)
             goto_screen(new TEAM_SCREEN(team, nullptr));
         return;
@@ -590,15 +580,10 @@ void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
     if (event.has_property(COMP_SCREEN::comp_key)) {
         // A link into a stage carries the stage-name indices of the stage and its round
         // or group; a negative index is none.
-        const DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
-        const DATABASE_TABLE *names = database->get_table(table_ids::stage_names);
-        const int32_t index = event.get_value(COMP_SCREEN::comp_key).get_long();
-        auto *comp = comps && index >= 0 && index < comps->get_count() ? dynamic_cast<COMP *>(comps->get_record(index))
-                                                                      : nullptr;
-        const auto stage_name = [&](uint32_t key) -> STAGE_NAME * {
-            const int32_t at = event.get_value(key).get_long();
-            return names && at >= 0 && at < names->get_count() ? dynamic_cast<STAGE_NAME *>(names->get_record(at))
-                                                               : nullptr;
+        auto *comp =
+            dynamic_cast<COMP *>(event_record(database, event, COMP_SCREEN::comp_key, table_ids::competitions));
+        const auto stage_name = [&](uint32_t key) {
+            return dynamic_cast<STAGE_NAME *>(event_record(database, event, key, table_ids::stage_names));
         };
         STAGE_NAME *stage = nullptr;
         STAGE_NAME *sub = nullptr;
@@ -619,11 +604,7 @@ void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
     }
     if (event.has_property(person_key)) {
         // The person's index in the person table; the page and the panel are optional.
-        const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
-        const int32_t index = event.get_value(person_key).get_long();
-        PERSON *person = persons && index >= 0 && index < persons->get_count()
-                             ? dynamic_cast<PERSON *>(persons->get_record(index))
-                             : nullptr;
+        PERSON *person = dynamic_cast<PERSON *>(event_record(database, event, person_key, table_ids::persons));
         const uint32_t page = event.has_property(PERSON_SCREEN::section_key)
                                   ? uint32_t(event.get_value(PERSON_SCREEN::section_key).get_long())
                                   : PERSON_SCREEN::profile_page;

@@ -132,7 +132,7 @@ bool MATCH_EVENT_HANDLER::get_event_text(const MATCH_EVENT &entry, RAW_STRING *l
             continue;
         }
         if (c != '<') {
-            line.text.append(RAW_STRING(std::string(1, c).c_str()));
+            line.text.append(RAW_STRING(text + at, 1));
             ++at;
             continue;
         }

@@ -96,25 +96,6 @@ void MATCH_SOUNDS::load()
     file.close();
 }
 
-void MATCH_SOUNDS::load_text(const RAW_STRING &text)
-{
-    rows.clear();
-    const char *chars = text.get_text();
-    const int32_t length = text.get_length();
-    int32_t start = 0;
-    for (int32_t lines = 0; start <= length && lines < most_lines; ++lines) {
-        int32_t end = start;
-        while (end < length && chars[end] != '\n')
-            ++end;
-        int32_t stop = end;
-        if (stop > start && chars[stop - 1] == '\r')
-            --stop;
-        if (!read_line(RAW_STRING(chars + start, stop - start)) || end >= length)
-            break;
-        start = end + 1;
-    }
-}
-
 bool MATCH_SOUNDS::read_line(const RAW_STRING &line)
 {
     if (line.get_length() == 0 || line.get_text()[0] == '#')

@@ -47,9 +47,6 @@ public:
     // Frees the table and reads "sounds/match_sounds.cfg" of the data folder; a missing
     // file leaves it empty.
     void load();
-    // Reads the configuration's text, line by line; lines that are not whole samples are
-    // passed over.
-    void load_text(const RAW_STRING &text);
     // One sample of the row, chosen by weight, on the channel its kind gives.
     void play_row(int32_t row, bool first_position);
 
