@@ -626,8 +626,7 @@ void answer_transfers(MESSAGE &message, const SELECT_SCREEN_INFO &request, const
     if (own_club && !reply.write_char(uint8_t(picks)))
         return;
     if (kind == 3 || kind == 4) {
-        // The offers in progress are not collected for the screen yet: the list is empty.
-        if (!DATABASE::write_team_reference(nullptr, reply, 0, false))
+        if (!write_transfer_offers(reply, team, human))
             return;
     } else if (kind == 9) {
         if (own_club && !reply.write_char(uint8_t(picks)))

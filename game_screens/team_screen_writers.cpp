@@ -14,16 +14,21 @@
 #include "database/persons/playing_data.h"
 #include "foundation/data_stream.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/squad_selection_edit_session.h"
+#include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/human_managers/fog_of_war.h"
 #include "managers/human_managers/manager_fog.h"
 #include "managers/human_managers/notes_manager.h"
 #include "managers/note.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
+#include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
 #include "match/tactics_info.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -474,4 +479,98 @@ bool write_saved_tactics(DATA_STREAM &stream, const HUMAN_NON_PLAYER *human, con
             return false;
     }
     return stream.write_short(-1);
+}
+
+namespace {
+
+// The kind a move under way is shown as: loan, trial, enquiry, draft, else a transfer.
+uint8_t display_kind(uint8_t offer_kind)
+{
+    switch (offer_kind) {
+    case offer_kinds::loan:
+        return 3;
+    case offer_kinds::trial:
+        return 7;
+    case offer_kinds::enquiry:
+        return 12;
+    case offer_kinds::draft:
+        return 8;
+    default:
+        return 1;
+    }
+}
+
+// The side that holds the player: his contract's team, else the team he plays for.
+TEAM_BASE *holding_side(const PERSON *person)
+{
+    if (!person)
+        return nullptr;
+    TEAM_BASE *holder = person->get_contract_first_team();
+    return holder ? holder : person->get_club_team();
+}
+
+bool is_managed_by(const TEAM_BASE *team, const HUMAN_NON_PLAYER *human)
+{
+    const TEAM *side = dynamic_cast<const TEAM *>(team);
+    return side && human && PERSON::as_human_non_player(side->get_manager()) == human;
+}
+
+} // namespace
+
+bool write_transfer_offers(DATA_STREAM &stream, TEAM_BASE *shown, HUMAN_NON_PLAYER *human)
+{
+    DATABASE *database = get_database();
+    if (!database)
+        return false;
+    ARRAY<TRANSFER_OFFER *, int32_t> offers;
+    const TRANSFER_MANAGER *market = get_transfer_manager();
+    if (market && shown)
+        market->list_offers_involving_team(shown, &offers);
+
+    const EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
+    std::unique_ptr<EDIT_SESSION_LIST> bids(
+        sessions && human ? sessions->get_committed_edit_sessions(human, TRANSFER_OFFER_EDIT_SESSION::type) : nullptr);
+    for (int32_t i = 0; bids && i < bids->get_count(); ++i) {
+        const auto *bid = dynamic_cast<const TRANSFER_OFFER_EDIT_SESSION *>(bids->get(i));
+        if (!bid)
+            continue;
+        const TRANSFER_OFFER_CONTEXT &context = bid->get_context();
+        PERSON *player = context.person;
+        TEAM_BASE *seller = bid->get_holding_team() ? bid->get_holding_team() : holding_side(player);
+        const bool concerns_shown =
+            shown && (context.team == shown || (player && (player->get_contract_first_team() == shown ||
+                                                           player->get_club_team() == shown)));
+        if (!concerns_shown || (context.team && !is_managed_by(context.team, human)))
+            continue;
+        // His bid stands for the market's offer of the same buyer for the same player.
+        for (int32_t n = offers.get_count() - 1; n >= 0; --n) {
+            const TRANSFER_OFFER *offer = offers.get(n);
+            if (offer && offer->get_buying_team() == context.team && offer->get_person() == player)
+                offers.remove(n, false, true);
+        }
+        const TRANSFER_OFFER_STATE &state = bid->get_submitted_state();
+        if (state.action == TRANSFER_OFFER_STATE::reject_action || state.action == TRANSFER_OFFER_STATE::cancel_action)
+            continue;
+        if (!DATABASE::write_team_reference(context.team, stream, 0, false) ||
+            !DATABASE::write_team_reference(seller, stream, 0, false) ||
+            !database->write_person_reference(player, stream, 0) || !stream.write_long(state.fee) ||
+            !stream.write_char(state.action == TRANSFER_OFFER_STATE::counter_action ? 1 : 0) ||
+            !stream.write_char(display_kind(state.kind)))
+            return false;
+    }
+
+    for (int32_t i = 0; market && i < offers.get_count(); ++i) {
+        const TRANSFER_OFFER *offer = offers.get(i);
+        if (!offer || !offer->get_buying_team() || !offer->is_visible_to(human))
+            continue;
+        const uint8_t status = offer->get_kind() == offer_kinds::draft ? 0 : offer->get_state();
+        if (!DATABASE::write_team_reference(offer->get_buying_team(), stream, 0, false) ||
+            !DATABASE::write_team_reference(holding_side(offer->get_person()), stream, 0, false) ||
+            !database->write_person_reference(offer->get_person(), stream, 0) || !stream.write_long(offer->get_fee()) ||
+            !stream.write_char(status) || !stream.write_char(display_kind(offer->get_kind())))
+            return false;
+        if (status == offer_states::agreed_for_date && !market->get_future_transfer_date(offer).pack(stream))
+            return false;
+    }
+    return DATABASE::write_team_reference(nullptr, stream, 0, false);
 }

@@ -61,3 +61,8 @@ bool write_position_names(DATA_STREAM &stream, const TEAM_BASE *team);
 bool write_selected_players(DATA_STREAM &stream, const TEAM_BASE *team);
 // The human's sets of this team, each index and name, then -1.
 bool write_saved_tactics(DATA_STREAM &stream, const HUMAN_NON_PLAYER *human, const TEAM_BASE *team);
+
+// The moves under way that concern the shown team: first the bids the human has made and
+// not yet seen through (those he rejected or withdrew only hide the market's offer they
+// stand for), then the market's offers he may see; a null team ends the list.
+bool write_transfer_offers(DATA_STREAM &stream, TEAM_BASE *shown, HUMAN_NON_PLAYER *human);

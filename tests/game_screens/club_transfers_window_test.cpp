@@ -25,8 +25,11 @@
 #include "game_panels/info_panels/squad_panel.h"
 #include "game_panels/info_panels/transfers_panel.h"
 #include "game_screens/team_screen.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/boxes.h"
 #include "widgets/event.h"
@@ -36,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -223,6 +227,80 @@ TEST_F(ClubTransfersWindow, EachKindListsItsMovesAndOnlyMovesUnderWayAreAskedFor
 
     get_transfer_manager()->get_past_transfers().clear(true, false);
     group->set_season_start(season_start);
+}
+
+// Ann's side has a bid under way for a stranger, made while the game stood still, and
+// another club wants one of her players. The bid stands for the market's quiet copy of it
+// (one row, his fee); the other club's offer is listed going out; a move between two
+// other clubs is not hers to see.
+TEST_F(ClubTransfersWindow, MovesUnderWayListHerBidsAndTheOffersForHerPlayers)
+{
+    HUMAN_NON_PLAYER *ann = PERSON::as_human_non_player(side->get_manager());
+    ASSERT_NE(ann, nullptr);
+    ASSERT_GE(side->get_players().get_count(), 1);
+    PLAYER *wanted = side->get_players().get(0).get();
+    std::vector<PLAYER *> strangers;
+    std::vector<TEAM *> clubs;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count() && strangers.size() < 2; ++i)
+        if (PLAYER *player = PERSON::as_player(persons->get_person(i)); player && player->get_club_team()) {
+            auto *team = dynamic_cast<TEAM *>(player->get_club_team());
+            if (team && team->get_owner() != side->get_owner() &&
+                std::find(clubs.begin(), clubs.end(), team) == clubs.end()) {
+                strangers.push_back(player);
+                clubs.push_back(team);
+            }
+        }
+    ASSERT_EQ(strangers.size(), 2u);
+    TRANSFER_MANAGER *market = get_transfer_manager();
+    auto *theirs = new TRANSFER_OFFER;
+    theirs->set_person(wanted);
+    theirs->set_buying_team(clubs[0]);
+    ASSERT_GE(market->add_transfer_offer(theirs, true), 0);
+    auto *elsewhere = new TRANSFER_OFFER;
+    elsewhere->set_person(strangers[1]);
+    elsewhere->set_buying_team(clubs[0]);
+    ASSERT_GE(market->add_transfer_offer(elsewhere, true), 0);
+    EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
+    auto *bid = new TRANSFER_OFFER_EDIT_SESSION(ann, side, strangers[0], -1, -1, -1, 0);
+    ASSERT_TRUE(sessions->add_edit_session(ann, bid));
+    bid->get_current_state().fee = 350000;
+    const char *refusal = nullptr;
+    ASSERT_TRUE(bid->submit(TRANSFER_OFFER_STATE::make_action, refusal)) << refusal;
+    sessions->commit_edit_session(bid, false, false, false);
+    ASSERT_NE(market->find_offer(strangers[0], side), nullptr) << "the bid's quiet copy";
+
+    GAME_SCREEN_WINDOW window(true, 1024, 768);
+    auto *screen = new TEAM_SCREEN(side, nullptr);
+    screen->set_tab(TEAM_SCREEN::transfers_view);
+    screen->set_transfer_view(3, 0);
+    SCREEN::get_current_screen()->goto_screen(screen);
+    window.settle();
+    ASSERT_TRUE(screen->is_data_received());
+    auto *panel = dynamic_cast<CONTAINER *>(screen->find_child(TEAM_SCREEN::transfers_view));
+    ASSERT_NE(panel, nullptr);
+    auto *table = dynamic_cast<TABLE *>(panel->find_child(TRANSFERS_PANEL::table_id));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(screen->get_offers().get_count(), 2);
+    ASSERT_EQ(table->count_data_rows(), 2) << "coming in: her bid only, and the total";
+    EXPECT_EQ(cell_text(*table, 0, 0), "Offer");
+    EXPECT_NE(cell_text(*table, 2, 0, WIDGET::hint_key).find("transfering from"), std::string::npos);
+    EXPECT_NE(cell_text(*table, 3, 0).find("350"), std::string::npos) << cell_text(*table, 3, 0);
+    EXPECT_EQ(cell_text(*table, 3, 1), cell_text(*table, 3, 0));
+
+    ACTION_EVENT chosen(TEAM_SCREEN::actions::transfer_kind);
+    chosen.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(4));
+    screen->handle_action(TEAM_SCREEN::actions::transfer_kind, chosen);
+    window.settle();
+    ASSERT_EQ(table->count_data_rows(), 2) << "going out: the offer for her player, and the total";
+    EXPECT_EQ(cell_text(*table, 0, 0), "Offer");
+    EXPECT_NE(cell_text(*table, 2, 0, WIDGET::hint_key).find("transfering to"), std::string::npos);
+
+    sessions->drop_human_sessions(ann, false);
+    for (const TEAM *buyer : {static_cast<const TEAM *>(side), static_cast<const TEAM *>(clubs[0])})
+        for (PLAYER *player : {wanted, strangers[0], strangers[1]})
+            if (TRANSFER_OFFER *offer = market->find_offer(player, buyer))
+                market->remove_offer(offer);
 }
 
 // Ann runs her nation's side too: its shortlist tab lists the nation's shortlisted
