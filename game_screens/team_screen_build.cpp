@@ -21,6 +21,7 @@
 #include "game_screens/transfer_offer_screen.h"
 #include "screen_framework/screen.h"
 #include "widgets/arrange_attachment.h"
+#include "widgets/fit_children_attachment.h"
 #include "widgets/boxes.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
@@ -181,10 +182,19 @@ void TEAM_SCREEN::build_contents()
         auto *info = container ? dynamic_cast<FIXTURE_INFO_PANEL *>(
                                      container->create_child_by_code(FIXTURE_INFO_PANEL::class_code))
                                : nullptr;
-        if (fixtures)
-            fixtures->setup(team, 0);
+        // The game answers a panel by its id: each gets one of its own before it asks.
         if (info)
+            info->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(FIXTURE_INFO_PANEL::class_code));
+        if (fixtures) {
+            fixtures->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(FIXTURES_PANEL::class_code));
+            fixtures->setup(team, 0);
+        }
+        if (info) {
             info->set_team_of_interest(team);
+            // Made by code, the panel takes the size its layout's sections give it.
+            info->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all | LAYOUT_FLAGS::extend), false, 0),
+                         true);
+        }
         if (fixtures && info) {
             // A fixture chosen in the list goes straight to the info panel.
             EVENT chosen(fixture_chosen_event, 0);

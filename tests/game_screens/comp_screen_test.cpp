@@ -37,10 +37,15 @@
 #include "game/screen_factory.h"
 #include "game/widget_classes.h"
 #include "game_panels/info_panels/competition_fixtures_panel.h"
+#include "game_panels/info_panels/fixture_info_panel.h"
+#include "game_panels/info_panels/fixtures_panel.h"
 #include "game_panels/info_panels/league_stage_panel.h"
 #include "game_panels/info_panels/panel_support.h"
 #include "game_screens/comp_screen.h"
 #include "game_screens/comp_screen_server.h"
+#include "game_screens/team_screen.h"
+#include "managers/client_records/client_fixture.h"
+#include "managers/client_records/client_team_fixtures.h"
 #include "kernel/kernel.h"
 #include "screen_framework/screen_server.h"
 #include "screen_framework/skin_manager.h"
@@ -935,4 +940,51 @@ TEST_F(CompScreen, TheTeamStatsViewListsTheLeaguesTeamsByForm)
     EXPECT_EQ(column_texts(*table, 2), (std::vector<std::string>{"WWWWX", "WWD", "DDW", "LL"}));
     EXPECT_EQ(column_texts(*table, 0).front(), "1st");
     EXPECT_TRUE(write_png(png_folder(game_window.offscreen) / "comp_team_stats.png", *game_window.offscreen.window));
+}
+
+// A side of the league on the club screen's fixtures tab, in the window over the game: the
+// panel asks the game for the current season and lists its results and fixtures with the
+// next one chosen; a played match chosen brings its details from the game.
+TEST_F(CompScreen, TheClubScreensFixturesTabListsTheSeasonAndAChosenResultsDetailsComeFromTheGame)
+{
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    const auto settle = [&] { game_window.settle(4); };
+    settle();
+    TEAM *shown = others[0];
+    auto *screen = new TEAM_SCREEN(shown, nullptr);
+    screen->set_tab(TEAM_SCREEN::fixtures_view);
+    SCREEN::get_current_screen()->goto_screen(screen);
+    settle();
+    ASSERT_EQ(SCREEN::get_current_screen(), screen);
+    auto *fixtures = find_of<FIXTURES_PANEL>(screen);
+    auto *info = find_of<FIXTURE_INFO_PANEL>(screen);
+    ASSERT_NE(fixtures, nullptr);
+    ASSERT_NE(info, nullptr);
+    const CLIENT_TEAM_FIXTURES &list = fixtures->get_list();
+    EXPECT_EQ(list.season, 2002);
+    EXPECT_EQ(list.current_season, 2002);
+    // Two results behind today, two fixtures ahead.
+    ASSERT_EQ(list.fixtures.get_count(), 4);
+    auto *grid = dynamic_cast<TABLE *>(fixtures->find_child(FIXTURES_PANEL::table_id));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->count_data_rows(), 4);
+    EXPECT_EQ(cell_text(*grid, 6, 0), "2 : 1") << "won at home three days ago";
+    ASSERT_NE(list.next_fixture, nullptr);
+    EXPECT_EQ(QV_SHORT_DATE(list.next_fixture->date).get_value(), today().add_days(2).get_value());
+    EXPECT_EQ(info->get_fixture(), list.next_fixture) << "the next match is the one chosen";
+    EXPECT_FALSE(fixtures->find_child(FIXTURES_PANEL::next_match_id)->is_enabled());
+
+    // The first result chosen: its details come back and fill the panel.
+    grid->select_rows(TYPED_VALUE::construct_unsigned_long(0), false);
+    settle();
+    ASSERT_EQ(info->get_fixture(), list.fixtures.get(0));
+    EXPECT_TRUE(fixtures->find_child(FIXTURES_PANEL::next_match_id)->is_enabled());
+    EXPECT_FALSE(info->find_child(FIXTURE_INFO_PANEL::no_fixture_id)->is_shown());
+    WIDGET *competition = info->find_child(FIXTURE_INFO_PANEL::sections[0].text);
+    ASSERT_NE(competition, nullptr);
+    TYPED_VALUE name;
+    ASSERT_TRUE(competition->get_property(WIDGET::text_key, name));
+    EXPECT_NE(text_of(name.get_string()).find("Tiny League"), std::string::npos) << text_of(name.get_string());
+    EXPECT_TRUE(write_png(png_folder(game_window.offscreen) / "club_fixtures.png", *game_window.offscreen.window));
 }
