@@ -228,7 +228,7 @@ void MATCH::setup_from_fixture(const FIXTURE &fixture, const RANDOM_SEED &seed_p
         quick_simulation = 1;
     if (!allocate_play_memory())
         return;
-    resolve_kit_clash();
+    resolve_kits();
     usable = 1;
     if (snapshot_wanted && !quick_simulation)
         write_snapshot();

@@ -322,8 +322,16 @@ public:
     // The store's average match rating for this match's pool, times 100 rounded toward
     // zero; 680 while too few games are rated or without the store.
     int32_t get_average_rating() const;
-    // The kits of the two sides and the officials; every side keeps its first kit yet.
-    void resolve_kit_clash() {}
+    // One step of telling the kits apart, written into the colours passed: mode 1 dresses
+    // the away side against the home side (second, main and trim are the away side's
+    // foreground, background and trim), mode 0 the home side against the away side, modes
+    // 2 and 3 choose the home and the away side's second pair (second and main; the trim
+    // is not used), mode 4 the officials' colours. 0 when modes 0 and 1 find no kit, else
+    // 1; any other mode changes nothing.
+    uint8_t resolve_kit_clash(int32_t mode, COLOUR &second, COLOUR &main, COLOUR &trim,
+                              const TEAM_BASE *home_record, const TEAM_BASE *away_record);
+    // The five steps in their order, once both sides are set up.
+    void resolve_kits();
     // The pre-match snapshot of a match played in full; nothing is written yet.
     void write_snapshot() {}
 
@@ -396,6 +404,7 @@ public:
     // The players' reputations after the match have been worked out.
     uint8_t players_rated = 0;
     MATCH_INJURY injuries[injury_slots];
+    // The officials' second and main colour.
     COLOUR official_colours[2] = {COLOUR(0), COLOUR(0)};
     uint8_t events_on = 0;
     DEL_STEP_ARRAY<TACTIC_CHANGE *, int16_t, 10> tactic_changes;

@@ -155,6 +155,7 @@ public:
     COLOUR kit_background{0};
     COLOUR kit_foreground{0};
     COLOUR kit_trim{0};
+    // The second pair the kit rules choose: its second and its main colour.
     COLOUR second_colours[2] = {COLOUR(0), COLOUR(0)};
     COLOUR spare_colour{0};
     MATCH_PLAYER *squad[player_slots] = {};
@@ -230,6 +231,10 @@ public:
     // The flags the side keeps for one period and for one phase of play; it keeps none yet.
     void clear_period_flags() {}
     void clear_phase_flags() {}
+
+    // The trim the kit rules give the side when its own does not stand out: the team
+    // record's first-kit foreground.
+    COLOUR get_fallback_trim_colour();
 
     // ---- The quick simulation's side operations ----
 
