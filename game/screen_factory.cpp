@@ -26,6 +26,8 @@
 #include "game_screens/notes_screen.h"
 #include "game_screens/person_compare_screen.h"
 #include "game_screens/person_screen.h"
+#include "game_screens/person_search_protocol.h"
+#include "game_screens/person_search_server.h"
 #include "game_screens/select_team_screen.h"
 #include "game_screens/send_news_screen.h"
 #include "game_screens/settings_screen.h"
@@ -124,6 +126,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             TRAINING_DEBUG_SCREEN::server_receive(*message, *request);
         if (screen_id == AWARD_SCREEN::screen_id && request->request_code >= 0)
             AWARD_SCREEN::server_receive(*message, *request);
+        if (screen_id == person_search_codes::screen_id && request->request_code >= 0)
+            handle_person_search_request(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.

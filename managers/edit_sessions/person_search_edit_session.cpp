@@ -115,6 +115,17 @@ bool PERSON_SEARCH_EDIT_SESSION::remove_person_from_shortlist(PERSON *person)
     return true;
 }
 
+bool PERSON_SEARCH_EDIT_SESSION::clear_shortlist()
+{
+    PERSON_SEARCH *shortlist = get_shortlist();
+    if (!shortlist)
+        return false;
+    // The results point into the copy's entries: they go first.
+    mark_changed(find_search(PERSON_SEARCH::shortlist));
+    shortlist->results.clear(true, false);
+    return true;
+}
+
 bool PERSON_SEARCH_EDIT_SESSION::assign_scout(PERSON *scout, CLUB *club, COMP *competition, NATION *nation,
                                               REGION *region, bool next_opposition, bool youth)
 {
@@ -224,8 +235,10 @@ int32_t PERSON_SEARCH_EDIT_SESSION::get_results(ARRAY<SCOUTED_PERSON *, int32_t>
             PERSON_SEARCH *search = searches.get(current_search);
             set_scouted_person_sort_view(owner, search->list_setting_3, search->list_setting_3);
             set_scouted_person_sort_statistic(search->list_setting_4);
-            const ORDER order = choose_order(static_cast<uint32_t>(search->list_setting_1),
-                                             static_cast<uint32_t>(search->list_setting_2), search->search_id);
+            // The sort key (the second setting) chooses the order; the column flags (the
+            // first) tell the ratings apart.
+            const ORDER order = choose_order(static_cast<uint32_t>(search->list_setting_2),
+                                             static_cast<uint32_t>(search->list_setting_1), search->search_id);
             bool has_new = false;
             result_count = search->get_visible_results(owner, results, has_new, order);
             result_extra = has_new ? 1 : 0;

@@ -51,6 +51,8 @@ public:
     // The person leaves the copy of the shortlist. False, with a warning, when there is no
     // shortlist.
     bool remove_person_from_shortlist(PERSON *person);
+    // The copy of the shortlist is emptied. False when there is no shortlist.
+    bool clear_shortlist();
     // The scout's search is sent to the first of a club, a competition, a nation, a region,
     // the next opponents or the youth given. False when no search has the scout; true,
     // nothing changed, when nothing is given.

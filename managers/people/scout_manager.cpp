@@ -529,6 +529,8 @@ bool SCOUT_MANAGER::clear_shortlist(HUMAN_NON_PLAYER *human)
     if (!shortlist)
         return false;
     shortlist->results.clear(true, false);
+    if (PERSON_SEARCH_EDIT_SESSION *session = find_person_search_session(human))
+        session->clear_shortlist();
     return true;
 }
 

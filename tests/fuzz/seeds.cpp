@@ -87,6 +87,8 @@
 #include "news_file_world.h"
 #include "managers/training/training_manager.h"
 #include "training_fuzz_world.h"
+#include "person_search_world.h"
+#include "game_screens/person_search_protocol.h"
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
 #include "managers/contracts/contract_offer_edit_session.h"
@@ -5048,6 +5050,88 @@ SEEDS training_manager_file_seeds()
     return seeds;
 }
 
+// ---- person_search_requests: a run of the person search screen's requests, each a
+// selector byte (low four bits the code: 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17,
+// then two unknown; bit 4 an unknown window), a length byte and the body: a view code and
+// record, then the request's own fields.
+
+SEEDS person_search_requests_seeds()
+{
+    DATABASE database;
+    fuzz::build_person_search_world(database);
+    const auto request = [](uint8_t selector, const QVOS_MSG &body) {
+        const auto length = static_cast<uint32_t>(body.get_length());
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(length & 0xFF)) +
+               std::string(reinterpret_cast<const char *>(body.get_body()), length & 0xFF);
+    };
+    // A view: the code, then the record with its scout as a bare table index.
+    const auto view = [](QVOS_MSG &body, uint32_t code, int32_t scout, int32_t first, int32_t last,
+                         uint32_t columns, uint8_t descending) {
+        body.write_unsigned_long(code);
+        body.write_long(scout);
+        body.write_char(0);
+        body.write_long(first);
+        body.write_long(last);
+        body.write_unsigned_long(columns);
+        body.write_unsigned_long(0);
+        body.write_char(descending);
+        body.write_char(1);
+        body.write_char(255);
+        body.write_char(255);
+        body.write_long(-1);
+    };
+    using namespace person_search_codes;
+    QVOS_MSG opening;
+    view(opening, view_initial, -1, 0, 100, 0, 0);
+    QVOS_MSG general;
+    view(general, view_draft, -1, -3, 1000, columns_general | columns_physical, 1);
+    QVOS_MSG scouting;
+    view(scouting, view_scout_search, 1, 0, 40, columns_other, 0);
+    QVOS_MSG attributes;
+    view(attributes, view_shortlist, -1, 0, 40, columns_attributes | columns_filtered, 0);
+    QVOS_MSG criteria;
+    view(criteria, view_player_search, -1, 0, 40, columns_contract, 0);
+    PERSON_SEARCH_CRITERIA().write(criteria);
+    QVOS_MSG assign;
+    view(assign, view_scout_search, 1, 0, 40, 0, 0);
+    assign.write_char(3);
+    assign.write_long(1);
+    assign.write_char(0);
+    assign.write_short(0);
+    assign.write_long(-1);
+    assign.write_short(-1);
+    DATABASE::write_comp_reference(nullptr, assign, true);
+    for (const uint8_t flag : {0, 1, 1})
+        assign.write_char(flag);
+    QVOS_MSG remove;
+    view(remove, view_shortlist, -1, 0, 40, 0, 0);
+    for (const int32_t field : {2, -1, 3})
+        remove.write_long(field);
+    QVOS_MSG clear;
+    view(clear, view_shortlist, -1, 0, 40, 0, 0);
+    clear.write_long(0);
+    clear.write_long(-1);
+    QVOS_MSG load;
+    view(load, view_shortlist, -1, 0, 40, 0, 0);
+    for (const int32_t field : {3, 2, 1, 99})
+        load.write_long(field);
+    QVOS_MSG save;
+    view(save, view_shortlist, -1, 0, 40, 0, 0);
+    save.write_char(0);
+    const QVOS_MSG empty;
+    // Selectors by code: 0 data, 1 criteria, 2 new criteria, 3 plain data, 4 next pick,
+    // 5 pass, 6 picks to a human, 7 automatic, 8 assignment, 9 commit, 10 removal,
+    // 11 loaded list, 12 saved list, 13 stored view.
+    return {
+        request(0, opening) + request(0, general) + request(13, general) + request(3, scouting) +
+            request(0, attributes) + request(12, save) + request(9, opening),
+        request(0, opening) + request(1, opening) + request(2, criteria) + request(8, assign) +
+            request(0, scouting) + request(10, remove) + request(11, load) + request(10, clear),
+        request(0, general) + request(7, general) + request(4, general) + request(7, general) +
+            request(6, general) + request(5, empty) + request(0, general) + request(0x10, opening) + request(14, empty),
+    };
+}
+
 // ---- training_screen: a run of the training screen's requests, each a selector byte (low
 // two bits the code: 1, 3, 4; bit 4 a remote connection, bit 5 an unknown window), a 16-bit
 // length and the body: a data request, a save of the built-in schedules with the coach and
@@ -6833,6 +6917,7 @@ int main(int argc, char **argv)
         {"training_files", training_files_seeds},
         {"training_manager_file", training_manager_file_seeds},
         {"training_screen", training_screen_seeds},
+        {"person_search_requests", person_search_requests_seeds},
         {"hall_of_fame", [&] { return hall_of_fame_seeds(run); }},
         {"init_file", init_file_seeds},
         {"tactics_manager_file", tactics_manager_file_seeds},
