@@ -235,12 +235,13 @@ protected:
         return *open->searches.get(open->find_search(kind));
     }
 
-    static std::vector<SCREEN_REPLY> ask(int32_t code, QVOS_MSG &message, uint32_t from_window = ann_window)
+    static std::vector<SCREEN_REPLY> ask(int32_t code, QVOS_MSG &message, uint32_t from_window = ann_window,
+                                         int16_t connection = -1)
     {
         window->replies.clear();
         message.seek(0);
         SELECT_SCREEN_INFO key;
-        key.connection = -1;
+        key.connection = connection;
         key.client_key = from_window;
         key.screen_serial = 7;
         key.screen_id = screen_id;
@@ -581,22 +582,68 @@ TEST_F(PersonSearchServer, ViewSettingsAreStoredAndAListIsSavedAndLoaded)
     EXPECT_EQ(search(PERSON_SEARCH::shortlist).results.get_count(), 5);
 }
 
+// The draft suite's game has a second human, Bob Ray, at another club of the league, in a
+// window of his own.
 class PersonSearchDraft : public PersonSearchServer
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        PersonSearchServer::SetUpTestSuite();
+        made = made && add_bob();
+    }
+
+    static bool add_bob()
+    {
+        // A second club of the running league, as the first side was chosen.
+        ACTUAL_COMP *running = running_competition();
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; running && i < teams->get_count() && !bob_side; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (!team || team == side || team->is_national() || !team->get_club() ||
+                team->get_club()->get_first_team() != team || team->get_nation() != side->get_nation())
+                continue;
+            team->set_division(running);
+            if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
+                bob_side = team;
+        }
+        if (!bob_side || !driver->add_human("Bob Ray", bob_side->get_unique_id()))
+            return false;
+        HUMAN_NON_PLAYER *bob = PERSON::as_human_non_player(bob_side->get_manager());
+        GAME *game = get_game();
+        if (!bob || !game)
+            return false;
+        SELECT_SCREEN_INFO key;
+        key.connection = -1;
+        key.client_key = bob_window;
+        key.screen_serial = 3;
+        key.screen_id = screen_id;
+        game->add_window(key, false);
+        CLIENT_WINDOW *held = game->find_window(key);
+        if (!held)
+            return false;
+        held->add_human(bob);
+        held->current_human = bob;
+        // The driver made Bob the current manager of Ann's window: she takes it back.
+        SELECT_SCREEN_INFO own;
+        own.connection = -1;
+        own.client_key = ann_window;
+        own.screen_id = screen_id;
+        CLIENT_WINDOW *hers = game->find_window(own);
+        if (!hers)
+            return false;
+        hers->current_human = ann();
+        // The screen server notes what each window shows as its requests come.
+        hers->update_from(own);
+        return true;
+    }
+
     void SetUp() override
     {
         PersonSearchServer::SetUp();
-        // A draft of two picks: the rival's, then Ann's.
-        rival = nullptr;
-        const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
-        for (int32_t i = 0; i < clubs->get_count() && !rival; ++i)
-            if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
-                club && club != side->get_club() && club->get_first_team())
-                rival = club;
-        ASSERT_NE(rival, nullptr);
+        // A draft of two picks: Bob's club's, then Ann's.
         auto *draft = new CURRENT_TRANSFER_DRAFT(TRANSFER_DRAFT_RULE());
-        for (CLUB *club : {rival, side->get_club()}) {
+        for (CLUB *club : {bob_side->get_club(), side->get_club()}) {
             auto *pick = new DRAFT_ORDER_PICK;
             pick->club = club;
             draft->get_pick_order().add(pick);
@@ -606,6 +653,7 @@ protected:
     }
     void TearDown() override { get_transfer_manager()->get_current_drafts().clear(true, false); }
 
+    static HUMAN_NON_PLAYER *bob() { return PERSON::as_human_non_player(bob_side->get_manager()); }
     static CURRENT_TRANSFER_DRAFT &draft() { return *get_transfer_manager()->get_current_draft(); }
     static void request(int32_t code, uint32_t from = ann_window)
     {
@@ -621,8 +669,10 @@ protected:
         return count;
     }
 
-    CLUB *rival = nullptr;
+    static TEAM *bob_side;
 };
+
+TEAM *PersonSearchDraft::bob_side = nullptr;
 
 TEST_F(PersonSearchDraft, TheDraftBlockListsThePicksAndWhoseTurnItIs)
 {
@@ -631,24 +681,27 @@ TEST_F(PersonSearchDraft, TheDraftBlockListsThePicksAndWhoseTurnItIs)
     ASSERT_TRUE(data.has_draft);
     EXPECT_EQ(data.rounds, 1);
     ASSERT_EQ(data.picks.size(), 2u);
-    EXPECT_EQ(data.picks[0].club, rival);
+    EXPECT_EQ(data.picks[0].club, bob_side->get_club());
     EXPECT_EQ(data.picks[1].club, side->get_club());
     EXPECT_EQ(data.picks[0].made, 0);
-    // The rival's club has no human manager.
-    EXPECT_EQ(data.due_manager, nullptr);
+    // Bob is due and at his client.
+    EXPECT_EQ(data.due_manager, bob());
 }
 
 TEST_F(PersonSearchDraft, AnAutomaticPickIsMadeOnlyForTheRequestersOwnClub)
 {
-    // The rival's pick is due: Ann's request changes nothing, and nor does a stranger's.
+    // Bob's pick is due: Ann's request changes nothing, and nor does a stranger's.
     request(draft_automatic_pick);
     EXPECT_EQ(draft().next_pick, 0);
     EXPECT_EQ(refreshes(), 0);
     request(draft_automatic_pick, stranger_window);
     EXPECT_EQ(draft().next_pick, 0);
 
-    // The next pick is the computer's own; then Ann's turn comes and she has it made.
-    request(draft_next_pick);
+    // His own request makes Bob's pick; with Ann's due, his changes nothing and hers has
+    // it made.
+    request(draft_automatic_pick, bob_window);
+    EXPECT_EQ(draft().next_pick, 1);
+    request(draft_automatic_pick, bob_window);
     EXPECT_EQ(draft().next_pick, 1);
     request(draft_automatic_pick);
     EXPECT_EQ(draft().next_pick, 2);
@@ -656,43 +709,7 @@ TEST_F(PersonSearchDraft, AnAutomaticPickIsMadeOnlyForTheRequestersOwnClub)
 
 TEST_F(PersonSearchDraft, ADraftRequestRefreshesEveryPersonSearchWindowOfEveryHuman)
 {
-    // A second club of the running league, as the first side was chosen.
-    TEAM *other = nullptr;
-    ACTUAL_COMP *running = running_competition();
-    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; running && i < teams->get_count() && !other; ++i) {
-        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-        if (!team || team == side || team->is_national() || !team->get_club() ||
-            team->get_club()->get_first_team() != team || team->get_nation() != side->get_nation())
-            continue;
-        team->set_division(running);
-        if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
-            other = team;
-    }
-    ASSERT_NE(other, nullptr);
-    ASSERT_TRUE(driver->add_human("Bob Ray", other->get_unique_id())) << driver->get_failure();
-    HUMAN_NON_PLAYER *bob = PERSON::as_human_non_player(other->get_manager());
-    ASSERT_NE(bob, nullptr);
-    GAME *game = get_game();
-    SELECT_SCREEN_INFO key;
-    key.connection = -1;
-    key.client_key = bob_window;
-    key.screen_serial = 3;
-    key.screen_id = screen_id;
-    game->add_window(key, false);
-    CLIENT_WINDOW *held = game->find_window(key);
-    ASSERT_NE(held, nullptr);
-    held->add_human(bob);
-    held->current_human = bob;
-    // The driver made Bob the current manager of Ann's window: she takes it back.
-    SELECT_SCREEN_INFO own = key;
-    own.client_key = ann_window;
-    CLIENT_WINDOW *hers = game->find_window(own);
-    ASSERT_NE(hers, nullptr);
-    hers->current_human = ann();
-    // The screen server notes what each window shows as its requests come.
-    hers->update_from(own);
-    // Both windows show the searches.
+    // Both local windows show the searches.
     DATA opening;
     ASSERT_TRUE(fetch(opening, view_draft));
     QVOS_MSG his;
