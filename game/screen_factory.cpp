@@ -22,6 +22,7 @@
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
 #include "game_screens/nation_callup_screen.h"
+#include "game_screens/news_screen.h"
 #include "game_screens/notes_list_screen.h"
 #include "game_screens/notes_screen.h"
 #include "game_screens/person_compare_screen.h"
@@ -128,6 +129,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             AWARD_SCREEN::server_receive(*message, *request);
         if (screen_id == person_search_codes::screen_id && request->request_code >= 0)
             handle_person_search_request(*message, *request);
+        if (screen_id == NEWS_SCREEN::screen_id && request->request_code >= 0)
+            NEWS_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -212,6 +215,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == AWARD_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new AWARD_SCREEN(*message)
                                                       : new AWARD_SCREEN(0, nullptr, nullptr, nullptr));
+        if (screen_id == NEWS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new NEWS_SCREEN(*message) : new NEWS_SCREEN());
         if (screen_id == CLUB_LIST_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CLUB_LIST_SCREEN(*message)
                                                       : new CLUB_LIST_SCREEN(club_list_categories::league_clubs,

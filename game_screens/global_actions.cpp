@@ -17,6 +17,7 @@
 #include "game_screens/comp_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
+#include "game_screens/news_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/team_screen.h"
 #include "screen_framework/screen_settings.h"
@@ -396,13 +397,15 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("CPLY"):
     case code_of("FAME"):
     case code_of("JOBS"):
-    case code_of("NEWS"):
     case code_of("NOTE"):
     case code_of("PLSE"):
     case code_of("UEFA"):
     case view_fixture_action:
     case code_of("XFRS"):
     case code_of("hlps"):
+        return true;
+    case code_of("NEWS"):
+        goto_screen(new NEWS_SCREEN());
         return true;
     case code_of("hlpa"):
         HELP_DIALOG::open_for_screen(this);

@@ -15,6 +15,7 @@
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
 #include "game_screens/add_manager_screen.h"
 #include "game_screens/game_status_screen.h"
+#include "game_screens/news_screen.h"
 #include "game_screens/team_screen.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
@@ -341,8 +342,10 @@ void GLOBAL_SCREEN::open_choice(uint8_t choice, TEAM_BASE *team, int32_t value, 
             goto_screen(new ADD_MANAGER_SCREEN());
         return;
     case 2:
-        if (own)
-            return; // the news screen arrives with its own class
+        if (own) {
+            goto_screen(new NEWS_SCREEN());
+            return;
+        }
         break;
     case 4:
     case 7:

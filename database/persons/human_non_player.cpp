@@ -1,5 +1,7 @@
 #include "database/persons/human_non_player.h"
 
+#include "foundation/filter.h"
+
 #include "competitions/fixture.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -11,6 +13,7 @@
 #include "foundation/array.h"
 #include "foundation/class_info.h"
 #include "foundation/data_stream.h"
+#include "foundation/filter.h"
 #include "platform/host/host_password.h"
 
 #include <string>
@@ -268,6 +271,10 @@ bool HUMAN_NON_PLAYER::load_own(DATA_STREAM &stream, DATABASE &database)
         kept_selection[i] = read_selection[i];
     news_filters.clear(true, true);
     while (read_filters.get_count() > 0) {
+        // The match mode is not stored: his filters are made, as the defaults are, to
+        // accept only what every rule accepts, and read back the same way.
+        if (auto *filter = dynamic_cast<FILTER *>(read_filters.get(0)))
+            filter->set_mode(1);
         news_filters.add(read_filters.get(0));
         read_filters.remove(0, false, true);
     }

@@ -196,6 +196,16 @@ void CLIENT_HUMAN::add_news(NEWS_ITEM *item)
     news->insert_sorted(item, SORT_NEWS_BY_ID());
 }
 
+void CLIENT_HUMAN::remove_news_before(int32_t serial_id)
+{
+    // The list is in ascending serial id: the items to go are at its front.
+    int32_t count = 0;
+    while (news && count < news->get_count() && news->get(count)->get_serial_id() < serial_id)
+        ++count;
+    if (count > 0)
+        news->remove_range(0, count - 1, true);
+}
+
 NEWS_ITEM *CLIENT_HUMAN::get_first_awaiting_response() const
 {
     for (int32_t i = 0; news && i < news->get_count(); ++i) {

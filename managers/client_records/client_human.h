@@ -84,6 +84,8 @@ public:
     // The record owns the item: it takes its place by serial id, replacing (and deleting)
     // an item of the same id.
     void add_news(NEWS_ITEM *item);
+    // Deletes the items of lower serial ids: they have left the server's inbox.
+    void remove_news_before(int32_t serial_id);
     // The first listed item that waits for his answer.
     NEWS_ITEM *get_first_awaiting_response() const;
     // The first listed item he has not read.

@@ -85,6 +85,7 @@
 #include "game_panels/filters/squad_filter.h"
 #include "news/news_item.h"
 #include "news_file_world.h"
+#include "game_screens/news_screen.h"
 #include "managers/training/training_manager.h"
 #include "training_fuzz_world.h"
 #include "person_search_world.h"
@@ -6096,6 +6097,73 @@ SEEDS client_fixture_seeds()
             whole.substr(0, whole.size() / 2), with_choice(1, season)};
 }
 
+// ---- news_screens: the first byte's top two bits pick the reader. 00: a run of inbox
+// requests, each a selector byte (bits 0-2 the code, bit 4 an unknown window), a length
+// byte and the body: the person (32-bit index and kind byte; 0 the window's human, 1 the
+// other) and the code's values. 01: a reply, bit 0 the filter reply; a news reply is the
+// oldest and newest ids, then per entry its id, a 16-bit type (-1 no data) and the item
+// (kind 17: the common fields, a byte and a 32-bit value), ended by -1; a filter reply is
+// the count, the index in force and each filter.
+
+SEEDS news_screens_seeds()
+{
+    const auto framed = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const auto request = [&](uint8_t selector, int32_t person, std::initializer_list<int32_t> values, int32_t byte) {
+        BYTE_STREAM bytes;
+        bytes.write_long(person);
+        bytes.write_char(0);
+        for (const int32_t value : values)
+            bytes.write_long(value);
+        if (byte >= 0)
+            bytes.write_char(static_cast<uint8_t>(byte));
+        return framed(selector, bytes);
+    };
+    const std::string run = std::string(1, '\0') + request(2, 0, {}, -1) + request(1, 0, {-1}, -1) +
+                            request(3, 0, {10}, 1) + request(4, 0, {6}, -1) + request(1, 0, {12}, -1) +
+                            request(6, 0, {12}, 1) + request(5, 0, {77}, -1) + request(1, 0, {-1}, -1);
+    const std::string strangers = std::string(1, '\0') + request(2, 1, {}, -1) + request(3, 1, {10}, 1) +
+                                  request(4, 1, {3}, -1) + request(0x13, 0, {11}, 1) + request(0x14, 0, {2}, -1) +
+                                  request(7, 0, {}, -1) + request(3, 5, {10}, 1);
+    const auto news = [](int32_t oldest, std::initializer_list<std::pair<int32_t, bool>> entries) {
+        BYTE_STREAM bytes;
+        bytes.write_long(oldest);
+        bytes.write_long(entries.size() ? (entries.end() - 1)->first : -1);
+        for (const auto &[id, with_data] : entries) {
+            bytes.write_long(id);
+            if (!with_data) {
+                bytes.write_short(-1);
+                continue;
+            }
+            fuzz::NEWS_FILE_KIND item;
+            item.set_serial_id(id);
+            item.amount = id * 3;
+            bytes.write_short(static_cast<int16_t>(fuzz::NEWS_FILE_KIND::kind));
+            item.write(bytes);
+        }
+        bytes.write_long(-1);
+        return std::string(1, '\x40') + std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    QVOS_MSG filters;
+    {
+        HUMAN_NON_PLAYER human;
+        NEWS_SCREEN::write_filter_reply(filters, human);
+    }
+    const std::string filter_reply =
+        std::string(1, '\x41') + std::string(reinterpret_cast<const char *>(filters.get_body()), size_t(filters.get_length()));
+    return {
+        run,
+        strangers,
+        news(10, {{10, false}, {12, true}, {15, false}, {18, true}}),
+        news(15, {{15, true}, {16, true}}),
+        news(-1, {}),
+        filter_reply,
+        filter_reply.substr(0, filter_reply.size() / 2),
+    };
+}
+
 // ---- notes_screen_requests: a run of requests, each a selector byte (bit 0 the notes list,
 // bit 1 the save, bit 4 an unknown window), a length byte and the body. Persons by 32-bit
 // index and kind byte: 0 and 1 the noted persons; the humans follow them (2 the window's,
@@ -6863,6 +6931,7 @@ int main(int argc, char **argv)
         {"contract_offer_form", contract_offer_form_seeds},
         {"manager_options_form", manager_options_form_seeds},
         {"team_answer_screens", team_answer_screens_seeds},
+        {"news_screens", news_screens_seeds},
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},

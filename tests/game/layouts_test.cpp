@@ -131,6 +131,10 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/int freindly inst", {0x6C656167u, 0x66696E69u}}, // 'leag', 'fini'
     {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
     {"screens/manager options", {0x6F766172u, 0x6173736Du, 0x73657462u, 0x72767462u, 0x64736362u}}, // 'ovar', 'assm', 'setb', 'rvtb', 'dscb'
+    {"screens/news",
+     {0x696E6478u, 0x66696C70u, 0x66696C74u, 0x73656C61u, 0x6D617264u, 0x64656C65u, 0x73617665u, 0x6E657875u,
+      0x6E657872u, 0x6974636Eu, 0x6E776864u, 0x64617465u, 0x74657874u, 0x73746170u, 0x73746174u,
+      0x72657370u}}, // 'indx', 'filp', 'filt', 'sela', 'mard', 'dele', 'save', 'nexu', 'nexr', 'itcn', 'nwhd', 'date', 'text', 'stap', 'stat', 'resp'
     {"screens/notes list", {0x6C697374u, 0x64656C65u, 0x756E646Fu, 0x63616E63u, 0x636F6E66u}}, // 'list', 'dele', 'undo', 'canc', 'conf'
     {"screens/notes",
      {0x73646C62u, 0x68697374u, 0x68736674u, 0x64656C65u, 0x6E746474u, 0x6E747874u, 0x6E6F7465u, 0x63727465u,
