@@ -63,15 +63,79 @@ struct DATA
     uint8_t kind = 0;
     int32_t count = 0;
     PSS_VIEW_RECORD record;
+    uint8_t filtered[filtered_places] = {};
     std::vector<PERSON *> rows;
     std::vector<TEAM_BASE *> teams;
+    std::vector<std::vector<uint8_t>> attributes;
     bool has_draft = false;
     uint8_t rounds = 0;
     PERSON *due_manager = nullptr;
     std::vector<PICK> picks;
 };
 
-// Reply 2 read whole; a row's tail is read for the general view or none.
+// A row's tail as the column flags choose it; the team of the general view is kept, and
+// the attribute values.
+bool read_tail(QVOS_MSG &reply, DATA &data, TEAM_BASE *&team)
+{
+    DATABASE &database = *get_database();
+    const uint32_t columns = data.record.column_flags;
+    NATION *nation = nullptr;
+    COMP *comp = nullptr;
+    int16_t figures[9] = {};
+    float floats[5] = {};
+    uint8_t bytes[9] = {};
+    if (columns & columns_general) {
+        uint16_t positions = 0;
+        uint8_t job = 0;
+        return database.read_team_reference(team, reply) && database.read_nation_reference(nation, reply) &&
+               database.read_comp_reference(comp, reply) &&
+               (data.kind == PERSON_SEARCH::staff_search ? reply.read_char(job) : reply.read_short(positions));
+    }
+    if (columns & columns_contract) {
+        int8_t kind = 0;
+        TEAM_BASE *employer = nullptr;
+        int32_t wage = 0;
+        QV_SHORT_DATE end;
+        return reply.read_char(kind) &&
+               (kind == 5 ? database.read_comp_reference(comp, reply) : database.read_team_reference(employer, reply)) &&
+               reply.read_long(wage) && end.unpack(reply);
+    }
+    if (columns & columns_stats) {
+        for (int32_t i = 0; i < 4; ++i)
+            if (!reply.read_short(figures[i]))
+                return false;
+        for (float &figure : floats)
+            if (!reply.read_float(figure))
+                return false;
+        return true;
+    }
+    if (columns & columns_more_stats) {
+        for (int16_t &figure : figures)
+            if (!reply.read_short(figure))
+                return false;
+        return reply.read_float(floats[0]);
+    }
+    if (columns & columns_attributes) {
+        if (!reply.read_bytes(bytes, 9))
+            return false;
+        data.attributes.emplace_back(bytes, bytes + 9);
+        return true;
+    }
+    if (columns & columns_scout_report) {
+        uint8_t has = 0;
+        if (!reply.read_char(has))
+            return false;
+        double average = 0;
+        RAW_STRING last;
+        return !has || (reply.read_short(figures[0]) && reply.read_short(figures[1]) && reply.read_short(figures[2]) &&
+                        reply.read_short(figures[3]) && reply.read_double(average) && last.unpack(reply));
+    }
+    if (columns & columns_other)
+        return database.read_nation_reference(nation, reply) && reply.read_bytes(bytes, 9);
+    return true;
+}
+
+// Reply 2 read whole.
 bool read_data(QVOS_MSG &reply, DATA &data)
 {
     DATABASE &database = *get_database();
@@ -114,8 +178,7 @@ bool read_data(QVOS_MSG &reply, DATA &data)
         !reply.read_long(data.count) || !data.record.read(reply, database))
         return false;
     if (data.record.column_flags & columns_filtered) {
-        uint8_t filtered[filtered_places];
-        if (!reply.read_bytes(filtered, filtered_places))
+        if (!reply.read_bytes(data.filtered, filtered_places))
             return false;
     }
     for (;;) {
@@ -132,16 +195,8 @@ bool read_data(QVOS_MSG &reply, DATA &data)
         if (data.kind == PERSON_SEARCH::draft && !database.read_club_reference(offer_club, reply))
             return false;
         TEAM_BASE *team = nullptr;
-        if (data.record.column_flags & columns_general) {
-            NATION *nationality = nullptr;
-            COMP *comp = nullptr;
-            uint16_t positions = 0;
-            if (!database.read_team_reference(team, reply) || !database.read_nation_reference(nationality, reply) ||
-                !database.read_comp_reference(comp, reply) || !reply.read_short(positions))
-                return false;
-        } else if (data.record.column_flags != 0) {
+        if (!read_tail(reply, data, team))
             return false;
-        }
         data.rows.push_back(person);
         data.teams.push_back(team);
     }
@@ -427,6 +482,50 @@ TEST_F(PersonSearchServer, TheGeneralViewCarriesEachPersonsClubSide)
     }
     // The columns asked for are kept by the search.
     EXPECT_EQ(uint32_t(session_search(PERSON_SEARCH::shortlist).list_setting_1), columns_general | columns_physical);
+}
+
+TEST_F(PersonSearchServer, EveryColumnViewSendsRowsThatReadToTheEnd)
+{
+    // Four players of the world and a staff member.
+    PERSON_SEARCH &shortlist = search(PERSON_SEARCH::shortlist);
+    shortlist.clear_results();
+    for (int32_t i = 0; i < persons()->get_count() && shortlist.results.get_count() < 4; ++i)
+        if (PERSON::as_actual_player(person(i)))
+            shortlist.add_person(person(i));
+    shortlist.add_person(person(5));
+    // The "Filtered" list takes the attributes the criteria ask more than 1 of, by index.
+    for (const int32_t index : {40, 3, 17})
+        shortlist.criteria.attribute_min[index] = 5;
+    shortlist.criteria.attribute_min[20] = 1;
+    const uint32_t views[] = {columns_contract, columns_stats, columns_more_stats,
+                              columns_attributes | columns_mental, columns_attributes | columns_filtered,
+                              columns_scout_report, columns_other, columns_physical};
+    for (const uint32_t view : views) {
+        SCOPED_TRACE(testing::Message() << "columns " << view);
+        PSS_VIEW_RECORD record;
+        record.column_flags = view;
+        DATA data;
+        ASSERT_TRUE(fetch(data, view_shortlist, record));
+        EXPECT_EQ(data.record.column_flags, view);
+        EXPECT_EQ(data.rows.size(), 5u);
+    }
+    PSS_VIEW_RECORD filtered;
+    filtered.column_flags = columns_attributes | columns_filtered;
+    DATA data;
+    ASSERT_TRUE(fetch(data, view_shortlist, filtered));
+    EXPECT_EQ(std::vector<uint8_t>(data.filtered, data.filtered + filtered_places),
+              (std::vector<uint8_t>{3, 17, 40, 255, 255, 255, 255, 255, 255}));
+    ASSERT_EQ(data.attributes.size(), 5u);
+    int32_t players = 0;
+    for (std::size_t i = 0; i < data.rows.size(); ++i) {
+        const PLAYER *player = PERSON::as_player(data.rows[i]);
+        // A staff member of the shortlist has no such values.
+        EXPECT_EQ(data.attributes[i][0], player ? player->get_attribute(3) : 0);
+        EXPECT_EQ(data.attributes[i][2], player ? player->get_attribute(40) : 0);
+        EXPECT_EQ(data.attributes[i][3], 0);
+        players += player ? 1 : 0;
+    }
+    EXPECT_EQ(players, 4);
 }
 
 TEST_F(PersonSearchServer, UnreadableCriteriaChangeNothingAndSendNothing)
