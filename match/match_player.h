@@ -234,8 +234,12 @@ public:
     // of range or a man not on the pitch (one lying hurt on it is).
     MATCH_PLAYER *get_opponent_at(int32_t index) const;
     // Whether running at the speed strains him (he is hurt and his decision committed);
-    // the top speed he is measured against is the caller's.
-    bool check_sprint_strain(int32_t run_speed, int32_t top_speed);
+    // the top speed he is measured against is the caller's. A man running with the ball
+    // loses it first.
+    bool check_sprint_strain(int32_t run_speed, int32_t top_speed, bool with_ball = false);
+    // He loses the ball he is running with: it runs on ahead of him, roughly his way, and
+    // he is the man it is for.
+    void miscontrol_while_running(int32_t value);
     // The draw below his decisions the handlers share this action.
     int32_t decision_roll = 0;
     // Brings him onto his plot at the current tick, with his distance to the ball, the
@@ -913,6 +917,8 @@ private:
     bool step_up_to_set_piece(int32_t entry);
     void carry_out(int32_t entry, bool entry_foul, int32_t level, int32_t verdict);
     void carry_out_foul(int32_t entry, bool entry_foul, int32_t level, int32_t verdict);
+    // The moves of a man who keeps the ball; each commits (or not) itself.
+    void carry_out_on_ball_move(int32_t code);
     void go_down();
     // The percentage his temper is scaled by every 80 ticks: calmer ahead, hotter behind.
     int32_t get_temper_factor() const;

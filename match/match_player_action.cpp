@@ -291,6 +291,16 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
     case ME_CONTINUE_OVERLAP:
     case ME_GK_WAIT_ON_INTERCEPTION:
         break;
+    case ME_RUN_WITH_BALL:
+    case ME_CONTINUE_RUN_WITH_BALL:
+    case ME_TURN_ON_BALL:
+    case ME_HOLD_UP_BALL:
+    case ME_PLAY_BALL_AHEAD_AND_RUN_ONTO:
+    case ME_GK_DROP_BALL_FOR_DISTRIBUTION:
+    case ME_ATTEMPT_TO_ROUND_KEEPER:
+    case ME_CREATE_SPACE_ON_RECEIVING_BALL:
+        carry_out_on_ball_move(code);
+        return;
     case ME_TAKE_A_DIVE:
     case ME_GET_FOULED:
     case ME_GET_ASSAULTED:

@@ -201,7 +201,7 @@ void MATCH_PLAYER::clear_contact_ticks()
     announce_contact_ticks(0, 0);
 }
 
-bool MATCH_PLAYER::check_sprint_strain(int32_t run_speed, int32_t top_speed)
+bool MATCH_PLAYER::check_sprint_strain(int32_t run_speed, int32_t top_speed, bool with_ball)
 {
     if (!match)
         return false;
@@ -214,6 +214,8 @@ bool MATCH_PLAYER::check_sprint_strain(int32_t run_speed, int32_t top_speed)
     const int32_t severity = random(10);
     if (s <= random((125 - p) * 4000))
         return false;
+    if (with_ball)
+        miscontrol_while_running(decision.detail - 50);
     suffer_injury(severity, nullptr, -1, decision.action);
     current = decision;
     possession_score = 0;
