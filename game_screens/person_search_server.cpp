@@ -36,6 +36,7 @@
 #include "screen_framework/screen_server.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -584,7 +585,9 @@ void answer_data(CONTEXT &context, int32_t code)
         record.attribute_index = search.list_setting_3;
         record.statistic_index = search.list_setting_4;
         record.stored_first_row = search.list_setting_6;
-        record.first_row = std::max(0, record.stored_first_row - switch_lead);
+        // A stored row from a saved game may be anything: the sums are kept in range.
+        record.first_row = int32_t(std::clamp<int64_t>(int64_t(record.stored_first_row) - switch_lead, 0,
+                                                       INT32_MAX - switch_window));
         record.last_row = record.first_row + switch_window;
     }
     uint8_t unchanged = 1;
@@ -660,7 +663,8 @@ void answer_data(CONTEXT &context, int32_t code)
     ROW_CONTEXT rows{database, context.human, search, record.column_flags, filtered, get_transfer_manager()};
     const int32_t first = record.first_row;
     // At most most_rows rows, and none past the results.
-    const int32_t last = std::min({record.last_row, count - 1, first + most_rows - 1});
+    const int32_t last =
+        int32_t(std::min({int64_t(record.last_row), int64_t(count) - 1, int64_t(first) + most_rows - 1}));
     for (int32_t i = first; i <= last; ++i) {
         const SCOUTED_PERSON *entry = results.get(search.list_setting_5 ? count - 1 - i : i);
         if (entry && entry->person && !write_row(reply, rows, *entry))

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -392,6 +393,9 @@ TEST_F(PersonSearchServer, SwitchingSearchesSendsAWindowAroundItsStoredFirstRow)
         {50, data_request, 30, 70, 30},
         {10, data_request, 0, 40, 0},
         {50, plain_data_request, 50, 70, 50},
+        // A stored row from a saved game at either end of its range.
+        {INT32_MIN, data_request, 0, 40, 0},
+        {INT32_MAX, data_request, INT32_MAX - 40, INT32_MAX, INT32_MAX - 40},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored << " code " << c.code);
@@ -432,6 +436,7 @@ TEST_F(PersonSearchServer, TheWindowIsCutToTheResultsAndToItsBounds)
         {0, 3, 1, 0, 3},
         // A first row below 0 asks from the top; never more than 200 rows.
         {-7, 5, 0, 0, 5},
+        {INT32_MAX, INT32_MAX, 0, INT32_MAX, INT32_MAX},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << "-" << c.last);
