@@ -29,6 +29,7 @@
 #include "game_screens/person_screen.h"
 #include "game_screens/person_search_protocol.h"
 #include "game_screens/person_search_server.h"
+#include "game_screens/person_search_screen.h"
 #include "game_screens/select_team_screen.h"
 #include "game_screens/send_news_screen.h"
 #include "game_screens/settings_screen.h"
@@ -217,6 +218,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new AWARD_SCREEN(0, nullptr, nullptr, nullptr));
         if (screen_id == NEWS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new NEWS_SCREEN(*message) : new NEWS_SCREEN());
+        if (screen_id == PERSON_SEARCH_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new PERSON_SEARCH_SCREEN(*message) : new PERSON_SEARCH_SCREEN(0));
         if (screen_id == CLUB_LIST_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CLUB_LIST_SCREEN(*message)
                                                       : new CLUB_LIST_SCREEN(club_list_categories::league_clubs,

@@ -19,6 +19,7 @@
 #include "game_screens/manager_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/person_screen.h"
+#include "game_screens/person_search_screen.h"
 #include "game_screens/team_screen.h"
 #include "screen_framework/screen_settings.h"
 #include "foundation/file_name.h"
@@ -398,7 +399,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("FAME"):
     case code_of("JOBS"):
     case code_of("NOTE"):
-    case code_of("PLSE"):
     case code_of("UEFA"):
     case view_fixture_action:
     case code_of("XFRS"):
@@ -406,6 +406,9 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         return true;
     case code_of("NEWS"):
         goto_screen(new NEWS_SCREEN());
+        return true;
+    case code_of("PLSE"):
+        goto_screen(new PERSON_SEARCH_SCREEN(0));
         return true;
     case code_of("hlpa"):
         HELP_DIALOG::open_for_screen(this);

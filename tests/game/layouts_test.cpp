@@ -60,7 +60,6 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/simple news filter", {0x66637472u}},                // 'fctr'
     {"panels/person search filter",
      {0x73667067u, 0x73667061u, 0x73666E67u, 0x73666E61u, 0x74706166u, 0x746E6166u, 0x63706E61u, 0x70706E61u, 0x63706C61u, 0x70706C61u, 0x63706261u, 0x70706261u, 0x63707661u, 0x70766D69u, 0x70766D61u, 0x63707374u, 0x70707374u, 0x6370636Fu, 0x7070636Fu, 0x63707478u, 0x65707478u, 0x63706167u, 0x65616D69u, 0x65616D61u, 0x6370706Fu, 0x6370676Bu, 0x63707377u, 0x63706465u, 0x6370646Du, 0x63706D69u, 0x6370616Du, 0x6370666Fu, 0x63707369u, 0x6370736Cu, 0x63707363u, 0x63707372u, 0x6370696Eu, 0x6370736Fu, 0x63706973u, 0x63706166u, 0x636E6E61u, 0x706E6E61u, 0x636E6C61u, 0x706E6C61u, 0x636E6261u, 0x706E6261u, 0x636E7478u, 0x656E7478u, 0x636E6167u, 0x656E6169u, 0x656E6161u, 0x636E6A6Fu, 0x706E6A6Fu, 0x73667263u, 0x73667363u, 0x73666C63u, 0x6F6B2020u, 0x63616E63u}}, // 'sfpg', 'sfpa', 'sfng', 'sfna', 'tpaf', 'tnaf', 'cpna', 'ppna', 'cpla', 'ppla', 'cpba', 'ppba', 'cpva', 'pvmi', 'pvma', 'cpst', 'ppst', 'cpco', 'ppco', 'cptx', 'eptx', 'cpag', 'eami', 'eama', 'cppo', 'cpgk', 'cpsw', 'cpde', 'cpdm', 'cpmi', 'cpam', 'cpfo', 'cpsi', 'cpsl', 'cpsc', 'cpsr', 'cpin', 'cpso', 'cpis', 'cpaf', 'cnna', 'pnna', 'cnla', 'pnla', 'cnba', 'pnba', 'cntx', 'entx', 'cnag', 'enai', 'enaa', 'cnjo', 'pnjo', 'sfrc', 'sfsc', 'sflc', 'ok  ', 'canc'
-    {"panels/person search panel", {}},
     {"panels/fixture info", {0x6E6F6678u, 0x636F6D70u, 0x636F6D77u, 0x76656E70u, 0x76656E77u, 0x73637470u, 0x73637477u, 0x61676770u, 0x61676777u, 0x72756C70u, 0x72756C77u, 0x77656170u, 0x77656177u, 0x686F6D70u, 0x686F6D6Cu, 0x686F6D77u, 0x61776170u, 0x6177616Cu, 0x61776177u, 0x6F646470u, 0x6F646477u, 0x6C75706Eu, 0x6C757764u, 0x736F706Eu, 0x736F7764u, 0x676C706Eu, 0x676C7764u, 0x6174706Eu, 0x61747764u}}, // 'nofx', 'comp', 'comw', 'venp', 'venw', 'sctp', 'sctw', 'aggp', 'aggw', 'rulp', 'rulw', 'weap', 'weaw', 'homp', 'homl', 'homw', 'awap', 'awal', 'awaw', 'oddp', 'oddw', 'lupn', 'luwd', 'sopn', 'sowd', 'glpn', 'glwd', 'atpn', 'atwd'
     {"panels/fixtures", {0x66787462u, 0x66786261u, 0x66787972u, 0x61727266u, 0x63616672u, 0x73686E66u}}, // 'fxtb', 'fxba', 'fxyr', 'arrf', 'cafr', 'shnf'
     {"panels/game date", {0x64617465u, 0x64626F78u}},                                // 'date', 'dbox'
@@ -141,6 +140,9 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
       0x63617465u, 0x73647470u, 0x726D6474u, 0x72707472u, 0x63726E74u, 0x756E646Fu, 0x63616E63u,
       0x636F6E66u}}, // 'sdlb', 'hist', 'hsft', 'dele', 'ntdt', 'ntxt', 'note', 'crte', 'cate', 'sdtp', 'rmdt', 'rptr', 'crnt', 'undo', 'canc', 'conf'
     {"screens/person compare", {0x70636C74u, 0x70636174u, 0x70637074u, 0x7063636Du}}, // 'pclt', 'pcat', 'pcpt', 'pccm'
+    {"panels/person search panel",
+     {0x70737462u, 0x70736272u, 0x7073736Du, 0x5053534Du, 0x5053414Du, 0x7073766Du, 0x7073616Du, 0x7073666Du, 0x7073646Du, 0x70736D74u}}, // 'pstb', 'psbr', 'pssm', 'PSSM', 'PSAM', 'psvm', 'psam', 'psfm', 'psdm', 'psmt'
+    {"screens/person search", {0x706E6C73u, 0x70737368u, 0x7073706Cu, 0x70737374u, 0x70737363u, 0x70736472u}}, // 'pnls', 'pssh', 'pspl', 'psst', 'pssc', 'psdr'
     {"screens/preferences",
      {
       0x7461626Cu, 0x64697370u, 0x6C616E67u, 0x63757272u, 0x77616765u, 0x73617665u, 0x74696D65u, 0x6462737Au,

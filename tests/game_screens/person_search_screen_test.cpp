@@ -1,0 +1,680 @@
+// The person search screen in a window on SDL's offscreen driver over a game the headless
+// driver made of the tiny world, with Ann Lee at the first team of a club. The screen's
+// requests are kept as it writes them and its replies are built here, field by field, as
+// the game side sends them: the look-ups of the list shown, the row window, the scout's
+// assignment question, deleting from the shortlist, the search menu and the filter.
+#include "club_side.h"
+#include "game_screen_window.h"
+#include "message_bytes.h"
+#include "png_writer.h"
+#include "report_capture.h"
+#include "text_helpers.h"
+#include "tiny_managed_game.h"
+
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/person.h"
+#include "foundation/message.h"
+#include "foundation/typed_list.h"
+#include "foundation/typed_value.h"
+#include "game/widget_classes.h"
+#include "game_screens/person_search_screen.h"
+#include "screen_framework/screen_client.h"
+#include "screen_framework/screen_settings.h"
+#include "screen_framework/widget_xml_parser.h"
+#include "widgets/container.h"
+#include "widgets/dialog.h"
+#include "widgets/event.h"
+#include "widgets/menu_item.h"
+#include "widgets/popup_button.h"
+#include "widgets/table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using SCREEN_CLASS = PERSON_SEARCH_SCREEN;
+using panels = PERSON_SEARCH_SCREEN::panels;
+using ids = PERSON_SEARCH_SCREEN::ids;
+
+constexpr uint32_t code_of(const char (&text)[5])
+{
+    return uint32_t(uint8_t(text[0])) << 24 | uint32_t(uint8_t(text[1])) << 16 | uint32_t(uint8_t(text[2])) << 8 |
+           uint32_t(uint8_t(text[3]));
+}
+
+struct SENT
+{
+    int32_t code;
+    BYTES body;
+};
+
+// The screen as a window holds it, its requests kept after the framework's header.
+class WATCHED_SCREEN : public PERSON_SEARCH_SCREEN
+{
+public:
+    using PERSON_SEARCH_SCREEN::PERSON_SEARCH_SCREEN;
+    bool begin_message(MESSAGE &message, int32_t code) const override
+    {
+        message.reset();
+        return message.write_unsigned_long(1) && message.write_unsigned_long(7) &&
+               message.write_unsigned_long(screen_id) && message.write_long(code);
+    }
+    bool send_message(MESSAGE &message, uint8_t) override
+    {
+        constexpr int32_t header = 16;
+        int32_t code = 0;
+        message.seek(12);
+        message.read_long(code);
+        sent.push_back({code, BYTES(message.get_body() + header, message.get_body() + message.get_length())});
+        return true;
+    }
+    std::vector<SENT> sent;
+};
+
+// A request's panel code and view record, the message left after them.
+struct READ_REQUEST
+{
+    explicit READ_REQUEST(const SENT &sent)
+    {
+        fill_message(message, sent.body);
+        message.read_unsigned_long(panel);
+        view.read(*get_database(), message);
+    }
+    QVOS_MSG message;
+    uint32_t panel = 0;
+    PSS_SEARCH_VIEW view;
+};
+
+// Reply 2 as the game side writes it.
+struct REPLY
+{
+    uint32_t view_code = panels::shortlist;
+    uint8_t current = 0;
+    std::vector<NATION *> nations;
+    std::vector<CLUB *> clubs;
+    std::vector<PSS_PERSON_SEARCH> searches{PSS_PERSON_SEARCH{0}, PSS_PERSON_SEARCH{1}, PSS_PERSON_SEARCH{2}};
+    PERSON *scout = nullptr;
+    uint8_t kind = 0;
+    int32_t count = 0;
+    PSS_SEARCH_VIEW view;
+    std::vector<PERSON *> rows;
+
+    void write(QVOS_MSG &message) const
+    {
+        const DATABASE &database = *get_database();
+        message.reset();
+        message.write_unsigned_long(view_code);
+        message.write_char(current);
+        database.write_person_reference(nullptr, message, 0);
+        message.write_long(int32_t(nations.size()));
+        for (NATION *nation : nations)
+            DATABASE::write_record_reference_16(nation, message);
+        message.write_long(int32_t(clubs.size()));
+        for (CLUB *club : clubs)
+            DATABASE::write_club_reference(club, message);
+        message.write_long(0);
+        message.write_long(0);
+        message.write_char(uint8_t(searches.size()));
+        for (const PSS_PERSON_SEARCH &search : searches) {
+            if (search.kind == PSS_PERSON_SEARCH::scout_search)
+                search.write_assignment(database, message);
+            else
+                message.write_char(search.kind);
+        }
+        database.write_person_reference(scout, message, 0);
+        message.write_char(kind);
+        message.write_long(count);
+        view.write(database, message);
+        for (PERSON *person : rows) {
+            database.write_person_reference(person, message, 0);
+            message.write_long(1000);
+            message.write_long(0);
+            message.write_char(0);
+            message.write_char(25);
+        }
+        database.write_person_reference(nullptr, message, 0);
+        if (kind == PSS_PERSON_SEARCH::draft) {
+            for (const uint8_t byte : {0, 0, 0, 1})
+                message.write_char(byte);
+            database.write_person_reference(nullptr, message, 0);
+            DATABASE::write_club_reference(nullptr, message);
+        }
+        message.seek(0);
+    }
+};
+
+PERSON *person_at(int32_t index)
+{
+    return dynamic_cast<PERSON *>(get_database()->get_table(table_ids::persons)->get_record(index));
+}
+
+std::string name_of(const PERSON *person)
+{
+    RAW_STRING text("<%person#1>");
+    text.insert_client(1, person, -1);
+    return text_of(text);
+}
+
+std::string text_at(const WIDGET *widget)
+{
+    TYPED_VALUE value;
+    return widget && const_cast<WIDGET *>(widget)->get_property(WIDGET::text_key, value) ? text_of(value.get_string())
+                                                                                         : "(none)";
+}
+
+template <class KIND> KIND *find_of(WIDGET *root)
+{
+    if (auto *found = dynamic_cast<KIND *>(root); found && found->is_shown())
+        return found;
+    auto *container = dynamic_cast<CONTAINER *>(root);
+    for (int32_t i = 0; container && i < container->count_children(); ++i)
+        if (KIND *found = find_of<KIND>(container->get_child(i)))
+            return found;
+    return nullptr;
+}
+
+std::vector<std::string> menu_texts(POPUP_BUTTON *popup)
+{
+    std::vector<std::string> texts;
+    MENU_ITEM_REF source;
+    if (popup)
+        popup->get_menu_source(source);
+    for (int32_t i = 0; source && i < source->count_items(); ++i)
+        if (const MENU_ITEM *item = source->get_item(i); item && !item->is_separator())
+            texts.push_back(text_of(item->get_text()));
+    return texts;
+}
+
+class PersonSearchScreen : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { made = make_tiny_managed_game(world, driver, side, first_club_side); }
+    static void TearDownTestSuite() { end_tiny_managed_game(world, driver); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(made) << driver->get_failure();
+        set_console_server(false);
+        register_toolkit_classes();
+        register_widget_classes();
+        window = std::make_unique<GAME_SCREEN_WINDOW>(true, 1024, 768);
+        ASSERT_NE(window->offscreen.window, nullptr);
+        ASSERT_GE(get_database()->get_table(table_ids::persons)->get_count(), 6);
+    }
+    void TearDown() override { window.reset(); }
+
+    // The screen waits for its first reply before it is shown.
+    WATCHED_SCREEN *open(WATCHED_SCREEN *screen, const REPLY &first = REPLY())
+    {
+        window->settle();
+        SCREEN::get_current_screen()->goto_screen(screen);
+        window->settle(4);
+        if (screen->sent.empty() || screen->sent[0].code != SCREEN_CLASS::requests::data)
+            return nullptr;
+        opening = screen->sent;
+        reply(*screen, first);
+        window->settle(6);
+        return SCREEN::get_current_screen() == screen ? screen : nullptr;
+    }
+    void reply(WATCHED_SCREEN &screen, const REPLY &answer)
+    {
+        QVOS_MSG message;
+        answer.write(message);
+        screen.read_data(SCREEN_CLASS::replies::data, message);
+        window->settle(4);
+    }
+    // A shortlist of five shown from row 0.
+    WATCHED_SCREEN *shortlist_of_five()
+    {
+        REPLY answer;
+        answer.count = 5;
+        for (int32_t i = 1; i <= 5; ++i)
+            answer.rows.push_back(person_at(i));
+        WATCHED_SCREEN *screen = open(new WATCHED_SCREEN(0), answer);
+        if (!screen)
+            return nullptr;
+        reply(*screen, answer);
+        screen->sent.clear();
+        return screen;
+    }
+    void act(WATCHED_SCREEN &screen, uint32_t action, PROPERTY_LIST extra = PROPERTY_LIST())
+    {
+        ACTION_EVENT event(action);
+        event.add_properties(extra);
+        screen.handle_action(action, event);
+        window->settle(4);
+    }
+
+    std::unique_ptr<GAME_SCREEN_WINDOW> window;
+    std::vector<SENT> opening;
+    static std::unique_ptr<TINY_WORLD> world;
+    static std::unique_ptr<HEADLESS_GAME> driver;
+    static bool made;
+    static TEAM *side;
+};
+
+std::unique_ptr<TINY_WORLD> PersonSearchScreen::world;
+std::unique_ptr<HEADLESS_GAME> PersonSearchScreen::driver;
+bool PersonSearchScreen::made = false;
+TEAM *PersonSearchScreen::side = nullptr;
+
+TEST_F(PersonSearchScreen, AssignmentTextsTellTheFirstTargetHeld)
+{
+    const auto first_of = [](int32_t table) {
+        const DATABASE_TABLE *records = get_database()->get_table(table);
+        for (int32_t i = 0; i < records->get_count(); ++i)
+            if (records->get_record(i))
+                return records->get_record(i);
+        return static_cast<DATABASE_RECORD *>(nullptr);
+    };
+    auto *nation = dynamic_cast<NATION *>(first_of(table_ids::nations));
+    CLUB *club = side->get_club();
+    auto *region = dynamic_cast<REGION *>(first_of(table_ids::regions));
+    ASSERT_TRUE(nation && club);
+    const auto expected = [](const char *format, const STRING_CLIENT *record) {
+        RAW_STRING text(format);
+        if (record)
+            text.insert_client(1, record, -1);
+        return text_of(text);
+    };
+    const struct
+    {
+        PSS_PERSON_SEARCH search;
+        std::string text;
+        bool assigned;
+    } cases[] = {
+        {{3, nullptr, nullptr, club, region}, expected("is assigned to <%club#1-short>", club), true},
+        {{3, nullptr, nation, club}, expected("assigned to <%nation#1-short>", nation), true},
+        {{3, nullptr, nullptr, nullptr, region}, region ? expected("is assigned to <%region#1-short>", region)
+                                                        : "is not assigned", region != nullptr},
+        {{3, nullptr, nullptr, nullptr, nullptr, nullptr, 1, 1}, "is scouting for youth players", true},
+        {{3, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 1}, "is scouting your next opposition", true},
+        {{3}, "is not assigned", false},
+    };
+    for (const auto &each : cases) {
+        RAW_STRING text;
+        EXPECT_EQ(SCREEN_CLASS::assignment_text(each.search, text), each.assigned) << each.text;
+        EXPECT_EQ(text_of(text), each.text);
+    }
+}
+
+TEST_F(PersonSearchScreen, OpensUnchosenAndTakesThePanelTheReplyNames)
+{
+    REPLY empty;
+    empty.view_code = panels::draft;
+    empty.kind = 4;
+    WATCHED_SCREEN *screen = open(new WATCHED_SCREEN(0), empty);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(opening.empty());
+    for (const SENT &sent : opening) {
+        EXPECT_EQ(sent.code, SCREEN_CLASS::requests::data);
+        EXPECT_EQ(READ_REQUEST(sent).panel, panels::none);
+    }
+    // Without a list chosen nothing is found.
+    for (const uint32_t code : {panels::none, panels::draft, code_of("zzzz")})
+        EXPECT_EQ(SCREEN_CLASS::list_panel_code(code), 0xFFFFFFFFu);
+    EXPECT_EQ(screen->current_panel(), nullptr);
+    EXPECT_EQ(screen->results_table(), nullptr);
+    EXPECT_EQ(screen->popup(ids::search_menu), nullptr);
+    MENU_ITEM_REF source;
+    EXPECT_FALSE(screen->menu_source(ids::filter_menu, source));
+
+    REPLY answer;
+    answer.view_code = panels::players;
+    answer.current = 1;
+    answer.kind = 1;
+    answer.count = 3;
+    answer.rows = {person_at(1), person_at(2), person_at(3)};
+    reply(*screen, answer);
+    EXPECT_EQ(screen->get_panel(), panels::players);
+    ASSERT_NE(screen->current_panel(), nullptr);
+    EXPECT_TRUE(screen->current_panel()->is_shown());
+    EXPECT_NE(screen->popup(ids::search_menu), nullptr);
+    EXPECT_TRUE(screen->menu_source(ids::filter_menu, source));
+    TABLE *table = screen->results_table();
+    ASSERT_NE(table, nullptr);
+    // Showing the list named asks for it again, as that list.
+    ASSERT_FALSE(screen->sent.empty());
+    EXPECT_EQ(READ_REQUEST(screen->sent.back()).panel, panels::players);
+    reply(*screen, answer);
+    EXPECT_EQ(table->count_data_rows(), 3);
+    EXPECT_EQ(text_at(table->get_cell(0, 1)), name_of(person_at(2)));
+    // The draft comes from the draft news; the scouts' list for a scout.
+    WATCHED_SCREEN draft(SCREEN_CLASS::draft_mode);
+    EXPECT_EQ(draft.get_panel(), panels::draft);
+    WATCHED_SCREEN scout(SCREEN_CLASS::scout_mode, person_at(4));
+    EXPECT_EQ(scout.get_panel(), panels::scouts);
+    EXPECT_EQ(scout.get_view().scout, person_at(4));
+}
+
+TEST_F(PersonSearchScreen, TheRowWindowReachesBackTwentyRowsOrForwardTwenty)
+{
+    WATCHED_SCREEN *screen = shortlist_of_five();
+    ASSERT_NE(screen, nullptr);
+    const auto ask_rows = [&](int32_t from, int32_t to) {
+        EVENT rows(TABLE::get_rows_type, 0);
+        rows.set_value(TABLE::from_row_key, TYPED_VALUE::construct_long(from));
+        rows.set_value(TABLE::to_row_key, TYPED_VALUE::construct_long(to));
+        screen->sent.clear();
+        screen->handle_event(TABLE::get_rows_type, rows);
+        EXPECT_EQ(screen->sent.size(), 1u);
+        if (screen->sent.empty())
+            return std::pair<int32_t, int32_t>(-99, -99);
+        EXPECT_EQ(screen->sent.back().code, SCREEN_CLASS::requests::data);
+        const READ_REQUEST request(screen->sent.back());
+        return std::pair<int32_t, int32_t>(request.view.first_row, request.view.last_row);
+    };
+    EXPECT_EQ(ask_rows(50, 70), std::make_pair(50, 70));
+    EXPECT_EQ(ask_rows(30, 60), std::make_pair(10, 60)) << "before the window and past row 20: back 20";
+    EXPECT_EQ(ask_rows(50, 55), std::make_pair(50, 70)) << "at least 20 rows on";
+    EXPECT_EQ(ask_rows(10, 20), std::make_pair(10, 30));
+}
+
+TEST_F(PersonSearchScreen, AStaleOrOverlongReplyChangesNoRows)
+{
+    WATCHED_SCREEN *screen = shortlist_of_five();
+    ASSERT_NE(screen, nullptr);
+    TABLE *table = screen->results_table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(screen->get_results().size(), 5u);
+
+    // An answer for another window than the one asked for.
+    REPLY stale;
+    stale.count = 2;
+    stale.view.first_row = 40;
+    stale.rows = {person_at(5)};
+    reply(*screen, stale);
+    EXPECT_EQ(screen->get_view().first_row, 0);
+    ASSERT_EQ(screen->get_results().size(), 5u);
+    EXPECT_EQ(screen->get_results()[0]->person, person_at(1));
+
+    // More results than there are persons, or more rows than results.
+    clear_captured_reports();
+    REPLY overlong;
+    overlong.count = get_database()->get_table(table_ids::persons)->get_count() + 1;
+    reply(*screen, overlong);
+    EXPECT_EQ(screen->get_results().size(), 5u);
+    EXPECT_FALSE(get_captured_reports().empty());
+    REPLY too_many;
+    too_many.count = 1;
+    too_many.rows = {person_at(2), person_at(3)};
+    reply(*screen, too_many);
+    ASSERT_EQ(screen->get_results().size(), 1u);
+    EXPECT_EQ(screen->get_results()[0]->person, person_at(2)) << "the row read before the fault stays";
+
+    // A reply cut inside its rows keeps the rows read whole.
+    REPLY whole;
+    whole.count = 3;
+    whole.rows = {person_at(3), person_at(4), person_at(5)};
+    QVOS_MSG message;
+    whole.write(message);
+    BYTES bytes = body_of(message);
+    bytes.resize(bytes.size() - 20);
+    QVOS_MSG cut;
+    fill_message(cut, bytes);
+    screen->read_data(SCREEN_CLASS::replies::data, cut);
+    ASSERT_EQ(screen->get_results().size(), 3u);
+    EXPECT_EQ(screen->get_results()[0]->person, person_at(3));
+    EXPECT_EQ(screen->get_results()[2], nullptr);
+}
+
+TEST_F(PersonSearchScreen, DeletingFromTheShortlistSendsTheChosenPersons)
+{
+    WATCHED_SCREEN *screen = shortlist_of_five();
+    ASSERT_NE(screen, nullptr);
+    TABLE *table = screen->results_table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->count_data_rows(), 5);
+
+    // Nothing chosen: nothing sent.
+    act(*screen, SCREEN_CLASS::actions::delete_selected);
+    EXPECT_TRUE(screen->sent.empty());
+
+    // Everyone: the whole shortlist goes, the rows stay until the refresh.
+    act(*screen, SCREEN_CLASS::actions::select_all);
+    act(*screen, SCREEN_CLASS::actions::delete_selected);
+    ASSERT_EQ(screen->sent.size(), 1u);
+    EXPECT_EQ(screen->sent[0].code, SCREEN_CLASS::requests::remove_from_shortlist);
+    READ_REQUEST all(screen->sent[0]);
+    int32_t count = -5;
+    int32_t index = -5;
+    ASSERT_TRUE(all.message.read_long(count) && all.message.read_long(index));
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(index, -1);
+    EXPECT_TRUE(all.message.at_end());
+    EXPECT_EQ(table->count_data_rows(), 5);
+
+    // Two of five go at once, the later chosen first.
+    act(*screen, SCREEN_CLASS::actions::select_none);
+    screen->sent.clear();
+    table->toggle_row_selection(table->get_row(1), true, true, true);
+    table->toggle_row_selection(table->get_row(3), true, true, true);
+    TYPED_LIST chosen;
+    table->get_selected_rows(chosen);
+    ASSERT_EQ(chosen.get_count(), 2);
+    const int32_t last_chosen = chosen.value_at(1).get_property_list().get_value(code_of("indx")).get_long();
+    act(*screen, SCREEN_CLASS::actions::delete_selected);
+    ASSERT_EQ(screen->sent.size(), 1u);
+    READ_REQUEST two(screen->sent[0]);
+    int32_t first = -5;
+    int32_t second = -5;
+    ASSERT_TRUE(two.message.read_long(count) && two.message.read_long(first) && two.message.read_long(second));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(first, person_at(last_chosen + 1)->get_index());
+    EXPECT_EQ(second, person_at((last_chosen == 1 ? 3 : 1) + 1)->get_index());
+    EXPECT_EQ(table->count_data_rows(), 3);
+    std::vector<std::string> left;
+    for (int32_t row = 0; row < 3; ++row)
+        left.push_back(text_at(table->get_cell(0, row)));
+    EXPECT_EQ(left, (std::vector<std::string>{name_of(person_at(1)), name_of(person_at(3)), name_of(person_at(5))}));
+}
+
+TEST_F(PersonSearchScreen, TheSearchMenuOffersLoadingAndDeletingOnlyInTheShortlist)
+{
+    WATCHED_SCREEN *screen = shortlist_of_five();
+    ASSERT_NE(screen, nullptr);
+    POPUP_BUTTON *menu = screen->popup(ids::search_menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu_texts(menu), (std::vector<std::string>{"Load List...", "Save List...", "Select All", "Select None",
+                                                          "Delete Selected"}));
+    MENU_ITEM_REF source;
+    menu->get_menu_source(source);
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(source->find_item_by_id(SCREEN_CLASS::actions::load, false)->is_enabled());
+    const auto shown = [](WIDGET *widget) { return widget && widget->is_shown(); };
+    EXPECT_FALSE(shown(screen->popup(ids::scouts_menu)));
+    EXPECT_FALSE(shown(screen->popup(ids::assign_menu)));
+
+    // The picture of the shortlist.
+    const char *out = std::getenv("BW4_PNG_OUT");
+    EXPECT_TRUE(write_png(out ? std::filesystem::path(out) : window->offscreen.temp.path / "person_search.png",
+                          *window->offscreen.window));
+
+    // The player search from a panel change: no loading, no deleting.
+    act(*screen, GLOBAL_SCREEN::sub_option_action, [] {
+        PROPERTY_LIST chosen;
+        chosen.set_value(MENU_ITEM::id_key, TYPED_VALUE::construct_unsigned_long(panels::players));
+        return chosen;
+    }());
+    ASSERT_FALSE(screen->sent.empty());
+    EXPECT_EQ(screen->sent.front().code, SCREEN_CLASS::requests::leave_panel);
+    EXPECT_EQ(READ_REQUEST(screen->sent.front()).panel, panels::shortlist);
+    EXPECT_EQ(READ_REQUEST(screen->sent.back()).panel, panels::players);
+    EXPECT_EQ(READ_REQUEST(screen->sent.back()).view.first_row, -1);
+    REPLY players;
+    players.view_code = panels::players;
+    players.kind = 1;
+    players.count = 1;
+    players.view.first_row = 0;
+    players.rows = {person_at(2)};
+    reply(*screen, players);
+    menu = screen->popup(ids::search_menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu_texts(menu), (std::vector<std::string>{"Load List...", "Save List..."}));
+    menu->get_menu_source(source);
+    EXPECT_FALSE(source->find_item_by_id(SCREEN_CLASS::actions::load, false)->is_enabled());
+}
+
+TEST_F(PersonSearchScreen, TheAssignmentQuestionWarnsOnlyForAnUnsavedSearch)
+{
+    WATCHED_SCREEN *screen = open(new WATCHED_SCREEN(0));
+    ASSERT_NE(screen, nullptr);
+    PERSON *scout = person_at(4);
+    CLUB *club = side->get_club();
+    REPLY answer;
+    answer.view_code = panels::scouts;
+    answer.current = 3;
+    answer.kind = 3;
+    answer.scout = scout;
+    answer.clubs = {club};
+    answer.searches.push_back(PSS_PERSON_SEARCH{3, scout});
+    reply(*screen, answer);
+    reply(*screen, answer);
+    ASSERT_EQ(screen->get_panel(), panels::scouts);
+    EXPECT_TRUE(screen->popup(ids::assign_menu) && screen->popup(ids::assign_menu)->is_shown());
+    const std::vector<std::string> assign = menu_texts(screen->popup(ids::assign_menu));
+    EXPECT_EQ(assign, (std::vector<std::string>{"Next Opposition", "Youth Players", "Club", "Nation", "Region",
+                                                "Competition"}));
+
+    const auto question = [&]() {
+        PROPERTY_LIST target;
+        target.set_value(MENU_ITEM::info_1_key, TYPED_VALUE::construct_pointer(static_cast<DATABASE_RECORD *>(club)));
+        act(*screen, code_of("scl?"), target);
+        auto *dialog = find_of<YES_NO_DIALOG>(screen->get_window_root());
+        std::string text = dialog ? text_at(dialog->find_child(code_of("text"))) : "(no dialog)";
+        if (dialog)
+            dialog->close(true);
+        window->settle(4);
+        return text;
+    };
+    RAW_STRING plain("Do you want <%person#1> to scout <%club#1-short>?");
+    plain.insert_client(1, scout, -1);
+    plain.insert_client(1, club, -1);
+    const std::string unsaved = question();
+    EXPECT_EQ(unsaved, text_of(plain) + "\n\nWarning: Current search is not saved and any returned results will be lost.");
+
+    answer.searches.back().saved = 1;
+    reply(*screen, answer);
+    EXPECT_EQ(question(), text_of(plain));
+
+    // Yes: the scout goes to the club alone, the search no longer saved.
+    screen->sent.clear();
+    PROPERTY_LIST target;
+    target.set_value(MENU_ITEM::info_1_key, TYPED_VALUE::construct_pointer(static_cast<DATABASE_RECORD *>(club)));
+    act(*screen, code_of("scl!"), target);
+    ASSERT_FALSE(screen->sent.empty());
+    EXPECT_EQ(screen->sent.front().code, SCREEN_CLASS::requests::assign_scout);
+    READ_REQUEST request(screen->sent.front());
+    uint8_t kind = 0;
+    PSS_PERSON_SEARCH sent;
+    ASSERT_TRUE(request.message.read_char(kind) && sent.read_assignment(*get_database(), request.message));
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(sent.scout, scout);
+    EXPECT_EQ(sent.club, club);
+    EXPECT_TRUE(!sent.nation && !sent.region && !sent.comp && !sent.youth && !sent.next_opposition && !sent.saved);
+
+    // A club not offered is no target.
+    screen->sent.clear();
+    PROPERTY_LIST stranger;
+    stranger.set_value(MENU_ITEM::info_1_key, TYPED_VALUE::construct_pointer(static_cast<DATABASE_RECORD *>(
+                                                  dynamic_cast<CLUB *>(get_database()->get_table(table_ids::clubs)->get_record(
+                                                      club->get_index() == 0 ? 1 : 0)))));
+    act(*screen, code_of("scl!"), stranger);
+    for (const SENT &each : screen->sent)
+        EXPECT_NE(each.code, SCREEN_CLASS::requests::assign_scout);
+}
+
+TEST_F(PersonSearchScreen, TheFilterAsksForItsCriteriaAfterAPanelChangeAndIsNotSwitchedOnUnset)
+{
+    WATCHED_SCREEN *screen = shortlist_of_five();
+    ASSERT_NE(screen, nullptr);
+    act(*screen, SCREEN_CLASS::actions::switch_filter);
+    auto *dialog = find_of<OK_DIALOG>(screen->get_window_root());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(text_at(dialog->find_child(code_of("text"))),
+              "There are no settings specified in the current filter. No players will be filtered.");
+    dialog->close(true);
+    window->settle(4);
+    EXPECT_TRUE(screen->sent.empty());
+
+    // The criteria come from the game side, then the dialog opens with them.
+    act(*screen, SCREEN_CLASS::actions::define_filter);
+    ASSERT_EQ(screen->sent.size(), 1u);
+    EXPECT_EQ(screen->sent[0].code, SCREEN_CLASS::requests::criteria);
+    PERSON_SEARCH_CRITERIA criteria;
+    criteria.age_min = 18;
+    criteria.criteria = search_options::defaults ^ search_options::age_any ^ search_options::age_range;
+    SEARCH_FILTER_CONTEXT context;
+    context.kind = 0;
+    QVOS_MSG message;
+    ASSERT_TRUE(criteria.write(message) && context.write(message));
+    message.seek(0);
+    screen->read_data(SCREEN_CLASS::replies::criteria, message);
+    window->settle(4);
+    EXPECT_TRUE(screen->has_criteria());
+    auto *filters = find_of<SEARCH_FILTERS_DIALOG>(screen->get_window_root());
+    ASSERT_NE(filters, nullptr);
+    filters->close(true);
+    window->settle(4);
+    screen->sent.clear();
+    act(*screen, SCREEN_CLASS::actions::define_filter);
+    EXPECT_TRUE(screen->sent.empty()) << "the criteria are held";
+    if (auto *again = find_of<SEARCH_FILTERS_DIALOG>(screen->get_window_root()))
+        again->close(true);
+    window->settle(4);
+
+    // Switched on and off: the criteria go with their word, then with the default word.
+    act(*screen, SCREEN_CLASS::actions::switch_filter);
+    ASSERT_EQ(screen->sent.size(), 1u);
+    EXPECT_EQ(screen->get_active_filter(), criteria.criteria);
+    reply(*screen, [] {
+        REPLY answer;
+        answer.count = 0;
+        return answer;
+    }());
+    screen->sent.clear();
+    act(*screen, SCREEN_CLASS::actions::switch_filter);
+    ASSERT_EQ(screen->sent.size(), 1u);
+    EXPECT_EQ(screen->sent[0].code, SCREEN_CLASS::requests::new_criteria);
+    READ_REQUEST off(screen->sent[0]);
+    PERSON_SEARCH_CRITERIA sent;
+    ASSERT_TRUE(sent.read(off.message));
+    EXPECT_EQ(sent.criteria, search_options::defaults);
+    EXPECT_EQ(screen->get_active_filter(), search_options::defaults);
+    EXPECT_EQ(screen->get_criteria().criteria, criteria.criteria) << "switching on again restores them";
+
+    // Another panel drops the criteria: defining asks again.
+    PROPERTY_LIST chosen;
+    chosen.set_value(MENU_ITEM::id_key, TYPED_VALUE::construct_unsigned_long(panels::staff));
+    act(*screen, GLOBAL_SCREEN::sub_option_action, chosen);
+    EXPECT_FALSE(screen->has_criteria());
+    screen->sent.clear();
+    act(*screen, SCREEN_CLASS::actions::define_filter);
+    ASSERT_EQ(screen->sent.size(), 1u);
+    EXPECT_EQ(screen->sent[0].code, SCREEN_CLASS::requests::criteria);
+}
+
+TEST_F(PersonSearchScreen, PlayerSearchActionOpensTheScreenUnchosen)
+{
+    WATCHED_SCREEN *from = open(new WATCHED_SCREEN(0));
+    ASSERT_NE(from, nullptr);
+    ACTION_EVENT event(code_of("PLSE"));
+    EXPECT_TRUE(from->handle_action(code_of("PLSE"), event));
+    window->settle(4);
+    ASSERT_NE(from->get_client(), nullptr);
+    auto *screen = dynamic_cast<PERSON_SEARCH_SCREEN *>(from->get_client()->get_pending());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->get_panel(), panels::none);
+    EXPECT_EQ(screen->get_screen_id(), 36u);
+}
+
+} // namespace
