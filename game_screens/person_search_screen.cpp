@@ -49,14 +49,14 @@ constexpr uint32_t list_panels[] = {PERSON_SEARCH_SCREEN::panels::shortlist, PER
                                     PERSON_SEARCH_SCREEN::panels::staff, PERSON_SEARCH_SCREEN::panels::scouts};
 
 // The column flags in the order the rows test them.
-constexpr uint32_t general_flag = 0x1;
-constexpr uint32_t contract_flag = 0x40;
-constexpr uint32_t stats_flag = 0x2;
-constexpr uint32_t more_stats_flag = 0x4;
-constexpr uint32_t attributes_flag = 0x8;
-constexpr uint32_t report_flag = 0x2000;
-constexpr uint32_t other_flag = 0x20;
-constexpr uint32_t filtered_flag = 0x1000;
+constexpr uint32_t general_flag = person_search_codes::columns_general;
+constexpr uint32_t contract_flag = person_search_codes::columns_contract;
+constexpr uint32_t stats_flag = person_search_codes::columns_stats;
+constexpr uint32_t more_stats_flag = person_search_codes::columns_more_stats;
+constexpr uint32_t attributes_flag = person_search_codes::columns_attributes;
+constexpr uint32_t report_flag = person_search_codes::columns_scout_report;
+constexpr uint32_t other_flag = person_search_codes::columns_other;
+constexpr uint32_t filtered_flag = person_search_codes::columns_filtered;
 
 RAW_STRING translated(const char *text)
 {
@@ -136,38 +136,43 @@ RECORD *offered_record(EVENT &event, const std::vector<RECORD *> &offered)
 
 } // namespace
 
-bool PSS_SEARCH_VIEW::write(const DATABASE &database, DATA_STREAM &stream) const
+PSS_SCOUT_ASSIGNMENT PSS_PERSON_SEARCH::get_assignment() const
 {
-    return database.write_person_reference(scout, stream, 0) && stream.write_long(first_row) &&
-           stream.write_long(last_row) && stream.write_unsigned_long(column_flags) &&
-           stream.write_unsigned_long(sort_key) && stream.write_char(descending) && stream.write_char(recompute) &&
-           stream.write_char(attribute_index) && stream.write_char(statistic_index) &&
-           stream.write_long(stored_first_row);
+    PSS_SCOUT_ASSIGNMENT assignment;
+    assignment.scout = scout;
+    assignment.nation = nation;
+    assignment.club = club;
+    assignment.region = region;
+    assignment.competition = comp;
+    assignment.youth = youth;
+    assignment.next_opposition = next_opposition;
+    assignment.saved = saved;
+    return assignment;
 }
 
-bool PSS_SEARCH_VIEW::read(DATABASE &database, DATA_STREAM &stream)
+void PSS_PERSON_SEARCH::set_assignment(const PSS_SCOUT_ASSIGNMENT &assignment)
 {
-    return database.read_person_reference(scout, stream) && stream.read_long(first_row) &&
-           stream.read_long(last_row) && stream.read_unsigned_long(column_flags) &&
-           stream.read_unsigned_long(sort_key) && stream.read_char(descending) && stream.read_char(recompute) &&
-           stream.read_char(attribute_index) && stream.read_char(statistic_index) &&
-           stream.read_long(stored_first_row);
+    scout = assignment.scout;
+    nation = assignment.nation;
+    club = assignment.club;
+    region = assignment.region;
+    comp = assignment.competition;
+    youth = assignment.youth;
+    next_opposition = assignment.next_opposition;
+    saved = assignment.saved;
 }
 
 bool PSS_PERSON_SEARCH::write_assignment(const DATABASE &database, DATA_STREAM &stream) const
 {
-    return stream.write_char(kind) && database.write_person_reference(scout, stream, 0) &&
-           DATABASE::write_record_reference_16(nation, stream) && DATABASE::write_club_reference(club, stream) &&
-           DATABASE::write_record_reference_16(region, stream) && database.write_comp_reference(comp, stream) &&
-           stream.write_char(youth) && stream.write_char(next_opposition) && stream.write_char(saved);
+    return stream.write_char(kind) && get_assignment().write(stream, database);
 }
 
 bool PSS_PERSON_SEARCH::read_assignment(DATABASE &database, DATA_STREAM &stream)
 {
-    return database.read_person_reference(scout, stream) && database.read_nation_reference(nation, stream) &&
-           database.read_club_reference(club, stream) && database.read_region_reference(region, stream) &&
-           database.read_comp_reference(comp, stream) && stream.read_char(youth) &&
-           stream.read_char(next_opposition) && stream.read_char(saved);
+    PSS_SCOUT_ASSIGNMENT assignment;
+    const bool read = assignment.read(stream, database);
+    set_assignment(assignment);
+    return read;
 }
 
 bool PSS_SCOUTED_PERSON::read_after_person(DATABASE &database, DATA_STREAM &stream, uint32_t column_flags,
@@ -267,8 +272,8 @@ PERSON_SEARCH_SCREEN::PERSON_SEARCH_SCREEN(MESSAGE &arguments) : XML_BASED_SCREE
         return;
     if (is_panel_code(read_panel) || read_panel == panels::none)
         panel = read_panel;
-    PSS_SEARCH_VIEW read_view;
-    if (!read_view.read(*database, arguments))
+    PSS_VIEW_RECORD read_view;
+    if (!read_view.read(arguments, *database))
         return;
     view = read_view;
     int64_t read_word = 0;
@@ -298,7 +303,7 @@ void PERSON_SEARCH_SCREEN::write_request(MESSAGE &message)
 {
     keep_top_row();
     DATABASE *database = get_database();
-    if (!database || !message.write_unsigned_long(panel) || !view.write(*database, message) ||
+    if (!database || !message.write_unsigned_long(panel) || !view.write(message, *database) ||
         !message.write_int64(int64_t(active_filter)))
         return;
     if (active_filter != search_options::defaults && criteria.write(message))
@@ -334,7 +339,7 @@ bool PERSON_SEARCH_SCREEN::send_view_request(int32_t code)
     DATABASE *database = get_database();
     QVOS_MSG message;
     return database && begin_message(message, code) && message.write_unsigned_long(panel) &&
-           view.write(*database, message) && send_message(message, process_ids::screen_server);
+           view.write(message, *database) && send_message(message, process_ids::screen_server);
 }
 
 void PERSON_SEARCH_SCREEN::request_refresh()
@@ -347,7 +352,7 @@ bool PERSON_SEARCH_SCREEN::send_criteria(const PERSON_SEARCH_CRITERIA &sent)
     DATABASE *database = get_database();
     QVOS_MSG message;
     return database && begin_message(message, requests::new_criteria) && message.write_unsigned_long(panel) &&
-           view.write(*database, message) && sent.write(message) && send_message(message, process_ids::screen_server);
+           view.write(message, *database) && sent.write(message) && send_message(message, process_ids::screen_server);
 }
 
 void PERSON_SEARCH_SCREEN::read_data(int32_t code, MESSAGE &message)
@@ -437,8 +442,8 @@ bool PERSON_SEARCH_SCREEN::read_searches_reply(DATABASE &database, MESSAGE &mess
         !read_count(message, table_size(database, table_ids::persons), count))
         return false;
     result_count = count;
-    PSS_SEARCH_VIEW answered;
-    if (!answered.read(database, message))
+    PSS_VIEW_RECORD answered;
+    if (!answered.read(message, database))
         return false;
     // An answer for another window than the one last asked for is stale.
     if (view.first_row != -1 && view.first_row != answered.first_row)
@@ -1039,7 +1044,7 @@ void PERSON_SEARCH_SCREEN::send_assignment(const PSS_PERSON_SEARCH &search)
     DATABASE *database = get_database();
     QVOS_MSG message;
     if (database && begin_message(message, requests::assign_scout) && message.write_unsigned_long(panel) &&
-        view.write(*database, message) && search.write_assignment(*database, message))
+        view.write(message, *database) && search.write_assignment(*database, message))
         send_message(message, process_ids::screen_server);
 }
 
@@ -1084,7 +1089,7 @@ void PERSON_SEARCH_SCREEN::send_removal(const std::vector<int32_t> &indices)
     DATABASE *database = get_database();
     QVOS_MSG message;
     if (!database || !begin_message(message, requests::remove_from_shortlist) ||
-        !message.write_unsigned_long(panel) || !view.write(*database, message) ||
+        !message.write_unsigned_long(panel) || !view.write(message, *database) ||
         !message.write_long(everyone ? 0 : int32_t(indices.size())))
         return;
     for (const int32_t index : indices)

@@ -12,6 +12,7 @@
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
 #include "game_panels/dialogs/search_filters_dialog.h"
+#include "game_screens/person_search_protocol.h"
 #include "game_screens/xml_based_screen.h"
 #include "widgets/menu_item.h"
 #include "widgets/widget_watch.h"
@@ -33,26 +34,6 @@ class REGION;
 class TABLE;
 class TEAM_BASE;
 
-// What the screen asks of the game side and keeps of its answer: the scout of a scout
-// search, the window of rows wanted, the view settings and the top row the table showed.
-struct PSS_SEARCH_VIEW
-{
-    PERSON *scout = nullptr;
-    int32_t first_row = 0;
-    int32_t last_row = 100;
-    uint32_t column_flags = 0;
-    uint32_t sort_key = 0;
-    uint8_t descending = 0;
-    uint8_t recompute = 0;
-    uint8_t attribute_index = 255;
-    uint8_t statistic_index = 255;
-    int32_t stored_first_row = -1;
-
-    bool write(const DATABASE &database, DATA_STREAM &stream) const;
-    // False at the first field that does not read; the fields read stay.
-    bool read(DATABASE &database, DATA_STREAM &stream);
-};
-
 // One of the manager's searches; the scout and his assignment only for a scout search.
 struct PSS_PERSON_SEARCH
 {
@@ -72,10 +53,12 @@ struct PSS_PERSON_SEARCH
     uint8_t next_opposition = 0;
     uint8_t saved = 0;
 
-    // The assignment record whole: the kind, then the rest.
+    // The assignment record whole: the kind, then the rest as both sides write it.
     bool write_assignment(const DATABASE &database, DATA_STREAM &stream) const;
     // The rest after the kind byte.
     bool read_assignment(DATABASE &database, DATA_STREAM &stream);
+    PSS_SCOUT_ASSIGNMENT get_assignment() const;
+    void set_assignment(const PSS_SCOUT_ASSIGNMENT &assignment);
 };
 
 // One result row: what every row carries, then the tail of the column view it was sent in.
@@ -130,18 +113,18 @@ struct PSS_DRAFT_CLUB_CHOICE
 class PERSON_SEARCH_SCREEN : public XML_BASED_SCREEN
 {
 public:
-    static constexpr uint32_t screen_id = 36;
+    static constexpr uint32_t screen_id = person_search_codes::screen_id;
     static constexpr int32_t draft_mode = 4;
     static constexpr int32_t scout_mode = 3;
 
     struct panels
     {
-        static constexpr uint32_t none = 0x7073696Eu;      // 'psin'
-        static constexpr uint32_t shortlist = 0x70737368u; // 'pssh'
-        static constexpr uint32_t players = 0x7073706Cu;   // 'pspl'
-        static constexpr uint32_t staff = 0x70737374u;     // 'psst'
-        static constexpr uint32_t scouts = 0x70737363u;    // 'pssc'
-        static constexpr uint32_t draft = 0x70736472u;     // 'psdr'
+        static constexpr uint32_t none = person_search_codes::view_initial;
+        static constexpr uint32_t shortlist = person_search_codes::view_shortlist;
+        static constexpr uint32_t players = person_search_codes::view_player_search;
+        static constexpr uint32_t staff = person_search_codes::view_staff_search;
+        static constexpr uint32_t scouts = person_search_codes::view_scout_search;
+        static constexpr uint32_t draft = person_search_codes::view_draft;
     };
     struct ids
     {
@@ -159,23 +142,23 @@ public:
     };
     struct requests
     {
-        static constexpr int32_t data = 1;
-        static constexpr int32_t criteria = 3;
-        static constexpr int32_t new_criteria = 5;
-        static constexpr int32_t next_pick = 7;
-        static constexpr int32_t picks_to_human = 9;
-        static constexpr int32_t automatic_pick = 10;
-        static constexpr int32_t assign_scout = 11;
-        static constexpr int32_t remove_from_shortlist = 13;
-        static constexpr int32_t load_list = 14;
-        static constexpr int32_t save_list = 15;
-        static constexpr int32_t leave_panel = 17;
+        static constexpr int32_t data = person_search_codes::data_request;
+        static constexpr int32_t criteria = person_search_codes::criteria_request;
+        static constexpr int32_t new_criteria = person_search_codes::new_criteria_request;
+        static constexpr int32_t next_pick = person_search_codes::draft_next_pick;
+        static constexpr int32_t picks_to_human = person_search_codes::draft_to_human;
+        static constexpr int32_t automatic_pick = person_search_codes::draft_automatic_pick;
+        static constexpr int32_t assign_scout = person_search_codes::assign_scout_request;
+        static constexpr int32_t remove_from_shortlist = person_search_codes::remove_from_shortlist;
+        static constexpr int32_t load_list = person_search_codes::load_list_request;
+        static constexpr int32_t save_list = person_search_codes::save_list_request;
+        static constexpr int32_t leave_panel = person_search_codes::store_view_request;
     };
     struct replies
     {
-        static constexpr int32_t data = 2;
-        static constexpr int32_t criteria = 4;
-        static constexpr int32_t list = 16;
+        static constexpr int32_t data = person_search_codes::data_reply;
+        static constexpr int32_t criteria = person_search_codes::criteria_reply;
+        static constexpr int32_t list = person_search_codes::list_reply;
     };
     struct actions
     {
@@ -235,7 +218,7 @@ public:
     uint8_t get_current_kind() const { return current_kind; }
     PERSON *get_current_scout() const { return current_scout; }
     PERSON *get_assistant() const { return assistant; }
-    const PSS_SEARCH_VIEW &get_view() const { return view; }
+    const PSS_VIEW_RECORD &get_view() const { return view; }
     const std::vector<std::unique_ptr<PSS_PERSON_SEARCH>> &get_searches() const { return searches; }
     const std::vector<std::unique_ptr<PSS_SCOUTED_PERSON>> &get_results() const { return results; }
     const std::vector<std::unique_ptr<PSS_DRAFT_CLUB_CHOICE>> &get_picks() const { return picks; }
@@ -289,7 +272,7 @@ protected:
     uint8_t current_kind = 0;
     PERSON *current_scout = nullptr;
     PERSON *assistant = nullptr;
-    PSS_SEARCH_VIEW view;
+    PSS_VIEW_RECORD view;
     std::vector<std::unique_ptr<PSS_PERSON_SEARCH>> searches;
     std::vector<std::unique_ptr<PSS_SCOUTED_PERSON>> results;
     PERSON_SEARCH_CRITERIA criteria;

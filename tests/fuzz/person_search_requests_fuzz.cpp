@@ -2,13 +2,15 @@
 // input is a run of requests, each a selector byte, a length byte and that many bytes of
 // body (fewer at the input's end): the selector's low four bits choose the code (1, 3, 5,
 // 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, and two the screen does not know), bit 4 sends it
-// from a window the game never saw. Every input starts from the same small game: the local
+// from a window the game never saw. With bit 5 the body goes to the screen instead, as the
+// reply the low two bits choose (2, 4, 16) or, for 3, as its history record. Every input starts from the same small game: the local
 // window with the club's human manager, his five searches and a draft in which another
 // club picks first.
 //
 // Beyond not crashing: the manager never holds more than one person search session, its
 // current search is one of its copies, its shortlist copy names nobody twice, and an
-// automatic pick is made only while the manager's own club is due.
+// automatic pick is made only while the manager's own club is due; the screen holds no
+// more results than there are persons and no more offered records than their tables.
 #include "fuzz_requests.h"
 #include "fuzz_support.h"
 #include "person_search_world.h"
@@ -23,6 +25,7 @@
 #include "game/game.h"
 #include "game/screen_factory.h"
 #include "game_screens/person_search_protocol.h"
+#include "game_screens/person_search_screen.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/person_search_edit_session.h"
@@ -65,6 +68,40 @@ void check_session(const HUMAN_NON_PLAYER &human)
                         "the shortlist copy names nobody twice");
 }
 
+// The screen reading its replies; what it would send goes nowhere.
+class FUZZ_SCREEN : public PERSON_SEARCH_SCREEN
+{
+public:
+    using PERSON_SEARCH_SCREEN::PERSON_SEARCH_SCREEN;
+    bool send_message(MESSAGE &, uint8_t) override { return true; }
+};
+
+void read_as_screen(DATABASE &database, QVOS_MSG &message, uint8_t selector)
+{
+    constexpr int32_t replies[] = {data_reply, criteria_reply, list_reply};
+    const auto size_of = [&](int32_t table) { return size_t(database.get_table(table)->get_count()); };
+    if ((selector & 3) == 3) {
+        FUZZ_SCREEN restored(static_cast<MESSAGE &>(message));
+        fuzz::check(restored.get_panel() == view_initial ||
+                        PERSON_SEARCH_SCREEN::list_panel_code(restored.get_panel()) != 0xFFFFFFFFu ||
+                        restored.get_panel() == view_draft,
+                    "a restored panel is one of the screen's");
+        return;
+    }
+    FUZZ_SCREEN screen(0);
+    screen.read_data(replies[selector & 3], message);
+    fuzz::check(screen.get_result_count() >= 0 && size_t(screen.get_result_count()) <= size_of(table_ids::persons),
+                "the results are at most the persons");
+    fuzz::check(screen.get_results().size() <= size_t(screen.get_result_count()) || screen.get_results().empty(),
+                "the result list is sized to the count");
+    fuzz::check(screen.get_nations().size() <= size_of(table_ids::nations) &&
+                    screen.get_clubs().size() <= size_of(table_ids::clubs) &&
+                    screen.get_comps().size() <= size_of(table_ids::competitions) &&
+                    screen.get_regions().size() <= size_of(table_ids::regions),
+                "the offered lists are at most their tables");
+    fuzz::check(screen.get_filtered_attributes()[9] == 255, "the filtered list keeps its end marker");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -98,6 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (fuzz::REQUEST next; requests.next(next);) {
             QVOS_MSG message;
             next.append_to(message);
+            if (next.selector & 0x20) {
+                message.seek(0);
+                read_as_screen(database, message, next.selector);
+                continue;
+            }
             SELECT_SCREEN_INFO request = window;
             request.client_key = (next.selector & 0x10) ? 9 : 1;
             request.request_code = codes[next.selector & 15];

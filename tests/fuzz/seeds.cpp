@@ -5054,7 +5054,8 @@ SEEDS training_manager_file_seeds()
 // ---- person_search_requests: a run of the person search screen's requests, each a
 // selector byte (low four bits the code: 1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17,
 // then two unknown; bit 4 an unknown window), a length byte and the body: a view code and
-// record, then the request's own fields.
+// record, then the request's own fields. Bit 5: the body is a reply to the screen (low
+// two bits 2, 4, 16) or its history record (3).
 
 SEEDS person_search_requests_seeds()
 {
@@ -5120,6 +5121,56 @@ SEEDS person_search_requests_seeds()
     view(save, view_shortlist, -1, 0, 40, 0, 0);
     save.write_char(0);
     const QVOS_MSG empty;
+    // The replies: the searches with a scout's and two rows, the criteria, a saved list,
+    // and the screen's history record.
+    QVOS_MSG searches;
+    searches.write_unsigned_long(view_shortlist);
+    searches.write_char(0);
+    searches.write_long(-1);
+    searches.write_char(0);
+    searches.write_long(1);
+    searches.write_short(0);
+    for (const int32_t none : {0, 0, 0})
+        searches.write_long(none);
+    searches.write_char(2);
+    searches.write_char(0);
+    searches.write_char(3);
+    searches.write_long(1);
+    searches.write_char(0);
+    searches.write_short(-1);
+    searches.write_long(-1);
+    searches.write_short(-1);
+    DATABASE::write_comp_reference(nullptr, searches, true);
+    for (const uint8_t flag : {0, 0, 0})
+        searches.write_char(flag);
+    searches.write_long(-1);
+    searches.write_char(0);
+    searches.write_char(0);
+    searches.write_long(2);
+    QVOS_MSG record;
+    view(record, 0, -1, 0, 40, 0, 0);
+    searches.write_bytes(record.get_body() + 4, record.get_length() - 4);
+    for (const int32_t person : {2, 3}) {
+        searches.write_long(person);
+        searches.write_char(0);
+        searches.write_long(1000);
+        searches.write_long(0);
+        searches.write_char(2);
+        searches.write_char(24);
+    }
+    searches.write_long(-1);
+    searches.write_char(0);
+    QVOS_MSG filter;
+    PERSON_SEARCH_CRITERIA().write(filter);
+    filter.write_short(-1);
+    filter.write_char(0);
+    filter.write_long(-1);
+    QVOS_MSG list;
+    list.write_long(1);
+    list.write_long(5);
+    QVOS_MSG history;
+    view(history, view_shortlist, -1, 0, 40, 0, 0);
+    history.write_int64(int64_t(search_options::defaults));
     // Selectors by code: 0 data, 1 criteria, 2 new criteria, 3 plain data, 4 next pick,
     // 5 pass, 6 picks to a human, 7 automatic, 8 assignment, 9 commit, 10 removal,
     // 11 loaded list, 12 saved list, 13 stored view.
@@ -5130,6 +5181,7 @@ SEEDS person_search_requests_seeds()
             request(0, scouting) + request(10, remove) + request(11, load) + request(10, clear),
         request(0, general) + request(7, general) + request(4, general) + request(7, general) +
             request(6, general) + request(5, empty) + request(0, general) + request(0x10, opening) + request(14, empty),
+        request(0x20, searches) + request(0x21, filter) + request(0x22, list) + request(0x23, history),
     };
 }
 

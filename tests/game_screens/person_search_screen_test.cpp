@@ -88,11 +88,11 @@ struct READ_REQUEST
     {
         fill_message(message, sent.body);
         message.read_unsigned_long(panel);
-        view.read(*get_database(), message);
+        view.read(message, *get_database());
     }
     QVOS_MSG message;
     uint32_t panel = 0;
-    PSS_SEARCH_VIEW view;
+    PSS_VIEW_RECORD view;
 };
 
 // Reply 2 as the game side writes it.
@@ -106,7 +106,7 @@ struct REPLY
     PERSON *scout = nullptr;
     uint8_t kind = 0;
     int32_t count = 0;
-    PSS_SEARCH_VIEW view;
+    PSS_VIEW_RECORD view;
     std::vector<PERSON *> rows;
 
     void write(QVOS_MSG &message) const
@@ -134,7 +134,7 @@ struct REPLY
         database.write_person_reference(scout, message, 0);
         message.write_char(kind);
         message.write_long(count);
-        view.write(database, message);
+        view.write(message, database);
         for (PERSON *person : rows) {
             database.write_person_reference(person, message, 0);
             message.write_long(1000);
@@ -663,18 +663,23 @@ TEST_F(PersonSearchScreen, TheFilterAsksForItsCriteriaAfterAPanelChangeAndIsNotS
     EXPECT_EQ(screen->sent[0].code, SCREEN_CLASS::requests::criteria);
 }
 
-TEST_F(PersonSearchScreen, PlayerSearchActionOpensTheScreenUnchosen)
+TEST_F(PersonSearchScreen, PlayerSearchActionAsksTheGameWhichListToShow)
 {
     WATCHED_SCREEN *from = open(new WATCHED_SCREEN(0));
     ASSERT_NE(from, nullptr);
     ACTION_EVENT event(code_of("PLSE"));
     EXPECT_TRUE(from->handle_action(code_of("PLSE"), event));
-    window->settle(4);
-    ASSERT_NE(from->get_client(), nullptr);
-    auto *screen = dynamic_cast<PERSON_SEARCH_SCREEN *>(from->get_client()->get_pending());
+    window->settle(12);
+    // The game's own handler answers: the screen shows the list it names.
+    auto *screen = dynamic_cast<PERSON_SEARCH_SCREEN *>(SCREEN::get_current_screen());
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->get_panel(), panels::none);
-    EXPECT_EQ(screen->get_screen_id(), 36u);
+    EXPECT_TRUE(screen->is_data_received());
+    EXPECT_NE(screen->get_panel(), panels::none);
+    EXPECT_NE(SCREEN_CLASS::list_panel_code(screen->get_panel()), 0xFFFFFFFFu);
+    ASSERT_NE(screen->current_panel(), nullptr);
+    EXPECT_TRUE(screen->current_panel()->is_shown());
+    EXPECT_GE(screen->get_searches().size(), 3u);
+    EXPECT_NE(screen->results_table(), nullptr);
 }
 
 } // namespace
