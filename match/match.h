@@ -547,6 +547,8 @@ public:
     int32_t keeper_beaten_tick = -1;
     int32_t weather_strain_risk = 0;
     MATCH_PLAYER *ball_fetcher = nullptr;
+    // A side that needed goals took the ball back to the centre at once after scoring.
+    uint8_t quick_restart = 0;
     MATCH_PLAYER *card_offender = nullptr;
     // The restart: every player in place, the taker at the ball, the ticks before which
     // nobody may leave or come on, the cards waiting in each queue and the last tick the

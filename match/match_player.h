@@ -879,6 +879,8 @@ public:
     int32_t form_figures[2] = {0, 0};
     int32_t steadiness[2] = {10, 10};
     int16_t spirit = 0;
+    // A reaction of his waits to be shown; a period's end drops it.
+    uint8_t reaction_pending = 0;
     int32_t quick_resolve = 20;
     int32_t quick_fitness = 10;
     // His share of his side's strengths this minute: defence against chance kinds 1-5,

@@ -119,7 +119,19 @@ public:
     void clear_player_states();
     // Every player on the pitch onto his plot at the current tick.
     void refresh_players();
-    void place_for_kick_off() {}
+    // Every squad player at once on his kick-off spot facing the goal he attacks, the spot
+    // his tactical home, the substitutes by the touchline; on the side that kicks off the
+    // two best takers at the centre spot, the best becoming the match's taker.
+    void place_for_kick_off();
+    // Where a player whose tactical point is (tx, ty) stands for a kick-off, his jitter
+    // (each -30 to 29) drawn: the side that kicks off comes up to the halfway line, the
+    // other stays 20 short of it, and nobody but a central attacker of the side kicking
+    // off stands within 100 of the centre spot, which moves him to a fixed place.
+    static void get_kick_off_spot(int32_t tx, int32_t ty, uint16_t position_code, bool low_end, bool kicks_off,
+                                  int32_t centre_x, int32_t centre_y, int32_t jitter_x, int32_t jitter_y,
+                                  int32_t &at_x, int32_t &at_y);
+    // How the side that kicks off ranks a player to take it, by his whole position code.
+    static int32_t get_kick_off_taker_score(uint16_t position_code);
 
     int8_t carried_goals = 0;
     // The signed byte the fixture keeps beside the side's team; a level tie may be
@@ -217,13 +229,18 @@ public:
     void react_to_decision(const MATCH_PLAYER *offender);
     // The side's team rating in its statistics from its match rating, once after the match.
     void update_team_rating(int32_t match_rating);
-    // The side's moves between periods; the movement of a match played in full is not
-    // plotted yet, so they move nobody.
-    void send_to_kick_off() {}
-    void walk_off() {}
-    // The scorers' and the shoot-out winners' celebrations; a celebration of a match
-    // played in full is not plotted yet, so the kick-off after it may come at once.
-    void celebrate_goal() {}
+    // Every player on the pitch runs to his kick-off spot; the match's ball fetcher brings
+    // the ball along first.
+    void send_to_kick_off();
+    // At a period's end every player on the pitch walks off over the touchline at
+    // halfway; the match waits for the last of them.
+    void walk_off();
+    // The scoring side after a goal that stands: the scorer runs off to celebrate, at a
+    // corner or, when the goal hardly matters, towards the centre, and the team-mates who
+    // care enough join him; a side that needs goals fetches the ball at once instead.
+    void celebrate_goal();
+    // The whole side, substitutes too, celebrates around the figure (the golden-goal
+    // scorer or the shoot-out's last man), or around the ball without one.
     void celebrate_victory(MATCH_PERSON *centre);
     // The side's taker of a restart of the kind: its player nearest the spot while no
     // takers are named.
@@ -273,6 +290,20 @@ private:
     MATCH_PLAYER *choose_shoot_out_taker();
     // roll(n): 0 to n - 1 from the match's generator, 0 for n of 0 or less; always one draw.
     int32_t roll(int32_t n) const;
+
+    // The kick-off's two best takers so far, in squad order on equal scores.
+    struct KICK_OFF_TAKERS
+    {
+        MATCH_PLAYER *best = nullptr;
+        MATCH_PLAYER *second = nullptr;
+        int32_t best_score = -1;
+        int32_t second_score = -1;
+    };
+    // A player's kick-off spot with its draws, his action and, on the side kicking off,
+    // his place among the takers; a goalkeeper becomes the match's keeper of the side.
+    void take_kick_off_spot(MATCH_PLAYER &player, KICK_OFF_TAKERS &takers, int32_t &at_x, int32_t &at_y);
+    // A corner of the end the figure attacks to celebrate at.
+    void draw_corner_spot(const MATCH_PERSON &figure, int32_t &at_x, int32_t &at_y) const;
 
     bool create_persons();
     void take_kit(const TEAM_BASE &team_record);

@@ -205,12 +205,6 @@ void MATCH_TEAM::update_team_rating(int32_t match_rating)
         team_stats->team_rating = static_cast<int16_t>(std::clamp<int64_t>(l, 1, 10000));
 }
 
-void MATCH_TEAM::celebrate_victory(MATCH_PERSON *centre)
-{
-    if (match)
-        match->break_end_tick = match->now + 1;
-}
-
 MATCH_PLAYER *MATCH_TEAM::choose_set_piece_taker(int32_t kind)
 {
     return match ? find_player_nearest_to(match->restart_x, match->restart_y, 0) : nullptr;

@@ -340,6 +340,13 @@ TEST_F(MatchSetUp, KickOffLaysOutTheZonesAndPlacesTheOfficialsAndTheBearers)
         EXPECT_EQ(ball->entries[0].height, 0);
     }
 
+    // The sides' kick-off places give each linesman the rearmost player to stand level with.
+    const MATCH_PLAYER *rearmost[2] = {match.get_side_defending_low_end()->deepest_player,
+                                       match.get_side_defending_high_end()->deepest_player};
+    ASSERT_NE(rearmost[0], nullptr);
+    ASSERT_NE(rearmost[1], nullptr);
+    EXPECT_LT(rearmost[0]->y, 550);
+    EXPECT_GT(rearmost[1]->y, 550);
     const struct
     {
         const MATCH_PERSON *figure;
@@ -348,9 +355,8 @@ TEST_F(MatchSetUp, KickOffLaysOutTheZonesAndPlacesTheOfficialsAndTheBearers)
         int16_t facing;
     } figures[] = {
         {match.referee, 1, 255, 550, 90},
-        // Neither side has a rearmost player before it takes its kick-off places.
-        {match.linesmen[0], 2, -20, 550, 90},
-        {match.linesmen[1], 2, 760, 550, 270},
+        {match.linesmen[0], 2, -20, rearmost[0]->y, 90},
+        {match.linesmen[1], 2, 760, rearmost[1]->y, 270},
         {match.stretcher_bearers[0], 5, -40, 1060, 90},
         {match.stretcher_bearers[1], 5, -40, 1100, 90},
     };
