@@ -471,7 +471,10 @@ void NEWS_SCREEN::rebuild_responses()
     auto *responses = widget<CONTAINER>(responses_id);
     if (!item || !responses)
         return;
-    responses->clear_children(true);
+    // The button pressed may be among them, still handling its click: they go at the
+    // screen's next update.
+    for (int32_t i = responses->count_children() - 1; i >= 0; --i)
+        responses->remove_child(i, true);
     item->add_action_buttons(*responses);
     responses->show();
     responses->request_layout();
