@@ -56,6 +56,25 @@ struct ON_BALL_VALUES
     int32_t run_y = 0;
     uint8_t beating = 0;
     int32_t saved_run_score = 0;
+    // The run he is on is kept: the decision is made.
+    uint8_t run_kept = 0;
+    // The rest of the frame: what the ball came as, the goal and keeper seen from the
+    // ball, the other scores, and the goalkeeper's holding time.
+    uint8_t overhead = 0;
+    uint8_t penalty = 0;
+    uint8_t keeper_off_line = 0;
+    int32_t goal_angle = 0;
+    int32_t keeper_angle = 0;
+    // The distance to the keeper the shot weighs, 10000 while no shot was weighed.
+    int32_t keeper_distance = 10000;
+    int32_t shot_kind = 0;
+    uint8_t shot_considered = 0;
+    int32_t shot_score = 0;
+    int32_t pass_score = 0;
+    int32_t hold_up_score = -100;
+    int32_t turn_score = -100;
+    uint8_t keeper_holding = 0;
+    uint8_t keeper_waiting = 0;
 };
 
 // One decision of a player: where to, how fast, with what action.
@@ -214,7 +233,7 @@ public:
     bool decide_violent_conduct();
     // The routines think hands the decision to; until each is worked out the decision
     // stays as it stands.
-    void decide_on_ball(uint8_t flags) {}
+    void decide_on_ball(uint8_t play_chosen_kick);
     void decide_set_piece_position() {}
     void decide_as_receiver() {}
     void decide_off_ball() {}
@@ -315,6 +334,18 @@ public:
     // The run with the ball as an option of the on-ball decision: its score and target,
     // a take-on of the closing man, kept to 0 where a run is out of the question.
     void weigh_run_with_ball(ON_BALL_VALUES &values);
+    // The parts of the decision on the ball: the values drawn and worked out first (false:
+    // a restart taker waits and nothing more is decided), the early outcomes, the option
+    // scores with the dive (true: decided), the try at going round the keeper, and the
+    // choice among the scores.
+    bool prepare_on_ball_decision(ON_BALL_VALUES &values);
+    bool take_early_on_ball_outcome(ON_BALL_VALUES &values);
+    bool weigh_on_ball_options(ON_BALL_VALUES &values);
+    void weigh_rounding_the_keeper(ON_BALL_VALUES &values);
+    void choose_on_ball_option(ON_BALL_VALUES &values);
+    // The hold-up when nothing better is found (a keeper with the ball in his hands drops
+    // it to kick instead).
+    void hold_up_ball_at_last();
     // The decision when the run wins: round the keeper, keep running, knock it on, or
     // play it ahead; a keeper or a man who must clear with his way blocked clears.
     void decide_run_with_ball(const ON_BALL_VALUES &values);

@@ -28,6 +28,7 @@ void MATCH_PLAYER::weigh_run_with_ball(ON_BALL_VALUES &v)
     v.run_score = 0;
     v.beating = 0;
     v.saved_run_score = 0;
+    v.run_kept = 0;
     if (!match)
         return;
     const int32_t pv = v.pressure_value;
@@ -66,6 +67,7 @@ void MATCH_PLAYER::weigh_run_with_ball(ON_BALL_VALUES &v)
         v.run_score = 0;
         v.run_x = end_x;
         v.run_y = end_y;
+        v.run_kept = 1;
         return;
     }
 

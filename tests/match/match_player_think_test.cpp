@@ -134,20 +134,22 @@ TEST_F(MatchPlayerThink, AManOnTheBallWaitsUntilHisDecisionIsDue)
         EXPECT_EQ(p.possession_score, before - 50) << match->now;
     }
     EXPECT_EQ(waits, 4);
-    const int32_t kept = p.possession_score;
-    p.decision.action = ME_RUN_WITH_BALL;
+    p.decision.action = ME_WAITING_TO_MAKE_ON_BALL_DECISION;
     p.think();
-    EXPECT_EQ(p.decision.action, ME_RUN_WITH_BALL);
-    EXPECT_EQ(p.possession_score, kept);
+    EXPECT_NE(p.decision.action, ME_WAITING_TO_MAKE_ON_BALL_DECISION);
 
     // One who may decide early does not wait; a taker stepping up keeps his decision.
     p.set_next_decision(match->now + 10, false);
+    p.decision.action = ME_WAITING_TO_MAKE_ON_BALL_DECISION;
     p.think();
-    EXPECT_EQ(p.possession_score, kept);
+    EXPECT_NE(p.decision.action, ME_WAITING_TO_MAKE_ON_BALL_DECISION);
     p.set_next_decision(match->now + 10, true);
     p.current.action = ME_STEP_UP_TO_TAKE_SET_PIECE;
+    p.decision.action = ME_RUN_WITH_BALL;
+    const int32_t kept = p.possession_score;
     p.think();
     EXPECT_EQ(p.decision.action, ME_RUN_WITH_BALL);
+    EXPECT_EQ(p.possession_score, kept);
 }
 
 // While the ball is out for an injury every man off the ball stands while the injured
