@@ -214,9 +214,11 @@ bool MATCH_PLAYER::check_sprint_strain(int32_t run_speed, int32_t top_speed, boo
     const int32_t severity = random(10);
     if (s <= random((125 - p) * 4000))
         return false;
+    // The run strained him, whatever losing the ball makes of his decision.
+    const int32_t cause = decision.action;
     if (with_ball)
         miscontrol_while_running(decision.detail - 50);
-    suffer_injury(severity, nullptr, -1, decision.action);
+    suffer_injury(severity, nullptr, -1, cause);
     current = decision;
     possession_score = 0;
     return true;

@@ -394,6 +394,29 @@ TEST_F(MatchPlayerMoves, TheCommentaryTakesTheFirstLineThatHolds)
     EXPECT_EQ(events->ids, (std::vector<int32_t>{8545, 8000, 8545}));
 }
 
+// A strain while running with the ball, or a twist as he turns: he loses the ball first,
+// running on ahead of him, then he is hurt, and what he did is committed with his control
+// gone.
+TEST_F(MatchPlayerMoves, AStrainOrATwistOnTheBallLosesItFirst)
+{
+    for (const int32_t code : {ME_RUN_WITH_BALL, ME_PLAY_BALL_AHEAD_AND_RUN_ONTO, ME_TURN_ON_BALL}) {
+        set_up(RANDOM_SEED(4, 11));
+        MATCH_PLAYER &p = on_ball(375, 500, 0, code);
+        match->weather_strain_risk = 2000000;
+        p.possession_score = 300;
+        p.decision.y = at_y(p, 560);
+        p.decision.speed = code == ME_PLAY_BALL_AHEAD_AND_RUN_ONTO ? p.get_sprinting_speed() : p.get_dribble_speed();
+        p.action();
+        EXPECT_EQ(p.has_ball, 0) << code;
+        EXPECT_EQ(match->ball_player, nullptr) << code;
+        EXPECT_EQ(ball().kick_tag, ME_MISCONTROL_BALL_WHILE_RUNNING) << code;
+        EXPECT_EQ(match->expected_receiver, &p) << code;
+        EXPECT_EQ(p.current.action, ME_MISCONTROL_BALL_WHILE_RUNNING) << code;
+        EXPECT_EQ(p.possession_score, 0) << code;
+        EXPECT_GE(p.injury_severity, 0) << code;
+    }
+}
+
 // The keeper dropping the ball to kick it: he keeps it, marked dropped, and decides again
 // next tick.
 TEST_F(MatchPlayerMoves, AKeeperDroppingTheBallKeepsIt)
