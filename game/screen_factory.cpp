@@ -18,9 +18,11 @@
 #include "game_screens/friendly_screen.h"
 #include "game_screens/friendly_server.h"
 #include "game_screens/game_status_screen.h"
+#include "game_screens/hold_talks_screen.h"
 #include "game_screens/int_friendly_inst_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
+#include "game_screens/media_response_screen.h"
 #include "game_screens/nation_callup_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/notes_list_screen.h"
@@ -30,6 +32,7 @@
 #include "game_screens/person_search_protocol.h"
 #include "game_screens/person_search_server.h"
 #include "game_screens/person_search_screen.h"
+#include "game_screens/player_conflict_screen.h"
 #include "game_screens/select_team_screen.h"
 #include "game_screens/send_news_screen.h"
 #include "game_screens/settings_screen.h"
@@ -132,6 +135,12 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             handle_person_search_request(*message, *request);
         if (screen_id == NEWS_SCREEN::screen_id && request->request_code >= 0)
             NEWS_SCREEN::server_receive(*message, *request);
+        if (screen_id == MEDIA_RESPONSE_SCREEN::screen_id && request->request_code >= 0)
+            MEDIA_RESPONSE_SCREEN::server_receive(*message, *request);
+        if (screen_id == HOLD_TALKS_SCREEN::screen_id && request->request_code >= 0)
+            HOLD_TALKS_SCREEN::server_receive(*message, *request);
+        if (screen_id == PLAYER_CONFLICT_SCREEN::screen_id && request->request_code >= 0)
+            PLAYER_CONFLICT_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -220,6 +229,15 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new NEWS_SCREEN(*message) : new NEWS_SCREEN());
         if (screen_id == PERSON_SEARCH_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new PERSON_SEARCH_SCREEN(*message) : new PERSON_SEARCH_SCREEN(0));
+        if (screen_id == MEDIA_RESPONSE_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new MEDIA_RESPONSE_SCREEN(*message)
+                                                      : new MEDIA_RESPONSE_SCREEN(0, 0, nullptr, nullptr, 0));
+        if (screen_id == HOLD_TALKS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new HOLD_TALKS_SCREEN(*message)
+                                                      : new HOLD_TALKS_SCREEN(nullptr, nullptr, 0, 0, 0));
+        if (screen_id == PLAYER_CONFLICT_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new PLAYER_CONFLICT_SCREEN(*message)
+                                                      : new PLAYER_CONFLICT_SCREEN(nullptr, nullptr, 0, 0, 0, 1, 0));
         if (screen_id == CLUB_LIST_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CLUB_LIST_SCREEN(*message)
                                                       : new CLUB_LIST_SCREEN(club_list_categories::league_clubs,

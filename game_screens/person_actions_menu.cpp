@@ -768,7 +768,7 @@ bool PERSON_ACTIONS::handle_action(uint32_t code, EVENT &event)
         return true;
     case code_of("hltk"):
         if (club_team)
-            open(new (std::nothrow) HOLD_TALKS_SCREEN(club_team, person, 0, 0, -1));
+            open(new (std::nothrow) HOLD_TALKS_SCREEN(club_team, person, 0, 0, 0));
         return true;
     case code_of("rhb?"):
         ask("Rehabilitate Player",

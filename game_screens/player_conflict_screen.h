@@ -1,41 +1,99 @@
-// Screen 60: where a manager answers a player's grievance in public, opened from a player
-// morale item with the grievance's two reason masks, a mode and follow-up bits.
+// Screen 60: where a manager answers in public a player who has complained or spoken out,
+// opened from a player morale item (kind 1, a complaint) or from the item of his outburst
+// over the sale of a team-mate (kind 3, with the item's follow-up value), with the
+// grievance's two reason masks. It shows the concern, the assistant manager's advice and
+// up to five answers; Finish sends the answer chosen, which the game side commits in a
+// conflict session, and the screen goes back. Layout "player conflict": the texts 'grei'
+// and 'aman', the table 'resp' and buttons raising 'fini' and 'canc'.
 #pragma once
 
-#include "screen_framework/screen.h"
+#include "game_screens/xml_based_screen.h"
 
 #include <cstdint>
 
+class MESSAGE;
 class PERSON;
 class TEAM_BASE;
+struct SELECT_SCREEN_INFO;
 
-class PLAYER_CONFLICT_SCREEN : public SCREEN
+class PLAYER_CONFLICT_SCREEN : public XML_BASED_SCREEN
 {
 public:
     static constexpr uint32_t screen_id = 60;
 
+    static constexpr int32_t state_request = 1;
+    static constexpr int32_t finish_request = 3;
+    static constexpr int32_t state_reply = 2;
+    static constexpr int32_t committed_reply = 7;
+    static constexpr uint32_t concern_id = 0x67726569u; // 'grei'
+    static constexpr uint32_t advice_id = 0x616D616Eu;  // 'aman'
+    static constexpr uint32_t answers_id = 0x72657370u; // 'resp'
+    static constexpr uint32_t finish_action = 0x66696E69u; // 'fini'
+    static constexpr uint32_t cancel_action = 0x63616E63u; // 'canc'
+    static constexpr uint32_t choose_action = 0x73646672u; // 'sdfr'
+    static constexpr int32_t most_answers = 5;
+    // The kind whose concern is about the sale of a player.
+    static constexpr uint8_t sale_kind = 3;
+
+    // The answer starts as 1.
     PLAYER_CONFLICT_SCREEN(TEAM_BASE *team, PERSON *player, uint32_t mask_1, uint32_t mask_2,
-                           int32_t news_serial_id, int32_t mode, uint32_t follow_up)
-        : team(team), player(player), mask_1(mask_1), mask_2(mask_2), news_serial_id(news_serial_id),
-          mode(mode), follow_up(follow_up)
-    {
-    }
+                           int32_t news_serial_id, int32_t mode, uint32_t follow_up);
+    // The history's form, as write_request writes it.
+    explicit PLAYER_CONFLICT_SCREEN(MESSAGE &message);
+    // Sends the state request once more: the game side answers nothing once the answer is
+    // committed.
+    ~PLAYER_CONFLICT_SCREEN() override;
 
     uint32_t get_screen_id() const override { return screen_id; }
     TEAM_BASE *get_team() const { return team; }
     PERSON *get_player() const { return player; }
-    uint32_t get_mask_1() const { return mask_1; }
-    uint32_t get_mask_2() const { return mask_2; }
-    int32_t get_news_serial_id() const { return news_serial_id; }
-    int32_t get_mode() const { return mode; }
-    uint32_t get_follow_up() const { return follow_up; }
+    uint32_t get_mask_1() const { return static_cast<uint32_t>(grievance); }
+    uint32_t get_mask_2() const { return static_cast<uint32_t>(grievance >> 32); }
+    int32_t get_news_serial_id() const { return news_id; }
+    // The conflict kind and its value.
+    int32_t get_mode() const { return kind; }
+    uint32_t get_follow_up() const { return value; }
+    uint16_t get_open_choices() const { return open_choices; }
+    uint16_t get_chosen_answer() const { return chosen_answer; }
+    uint16_t get_advice_code() const { return advice_code; }
+    PERSON *get_assistant() const { return assistant; }
+    bool is_data_received() const { return data_received; }
+
+    void get_layout_name(TYPED_VALUE &value) const override;
+    void write_request(MESSAGE &message) override;
+    bool ensure_data_requested() override;
+    void request_refresh() override;
+    bool get_sub_options(SUB_OPTION_BLOCK &) override { return true; }
+    // The contents are filled each time the layout is built.
+    bool handle_event(uint32_t type, EVENT &event) override;
+    bool handle_action(uint32_t action, EVENT &event) override;
+    void read_data(int32_t code, MESSAGE &message) override;
+    // The concern, the advice and the answers into the layout's widgets; a widget the
+    // layout lacks is passed over.
+    void build_contents() override;
+
+    // The game side, for the asking window's own manager only: the team, the player, the
+    // grievance, the kind and its value are those of the story the news id names, which
+    // must be his and not yet answered. Finish commits the answer chosen when it is open,
+    // else the lowest open one. Nothing is answered for a request that cannot be read or
+    // is refused, after a commit, or without a manager. True when a reply went.
+    static bool server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &request);
 
 private:
-    TEAM_BASE *team;
-    PERSON *player;
-    uint32_t mask_1;
-    uint32_t mask_2;
-    int32_t news_serial_id;
-    int32_t mode;
-    uint32_t follow_up;
+    bool send_body(int32_t code);
+
+    bool data_requested = false;
+    bool data_received = false;
+    PERSON *player = nullptr;
+    TEAM_BASE *team = nullptr;
+    uint8_t player_status = 0;
+    uint8_t confirmed = 0;
+    uint16_t open_choices = 0;
+    uint64_t grievance = 0;
+    int32_t news_id = 0;
+    uint8_t kind = 0;
+    uint16_t value = 0;
+    uint16_t chosen_answer = 1;
+    uint16_t advice_code = 0;
+    PERSON *assistant = nullptr;
 };

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr uint8_t index_only = 0;
+// What an item keeps once answered: status 1, response window 2.
+constexpr uint8_t answered_status = 1;
+constexpr uint8_t answered_window = 2;
 
 // The club's link that keeps a manager's application for its job.
 constexpr uint8_t job_application_link = 50;
@@ -101,7 +104,11 @@ const char *HOLD_TALKS_EDIT_SESSION::get_refusal(const HUMAN_NON_PLAYER *human, 
     if (!player || !team || !own || !own->get_owner() || team->get_owner() != own->get_owner() ||
         !player->get_contract_with(team))
         return "You can only hold talks with a player of your club.";
-    if (!dynamic_cast<const MEDIA_PLAYER_MORALE_NEWS *>(human->find_news_item(news_serial)))
+    // News id 0: talks he asked for himself, about no story.
+    if (news_serial == 0)
+        return nullptr;
+    const NEWS_ITEM *item = human->find_news_item(news_serial);
+    if (!dynamic_cast<const MEDIA_PLAYER_MORALE_NEWS *>(item) && !dynamic_cast<const MEDIA_REMOVE_PLAYER_MORALE_NEWS *>(item))
         return "There is no request for talks to answer.";
     return nullptr;
 }
@@ -133,10 +140,19 @@ bool HOLD_TALKS_EDIT_SESSION::apply(bool for_real)
         return true;
     // Only the player morale item that asked for the talks takes the answer; one that
     // has left the inbox, or another kind under the serial id, leaves the talks unheld.
-    auto *item = dynamic_cast<MEDIA_PLAYER_MORALE_NEWS *>(owner->find_news_item(news_serial));
-    if (!item)
-        return true;
-    item->store_answer(response_index_from_bit(choice));
+    // Talks about no story (news id 0) mark nothing.
+    if (news_serial != 0) {
+        NEWS_ITEM *item = owner->find_news_item(news_serial);
+        if (auto *morale = dynamic_cast<MEDIA_PLAYER_MORALE_NEWS *>(item)) {
+            morale->store_answer(response_index_from_bit(choice));
+        } else if (auto *removed = dynamic_cast<MEDIA_REMOVE_PLAYER_MORALE_NEWS *>(item)) {
+            removed->set_status(answered_status);
+            removed->set_response_window(answered_window);
+            removed->mark_changed();
+        } else {
+            return true;
+        }
+    }
     if (!for_real || !team)
         return true;
     if (MORALE_MANAGER *morale = get_morale_manager())

@@ -43,7 +43,8 @@ public:
                             int32_t news_serial);
 
     // Null when he may talk to the player about the item; else the text the screen shows.
-    // Only a player of his club, and only through an item of his own inbox.
+    // Only a player of his club, and only through a player morale item (or one saying a
+    // grievance has gone) of his own inbox, or news id 0 for talks about no story.
     static const char *get_refusal(const HUMAN_NON_PLAYER *human, const TEAM_BASE *team, const PERSON *player,
                                    int32_t news_serial);
     // The number of the answer a choice gives: 1-7 for the answers 0x01, 0x04, 0x08,
@@ -54,8 +55,8 @@ public:
     int32_t get_key1() const override;
     int32_t get_key2() const override;
     // The item that asked for the talks is marked answered; the real apply then lets the
-    // morale process hold the talks. Always true: without the player's contract, the
-    // item or a real player nothing is done.
+    // morale process hold the talks. News id 0 marks nothing. Always true: without the
+    // player's contract, the item or a real player nothing is done.
     bool apply(bool for_real) override;
     bool write(DATA_STREAM &stream) const override;
     bool read(DATA_STREAM &stream) override;

@@ -236,7 +236,7 @@ bool MEDIA_BIG_NAME_PURCHASE_NEWS::read_kind_data(DATA_STREAM &stream)
 
 SCREEN *MEDIA_BIG_NAME_PURCHASE_NEWS::screen_to_open()
 {
-    return new MEDIA_RESPONSE_SCREEN(kind, get_serial_id(), first_team_of(club), player, story_flags);
+    return new MEDIA_RESPONSE_SCREEN(kind, get_serial_id(), first_team_of(club), player, story_flags, team_mate);
 }
 
 DATABASE_RECORD *MEDIA_BIG_NAME_PURCHASE_NEWS::related_record() const

@@ -6156,6 +6156,9 @@ SEEDS client_fixture_seeds()
 // oldest and newest ids, then per entry its id, a 16-bit type (-1 no data) and the item
 // (kind 17: the common fields, a byte and a 32-bit value), ended by -1; a filter reply is
 // the count, the index in force and each filter.
+// 10: a run of answer screen requests (selector bits 0-1 the screen, bit 2 the
+// confirmation, bit 4 an unknown window); 11: an answer screen's reply (bits 0-1 the
+// screen) or, with bit 2, its history record.
 
 SEEDS news_screens_seeds()
 {
@@ -6205,6 +6208,82 @@ SEEDS news_screens_seeds()
     }
     const std::string filter_reply =
         std::string(1, '\x41') + std::string(reinterpret_cast<const char *>(filters.get_body()), size_t(filters.get_length()));
+    // The answer screens' requests (10) and replies (11): persons by index and kind byte,
+    // teams by mode byte 0 and index.
+    const auto person_of = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_long(index);
+        bytes.write_char(0);
+    };
+    const auto team_of = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_char(0);
+        bytes.write_long(index);
+    };
+    const auto media = [&](uint8_t selector, uint8_t confirmed, uint32_t answer, int32_t news_id) {
+        BYTE_STREAM bytes;
+        bytes.write_char(confirmed);
+        team_of(bytes, -1);
+        team_of(bytes, 0);
+        person_of(bytes, 0);
+        person_of(bytes, -1);
+        bytes.write_unsigned_long(answer);
+        bytes.write_long(news_id);
+        bytes.write_unsigned_short(405);
+        return framed(selector, bytes);
+    };
+    const auto talks = [&](uint8_t selector, uint32_t chosen, int32_t news_id, bool conflict) {
+        BYTE_STREAM bytes;
+        bytes.write_char(0);
+        person_of(bytes, 0);
+        team_of(bytes, 0);
+        if (conflict)
+            bytes.write_unsigned_short(static_cast<uint16_t>(chosen));
+        else
+            bytes.write_unsigned_long(chosen);
+        bytes.write_int64(0x40000000);
+        bytes.write_long(news_id);
+        if (conflict) {
+            bytes.write_char(3);
+            bytes.write_unsigned_short(128);
+        }
+        return framed(selector, bytes);
+    };
+    const std::string answers = std::string(1, '\x80') + media(0, 0, 0x20, 13) + media(4, 0, 0x20, 13) +
+                                media(0, 1, 0x20, 13) + media(4, 0, 0x40, 13) + media(0x14, 0, 0x2, 13) +
+                                talks(1, 0, 0, false) + talks(5, 0x1, 10, false) + talks(2, 1, 13, true) +
+                                talks(6, 0x10, 11, true) + media(3, 0, 0, 99);
+    const auto talks_reply = [&](uint8_t selector, bool conflict) {
+        BYTE_STREAM bytes;
+        person_of(bytes, -1);
+        team_of(bytes, 0);
+        bytes.write_char(5);
+        if (conflict) {
+            bytes.write_unsigned_short(0x70);
+            bytes.write_unsigned_short(1);
+        } else {
+            bytes.write_unsigned_long(0xFD);
+            bytes.write_unsigned_long(0);
+        }
+        bytes.write_int64(0x40000001);
+        person_of(bytes, -1);
+        if (conflict)
+            bytes.write_unsigned_short(0x10);
+        else
+            bytes.write_unsigned_long(0x4);
+        bytes.write_long(12);
+        if (conflict) {
+            bytes.write_char(3);
+            bytes.write_unsigned_short(256);
+        }
+        return std::string(1, static_cast<char>(selector)) + std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    BYTE_STREAM media_record;
+    team_of(media_record, -1);
+    team_of(media_record, 0);
+    person_of(media_record, 0);
+    person_of(media_record, -1);
+    media_record.write_unsigned_long(0x3E);
+    media_record.write_long(13);
+    media_record.write_unsigned_short(405);
     return {
         run,
         strangers,
@@ -6213,6 +6292,13 @@ SEEDS news_screens_seeds()
         news(-1, {}),
         filter_reply,
         filter_reply.substr(0, filter_reply.size() / 2),
+        answers,
+        std::string(1, '\xC0'),
+        talks_reply(0xC1, false),
+        talks_reply(0xC2, true),
+        talks_reply(0xC5, false),
+        talks_reply(0xC6, true),
+        std::string(1, '\xC4') + std::string(media_record.bytes.begin(), media_record.bytes.end()),
     };
 }
 

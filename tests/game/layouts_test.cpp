@@ -128,6 +128,8 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
       0x6374686Bu}}, // 'crsb', 'crbt', 'cgam', 'cwld', 'cmat', 'cmgr', 'cscr', 'cnet', 'cthk'
     {"screens/friendly date", {0x6678706Eu}},             // 'fxpn'
     {"screens/int freindly inst", {0x6C656167u, 0x66696E69u}}, // 'leag', 'fini'
+    {"screens/hold talks", {0x67726569u, 0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'grei', 'aman', 'resp', 'fini', 'canc'
+    {"screens/player conflict", {0x67726569u, 0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'grei', 'aman', 'resp', 'fini', 'canc'
     {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
     {"screens/manager options", {0x6F766172u, 0x6173736Du, 0x73657462u, 0x72767462u, 0x64736362u}}, // 'ovar', 'assm', 'setb', 'rvtb', 'dscb'
     {"screens/news",

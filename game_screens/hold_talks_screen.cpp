@@ -1,0 +1,290 @@
+#include "game_screens/hold_talks_screen.h"
+
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/person.h"
+#include "foundation/message.h"
+#include "foundation/raw_string.h"
+#include "foundation/select_screen_info.h"
+#include "foundation/typed_value.h"
+#include "game/game.h"
+#include "game_screens/talks_screen_support.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/job_talks_edit_sessions.h"
+#include "managers/media_manager.h"
+#include "managers/morale/morale_manager.h"
+#include "news/news_item.h"
+#include "screen_framework/screen_server.h"
+#include "widgets/button.h"
+#include "widgets/check_box.h"
+#include "widgets/event.h"
+#include "widgets/table.h"
+
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr uint8_t screen_server_process = 1;
+constexpr uint32_t person_key = 0x70657273u; // 'pers'
+constexpr uint32_t click_key = 0x636C6B65u;  // 'clke'
+constexpr const char *handler = "HOLD_TALKS_SCREEN::server_receive";
+
+void set_text(WIDGET *widget, const RAW_STRING &text)
+{
+    if (widget)
+        widget->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
+}
+
+} // namespace
+
+HOLD_TALKS_SCREEN::HOLD_TALKS_SCREEN(TEAM_BASE *team, PERSON *player, uint32_t mask_1, uint32_t mask_2,
+                                     int32_t news_serial_id)
+    : XML_BASED_SCREEN(screen_id), player(player), team(team), grievance(uint64_t(mask_2) << 32 | mask_1),
+      news_id(news_serial_id)
+{
+}
+
+HOLD_TALKS_SCREEN::HOLD_TALKS_SCREEN(MESSAGE &message) : XML_BASED_SCREEN(screen_id)
+{
+    DATABASE *database = get_database();
+    int64_t flags = 0;
+    if (!database || !database->read_person_reference(player, message) || !database->read_team_reference(team, message) ||
+        !message.read_char(player_status) || !message.read_unsigned_long(open_choices) ||
+        !message.read_unsigned_long(chosen_answer) || !message.read_int64(flags))
+        return;
+    grievance = static_cast<uint64_t>(flags);
+    if (database->read_person_reference(assistant, message) && message.read_unsigned_long(advice_code))
+        message.read_long(news_id);
+}
+
+HOLD_TALKS_SCREEN::~HOLD_TALKS_SCREEN()
+{
+    send_body(state_request);
+}
+
+void HOLD_TALKS_SCREEN::get_layout_name(TYPED_VALUE &value) const
+{
+    value = TYPED_VALUE::construct_text("hold talks");
+}
+
+void HOLD_TALKS_SCREEN::write_request(MESSAGE &message)
+{
+    const DATABASE *database = get_database();
+    if (database && database->write_person_reference(player, message, 0) &&
+        DATABASE::write_team_reference(team, message, 0, false) && message.write_char(player_status) &&
+        message.write_unsigned_long(open_choices) && message.write_unsigned_long(chosen_answer) &&
+        message.write_int64(static_cast<int64_t>(grievance)) &&
+        database->write_person_reference(assistant, message, 0) && message.write_unsigned_long(advice_code))
+        message.write_long(news_id);
+}
+
+void HOLD_TALKS_SCREEN::write_arguments(PROPERTY_LIST &arguments)
+{
+    arguments.set_value(person_key, TYPED_VALUE::construct_long(player ? player->get_index() : 0));
+}
+
+bool HOLD_TALKS_SCREEN::send_body(int32_t code)
+{
+    const DATABASE *database = get_database();
+    QVOS_MSG message;
+    return database && begin_message(message, code) && message.write_char(confirmed) &&
+           database->write_person_reference(player, message, 0) &&
+           DATABASE::write_team_reference(team, message, 0, false) && message.write_unsigned_long(chosen_answer) &&
+           message.write_int64(static_cast<int64_t>(grievance)) && message.write_long(news_id) &&
+           send_message(message, screen_server_process);
+}
+
+bool HOLD_TALKS_SCREEN::ensure_data_requested()
+{
+    if (!data_requested) {
+        data_requested = true;
+        request_refresh();
+    }
+    return data_received;
+}
+
+void HOLD_TALKS_SCREEN::request_refresh()
+{
+    send_body(state_request);
+}
+
+bool HOLD_TALKS_SCREEN::handle_event(uint32_t type, EVENT &event)
+{
+    if (type == built_type)
+        build_contents();
+    return XML_BASED_SCREEN::handle_event(type, event);
+}
+
+bool HOLD_TALKS_SCREEN::handle_action(uint32_t action, EVENT &event)
+{
+    switch (action) {
+    case cancel_action:
+        go_back();
+        return XML_BASED_SCREEN::handle_action(action, event);
+    case finish_action:
+        send_body(finish_request);
+        return true;
+    case choose_action:
+        chosen_answer = event.get_value(BUTTON::info_1_key).get_unsigned_long();
+        request_rebuild(true);
+        return XML_BASED_SCREEN::handle_action(action, event);
+    default:
+        return XML_BASED_SCREEN::handle_action(action, event);
+    }
+}
+
+void HOLD_TALKS_SCREEN::read_data(int32_t code, MESSAGE &message)
+{
+    if (code == committed_reply) {
+        go_back();
+        return;
+    }
+    DATABASE *database = get_database();
+    PERSON *about = nullptr;
+    if (!database || !database->read_person_reference(about, message) || about != player)
+        return;
+    // Taken only whole.
+    TEAM_BASE *read_team = nullptr;
+    uint8_t status = 0;
+    uint32_t open = 0;
+    uint32_t chosen = 0;
+    int64_t flags = 0;
+    PERSON *read_assistant = nullptr;
+    uint32_t advice = 0;
+    int32_t read_news_id = 0;
+    if (!database->read_team_reference(read_team, message) || !message.read_char(status) ||
+        !message.read_unsigned_long(open) || !message.read_unsigned_long(chosen) || !message.read_int64(flags) ||
+        !database->read_person_reference(read_assistant, message) || !message.read_unsigned_long(advice) ||
+        !message.read_long(read_news_id))
+        return;
+    team = read_team;
+    player_status = status;
+    open_choices = open;
+    chosen_answer = chosen;
+    grievance = static_cast<uint64_t>(flags);
+    assistant = read_assistant;
+    advice_code = advice;
+    news_id = read_news_id;
+    data_received = true;
+    request_rebuild(true);
+}
+
+void HOLD_TALKS_SCREEN::build_contents()
+{
+    const uint32_t low = get_mask_1();
+    const uint32_t high = get_mask_2();
+    if (WIDGET *concern = find_child(concern_id)) {
+        RAW_STRING text;
+        MORALE_MANAGER::get_complaint_text(low, high, text, player, 0, 0);
+        set_text(concern, text);
+    }
+    if (WIDGET *advice = find_child(advice_id)) {
+        RAW_STRING text;
+        MEDIA_MANAGER::get_hold_talks_advice(advice_code, text, assistant);
+        set_text(advice, text);
+    }
+    auto *answers = dynamic_cast<TABLE *>(find_child(answers_id));
+    if (!answers)
+        return;
+    answers->clear(true);
+    const PROPERTY_LIST none;
+    uint32_t left = open_choices;
+    // Each pass takes one answer out of what is left, or stops.
+    for (int32_t row = 0; left != 0 && row < most_answers; ++row) {
+        RAW_STRING text;
+        const uint32_t code = MORALE_MANAGER::get_next_talks_answer_text(left, text);
+        if (code == 0)
+            break;
+        WIDGET *button = answers->create_cell(0, row, RADIO_BUTTON::class_code, none);
+        if (!button)
+            continue;
+        if (chosen_answer == 0)
+            chosen_answer = code;
+        set_text(button, text);
+        ACTION_EVENT click(choose_action);
+        click.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
+        click.set_value(BUTTON::info_1_key, TYPED_VALUE::construct_unsigned_long(code));
+        button->set_property(click_key, TYPED_VALUE::construct_property_list(click));
+        button->set_property(CHECK_BOX::selected_key, TYPED_VALUE::construct_long(code == chosen_answer ? 1 : 0));
+    }
+}
+
+// ---- the game side
+
+bool HOLD_TALKS_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &request)
+{
+    DATABASE *database = get_database();
+    uint8_t was_confirmed = 0;
+    if (!database || !message.read_char(was_confirmed))
+        return false;
+    if (was_confirmed != 0 && request.request_code == state_request)
+        return false;
+    PERSON *player = nullptr;
+    TEAM_BASE *team = nullptr;
+    uint32_t chosen = 0;
+    int64_t flags = 0;
+    int32_t news_id = 0;
+    if (!database->read_person_reference(player, message) || !database->read_team_reference(team, message) ||
+        !message.read_unsigned_long(chosen) || !message.read_int64(flags) || !message.read_long(news_id))
+        return false;
+    GAME *game = get_game();
+    HUMAN_NON_PLAYER *human = game ? game->get_human_for_client(request) : nullptr;
+    EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
+    if (!human || !sessions || !team || !player)
+        return false;
+
+    // The grievance, and whom the talks are with, are the story's; talks about no story
+    // are about no grievance.
+    uint64_t grievance = 0;
+    if (news_id != 0) {
+        NEWS_ITEM *item = human->find_news_item(news_id);
+        const std::unique_ptr<SCREEN> opened(item ? item->screen_to_open() : nullptr);
+        const auto *story = dynamic_cast<const HOLD_TALKS_SCREEN *>(opened.get());
+        if (!story || talks_screens::is_answered(*item)) {
+            talks_screens::refuse(handler, "no story of his waits for these talks");
+            return false;
+        }
+        team = story->team;
+        player = story->player;
+        grievance = story->grievance;
+    }
+    if (const char *refusal = HOLD_TALKS_EDIT_SESSION::get_refusal(human, team, player, news_id)) {
+        talks_screens::refuse(handler, refusal);
+        return false;
+    }
+
+    const int32_t key1 = team->get_index();
+    const int32_t key2 = player->get_index();
+    auto *session = dynamic_cast<HOLD_TALKS_EDIT_SESSION *>(
+        sessions->find_edit_session(human, edit_session_types::hold_talks, key1, key2));
+    if (!session) {
+        // Committed already: nothing more until it has been applied.
+        if (sessions->find_committed_edit_session(human, edit_session_types::hold_talks, key1, key2))
+            return false;
+        session = new (std::nothrow) HOLD_TALKS_EDIT_SESSION(team, player, static_cast<uint32_t>(grievance),
+                                                             static_cast<uint32_t>(grievance >> 32), news_id);
+        if (!session || !sessions->add_edit_session(human, session)) {
+            delete session;
+            return false;
+        }
+    }
+    session->choice = chosen;
+
+    QVOS_MSG reply;
+    if (request.request_code == finish_request) {
+        session->choice = talks_screens::committed_choice(chosen, session->talk_subject);
+        sessions->commit_edit_session(session, false, false, false);
+        return SCREEN_SERVER::start_reply(reply, committed_reply, request) && talks_screens::send_reply(reply, request);
+    }
+    PERSON *assistant = talks_screens::first_assistant_manager(team);
+    return SCREEN_SERVER::start_reply(reply, state_reply, request) &&
+           database->write_person_reference(session->player, reply, 0) &&
+           DATABASE::write_team_reference(session->team, reply, 0, false) &&
+           reply.write_char(session->transfer_status) && reply.write_unsigned_long(session->talk_subject) &&
+           reply.write_unsigned_long(session->choice) &&
+           reply.write_int64(static_cast<int64_t>(session->unhappiness_reasons)) &&
+           database->write_person_reference(assistant, reply, 0) && reply.write_unsigned_long(session->outcome_flags) &&
+           reply.write_long(session->news_serial) && talks_screens::send_reply(reply, request);
+}
