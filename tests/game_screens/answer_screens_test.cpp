@@ -26,9 +26,11 @@
 #include "game_screens/global_screen.h"
 #include "game_screens/hold_talks_screen.h"
 #include "game_screens/media_response_screen.h"
+#include "game_screens/news_screen.h"
 #include "game_screens/player_conflict_screen.h"
 #include "kernel/kernel.h"
 #include "kernel/process.h"
+#include "managers/client_records/client_human.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/job_talks_edit_sessions.h"
 #include "managers/edit_sessions/player_conflict_edit_session.h"
@@ -651,3 +653,75 @@ TEST_F(AnswerScreens, TheTalksAndConflictScreensShowAtMostFiveAnswersFromTheirLa
     EXPECT_EQ(outburst->answer_bits, 0x10);
 }
 
+// From the inbox: the story's "Respond" opens its screen; an answer and "Confirm" bring the
+// inbox back with the story answered.
+TEST_F(AnswerScreens, AStorysRespondButtonOpensItsScreenAndConfirmingReturnsToTheInboxAnswered)
+{
+    HUMAN_NON_PLAYER *human = ann();
+    while (human->get_news_count() > 0)
+        human->remove_news_item(0);
+    human->recount_unread();
+    PLAYER *asking = player(3);
+    MEDIA_PLAYER_REQUESTS_LEAVE_NEWS *story = leave_story(asking, 0x3E);
+    story->set_date(get_database()->get_current_date());
+    CLIENT_HUMAN own;
+    own.person = human->get_index();
+    own.club_team = side;
+    own.unread = human->unread_count;
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    CLIENT_HUMAN *kept_human = state.own_human;
+    const QV_DATE kept_date = state.game_date;
+    state.own_human = &own;
+    state.game_date = get_database()->get_current_date();
+    {
+        GAME_SCREEN_WINDOW shown(true, 1024, 768, true);
+        ASSERT_NE(shown.server, nullptr);
+        auto *inbox = new NEWS_SCREEN();
+        shown.first->goto_screen(inbox);
+        shown.settle(8);
+        ASSERT_EQ(SCREEN::get_current_screen(), inbox);
+        ASSERT_NE(inbox->get_selected_item(), nullptr);
+        EXPECT_EQ(inbox->get_selected_item()->get_serial_id(), story->get_serial_id());
+        auto *answers = dynamic_cast<CONTAINER *>(inbox->find_child(NEWS_SCREEN::responses_id));
+        ASSERT_NE(answers, nullptr);
+        ASSERT_EQ(answers->count_children(), 1);
+        TYPED_VALUE label;
+        answers->get_child(0)->get_property(WIDGET::text_key, label);
+        EXPECT_EQ(text_of(label.get_string()), "Respond");
+        const RECTANGLE place = answers->get_child(0)->get_rectangle();
+        shown.offscreen.click_at(place.left + place.width / 2, place.top + place.height / 2);
+        shown.settle(8);
+        auto *screen = dynamic_cast<MEDIA *>(SCREEN::get_current_screen());
+        ASSERT_NE(screen, nullptr) << "the story's screen";
+        ASSERT_TRUE(screen->is_data_received());
+        EXPECT_EQ(screen->get_news_serial_id(), story->get_serial_id());
+
+        // "Reject Sympathetically", the fourth answer, picked by a click on its button.
+        const TABLE *table = first_table(*screen);
+        ASSERT_NE(table, nullptr);
+        const WIDGET *reject = table->get_cell(1, 3);
+        ASSERT_NE(reject, nullptr);
+        const RECTANGLE button = reject->get_rectangle();
+        shown.offscreen.click_at(button.left + 8, button.top + button.height / 2);
+        shown.settle(4);
+        EXPECT_EQ(screen->get_chosen_answer(), 0x10u);
+        ACTION_EVENT confirm(MEDIA::confirm_action);
+        screen->handle_action(MEDIA::confirm_action, confirm);
+        shown.settle(10);
+        // Answered; the inbox listed since has taken the change to the window.
+        EXPECT_EQ(story->status(), answered);
+        EXPECT_EQ(story->get_response_window(), 2);
+        EXPECT_EQ(markers(asking, 35, 25), 1);
+        auto *back = dynamic_cast<NEWS_SCREEN *>(SCREEN::get_current_screen());
+        ASSERT_NE(back, nullptr) << "back in the inbox";
+        shown.settle(8);
+        ASSERT_NE(back->get_selected_item(), nullptr);
+        TYPED_VALUE status;
+        back->find_child(NEWS_SCREEN::status_id)->get_property(WIDGET::text_key, status);
+        EXPECT_EQ(text_of(status.get_string()), "Status: Read & Responded");
+        if (const char *keep = std::getenv("BW4_KEEP_PNG"))
+            write_png(std::string(keep) + "/inbox_after_answer.png", *shown.offscreen.window);
+    }
+    state.own_human = kept_human;
+    state.game_date = kept_date;
+}
