@@ -18,6 +18,7 @@
 #include "game_screens/friendly_screen.h"
 #include "game_screens/friendly_server.h"
 #include "game_screens/game_status_screen.h"
+#include "game_screens/hall_of_fame_screen.h"
 #include "game_screens/hold_talks_screen.h"
 #include "game_screens/int_friendly_inst_screen.h"
 #include "game_screens/manager_options_screen.h"
@@ -141,6 +142,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             HOLD_TALKS_SCREEN::server_receive(*message, *request);
         if (screen_id == PLAYER_CONFLICT_SCREEN::screen_id && request->request_code >= 0)
             PLAYER_CONFLICT_SCREEN::server_receive(*message, *request);
+        if (screen_id == HALL_OF_FAME_SCREEN::screen_id && request->request_code >= 0)
+            HALL_OF_FAME_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -227,6 +230,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new AWARD_SCREEN(0, nullptr, nullptr, nullptr));
         if (screen_id == NEWS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new NEWS_SCREEN(*message) : new NEWS_SCREEN());
+        if (screen_id == HALL_OF_FAME_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new HALL_OF_FAME_SCREEN(*message) : new HALL_OF_FAME_SCREEN());
         if (screen_id == PERSON_SEARCH_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new PERSON_SEARCH_SCREEN(*message) : new PERSON_SEARCH_SCREEN(0));
         if (screen_id == MEDIA_RESPONSE_SCREEN::screen_id)

@@ -17,6 +17,7 @@
 #include "game_screens/comp_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
+#include "game_screens/hall_of_fame_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/person_search_screen.h"
@@ -396,7 +397,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     }
     case code_of("ADDM"):
     case code_of("CPLY"):
-    case code_of("FAME"):
     case code_of("JOBS"):
     case code_of("NOTE"):
     case code_of("UEFA"):
@@ -406,6 +406,9 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         return true;
     case code_of("NEWS"):
         goto_screen(new NEWS_SCREEN());
+        return true;
+    case code_of("FAME"):
+        goto_screen(new HALL_OF_FAME_SCREEN());
         return true;
     case code_of("PLSE"):
         goto_screen(new PERSON_SEARCH_SCREEN(0));

@@ -85,6 +85,7 @@
 #include "game_panels/filters/squad_filter.h"
 #include "news/news_item.h"
 #include "news_file_world.h"
+#include "game_screens/hall_of_fame_screen.h"
 #include "game_screens/news_screen.h"
 #include "managers/training/training_manager.h"
 #include "training_fuzz_world.h"
@@ -6408,6 +6409,31 @@ SEEDS person_action_requests_seeds()
     };
 }
 
+// ---- info_screens: a selector byte (0 the hall of fame's reply, 1 its request), then the
+// body: the reply's 32-bit count and its entries (three texts, a date, two 32-bit
+// numbers), or the request's 32-bit code.
+
+SEEDS info_screens_seeds()
+{
+    HALL_OF_FAME_MANAGER hall;
+    hall.setup_default_entries();
+    const auto reply = [&](int32_t count, int32_t entries) {
+        BYTE_STREAM bytes;
+        bytes.write_long(count);
+        for (int32_t i = 0; i < entries && i < hall.get_count(); ++i)
+            hall.get_entry(i)->pack(bytes);
+        return std::string(1, '\0') + std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const auto request = [](int32_t code) {
+        BYTE_STREAM bytes;
+        bytes.write_long(code);
+        return std::string(1, '\1') + std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const std::string whole = reply(3, 3);
+    return {whole, whole.substr(0, whole.size() - 5), reply(501, 2), reply(-1, 1), reply(500, 4),
+            reply(hall.get_count(), hall.get_count()), request(1), request(2), std::string(1, '\1')};
+}
+
 // ---- notes_screen_replies: a selector byte (bit 0 the notes list), then the reply's body.
 // The notes: tagged items, each a 32-bit tag and its value ('aeos', 'aeoc', 'aecp' a date,
 // 'alnt' a note list: its count less one, then each note: id, text, two dates, three codes
@@ -7151,6 +7177,7 @@ int main(int argc, char **argv)
         {"recent_item", recent_item_seeds},
         {"person_action_requests", person_action_requests_seeds},
         {"notes_screen_replies", notes_screen_replies_seeds},
+        {"info_screens", info_screens_seeds},
         {"person_actions_reply", person_actions_reply_seeds},
         {"person_screen", person_screen_seeds},
         {"person_compare", person_compare_seeds},
