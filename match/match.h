@@ -208,6 +208,35 @@ struct CARD_QUEUE_ENTRY
 // the second on a tie.
 bool is_violent_conduct(int32_t code);
 int32_t get_more_serious_offence(int32_t first, int32_t second);
+// The plays whose code is 102-104, 106-110, 112-114, 116, 118, 119, 122 or 124.
+bool is_play_code_in_main_class(int32_t code);
+
+// One kick the players' kick choice weighs: its action code, target, the distance from the
+// kicker to the target and how it is struck; the danger rating writes the on-target byte
+// (its test flight scores for the kicker's side).
+struct KICK_OPTION
+{
+    int32_t kind = 0;
+    int32_t target_x = 0;
+    int32_t target_y = 0;
+    int32_t target_height = 0;
+    int32_t kick_distance = 0;
+    int32_t lift = 0;
+    int32_t speed = 0;
+    int32_t curl = 0;
+    uint8_t first_landing = 0;
+    uint8_t on_target = 0;
+    MATCH_PLAYER *receiver = nullptr;
+};
+
+// What the danger rating of a kick option is asked to do.
+namespace kick_danger_flags {
+constexpr int32_t whole_flight = 0x1;
+constexpr int32_t first_segment = 0x2;
+constexpr int32_t near_own_goal = 0x4;
+constexpr int32_t short_of_attacked_goal = 0x8;
+constexpr int32_t no_early_plot = 0x10;
+} // namespace kick_danger_flags
 
 struct GOAL_VALUES
 {
@@ -720,11 +749,21 @@ public:
     bool is_corner() const;
     bool is_throw_in() const;
     bool is_penalty() const;
-    // The ball is out of play; strictly also while a set piece is being taken.
-    bool is_restart_in_progress(bool strict) const;
+    // The ball is out of play; counting set pieces, also while one is being taken.
+    bool is_ball_dead(bool count_set_pieces) const;
     // A corner of any kind (1, 9, 10) or a free kick of kinds 7-9 being taken.
-    bool is_corner_restart() const;
-    bool is_free_kick_restart() const;
+    bool is_corner_or_wide_free_kick() const;
+    bool is_attacking_free_kick() const;
+    bool is_goal_kick() const;
+    bool is_free_kick_after_infringement() const;
+    bool is_last_play_in_short_class() const;
+    bool is_last_play_in_wide_class() const;
+    // The set piece is over: the phase bits go and the ball is in play.
+    void resume_play();
+    // How likely the opponents are to get to the option's ball first (0 none of them, 20
+    // one with room to spare, 40 a curled kick leaving the pitch before it lands, 5 one
+    // that may end near the kicker's goal); it plots the flight on the second ball.
+    int32_t rate_kick_danger(KICK_OPTION &option, MATCH_PLAYER &kicker, int32_t flags);
     // Brings the zone grid's lists up to date with where the players on the pitch stand.
     void refresh_zone_grid();
     // The ball springs off the player (or off nowhere) on a new loose flight, kept low
@@ -737,7 +776,9 @@ public:
     static constexpr int32_t loose_ball_tag = 150;
     // The ball runs loose off the player in possession.
     void spill_ball(MATCH_PLAYER *player);
-    // The tick by which the ball next needs somebody's attention: where its plot ends.
+    // The next tick at which the ball needs the players' attention: the next tick while
+    // somebody has it, meets it or shoots, or its flight is about to end; else two or
+    // three ticks on.
     int32_t get_ball_attention_tick() const;
     // Every phase player keeps his decision, or decides again at this tick.
     void flag_phase_players(bool keep);

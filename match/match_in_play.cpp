@@ -103,11 +103,6 @@ int32_t MATCH::get_free_kick_kind(const MATCH_TEAM &offender_side, int32_t at_x,
     return g <= 320 ? 7 : (g <= 400 ? 8 : 11);
 }
 
-int32_t MATCH::get_ball_attention_tick() const
-{
-    return balls[0]->get_plot_end_tick();
-}
-
 void MATCH::flag_phase_players(bool keep)
 {
     for (int32_t i = 0; i < phase_player_count && i < phase_list_size; ++i)

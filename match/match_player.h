@@ -856,6 +856,9 @@ public:
     int32_t threat_value = 0;
     MATCH_PERSON *threat_figure = nullptr;
     uint8_t threat_up_to_date = 0;
+    // He may go for a kicked ball at once; otherwise not before the busy-until tick.
+    uint8_t free_for_ball = 1;
+    int32_t busy_until_tick = -1;
 
     // ---- What the quick simulation asks of a player ----
 

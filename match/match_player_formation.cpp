@@ -93,7 +93,7 @@ void MATCH_PLAYER::get_formation_point(int32_t ref_x, int32_t ref_y, int32_t &ou
 
     // Before the clock starts the side stands on its grid as it is.
     if (m.now != 0) {
-        const bool restart = m.is_restart_in_progress(true);
+        const bool restart = m.is_ball_dead(true);
         const MATCH_MANAGER *other_manager = opposition ? opposition->manager : nullptr;
         const int32_t mentality = own_manager->attacking_bias;
         if (!in_possession) {
@@ -261,7 +261,7 @@ void MATCH_PLAYER::tactical_position_for(int32_t ref_x, int32_t ref_y, int32_t &
     const bool sweeper = has(flags, sweeper_flag);
     const bool central = has(flags, central_flags);
     const bool midfielder = has(flags, midfield_flags);
-    const bool restart = m.is_restart_in_progress(true);
+    const bool restart = m.is_ball_dead(true);
     const bool throw_in = m.is_throw_in();
     MATCH_PLAYER *on_ball = ball_player;
 
@@ -381,9 +381,9 @@ void MATCH_PLAYER::tactical_position_for(int32_t ref_x, int32_t ref_y, int32_t &
             at_x += direction_offset_x(towards, length);
             at_y += attacks_up ? direction_offset_y(towards, length) : -direction_offset_y(towards, length);
         };
-        const bool set_piece = m.is_free_kick_restart() || m.is_penalty() || m.is_corner_restart();
+        const bool set_piece = m.is_attacking_free_kick() || m.is_penalty() || m.is_corner_or_wide_free_kick();
         if (in_shoot_out(&m) || set_piece) {
-            if (m.is_free_kick_restart() && !in_possession) {
+            if (m.is_attacking_free_kick() && !in_possession) {
                 const int32_t p = std::max(1, match_positioning);
                 const int32_t counter = ((m.now % 5) + 5) % 5;
                 if (counter < ((ref_x % p) + p) % p) {
@@ -534,7 +534,7 @@ uint8_t MATCH_PLAYER::update_own_side_in_possession()
         if (!match || !team)
             return 0;
         MATCH &m = *match;
-        if (m.restart_side == team && m.is_restart_in_progress(true))
+        if (m.restart_side == team && m.is_ball_dead(true))
             return 1;
         if (m.possession_side != team)
             return 0;
@@ -576,7 +576,7 @@ uint8_t MATCH_PLAYER::update_own_side_in_possession()
 
 bool MATCH_PLAYER::must_clear_ball()
 {
-    if (!match || match->is_restart_in_progress(true))
+    if (!match || match->is_ball_dead(true))
         return false;
     const int32_t p = get_pressure();
     const bool deep = is_in_defensive_third();

@@ -74,7 +74,7 @@ void MATCH_PLAYER::think()
         return;
     }
 
-    const bool restart = m.is_restart_in_progress(true);
+    const bool restart = m.is_ball_dead(true);
     if (!restart && m.ball_put_out_for_injury) {
         // Play waits for the injured man; once he is seen to, the side that put the ball
         // out waits while the other restarts.
