@@ -19,6 +19,7 @@
 #include "game_screens/friendly_server.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/hall_of_fame_screen.h"
+#include "game_screens/help_screen.h"
 #include "game_screens/hold_talks_screen.h"
 #include "game_screens/int_friendly_inst_screen.h"
 #include "game_screens/manager_options_screen.h"
@@ -232,6 +233,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new NEWS_SCREEN(*message) : new NEWS_SCREEN());
         if (screen_id == HALL_OF_FAME_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HALL_OF_FAME_SCREEN(*message) : new HALL_OF_FAME_SCREEN());
+        if (screen_id == HELP_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new HELP_SCREEN(*message) : new HELP_SCREEN());
         if (screen_id == PERSON_SEARCH_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new PERSON_SEARCH_SCREEN(*message) : new PERSON_SEARCH_SCREEN(0));
         if (screen_id == MEDIA_RESPONSE_SCREEN::screen_id)

@@ -18,6 +18,7 @@
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
 #include "game_screens/hall_of_fame_screen.h"
+#include "game_screens/help_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/person_search_screen.h"
@@ -402,13 +403,15 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("UEFA"):
     case view_fixture_action:
     case code_of("XFRS"):
-    case code_of("hlps"):
         return true;
     case code_of("NEWS"):
         goto_screen(new NEWS_SCREEN());
         return true;
     case code_of("FAME"):
         goto_screen(new HALL_OF_FAME_SCREEN());
+        return true;
+    case code_of("hlps"):
+        goto_screen(new HELP_SCREEN());
         return true;
     case code_of("PLSE"):
         goto_screen(new PERSON_SEARCH_SCREEN(0));
