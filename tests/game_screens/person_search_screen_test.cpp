@@ -15,11 +15,15 @@
 #include "database/clubs/reference_records.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
+#include "database/persons/person_search.h"
 #include "foundation/message.h"
 #include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/people/scout_manager.h"
 #include "game_screens/person_search_screen.h"
 #include "screen_framework/screen_client.h"
 #include "screen_framework/screen_settings.h"
@@ -680,6 +684,109 @@ TEST_F(PersonSearchScreen, PlayerSearchActionAsksTheGameWhichListToShow)
     EXPECT_TRUE(screen->current_panel()->is_shown());
     EXPECT_GE(screen->get_searches().size(), 3u);
     EXPECT_NE(screen->results_table(), nullptr);
+}
+
+TEST_F(PersonSearchScreen, TheWholeShortlistDeletedOnTheScreenLeavesTheManagersShortlistEmpty)
+{
+    HUMAN_NON_PLAYER *ann = PERSON::as_human_non_player(side->get_manager());
+    ASSERT_NE(ann, nullptr);
+    get_edit_session_manager()->drop_human_sessions(ann, false);
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    int32_t added = 0;
+    for (int32_t i = 0; i < persons->get_count() && added < 3; ++i)
+        if (auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+            person && person->is_player() && get_scout_manager()->add_person_to_shortlist(person, ann))
+            ++added;
+    ASSERT_EQ(added, 3);
+    const auto shortlisted = [ann] {
+        for (int32_t i = 0; i < ann->scout_searches.get_count(); ++i)
+            if (const PERSON_SEARCH *search = ann->scout_searches.get(i);
+                search && search->get_kind() == PERSON_SEARCH::shortlist)
+                return int32_t(search->results.get_count());
+        return -1;
+    };
+    ASSERT_EQ(shortlisted(), 3);
+
+    WATCHED_SCREEN *from = open(new WATCHED_SCREEN(0));
+    ASSERT_NE(from, nullptr);
+    ACTION_EVENT event(code_of("PLSE"));
+    from->handle_action(code_of("PLSE"), event);
+    window->settle(12);
+    auto *screen = dynamic_cast<PERSON_SEARCH_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(screen, nullptr);
+    if (screen->get_panel() != panels::shortlist) {
+        ACTION_EVENT chosen(GLOBAL_SCREEN::sub_option_action);
+        chosen.set_value(MENU_ITEM::id_key, TYPED_VALUE::construct_unsigned_long(panels::shortlist));
+        screen->handle_action(GLOBAL_SCREEN::sub_option_action, chosen);
+        window->settle(12);
+    }
+    ASSERT_EQ(screen->get_panel(), panels::shortlist);
+    EXPECT_EQ(screen->get_result_count(), 3);
+    TABLE *table = screen->results_table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->count_data_rows(), 3);
+
+    // A refresh from the game asks again and gets the same list.
+    QVOS_MSG nothing;
+    screen->receive_server_message(person_search_codes::refresh_message, nothing);
+    window->settle(12);
+    EXPECT_EQ(screen->get_result_count(), 3);
+
+    ACTION_EVENT all(SCREEN_CLASS::actions::select_all);
+    screen->handle_action(SCREEN_CLASS::actions::select_all, all);
+    ACTION_EVENT gone(SCREEN_CLASS::actions::delete_selected);
+    screen->handle_action(SCREEN_CLASS::actions::delete_selected, gone);
+    window->settle(12);
+    EXPECT_EQ(shortlisted(), 0);
+}
+
+TEST_F(PersonSearchScreen, TheHistoryRecordBringsBackThePanelViewAndFilter)
+{
+    WATCHED_SCREEN *screen = shortlist_of_five();
+    ASSERT_NE(screen, nullptr);
+    EVENT rows(TABLE::get_rows_type, 0);
+    rows.set_value(TABLE::from_row_key, TYPED_VALUE::construct_long(2));
+    rows.set_value(TABLE::to_row_key, TYPED_VALUE::construct_long(4));
+    screen->handle_event(TABLE::get_rows_type, rows);
+    QVOS_MSG kept;
+    screen->write_request(kept);
+    kept.seek(0);
+    WATCHED_SCREEN again(static_cast<MESSAGE &>(kept));
+    EXPECT_EQ(again.get_panel(), panels::shortlist);
+    EXPECT_EQ(again.get_view().first_row, 2);
+    EXPECT_EQ(again.get_view().last_row, 22);
+    EXPECT_EQ(again.get_view().stored_first_row, 0) << "the table's top row";
+    EXPECT_EQ(again.get_active_filter(), search_options::defaults);
+    EXPECT_FALSE(again.has_criteria());
+
+    // A filter in force travels with its criteria; a cut record keeps what it read.
+    QVOS_MSG filtered;
+    filtered.write_unsigned_long(panels::staff);
+    PSS_VIEW_RECORD view;
+    view.first_row = 7;
+    view.write(filtered, *get_database());
+    PERSON_SEARCH_CRITERIA criteria;
+    criteria.criteria = search_options::defaults ^ search_options::age_any ^ search_options::age_range;
+    criteria.age_min = 20;
+    filtered.write_int64(int64_t(criteria.criteria));
+    criteria.write(filtered);
+    SEARCH_FILTER_CONTEXT context;
+    context.kind = 2;
+    context.write(filtered);
+    filtered.seek(0);
+    WATCHED_SCREEN restored(static_cast<MESSAGE &>(filtered));
+    EXPECT_EQ(restored.get_panel(), panels::staff);
+    EXPECT_EQ(restored.get_view().first_row, 7);
+    EXPECT_EQ(restored.get_active_filter(), criteria.criteria);
+    EXPECT_TRUE(restored.has_criteria());
+    EXPECT_EQ(restored.get_criteria().age_min, 20);
+    BYTES bytes = body_of(filtered);
+    bytes.resize(10);
+    QVOS_MSG cut;
+    fill_message(cut, bytes);
+    WATCHED_SCREEN partial(static_cast<MESSAGE &>(cut));
+    EXPECT_EQ(partial.get_panel(), panels::staff);
+    EXPECT_EQ(partial.get_view().first_row, 0);
 }
 
 } // namespace
