@@ -71,8 +71,19 @@ public:
     }
 };
 
+// A story whose "Respond" opens an answer screen of its own.
+class ANSWER_SCREEN_NEWS : public WAITING_NEWS
+{
+public:
+    static constexpr uint16_t type = 994;
+    uint16_t type_id() const override { return type; }
+    SCREEN *screen_to_open() override { return new GLOBAL_SCREEN(0); }
+};
+
 NEWS_ITEM *make_kind(uint16_t type_id)
 {
+    if (type_id == ANSWER_SCREEN_NEWS::type)
+        return new ANSWER_SCREEN_NEWS;
     if (type_id == MEDIA_NEWS::type)
         return new MEDIA_NEWS;
     if (type_id == ASKING_NEWS::type)
@@ -473,4 +484,22 @@ TEST_F(NewsScreen, AReplyDropsWhatTheInboxNoLongerHoldsAndIsReadNoFurtherThanFif
     again.read_data(NEWS_SCREEN::news_reply, *reply(2, 2, 51));
     EXPECT_EQ(again.get_displayed_count(), 50);
     EXPECT_EQ(again.get_data_state(), NEWS_SCREEN::nothing_asked) << "a reply that goes on is not taken";
+}
+
+TEST_F(NewsScreen, RespondOpensTheItemsAnswerScreen)
+{
+    file<ANSWER_SCREEN_NEWS>(1, 0, NEWS_ITEM::needs_response);
+    GAME_SCREEN_WINDOW window(true);
+    WATCHED_SCREEN *screen = open(window);
+    auto *answers = dynamic_cast<CONTAINER *>(screen->find_child(NEWS_SCREEN::responses_id));
+    ASSERT_NE(answers, nullptr);
+    ASSERT_EQ(answers->count_children(), 1);
+    WIDGET *respond = answers->get_child(0);
+    EXPECT_EQ(text_of_widget(respond), "Respond");
+    const RECTANGLE place = respond->get_rectangle();
+    window.offscreen.click_at(place.left + place.width / 2, place.top + place.height / 2);
+    window.settle();
+    SCREEN *shown = SCREEN::get_current_screen();
+    EXPECT_NE(shown, screen);
+    EXPECT_EQ(shown ? shown->get_screen_id() : 99u, 0u);
 }
