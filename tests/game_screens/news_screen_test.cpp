@@ -91,6 +91,14 @@ NEWS_ITEM *make_kind(uint16_t type_id)
     return WAITING_NEWS::make(type_id);
 }
 
+// A game screen that opens what a client state's choice calls for.
+class CHOOSING_SCREEN : public GLOBAL_SCREEN
+{
+public:
+    CHOOSING_SCREEN() : GLOBAL_SCREEN(0) {}
+    using GLOBAL_SCREEN::open_choice;
+};
+
 // The screen as the window shows it, noting each request code it sends.
 class WATCHED_SCREEN : public NEWS_SCREEN
 {
@@ -502,4 +510,15 @@ TEST_F(NewsScreen, RespondOpensTheItemsAnswerScreen)
     SCREEN *shown = SCREEN::get_current_screen();
     EXPECT_NE(shown, screen);
     EXPECT_EQ(shown ? shown->get_screen_id() : 99u, 0u);
+}
+
+TEST_F(NewsScreen, TheNewsChoiceOfAClientStateOpensTheInbox)
+{
+    GAME_SCREEN_WINDOW window(true);
+    auto *chooser = new CHOOSING_SCREEN;
+    window.first->goto_screen(chooser);
+    window.settle();
+    chooser->open_choice(2, nullptr, 0, 0);
+    window.settle(8);
+    EXPECT_NE(dynamic_cast<NEWS_SCREEN *>(SCREEN::get_current_screen()), nullptr);
 }
