@@ -549,8 +549,14 @@ void MATCH::set_weather_modifiers()
 
 void MATCH::record_injury(int32_t person_index, uint8_t injury_code, uint8_t severity)
 {
-    if (injury_count < 0 || injury_count >= injury_slots)
+    // A player back on after treatment may be hurt again, so the squads do not bound the
+    // count: a later injury is left out of the log, with one warning a match.
+    if (injury_count < 0 || injury_count >= injury_slots) {
+        if (!injury_log_full_reported)
+            report_error(true, "MATCH::record_injury() - The injury log is full", 0);
+        injury_log_full_reported = 1;
         return;
+    }
     MATCH_INJURY &slot = injuries[injury_count++];
     slot.player = person_index;
     slot.injury = injury_code;

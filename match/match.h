@@ -174,6 +174,11 @@ struct SHOT_RECORD
     // How hard the shot is for a goalkeeper to read.
     int32_t value = 0;
     uint8_t header = 0;
+    // Where it was struck from, and that a loose ball has already taken it back from the
+    // shot counts (it is taken back once at most).
+    int32_t from_x = 0;
+    int32_t from_y = 0;
+    uint8_t taken_back = 0;
 };
 
 // What measures a goal (the goal handling's I1, I2 and the maker's value), whether it is
@@ -482,9 +487,10 @@ public:
     // A side's rating from its players' marks weighted by their minutes, the players'
     // statistics settled first: less at the side's own ground, more away from it.
     int32_t compute_side_rating(int32_t side);
-    // Completes at once the exits of injured players still on their way off; the
-    // treatment exits are not plotted yet, so there is nothing to complete.
-    void complete_treatment_exits() {}
+    // Deals at once with every player lying injured on the pitch whose exit is not done:
+    // carried or helped off (he stays down until his manager takes him off), treated
+    // beside the pitch or where he lies, or up at once.
+    void complete_treatment_exits();
 
     // A side's total and the away goals of the away-goals rule: in a second leg the home
     // side's away goals are its first-leg goals, the away side's its goals in this match.
@@ -506,6 +512,7 @@ public:
     bool is_own_goal_by(const MATCH_PLAYER &toucher) const;
     // Logs an injury in the next of the hundred slots; later ones are not kept.
     void record_injury(int32_t person_index, uint8_t injury_code, uint8_t severity);
+    uint8_t injury_log_full_reported = 0;
     // Decides the match minute by minute from the quick-simulation minute to its end, then
     // rates it; a finished match only runs the end steps.
     void quick_simulate();
@@ -766,16 +773,19 @@ public:
     int32_t rate_kick_danger(KICK_OPTION &option, MATCH_PLAYER &kicker, int32_t flags);
     // Brings the zone grid's lists up to date with where the players on the pitch stand.
     void refresh_zone_grid();
-    // The ball springs off the player (or off nowhere) on a new loose flight, kept low
-    // when asked; nobody has it after.
-    void deflect_ball(MATCH_PLAYER *player, bool low);
-    // A loose ball's pace range and lift, and the tag its flight carries for an action.
-    static constexpr int32_t loose_pace_low = 200;
-    static constexpr int32_t loose_pace_high = 500;
-    static constexpr int32_t loose_lift = 3;
+    // The loose-ball kicks: the ball comes off a figure (or off nowhere) on a new flight of
+    // the first ball and nobody has it after. With the receiver test a figure near the
+    // target becomes the expected receiver. The two that answer give 1 when the ball lay
+    // in a penalty area as it came loose.
+    uint8_t deflect_ball(MATCH_PLAYER *player, bool receiver_test, bool low_lift);
+    uint8_t spill_ball(MATCH_PLAYER *player, bool receiver_test);
+    void punch_ball_clear(MATCH_PLAYER &keeper, bool receiver_test);
+    void scatter_ball_wide(MATCH_PLAYER &keeper, int32_t power, bool receiver_test);
     static constexpr int32_t loose_ball_tag = 150;
-    // The ball runs loose off the player in possession.
-    void spill_ball(MATCH_PLAYER *player);
+    // A loose ball came off a figure in a penalty area, or was punched into one, in this
+    // phase; the last change of possession.
+    uint8_t penalty_area_mark = 0;
+    int32_t possession_change_tick = -1;
     // The next tick at which the ball needs the players' attention: the next tick while
     // somebody has it, meets it or shoots, or its flight is about to end; else two or
     // three ticks on.

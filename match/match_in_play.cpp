@@ -57,6 +57,7 @@ void MATCH::begin_phase(uint32_t phase_bit)
         side->clear_phase_flags();
     referee->clear_incident();
     pending_goal_side = nullptr;
+    penalty_area_mark = 0;
     restart_ordered_tick = now;
     expected_receiver = nullptr;
     attempt_player = nullptr;

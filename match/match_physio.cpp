@@ -15,4 +15,6 @@ void MATCH_PHYSIO::prepare_for_match(MATCH *new_match, bool home)
     opposition = new_match->teams[1 - side];
     figure_kind = figure_kinds::physio;
     place(-20, centre_y, 90);
+    home_x = -20;
+    home_y = centre_y;
 }

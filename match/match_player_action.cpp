@@ -349,7 +349,7 @@ void MATCH_PLAYER::carry_out_foul(int32_t entry, bool entry_foul, int32_t level,
                                   static_cast<uint8_t>(verdict), dive ? 1 : 0);
     };
     if (code == ME_HANDBALL) {
-        m.deflect_ball(this, false);
+        m.deflect_ball(this, false, false);
         report(nullptr);
         return;
     }
@@ -364,22 +364,22 @@ void MATCH_PLAYER::carry_out_foul(int32_t entry, bool entry_foul, int32_t level,
     switch (code) {
     case ME_SHIRT_TUG:
     case ME_ELBOW_OPPONENT:
-        m.deflect_ball(nullptr, true);
+        m.deflect_ball(nullptr, false, true);
         break;
     case ME_OBSTRUCT:
-        m.deflect_ball(nullptr, true);
+        m.deflect_ball(nullptr, false, true);
         postpone_decision(8, 1);
         break;
     case ME_TWO_FOOTED_TACKLE:
-        m.deflect_ball(rebound, true);
+        m.deflect_ball(rebound, false, true);
         postpone_decision(16, 3);
         break;
     case ME_PUSH_OPPONENT:
-        m.deflect_ball(nullptr, true);
+        m.deflect_ball(nullptr, false, true);
         postpone_decision(4, 1);
         break;
     default: // a trip, and the foul with no name
-        m.deflect_ball(rebound, true);
+        m.deflect_ball(rebound, false, true);
         postpone_decision(8, 1);
         break;
     }

@@ -349,7 +349,7 @@ void MATCH::drive_restart()
         complete_treatment_exits();
     ball_z = 0;
     if (ball_player)
-        spill_ball(ball_player);
+        spill_ball(ball_player, false);
     // What the referee took up while the ball was in play is dealt with now.
     take_referee_lists();
 
@@ -392,49 +392,6 @@ void MATCH::drive_restart()
     if (taker && !taker_at_ball && taker != ball_fetcher && (taker->end_x != restart_x || taker->end_y != restart_y))
         taker->plot_path(restart_x, restart_y, taker->get_positioning_speed(), 0, -1, 0);
     last_restart_work_tick = now;
-}
-
-void MATCH::spill_ball(MATCH_PLAYER *player)
-{
-    if (!player)
-        return;
-    player->has_ball = 0;
-    if (ball_player == player)
-        ball_player = nullptr;
-}
-
-void MATCH::deflect_ball(MATCH_PLAYER *player, bool low)
-{
-    MATCH_BALL &ball = *balls[0];
-    int32_t at_x = ball_x, at_y = ball_y, at_height = ball_z, at_pace = 0;
-    ball.get_position_now(at_x, at_y, at_height, at_pace);
-    // Off a player it flies on within 45 degrees of the way he met it, slower the more it
-    // turns; off nobody it may go anywhere.
-    int32_t turn = 0;
-    int32_t heading = 0;
-    if (player) {
-        turn = random.get_number(91) - 45;
-        heading = get_direction(player->x, player->y, at_x, at_y) + turn;
-    } else {
-        heading = random.get_number(360);
-    }
-    heading = (heading % 360 + 360) % 360;
-    const int32_t pace = std::clamp(at_pace - std::abs(turn), loose_pace_low, loose_pace_high);
-    if (ball_player) {
-        ball_player->has_ball = 0;
-        ball_player = nullptr;
-    }
-    ball.place(at_x, at_y, at_height);
-    BALL_KICK kick;
-    const auto d = static_cast<int16_t>(heading);
-    kick.target_x = at_x + direction_offset_x(d, pace / 2);
-    kick.target_y = at_y + direction_offset_y(d, pace / 2);
-    kick.speed = pace;
-    kick.lift = low ? 0 : loose_lift;
-    kick.tag = loose_ball_tag;
-    ball.plot_kick(kick);
-    if (player)
-        last_toucher = player;
 }
 
 bool MATCH::bring_ball_back()

@@ -5,11 +5,16 @@
 
 #include "match/match_actions.h"
 #include "match/match_ball.h"
+#include "match/match_geometry.h"
+#include "match/match_physio.h"
 #include "match/match_player.h"
+#include "match/match_stats.h"
+#include "match/match_stretcher_bearer.h"
 #include "match/match_team.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -245,6 +250,305 @@ TEST_F(MatchPhaseQueries, ACornerIsPlottedFirstAndItsOnTargetByteStaysClear)
     KICK_OPTION unplotted = option(ME_CORNER, 1110, 5, 300, 70);
     match->rate_kick_danger(unplotted, k, kick_danger_flags::no_early_plot);
     EXPECT_EQ(unplotted.on_target, 1);
+}
+
+// ---- Loose balls ----
+
+// The ball loose at (375, 550) at the pace, last kicked in the direction.
+void set_loose_ball(MATCH &m, int32_t pace, int16_t kick_direction)
+{
+    m.ball_player = nullptr;
+    m.ball_x = 375;
+    m.ball_y = 550;
+    m.ball_z = 0;
+    m.ball_pace = pace;
+    m.balls[0]->place(375, 550, 0);
+    m.balls[0]->kick_direction = kick_direction;
+}
+
+int32_t flight_length(const MATCH &m)
+{
+    return get_distance(375, 550, m.balls[0]->target_x, m.balls[0]->target_y);
+}
+
+TEST_F(MatchPhaseQueries, ADeflectionFliesFartherAndFasterOffAQuickerBall)
+{
+    struct CASE
+    {
+        int32_t pace;
+        int32_t length;
+        int32_t speed;
+    };
+    // 150 less any turn is below the floor of 200; 800 less a turn of at most 180 is above
+    // the ceiling of 500.
+    const CASE cases[] = {{0, 50, 200}, {140, 99, 200}, {150, 99, 200}, {800, 99, 500}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.pace);
+        set_loose_ball(*match, c.pace, 0);
+        match->deflect_ball(nullptr, false, true);
+        EXPECT_NEAR(flight_length(*match), c.length, 1);
+        EXPECT_EQ(match->balls[0]->get_entry(1).pace, c.speed);
+        EXPECT_EQ(match->balls[0]->kick_tag, MATCH::loose_ball_tag);
+        EXPECT_EQ(match->ball_player, nullptr);
+    }
+}
+
+// Off a man standing 300 behind the ball, the ball goes on in the direction from him to it
+// turned by the match's next draw of 90 less 45: the man is put where that lands it in
+// the direction wanted.
+TEST_F(MatchPhaseQueries, ATurnedDeflectionLosesTheReceiverOrTheSideThatHadTheBall)
+{
+    struct CASE
+    {
+        int16_t direction;
+        int16_t turn;
+        bool low_end_keeps;
+        bool high_end_keeps;
+        bool receiver_kept;
+    };
+    const CASE cases[] = {
+        {90, 95, true, true, true},
+        {180, 95, false, true, true},
+        {0, 95, true, false, true},
+        {180, 80, true, true, true},
+        {180, 130, false, true, false},
+    };
+    MATCH_PLAYER &deflector = player(1 - up, 4);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direction << " turned " << c.turn);
+        set_loose_ball(*match, 300, static_cast<int16_t>((c.direction + c.turn) % 360));
+        RANDOM next = match->random;
+        const int32_t r = next.get_number(90);
+        const auto from = static_cast<int16_t>(((c.direction - r + 45) % 360 + 360 + 180) % 360);
+        deflector.place_at(375 + direction_offset_x(from, 300), 550 + direction_offset_y(from, 300), 0);
+        deflector.ball_distance = 0;
+        for (MATCH_TEAM *side : match->teams)
+            side->in_possession = 1;
+        MATCH_PLAYER &receiver = player(up, 8);
+        receiver.is_intended_receiver = 1;
+        match->expected_receiver = &receiver;
+        match->restart_side = nullptr;
+        match->deflect_ball(&deflector, false, true);
+        EXPECT_EQ(match->get_side_defending_low_end()->in_possession, c.low_end_keeps ? 1 : 0);
+        EXPECT_EQ(match->get_side_defending_low_end()->other_side->in_possession, c.high_end_keeps ? 1 : 0);
+        EXPECT_EQ(match->expected_receiver == &receiver, c.receiver_kept);
+        EXPECT_EQ(receiver.is_intended_receiver, c.receiver_kept ? 1 : 0);
+        EXPECT_EQ(match->last_toucher, &deflector);
+        EXPECT_EQ(match->possession_side, nullptr);
+    }
+}
+
+TEST_F(MatchPhaseQueries, ASlowSpillRunsAFewYardsAndStaysAtItsHeight)
+{
+    MATCH_PLAYER &holder = player(up, 9);
+    int32_t low = 0;
+    int32_t high = 0;
+    for (int32_t i = 0; i < 200; ++i) {
+        set_loose_ball(*match, 0, 0);
+        match->ball_z = 12;
+        match->ball_player = &holder;
+        holder.has_ball = 1;
+        match->spill_ball(&holder, false);
+        const MATCH_BALL &ball = *match->balls[0];
+        low = std::min({low, ball.target_x - 375, ball.target_y - 550});
+        high = std::max({high, ball.target_x - 375, ball.target_y - 550});
+        ASSERT_EQ(ball.target_height, 12);
+        ASSERT_EQ(holder.has_ball, 0);
+        ASSERT_EQ(match->ball_player, nullptr);
+    }
+    EXPECT_EQ(low, -16);
+    EXPECT_EQ(high, 15);
+}
+
+TEST_F(MatchPhaseQueries, APunchGoesFartherTowardsTheLowEndThanTowardsTheHighOne)
+{
+    for (int32_t side = 0; side < 2; ++side) {
+        MATCH_PLAYER &keeper = *match->goalkeepers[side];
+        SCOPED_TRACE(keeper.attacks_up ? "plays up" : "plays down");
+        int32_t nearest = 1000;
+        int32_t farthest = 0;
+        for (int32_t i = 0; i < 300; ++i) {
+            set_loose_ball(*match, 300, 0);
+            match->last_passer = &keeper;
+            match->punch_ball_clear(keeper, false);
+            const int32_t ahead = keeper.attacks_up ? match->balls[0]->target_y - 550 : 550 - match->balls[0]->target_y;
+            nearest = std::min(nearest, ahead);
+            farthest = std::max(farthest, ahead);
+            ASSERT_EQ(match->balls[0]->kick_tag, ME_PUNCH_BALL);
+        }
+        EXPECT_EQ(nearest, keeper.attacks_up ? 40 : 80);
+        EXPECT_EQ(farthest, keeper.attacks_up ? 119 : 159);
+        EXPECT_EQ(match->last_toucher, &keeper);
+        EXPECT_EQ(match->last_passer, nullptr);
+    }
+}
+
+TEST_F(MatchPhaseQueries, AScatteredBallRunsAlongTheGroundOverTheKeepersOwnLine)
+{
+    MATCH_PLAYER &keeper = *match->goalkeepers[up];
+    keeper.place_at(300, 60, 0);
+    struct CASE
+    {
+        int16_t travelling;
+        int32_t side;
+    };
+    for (const CASE c : {CASE{90, 1}, CASE{180, 1}, CASE{200, -1}, CASE{300, -1}}) {
+        SCOPED_TRACE(c.travelling);
+        set_loose_ball(*match, 0, c.travelling);
+        match->scatter_ball_wide(keeper, 20, false);
+        const MATCH_BALL &ball = *match->balls[0];
+        // g = (0 + 20 / 5 + 5) x 10.
+        EXPECT_EQ(ball.target_x, 300 + c.side * 90);
+        EXPECT_EQ(ball.target_y, keeper.attacks_up ? 0 : 1099);
+        for (int32_t i = 0; i < ball.plot_end_tick - ball.plot_start_tick; ++i)
+            ASSERT_EQ(ball.get_entry(i).height, 0) << i;
+    }
+}
+
+// A shot deflected well away from where it was struck stops counting as a shot (and as
+// one on target, when it was): once, whatever touches it after.
+TEST_F(MatchPhaseQueries, ALooseBallTakesAShotBackFromTheCountsOnce)
+{
+    MATCH_PLAYER &shooter = player(up, 9);
+    MATCH_TEAM_STATS *side = shooter.team->team_stats;
+    ASSERT_NE(shooter.match_stats, nullptr);
+    ASSERT_NE(side, nullptr);
+    shooter.match_stats->shots = 3;
+    shooter.match_stats->shots_on_target = 2;
+    side->shots = 5;
+    side->shots_on_target = 4;
+    match->shooter = &shooter;
+    match->shot.from_x = 375;
+    match->shot.from_y = 250;
+    match->shot.distance = 300;
+    match->shot.taken_back = 0;
+    match->last_toucher = &shooter;
+    set_loose_ball(*match, 300, 0);
+    match->balls[0]->scoring_side = shooter.team;
+    match->deflect_ball(&player(1 - up, 4), false, true);
+    EXPECT_EQ(match->shot.taken_back, 1);
+    EXPECT_EQ(shooter.match_stats->shots, 2);
+    EXPECT_EQ(shooter.match_stats->shots_on_target, 1);
+    EXPECT_EQ(side->shots, 4);
+    EXPECT_EQ(side->shots_on_target, 3);
+
+    match->last_toucher = &shooter;
+    match->punch_ball_clear(*match->goalkeepers[1 - up], false);
+    match->spill_ball(&player(up, 8), false);
+    EXPECT_EQ(shooter.match_stats->shots, 2);
+    EXPECT_EQ(side->shots, 4);
+}
+
+TEST_F(MatchPhaseQueries, ABallComingLooseInAPenaltyAreaIsMarkedUntilTheNextPhase)
+{
+    set_loose_ball(*match, 0, 0);
+    EXPECT_EQ(match->spill_ball(nullptr, false), 0);
+    EXPECT_EQ(match->penalty_area_mark, 0);
+
+    set_loose_ball(*match, 0, 0);
+    match->ball_y = 60;
+    match->balls[0]->place(375, 60, 0);
+    EXPECT_EQ(match->spill_ball(nullptr, false), 1);
+    EXPECT_EQ(match->penalty_area_mark, 1);
+    match->begin_phase(match_phases::corner);
+    EXPECT_EQ(match->penalty_area_mark, 0);
+}
+
+// ---- Injuries ----
+
+TEST(MatchInjuryLog, AnInjuryBeyondTheHundredSlotsIsDroppedWithOneWarning)
+{
+    clear_captured_reports();
+    MATCH match;
+    for (int32_t i = 0; i < 103; ++i)
+        match.record_injury(i, 7, 2);
+    EXPECT_EQ(match.injury_count, MATCH::injury_slots);
+    EXPECT_EQ(match.injuries[99].player, 99);
+    EXPECT_EQ(count_captured_reports("injury log is full"), 1);
+}
+
+TEST_F(MatchPhaseQueries, CarriedAndHelpedOffPlayersStayDownWhileTheOthersPlayOn)
+{
+    for (uint8_t kind = 0; kind <= 4; ++kind) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        MATCH_PLAYER &p = player(up, 5);
+        p.place_at(300, 500, 0);
+        p.pitch_status = pitch_statuses::injured_on_pitch;
+        p.exit_kind = kind;
+        p.exit_done = 0;
+        p.free_for_ball = 1;
+        match->waiting_player = &p;
+        match->injurer = &player(1 - up, 3);
+        match->treatment_hold_tick = 0;
+        match->complete_treatment_exits();
+        const bool carried = kind == 1 || kind == 2;
+        EXPECT_EQ(p.exit_done, 1);
+        EXPECT_EQ(p.pitch_status, carried ? pitch_statuses::injured_on_pitch : pitch_statuses::on_pitch);
+        EXPECT_EQ(match->waiting_player == &p, carried);
+        EXPECT_EQ(match->injurer, nullptr);
+        if (kind != 0) {
+            EXPECT_GT(match->treatment_hold_tick, match->now);
+            EXPECT_EQ(p.free_for_ball, 0);
+        }
+        p.pitch_status = pitch_statuses::on_pitch;
+    }
+    // The bearers walk back to where they wait.
+    for (MATCH_STRETCHER_BEARER *bearer : match->stretcher_bearers) {
+        int32_t end_x = 0;
+        int32_t end_y = 0;
+        bearer->get_plot_end(end_x, end_y);
+        EXPECT_EQ(end_x, bearer->home_x);
+        EXPECT_EQ(end_y, bearer->home_y);
+    }
+}
+
+TEST_F(MatchPhaseQueries, TwoInjuredPlayersAreTreatedInSquadOrder)
+{
+    MATCH_PLAYER &first = player(up, 2);
+    MATCH_PLAYER &second = player(up, 6);
+    for (MATCH_PLAYER *p : {&first, &second}) {
+        p->pitch_status = pitch_statuses::injured_on_pitch;
+        p->exit_kind = 4;
+    }
+    first.place_at(200, 400, 0);
+    second.place_at(500, 700, 0);
+    // The physio runs on to each from where he waits and stays for his own draw of 25.
+    MATCH_PHYSIO &physio = *match->teams[up]->physio;
+    const int32_t first_there = physio.estimate_arrival(180, 400, 80, 16);
+    const int32_t second_there = physio.estimate_arrival(480, 700, 80, 16);
+    RANDOM next = match->random;
+    const int32_t first_wait = 8 * next.get_number(25) + 40;
+    const int32_t second_wait = 8 * next.get_number(25) + 40;
+    match->complete_treatment_exits();
+    for (MATCH_PLAYER *p : {&first, &second})
+        EXPECT_EQ(p->pitch_status, pitch_statuses::on_pitch);
+    EXPECT_EQ(first.busy_until_tick, first_there + first_wait);
+    EXPECT_EQ(second.busy_until_tick, second_there + second_wait);
+    EXPECT_EQ(match->treatment_hold_tick, physio.plot_end_tick);
+}
+
+TEST_F(MatchPhaseQueries, AStretcherCaseStillDownIsNotCarriedOffAgain)
+{
+    MATCH_PLAYER &p = player(up, 5);
+    p.place_at(300, 500, 0);
+    p.pitch_status = pitch_statuses::injured_on_pitch;
+    p.exit_kind = 1;
+    match->clock = 320 * 30;
+    match->complete_treatment_exits();
+    const uint8_t minute = p.match_stats->minute_injured;
+    const int32_t hold = match->treatment_hold_tick;
+    const int32_t carried_until = p.plot_end_tick;
+    EXPECT_EQ(p.pitch_status, pitch_statuses::injured_on_pitch);
+
+    // Another injury later on brings the exits round again.
+    match->now += 40;
+    match->clock = 320 * 40;
+    RANDOM next = match->random;
+    match->complete_treatment_exits();
+    EXPECT_EQ(p.match_stats->minute_injured, minute);
+    EXPECT_EQ(match->treatment_hold_tick, hold);
+    EXPECT_EQ(p.plot_end_tick, carried_until);
+    EXPECT_EQ(match->random.get_number(1000), next.get_number(1000));
 }
 
 } // namespace
