@@ -231,6 +231,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new AWARD_SCREEN(0, nullptr, nullptr, nullptr));
         if (screen_id == NEWS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new NEWS_SCREEN(*message) : new NEWS_SCREEN());
+        if (screen_id == SEND_NEWS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new SEND_NEWS_SCREEN(*message)
+                                                      : new SEND_NEWS_SCREEN(static_cast<PERSON *>(nullptr)));
         if (screen_id == HALL_OF_FAME_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HALL_OF_FAME_SCREEN(*message) : new HALL_OF_FAME_SCREEN());
         if (screen_id == HELP_SCREEN::screen_id)

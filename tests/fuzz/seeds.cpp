@@ -5450,8 +5450,9 @@ SEEDS hall_of_fame_seeds(const std::string &run)
 }
 
 // ---- send_news_requests: a run of the message screen's requests, each a selector byte
-// (bit 0 another code, bit 4 an unknown window), a length byte and the body: the recipient
-// as a person reference (32-bit index and kind byte), the subject and the body.
+// (bit 0 another code, bit 4 an unknown window, bit 5 the screen's history record), a
+// length byte and the body: the recipient as a person reference (32-bit index and kind
+// byte), the subject and the body; a record holds the subject, the body and the recipient.
 
 SEEDS send_news_requests_seeds()
 {
@@ -5464,11 +5465,23 @@ SEEDS send_news_requests_seeds()
         return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
                std::string(bytes.bytes.begin(), bytes.bytes.end());
     };
+    const auto record = [](const char *subject, const char *body, int32_t person) {
+        BYTE_STREAM bytes;
+        RAW_STRING(subject).pack(bytes);
+        RAW_STRING(body).pack(bytes);
+        bytes.write_long(person);
+        bytes.write_char(0);
+        return std::string(1, '\x20') + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
     return {
         request(0, 2, "Friendly?", "Shall we play in July?") + request(0, 2, "\x01Link\x02 <%person#1>", "{s}") +
             request(0, 1, "To myself", "x"),
         request(1, 1, "Other code", "x") + request(0x10, 1, "Unknown window", "x") + request(0, 0, "To the player", "x") +
             request(0, 77, "No such person", "x"),
+        request(0, 2, "Twenty-six characters long", "x") + request(0, 2, "Twenty-five characters ok", "x"),
+        record("Friendly?", "In July.", 2) + record("Twenty-six characters long", "x", 77) +
+            std::string("\x20\x06\x00\x00\x00\x40\x00\x00", 8),
     };
 }
 

@@ -108,3 +108,20 @@ TEST_F(SendNewsScreen, NothingIsFiledForARecipientWhoIsNoHumanOrFromAWindowWitho
     EXPECT_EQ(writer->get_news_count(), 0);
     EXPECT_EQ(news.get_next_serial_id(), 1);
 }
+
+TEST_F(SendNewsScreen, TextsLongerThanTheFormTakesFileNothing)
+{
+    const struct
+    {
+        int32_t subject;
+        int32_t body;
+        bool filed;
+    } cases[] = {{25, 100, true}, {26, 1, false}, {200, 1, false}, {1, 101, false}};
+    int32_t filed = 0;
+    for (const auto &c : cases) {
+        send(reader, RAW_STRING(std::string(size_t(c.subject), 's').c_str()),
+             RAW_STRING(std::string(size_t(c.body), 'b').c_str()));
+        filed += c.filed ? 1 : 0;
+        EXPECT_EQ(reader->get_news_count(), filed) << c.subject << "/" << c.body;
+    }
+}
