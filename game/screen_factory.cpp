@@ -22,6 +22,7 @@
 #include "game_screens/help_screen.h"
 #include "game_screens/hold_talks_screen.h"
 #include "game_screens/int_friendly_inst_screen.h"
+#include "game_screens/league_positions_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
 #include "game_screens/media_response_screen.h"
@@ -145,6 +146,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             PLAYER_CONFLICT_SCREEN::server_receive(*message, *request);
         if (screen_id == HALL_OF_FAME_SCREEN::screen_id && request->request_code >= 0)
             HALL_OF_FAME_SCREEN::server_receive(*message, *request);
+        if (screen_id == LEAGUE_POSITIONS_SCREEN::screen_id && request->request_code >= 0)
+            LEAGUE_POSITIONS_SCREEN::server_receive(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -238,6 +241,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new HALL_OF_FAME_SCREEN(*message) : new HALL_OF_FAME_SCREEN());
         if (screen_id == HELP_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HELP_SCREEN(*message) : new HELP_SCREEN());
+        if (screen_id == LEAGUE_POSITIONS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new LEAGUE_POSITIONS_SCREEN(*message)
+                                                      : new LEAGUE_POSITIONS_SCREEN(nullptr, 0, -1, nullptr));
         if (screen_id == PERSON_SEARCH_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new PERSON_SEARCH_SCREEN(*message) : new PERSON_SEARCH_SCREEN(0));
         if (screen_id == MEDIA_RESPONSE_SCREEN::screen_id)

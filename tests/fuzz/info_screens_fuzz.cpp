@@ -1,16 +1,24 @@
 // The information screens' requests to the game and the game's replies to them, as bytes
-// from a peer. The first input byte chooses what is read: 0 the hall of fame's reply (a
-// count, then that many entries: three texts, a date, two 32-bit numbers) read by its
-// screen; 1 a hall of fame request, the rest its 32-bit request code, answered from a list
-// of the built-in entries. The screens have no window or layout.
+// from a peer. The first input byte chooses what is read (its value modulo 4): 0 the hall
+// of fame's reply (a count, then that many entries: three texts, a date, two 32-bit
+// numbers) read by its screen; 1 a hall of fame request, the rest its 32-bit request
+// code, answered from a list of the built-in entries; 2 the league chart's reply (a
+// fixture name, a byte count of team references, a byte game count, then two lines, each
+// a team reference and, for a team, a byte count of positions); 3 the league chart's
+// request (a competition reference, two bytes, two team references) over a small world
+// whose competitions run no stages. The screens have no window or layout.
 //
 // Beyond not crashing: the hall of fame never holds more than its limit, a screen shown
-// holds every entry its reply counted, and only the list request is answered.
+// holds every entry its reply counted, only the list request is answered, a chart line
+// without a team has no positions, and no chart is sent for a competition not running.
 #include "fuzz_support.h"
+#include "fuzz_world.h"
 
+#include "database/database.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game_screens/hall_of_fame_screen.h"
+#include "game_screens/league_positions_screen.h"
 #include "managers/awards/hall_of_fame_manager.h"
 
 namespace {
@@ -45,24 +53,50 @@ void hall_of_fame_request(QVOS_MSG &message)
     fuzz::check(hall->get_count() == 256, "a request changes nothing");
 }
 
+void league_chart_reply(QVOS_MSG &message)
+{
+    LEAGUE_POSITIONS_SCREEN screen(nullptr, 0, -1, nullptr);
+    screen.read_data(LEAGUE_POSITIONS_SCREEN::data_reply, message);
+    for (int32_t side = 0; side < 2; ++side)
+        fuzz::check(screen.get_line(side).team || screen.get_line(side).positions.empty(),
+                    "a line without a team has no positions");
+}
+
+void league_chart_request(QVOS_MSG &message)
+{
+    SELECT_SCREEN_INFO request;
+    request.screen_id = LEAGUE_POSITIONS_SCREEN::screen_id;
+    request.request_code = LEAGUE_POSITIONS_SCREEN::data_request;
+    fuzz::check(!LEAGUE_POSITIONS_SCREEN::server_receive(message, request), "no chart of a competition not running");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const std::string run = fuzz::prepare();
+    static DATABASE database;
     if (size == 0)
         return 0;
+    fuzz::build_small_world(database, false);
     QVOS_MSG message;
     if (size > 1)
         message.write_bytes(data + 1, static_cast<int32_t>(size - 1));
     message.seek(0);
-    switch (data[0] % 2) {
+    switch (data[0] % 4) {
     case 0:
         hall_of_fame_reply(message);
         break;
-    default:
+    case 1:
         hall_of_fame_request(message);
         break;
+    case 2:
+        league_chart_reply(message);
+        break;
+    default:
+        league_chart_request(message);
+        break;
     }
+    database.clear_tables();
     return 0;
 }

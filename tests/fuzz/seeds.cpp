@@ -6422,9 +6422,11 @@ SEEDS person_action_requests_seeds()
     };
 }
 
-// ---- info_screens: a selector byte (0 the hall of fame's reply, 1 its request), then the
-// body: the reply's 32-bit count and its entries (three texts, a date, two 32-bit
-// numbers), or the request's 32-bit code.
+// ---- info_screens: a selector byte (0 the hall of fame's reply, 1 its request, 2 the
+// league chart's reply, 3 its request), then the body: the hall's 32-bit count and its
+// entries (three texts, a date, two 32-bit numbers), or its request's 32-bit code; the
+// chart's fixture name, team count, team references, game count and two lines, or its
+// request's competition reference, two bytes and two team references.
 
 SEEDS info_screens_seeds()
 {
@@ -6442,9 +6444,28 @@ SEEDS info_screens_seeds()
         bytes.write_long(code);
         return std::string(1, '\1') + std::string(bytes.bytes.begin(), bytes.bytes.end());
     };
+    // The chart: no team listed, six games, two lines of no team; and a request for
+    // competition 0, stage 0, no group, without teams.
+    BYTE_STREAM chart;
+    FIXTURE_NAME().pack(chart);
+    chart.write_char(0);
+    chart.write_char(6);
+    DATABASE::write_team_reference(nullptr, chart, 0, false);
+    DATABASE::write_team_reference(nullptr, chart, 0, false);
+    const std::string chart_reply = std::string(1, '\2') + std::string(chart.bytes.begin(), chart.bytes.end());
+    BYTE_STREAM asked;
+    asked.write_short(0); // the competition's index, its kind and the host byte
+    asked.write_char(0);
+    asked.write_char(0);
+    asked.write_char(0);
+    asked.write_char(0xFF);
+    DATABASE::write_team_reference(nullptr, asked, 0, false);
+    DATABASE::write_team_reference(nullptr, asked, 0, false);
+    const std::string chart_request = std::string(1, '\3') + std::string(asked.bytes.begin(), asked.bytes.end());
     const std::string whole = reply(3, 3);
     return {whole, whole.substr(0, whole.size() - 5), reply(501, 2), reply(-1, 1), reply(500, 4),
-            reply(hall.get_count(), hall.get_count()), request(1), request(2), std::string(1, '\1')};
+            reply(hall.get_count(), hall.get_count()), request(1), request(2), std::string(1, '\1'),
+            chart_reply, chart_reply.substr(0, chart_reply.size() - 1), chart_request};
 }
 
 // ---- notes_screen_replies: a selector byte (bit 0 the notes list), then the reply's body.

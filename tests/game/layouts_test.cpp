@@ -133,6 +133,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
     {"screens/hall of fame", {0x686F6662u, 0x686F666Du, 0x686F6670u, 0x686F6674u}}, // 'hofb', 'hofm', 'hofp', 'hoft'
     {"screens/help", {0x68706272u, 0x68706D75u, 0x68706278u, 0x68707462u}}, // 'hpbr', 'hpmu', 'hpbx', 'hptb'
+    {"screens/league positions", {0x6C707462u, 0x746D7462u, 0x6C706762u, 0x67727068u}}, // 'lptb', 'tmtb', 'lpgb', 'grph'
     {"screens/manager options", {0x6F766172u, 0x6173736Du, 0x73657462u, 0x72767462u, 0x64736362u}}, // 'ovar', 'assm', 'setb', 'rvtb', 'dscb'
     {"screens/news",
      {0x696E6478u, 0x66696C70u, 0x66696C74u, 0x73656C61u, 0x6D617264u, 0x64656C65u, 0x73617665u, 0x6E657875u,
