@@ -1055,19 +1055,22 @@ void PERSON_SEARCH_SCREEN::delete_selected()
         return;
     TYPED_LIST selection;
     table->get_selected_rows(selection);
-    if (selection.get_count() == 0)
+    // Only data rows count: a heading row may be among the selected.
+    std::vector<int32_t> chosen;
+    for (int32_t i = 0; i < selection.get_count(); ++i)
+        if (const TYPED_VALUE &entry = selection.value_at(i); entry.get_type() == TYPED_VALUE::type_property_list)
+            if (const int32_t row = entry.get_property_list().get_value(ps_row_index_key).get_long(); row >= 0)
+                chosen.push_back(row);
+    if (chosen.empty())
         return;
-    if (selection.get_count() >= table->count_data_rows()) {
+    if (int32_t(chosen.size()) >= table->count_data_rows()) {
         send_removal({-1});
         return;
     }
     std::vector<int32_t> indices;
     std::vector<int32_t> rows;
-    for (int32_t i = selection.get_count() - 1; i >= 0; --i) {
-        const TYPED_VALUE &entry = selection.value_at(i);
-        if (entry.get_type() != TYPED_VALUE::type_property_list)
-            continue;
-        const int32_t row = entry.get_property_list().get_value(ps_row_index_key).get_long();
+    for (auto at = chosen.rbegin(); at != chosen.rend(); ++at) {
+        const int32_t row = *at;
         TYPED_VALUE index;
         if (!table->get_row_property(row, ps_person_index_key, index) || index.get_type() == TYPED_VALUE::type_nothing)
             continue;

@@ -443,8 +443,18 @@ TEST_F(PersonSearchScreen, DeletingFromTheShortlistSendsTheChosenPersons)
     act(*screen, SCREEN_CLASS::actions::delete_selected);
     EXPECT_TRUE(screen->sent.empty());
 
-    // Everyone: the whole shortlist goes, the rows stay until the refresh.
-    act(*screen, SCREEN_CLASS::actions::select_all);
+    // Everyone, chosen in the search menu: the whole shortlist goes, the rows stay until
+    // the refresh.
+    POPUP_BUTTON *search_menu = screen->popup(ids::search_menu);
+    ASSERT_NE(search_menu, nullptr);
+    search_menu->select_by_id(SCREEN_CLASS::actions::select_all, false, true);
+    window->settle(4);
+    TYPED_LIST everyone;
+    table->get_selected_rows(everyone);
+    int32_t data_rows = 0;
+    for (int32_t i = 0; i < everyone.get_count(); ++i)
+        data_rows += everyone.value_at(i).get_property_list().get_value(code_of("indx")).get_long() >= 0 ? 1 : 0;
+    EXPECT_EQ(data_rows, 5);
     act(*screen, SCREEN_CLASS::actions::delete_selected);
     ASSERT_EQ(screen->sent.size(), 1u);
     EXPECT_EQ(screen->sent[0].code, SCREEN_CLASS::requests::remove_from_shortlist);
@@ -456,6 +466,25 @@ TEST_F(PersonSearchScreen, DeletingFromTheShortlistSendsTheChosenPersons)
     EXPECT_EQ(index, -1);
     EXPECT_TRUE(all.message.at_end());
     EXPECT_EQ(table->count_data_rows(), 5);
+
+    // Four of five with the heading row chosen too: only the four go.
+    act(*screen, SCREEN_CLASS::actions::select_none);
+    screen->sent.clear();
+    table->toggle_row_selection(table->get_row(-1), true, true, true);
+    for (const int32_t row : {0, 1, 2, 3})
+        table->toggle_row_selection(table->get_row(row), true, true, true);
+    act(*screen, SCREEN_CLASS::actions::delete_selected);
+    ASSERT_EQ(screen->sent.size(), 1u);
+    READ_REQUEST four(screen->sent[0]);
+    ASSERT_TRUE(four.message.read_long(count));
+    EXPECT_EQ(count, 4) << "not the whole shortlist";
+    ASSERT_EQ(table->count_data_rows(), 1);
+    REPLY again;
+    again.count = 5;
+    for (int32_t i = 1; i <= 5; ++i)
+        again.rows.push_back(person_at(i));
+    reply(*screen, again);
+    ASSERT_EQ(table->count_data_rows(), 5);
 
     // Two of five go at once, the later chosen first.
     act(*screen, SCREEN_CLASS::actions::select_none);
@@ -601,7 +630,11 @@ TEST_F(PersonSearchScreen, TheFilterAsksForItsCriteriaAfterAPanelChangeAndIsNotS
 {
     WATCHED_SCREEN *screen = shortlist_of_five();
     ASSERT_NE(screen, nullptr);
-    act(*screen, SCREEN_CLASS::actions::switch_filter);
+    // Chosen in the filter menu: the popup's choice reaches the screen.
+    POPUP_BUTTON *filter_menu = screen->popup(ids::filter_menu);
+    ASSERT_NE(filter_menu, nullptr);
+    filter_menu->select_by_id(ids::filter_item, false, true);
+    window->settle(4);
     auto *dialog = find_of<OK_DIALOG>(screen->get_window_root());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(text_at(dialog->find_child(code_of("text"))),
