@@ -392,11 +392,6 @@ int32_t MATCH_MANAGER::get_staff_attribute(int32_t index) const
     return staff_attributes[index];
 }
 
-void MATCH_MANAGER::update_attacking_bias()
-{
-    attacking_bias = 10;
-}
-
 int32_t MATCH_MANAGER::filter_available_players(PLAYER *const *candidates, int32_t count, PLAYER **kept,
                                                 PLAYER *const *exclusions, int32_t exclusion_count, int32_t *quality,
                                                 const FIXTURE *fixture) const

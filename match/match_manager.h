@@ -95,9 +95,33 @@ public:
                                      const FIXTURE *fixture = nullptr) const;
     void choose_leaders(PLAYER *const *candidates, int32_t count);
     PLAYER *choose_captain(PLAYER *const *candidates, int32_t count);
-    // The in-match decision that sets the attacking bias and the strength cut; until the
-    // decisions exist the bias stays at its natural 10.
+    // The attacking bias (1 all defence, 20 all-out attack), the attack and defend flags
+    // and the strength cut from the score, the reputations, the ground and the clock;
+    // during set-up from the first leg alone.
     void update_attacking_bias();
+    // How badly the side needs goals in this match: positive behind, negative ahead.
+    void update_score_pressure();
+    // Raises the central counts by the players rated over 17 centrally (the bench only up
+    // to the substitutions left); they are cleared before the match only.
+    void count_bench_specialists();
+
+    // Fills result with one candidate (or none) per slot, the main slots first, then the
+    // bench slots, by the candidates' suitability for each slot's codes and value pairs
+    // (two values a slot, either list may be left out). Every loop has its round limit.
+    // True when there was a candidate; the selection flags come back as they were.
+    bool assign_players_to_positions(MATCH_PLAYER *const *candidates, int32_t count, const int16_t *codes,
+                                     int32_t main_count, int32_t bench_count, MATCH_PLAYER **result,
+                                     const int16_t *seconds, const int32_t *first_pairs,
+                                     const int32_t *second_pairs, uint32_t flags);
+    // Puts the players on the pitch into the formation's slots again; a side short of a
+    // goalkeeper puts its worst-placed man in goal, and a short side spreads its lines.
+    void repick_eleven();
+    // Empties the codes of the slots nobody fills and spreads each line of a short side
+    // across the width (not for a side a human's tactic decides).
+    void adapt_tactics_to_eleven();
+    // One line of the role: moves its slots' side bits towards the middle positions the
+    // line's size calls for; side_bits is the union of the line's side bits.
+    void rebalance_position_group(uint16_t &side_bits, int32_t size, uint16_t role);
 
     // How much this match matters against the next fixture, which decides how many
     // players are rested for it. This match's weight (with the importance mark), the next
@@ -210,14 +234,21 @@ public:
     uint8_t national = 0;
 
     // ---- What the periods and the ratings ask of the manager ----
-    // His review of the side for a reason, his briefing of markers and roles, and his
-    // reputations after the match; he makes no in-match decisions yet, so they change
-    // nothing.
-    void make_tactical_change(int32_t reason) {}
+    // His review of the side: reason 0 routine, 4 forced (a break, a goal, the other
+    // side's loss of a man), 1 his goalkeeper lost, 2 another man lost. He may change the
+    // formation, repick the eleven, make substitutions and take badly hurt men off.
+    void make_tactical_change(int32_t reason);
+    // His briefing of markers and roles; he briefs nobody yet.
     void setup_markers() {}
-    void update_reputations_after_match(int32_t side_rating) {}
+    // His local, national and world reputations after the match into the side's
+    // statistics, from the side's rating (1,000-10,000).
+    void update_reputations_after_match(int32_t side_rating);
 
 private:
+    // The minute the decisions go by: the clock's (from 1) or the quick simulation's.
+    int32_t get_decision_minute() const;
+    // A slot's code changes in the tactic (every slot with the old code) and here.
+    void change_slot_code(uint16_t from, uint16_t to);
     void take_stand_in_staff_data(const TEAM_BASE *team_record);
     // The team's tactic and roles from the tactics manager; false, nothing changed, while
     // it keeps none for the team.

@@ -22,6 +22,8 @@ constexpr uint8_t off_injured = 3;
 constexpr uint8_t injured_on_pitch = 4;
 constexpr uint8_t substituted = 5;
 constexpr uint8_t substituted_injured = 6;
+// A state the decisions count with the players on the pitch.
+constexpr uint8_t on_pitch_held = 7;
 constexpr uint8_t on_bench = 8;
 } // namespace pitch_statuses
 
@@ -479,6 +481,33 @@ public:
     bool is_doing_action_479() const override { return current.action == player_actions::get_treatment_off_field; }
     bool is_goalkeeper() const { return (position_flags & 0x1) != 0; }
     bool is_on_pitch() const { return pitch_status == pitch_statuses::on_pitch; }
+    // On the pitch, lying hurt on it, or held with them: the men the manager places.
+    bool is_in_play() const
+    {
+        return pitch_status == pitch_statuses::on_pitch || pitch_status == pitch_statuses::injured_on_pitch ||
+               pitch_status == pitch_statuses::on_pitch_held;
+    }
+    // Hurt on the pitch by an injury he cannot play on with (kinds other than 0, 3, 4).
+    bool is_badly_injured() const
+    {
+        return pitch_status == pitch_statuses::injured_on_pitch && injury_severity != 0 && injury_severity != 3 &&
+               injury_severity != 4;
+    }
+    // ---- What the touchline manager does with him ----
+    // Takes up the position, instructions and tactics of his formation slot.
+    void take_slot_position();
+    // A substitute who has just come on: his minute in his statistics, in play, the
+    // position of his slot and his match values for it.
+    void come_on();
+    // The outgoing man's marking links (whom he marks, who marks him) pass to the
+    // incoming one.
+    static void take_over_marking(MATCH_PLAYER &outgoing, MATCH_PLAYER &incoming);
+    // His suitability for his own slot as the manager last worked it out, read by the
+    // manager's orders of whom to replace.
+    int32_t current_suitability = 0;
+    // The squad places of the man who replaced him and of the man he replaced; -1 none.
+    int8_t replaced_by = -1;
+    int8_t replaces = -1;
 
     mutable PLAYING_DATA playing_data;
     uint8_t team_list_index = 0;
