@@ -376,6 +376,66 @@ TEST_F(ManagerDecisions, AGoalkeeperSentOffIsReplacedByTheManWhoFitsHisPlaceWors
         EXPECT_TRUE(slot == 7 || home->players[slot]->formation_slot >= 1) << slot;
 }
 
+// The reviews bring substitutes who suit the places better on in quick league matches:
+// never more than the rule allows a side, each for a man taken off, the minutes in both
+// men's records; one seed pair plays the same match again.
+TEST(QuickSubstitutions, SubstitutesComeOnForMenTakenOffAndASeedReplays)
+{
+    MATCH_WORLD world;
+    STADIUM *grounds[2] = {world.add_ground(world.cities[0], 192), world.add_ground(world.cities[1], 193)};
+    TEAM *sides[2] = {world.add_club_side(world.nations[0], grounds[0], 20),
+                      world.add_club_side(world.nations[0], grounds[1], 20)};
+    const FIXTURE fixture = MATCH_WORLD::make_fixture(world.league, sides[0], sides[1], grounds[0]);
+    const auto play = [&fixture](int32_t seed) {
+        auto match = std::make_unique<MATCH>();
+        match->setup_from_fixture(fixture, RANDOM_SEED(40, seed), true, false);
+        match->prepare_kick_off(0, false);
+        EXPECT_TRUE(match->is_usable());
+        for (MATCH_TEAM *team : match->teams)
+            for (int32_t slot = 0; slot < match->list_size; ++slot)
+                if (MATCH_PLAYER *p = team->players[slot]) {
+                    const int8_t r = slot < 11 ? 10 : 20;
+                    rate(*p, slot == 0 || slot == 12 ? 20 : 1, r, r, r);
+                }
+        match->run(5, 0, 0, 0, -1);
+        return match;
+    };
+    int32_t substitutes = 0;
+    for (int32_t seed = 1; seed <= 8; ++seed) {
+        std::unique_ptr<MATCH> match = play(seed);
+        for (int32_t side = 0; side < 2; ++side) {
+            const MATCH_TEAM &team = *match->teams[side];
+            int32_t on = 0;
+            int32_t off = 0;
+            for (int32_t slot = 0; slot < match->list_size; ++slot) {
+                const MATCH_PLAYER *player = team.players[slot];
+                if (!player || !player->match_stats)
+                    continue;
+                const MATCH_PLAYER_STATS &record = *player->match_stats;
+                if (slot >= 11 && record.minute_brought_on > 0) {
+                    ++on;
+                    EXPECT_LE(record.minute_brought_on, 90);
+                }
+                if (player->pitch_status == pitch_statuses::substituted) {
+                    ++off;
+                    EXPECT_GE(record.minute_taken_off, slot >= 11 ? record.minute_brought_on : 1);
+                }
+            }
+            EXPECT_EQ(on, off) << seed << " " << side;
+            EXPECT_EQ(team.manager->substitutions_left, 3 - on) << seed << " " << side;
+            substitutes += on;
+        }
+        if (seed == 1) {
+            const std::unique_ptr<MATCH> again = play(seed);
+            for (int32_t side = 0; side < 2; ++side)
+                for (int32_t slot = 0; slot < match->list_size; ++slot)
+                    EXPECT_EQ(again->stats->sides[side].players[slot].minute_brought_on,
+                              match->stats->sides[side].players[slot].minute_brought_on);
+        }
+    }
+    EXPECT_GT(substitutes, 8);
+}
+
 // ---- His reputations after the match
 
 class ManagerReputation : public ManagerDecisions
