@@ -474,6 +474,21 @@ TEST_F(ManagerReputation, ATopNationalReputationLosesAtMostAQuarterOfK)
     EXPECT_EQ(values()[1], 10000 - 250);
 }
 
+TEST_F(ManagerReputation, AWorldDivisorBroughtToZeroByAHighCompetitionValueTakesTheTargetWhole)
+{
+    // A stage of fixture value 17 raises f to the competition value: at 22 the world
+    // divisor max(0 + 16, 21) - 22 + 1 is 0, and at 30 it is below 0.
+    for (const int16_t value : {int16_t(22), int16_t(30)}) {
+        match->fixture_value = 17;
+        rate_side(9000, 500, value, 1000);
+        match->competition_kind = competition_categories::champions_league;
+        manager->update_reputations_after_match(9000);
+        const int16_t world = values()[2];
+        EXPECT_GT(world, 1000) << value;
+        EXPECT_LE(world, 10000) << value;
+    }
+}
+
 TEST_F(ManagerReputation, ANoRivalryFixtureOrNoCompetitionFigureChangesNothing)
 {
     match->no_rivalry_fixture = 1;
