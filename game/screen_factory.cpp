@@ -22,6 +22,7 @@
 #include "game_screens/help_screen.h"
 #include "game_screens/hold_talks_screen.h"
 #include "game_screens/int_friendly_inst_screen.h"
+#include "game_screens/job_screen.h"
 #include "game_screens/league_positions_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
@@ -146,6 +147,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             PLAYER_CONFLICT_SCREEN::server_receive(*message, *request);
         if (screen_id == HALL_OF_FAME_SCREEN::screen_id && request->request_code >= 0)
             HALL_OF_FAME_SCREEN::server_receive(*message, *request);
+        if (screen_id == JOB_SCREEN::screen_id && request->request_code >= 0)
+            JOB_SCREEN::server_receive(*message, *request);
         if (screen_id == LEAGUE_POSITIONS_SCREEN::screen_id && request->request_code >= 0)
             LEAGUE_POSITIONS_SCREEN::server_receive(*message, *request);
         return 0;
@@ -239,6 +242,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new SEND_NEWS_SCREEN(static_cast<PERSON *>(nullptr)));
         if (screen_id == HALL_OF_FAME_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HALL_OF_FAME_SCREEN(*message) : new HALL_OF_FAME_SCREEN());
+        if (screen_id == JOB_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new JOB_SCREEN(*message) : new JOB_SCREEN());
         if (screen_id == HELP_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HELP_SCREEN(*message) : new HELP_SCREEN());
         if (screen_id == LEAGUE_POSITIONS_SCREEN::screen_id)

@@ -18,6 +18,7 @@
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
 #include "game_screens/hall_of_fame_screen.h"
+#include "game_screens/job_screen.h"
 #include "game_screens/help_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/person_screen.h"
@@ -398,7 +399,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     }
     case code_of("ADDM"):
     case code_of("CPLY"):
-    case code_of("JOBS"):
     case code_of("NOTE"):
     case code_of("UEFA"):
     case view_fixture_action:
@@ -409,6 +409,9 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         return true;
     case code_of("FAME"):
         goto_screen(new HALL_OF_FAME_SCREEN());
+        return true;
+    case code_of("JOBS"):
+        goto_screen(new JOB_SCREEN());
         return true;
     case code_of("hlps"):
         goto_screen(new HELP_SCREEN());

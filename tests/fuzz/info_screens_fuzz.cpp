@@ -1,23 +1,29 @@
 // The information screens' requests to the game and the game's replies to them, as bytes
-// from a peer. The first input byte chooses what is read (its value modulo 4): 0 the hall
+// from a peer. The first input byte chooses what is read (its value modulo 6): 0 the hall
 // of fame's reply (a count, then that many entries: three texts, a date, two 32-bit
 // numbers) read by its screen; 1 a hall of fame request, the rest its 32-bit request
 // code, answered from a list of the built-in entries; 2 the league chart's reply (a
 // fixture name, a byte count of team references, a byte game count, then two lines, each
 // a team reference and, for a team, a byte count of positions); 3 the league chart's
 // request (a competition reference, two bytes, two team references) over a small world
-// whose competitions run no stages. The screens have no window or layout.
+// whose competitions run no stages; 4 the job list's reply (records of a competition
+// reference, a 16-bit nation, a club and a person reference and a status byte) read by
+// its screen; 5 the job list's request (a competition reference and a nation filter). The
+// screens have no window or layout.
 //
 // Beyond not crashing: the hall of fame never holds more than its limit, a screen shown
 // holds every entry its reply counted, only the list request is answered, a chart line
-// without a team has no positions, and no chart is sent for a competition not running.
+// without a team has no positions, no chart is sent for a competition not running, and
+// the job list holds no more jobs than the world has clubs.
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
 #include "database/database.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
+#include "database/database_table.h"
 #include "game_screens/hall_of_fame_screen.h"
+#include "game_screens/job_screen.h"
 #include "game_screens/league_positions_screen.h"
 #include "managers/awards/hall_of_fame_manager.h"
 
@@ -70,6 +76,23 @@ void league_chart_request(QVOS_MSG &message)
     fuzz::check(!LEAGUE_POSITIONS_SCREEN::server_receive(message, request), "no chart of a competition not running");
 }
 
+void job_list_reply(QVOS_MSG &message, const DATABASE &database)
+{
+    JOB_SCREEN screen;
+    screen.read_data(JOB_SCREEN::list_reply, message);
+    fuzz::check(static_cast<int32_t>(screen.get_jobs().size()) <= database.get_table(table_ids::clubs)->get_count(),
+                "no more jobs than clubs");
+}
+
+void job_list_request(QVOS_MSG &message, const DATABASE &database)
+{
+    SELECT_SCREEN_INFO request;
+    request.screen_id = JOB_SCREEN::screen_id;
+    request.request_code = JOB_SCREEN::list_request;
+    JOB_SCREEN::server_receive(message, request);
+    fuzz::check(database.get_table(table_ids::clubs)->get_count() == 3, "a request changes nothing");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -83,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size > 1)
         message.write_bytes(data + 1, static_cast<int32_t>(size - 1));
     message.seek(0);
-    switch (data[0] % 4) {
+    switch (data[0] % 6) {
     case 0:
         hall_of_fame_reply(message);
         break;
@@ -93,8 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 2:
         league_chart_reply(message);
         break;
-    default:
+    case 3:
         league_chart_request(message);
+        break;
+    case 4:
+        job_list_reply(message, database);
+        break;
+    default:
+        job_list_request(message, database);
         break;
     }
     database.clear_tables();

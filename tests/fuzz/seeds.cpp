@@ -6423,10 +6423,13 @@ SEEDS person_action_requests_seeds()
 }
 
 // ---- info_screens: a selector byte (0 the hall of fame's reply, 1 its request, 2 the
-// league chart's reply, 3 its request), then the body: the hall's 32-bit count and its
+// league chart's reply, 3 its request, 4 the job list's reply, 5 its request), then the
+// body: the hall's 32-bit count and its
 // entries (three texts, a date, two 32-bit numbers), or its request's 32-bit code; the
 // chart's fixture name, team count, team references, game count and two lines, or its
-// request's competition reference, two bytes and two team references.
+// request's competition reference, two bytes and two team references; the job list's
+// records (a competition reference, a 16-bit nation, a club and a person reference, a
+// status byte), or its request's competition reference and nation filter.
 
 SEEDS info_screens_seeds()
 {
@@ -6462,10 +6465,30 @@ SEEDS info_screens_seeds()
     DATABASE::write_team_reference(nullptr, asked, 0, false);
     DATABASE::write_team_reference(nullptr, asked, 0, false);
     const std::string chart_request = std::string(1, '\3') + std::string(asked.bytes.begin(), asked.bytes.end());
+    // Two jobs of the small world's clubs, the first vacant; a request naming no
+    // competition with the default nation filter.
+    BYTE_STREAM jobs;
+    for (int32_t club = 0; club < 2; ++club) {
+        jobs.write_short(-1); // no competition
+        jobs.write_short(static_cast<int16_t>(club));
+        jobs.write_long(club); // the club's index and unique id
+        jobs.write_long(10 * (club + 1));
+        jobs.write_long(club == 0 ? -1 : 0); // the manager: none, or person 0 by index
+        jobs.write_char(0);
+        jobs.write_char(static_cast<uint8_t>(club * 5));
+    }
+    const std::string job_reply = std::string(1, '\4') + std::string(jobs.bytes.begin(), jobs.bytes.end());
+    BYTE_STREAM job_asked;
+    job_asked.write_short(-1);
+    NATION_FILTER job_filter;
+    job_filter.add_rule(new NATION_FILTER_RULE(false, false));
+    job_filter.pack(job_asked);
+    const std::string job_request = std::string(1, '\5') + std::string(job_asked.bytes.begin(), job_asked.bytes.end());
     const std::string whole = reply(3, 3);
     return {whole, whole.substr(0, whole.size() - 5), reply(501, 2), reply(-1, 1), reply(500, 4),
             reply(hall.get_count(), hall.get_count()), request(1), request(2), std::string(1, '\1'),
-            chart_reply, chart_reply.substr(0, chart_reply.size() - 1), chart_request};
+            chart_reply, chart_reply.substr(0, chart_reply.size() - 1), chart_request, job_reply,
+            job_reply.substr(0, job_reply.size() - 3), job_request, job_request.substr(0, job_request.size() - 2)};
 }
 
 // ---- notes_screen_replies: a selector byte (bit 0 the notes list), then the reply's body.

@@ -131,6 +131,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/hold talks", {0x67726569u, 0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'grei', 'aman', 'resp', 'fini', 'canc'
     {"screens/player conflict", {0x67726569u, 0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'grei', 'aman', 'resp', 'fini', 'canc'
     {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
+    {"screens/job_info", {0x66696C74u, 0x6A697462u, 0x6C697374u, 0x66696C70u}}, // 'filt', 'jitb', 'list', 'filp'
     {"screens/hall of fame", {0x686F6662u, 0x686F666Du, 0x686F6670u, 0x686F6674u}}, // 'hofb', 'hofm', 'hofp', 'hoft'
     {"screens/help", {0x68706272u, 0x68706D75u, 0x68706278u, 0x68707462u}}, // 'hpbr', 'hpmu', 'hpbx', 'hptb'
     {"screens/league positions", {0x6C707462u, 0x746D7462u, 0x6C706762u, 0x67727068u}}, // 'lptb', 'tmtb', 'lpgb', 'grph'
