@@ -21,6 +21,7 @@
 #include "game_screens/hall_of_fame_screen.h"
 #include "game_screens/help_screen.h"
 #include "game_screens/hold_talks_screen.h"
+#include "game_screens/human_change_screen.h"
 #include "game_screens/int_friendly_inst_screen.h"
 #include "game_screens/job_screen.h"
 #include "game_screens/league_positions_screen.h"
@@ -244,6 +245,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new HALL_OF_FAME_SCREEN(*message) : new HALL_OF_FAME_SCREEN());
         if (screen_id == JOB_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new JOB_SCREEN(*message) : new JOB_SCREEN());
+        if (screen_id == HUMAN_CHANGE_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new HUMAN_CHANGE_SCREEN(*message)
+                                                      : new HUMAN_CHANGE_SCREEN(HUMAN_CHANGE_SCREEN::no_code, EVENT()));
         if (screen_id == HELP_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HELP_SCREEN(*message) : new HELP_SCREEN());
         if (screen_id == LEAGUE_POSITIONS_SCREEN::screen_id)

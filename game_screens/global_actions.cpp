@@ -18,6 +18,7 @@
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
 #include "game_screens/hall_of_fame_screen.h"
+#include "game_screens/human_change_screen.h"
 #include "game_screens/job_screen.h"
 #include "game_screens/help_screen.h"
 #include "game_screens/news_screen.h"
@@ -397,8 +398,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
                                      static_cast<NATION *>(pointer_of(code_of("natn"))), nullptr));
         return true;
     }
-    case code_of("ADDM"):
-    case code_of("CPLY"):
     case code_of("NOTE"):
     case code_of("UEFA"):
     case view_fixture_action:
@@ -412,6 +411,10 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         return true;
     case code_of("JOBS"):
         goto_screen(new JOB_SCREEN());
+        return true;
+    case code_of("ADDM"):
+    case code_of("CPLY"):
+        goto_screen(new HUMAN_CHANGE_SCREEN(action, event));
         return true;
     case code_of("hlps"):
         goto_screen(new HELP_SCREEN());
