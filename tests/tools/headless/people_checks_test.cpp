@@ -638,7 +638,8 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
 // the squad that lent him; the stand-in's match day fields him for neither the lender nor
 // anyone else in the top division's matches while he is away, as the game's own selection
 // keeps a player whose club team is another club's out, so no award of the top division
-// takes him as one of its players.
+// takes him as one of its players. His loan runs to the end of the season, which keeps him
+// off the market: another club may otherwise buy him, which ends the loan.
 TEST_F(AwardSeason, APlayerOutOnLoanIsNotFieldedByTheClubThatLentHim)
 {
     ASSERT_TRUE(world.written);
@@ -659,6 +660,13 @@ TEST_F(AwardSeason, APlayerOutOnLoanIsNotFieldedByTheClubThatLentHim)
     ASSERT_GE(get_transfer_manager()->add_transfer_offer(loan, true), 0);
     get_transfer_manager()->complete_transfer(loan);
     ASSERT_EQ(lent->get_club_team(), borrowers.front());
+    ACTUAL_PLAYER *away_player = PERSON::as_actual_player(lent);
+    ASSERT_NE(away_player, nullptr);
+    CONTRACT *loan_contract = away_player->get_latest_loan_or_trial_contract();
+    ASSERT_NE(loan_contract, nullptr);
+    ASSERT_EQ(loan_contract->get_kind(), contract_kinds::loan);
+    static_cast<LOAN_CONTRACT *>(loan_contract)->loan_length_code = loan_lengths::season;
+    ASSERT_NE(away_player->is_unavailable_for_transfer(), 0);
 
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 10, 2002)))) << driver.get_failure();
     ACTUAL_COMP *league = running(premier_division);
