@@ -41,12 +41,11 @@ void set_text(WIDGET *widget, const RAW_STRING &text)
 
 HOLD_TALKS_SCREEN::HOLD_TALKS_SCREEN(TEAM_BASE *team, PERSON *player, uint32_t mask_1, uint32_t mask_2,
                                      int32_t news_serial_id)
-    : XML_BASED_SCREEN(screen_id), player(player), team(team), grievance(uint64_t(mask_2) << 32 | mask_1),
-      news_id(news_serial_id)
+    : TALKS_ANSWER_SCREEN(screen_id, team, player, mask_1, mask_2, news_serial_id)
 {
 }
 
-HOLD_TALKS_SCREEN::HOLD_TALKS_SCREEN(MESSAGE &message) : XML_BASED_SCREEN(screen_id)
+HOLD_TALKS_SCREEN::HOLD_TALKS_SCREEN(MESSAGE &message) : TALKS_ANSWER_SCREEN(screen_id)
 {
     DATABASE *database = get_database();
     int64_t flags = 0;
@@ -94,45 +93,6 @@ bool HOLD_TALKS_SCREEN::send_body(int32_t code)
            DATABASE::write_team_reference(team, message, 0, false) && message.write_unsigned_long(chosen_answer) &&
            message.write_int64(static_cast<int64_t>(grievance)) && message.write_long(news_id) &&
            send_message(message, screen_server_process);
-}
-
-bool HOLD_TALKS_SCREEN::ensure_data_requested()
-{
-    if (!data_requested) {
-        data_requested = true;
-        request_refresh();
-    }
-    return data_received;
-}
-
-void HOLD_TALKS_SCREEN::request_refresh()
-{
-    send_body(state_request);
-}
-
-bool HOLD_TALKS_SCREEN::handle_event(uint32_t type, EVENT &event)
-{
-    if (type == built_type)
-        build_contents();
-    return XML_BASED_SCREEN::handle_event(type, event);
-}
-
-bool HOLD_TALKS_SCREEN::handle_action(uint32_t action, EVENT &event)
-{
-    switch (action) {
-    case cancel_action:
-        go_back();
-        return XML_BASED_SCREEN::handle_action(action, event);
-    case finish_action:
-        send_body(finish_request);
-        return true;
-    case choose_action:
-        chosen_answer = event.get_value(BUTTON::info_1_key).get_unsigned_long();
-        request_rebuild(true);
-        return XML_BASED_SCREEN::handle_action(action, event);
-    default:
-        return XML_BASED_SCREEN::handle_action(action, event);
-    }
 }
 
 void HOLD_TALKS_SCREEN::read_data(int32_t code, MESSAGE &message)

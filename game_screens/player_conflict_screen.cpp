@@ -39,12 +39,12 @@ void set_text(WIDGET *widget, const RAW_STRING &text)
 
 PLAYER_CONFLICT_SCREEN::PLAYER_CONFLICT_SCREEN(TEAM_BASE *team, PERSON *player, uint32_t mask_1, uint32_t mask_2,
                                                int32_t news_serial_id, int32_t mode, uint32_t follow_up)
-    : XML_BASED_SCREEN(screen_id), player(player), team(team), grievance(uint64_t(mask_2) << 32 | mask_1),
-      news_id(news_serial_id), kind(static_cast<uint8_t>(mode)), value(static_cast<uint16_t>(follow_up))
+    : TALKS_ANSWER_SCREEN(screen_id, team, player, mask_1, mask_2, news_serial_id), kind(static_cast<uint8_t>(mode)),
+      value(static_cast<uint16_t>(follow_up))
 {
 }
 
-PLAYER_CONFLICT_SCREEN::PLAYER_CONFLICT_SCREEN(MESSAGE &message) : XML_BASED_SCREEN(screen_id)
+PLAYER_CONFLICT_SCREEN::PLAYER_CONFLICT_SCREEN(MESSAGE &message) : TALKS_ANSWER_SCREEN(screen_id)
 {
     DATABASE *database = get_database();
     int64_t flags = 0;
@@ -90,45 +90,6 @@ bool PLAYER_CONFLICT_SCREEN::send_body(int32_t code)
            message.write_int64(static_cast<int64_t>(grievance)) && message.write_long(news_id) &&
            message.write_char(kind) && message.write_unsigned_short(value) &&
            send_message(message, screen_server_process);
-}
-
-bool PLAYER_CONFLICT_SCREEN::ensure_data_requested()
-{
-    if (!data_requested) {
-        data_requested = true;
-        request_refresh();
-    }
-    return data_received;
-}
-
-void PLAYER_CONFLICT_SCREEN::request_refresh()
-{
-    send_body(state_request);
-}
-
-bool PLAYER_CONFLICT_SCREEN::handle_event(uint32_t type, EVENT &event)
-{
-    if (type == built_type)
-        build_contents();
-    return XML_BASED_SCREEN::handle_event(type, event);
-}
-
-bool PLAYER_CONFLICT_SCREEN::handle_action(uint32_t action, EVENT &event)
-{
-    switch (action) {
-    case cancel_action:
-        go_back();
-        return XML_BASED_SCREEN::handle_action(action, event);
-    case finish_action:
-        send_body(finish_request);
-        return true;
-    case choose_action:
-        chosen_answer = static_cast<uint16_t>(event.get_value(BUTTON::info_1_key).get_unsigned_long());
-        request_rebuild(true);
-        return XML_BASED_SCREEN::handle_action(action, event);
-    default:
-        return XML_BASED_SCREEN::handle_action(action, event);
-    }
 }
 
 void PLAYER_CONFLICT_SCREEN::read_data(int32_t code, MESSAGE &message)

@@ -7,7 +7,7 @@
 // and 'aman', the table 'resp' and buttons raising 'fini' and 'canc'.
 #pragma once
 
-#include "game_screens/xml_based_screen.h"
+#include "game_screens/talks_answer_screen.h"
 
 #include <cstdint>
 
@@ -16,22 +16,11 @@ class PERSON;
 class TEAM_BASE;
 struct SELECT_SCREEN_INFO;
 
-class PLAYER_CONFLICT_SCREEN : public XML_BASED_SCREEN
+class PLAYER_CONFLICT_SCREEN : public TALKS_ANSWER_SCREEN
 {
 public:
     static constexpr uint32_t screen_id = 60;
 
-    static constexpr int32_t state_request = 1;
-    static constexpr int32_t finish_request = 3;
-    static constexpr int32_t state_reply = 2;
-    static constexpr int32_t committed_reply = 7;
-    static constexpr uint32_t concern_id = 0x67726569u; // 'grei'
-    static constexpr uint32_t advice_id = 0x616D616Eu;  // 'aman'
-    static constexpr uint32_t answers_id = 0x72657370u; // 'resp'
-    static constexpr uint32_t finish_action = 0x66696E69u; // 'fini'
-    static constexpr uint32_t cancel_action = 0x63616E63u; // 'canc'
-    static constexpr uint32_t choose_action = 0x73646672u; // 'sdfr'
-    static constexpr int32_t most_answers = 5;
     // The kind whose concern is about the sale of a player.
     static constexpr uint8_t sale_kind = 3;
 
@@ -45,28 +34,15 @@ public:
     ~PLAYER_CONFLICT_SCREEN() override;
 
     uint32_t get_screen_id() const override { return screen_id; }
-    TEAM_BASE *get_team() const { return team; }
-    PERSON *get_player() const { return player; }
-    uint32_t get_mask_1() const { return static_cast<uint32_t>(grievance); }
-    uint32_t get_mask_2() const { return static_cast<uint32_t>(grievance >> 32); }
-    int32_t get_news_serial_id() const { return news_id; }
     // The conflict kind and its value.
     int32_t get_mode() const { return kind; }
     uint32_t get_follow_up() const { return value; }
     uint16_t get_open_choices() const { return open_choices; }
     uint16_t get_chosen_answer() const { return chosen_answer; }
     uint16_t get_advice_code() const { return advice_code; }
-    PERSON *get_assistant() const { return assistant; }
-    bool is_data_received() const { return data_received; }
 
     void get_layout_name(TYPED_VALUE &value) const override;
     void write_request(MESSAGE &message) override;
-    bool ensure_data_requested() override;
-    void request_refresh() override;
-    bool get_sub_options(SUB_OPTION_BLOCK &) override { return true; }
-    // The contents are filled each time the layout is built.
-    bool handle_event(uint32_t type, EVENT &event) override;
-    bool handle_action(uint32_t action, EVENT &event) override;
     void read_data(int32_t code, MESSAGE &message) override;
     // The concern, the advice and the answers into the layout's widgets; a widget the
     // layout lacks is passed over.
@@ -79,21 +55,14 @@ public:
     // is refused, after a commit, or without a manager. True when a reply went.
     static bool server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &request);
 
-private:
-    bool send_body(int32_t code);
+protected:
+    bool send_body(int32_t code) override;
+    void choose_answer(uint32_t answer) override { chosen_answer = static_cast<uint16_t>(answer); }
 
-    bool data_requested = false;
-    bool data_received = false;
-    PERSON *player = nullptr;
-    TEAM_BASE *team = nullptr;
-    uint8_t player_status = 0;
-    uint8_t confirmed = 0;
+private:
     uint16_t open_choices = 0;
-    uint64_t grievance = 0;
-    int32_t news_id = 0;
     uint8_t kind = 0;
     uint16_t value = 0;
     uint16_t chosen_answer = 1;
     uint16_t advice_code = 0;
-    PERSON *assistant = nullptr;
 };
