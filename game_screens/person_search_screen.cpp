@@ -13,9 +13,11 @@
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "kernel/process.h"
+#include "managers/client_records/client_human.h"
 #include "widgets/container.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
+#include "widgets/label.h"
 #include "widgets/menu_item.h"
 #include "widgets/popup_button.h"
 #include "widgets/table.h"
@@ -31,6 +33,8 @@ constexpr uint32_t code_of(const char (&text)[5])
 }
 
 constexpr uint32_t no_widget = 0xFFFFFFFFu;
+// A sort key with this bit sorts by value or draft team.
+constexpr uint32_t value_sort_bit = 0x100;
 constexpr uint32_t ps_rebuild_columns_key = code_of("ptin");
 constexpr uint32_t ps_top_row_key = code_of("topr");
 constexpr uint32_t ps_row_count_key = code_of("rowc");
@@ -336,6 +340,9 @@ bool PERSON_SEARCH_SCREEN::ensure_data_requested()
 
 bool PERSON_SEARCH_SCREEN::send_view_request(int32_t code)
 {
+    // A draft step changes values and draft teams: a list sorted by them is sorted again.
+    if (code != requests::data && (view.sort_key & value_sort_bit))
+        view.recompute = 1;
     DATABASE *database = get_database();
     QVOS_MSG message;
     return database && begin_message(message, code) && message.write_unsigned_long(panel) &&
@@ -504,6 +511,113 @@ bool PERSON_SEARCH_SCREEN::read_draft_block(DATABASE &database, MESSAGE &message
         if (!whole)
             return false;
     }
+}
+
+void PERSON_SEARCH_SCREEN::fill_draft_table()
+{
+    CONTAINER *draft_panel = find_container(panels::draft);
+    auto *table = draft_panel ? dynamic_cast<TABLE *>(draft_panel->find_child(ids::draft_table)) : nullptr;
+    if (!table)
+        return;
+    // The draft panel shows its picks only, not the list rows its panel layout brings.
+    for (const uint32_t id : {ids::heading, ids::menu_bar, ids::results})
+        if (WIDGET *list_widget = draft_panel->find_child(id))
+            list_widget->hide();
+    if (current_kind != PSS_PERSON_SEARCH::draft) {
+        table->hide();
+        return;
+    }
+    table->show();
+    table->remove_data_rows();
+    int32_t row = 0;
+    int32_t first_open = -1;
+    int32_t number = 0;
+    const PSS_DRAFT_CLUB_CHOICE *previous = nullptr;
+    const auto add_label = [&](uint32_t class_code, const RAW_STRING &text) {
+        PROPERTY_LIST properties;
+        properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
+        table->create_cell(0, row, class_code, properties);
+    };
+    for (const auto &pick : picks) {
+        if (!previous || previous->round != pick->round) {
+            if (pick->round != 0) {
+                add_label(STANDARD_COLUMN_LABEL::class_code, RAW_STRING(""));
+                ++row;
+            }
+            table->add_layout(RAW_STRING("-1"));
+            RAW_STRING title;
+            title.translate("Round <%number#1> of <%number#2>", 0);
+            title.insert_number(1, int32_t(pick->round) + 1);
+            title.insert_number(2, draft_rounds);
+            add_label(STANDARD_COLUMN_LABEL::class_code, title);
+            ++row;
+            table->set_property(ps_layout_key, TYPED_VALUE::construct_string(RAW_STRING("40, 10, -1, -1")));
+            number = 0;
+        }
+        previous = pick.get();
+        RAW_STRING shown("<%number#1>");
+        shown.insert_number(1, ++number);
+        add_label(FIRST_COLUMN_LABEL::class_code, shown);
+        PROPERTY_LIST properties;
+        if (auto *button = dynamic_cast<CLUB_BUTTON *>(table->create_cell(2, row, CLUB_BUTTON::class_code, properties)))
+            button->setup(pick->club);
+        if (pick->picked) {
+            if (pick->person) {
+                if (auto *button =
+                        dynamic_cast<PERSON_BUTTON *>(table->create_cell(3, row, PERSON_BUTTON::class_code, properties)))
+                    button->setup(pick->person);
+            } else {
+                PROPERTY_LIST passed;
+                passed.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(translated("Passed")));
+                table->create_cell(3, row, LABEL::class_code, passed);
+            }
+        } else if (first_open < 0) {
+            first_open = row;
+        }
+        ++row;
+    }
+    table->set_property(ps_top_row_key, TYPED_VALUE::construct_long(std::max(first_open - 3, 0)));
+    table->request_layout();
+
+    const bool finished = first_open < 0;
+    auto *label = draft_panel->find_child(ids::draft_next_club);
+    if (!label)
+        return;
+    RAW_STRING next;
+    if (CLUB *club = next_draft_club()) {
+        next.translate("Next club: <%club#1-short>", 0);
+        next.insert_client(1, club, -1);
+    } else {
+        next.translate("Draft finished", 0);
+    }
+    label->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(next));
+    const CLIENT_HUMAN *own = GLOBAL_SCREEN::get_client_human(true);
+    const bool own_pick = own && draft_manager && own->person >= 0 && own->person == draft_manager->get_index();
+    const struct
+    {
+        uint32_t id;
+        bool enabled;
+    } buttons[] = {{ids::draft_next_button, !draft_manager && !finished},
+                   {ids::draft_to_human_button, !draft_manager && !finished},
+                   {ids::draft_automatic_button, own_pick},
+                   {ids::draft_own_pick_button, own_pick}};
+    for (const auto &each : buttons) {
+        WIDGET *button = draft_panel->find_child(each.id);
+        if (!button)
+            return;
+        if (each.enabled)
+            button->enable();
+        else
+            button->disable();
+    }
+}
+
+CLUB *PERSON_SEARCH_SCREEN::next_draft_club() const
+{
+    for (const auto &pick : picks)
+        if (!pick->picked)
+            return pick->club;
+    return nullptr;
 }
 
 bool PERSON_SEARCH_SCREEN::read_criteria_reply(DATABASE &database, MESSAGE &message)
@@ -686,6 +800,7 @@ void PERSON_SEARCH_SCREEN::rebuild_lists()
     if (CONTAINER *list = find_container(panel); list && !list->is_shown())
         list->show_exclusively();
     fill_results_table();
+    fill_draft_table();
     fill_search_menu();
     const bool scout = current_kind == PSS_PERSON_SEARCH::scout_search;
     for (const uint32_t id : {ids::scouts_menu, ids::assign_menu})

@@ -139,6 +139,14 @@ public:
         static constexpr uint32_t delete_widget = 0x7073646Du; // 'psdm'
         static constexpr uint32_t filter_item = 0x736F6669u;  // 'sofi'
         static constexpr uint32_t define_item = 0x64656669u;  // 'defi'
+        static constexpr uint32_t menu_bar = 0x70736272u;     // 'psbr'
+        static constexpr uint32_t draft_area = 0x64727061u;   // 'drpa'
+        static constexpr uint32_t draft_table = 0x64727074u;  // 'drpt'
+        static constexpr uint32_t draft_next_club = 0x646E6377u; // 'dncw'
+        static constexpr uint32_t draft_next_button = 0x646E7077u; // 'dnpw'
+        static constexpr uint32_t draft_to_human_button = 0x646E6D77u; // 'dnmw'
+        static constexpr uint32_t draft_automatic_button = 0x64617577u; // 'dauw'
+        static constexpr uint32_t draft_own_pick_button = 0x64707377u; // 'dpsw'
     };
     struct requests
     {
@@ -233,6 +241,8 @@ public:
     uint8_t get_draft_round() const { return draft_round; }
     uint8_t get_draft_rounds() const { return draft_rounds; }
     PERSON *get_draft_manager() const { return draft_manager; }
+    // The club of the first pick not yet made; none when every pick is made.
+    CLUB *next_draft_club() const;
 
 protected:
     // Reply 2, then 4; each false where the message was cut or named too much.
@@ -247,6 +257,8 @@ protected:
 
     void rebuild_lists();
     void fill_results_table();
+    // The draft panel's pick table, next club and buttons.
+    void fill_draft_table();
     void fill_search_menu();
     void fill_scout_menus();
     void tick_filter_item();

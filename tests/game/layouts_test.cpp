@@ -148,7 +148,10 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/person compare", {0x70636C74u, 0x70636174u, 0x70637074u, 0x7063636Du}}, // 'pclt', 'pcat', 'pcpt', 'pccm'
     {"panels/person search panel",
      {0x70737462u, 0x70736272u, 0x7073736Du, 0x5053534Du, 0x5053414Du, 0x7073766Du, 0x7073616Du, 0x7073666Du, 0x7073646Du, 0x70736D74u}}, // 'pstb', 'psbr', 'pssm', 'PSSM', 'PSAM', 'psvm', 'psam', 'psfm', 'psdm', 'psmt'
-    {"screens/person search", {0x706E6C73u, 0x70737368u, 0x7073706Cu, 0x70737374u, 0x70737363u, 0x70736472u}}, // 'pnls', 'pssh', 'pspl', 'psst', 'pssc', 'psdr'
+    {"screens/person search",
+     {0x706E6C73u, 0x70737368u, 0x7073706Cu, 0x70737374u, 0x70737363u, 0x70736472u, 0x64727061u, 0x64727074u,
+      0x646E6377u, 0x646E7077u, 0x646E6D77u, 0x64617577u, 0x64707377u}},
+    // 'pnls', 'pssh', 'pspl', 'psst', 'pssc', 'psdr', 'drpa', 'drpt', 'dncw', 'dnpw', 'dnmw', 'dauw', 'dpsw'
     {"screens/preferences",
      {
       0x7461626Cu, 0x64697370u, 0x6C616E67u, 0x63757272u, 0x77616765u, 0x73617665u, 0x74696D65u, 0x6462737Au,

@@ -22,6 +22,9 @@
 #include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
+#include "game_panels/buttons/record_buttons.h"
+#include "game_screens/global_screen.h"
+#include "managers/client_records/client_human.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/people/scout_manager.h"
 #include "game_screens/person_search_screen.h"
@@ -112,6 +115,10 @@ struct REPLY
     int32_t count = 0;
     PSS_VIEW_RECORD view;
     std::vector<PERSON *> rows;
+    // The draft block of a draft search.
+    uint8_t draft_rounds = 0;
+    PERSON *due_manager = nullptr;
+    std::vector<PSS_DRAFT_CLUB_CHOICE> picks;
 
     void write(QVOS_MSG &message) const
     {
@@ -148,9 +155,15 @@ struct REPLY
         }
         database.write_person_reference(nullptr, message, 0);
         if (kind == PSS_PERSON_SEARCH::draft) {
-            for (const uint8_t byte : {0, 0, 0, 1})
+            for (const uint8_t byte : {uint8_t(0), uint8_t(0), draft_rounds, uint8_t(1)})
                 message.write_char(byte);
-            database.write_person_reference(nullptr, message, 0);
+            database.write_person_reference(due_manager, message, 0);
+            for (const PSS_DRAFT_CLUB_CHOICE &pick : picks) {
+                DATABASE::write_club_reference(pick.club, message);
+                database.write_person_reference(pick.person, message, 0);
+                message.write_char(pick.round);
+                message.write_char(pick.picked);
+            }
             DATABASE::write_club_reference(nullptr, message);
         }
         message.seek(0);
@@ -820,6 +833,147 @@ TEST_F(PersonSearchScreen, TheHistoryRecordBringsBackThePanelViewAndFilter)
     WATCHED_SCREEN partial(static_cast<MESSAGE &>(cut));
     EXPECT_EQ(partial.get_panel(), panels::staff);
     EXPECT_EQ(partial.get_view().first_row, 0);
+}
+
+// Drafts of rounds of the same size, the first `made` picks made (the second of them
+// passed), each club taken in turn from those given.
+std::vector<PSS_DRAFT_CLUB_CHOICE> draft_of(int32_t rounds, int32_t per_round, int32_t made,
+                                            const std::vector<CLUB *> &clubs, PERSON *player)
+{
+    std::vector<PSS_DRAFT_CLUB_CHOICE> picks;
+    for (int32_t i = 0; i < rounds * per_round; ++i)
+        picks.push_back({uint8_t(i / per_round), clubs[size_t(i) % clubs.size()], i < made && i != 1 ? player : nullptr,
+                         uint8_t(i < made ? 1 : 0)});
+    return picks;
+}
+
+TEST_F(PersonSearchScreen, TheDraftPanelListsThePicksByRoundAndEnablesTheMovesThatAreOpen)
+{
+    const DATABASE_TABLE *club_table = get_database()->get_table(table_ids::clubs);
+    std::vector<CLUB *> clubs;
+    for (int32_t i = 0; i < club_table->get_count() && clubs.size() < 3; ++i)
+        if (auto *club = dynamic_cast<CLUB *>(club_table->get_record(i)))
+            clubs.push_back(club);
+    ASSERT_EQ(clubs.size(), 3u);
+    PERSON *own = side->get_manager();
+    PERSON *other = person_at(2) != own ? person_at(2) : person_at(3);
+    ASSERT_NE(own, nullptr);
+    // The window's own manager is Ann Lee.
+    CLIENT_HUMAN client;
+    client.person = own->get_index();
+    struct KEEP_HUMAN
+    {
+        CLIENT_HUMAN *kept = get_client_game_state().own_human;
+        ~KEEP_HUMAN() { get_client_game_state().own_human = kept; }
+    } keep;
+    get_client_game_state().own_human = &client;
+    ASSERT_EQ(GLOBAL_SCREEN::get_client_human(true), &client);
+
+    REPLY draft;
+    draft.view_code = panels::draft;
+    draft.kind = PSS_PERSON_SEARCH::draft;
+    draft.draft_rounds = 2;
+    draft.view.sort_key = 0x100;
+    draft.picks = draft_of(2, 3, 2, clubs, person_at(1));
+    WATCHED_SCREEN *screen = open(new WATCHED_SCREEN(SCREEN_CLASS::draft_mode), draft);
+    ASSERT_NE(screen, nullptr);
+    CONTAINER *area = screen->find_container(panels::draft);
+    ASSERT_TRUE(area && area->is_shown());
+    auto *table = dynamic_cast<TABLE *>(area->find_child(ids::draft_table));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->is_shown());
+    const auto top_row = [table] {
+        TYPED_VALUE value;
+        return table->get_property(code_of("topr"), value) ? value.get_long() : -99;
+    };
+    const auto enabled = [area](uint32_t id) {
+        WIDGET *widget = area->find_child(id);
+        return widget && widget->is_enabled();
+    };
+
+    // Title, three picks, a gap, title, three picks.
+    ASSERT_EQ(table->count_data_rows(), 9);
+    const int32_t first = table->get_heading_row_count();
+    const std::vector<std::string> column_0 = {"Round 1 of 2", "1", "2", "3", "", "Round 2 of 2", "1", "2", "3"};
+    for (int32_t row = 0; row < 9; ++row)
+        EXPECT_EQ(text_at(table->get_cell(0, first + row)), column_0[size_t(row)]) << "row " << row;
+    EXPECT_NE(dynamic_cast<CLUB_BUTTON *>(table->get_cell(2, first + 1)), nullptr);
+    EXPECT_NE(dynamic_cast<PERSON_BUTTON *>(table->get_cell(3, first + 1)), nullptr) << "a made pick names his player";
+    EXPECT_EQ(text_at(table->get_cell(3, first + 2)), "Passed");
+    EXPECT_EQ(table->get_cell(3, first + 3), nullptr) << "an open pick names nobody";
+    RAW_STRING next("Next club: <%club#1-short>");
+    next.insert_client(1, clubs[2], -1);
+    EXPECT_EQ(text_at(area->find_child(ids::draft_next_club)), text_of(next));
+
+    // Who may move the draft on: nobody due, all made, his own pick, another human's.
+    const struct
+    {
+        const char *name;
+        int32_t made;
+        PERSON *due;
+        bool moves;
+        bool own_pick;
+        const char *label;
+    } cases[] = {
+        {"open, nobody due", 2, nullptr, true, false, nullptr},
+        {"all made", 6, nullptr, false, false, "Draft finished"},
+        {"his own pick", 2, own, false, true, nullptr},
+        {"another human's pick", 2, other, false, false, nullptr},
+    };
+    for (const auto &each : cases) {
+        draft.picks = draft_of(2, 3, each.made, clubs, person_at(1));
+        draft.due_manager = each.due;
+        reply(*screen, draft);
+        EXPECT_EQ(enabled(ids::draft_next_button), each.moves) << each.name;
+        EXPECT_EQ(enabled(ids::draft_to_human_button), each.moves) << each.name;
+        EXPECT_EQ(enabled(ids::draft_automatic_button), each.own_pick) << each.name;
+        EXPECT_EQ(enabled(ids::draft_own_pick_button), each.own_pick) << each.name;
+        if (each.label) {
+            EXPECT_EQ(text_at(area->find_child(ids::draft_next_club)), each.label) << each.name;
+        }
+        EXPECT_EQ(top_row(), 0) << each.name;
+    }
+
+    // The first open pick three rows down from the top: row 10 shows from 7, row 2 from 0.
+    draft.due_manager = nullptr;
+    for (const auto &[made, top] : {std::pair{7, 7}, std::pair{1, 0}}) {
+        draft.picks = draft_of(2, 4, made, clubs, person_at(1));
+        reply(*screen, draft);
+        EXPECT_EQ(top_row(), top) << made << " made";
+    }
+
+    // The picture of the draft with his own pick due.
+    draft.picks = draft_of(2, 3, 2, clubs, person_at(1));
+    draft.due_manager = own;
+    reply(*screen, draft);
+    const char *out = std::getenv("BW4_PNG_OUT_DRAFT");
+    EXPECT_TRUE(write_png(out ? std::filesystem::path(out) : window->offscreen.temp.path / "person_search_draft.png",
+                          *window->offscreen.window));
+
+    // The buttons move the draft on; a list sorted by value is sorted again afterwards.
+    screen->sent.clear();
+    for (const auto &[action, request] : {std::pair{SCREEN_CLASS::actions::draft_next, SCREEN_CLASS::requests::next_pick},
+                                          std::pair{SCREEN_CLASS::actions::draft_to_human,
+                                                    SCREEN_CLASS::requests::picks_to_human},
+                                          std::pair{SCREEN_CLASS::actions::draft_automatic,
+                                                    SCREEN_CLASS::requests::automatic_pick}}) {
+        act(*screen, action);
+        ASSERT_FALSE(screen->sent.empty());
+        const READ_REQUEST sent(screen->sent.back());
+        EXPECT_EQ(screen->sent.back().code, request);
+        EXPECT_EQ(sent.panel, panels::draft);
+        EXPECT_EQ(sent.view.recompute, 1);
+    }
+
+    // A draft with no picks is finished: nothing to show and nothing to move on.
+    draft.picks.clear();
+    draft.due_manager = nullptr;
+    reply(*screen, draft);
+    EXPECT_EQ(table->count_data_rows(), 0);
+    EXPECT_EQ(text_at(area->find_child(ids::draft_next_club)), "Draft finished");
+    EXPECT_FALSE(enabled(ids::draft_next_button));
+    EXPECT_FALSE(enabled(ids::draft_to_human_button));
+    EXPECT_FALSE(enabled(ids::draft_automatic_button));
 }
 
 } // namespace
