@@ -24,6 +24,7 @@
 #include "game_screens/human_change_screen.h"
 #include "game_screens/int_friendly_inst_screen.h"
 #include "game_screens/job_screen.h"
+#include "game_screens/latest_scores_screen.h"
 #include "game_screens/league_positions_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
@@ -250,6 +251,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new HUMAN_CHANGE_SCREEN(HUMAN_CHANGE_SCREEN::no_code, EVENT()));
         if (screen_id == HELP_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HELP_SCREEN(*message) : new HELP_SCREEN());
+        if (screen_id == LATEST_SCORES_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new LATEST_SCORES_SCREEN(*message)
+                                                      : new LATEST_SCORES_SCREEN(static_cast<COMP *>(nullptr)));
         if (screen_id == LEAGUE_POSITIONS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new LEAGUE_POSITIONS_SCREEN(*message)
                                                       : new LEAGUE_POSITIONS_SCREEN(nullptr, 0, -1, nullptr));

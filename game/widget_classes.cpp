@@ -13,6 +13,7 @@
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
 #include "game_panels/dialogs/help_dialog.h"
 #include "game_panels/dialogs/search_filters_dialog.h"
+#include "game_panels/match_latest_scores_panel.h"
 #include "game_panels/person_search_panel.h"
 #include "game_panels/dialogs/training_choice_dialogs.h"
 #include "game_panels/dialogs/training_view_dialogs.h"
@@ -167,6 +168,7 @@ void register_widget_classes()
         &GAME_DATE::get_static_class_info(),
         &PROGRESS_PANEL::get_static_class_info(),
         &MATCH_TIME_BOX::get_static_class_info(),
+        &MATCH_LATEST_SCORES_PANEL::get_static_class_info(),
         &SEASON_SELECTION_LIST::get_static_class_info(),
         &CASH_SELECTION_LIST::get_static_class_info(),
         &MENU_OPTION_BUTTON::get_static_class_info(),

@@ -15,6 +15,7 @@
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
 #include "game_screens/add_manager_screen.h"
 #include "game_screens/game_status_screen.h"
+#include "game_screens/latest_scores_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/team_screen.h"
 #include "kernel/process.h"
@@ -355,10 +356,12 @@ void GLOBAL_SCREEN::open_choice(uint8_t choice, TEAM_BASE *team, int32_t value, 
         return;
     case 5:
     case 6:
-    case 12:
-        // The match and latest-scores screens arrive with their own classes; the countdown
-        // stops all the same.
+        // The match screens arrive with their own classes; the countdown stops all the same.
         state.countdown = -1;
+        return;
+    case 12:
+        state.countdown = -1;
+        goto_screen(new LATEST_SCORES_SCREEN(nullptr));
         return;
     case 8:
     case 9:

@@ -43,6 +43,8 @@ public:
     uint8_t get_byte() const { return byte; }
     SCREEN *get_screen() const { return screen; }
     COMP *get_comp() const { return comp; }
+    // Set up for no single fixture: the day's latest scores, for which it sends nothing.
+    bool is_latest_scores() const { return fixture_first == -2 && fixture_second == -2; }
 
 private:
     MATCH match;

@@ -775,8 +775,9 @@ TEST_F(GlobalScreen, AClientStateOpensTheScreenItsChoiceCallsFor)
         shown.receive_server_message(-995, body);
         EXPECT_EQ(opened(), 1u) << int(choice);
     }
-    // The matches and the latest scores stop the countdown the state brought.
-    for (const uint8_t choice : {5, 6, 12}) {
+    // The matches stop the countdown the state brought (the latest scores, whose match
+    // viewer reads the world's match settings, are tried over a game of their own).
+    for (const uint8_t choice : {5, 6}) {
         QVOS_MSG body;
         client_state(body, choice, 9, team(0));
         shown.receive_server_message(-995, body);
