@@ -28,7 +28,6 @@ namespace {
 
 constexpr uint8_t screen_server_process = 1;
 constexpr uint32_t person_key = 0x70657273u; // 'pers'
-constexpr uint32_t click_key = 0x636C6B65u;  // 'clke'
 constexpr const char *handler = "HOLD_TALKS_SCREEN::server_receive";
 
 void set_text(WIDGET *widget, const RAW_STRING &text)
@@ -149,7 +148,6 @@ void HOLD_TALKS_SCREEN::build_contents()
     if (!answers)
         return;
     answers->clear(true);
-    const PROPERTY_LIST none;
     uint32_t left = open_choices;
     // Each pass takes one answer out of what is left, or stops.
     for (int32_t row = 0; left != 0 && row < most_answers; ++row) {
@@ -157,17 +155,11 @@ void HOLD_TALKS_SCREEN::build_contents()
         const uint32_t code = MORALE_MANAGER::get_next_talks_answer_text(left, text);
         if (code == 0)
             break;
-        WIDGET *button = answers->create_cell(0, row, RADIO_BUTTON::class_code, none);
-        if (!button)
+        if (!add_answer_button(*answers, row, text, code))
             continue;
         if (chosen_answer == 0)
             chosen_answer = code;
-        set_text(button, text);
-        ACTION_EVENT click(choose_action);
-        click.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
-        click.set_value(BUTTON::info_1_key, TYPED_VALUE::construct_unsigned_long(code));
-        button->set_property(click_key, TYPED_VALUE::construct_property_list(click));
-        button->set_property(CHECK_BOX::selected_key, TYPED_VALUE::construct_long(code == chosen_answer ? 1 : 0));
+        mark_answer_button(*answers, row, code == chosen_answer);
     }
 }
 

@@ -1,8 +1,12 @@
 #include "game_screens/talks_answer_screen.h"
 
+#include "foundation/property_list.h"
+#include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "widgets/button.h"
+#include "widgets/check_box.h"
 #include "widgets/event.h"
+#include "widgets/table.h"
 
 TALKS_ANSWER_SCREEN::TALKS_ANSWER_SCREEN(uint32_t screen_id, TEAM_BASE *team, PERSON *player, uint32_t mask_1,
                                          uint32_t mask_2, int32_t news_serial_id)
@@ -48,4 +52,24 @@ bool TALKS_ANSWER_SCREEN::handle_action(uint32_t action, EVENT &event)
     default:
         return XML_BASED_SCREEN::handle_action(action, event);
     }
+}
+
+bool TALKS_ANSWER_SCREEN::add_answer_button(TABLE &answers, int32_t row, const RAW_STRING &text, uint32_t code)
+{
+    constexpr uint32_t click_key = 0x636C6B65u; // 'clke'
+    WIDGET *button = answers.create_cell(0, row, RADIO_BUTTON::class_code, PROPERTY_LIST());
+    if (!button)
+        return false;
+    button->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
+    ACTION_EVENT click(choose_action);
+    click.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
+    click.set_value(BUTTON::info_1_key, TYPED_VALUE::construct_unsigned_long(code));
+    button->set_property(click_key, TYPED_VALUE::construct_property_list(click));
+    return true;
+}
+
+void TALKS_ANSWER_SCREEN::mark_answer_button(TABLE &answers, int32_t row, bool chosen)
+{
+    if (WIDGET *button = answers.get_cell(0, row))
+        button->set_property(CHECK_BOX::selected_key, TYPED_VALUE::construct_long(chosen ? 1 : 0));
 }

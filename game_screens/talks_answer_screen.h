@@ -10,6 +10,8 @@
 #include <cstdint>
 
 class PERSON;
+class RAW_STRING;
+class TABLE;
 class TEAM_BASE;
 
 class TALKS_ANSWER_SCREEN : public XML_BASED_SCREEN
@@ -54,6 +56,11 @@ protected:
     virtual bool send_body(int32_t code) = 0;
     // The answer an answer button names.
     virtual void choose_answer(uint32_t answer) = 0;
+    // An answer's radio button in the row, whose click chooses the answer; false when the
+    // table could not make it.
+    static bool add_answer_button(TABLE &answers, int32_t row, const RAW_STRING &text, uint32_t code);
+    // The row's button set or cleared.
+    static void mark_answer_button(TABLE &answers, int32_t row, bool chosen);
 
     bool data_requested = false;
     bool data_received = false;
