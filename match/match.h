@@ -797,8 +797,21 @@ public:
     void set_up_next_kick();
     // The possession share and the possessing side's counters since the last update.
     void update_possession();
-    // Applies the queued tactic changes whose tick has come; the queue is not worked yet.
-    void apply_tactic_changes() {}
+    // ---- The queue of tactic changes ----
+
+    // Every queued change of side 0 or 1 whose tick is now, in queue order; the records
+    // stay queued. Once one is applied both managers' tactics and markers are brought up
+    // to date, then each side's substitutions of the pass are announced and linked.
+    void apply_tactic_changes();
+    // One record on its side. A substitution writes the list entries of the incoming and
+    // the outgoing player into the slots given and counts itself; without slots it is not
+    // made. False when nothing was applied: a kind without a record (with a warning), an
+    // entry or slot outside the side's list, or a player who cannot make the change.
+    bool process_tactical_change(const TACTIC_CHANGE &record, uint8_t *incoming, uint8_t *outgoing, int32_t &count);
+    // Removes the side's records from the last back to the first that is older than now.
+    void cancel_tactic_changes(int32_t side);
+    // Takes the record into the queue after every record not later than it.
+    void queue_tactic_change(TACTIC_CHANGE *record);
     // The commentary event of where the shot that missed went, from where the ball met
     // the goal line; a kick of the shoot-out has its own.
     int16_t get_miss_event(bool shoot_out_kick) const;

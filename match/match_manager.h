@@ -217,6 +217,8 @@ public:
     uint32_t team_set_piece_instructions2 = 0;
     int32_t team_influence = 0;
     int32_t last_change_tick = 0;
+    // The clock of the last substitution a queued change made.
+    int32_t last_substitution_tick = 0;
     // The changes he has made, and those the touchline has commented on.
     int32_t change_count = 0;
     int32_t announced_change_count = 0;
