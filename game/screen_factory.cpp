@@ -24,6 +24,7 @@
 #include "game_screens/human_change_screen.h"
 #include "game_screens/int_friendly_inst_screen.h"
 #include "game_screens/job_screen.h"
+#include "game_screens/join_screen.h"
 #include "game_screens/latest_scores_screen.h"
 #include "game_screens/league_positions_screen.h"
 #include "game_screens/manager_options_screen.h"
@@ -246,6 +247,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new HALL_OF_FAME_SCREEN(*message) : new HALL_OF_FAME_SCREEN());
         if (screen_id == JOB_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new JOB_SCREEN(*message) : new JOB_SCREEN());
+        if (screen_id == JOIN_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new JOIN_SCREEN(*message) : new JOIN_SCREEN());
         if (screen_id == HUMAN_CHANGE_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HUMAN_CHANGE_SCREEN(*message)
                                                       : new HUMAN_CHANGE_SCREEN(HUMAN_CHANGE_SCREEN::no_code, EVENT()));

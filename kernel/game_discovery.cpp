@@ -121,6 +121,13 @@ void GAME_DISCOVERY::stop_listening(uint16_t port)
 
 void GAME_DISCOVERY::search(uint8_t flags)
 {
+    // Discovery is off without a discovery port: nothing is opened and nobody asked, so
+    // the search finds nothing, and its list starts afresh like any other's.
+    if (discovery_port == no_discovery_port) {
+        found_games.clear(true, false);
+        games_changed = true;
+        return;
+    }
     if (datagram_open)
         close_datagram(discovery_port);
     datagram_open = open_datagram(discovery_port, (flags & 1) != 0);

@@ -47,7 +47,8 @@ public:
     static constexpr int32_t signature_length = 19;
     // The whole datagram, header included.
     static constexpr int32_t max_datagram_length = 1024;
-    // discovery_port 0xFFFF: hosting opens no datagram socket.
+    // discovery_port 0xFFFF: discovery is off; neither hosting nor a search opens a
+    // datagram socket.
     static constexpr uint16_t no_discovery_port = 0xFFFF;
     static constexpr uint16_t server_port = 4000;
     static constexpr uint32_t ping_interval = 5000;
@@ -77,7 +78,8 @@ public:
     bool start_listening(uint16_t port, const RAW_STRING &game_name, bool announce);
     // port 0 closes every listening port.
     void stop_listening(uint16_t port);
-    // Bit 0 asks the game-database servers, bit 1 the local network; empties the list.
+    // Bit 0 asks the game-database servers, bit 1 the local network; empties the list,
+    // unless the discovery socket cannot be opened. With discovery off it asks nobody.
     void search(uint8_t flags);
     // One step of discovery: at most one datagram, then the pings and the silence checks.
     // True when a datagram came.

@@ -467,3 +467,21 @@ TEST_F(NetDiscovery, ASearchStartsTheListAfreshUnlessItsSocketCannotOpen)
     busy.search(2);
     EXPECT_FALSE(busy.games_changed);
 }
+
+TEST_F(NetDiscovery, WithDiscoveryOffASearchAsksNobodyYetStartsTheListAfresh)
+{
+    // No discovery port: the one datagram group is opened by hand, so a search that tried
+    // to open a socket of its own would find no group left and keep the list.
+    GAME_DISCOVERY off(201, 1, 1, 2048, application, GAME_DISCOVERY::no_discovery_port);
+    ASSERT_TRUE(off.open_datagram(port, false));
+    send(answer("First", 7000).bytes());
+    ASSERT_TRUE(poll_until(off, [&] { return off.get_found_game_count() == 1; }));
+    off.games_changed = false;
+    off.search(3);
+    EXPECT_EQ(off.get_found_game_count(), 0);
+    EXPECT_TRUE(off.games_changed);
+    // The socket opened by hand still takes the answers.
+    send(answer("Second", 7000).bytes());
+    ASSERT_TRUE(poll_until(off, [&] { return off.get_found_game_count() == 1; }));
+    EXPECT_TRUE(has_game(off, "Second"));
+}
