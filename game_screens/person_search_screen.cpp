@@ -37,7 +37,6 @@ constexpr uint32_t no_widget = 0xFFFFFFFFu;
 constexpr uint32_t value_sort_bit = 0x100;
 constexpr uint32_t ps_rebuild_columns_key = code_of("ptin");
 constexpr uint32_t ps_top_row_key = code_of("topr");
-constexpr uint32_t ps_row_count_key = code_of("rowc");
 constexpr uint32_t ps_layout_key = code_of("layo");
 constexpr uint32_t ps_person_index_key = code_of("idx ");
 constexpr uint32_t ps_row_index_key = code_of("indx");
@@ -257,7 +256,6 @@ bool PSS_SCOUTED_PERSON::read_after_person(DATABASE &database, DATA_STREAM &stre
 PERSON_SEARCH_SCREEN::PERSON_SEARCH_SCREEN(int32_t kind, PERSON *record) : XML_BASED_SCREEN(screen_id)
 {
     register_for_updates();
-    list_file_name.assign_text("my search list");
     if (kind == draft_mode) {
         panel = panels::draft;
     } else if (kind == scout_mode) {
@@ -269,7 +267,6 @@ PERSON_SEARCH_SCREEN::PERSON_SEARCH_SCREEN(int32_t kind, PERSON *record) : XML_B
 PERSON_SEARCH_SCREEN::PERSON_SEARCH_SCREEN(MESSAGE &arguments) : XML_BASED_SCREEN(screen_id)
 {
     register_for_updates();
-    list_file_name.assign_text("my search list");
     DATABASE *database = get_database();
     uint32_t read_panel = 0;
     if (!database || !arguments.read_unsigned_long(read_panel))
@@ -390,6 +387,7 @@ void PERSON_SEARCH_SCREEN::read_data(int32_t code, MESSAGE &message)
     default:
         return;
     }
+    fill_view_menu();
     rows_received = true;
 }
 
@@ -477,10 +475,10 @@ bool PERSON_SEARCH_SCREEN::read_searches_reply(DATABASE &database, MESSAGE &mess
         }
         auto result = std::make_unique<PSS_SCOUTED_PERSON>();
         result->person = person;
-        const bool whole = result->read_after_person(database, message, view.column_flags, current_kind);
-        results[size_t(row)] = std::move(result);
-        if (!whole)
+        // A row cut short is not shown half read.
+        if (!result->read_after_person(database, message, view.column_flags, current_kind))
             return false;
+        results[size_t(row)] = std::move(result);
     }
     if (current_kind == PSS_PERSON_SEARCH::draft)
         return read_draft_block(database, message);
@@ -734,9 +732,14 @@ bool PERSON_SEARCH_SCREEN::handle_event(uint32_t type, EVENT &event)
         change_row_window(event.get_value(TABLE::from_row_key).get_long(), event.get_value(TABLE::to_row_key).get_long());
         return true;
     }
+    if (type == TABLE::sort_type) {
+        sort_by_heading(event);
+        return true;
+    }
     if (type == built_type) {
         build_contents();
         rebuild_lists();
+        fill_view_menu();
     }
     if (type == update_type && change_panel(event))
         return true;
@@ -815,63 +818,6 @@ void PERSON_SEARCH_SCREEN::rebuild_lists()
     tick_filter_item();
     request_layout();
     invalidate();
-}
-
-void PERSON_SEARCH_SCREEN::fill_results_table()
-{
-    TABLE *table = results_table();
-    if (!table)
-        return;
-    TYPED_VALUE top;
-    const int32_t top_row = table->get_property(ps_top_row_key, top) ? top.get_long() : 0;
-    TYPED_VALUE built;
-    if (!table->get_property(ps_rebuild_columns_key, built) || built.get_long() == 0) {
-        table->clear(false);
-        table->set_property(code_of("toph"), TYPED_VALUE::construct_long(1));
-        table->set_property(ps_layout_key, TYPED_VALUE::construct_string(RAW_STRING("-1")));
-        PROPERTY_LIST heading;
-        heading.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(translated("Name")));
-        table->add_column_heading(0, &heading);
-        table->set_property(ps_rebuild_columns_key, TYPED_VALUE::construct_long(1));
-    } else {
-        table->remove_data_rows();
-    }
-    table->set_property(ps_row_count_key, TYPED_VALUE::construct_long(result_count));
-    for (int32_t row = 0; row < int32_t(results.size()); ++row) {
-        const PSS_SCOUTED_PERSON *result = results[size_t(row)].get();
-        if (!result || !result->person)
-            continue;
-        PROPERTY_LIST properties;
-        if (auto *button = dynamic_cast<PERSON_BUTTON *>(
-                table->create_cell(0, row, PERSON_BUTTON::class_code, properties)))
-            button->setup(result->person);
-        table->set_row_property(row, ps_person_index_key,
-                                TYPED_VALUE::construct_long(result->person->get_index()));
-    }
-    table->set_property(ps_top_row_key, TYPED_VALUE::construct_long(top_row));
-    rows_shown = true;
-
-    if (CONTAINER *list = current_panel()) {
-        const char *format = nullptr;
-        switch (panel) {
-        case panels::shortlist: format = "Shortlisted players (<%number#1> found)"; break;
-        case panels::players: format = "Well-known players in your region (<%number#1> found)"; break;
-        case panels::staff: format = "Staff in your region (<%number#1> found)"; break;
-        default: format = "Scout <%person#1> <%string#1>"; break;
-        }
-        RAW_STRING text;
-        text.translate(format, 0);
-        if (panel == panels::scouts) {
-            text.insert_client(1, current_scout, -1);
-            RAW_STRING assignment;
-            if (const PSS_PERSON_SEARCH *search = find_scout_search(current_scout))
-                assignment_text(*search, assignment);
-            text.insert_string(1, assignment);
-        } else {
-            text.insert_number(1, result_count);
-        }
-        list->set_child_property(ids::heading, WIDGET::text_key, TYPED_VALUE::construct_string(text));
-    }
 }
 
 void PERSON_SEARCH_SCREEN::fill_search_menu()
@@ -1034,6 +980,9 @@ bool PERSON_SEARCH_SCREEN::handle_action(uint32_t action, EVENT &event)
             dialog->load_filter_file(event);
         return true;
     }
+    case actions::change_view:
+        change_view(event.get_value(MENU_ITEM::info_1_key).get_unsigned_long());
+        return true;
     case actions::draft_next:
         send_view_request(requests::next_pick);
         return true;

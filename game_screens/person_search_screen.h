@@ -182,6 +182,8 @@ public:
         static constexpr uint32_t draft_automatic = 0x64726175u; // 'drau'
         static constexpr uint32_t draft_next = 0x64726E70u;   // 'drnp'
         static constexpr uint32_t draft_to_human = 0x6E687570u; // 'nhup'
+        static constexpr uint32_t change_view = 0x63687677u;  // 'chvw'
+        static constexpr uint32_t sort_heading = 0x736F6865u; // 'sohe'
     };
 
     // The results a reply may name are persons: at most the person table's size. The
@@ -257,6 +259,15 @@ protected:
 
     void rebuild_lists();
     void fill_results_table();
+    // The columns of the view in force, their headings and the list heading of the panel
+    // the table is in; nothing while the view has no column flags.
+    void build_columns(TABLE &table, CONTAINER *list);
+    void set_list_heading(CONTAINER &list);
+    void fill_row(TABLE &table, int32_t row, const PSS_SCOUTED_PERSON &result);
+    void fill_view_menu();
+    void change_view(uint32_t flag);
+    void sort_by_heading(EVENT &event);
+    bool is_staff_list() const { return current_kind == PSS_PERSON_SEARCH::staff_search; }
     // The draft panel's pick table, next club and buttons.
     void fill_draft_table();
     void fill_search_menu();
@@ -301,7 +312,7 @@ protected:
     PERSON *draft_manager = nullptr;
     std::vector<std::unique_ptr<PSS_DRAFT_CLUB_CHOICE>> picks;
     uint8_t filtered[10] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    RAW_STRING list_file_name;
+    RAW_STRING list_file_name{"my search list"};
     bool criteria_on_client = false;
     bool rows_shown = false;
     WIDGET_WATCH filters_dialog;
