@@ -22,6 +22,7 @@
 #include "managers/human_shortlist.h"
 #include "match/match.h"
 #include "match/match_stats.h"
+#include "match/match_team.h"
 
 #include <cstdio>
 #include <memory>
@@ -584,7 +585,7 @@ MATCH *MATCH_STATS_MANAGER::load_match(int32_t number, const MATCH_STATS &stats)
     // The number may have passed to a newer match since the statistics were filed.
     const TEAM_BASE *home = stats.result.home_team;
     const TEAM_BASE *away = stats.result.away_team;
-    if (!home || !away || match->home_team_index != home->get_index() || match->away_team_index != away->get_index())
+    if (!home || !away || match->teams[0]->team != home || match->teams[1]->team != away)
         return nullptr;
     return match.release();
 }

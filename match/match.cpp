@@ -2,6 +2,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
 #include "competitions/team_comp_stats.h"
 #include "competitions/fixture.h"
@@ -10,6 +11,8 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/file_stream.h"
 #include "foundation/debug_trace.h"
 #include "foundation/error_reporter.h"
 #include "managers/weather_manager.h"
@@ -78,14 +81,128 @@ void MATCH::replace_event_handler(std::unique_ptr<MATCH_EVENT_HANDLER> handler)
 
 bool MATCH::pack(DATA_STREAM &stream) const
 {
-    return stream.write_char(quick_simulation) && stream.write_long(home_team_index) &&
-           stream.write_long(away_team_index);
+    const DATABASE *database = get_database();
+    if (!database || !stats || !stadium || !referee || !linesmen[0] || !linesmen[1] || !teams[0] || !teams[1])
+        return false;
+    if (!database->write_comp_reference(competition, stream))
+        return false;
+    for (const STAGE_NAME *stage_name : stage_names)
+        if (!DATABASE::write_record_reference_16(stage_name, stream))
+            return false;
+    // A file made for a reader of version 100 has no version word.
+    const auto *file = dynamic_cast<const FILE_STREAM *>(&stream);
+    if ((!file || file->get_version() >= 101) && !stream.write_unsigned_short(data_version))
+        return false;
+    // The weather bytes are written without looking: the date after them tells.
+    for (const uint8_t byte : weather)
+        stream.write_char(byte);
+    if (!date.pack(stream) || !stream.write_char(substitution_rule) || !stream.write_long(rule_flags) ||
+        !stream.write_char(tie_kind) || !stream.write_long(fixture_value) || !stream.write_char(no_rivalry_fixture) ||
+        !stream.write_char(derby) || !stream.write_short(competition_value) || !stream.write_long(competition_figure) ||
+        !stream.write_long(competition_kind))
+        return false;
+    if (!linesmen[0]->pack(stream) || !linesmen[1]->pack(stream) || !referee->pack(stream) ||
+        !stadium->pack(stream) || !seed.pack(stream) || !stats->result.pack(stream, 1) ||
+        !stream.write_char(quick_simulation) || !stream.write_char(list_size) ||
+        !official_colours[0].write(stream) || !official_colours[1].write(stream))
+        return false;
+    if (!teams[0]->pack(stream) || !teams[1]->pack(stream) || !stream.write_long(competition_code) ||
+        !stream.write_long(parent_competition_code))
+        return false;
+    for (int32_t i = 0; i < tactic_changes.get_count(); ++i) {
+        const TACTIC_CHANGE *record = tactic_changes.get(i);
+        if (record && !record->pack(stream))
+            return false;
+    }
+    return true;
 }
 
 bool MATCH::unpack(DATA_STREAM &stream)
 {
-    return stream.read_char(quick_simulation) && stream.read_long(home_team_index) &&
-           stream.read_long(away_team_index);
+    // Whatever is read, the match must be prepared again before it plays, and it plays
+    // only once the whole stream has been read.
+    started = 0;
+    usable = 0;
+    DATABASE *database = get_database();
+    if (!database || !stats)
+        return false;
+    const auto *file = dynamic_cast<const FILE_STREAM *>(&stream);
+    const int32_t version = file ? file->get_version() : file_version;
+
+    COMP *comp = nullptr;
+    if (!database->read_comp_reference(comp, stream)) {
+        if (!file)
+            return false;
+        comp = nullptr;
+    }
+    competition = dynamic_cast<ACTUAL_COMP *>(comp);
+    const DATABASE_TABLE *stage_table = database->get_table(table_ids::stage_names);
+    for (STAGE_NAME *&stage_name : stage_names) {
+        int16_t index = -1;
+        if (!stream.read_short(index))
+            return false;
+        // An index the table does not hold names no stage.
+        stage_name = index >= 0 && stage_table && index < stage_table->get_count()
+                         ? dynamic_cast<STAGE_NAME *>(stage_table->get_record(index))
+                         : nullptr;
+    }
+    if (!balls[0]) {
+        release_members();
+        if (!create_members())
+            return false;
+    }
+    if (version < 101) {
+        data_version = static_cast<uint16_t>(version);
+    } else if (!stream.read_short(data_version)) {
+        return false;
+    }
+    stadium->match = this;
+
+    for (uint8_t &byte : weather)
+        stream.read_char(byte);
+    if (!date.unpack(stream) || !stream.read_char(substitution_rule) || !stream.read_long(rule_flags) ||
+        !stream.read_char(tie_kind) || !stream.read_long(fixture_value) || !stream.read_char(no_rivalry_fixture) ||
+        !stream.read_char(derby) || !stream.read_short(competition_value) || !stream.read_long(competition_figure) ||
+        !stream.read_long(competition_kind))
+        return false;
+    if (!linesmen[0]->unpack(stream) || !linesmen[1]->unpack(stream) || !referee->unpack(stream) ||
+        !stadium->unpack(stream) || !seed.unpack(stream) || !stats->result.unpack(stream) ||
+        !stream.read_char(quick_simulation) || !stream.read_char(list_size) || !official_colours[0].read(stream) ||
+        !official_colours[1].read(stream))
+        return false;
+    // Each side's list holds the eleven and at most twelve more: any other size is a
+    // damaged stream.
+    if (list_size < 11 || list_size > MATCH_TEAM::player_slots)
+        return false;
+    for (MATCH_TEAM *side : teams)
+        side->match = this;
+    if (!teams[0]->unpack(stream) || !teams[1]->unpack(stream) || !stream.read_long(competition_code) ||
+        !stream.read_long(parent_competition_code))
+        return false;
+    if (!unpack_tactic_changes(stream))
+        return false;
+    if (!allocate_play_memory())
+        return false;
+    usable = 1;
+    return true;
+}
+
+bool MATCH::unpack_tactic_changes(DATA_STREAM &stream)
+{
+    tactic_changes.clear(true, false);
+    // Each record takes at least its header: the bytes left bound the list.
+    for (;;) {
+        TACTIC_CHANGE *record = nullptr;
+        bool ended = false;
+        if (!TACTIC_CHANGE::read_record(stream, record, ended))
+            return ended;
+        const int32_t before = tactic_changes.get_count();
+        tactic_changes.add(record);
+        if (tactic_changes.get_count() == before) {
+            delete record;
+            return false;
+        }
+    }
 }
 
 void MATCH::release_members()
@@ -210,8 +327,6 @@ void MATCH::setup_from_fixture(const FIXTURE &fixture, const RANDOM_SEED &seed_p
 
     seed = seed_pair;
     random.set_seed(seed_pair);
-    home_team_index = fixture.home_team ? fixture.home_team->get_index() : -1;
-    away_team_index = fixture.away_team ? fixture.away_team->get_index() : -1;
 
     MATCH_TEAM *home_ground_side = stadium->setup(this, fixture);
     linesmen[0]->setup(this);

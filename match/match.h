@@ -22,6 +22,7 @@
 #include <memory>
 
 class ACTUAL_COMP;
+class FILE_NAME;
 class FIXTURE;
 class MATCH_BALL;
 class MATCH_EVENT_HANDLER;
@@ -280,8 +281,16 @@ public:
     MATCH(const MATCH &) = delete;
     MATCH &operator=(const MATCH &) = delete;
 
+    // The match as set-up leaves it: its references, configuration, officials, stadium,
+    // seed pair, result, both sides and then the queued tactic changes up to the end of
+    // the stream, so a match is the last thing written to its stream. A file's header
+    // version decides how it is read (from 100; below 101 no version word). A read that
+    // fails leaves a match that cannot be prepared.
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
+    // The queued changes to the end of the stream: a stream ending inside a header ends
+    // the list, one ending inside a record or naming no kind of record is damaged.
+    bool unpack_tactic_changes(DATA_STREAM &stream);
 
     // Fills the match from the fixture and the seed pair; set-up draws nothing the play
     // depends on. A match set up again first frees what it had. When memory runs out the
@@ -366,8 +375,15 @@ public:
                               const TEAM_BASE *home_record, const TEAM_BASE *away_record);
     // The five steps in their order, once both sides are set up.
     void resolve_kits();
-    // The pre-match snapshot of a match played in full; nothing is written yet.
-    void write_snapshot() {}
+    // The pre-match snapshot of a match played in full: "<home> v <away> <seed>, <seed>"
+    // (the short names with their path separators, control characters and ".." made
+    // "_", cut to 26 characters) of the type ".pkm" in "matches" of the program's folder,
+    // replacing a file of that name. Nothing is reported when it cannot be written.
+    void write_snapshot();
+    bool get_snapshot_name(FILE_NAME &name) const;
+    // A snapshot of that name read back, ready for kick-off preparation; false for a
+    // name that is not a plain one, a missing or older file, or a damaged one.
+    bool read_snapshot(const FILE_NAME &name);
 
     // Numbers the club's squad for this match's squad size when the team still needs its
     // numbers; false, nothing done, when it does not (or nothing can number it).
@@ -446,9 +462,6 @@ public:
     RANDOM random;
     int32_t kick_off_argument = -1;
 
-    // The two teams by their table indexes, as the match file keeps them.
-    int32_t home_team_index = -1;
-    int32_t away_team_index = -1;
 
     // Zone (column across, row along) of the grid; none outside it or without the grid.
     const MATCH_ZONE *get_zone(int32_t column, int32_t row) const;

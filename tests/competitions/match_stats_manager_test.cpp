@@ -9,10 +9,12 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/non_playing_data.h"
 #include "foundation/file_stream.h"
 #include "managers/human_non_players.h"
 #include "match/match.h"
 #include "match/match_stats.h"
+#include "match/match_team.h"
 #include "report_capture.h"
 #include "tests/managers/enrolled_human.h"
 
@@ -55,6 +57,24 @@ struct STORE_WORLD
             teams[i] = team;
             team->set_unique_id(1000 + i);
         }
+        // A side without a manager takes a stand-in's staff record.
+        database.get_table(table_ids::non_playing_data)->add_record(new NON_PLAYING_DATA);
+    }
+
+    // A match of the two teams as set-up leaves it, to be written as a match file.
+    std::unique_ptr<MATCH> match_of(int32_t home, int32_t away) const
+    {
+        FIXTURE fixture;
+        fixture.home_team = teams[home];
+        fixture.away_team = teams[away];
+        fixture.substitution_rule = 1;
+        auto match = std::make_unique<MATCH>();
+        match->setup_from_fixture(fixture, RANDOM_SEED(1, 2), true, false);
+        EXPECT_TRUE(match->is_usable());
+        // This world keeps no formation templates: the managers say so, and the sides
+        // are what the store is about.
+        clear_captured_reports();
+        return match;
     }
 
     MATCH_STATS stats_for(int32_t home, int32_t away, uint8_t type, bool full = true) const
@@ -104,13 +124,14 @@ protected:
 
     void write_match_file(const char *name, int16_t version, int32_t home, int32_t away) const
     {
-        MATCH match;
-        match.home_team_index = home;
-        match.away_team_index = away;
+        const std::unique_ptr<MATCH> match = world->match_of(home, away);
+        // A file of version 100 holds a match of that version.
+        if (version < 101)
+            match->data_version = static_cast<uint16_t>(version);
         FILE_STREAM file;
         ASSERT_TRUE(file.open(FOLDER(FOLDER::temporary_folder), FILE_NAME(name), FILE_TYPE(".pkm"),
                               FILE_STREAM::write_binary, version, 0));
-        ASSERT_TRUE(match.pack(file));
+        ASSERT_TRUE(match->pack(file));
         ASSERT_TRUE(file.close());
     }
 
@@ -180,9 +201,8 @@ TEST_F(MatchStatsStore, TheSegmentFollowsHowMuchTheMatchMattersToTheHumans)
 TEST_F(MatchStatsStore, ARingThatWrapsGivesTheNumberToTheNewMatch)
 {
     MATCH played;
-    MATCH to_keep;
-    to_keep.home_team_index = world->teams[0]->get_index();
-    to_keep.away_team_index = world->teams[1]->get_index();
+    const std::unique_ptr<MATCH> kept = world->match_of(0, 1);
+    MATCH &to_keep = *kept;
     MATCH_STATS first = world->stats_for(0, 1, 10);
     first.attendance = 111;
     EXPECT_TRUE(store->store_match_stats(played, first, &to_keep));
@@ -311,18 +331,17 @@ TEST_F(MatchStatsStore, ASlotWhoseChainCouldNotBeMadeTakesTheNextOne)
 TEST_F(MatchStatsStore, EachMatchKeepsTheMatchFileItsKindAsksFor)
 {
     MATCH_STATS stats = world->stats_for(0, 1, 10);
-    const int32_t home = world->teams[0]->get_index();
-    const int32_t away = world->teams[1]->get_index();
+    const int32_t home = 0;
+    const int32_t away = 1;
 
     // Followed live: the match is written as the match file.
     MATCH played;
-    MATCH followed;
-    followed.home_team_index = home;
-    followed.away_team_index = away;
+    const std::unique_ptr<MATCH> live = world->match_of(home, away);
+    MATCH &followed = *live;
     ASSERT_TRUE(store->store_match_stats(played, stats, &followed));
     std::unique_ptr<MATCH> loaded(store->load_match(0, stats));
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->away_team_index, away);
+    EXPECT_EQ(loaded->teams[1]->team, world->teams[away]);
     {
         FILE_STREAM file;
         ASSERT_TRUE(file.open(FOLDER(FOLDER::temporary_folder), FILE_NAME("match_0"), FILE_TYPE(".pkm"),
@@ -375,7 +394,7 @@ TEST_F(MatchStatsStore, AQuickMatchDeletesTheMatchFileALoadBroughtUnderItsNumber
     const FOLDER folder(FOLDER::temporary_folder);
     ASSERT_TRUE(store->save(folder));
     // The saved game being loaded kept a followed match under that number.
-    write_match_file("match_4500", 105, world->teams[0]->get_index(), world->teams[1]->get_index());
+    write_match_file("match_4500", 105, 0, 1);
     ASSERT_TRUE(store->load(folder));
     // Round the ring of segment 3 back to that number.
     int32_t number = -1;

@@ -1,11 +1,13 @@
 // The match statistics store's files from a damaged or hostile saved game. The first
 // byte chooses: 0 the index file "match_stats_cfg", otherwise the match file "match_0"
-// (the bytes after each file's header; the match file's version is 105).
+// (the bytes after each file's header; the match file's version is 105), read against
+// the world of a match's side.
 //
 // Beyond not crashing: a refused index file leaves the store as it was; one that loads
 // saves and loads back to the same bytes, and every number it names answers without
 // reaching outside the store. A match file gives a match only for the sides asked for.
 #include "fuzz_support.h"
+#include "match_side_world.h"
 
 #include "competitions/match_stats_manager.h"
 #include "database/database.h"
@@ -51,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     DATABASE database;
+    fuzz::build_match_side_world(database);
     MATCH_STATS_MANAGER store;
     store.set_capacity(5000);
     store.reset();

@@ -2978,14 +2978,68 @@ SEEDS match_stats_store_seeds()
         }
         return std::string(out.bytes.begin(), out.bytes.end());
     };
+    // A match of the side world's team against itself, as the match stream writes it.
+    DATABASE database;
+    const fuzz::MATCH_SIDE_WORLD world = fuzz::build_match_side_world(database);
     BYTE_STREAM match;
     match.write_char(1);
     MATCH followed;
-    followed.home_team_index = 0;
-    followed.away_team_index = 1;
+    FIXTURE fixture;
+    fixture.home_team = world.team;
+    fixture.away_team = world.team;
+    fixture.venue = world.ground;
+    fixture.substitution_rule = 1;
+    followed.setup_from_fixture(fixture, RANDOM_SEED(1, 2), false, true);
     followed.pack(match);
     return {cfg({{}, {}, {}, {}}, {0, 0, 0, 0}), cfg({{0, 1}, {}, {2}, {3}}, {2, 0, 1, 1}),
             std::string(match.bytes.begin(), match.bytes.end())};
+}
+
+// ---- match_file: the header version byte, then a snapshot's match stream as
+// write_snapshot makes it.
+
+SEEDS match_file_seeds()
+{
+    DATABASE database;
+    const fuzz::MATCH_SIDE_WORLD world = fuzz::build_match_side_world(database);
+    SEEDS seeds;
+    FIXTURE fixture;
+    fixture.home_team = world.team;
+    fixture.away_team = world.team;
+    fixture.venue = world.ground;
+    fixture.substitution_rule = 1;
+    const auto snapshot = [&](MATCH &match, uint8_t version) {
+        match.write_snapshot();
+        FILE_NAME name;
+        FOLDER folder(FOLDER::program_folder);
+        FILE_STREAM file;
+        std::string bytes(1, static_cast<char>(version));
+        if (match.get_snapshot_name(name) && folder.enter_subfolder("matches") &&
+            file.open(folder, name, FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0)) {
+            uint8_t byte = 0;
+            while (file.read_char(byte))
+                bytes.push_back(static_cast<char>(byte));
+        }
+        seeds.push_back(bytes);
+    };
+    MATCH plain;
+    plain.setup_from_fixture(fixture, RANDOM_SEED(3, 4), false, true);
+    plain.teams[0]->players[0]->set_person(&plain, world.players[0]);
+    snapshot(plain, 5);
+    MATCH queued;
+    queued.setup_from_fixture(fixture, RANDOM_SEED(5, 6), false, true);
+    const auto queue = [&queued](TACTIC_CHANGE *record, int32_t tick, uint8_t side) {
+        record->tick = tick;
+        record->side = side;
+        queued.queue_tactic_change(record);
+    };
+    queue(new SUBSTITUTION(9, 14), 6400, 0);
+    queue(new PLAYER_INJURED(3), 7000, 1);
+    queue(new TEAM_TACTICS_CHANGE, 7100, 0);
+    queue(new PLAYER_TACTICS_CHANGE, 7200, 1);
+    queue(new TACTIC_ROLES_CHANGE, 7300, 0);
+    snapshot(queued, 5);
+    return seeds;
 }
 
 // ---- search_criteria: a person search list or filter file.
@@ -7157,6 +7211,7 @@ int main(int argc, char **argv)
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
         {"match_stats_store", match_stats_store_seeds},
+        {"match_file", match_file_seeds},
         {"tactics", tactics_seeds},
         {"tactics_file", tactics_file_seeds},
         {"tactics_info", tactics_info_seeds},

@@ -104,7 +104,7 @@ TEST_F(MatchSetUp, TakesListSizeCompetitionAndTieKindFromTheFixture)
         EXPECT_EQ(match.weather[2], 3);
         EXPECT_EQ(match.teams[0]->reputation, 4000);
         EXPECT_EQ(match.teams[1]->reputation, 5000);
-        EXPECT_EQ(match.home_team_index, sides[0]->get_index());
+        EXPECT_EQ(match.teams[0]->team, sides[0]);
     }
     EXPECT_TRUE(get_captured_reports().empty());
 }

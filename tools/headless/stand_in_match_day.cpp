@@ -365,8 +365,6 @@ void store_match_stats(RESULT &result, COMP_MANAGER &manager, MATCH_STATS &stats
         return;
     MATCH played;
     played.quick_simulation = 1;
-    played.home_team_index = result.home_team->get_index();
-    played.away_team_index = result.away_team->get_index();
     store->store_match_stats(played, stats, nullptr);
     result.stats_key = stats.get_match_number();
 }
@@ -380,8 +378,6 @@ void file_played_match(RESULT &result, COMP_MANAGER &manager, MATCH_STATS &stats
         return;
     MATCH played;
     played.quick_simulation = 1;
-    played.home_team_index = result.home_team->get_index();
-    played.away_team_index = result.away_team->get_index();
     store->store_match_stats(played, stats, nullptr);
     result.stats_key = stats.get_match_number();
 }
