@@ -146,7 +146,7 @@ void CONTRACT_OFFER_SCREEN::get_layout_name(TYPED_VALUE &value) const
     value = TYPED_VALUE::construct_string(RAW_STRING("contract offer"));
 }
 
-bool CONTRACT_OFFER_SCREEN::write_key(MESSAGE &message)
+bool CONTRACT_OFFER_SCREEN::write_form_key(MESSAGE &message)
 {
     const DATABASE *database = get_database();
     return database && key.write(message, *database);
@@ -247,7 +247,7 @@ bool CONTRACT_OFFER_SCREEN::handle_event(uint32_t type, EVENT &event)
     return SIMPLE_FORM_SCREEN::handle_event(type, event);
 }
 
-void CONTRACT_OFFER_SCREEN::refresh_title()
+void CONTRACT_OFFER_SCREEN::show_titles()
 {
     PERSON *person = shown_person();
     TEAM_BASE *team = block.team ? block.team : key.team;
@@ -312,7 +312,7 @@ void CONTRACT_OFFER_SCREEN::refresh_advice()
     panel->request_layout();
 }
 
-void CONTRACT_OFFER_SCREEN::refresh_choices()
+void CONTRACT_OFFER_SCREEN::prepare_widgets()
 {
     if (offer.squad_status >= CONTRACT_OFFER_CONTEXT::status_count)
         offer.squad_status = default_status;
@@ -410,7 +410,7 @@ void CONTRACT_OFFER_SCREEN::refresh_clause_choices()
     set_hidden(clause_box_id, false);
 }
 
-void CONTRACT_OFFER_SCREEN::refresh_values()
+void CONTRACT_OFFER_SCREEN::show_values()
 {
     refresh_requirement();
     refresh_terms();

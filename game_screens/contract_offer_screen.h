@@ -94,14 +94,14 @@ public:
     int32_t get_wage_maximum() const;
 
     void get_layout_name(TYPED_VALUE &value) const override;
-    void refresh_title() override;
-    void refresh_choices() override;
-    void refresh_values() override;
-    bool write_key(MESSAGE &message) override;
+    void show_titles() override;
+    void prepare_widgets() override;
+    void show_values() override;
+    bool write_form_key(MESSAGE &message) override;
     bool read_extras(MESSAGE &message) override;
     SIMPLE_FORM_STATE &get_current_state() override { return offer; }
     SIMPLE_FORM_STATE &get_original_state() override { return demands; }
-    bool may_offer_unchanged() const override { return true; }
+    bool may_submit_unchanged() const override { return true; }
 
     void write_arguments(PROPERTY_LIST &arguments) override;
     // On 'scst' the person's pictures and the Actions menu first.

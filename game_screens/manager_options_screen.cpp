@@ -223,7 +223,7 @@ void MANAGER_OPTIONS_SCREEN::write_arguments(PROPERTY_LIST &arguments)
     arguments.set_value(team_key, TYPED_VALUE::construct_long(team ? team->get_index() : -1));
 }
 
-bool MANAGER_OPTIONS_SCREEN::write_key(MESSAGE &message)
+bool MANAGER_OPTIONS_SCREEN::write_form_key(MESSAGE &message)
 {
     return DATABASE::write_team_reference(team, message, index_only, false);
 }
@@ -252,7 +252,7 @@ CONTAINER *MANAGER_OPTIONS_SCREEN::assistant_box()
     return assistant_container;
 }
 
-void MANAGER_OPTIONS_SCREEN::refresh_title()
+void MANAGER_OPTIONS_SCREEN::show_titles()
 {
     SCREEN_TITLE title;
     title.text = translated("<%person#1> (<%team#1-short>)");
@@ -342,7 +342,7 @@ void MANAGER_OPTIONS_SCREEN::build_panel(CONTAINER &parent, int32_t position, TE
                 staff.assistant != nullptr);
 }
 
-void MANAGER_OPTIONS_SCREEN::refresh_choices()
+void MANAGER_OPTIONS_SCREEN::prepare_widgets()
 {
     if (choices_built)
         return;
@@ -359,7 +359,7 @@ void MANAGER_OPTIONS_SCREEN::refresh_choices()
     }
 }
 
-void MANAGER_OPTIONS_SCREEN::refresh_values()
+void MANAGER_OPTIONS_SCREEN::show_values()
 {
     const STAFF_OPTIONS &options = current.options;
     if (CONTAINER *box = assistant_box()) {
@@ -460,7 +460,7 @@ bool MANAGER_OPTIONS_SCREEN::handle_action(uint32_t action, EVENT &event)
         } else {
             entry.human_controls = on ? 1 : 0;
         }
-        refresh_values();
+        show_values();
         break;
     }
     update_buttons();

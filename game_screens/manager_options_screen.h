@@ -91,16 +91,16 @@ public:
 
     void get_layout_name(TYPED_VALUE &value) const override;
     void write_arguments(PROPERTY_LIST &arguments) override;
-    void refresh_title() override;
+    void show_titles() override;
     // The assistant box, then one panel for each of the first three sides.
-    void refresh_choices() override;
-    void refresh_values() override;
+    void prepare_widgets() override;
+    void show_values() override;
     void update_buttons() override;
-    bool write_key(MESSAGE &message) override;
+    bool write_form_key(MESSAGE &message) override;
     bool read_extras(MESSAGE &message) override;
     SIMPLE_FORM_STATE &get_current_state() override { return current; }
     SIMPLE_FORM_STATE &get_original_state() override { return original; }
-    bool may_offer_unchanged() const override { return true; }
+    bool may_submit_unchanged() const override { return true; }
 
     bool handle_event(uint32_t type, EVENT &event) override;
     bool handle_action(uint32_t action, EVENT &event) override;

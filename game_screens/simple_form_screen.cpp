@@ -1,5 +1,6 @@
 #include "game_screens/simple_form_screen.h"
 
+#include "foundation/error_reporter.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "kernel/process.h"
@@ -12,11 +13,11 @@ constexpr uint8_t screen_server_process = 1;
 
 } // namespace
 
-void SIMPLE_FORM_SCREEN::refresh_all()
+void SIMPLE_FORM_SCREEN::refresh_form()
 {
-    refresh_title();
-    refresh_choices();
-    refresh_values();
+    show_titles();
+    prepare_widgets();
+    show_values();
     update_buttons();
 }
 
@@ -26,32 +27,51 @@ void SIMPLE_FORM_SCREEN::update_buttons()
     const bool changed = !get_current_state().compare(get_original_state());
     const auto disabled = [](bool value) { return TYPED_VALUE::construct_bool(value); };
     set_action_property(offer_action, MENU_ITEM::disabled_key,
-                        disabled(!(ready && (changed || may_offer_unchanged()))), false);
+                        disabled(!(ready && (changed || may_submit_unchanged()))), false);
     set_action_property(revert_action, MENU_ITEM::disabled_key, disabled(!(ready && changed)), false);
     set_action_property(discard_action, MENU_ITEM::disabled_key, disabled(!ready), false);
 }
 
 void SIMPLE_FORM_SCREEN::write_request(MESSAGE &message)
 {
-    write_key(message);
+    write_form_key(message);
+}
+
+bool SIMPLE_FORM_SCREEN::begin_form_message(int32_t code, MESSAGE &message)
+{
+    return begin_message(message, code) && write_form_key(message);
+}
+
+bool SIMPLE_FORM_SCREEN::send_form_message(MESSAGE &message)
+{
+    return send_message(message, screen_server_process);
 }
 
 bool SIMPLE_FORM_SCREEN::send_form_request(int32_t code, bool with_state)
 {
     QVOS_MSG message;
-    if (!begin_message(message, code) || !write_key(message))
+    if (!begin_form_message(code, message))
         return false;
     if (with_state && !get_current_state().write(message))
         return false;
-    return send_message(message, screen_server_process);
+    return send_form_message(message);
+}
+
+void SIMPLE_FORM_SCREEN::request_form()
+{
+    send_form_request(open_request, false);
+    form_state = form_requested;
+}
+
+bool SIMPLE_FORM_SCREEN::send_update()
+{
+    return send_form_request(update_request, true);
 }
 
 bool SIMPLE_FORM_SCREEN::ensure_data_requested()
 {
-    if (form_state == form_new) {
-        send_form_request(open_request, false);
-        form_state = form_requested;
-    }
+    if (form_state == form_new)
+        request_form();
     return form_state == form_ready;
 }
 
@@ -62,10 +82,12 @@ void SIMPLE_FORM_SCREEN::read_data(int32_t code, MESSAGE &message)
         // A reply cut short leaves the form waiting: nothing half read is shown.
         if (read_extras(message) && get_original_state().read(message) && get_current_state().read(message))
             form_state = form_ready;
+        else
+            report_error(true, "SIMPLE_FORM_SCREEN::read_data() - The form's data arrived incomplete.", 0);
         break;
     case current_reply:
         if (get_current_state().read(message)) {
-            refresh_values();
+            show_values();
             update_buttons();
         }
         break;
@@ -77,9 +99,9 @@ void SIMPLE_FORM_SCREEN::read_data(int32_t code, MESSAGE &message)
 bool SIMPLE_FORM_SCREEN::handle_event(uint32_t type, EVENT &event)
 {
     if (type == closed_type && form_state == form_ready)
-        send_form_request(update_request, true);
+        send_update();
     else if (type == built_type)
-        refresh_all();
+        refresh_form();
     return XML_BASED_SCREEN::handle_event(type, event);
 }
 
@@ -87,7 +109,7 @@ bool SIMPLE_FORM_SCREEN::handle_action(uint32_t action, EVENT &event)
 {
     switch (action) {
     case offer_action:
-        before_offer();
+        before_submit();
         send_form_request(offer_request, true);
         form_state = form_offered;
         go_back();
@@ -96,7 +118,7 @@ bool SIMPLE_FORM_SCREEN::handle_action(uint32_t action, EVENT &event)
     case revert_action:
         before_revert();
         get_current_state().copy(get_original_state());
-        refresh_values();
+        show_values();
         update_buttons();
         return true;
     case discard_action:

@@ -40,24 +40,24 @@ public:
 
     explicit SIMPLE_FORM_SCREEN(uint32_t screen_id) : XML_BASED_SCREEN(screen_id) {}
 
-    virtual void refresh_title() = 0;
-    virtual void refresh_choices() = 0;
-    virtual void refresh_values() = 0;
+    virtual void show_titles() = 0;
+    virtual void prepare_widgets() = 0;
+    virtual void show_values() = 0;
     // What names the session on the game side, after every request's header.
-    virtual bool write_key(MESSAGE &message) = 0;
+    virtual bool write_form_key(MESSAGE &message) = 0;
     // What the opened reply carries before the two states.
     virtual bool read_extras(MESSAGE &message) = 0;
     virtual SIMPLE_FORM_STATE &get_current_state() = 0;
     virtual SIMPLE_FORM_STATE &get_original_state() = 0;
     // Title, choices, values, then the buttons.
-    virtual void refresh_all();
+    virtual void refresh_form();
     // 'set ' enabled while ready and changed (or always when the form may offer what it
     // opened with), 'revt' while ready and changed, 'disc' while ready.
     virtual void update_buttons();
-    virtual void before_offer() {}
+    virtual void before_submit() {}
     virtual void before_revert() {}
     virtual void before_discard() {}
-    virtual bool may_offer_unchanged() const { return false; }
+    virtual bool may_submit_unchanged() const { return false; }
     virtual void reset_form_state() { form_state = form_new; }
 
     // The key: the history builds the screen again from it.
@@ -70,6 +70,14 @@ public:
     bool handle_action(uint32_t action, EVENT &event) override;
 
     uint8_t get_form_state() const { return form_state; }
+
+    // The open request; the form then waits for its reply.
+    void request_form();
+    // The current state to the session, without leaving the form.
+    bool send_update();
+    // A request of the code with the key written; the form adds what its code needs.
+    bool begin_form_message(int32_t code, MESSAGE &message);
+    bool send_form_message(MESSAGE &message);
 
 protected:
     // The key, then the current state when asked; false when nothing was sent.

@@ -5,8 +5,10 @@
 // Offer Contract and Yes commit the offer, and after the day's step the player holds it.
 // Then the form's controls, by negotiation blocks made from the real one.
 #include "offscreen_window.h"
+#include "message_bytes.h"
 #include "open_test_rules.h"
 #include "png_writer.h"
+#include "report_capture.h"
 #include "staged_screen.h"
 #include "text_helpers.h"
 #include "tiny_managed_game.h"
@@ -274,7 +276,7 @@ void answer(FORM &form, const CONTRACT_OFFER_CONTEXT &block, const CONTRACT_OFFE
     state.write(reply);
     reply.seek(0);
     form.read_data(SIMPLE_FORM_SCREEN::opened_reply, reply);
-    form.refresh_all();
+    form.refresh_form();
 }
 
 std::string subtitle()
@@ -543,3 +545,27 @@ TEST_F(ContractOfferScreen, EditsFollowTheLimitsAndKeepTheNationsReleaseClause)
 }
 
 } // namespace
+
+// A cut opening reply leaves the form waiting, with a warning, and shows no half-read state.
+TEST_F(ContractOfferScreen, ACutOpeningReplyLeavesTheFormWaiting)
+{
+    FORM form(side, player(0), 0);
+    QVOS_MSG full;
+    CONTRACT_OFFER_CONTEXT block;
+    CONTRACT_OFFER_STATE state;
+    block.write(full, *get_database());
+    state.write(full);
+    state.write(full);
+    const BYTES whole = body_of(full);
+    for (const size_t kept : {size_t(0), size_t(3), whole.size() - 1}) {
+        clear_captured_reports();
+        QVOS_MSG cut;
+        fill_message(cut, BYTES(whole.begin(), whole.begin() + kept));
+        form.read_data(SIMPLE_FORM_SCREEN::opened_reply, cut);
+        EXPECT_NE(form.get_form_state(), SIMPLE_FORM_SCREEN::form_ready) << kept;
+        EXPECT_EQ(count_captured_reports("The form's data arrived incomplete."), 1) << kept;
+    }
+    full.seek(0);
+    form.read_data(SIMPLE_FORM_SCREEN::opened_reply, full);
+    EXPECT_EQ(form.get_form_state(), SIMPLE_FORM_SCREEN::form_ready);
+}
