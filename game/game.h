@@ -38,6 +38,8 @@ constexpr int32_t progress_end = -990;
 constexpr int32_t property_message = -989;
 constexpr int32_t continue_state = -987;
 constexpr int32_t holiday_dialog_data = -983;
+// A text for the alert ticker of a manager's windows (a refusal the screen cannot show).
+constexpr int32_t alert = -980;
 } // namespace game_server_codes
 
 // Client requests the game answers.

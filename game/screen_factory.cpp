@@ -46,6 +46,7 @@
 #include "game_screens/setup_screen.h"
 #include "game_screens/start_new_game_screen.h"
 #include "game_screens/tactic_screen.h"
+#include "game_screens/transfer_offer_screen.h"
 #include "game_screens/tactic_server.h"
 #include "game_screens/training_debug_screen.h"
 #include "game_screens/training_screen.h"
@@ -108,6 +109,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             comp_screen_server(*message, *request);
         if (screen_id == CONTRACT_OFFER_SCREEN::screen_id && request->request_code >= 0)
             contract_offer_server(*message, *request);
+        if (screen_id == TRANSFER_OFFER_SCREEN::screen_id && request->request_code >= 0)
+            TRANSFER_OFFER_SCREEN::server_receive(*message, *request);
         if (screen_id == PERSON_SCREEN::screen_id && request->request_code >= 0)
             PERSON_SCREEN::server_receive(*message, *request);
         if (screen_id == MANAGER_OPTIONS_SCREEN::screen_id && request->request_code >= 0)
@@ -190,6 +193,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == CONTRACT_OFFER_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new CONTRACT_OFFER_SCREEN(*message)
                                                       : new CONTRACT_OFFER_SCREEN(nullptr, nullptr, 0));
+        if (screen_id == TRANSFER_OFFER_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new TRANSFER_OFFER_SCREEN(*message)
+                                                      : new TRANSFER_OFFER_SCREEN(nullptr, nullptr, 0));
         if (screen_id == MANAGER_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new MANAGER_SCREEN(*message) : new MANAGER_SCREEN(nullptr, nullptr));
         if (screen_id == NATION_CALLUP_SCREEN::screen_id)

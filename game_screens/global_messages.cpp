@@ -176,6 +176,12 @@ void GLOBAL_SCREEN::receive_server_message(int32_t code, MESSAGE &message)
     case -982:
         read_recent_items(message);
         return;
+    case -980: {
+        RAW_STRING text;
+        if (text.unpack(message) && text.get_length() > 0)
+            add_alert(text, 1, QV_DATE());
+        return;
+    }
     default:
         SCREEN::receive_server_message(code, message);
         return;

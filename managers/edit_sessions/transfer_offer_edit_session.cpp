@@ -366,6 +366,26 @@ const char *TRANSFER_OFFER_EDIT_SESSION::get_refusal(const HUMAN_NON_PLAYER *hum
     return EDIT_SESSION_MANAGER::get_team_refusal(human, team);
 }
 
+const char *TRANSFER_OFFER_EDIT_SESSION::get_open_refusal(const HUMAN_NON_PLAYER *human,
+                                                          const TRANSFER_OFFER_SERVER_CONTEXT &key)
+{
+    if (!human || (!human->get_club_team() && !human->get_national_team()))
+        return "There is no manager to make the change.";
+    if (!key.person)
+        return "The transfer offer names no player.";
+    if (runs_side_of(human, key.team))
+        return nullptr;
+    if (!runs_side_of(human, employer_first_team(key.person)))
+        return key.team ? "You can only answer offers for players of your own club."
+                        : "You can only offer players of your own club to other clubs.";
+    if (!key.team)
+        return nullptr;
+    const NEWS_ITEM *item = key.news_serial != -1 ? human->find_news_item(key.news_serial) : nullptr;
+    if (!item || offer_number_of(item) != key.offer_number)
+        return "You can only answer offers for players of your own club.";
+    return nullptr;
+}
+
 const char *TRANSFER_OFFER_EDIT_SESSION::get_deal_refusal(uint8_t action) const
 {
     const TRANSFER_MANAGER *transfers = get_transfer_manager();

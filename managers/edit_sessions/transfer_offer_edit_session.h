@@ -84,6 +84,11 @@ public:
 
     // Who may make an offer in the team's name: only a manager of it. Null when he may.
     static const char *get_refusal(const HUMAN_NON_PLAYER *human, const TEAM_BASE *team);
+    // Who may open a draft for the screen's key: a bid only in the name of a side he runs;
+    // an answer to another club's offer only through his own inbox item about it, for a
+    // player of his club; his own player offered or loaned out only when he holds him.
+    // Null when he may.
+    static const char *get_open_refusal(const HUMAN_NON_PLAYER *human, const TRANSFER_OFFER_SERVER_CONTEXT &key);
     // The screen's commit: the edited form becomes the submitted one with the action, once
     // the deal is the manager's to act on and the form's values hold. False, nothing
     // submitted, with the text to show.

@@ -14,6 +14,7 @@
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
+#include "transfer_offer_fuzz_world.h"
 #include "match_side_world.h"
 #include "offer_world.h"
 #include "people_world.h"
@@ -2336,6 +2337,51 @@ SEEDS manager_options_form_seeds()
     state.write(reply);
     state.write(reply);
     seeds.push_back(std::string(1, '\1') + bytes_of(reply));
+    return seeds;
+}
+
+// ---- transfer_offer_form: runs of the form's requests (selector = the code, a length byte,
+// the key and for codes 3 and 5 a state) for the own club's bid for the other club's
+// player and the own player offered to clubs, and the opening reply (first byte 0x80).
+
+SEEDS transfer_offer_form_seeds()
+{
+    DATABASE database;
+    const fuzz::TRANSFER_OFFER_WORLD world = fuzz::build_transfer_offer_world(database);
+    const auto item = [](uint8_t selector, const QVOS_MSG &body) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(body.get_length())) +
+               std::string(reinterpret_cast<const char *>(body.get_body()), size_t(body.get_length()));
+    };
+    SEEDS seeds;
+    for (const bool bid : {true, false}) {
+        TRANSFER_OFFER_SERVER_CONTEXT key;
+        key.team = bid ? world.own : nullptr;
+        key.person = bid ? world.other_player : world.own_player;
+        key.mode = bid ? 0 : 2;
+        key.opened_by_number = bid ? 0 : 1;
+        TRANSFER_OFFER_STATE state;
+        state.fee = 250000;
+        state.action = bid ? 5 : 6;
+        std::string run;
+        for (const uint8_t code : {uint8_t(0), uint8_t(5), uint8_t(11), uint8_t(9), uint8_t(10), uint8_t(3)}) {
+            QVOS_MSG body;
+            key.write(body);
+            if (code == 3 || code == 5)
+                state.write(body);
+            run += item(code, body);
+        }
+        seeds.push_back(run);
+    }
+    QVOS_MSG reply;
+    TRANSFER_OFFER_CONTEXT info;
+    info.person = world.other_player;
+    info.team = world.own;
+    TRANSFER_OFFER_STATE state;
+    info.write(reply);
+    for (int32_t i = 0; i < 3; ++i)
+        state.write(reply);
+    seeds.push_back(std::string(1, '\x80') +
+                    std::string(reinterpret_cast<const char *>(reply.get_body()), size_t(reply.get_length())));
     return seeds;
 }
 
@@ -7205,6 +7251,7 @@ int main(int argc, char **argv)
         {"award_screen", award_screen_seeds},
         {"contract_offer_form", contract_offer_form_seeds},
         {"manager_options_form", manager_options_form_seeds},
+        {"transfer_offer_form", transfer_offer_form_seeds},
         {"team_answer_screens", team_answer_screens_seeds},
         {"news_screens", news_screens_seeds},
         {"comp_schedule", comp_schedule_seeds},
