@@ -46,10 +46,19 @@ foreach(panel_test test_game_panels_info_panels test_game_panels_dialogs)
   endif()
 endforeach()
 
-# The game screens' window tests load their authored layouts and draw with the authored fonts.
+# The test association's rules as a rule library file, for the game program a test starts.
+add_library(bw4_open_rules_library MODULE ${CMAKE_CURRENT_SOURCE_DIR}/game_screens/helpers/open_rules_library.cpp)
+target_include_directories(bw4_open_rules_library PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support)
+target_link_libraries(bw4_open_rules_library PRIVATE ${BW4_LINK_LIBS})
+
+# The game screens' window tests load their authored layouts and draw with the authored fonts;
+# the join screen's tests join the game program started as a console server, which plays
+# their game with the test association's rules.
 if(TARGET test_game_screens)
-  add_dependencies(test_game_screens bw4_font_files bw4_data_files)
-  target_compile_definitions(test_game_screens PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")
+  add_dependencies(test_game_screens bw4_font_files bw4_data_files bw4 bw4_open_rules_library)
+  target_compile_definitions(test_game_screens PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}"
+                             BW4_GAME_PROGRAM="$<TARGET_FILE:bw4>"
+                             BW4_OPEN_RULES_LIBRARY="$<TARGET_FILE:bw4_open_rules_library>")
 endif()
 
 # The console server smoke test.

@@ -12,9 +12,6 @@
 #include "tiny_managed_game.h"
 #include "club_side.h"
 
-#include "competitions/comp.h"
-#include "competitions/rule_group.h"
-#include "competitions/rule_group_manager.h"
 #include "database/clubs/team_container.h"
 #include "database/clubs/nation.h"
 #include "database/database.h"
@@ -23,7 +20,6 @@
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
-#include "game_panels/filters/nation_filter.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/job_screen.h"
 #include "game_screens/join_screen.h"
@@ -38,7 +34,6 @@
 #include "widgets/basic_button.h"
 #include "widgets/boxes.h"
 #include "widgets/event.h"
-#include "widgets/filter_panel.h"
 #include "widgets/menu_item.h"
 #include "widgets/table.h"
 
@@ -529,4 +524,105 @@ TEST_F(NetJoinScreen, JoinsEachGameOnItsPortDirectlyOrThroughTheProxy)
             host::close_socket(listener);
         }
     }
+}
+
+namespace {
+
+// The game program as a console server of the game saved in the program folder, on the
+// port, with homes of its own and the test association's rules; stopped by its process id
+// when the object goes.
+class CONSOLE_SERVER
+{
+public:
+    CONSOLE_SERVER(const std::filesystem::path &program, uint16_t port) : port(port)
+    {
+        std::error_code failed;
+        std::filesystem::copy_file(BW4_OPEN_RULES_LIBRARY, program / (std::string(world_ids::test_nation_code) + ".DLL"),
+                                   std::filesystem::copy_options::overwrite_existing, failed);
+        if (failed)
+            return;
+        std::filesystem::create_directories(homes.path / "config");
+        std::filesystem::create_directories(homes.path / "run");
+        SCOPED_VARIABLE server_port("BW4_SERVER_PORT", std::to_string(port));
+        SCOPED_VARIABLE discovery("BW4_DISCOVERY_PORT", std::to_string(GAME_DISCOVERY::no_discovery_port));
+        SCOPED_VARIABLE config("XDG_CONFIG_HOME", (homes.path / "config").string());
+        SCOPED_VARIABLE runtime("XDG_RUNTIME_DIR", (homes.path / "run").string());
+        SCOPED_VARIABLE cache("XDG_CACHE_HOME", (homes.path / "run").string());
+        pid = child_process::start_logged(BW4_GAME_PROGRAM, {"bw4", "-console_server", "-rule_libraries"}, log_path());
+    }
+    ~CONSOLE_SERVER()
+    {
+        if (pid > 0)
+            child_process::stop(pid);
+    }
+    CONSOLE_SERVER(const CONSOLE_SERVER &) = delete;
+    CONSOLE_SERVER &operator=(const CONSOLE_SERVER &) = delete;
+
+    std::filesystem::path log_path() const { return homes.path / "server.log"; }
+    std::string log() const { return child_process::read_all(log_path()); }
+    bool running() const { return pid > 0 && child_process::still_running(pid); }
+
+    TEMP_FOLDER homes;
+    uint16_t port;
+    int pid = -1;
+};
+
+// Steps the window until the condition holds, for a few seconds at most.
+template <class CONDITION> bool settle_until(GAME_SCREEN_WINDOW &game_window, int32_t seconds, CONDITION condition)
+{
+    return child_process::within_seconds(seconds, [&] {
+        game_window.settle(1);
+        return condition();
+    });
+}
+
+} // namespace
+
+TEST_F(NetJoinScreen, JoiningAConsoleServerByAddressOpensItsGameStatus)
+{
+    ASSERT_TRUE(driver->save("server_game")) << driver->get_failure();
+    CONSOLE_SERVER server(world->program, loopback::find_free_port());
+    ASSERT_GT(server.pid, 0);
+
+    // The typed address reaches the server through a proxy that carries the connection to
+    // the server's port. The server listens again once its game is loaded; until then a
+    // window that joins may be refused, dropped or left unanswered, and joins again.
+    std::unique_ptr<GAME_SCREEN_WINDOW> game_window;
+    std::unique_ptr<SOCKS_PROXY> proxy;
+    GAME_STATUS_SCREEN *status = nullptr;
+    child_process::within_seconds(90, [&] {
+        if (!server.running())
+            return true;
+        game_window.reset();
+        proxy = std::make_unique<SOCKS_PROXY>(server.port);
+        NETWORK::set_proxy(RAW_STRING("127.0.0.1"), proxy->port, RAW_STRING(), RAW_STRING());
+        game_window = std::make_unique<GAME_SCREEN_WINDOW>(true, 1024, 768, true);
+        JOIN_SCREEN *screen = open_join_screen(*game_window);
+        if (!screen)
+            return false;
+        join_typed(*screen, "127.0.0.1");
+        if (settle_until(*game_window, 5, [&] {
+                // The status of the loaded game, which has the manager.
+                status = dynamic_cast<GAME_STATUS_SCREEN *>(SCREEN::get_current_screen());
+                return status && status->has_received() && !status->get_managers().empty();
+            }))
+            return true;
+        status = nullptr;
+        return false;
+    });
+    ASSERT_NE(status, nullptr) << server.log();
+    EXPECT_EQ(proxy->get_request(), connect_request(JOIN_SCREEN::game_port));
+    game_window->settle(4);
+    EXPECT_TRUE(write_png(game_window->offscreen.temp.path / "join_game_status.png", *game_window->offscreen.window));
+
+    // The joined window's job list is the server's answer. In this world the test rules
+    // give the game's running competition no rule group, so the server's list of its leagues'
+    // nations, and with it the list of jobs, is empty.
+    status->goto_screen(new JOB_SCREEN);
+    JOB_SCREEN *jobs = nullptr;
+    EXPECT_TRUE(settle_until(*game_window, 20, [&] {
+        jobs = dynamic_cast<JOB_SCREEN *>(SCREEN::get_current_screen());
+        return jobs && jobs->has_received();
+    })) << server.log();
+    EXPECT_TRUE(server.running()) << server.log();
 }
