@@ -15,6 +15,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "foundation/folder.h"
 #include "match/match_manager.h"
 #include "match/match_player.h"
 #include "match/match_stadium.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -651,6 +653,39 @@ TEST_F(MatchInAGame, AFixturePlayedInFullFromASeedReplaysAndEndsLevel)
     request.away_id = request.home_id;
     EXPECT_FALSE(play_full_match(request, other, failure));
     EXPECT_NE(failure.find("no two teams"), std::string::npos);
+}
+
+TEST_F(MatchInAGame, AMatchKeptBeforeKickOffReplaysToTheSameLine)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    const std::filesystem::path matches = std::filesystem::path(FOLDER(FOLDER::program_folder).get_path()) / "matches";
+    std::filesystem::remove_all(matches);
+    MATCH_PLAY_REQUEST request;
+    request.home_id = sides[0]->get_unique_id();
+    request.away_id = sides[1]->get_unique_id();
+    request.seed_a = 31;
+    request.seed_b = 47;
+    std::vector<std::string> lines;
+    std::string failure;
+    ASSERT_TRUE(play_full_match(request, lines, failure)) << failure;
+    std::vector<std::string> kept;
+    for (const auto &entry : std::filesystem::directory_iterator(matches))
+        kept.push_back(entry.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+
+    for (const std::string &name : {kept[0], kept[0].substr(0, kept[0].size() - 4)}) {
+        std::vector<std::string> replayed;
+        ASSERT_TRUE(replay_match_file(name, replayed, failure)) << failure;
+        ASSERT_EQ(replayed.size(), 1u);
+        EXPECT_EQ(without_time(replayed[0]), without_time(lines[0])) << name;
+    }
+    for (const char *name : {"missing", "../matches/x", "a name longer than the 26 kept"}) {
+        std::vector<std::string> none;
+        EXPECT_FALSE(replay_match_file(name, none, failure)) << name;
+        EXPECT_TRUE(none.empty());
+        EXPECT_NE(failure.find("no match could be read"), std::string::npos) << failure;
+    }
 }
 
 } // namespace

@@ -50,6 +50,7 @@ const char *const usage =
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -program FOLDER -load NAME -play-match HOME_ID,AWAY_ID -seed A,B [-rules FLAGS]\n"
     "                [-repeat N]\n"
+    "       headless -program FOLDER -load NAME -replay FILE\n"
     "       headless -help\n"
     "Plays the game without a screen in a program folder of its own, one line per step; the\n"
     "status is 0 only when every step succeeded.\n"
@@ -236,7 +237,10 @@ const char *const usage =
     "             the game's date in full, tick by tick, from the seed pair -seed A,B, with the\n"
     "             fixture's rule flags -rules (1 extra time, 2 a shoot-out when level), -repeat\n"
     "             times (1); prints per play the result, the ticks played, the state checksum,\n"
-    "             a digest of the match statistics' bytes and the seconds it took\n"
+    "             a digest of the match statistics' bytes and the seconds it took; each play\n"
+    "             keeps the match before kick-off in \"matches\" of the program folder\n"
+    "  -replay    plays the match kept as FILE in \"matches\" of the program folder again in\n"
+    "             full and prints its line as -play-match does\n"
     "  -help      prints this list\n";
 
 struct OPTIONS
@@ -285,6 +289,7 @@ struct OPTIONS
     bool news_to_file = false;
     long board_report = -1;
     std::string play_match;
+    std::string replay;
     std::string seed;
     long rules = 0;
     long repeat = 1;
@@ -434,6 +439,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.board_report = number;
         } else if (name == "-play-match" && *value) {
             options.play_match = value;
+        } else if (name == "-replay" && *value) {
+            options.replay = value;
         } else if (name == "-seed" && *value) {
             options.seed = value;
         } else if (name == "-rules" && parse_number(value, 0, 0xFFFF, number)) {
@@ -458,6 +465,7 @@ bool parse(int argc, char **argv, OPTIONS &options)
          options.human.empty()) ||
         (options.has_news_filter && options.inbox.empty()) || (options.vacancies && !options.jobs) ||
         (!options.play_match.empty() && (options.load.empty() || options.seed.empty())) ||
+        (!options.replay.empty() && options.load.empty()) ||
         (options.play_match.empty() && !options.seed.empty())) {
         std::fputs(usage, stderr);
         return false;
@@ -686,6 +694,16 @@ int main(int argc, char **argv)
         if (!played)
             std::printf("play-match: FAILED: %s\n", failure.c_str());
         ok = step(played, "play-match " + options.play_match, driver);
+    }
+    if (ok && !options.replay.empty()) {
+        std::vector<std::string> lines;
+        std::string failure;
+        const bool played = replay_match_file(options.replay, lines, failure);
+        for (const std::string &line : lines)
+            std::printf("%s\n", line.c_str());
+        if (!played)
+            std::printf("replay: FAILED: %s\n", failure.c_str());
+        ok = step(played, "replay " + options.replay, driver);
     }
     if (ok && checkpoints.get_count() > 0) {
         std::vector<std::string> lines;

@@ -19,4 +19,10 @@ struct MATCH_PLAY_REQUEST
 // Plays the match repeat times and adds one line per play: the result, the ticks played,
 // the state checksum and a digest of the statistics record's bytes, and the time it took.
 // False with the reason when a team is not found or a step fails.
+// Each play keeps its pre-match snapshot in "matches" of the program's folder.
 bool play_full_match(const MATCH_PLAY_REQUEST &request, std::vector<std::string> &lines, std::string &failure);
+
+// The snapshot of that name (with or without its ".pkm") in "matches" of the program's
+// folder, read, prepared and played to its end; the line as play_full_match gives it.
+// False with the reason when no game is loaded, the file cannot be read or a step fails.
+bool replay_match_file(const std::string &file, std::vector<std::string> &lines, std::string &failure);

@@ -996,6 +996,22 @@ TEST_F(Headless, AMatchPlayedByTwoRunsOfTheCommandEndsTheSame)
     EXPECT_GE(std::atoi(lines[0].c_str() + ticks_at + 7), 28800) << lines[0];
     EXPECT_NE(lines[0].find(" stats "), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0], lines[1]);
+
+    // The match kept before kick-off, played again by a run of its own.
+    std::vector<std::string> kept;
+    for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::path(program()) / "matches"))
+        kept.push_back(entry.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+    std::string output;
+    EXPECT_EQ(run(std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() + "' -load fixture_game -replay '" +
+                      kept[0] + "' 2>&1",
+                  output),
+              0)
+        << output;
+    const size_t at = output.rfind("\nmatch ");
+    ASSERT_NE(at, std::string::npos) << output;
+    std::string replayed = output.substr(at + 1, output.find('\n', at + 1) - at - 1);
+    EXPECT_EQ(replayed.substr(0, replayed.rfind(',')), lines[0]);
 }
 #endif
 
