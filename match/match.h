@@ -913,6 +913,9 @@ public:
     uint8_t next_kick_due = 0;
     MATCH_PLAYER *previous_taker = nullptr;
     MATCH_PLAYER *kick_goalkeeper = nullptr;
+    // The earliest tick for the first kick: the end of the kickers' runs to their waiting
+    // spot when the shoot-out lines up.
+    int32_t shoot_out_ready_tick = -1;
 
 private:
     // The parts of the quick simulation: one chunk of minutes, one minute, the shoot-out

@@ -387,7 +387,7 @@ void MATCH::start_set_piece(uint32_t phase, MATCH_TEAM *side, int32_t kind, int3
     restart_kind = kind;
     restart_x = at_x;
     restart_y = at_y;
-    set_piece_taker = taker ? taker : side->choose_set_piece_taker(kind);
+    set_piece_taker = taker ? taker : side->choose_set_piece_taker(false);
     if (phase == match_phases::throw_in && kind == restart_kinds::throw_in && set_piece_taker &&
         set_piece_taker->match_throw_ins + long_throw_reach >=
             std::abs(at_y - set_piece_taker->get_attacked_goal_line()))
@@ -599,7 +599,7 @@ void MATCH::award_whistle()
     restart_kind = penalty ? restart_kinds::penalty : get_free_kick_kind(*offenders, pending.x, pending.y);
     victims->raise_event(penalty ? 8058 : 8057, 0, 0);
     possession_side = restart_side = victims;
-    set_piece_taker = victims->choose_set_piece_taker(restart_kind);
+    set_piece_taker = victims->choose_set_piece_taker(false);
     if (set_piece_taker)
         set_piece_taker->plot_path(restart_x, restart_y, set_piece_taker->get_positioning_speed(), 0, -1, 0);
     forget_restart_links();

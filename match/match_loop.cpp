@@ -333,6 +333,7 @@ void MATCH::play_shoot_out_tick()
         for (MATCH_TEAM *side : teams)
             side->period_goals[MATCH_TEAM::period_goal_points - 1] = 0;
         shoot_out_at_high_end = random.get_number(2) > 0 ? 1 : 0;
+        shoot_out_ready_tick = now;
         teams[0]->line_up_shoot_out();
         teams[1]->line_up_shoot_out();
         penalty_spot_x = stadium->centre_x;
@@ -458,7 +459,7 @@ void MATCH::decide_shoot_out_kick(bool scored, bool commentary)
 void MATCH::set_up_next_kick()
 {
     last_toucher = nullptr;
-    int32_t earliest = now;
+    int32_t earliest = std::max(now, shoot_out_ready_tick);
     if (MATCH_PLAYER *before = previous_taker) {
         const MATCH_TEAM &own = *before->team;
         const int32_t across = random.get_number(200) - 100;

@@ -32,6 +32,30 @@ constexpr uint32_t assistant_picks = 0x4;
 constexpr uint32_t assistant_stands_in = 0x8;
 } // namespace manager_controls
 
+// The manager's set-piece counts: how many of his men stay back at attacking corners,
+// free kicks and left and right throw-ins, and how many stay forward at defending corners
+// and free kicks.
+namespace set_piece_count {
+constexpr int32_t corner_back = 0;
+constexpr int32_t free_kick_back = 1;
+constexpr int32_t left_throw_back = 2;
+constexpr int32_t right_throw_back = 3;
+constexpr int32_t corner_forward = 4;
+constexpr int32_t free_kick_forward = 5;
+} // namespace set_piece_count
+
+// The set-piece load figures of his briefing: his side's height and pace in defence and
+// attack, their sums, and the pressure figure.
+namespace set_piece_figure {
+constexpr int32_t defensive_height = 0;
+constexpr int32_t attacking_height = 1;
+constexpr int32_t defensive_pace = 2;
+constexpr int32_t attacking_pace = 3;
+constexpr int32_t total_height = 4;
+constexpr int32_t total_pace = 5;
+constexpr int32_t pressure = 6;
+} // namespace set_piece_figure
+
 // The team's first fixture not yet played from one date to the other, both days counted,
 // or none (also when there is no fixture calendar).
 FIXTURE *find_next_unplayed_fixture(COMP_MANAGER *fixtures, const QV_SHORT_DATE &from, const QV_SHORT_DATE &to,
@@ -240,8 +264,20 @@ public:
     // side's loss of a man), 1 his goalkeeper lost, 2 another man lost. He may change the
     // formation, repick the eleven, make substitutions and take badly hurt men off.
     void make_tactical_change(int32_t reason);
-    // His briefing of markers and roles; he briefs nobody yet.
-    void setup_markers() {}
+    // His briefing of a played match (a quick one is not briefed): the marking pairs by
+    // strength in the air, the cover of the opposing runners, each player's copy of the
+    // team instructions, and the load figures. A computer manager also sets his marking
+    // style, the team instructions and every player's options and set-piece roles; a
+    // human's side keeps the roles of its tactic, which are only counted and numbered.
+    void setup_markers();
+    // At the match's current restart: the opposing players left forward, and his own
+    // players kept back.
+    int32_t get_forwards_left_up() const;
+    int32_t get_players_back() const;
+    // How many of his players the side wants behind the ball before it counter-attacks.
+    int32_t get_extra_cover_need() const;
+    // The team instruction word of his side's tactic.
+    uint32_t get_team_instruction_word() const;
     // His local, national and world reputations after the match into the side's
     // statistics, from the side's rating (1,000-10,000).
     void update_reputations_after_match(int32_t side_rating);
@@ -261,6 +297,10 @@ private:
     // away goals with the aggregate level.
     int32_t get_aggregate_deficit() const;
     bool is_behind_on_away_goals() const;
+    bool is_ahead_on_away_goals() const;
+    // A human's side: the counts and numbers of the roles its tactic gives the players on
+    // the pitch, who then take up their slots again.
+    void count_human_roles();
     // The person a human chose as captain, none when the index names nobody.
     PERSON *person_at_captain_index() const;
     void report_duplicate(PERSON *person, int32_t later_slot) const;

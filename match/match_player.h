@@ -313,6 +313,9 @@ public:
     // the set-piece instruction bits. How a team-mate is rated for the gap is not worked
     // out yet, so nobody fits and he stays himself.
     MATCH_PLAYER *choose_teammate_to_replace(uint32_t instruction_mask, uint32_t instruction_mask_high);
+    // The opponent he picks to mark when his manager names none. The pairing is not worked
+    // out yet, so he picks nobody.
+    MATCH_PLAYER *choose_marking_target() { return nullptr; }
     // He is in danger on the ball and should get rid of it.
     bool must_clear_ball();
 
@@ -434,6 +437,9 @@ public:
     int32_t get_distance_to_ball_at(int32_t tick) const;
     bool is_last_kicker() const;
     bool is_set_piece_taker() const;
+    // How far the restart spot lies from where his restart positioning puts him for it;
+    // while that positioning is not worked out, from where he stands.
+    int32_t get_restart_distance(int32_t spot_x, int32_t spot_y) const;
     bool is_dribbling_ball_player() const;
     // A goalkeeper may take the ball in his hands within his own area. Until the saves
     // are decided that is all there is to it.

@@ -603,7 +603,7 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t)
     zone_column = zone_row = -1;
     if (match && match->set_piece_taker == this && team) {
         match->set_piece_taker = nullptr;
-        if (MATCH_PLAYER *taker = team->choose_set_piece_taker(match->restart_kind)) {
+        if (MATCH_PLAYER *taker = team->choose_set_piece_taker(false)) {
             match->set_piece_taker = taker;
             taker->plot_path(match->restart_x, match->restart_y, taker->get_jogging_speed(), plain_walk, -1, 0);
         }

@@ -187,3 +187,8 @@ bool MATCH_PLAYER::find_curl_target(int32_t &target_x, uint8_t &left_foot) const
     }
     return false;
 }
+
+int32_t MATCH_PLAYER::get_restart_distance(int32_t spot_x, int32_t spot_y) const
+{
+    return get_distance(x, y, spot_x, spot_y);
+}

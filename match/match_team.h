@@ -242,9 +242,11 @@ public:
     // The whole side, substitutes too, celebrates around the figure (the golden-goal
     // scorer or the shoot-out's last man), or around the ball without one.
     void celebrate_victory(MATCH_PERSON *centre);
-    // The side's taker of a restart of the kind: its player nearest the spot while no
-    // takers are named.
-    MATCH_PLAYER *choose_set_piece_taker(int32_t kind);
+    // The side's taker of the match's restart: a human side's listed player first, a
+    // player whose place fits the restart at once, otherwise the best scored player on
+    // the pitch; none when every player is passed over. In shoot-out mode the best kicker
+    // on the pitch not yet in the shoot-out list.
+    MATCH_PLAYER *choose_set_piece_taker(bool shoot_out);
     // The flags the side keeps for one period and for one phase of play; it keeps none yet.
     void clear_period_flags() {}
     void clear_phase_flags() {}
@@ -267,7 +269,9 @@ public:
     void rate_players_quick();
     void roll_quick_corners();
     void roll_quick_throw_ins();
-    // Fills the shoot-out taker list, up to eleven of the players on the pitch.
+    // Fills the shoot-out taker list, up to eleven of the players on the pitch. In a
+    // full match the waiting spot becomes the centre spot, each kicker runs to within 100
+    // of it, and the first kick waits for the last of them.
     void line_up_shoot_out();
     // The side's goalkeeper link of the match, or failing it the first goalkeeper on the
     // pitch, who then becomes the link.
@@ -287,7 +291,9 @@ private:
     MATCH_PLAYER *choose_chance_taker(int32_t kind);
     MATCH_PLAYER *choose_team_mate(int32_t kind, const MATCH_PLAYER *excluded);
     MATCH_PLAYER *choose_defender_to_blame(int32_t kind, const MATCH_PLAYER *excluded);
-    MATCH_PLAYER *choose_shoot_out_taker();
+    // The flank of the restart spot seen from the side taking the restart: 0x80 left,
+    // 0x200 centre or 0x800 right, and whether the taker lists of the left are read.
+    void get_restart_flank(uint16_t &flank, bool &left) const;
     // roll(n): 0 to n - 1 from the match's generator, 0 for n of 0 or less; always one draw.
     int32_t roll(int32_t n) const;
 

@@ -32,7 +32,6 @@ constexpr int32_t heading = 15;
 constexpr int32_t long_shots = 16;
 constexpr int32_t movement = 18;
 constexpr int32_t passing = 19;
-constexpr int32_t penalties = 20;
 constexpr int32_t tackling = 21;
 constexpr int32_t vision = 22;
 constexpr int32_t anticipation = 29;
@@ -891,34 +890,6 @@ void MATCH_TEAM::roll_quick_throw_ins()
     const int32_t throw_ins = roll(25) + 25;
     if (team_stats)
         team_stats->throw_ins = static_cast<uint8_t>(throw_ins);
-}
-
-MATCH_PLAYER *MATCH_TEAM::choose_shoot_out_taker()
-{
-    MATCH_PLAYER *chosen = nullptr;
-    int32_t best = 0;
-    for (MATCH_PLAYER *player : squad) {
-        if (!player || !player->takes_part() || player->shoot_out_flag)
-            continue;
-        const int32_t skill = attr(*player, penalties);
-        const int32_t f = (player->is_goalkeeper() ? skill / 2 : skill) + player->penalty_value + roll(10) - 5;
-        if (!chosen || f > best) {
-            chosen = player;
-            best = f;
-        }
-    }
-    return chosen;
-}
-
-void MATCH_TEAM::line_up_shoot_out()
-{
-    for (int32_t round = 0; round < pitch_places; ++round) {
-        MATCH_PLAYER *taker = choose_shoot_out_taker();
-        if (!taker || shoot_out_taker_count >= pitch_places)
-            continue;
-        shoot_out_takers[shoot_out_taker_count++] = taker;
-        taker->shoot_out_flag = 1;
-    }
 }
 
 MATCH_PLAYER *MATCH_TEAM::get_goalkeeper()

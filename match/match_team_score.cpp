@@ -204,8 +204,3 @@ void MATCH_TEAM::update_team_rating(int32_t match_rating)
     if (team_stats)
         team_stats->team_rating = static_cast<int16_t>(std::clamp<int64_t>(l, 1, 10000));
 }
-
-MATCH_PLAYER *MATCH_TEAM::choose_set_piece_taker(int32_t kind)
-{
-    return match ? find_player_nearest_to(match->restart_x, match->restart_y, 0) : nullptr;
-}

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <cstdlib>
 #include <iterator>
@@ -688,4 +689,31 @@ TEST_F(MatchInAGame, AMatchKeptBeforeKickOffReplaysToTheSameLine)
     }
 }
 
+// A level fixture played in full to a shoot-out: its roles, takers and kickers replay, the
+// same state checksum and statistics bytes every time.
+TEST_F(MatchInAGame, AFullMatchDecidedOnPenaltiesReplaysFromItsSeed)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    MATCH_PLAY_REQUEST request;
+    request.home_id = sides[0]->get_unique_id();
+    request.away_id = sides[1]->get_unique_id();
+    request.seed_a = 5;
+    request.seed_b = 6;
+    request.rules = match_rules::extra_time_when_level | match_rules::shoot_out_when_level;
+    request.repeat = 2;
+    std::vector<std::string> lines;
+    std::string failure;
+    ASSERT_TRUE(play_full_match(request, lines, failure)) << failure;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(without_time(lines[0]), without_time(lines[1]));
+    int home = 0, away = 0, home_kicks = -1, away_kicks = -1;
+    ASSERT_EQ(std::sscanf(lines[0].c_str(), "match %d-%d (outcomes %*d %*d, shoot-out %d-%d)", &home, &away,
+                          &home_kicks, &away_kicks),
+              4)
+        << lines[0];
+    EXPECT_EQ(home, away) << lines[0];
+    EXPECT_NE(home_kicks, away_kicks) << lines[0];
+    EXPECT_GE(std::min(home_kicks, away_kicks), 0) << lines[0];
+}
 } // namespace
