@@ -123,17 +123,20 @@ protected:
         tactics.set_player_tactics(player.formation_slot, slot);
     }
 
-    // A restart of the kind for the home side at the spot.
-    void restart(int32_t kind, int32_t at_x, int32_t at_y)
+    // A restart of the kind for the side (the home side unless named) at the spot.
+    void restart(int32_t kind, int32_t at_x, int32_t at_y, MATCH_TEAM *side = nullptr)
     {
         match->restart_kind = kind;
-        match->restart_side = match->possession_side = home;
+        match->restart_side = match->possession_side = side ? side : home;
         match->restart_x = at_x;
         match->restart_y = at_y;
     }
 
-    // The x of a spot on the home side's left (seen from where it attacks).
-    int32_t left_x() const { return home->defends_low_end() ? 20 : match->stadium->width - 20; }
+    // The x of a spot on the side's left, seen from where it attacks.
+    int32_t left_x(const MATCH_TEAM *side = nullptr) const
+    {
+        return (side ? side : home)->defends_low_end() ? 20 : match->stadium->width - 20;
+    }
 
     static std::unique_ptr<MATCH_WORLD> world;
     static STADIUM *grounds[2];
@@ -388,30 +391,78 @@ TEST_F(MatchSetPieces, AHumansSideHasItsRolesCountedOnlyAndAQuickMatchIsNotBrief
 
 TEST_F(MatchSetPieces, PlacesThatFitTheRestartNameTheTakerAtOnce)
 {
-    for (int32_t i = 1; i < 11; ++i) {
-        home->squad[i]->position_flags = 0x210;
-        home->squad[i]->set_piece_instructions &= ~(bit(42) | bit(49));
+    // Either side, whichever end it defends, sees the left as its own.
+    for (int32_t s = 0; s < 2; ++s) {
+        SetUp();
+        MATCH_TEAM &side = *match->teams[s];
+        for (int32_t i = 1; i < 11; ++i) {
+            side.squad[i]->position_flags = 0x210;
+            side.squad[i]->set_piece_instructions &= ~(bit(42) | bit(49));
+        }
+        // A throw-in on the left: the first left defender in squad order, after the draws
+        // of the men scored before him.
+        side.squad[4]->position_flags = 0x84;
+        side.squad[6]->position_flags = 0x84;
+        restart(restart_kinds::throw_in, left_x(&side), 550, &side);
+        RANDOM before = match->random;
+        EXPECT_EQ(side.choose_set_piece_taker(false), side.squad[4]) << s;
+        expect_draws(before, match->random, {10, 10, 10}, "throw-in");
+
+        // A goal kick: the first goalkeeper on the pitch.
+        side.squad[0]->pitch_status = pitch_statuses::sent_off;
+        side.squad[7]->position_flags = 0x1;
+        side.squad[9]->position_flags = 0x1;
+        restart(restart_kinds::goal_kick, 315, 60, &side);
+        EXPECT_EQ(side.choose_set_piece_taker(false), side.squad[7]) << s;
+
+        // A long throw into the area on the left goes to the named left thrower.
+        side.squad[8]->set_piece_instructions |= bit(42);
+        restart(restart_kinds::throw_in_into_area, left_x(&side), 950, &side);
+        EXPECT_EQ(side.choose_set_piece_taker(false), side.squad[8]) << s;
     }
-    // A throw-in on the left: the first left defender in squad order, after the draws of
-    // the men scored before him.
-    home->squad[4]->position_flags = 0x84;
-    home->squad[6]->position_flags = 0x84;
-    restart(restart_kinds::throw_in, left_x(), 550);
-    RANDOM before = match->random;
-    EXPECT_EQ(home->choose_set_piece_taker(false), home->squad[4]);
-    expect_draws(before, match->random, {10, 10, 10}, "throw-in");
+}
 
-    // A goal kick: the first goalkeeper on the pitch.
-    home->squad[0]->pitch_status = pitch_statuses::sent_off;
-    home->squad[7]->position_flags = 0x1;
-    home->squad[9]->position_flags = 0x1;
-    restart(restart_kinds::goal_kick, 315, 60);
-    EXPECT_EQ(home->choose_set_piece_taker(false), home->squad[7]);
+TEST_F(MatchSetPieces, TheCountLookUpsFollowTheRestart)
+{
+    MATCH_MANAGER &manager = *home->manager;
+    MATCH_MANAGER &other = *away->manager;
+    for (int32_t i = 0; i < 6; ++i) {
+        manager.set_piece_counts[i] = 10 + i;
+        other.set_piece_counts[i] = 20 + i;
+    }
+    manager.opposing_central_attackers = 7;
+    const int32_t centre = match->stadium->centre_x;
+    const struct
+    {
+        int32_t kind, at_x;
+        bool in_possession;
+        int32_t forwards, back;
+    } cases[] = {
+        {restart_kinds::corner, 0, true, 24, 10},
+        {10, 0, true, 24, 10},
+        {restart_kinds::throw_in_into_area, centre - 1, true, 7, 12},
+        {restart_kinds::throw_in_into_area, centre, true, 7, 13},
+        {restart_kinds::throw_in_into_area, centre + 1, false, 7, 12},
+        {restart_kinds::throw_in_into_area, centre, false, 7, 13},
+        {7, centre, true, 25, 11},
+    };
+    for (const auto &c : cases) {
+        restart(c.kind, c.at_x, 1000);
+        match->possession_side = c.in_possession ? home : away;
+        EXPECT_EQ(manager.get_forwards_left_up(), c.forwards) << c.kind << " " << c.at_x;
+        EXPECT_EQ(manager.get_players_back(), c.back) << c.kind << " " << c.at_x;
+    }
 
-    // A long throw into the area on the left goes to the named left thrower.
-    home->squad[8]->set_piece_instructions |= bit(42);
-    restart(restart_kinds::throw_in_into_area, left_x(), 950);
-    EXPECT_EQ(home->choose_set_piece_taker(false), home->squad[8]);
+    // Six, two more a man the opponents have over the side, one less with the second
+    // switch on, one more with the defend flag.
+    home->players_on_pitch = 10;
+    away->players_on_pitch = 11;
+    manager.defend_flag = 0;
+    manager.get_tactics()->set_team_instruction(1u << 17);
+    EXPECT_EQ(manager.get_extra_cover_need(), 8);
+    manager.get_tactics()->set_team_instruction(1u << 18);
+    manager.defend_flag = 1;
+    EXPECT_EQ(manager.get_extra_cover_need(), 7);
 }
 
 TEST_F(MatchSetPieces, AHumansEmptyCornerListScoresEveryOutfieldManScaled)

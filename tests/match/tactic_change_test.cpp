@@ -226,6 +226,9 @@ TEST_F(QueuedChanges, RecordsNamingNoPlayerOrSlotOfTheSideOrNoSideAreNeverApplie
 
 TEST_F(QueuedChanges, OtherKindsChangeTheManagersTacticsAndAnInjuredManLeaves)
 {
+    // The changes come from a human's tactics screen: a computer manager's briefing after
+    // them would choose his own team instructions.
+    home->manager->control_flags = manager_controls::human;
     auto *team = new TEAM_TACTICS_CHANGE;
     team->team_tactics.instructions = 0x1234;
     queue(team, 3200, 0);
