@@ -53,6 +53,12 @@ int32_t rivalry_level(const TEAM_BASE *from, const TEAM_BASE *towards)
     return side && other ? side->get_rivalry_level(other) : 0;
 }
 
+bool same_kept_colour(COLOUR a, COLOUR b)
+{
+    constexpr uint32_t kept_bits = 0x00F8F8F8u;
+    return (a.get_value() & kept_bits) == (b.get_value() & kept_bits);
+}
+
 bool has_players(TEAM_BASE *team_record)
 {
     auto *side = dynamic_cast<TEAM *>(team_record);
@@ -533,8 +539,10 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
         MATCH_TEAM_STATS &colours = stats->sides[side];
         colours.colour_1 = team_side.kit_background;
         colours.colour_3 = team_side.kit_trim;
-        const bool first_kit = team_side.team && team_side.kit_background.get_value() ==
-                                                     COLOUR(team_side.team->get_background_colour(0)).get_value();
+        // Told apart as the match stream keeps colours, five bits a channel: a match read
+        // from its snapshot is in the same kit as the one set up.
+        const bool first_kit = team_side.team && same_kept_colour(team_side.kit_background,
+                                                                  COLOUR(team_side.team->get_background_colour(0)));
         colours.colour_2 = first_kit ? COLOUR(team_side.team->get_foreground_colour(0)) : team_side.kit_foreground;
     }
     quick_minute = 0;

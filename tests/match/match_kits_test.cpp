@@ -1,4 +1,5 @@
 #include "match_world.h"
+#include "../foundation/byte_stream.h"
 
 #include "database/clubs/db_colour_pair.h"
 #include "match/match.h"
@@ -268,6 +269,50 @@ TEST_F(MatchKits, TheFallbackTrimIsTheRecordsFirstKitForeground)
     EXPECT_EQ(home.kit_background.get_value(), navy);
     home.team = nullptr;
     EXPECT_EQ(home.get_fallback_trim_colour().get_value(), white);
+}
+
+TEST_F(MatchKits, AMatchReadFromItsSnapshotWearsTheKitsSetUpResolved)
+{
+    // At home sky blue, off the stream's five-bit steps, with red on it that turns white
+    // to be read; the away side is dressed in its second kit.
+    dress(0, {{sky_blue, red, white}});
+    dress(1, {{sky_blue, white, white}, {yellow, black, black}});
+    set_up();
+    BYTE_STREAM stream;
+    ASSERT_TRUE(match.pack(stream));
+    MATCH read;
+    ASSERT_TRUE(read.unpack(stream));
+
+    const auto as_kept = [](const COLOUR &colour) {
+        BYTE_STREAM bytes;
+        colour.write(bytes);
+        return bytes.bytes;
+    };
+    for (int32_t side = 0; side < 2; ++side) {
+        const MATCH_TEAM &set = *match.teams[side];
+        const MATCH_TEAM &kept = *read.teams[side];
+        EXPECT_EQ(as_kept(kept.kit_background), as_kept(set.kit_background)) << side;
+        EXPECT_EQ(as_kept(kept.kit_foreground), as_kept(set.kit_foreground)) << side;
+        EXPECT_EQ(as_kept(kept.kit_trim), as_kept(set.kit_trim)) << side;
+        EXPECT_EQ(as_kept(kept.second_colours[0]), as_kept(set.second_colours[0])) << side;
+        EXPECT_EQ(as_kept(kept.second_colours[1]), as_kept(set.second_colours[1])) << side;
+    }
+    EXPECT_EQ(as_kept(read.official_colours[0]), as_kept(match.official_colours[0]));
+    EXPECT_EQ(as_kept(read.official_colours[1]), as_kept(match.official_colours[1]));
+    ASSERT_EQ(match.teams[0]->kit_foreground.get_value(), white);
+    EXPECT_EQ(read.teams[0]->kit_background.get_value(), 0xFF60C0F8u);
+    EXPECT_EQ(read.teams[1]->kit_background.get_value(), 0xFFF8F000u);
+
+    // The statistics of both show the same colours: the home side in its first kit.
+    match.prepare_kick_off(0, false);
+    read.prepare_kick_off(0, false);
+    for (int32_t side = 0; side < 2; ++side) {
+        BYTE_STREAM set_stats;
+        BYTE_STREAM read_stats;
+        ASSERT_TRUE(match.stats->sides[side].pack(set_stats) && read.stats->sides[side].pack(read_stats));
+        EXPECT_EQ(read_stats.bytes, set_stats.bytes) << side;
+    }
+    EXPECT_EQ(as_kept(read.stats->sides[0].colour_2), as_kept(COLOUR(red)));
 }
 
 } // namespace
