@@ -107,6 +107,24 @@ TEST(TacticChangeRecords, AnUnknownKindOrACutBodyReadsNothing)
     }
 }
 
+TEST(MatchInjuryRecord, AnEntryOfTheInjuryLogIsSixBytes)
+{
+    MATCH_INJURY injury;
+    injury.player = 0x01020304;
+    injury.injury = 7;
+    injury.severity = 12;
+    BYTE_STREAM stream;
+    ASSERT_TRUE(injury.pack(stream));
+    EXPECT_EQ(stream.bytes, (std::vector<uint8_t>{0x04, 0x03, 0x02, 0x01, 7, 12}));
+    MATCH_INJURY read;
+    ASSERT_TRUE(read.unpack(stream));
+    EXPECT_EQ(read.player, injury.player);
+    EXPECT_EQ(read.severity, 12);
+    stream.bytes.resize(5);
+    stream.position = 0;
+    EXPECT_FALSE(MATCH_INJURY().unpack(stream));
+}
+
 // A watcher that keeps the substitution events it is given, with the player each is about.
 class SUBSTITUTION_EVENTS : public MATCH_EVENT_HANDLER
 {
