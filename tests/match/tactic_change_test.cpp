@@ -99,7 +99,8 @@ TEST(TacticChangeRecords, AnUnknownKindOrACutBodyReadsNothing)
     };
     for (const auto &c : cases) {
         BYTE_STREAM stream(1, c.bytes);
-        TACTIC_CHANGE *record = reinterpret_cast<TACTIC_CHANGE *>(&stream);
+        SUBSTITUTION stale;
+        TACTIC_CHANGE *record = &stale;
         bool ended = !c.ended;
         EXPECT_FALSE(TACTIC_CHANGE::read_record(stream, record, ended)) << int(c.bytes[0]);
         EXPECT_EQ(record, nullptr);
