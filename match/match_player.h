@@ -313,9 +313,16 @@ public:
     // the set-piece instruction bits. How a team-mate is rated for the gap is not worked
     // out yet, so nobody fits and he stays himself.
     MATCH_PLAYER *choose_teammate_to_replace(uint32_t instruction_mask, uint32_t instruction_mask_high);
-    // The opponent he picks to mark when his manager names none. The pairing is not worked
-    // out yet, so he picks nobody.
-    MATCH_PLAYER *choose_marking_target() { return nullptr; }
+    // The opponent he picks to mark when his manager names none: the man in the facing
+    // position, wide men by their own pairings; none for a goalkeeper, and none for a back
+    // left to cover when three central attackers face two central defenders.
+    MATCH_PLAYER *choose_marking_target();
+    // He is his side's deepest man; with level, he stands within 50 of that man's y.
+    bool is_deepest_player(bool level) const;
+    // Counts a pass to the receiver (none: no pass) and ranks his team-mates by the passes
+    // he has given them, most first, himself last; the first call lists the side's
+    // twenty-three.
+    void sort_pass_partners(const MATCH_PLAYER *receiver);
     // He is in danger on the ball and should get rid of it.
     bool must_clear_ball();
 
