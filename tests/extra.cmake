@@ -111,3 +111,12 @@ set_tests_properties(client_fixture_net PROPERTIES LABELS "net;managers_client_r
 if(TARGET test_widgets)
   target_compile_definitions(test_widgets PRIVATE BW4_TEST_LAYOUTS="${CMAKE_CURRENT_SOURCE_DIR}/widgets/layouts")
 endif()
+
+# The job list over loopback against the console server, with a game of the "world" preset:
+# the release suite runs it.
+add_executable(bw4_job_list_net ${CMAKE_CURRENT_SOURCE_DIR}/game_screens/helpers/job_list_net.cpp ${BW4_OBJECTS})
+target_include_directories(bw4_job_list_net PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(bw4_job_list_net PRIVATE ${BW4_LINK_LIBS})
+add_dependencies(bw4_job_list_net bw4 world_builder)
+add_test(NAME job_list_net COMMAND bw4_job_list_net $<TARGET_FILE:bw4> $<TARGET_FILE:world_builder>)
+set_tests_properties(job_list_net PROPERTIES LABELS "net;game_screens;season" TIMEOUT 600)
