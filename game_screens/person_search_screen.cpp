@@ -371,19 +371,9 @@ void PERSON_SEARCH_SCREEN::read_data(int32_t code, MESSAGE &message)
     case replies::criteria:
         read_criteria_reply(*database, message);
         break;
-    case replies::list: {
-        // The ids are the persons of the list; writing them to a file comes with the
-        // saved lists.
-        int32_t count = 0;
-        if (!read_count(message, table_size(*database, table_ids::persons), count))
-            break;
-        for (int32_t i = 0; i < count; ++i) {
-            uint32_t id = 0;
-            if (!message.read_unsigned_long(id))
-                break;
-        }
+    case replies::list:
+        write_list_file(*database, message);
         break;
-    }
     default:
         return;
     }
@@ -980,6 +970,25 @@ bool PERSON_SEARCH_SCREEN::handle_action(uint32_t action, EVENT &event)
             dialog->load_filter_file(event);
         return true;
     }
+    case actions::save:
+        ask_for_list_file(true);
+        return true;
+    case actions::load:
+        ask_for_list_file(false);
+        return true;
+    case actions::save_chosen: {
+        DATABASE *database = get_database();
+        QVOS_MSG message;
+        if (database && keep_chosen_file(event) && begin_message(message, requests::save_list) &&
+            message.write_unsigned_long(panel) && view.write(message, *database) &&
+            message.write_char(current_search) && send_message(message, process_ids::screen_server))
+            list_save_pending = true;
+        return true;
+    }
+    case actions::load_chosen:
+        if (DATABASE *database = get_database(); database && keep_chosen_file(event))
+            load_list_file(*database);
+        return true;
     case actions::change_view:
         change_view(event.get_value(MENU_ITEM::info_1_key).get_unsigned_long());
         return true;

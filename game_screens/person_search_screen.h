@@ -9,6 +9,8 @@
 #pragma once
 
 #include "database/persons/person_search_criteria.h"
+#include "foundation/file_name.h"
+#include "foundation/folder.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
 #include "game_panels/dialogs/search_filters_dialog.h"
@@ -184,6 +186,8 @@ public:
         static constexpr uint32_t draft_to_human = 0x6E687570u; // 'nhup'
         static constexpr uint32_t change_view = 0x63687677u;  // 'chvw'
         static constexpr uint32_t sort_heading = 0x736F6865u; // 'sohe'
+        static constexpr uint32_t save_chosen = 0x53415645u;  // 'SAVE'
+        static constexpr uint32_t load_chosen = 0x4C4F4144u;  // 'LOAD'
     };
 
     // The results a reply may name are persons: at most the person table's size. The
@@ -245,6 +249,9 @@ public:
     PERSON *get_draft_manager() const { return draft_manager; }
     // The club of the first pick not yet made; none when every pick is made.
     CLUB *next_draft_club() const;
+    // Where the list chosen last is saved or was read from.
+    const FOLDER &get_list_folder() const { return list_folder; }
+    const FILE_NAME &get_list_file_name() const { return list_file_name; }
 
 protected:
     // Reply 2, then 4; each false where the message was cut or named too much.
@@ -267,6 +274,13 @@ protected:
     void fill_view_menu();
     void change_view(uint32_t flag);
     void sort_by_heading(EVENT &event);
+
+    // The saved lists: the file dialogs, asking for the list's ids and writing them when
+    // they come, and sending the persons a list file names.
+    void ask_for_list_file(bool saving);
+    bool keep_chosen_file(EVENT &event);
+    void write_list_file(DATABASE &database, MESSAGE &reply);
+    void load_list_file(DATABASE &database);
     bool is_staff_list() const { return current_kind == PSS_PERSON_SEARCH::staff_search; }
     // The draft panel's pick table, next club and buttons.
     void fill_draft_table();
@@ -312,7 +326,11 @@ protected:
     PERSON *draft_manager = nullptr;
     std::vector<std::unique_ptr<PSS_DRAFT_CLUB_CHOICE>> picks;
     uint8_t filtered[10] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    RAW_STRING list_file_name{"my search list"};
+    FOLDER list_folder{FOLDER::program_folder};
+    FILE_NAME list_file_name{"my search list"};
+    // Set from a file chosen for saving until the list's ids arrive: no other reply
+    // writes a file.
+    bool list_save_pending = false;
     bool criteria_on_client = false;
     bool rows_shown = false;
     WIDGET_WATCH filters_dialog;

@@ -92,6 +92,7 @@
 #include "training_fuzz_world.h"
 #include "person_search_world.h"
 #include "game_screens/person_search_protocol.h"
+#include "game_screens/search_list_file.h"
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
 #include "managers/contracts/contract_offer_edit_session.h"
@@ -3086,6 +3087,35 @@ SEEDS match_file_seeds()
     queue(new TACTIC_ROLES_CHANGE, 7300, 0);
     snapshot(queued, 5);
     return seeds;
+}
+
+// ---- search_list: a saved search list file whole, its header included.
+
+SEEDS search_list_seeds()
+{
+    const FOLDER folder(FOLDER::temporary_folder);
+    const FILE_NAME name("seed list");
+    const std::string path = folder.build_path(name, FILE_TYPE(search_list_file::type)).get_text();
+    const auto written = [&](int32_t count, const std::vector<int32_t> &ids) {
+        search_list_file::write(folder, name, count, ids);
+        return fuzz::read_file(path);
+    };
+    const std::string three = written(3, {7, -1, 12});
+    // The version sits after the order byte and the four type characters.
+    std::string newer = three;
+    newer[9] = 7;
+    std::string reversed = three;
+    reversed[0] = 1;
+    std::vector<int32_t> too_many(size_t(search_list_file::most_entries) + 1, 5);
+    return {written(0, {}),
+            three,
+            newer,
+            reversed,
+            three.substr(0, three.size() - 2),
+            written(1000, {1, 2}),
+            written(-5, {}),
+            written(int32_t(too_many.size()), too_many),
+            three.substr(0, FILE_STREAM::header_size)};
 }
 
 // ---- search_criteria: a person search list or filter file.
@@ -7264,6 +7294,7 @@ int main(int argc, char **argv)
         {"tactics_info", tactics_info_seeds},
         {"match_side", match_side_seeds},
         {"search_criteria", search_criteria_seeds},
+        {"search_list", search_list_seeds},
         {"person_search", person_search_seeds},
         {"training_text", training_text_seeds},
         {"rule_group_file", rule_group_file_seeds},

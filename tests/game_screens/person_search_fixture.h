@@ -248,20 +248,20 @@ struct REPLY
     }
 };
 
-PERSON *person_at(int32_t index)
+inline PERSON *person_at(int32_t index)
 {
     return dynamic_cast<PERSON *>(get_database()->get_table(table_ids::persons)->get_record(index));
 }
 
 // As the list shows a person: surname first.
-std::string name_of(const PERSON *person)
+inline std::string name_of(const PERSON *person)
 {
     RAW_STRING text("<%person#1-reversed>");
     text.insert_client(1, person, -1);
     return text_of(text);
 }
 
-std::string text_at(const WIDGET *widget)
+inline std::string text_at(const WIDGET *widget)
 {
     TYPED_VALUE value;
     return widget && const_cast<WIDGET *>(widget)->get_property(WIDGET::text_key, value) ? text_of(value.get_string())
@@ -279,7 +279,7 @@ template <class KIND> KIND *find_of(WIDGET *root)
     return nullptr;
 }
 
-std::vector<std::string> menu_texts(POPUP_BUTTON *popup)
+inline std::vector<std::string> menu_texts(POPUP_BUTTON *popup)
 {
     std::vector<std::string> texts;
     MENU_ITEM_REF source;
