@@ -217,22 +217,30 @@ int32_t get_more_serious_offence(int32_t first, int32_t second);
 // The plays whose code is 102-104, 106-110, 112-114, 116, 118, 119, 122 or 124.
 bool is_play_code_in_main_class(int32_t code);
 
-// One kick the players' kick choice weighs: its action code, target, the distance from the
-// kicker to the target and how it is struck; the danger rating writes the on-target byte
-// (its test flight scores for the kicker's side).
-struct KICK_OPTION
+// One kick as the players' kick choice builds it, and as the match keeps the kick chosen:
+// its action code (0 none), target and the height the ball arrives at, the distance from
+// the ball at the kicker's feet, where it was struck from, how it is struck, whether it is
+// played into space, the byte the danger rating writes (its test flight scores for the
+// kicker's side), its score and the team-mate it is for; whether the kick counts as a
+// pass and who made it belong to the record of the last kick.
+struct KICK_DECISION
 {
-    int32_t kind = 0;
+    int32_t action = 0;
     int32_t target_x = 0;
     int32_t target_y = 0;
-    int32_t target_height = 0;
-    int32_t kick_distance = 0;
+    int32_t arrival_height = 0;
+    int32_t distance = 0;
+    int32_t origin_x = 0;
+    int32_t origin_y = 0;
     int32_t lift = 0;
     int32_t speed = 0;
     int32_t curl = 0;
-    uint8_t first_landing = 0;
-    uint8_t on_target = 0;
+    uint8_t into_space = 0;
+    uint8_t plot_flag = 0;
+    int32_t score = 0;
     MATCH_PLAYER *receiver = nullptr;
+    uint8_t counts_as_pass = 0;
+    MATCH_PLAYER *kicker = nullptr;
 };
 
 // What the danger rating of a kick option is asked to do.
@@ -783,7 +791,7 @@ public:
     // How likely the opponents are to get to the option's ball first (0 none of them, 20
     // one with room to spare, 40 a curled kick leaving the pitch before it lands, 5 one
     // that may end near the kicker's goal); it plots the flight on the second ball.
-    int32_t rate_kick_danger(KICK_OPTION &option, MATCH_PLAYER &kicker, int32_t flags);
+    int32_t rate_kick_danger(KICK_DECISION &option, MATCH_PLAYER &kicker, int32_t flags);
     // Brings the zone grid's lists up to date with where the players on the pitch stand.
     void refresh_zone_grid();
     // The loose-ball kicks: the ball comes off a figure (or off nowhere) on a new flight of
@@ -872,6 +880,9 @@ public:
     int32_t interceptor_tick = -1;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
+    // The kick the player on the ball has chosen, its best candidate so far while he
+    // chooses.
+    KICK_DECISION kick;
     // The tick from which the restart in progress may be taken (-1 none), and the distances
     // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards.
     int32_t restart_ready_tick = -1;

@@ -221,6 +221,9 @@ public:
     int8_t captain_slot = -1;
     // Behind or level late on, the side chases the game.
     uint8_t chasing_game = 0;
+    // The side's mentality 0-20 as he sets it in the match; his reading of the game does
+    // not set it yet, so it stays 0.
+    int32_t team_mentality = 0;
     // The side is outplayed early on; and the value his players' confidence swings are
     // drawn around.
     uint8_t under_pressure = 0;

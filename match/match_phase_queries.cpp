@@ -232,13 +232,13 @@ int32_t MATCH::get_ball_attention_tick() const
 namespace {
 
 // The option's test flight on the second ball, from the point ahead of the kicker.
-void plot_option(MATCH_BALL &spare, const KICK_OPTION &option, const MATCH_PLAYER &kicker, bool one_segment)
+void plot_option(MATCH_BALL &spare, const KICK_DECISION &option, const MATCH_PLAYER &kicker, bool one_segment)
 {
     spare.place_ahead_of(kicker);
     BALL_KICK kick;
     kick.target_x = option.target_x;
     kick.target_y = option.target_y;
-    kick.target_height = option.target_height;
+    kick.target_height = option.arrival_height;
     kick.speed = option.speed;
     kick.lift = option.lift;
     kick.curl = option.curl;
@@ -252,13 +252,13 @@ void plot_option(MATCH_BALL &spare, const KICK_OPTION &option, const MATCH_PLAYE
 
 } // namespace
 
-int32_t MATCH::rate_kick_danger(KICK_OPTION &option, MATCH_PLAYER &kicker, int32_t flags)
+int32_t MATCH::rate_kick_danger(KICK_DECISION &option, MATCH_PLAYER &kicker, int32_t flags)
 {
     MATCH_PLAYER &k = kicker;
     MATCH_BALL &spare = *balls[1];
     MATCH_TEAM *own = k.team;
     MATCH_TEAM *opponents = own ? own->other_side : nullptr;
-    const int32_t v = option.kick_distance;
+    const int32_t v = option.distance;
     const int32_t own_line = k.get_defended_goal_line();
     const int32_t attacked_line = k.get_attacked_goal_line();
 
@@ -310,13 +310,13 @@ int32_t MATCH::rate_kick_danger(KICK_OPTION &option, MATCH_PLAYER &kicker, int32
 
     // 4. and 5.
     spare.set_coords_to_ball_player(ball_z, &k);
-    option.on_target = 0;
+    option.plot_flag = 0;
     const int32_t b = (!is_ball_dead(true) || is_throw_in()) ? 0 : 8;
 
     // 6. A bending kick or a corner is tested for leaving the pitch before it lands.
     bool plotted = false;
     if (!(flags & kick_danger_flags::no_early_plot) &&
-        (std::abs(option.curl) > 6 || (std::abs(option.curl) > 2 && v > 200) || option.kind == ME_CORNER)) {
+        (std::abs(option.curl) > 6 || (std::abs(option.curl) > 2 && v > 200) || option.action == ME_CORNER)) {
         k.roll_dribbling();
         plot_option(spare, option, k, true);
         plotted = true;
@@ -355,13 +355,13 @@ int32_t MATCH::rate_kick_danger(KICK_OPTION &option, MATCH_PLAYER &kicker, int32
         if (!plotted) {
             plot_option(spare, option, k, !(flags & kick_danger_flags::whole_flight));
             plotted = true;
-            option.on_target = spare.scoring_side && spare.scoring_side == own ? 1 : 0;
+            option.plot_flag = spare.scoring_side && spare.scoring_side == own ? 1 : 0;
         }
         if (!end_settled) {
             end_settled = true;
             plot_end = spare.plot_end_tick;
             const int32_t landing = spare.first_landing_tick;
-            if (option.first_landing && plot_end >= landing && is_in_opponents_half(k, option.target_y))
+            if (option.into_space && plot_end >= landing && is_in_opponents_half(k, option.target_y))
                 plot_end = landing - 1;
             if (is_within_line(option.target_y, attacked_line, 450))
                 plot_end = std::min(plot_end, landing - 1);

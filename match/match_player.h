@@ -325,6 +325,26 @@ public:
     void sort_pass_partners(const MATCH_PLAYER *receiver);
     // He is in danger on the ball and should get rid of it.
     bool must_clear_ball();
+    // Where the ball he is about to kick goes: the match's kick takes the best candidate,
+    // true when its score is above 0. The restart kicks are chosen here (an injury throw
+    // ends the choice at once); the kicks into space and the passes to team-mates are not
+    // weighed yet, so without a restart kick nothing is chosen. Nothing in the match asks
+    // for it until they are.
+    bool choose_kick_target(bool into_space_only);
+    // His distance from the ball at his feet to the figure.
+    int32_t ball_distance_to(const MATCH_PERSON &other) const;
+    int32_t get_match_decisions() const { return match_decisions; }
+    int32_t get_match_rushing_out() const { return match_rushing_out; }
+    int32_t roll_crossing() const { return random(match_crossing + 2); }
+    int32_t roll_corners() const { return random(match_corners + 2); }
+    bool passes_direct() const { return (instructions & 0x8) || ((instructions & 0x1) && (team_instructions & 0x4)); }
+    bool passes_long() const { return (instructions & 0x10) || ((instructions & 0x1) && (team_instructions & 0x8)); }
+    bool plays_through_balls_often() const { return (instructions2 & 0x200) != 0; }
+    bool crosses_often() const { return (instructions & 0x2000000) != 0; }
+    bool aims_crosses_mixed() const { return (instructions & 0x20000000) != 0; }
+    bool aims_crosses_near_post() const { return (instructions & (0x20000000 | 0x40000000)) != 0; }
+    bool aims_crosses_far_post() const { return (instructions & (0x20000000 | 0x80000000)) != 0; }
+    bool aims_crosses_centre() const { return (instructions & 0x20000000) || (instructions2 & 0x1); }
 
     // ---- Going at goal ----
 

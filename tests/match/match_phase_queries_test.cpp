@@ -89,15 +89,15 @@ protected:
         return k;
     }
 
-    KICK_OPTION option(int32_t kind, int32_t own_target_y, int32_t height, int32_t speed, int32_t distance)
+    KICK_DECISION option(int32_t kind, int32_t own_target_y, int32_t height, int32_t speed, int32_t distance)
     {
-        KICK_OPTION o;
-        o.kind = kind;
+        KICK_DECISION o;
+        o.action = kind;
         o.target_x = 375;
         o.target_y = at_y(own_target_y);
-        o.target_height = height;
+        o.arrival_height = height;
         o.speed = speed;
-        o.kick_distance = distance;
+        o.distance = distance;
         return o;
     }
 
@@ -218,7 +218,7 @@ TEST(MatchPlayClasses, TheShortClassLiesInsideTheWideOne)
 TEST_F(MatchPhaseQueries, AnOpponentOnTheFlightRatesAKickTwenty)
 {
     MATCH_PLAYER &k = kicker(500);
-    KICK_OPTION pass = option(ME_NORMAL_PASS, 800, 0, 200, 300);
+    KICK_DECISION pass = option(ME_NORMAL_PASS, 800, 0, 200, 300);
     EXPECT_EQ(match->rate_kick_danger(pass, k, 0), 0);
 
     MATCH_TEAM &them = *match->teams[1 - up];
@@ -242,14 +242,14 @@ TEST_F(MatchPhaseQueries, ACornerIsPlottedFirstAndItsOnTargetByteStaysClear)
     near.ball_distance = 40;
     match->teams[1 - up]->ball_order_list[0] = &near;
 
-    KICK_OPTION corner = option(ME_CORNER, 1110, 5, 300, 70);
-    corner.on_target = 1;
+    KICK_DECISION corner = option(ME_CORNER, 1110, 5, 300, 70);
+    corner.plot_flag = 1;
     EXPECT_EQ(match->rate_kick_danger(corner, k, 0), 40);
-    EXPECT_EQ(corner.on_target, 0);
+    EXPECT_EQ(corner.plot_flag, 0);
 
-    KICK_OPTION unplotted = option(ME_CORNER, 1110, 5, 300, 70);
+    KICK_DECISION unplotted = option(ME_CORNER, 1110, 5, 300, 70);
     match->rate_kick_danger(unplotted, k, kick_danger_flags::no_early_plot);
-    EXPECT_EQ(unplotted.on_target, 1);
+    EXPECT_EQ(unplotted.plot_flag, 1);
 }
 
 // ---- Loose balls ----
