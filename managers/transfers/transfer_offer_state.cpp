@@ -313,9 +313,9 @@ bool TRANSFER_OFFER_STATE::has_exchanged_person(const PERSON *person) const
 bool TRANSFER_OFFER_STATE::meets_fee(int32_t amount) const
 {
     // A deferred date, terms, an extra, instalments or players in exchange make it more
-    // than a fee to compare.
+    // than a fee to compare. Instalments switched off keep their months negated.
     if (date_option == transfer_date_types::buyer_season_end || date_option == transfer_date_types::holder_season_end ||
-        term_a != 0 || term_b != 0 || transfer_extra >= 1 || instalment_months != 0 ||
+        term_a != 0 || term_b != 0 || transfer_extra >= 1 || static_cast<int8_t>(instalment_months) > 0 ||
         exchanged_persons.get_count() != 0)
         return false;
     return shown_amount(fee) >= shown_amount(amount);
