@@ -25,7 +25,8 @@ bool TRANSFER_OFFER_HELPER::open_session(MESSAGE &request)
     if (!sessions || !key.read(request) || TRANSFER_OFFER_EDIT_SESSION::get_open_refusal(human, key))
         return false;
     const int32_t club_key = key.team ? key.team->get_index() : -1;
-    session = sessions->find_edit_session(human, edit_session_types::transfer_offer, club_key, key.person->get_index());
+    session = sessions->find_edit_session(human, edit_session_types::transfer_offer, club_key,
+                                          key.person->get_index());
     existed = session != nullptr;
     if (session)
         return get_session() != nullptr;

@@ -333,7 +333,8 @@ bool TRANSFER_OFFER_EDIT_SESSION::can_add_club(CLUB *club) const
 void TRANSFER_OFFER_EDIT_SESSION::add_club(CLUB *club)
 {
     club_pick_pending = 0;
-    submitted_state.add_club(club);
+    // The pick joins the draft the form shows and submits.
+    current_state.add_club(club);
 }
 
 void TRANSFER_OFFER_EDIT_SESSION::add_pending_exchange_person(PERSON *person)
@@ -342,8 +343,8 @@ void TRANSFER_OFFER_EDIT_SESSION::add_pending_exchange_person(PERSON *person)
         return;
     const TRANSFER_MANAGER *transfers = get_transfer_manager();
     const bool allowed = transfers && transfers->can_offer_player_in_exchange(context.team, person, holding_team);
-    if (submitted_state.exchanged_persons.get_count() < TRANSFER_OFFER_STATE::max_listed)
-        submitted_state.exchanged_persons.add(
+    if (current_state.exchanged_persons.get_count() < TRANSFER_OFFER_STATE::max_listed)
+        current_state.exchanged_persons.add(
             {person, TRANSFER_OFFER_CONTEXT::get_asking_price(person), uint8_t(allowed ? 1 : 0)});
     exchange_pick_pending = 0;
 }

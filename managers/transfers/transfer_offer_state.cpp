@@ -631,8 +631,11 @@ void TRANSFER_OFFER_CONTEXT::fill_rules(TRANSFER_OFFER_STATE &state, uint8_t mod
     rule_bytes[2] = info.close_season_month;
     set_fee = info.minimum_fee;
     more_rule_bytes[0] = info.minimum_fee_source;
-    more_rule_bytes[1] = info.in_running_lower_league ? 1 : 0;
-    dates[0] = info.transfer_date;
+    // Only players and draft picks change hands between two clubs of one league body.
+    more_rule_bytes[1] = transfers->is_same_league_body(person, team) ? 1 : 0;
+    // The first date is the player's last move, which the rules do not know; the next
+    // possible one is the fourth.
+    dates[3] = info.transfer_date;
     dates[1] = info.close_season_transfer_date;
     dates[2] = info.selling_close_season_date;
     rule_terms.clear(false, false);

@@ -17,9 +17,9 @@
 #include "database/persons/player.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
-#include "game/screen_factory.h"
-#include "game/game.h"
 #include "game/client_window.h"
+#include "game/game.h"
+#include "game/screen_factory.h"
 #include "game_screens/simple_form_screen.h"
 #include "game_screens/transfer_offer_helper.h"
 #include "game_screens/transfer_offer_screen.h"
@@ -79,7 +79,8 @@ protected:
         TEAM *best = nullptr;
         for (int32_t i = 0; running && i < teams->get_count(); ++i) {
             auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
+            if (!team || team->is_national() || !team->get_club() ||
+                team->get_club()->get_first_team() != team ||
                 (running->get_nation() && team->get_nation() != running->get_nation()))
                 continue;
             team->set_division(running);
@@ -152,8 +153,9 @@ protected:
     {
         QVOS_MSG body;
         fill_message(body, reply.body);
-        return reply.code == SIMPLE_FORM_SCREEN::opened_reply && opened.info.read(body) && opened.terms.read(body) &&
-               opened.original.read(body) && opened.current.read(body) && body.at_end();
+        return reply.code == SIMPLE_FORM_SCREEN::opened_reply && opened.info.read(body) &&
+               opened.terms.read(body) && opened.original.read(body) && opened.current.read(body) &&
+               body.at_end();
     }
     static bool open(const TRANSFER_OFFER_SERVER_CONTEXT &key, OPENED &opened)
     {
@@ -249,7 +251,8 @@ TEST_F(TransferOfferHelper, AKeyHeMayNotActForGetsNoReplyAndNoDraft)
 TEST_F(TransferOfferHelper, TheFormsOwnRequestsMarkTheDraftOrAddTheInterestedClubs)
 {
     PLAYER *own = player(2);
-    const TRANSFER_OFFER_SERVER_CONTEXT key = key_of(nullptr, own, TRANSFER_OFFER_CONTEXT::offer_to_clubs_mode);
+    const TRANSFER_OFFER_SERVER_CONTEXT key =
+        key_of(nullptr, own, TRANSFER_OFFER_CONTEXT::offer_to_clubs_mode);
     OPENED opened;
     ASSERT_TRUE(open(key, opened));
     TRANSFER_OFFER_EDIT_SESSION *session = draft(-1, own);
@@ -259,8 +262,9 @@ TEST_F(TransferOfferHelper, TheFormsOwnRequestsMarkTheDraftOrAddTheInterestedClu
     {
         int32_t code;
         int32_t mark;
-    } marks[] = {{TRANSFER_OFFER_HELPER::pick_exchange_request, TRANSFER_OFFER_EDIT_SESSION::exchange_pick_key},
-                 {TRANSFER_OFFER_HELPER::pick_club_request, TRANSFER_OFFER_EDIT_SESSION::club_pick_key}};
+    } marks[] = {
+        {TRANSFER_OFFER_HELPER::pick_exchange_request, TRANSFER_OFFER_EDIT_SESSION::exchange_pick_key},
+        {TRANSFER_OFFER_HELPER::pick_club_request, TRANSFER_OFFER_EDIT_SESSION::club_pick_key}};
     for (const auto &m : marks) {
         EXPECT_FALSE(session->matches(m.mark, -1));
         const std::vector<REPLY> replies = ask(m.code, key);
@@ -269,6 +273,18 @@ TEST_F(TransferOfferHelper, TheFormsOwnRequestsMarkTheDraftOrAddTheInterestedClu
         EXPECT_TRUE(session->matches(m.mark, -1)) << m.code;
     }
     EXPECT_EQ(ask(7, key)[0].code, SIMPLE_FORM_SCREEN::done_reply) << "a code the form does not know";
+
+    // The picks made on the other screens join the draft the form opens again with.
+    session->add_pending_exchange_person(their_player(0));
+    session->add_club(other_side()->get_club());
+    OPENED again;
+    ASSERT_TRUE(open(key, again));
+    EXPECT_TRUE(again.current.has_exchanged_person(their_player(0)));
+    ASSERT_EQ(again.current.clubs.get_count(), 1);
+    EXPECT_EQ(again.current.clubs.get(0), other_side()->get_club());
+    EXPECT_FALSE(session->matches(TRANSFER_OFFER_EDIT_SESSION::exchange_pick_key, -1))
+        << "each pick clears its mark";
+    session->get_current_state().clear_lists();
 
     // The interested clubs join the draft's clubs, never beyond 100.
     ACTUAL_PERSON *actual = PERSON::as_actual_person(own);
@@ -328,8 +344,8 @@ TEST_F(TransferOfferHelper, ARefusedSubmitKeepsTheDraftOpenAndTellsHisWindows)
     TRANSFER_OFFER_EDIT_SESSION *session = draft(side->get_index(), wanted);
     ASSERT_NE(session, nullptr) << "the draft stays open";
     EXPECT_EQ(session->get_current_state().fee, -5) << "with the edits sent";
-    EXPECT_EQ(get_edit_session_manager()->find_committed_edit_session(ann(), TRANSFER_OFFER_EDIT_SESSION::type,
-                                                                       side->get_index(), wanted->get_index()),
+    EXPECT_EQ(get_edit_session_manager()->find_committed_edit_session(
+                  ann(), TRANSFER_OFFER_EDIT_SESSION::type, side->get_index(), wanted->get_index()),
               nullptr);
     ask(SIMPLE_FORM_SCREEN::discard_request, key);
 }
