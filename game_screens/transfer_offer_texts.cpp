@@ -99,9 +99,10 @@ void transfer_notes(const TRANSFER_OFFER_TEXTS &t, std::vector<TRANSFER_OFFER_NO
     const int64_t full = compute_offer_value(offer, true, true, true);
     RAW_STRING value;
     if (offer.fee < firm)
-        value = translated(firm < full ? "- Overall value of transfer is <%cash#1-long-roundlarge> (potentially "
-                                         "<%cash#2-long-roundlarge>)."
-                                       : "- Overall value of transfer is <%cash#1-long-roundlarge>.");
+        value =
+            translated(firm < full ? "- Overall value of transfer is <%cash#1-long-roundlarge> (potentially "
+                                     "<%cash#2-long-roundlarge>)."
+                                   : "- Overall value of transfer is <%cash#1-long-roundlarge>.");
     else if (offer.fee < full)
         value = translated("- Potential value of transfer is <%cash#2-long-roundlarge>.");
     if (!value.is_empty()) {
@@ -111,8 +112,8 @@ void transfer_notes(const TRANSFER_OFFER_TEXTS &t, std::vector<TRANSFER_OFFER_NO
     }
 
     if (is_set(t.info.dates[last_transfer_date])) {
-        RAW_STRING text = translated(
-            "- <%person#1-surname> cannot be transferred twice in one year. (Last transfer on <%date#1-short>)");
+        RAW_STRING text = translated("- <%person#1-surname> cannot be transferred twice in one year. (Last "
+                                     "transfer on <%date#1-short>)");
         text.insert_client(1, &t.info.dates[last_transfer_date], plain);
         fill_parties(text, t);
         add_note(notes, text);
@@ -124,7 +125,8 @@ void transfer_notes(const TRANSFER_OFFER_TEXTS &t, std::vector<TRANSFER_OFFER_NO
         date = &t.info.dates[next_transfer_date];
         switch (t.info.last_rule_byte) {
         case 1:
-            when = translated("- The transfer will go through in the next transfer window starting on <%date#1-long>.");
+            when = translated(
+                "- The transfer will go through in the next transfer window starting on <%date#1-long>.");
             break;
         case 2:
         case 3:
@@ -141,7 +143,8 @@ void transfer_notes(const TRANSFER_OFFER_TEXTS &t, std::vector<TRANSFER_OFFER_NO
         when.insert_client(1, date, plain);
         add_note(notes, when);
     } else if (offer.date_option == holder_season_end_date) {
-        when = translated("- The transfer will go through at the end of <%club#1-short>{s} season on <%date#1-long>.");
+        when = translated(
+            "- The transfer will go through at the end of <%club#1-short>{s} season on <%date#1-long>.");
         when.insert_client(1, &t.info.dates[holder_season_end], plain);
         fill_parties(when, t);
         add_note(notes, when);
@@ -152,8 +155,9 @@ void transfer_notes(const TRANSFER_OFFER_TEXTS &t, std::vector<TRANSFER_OFFER_NO
     }
 
     if (offer.term_a && other_club(t)) {
-        RAW_STRING text = translated("- The player will join <%team#1-short> on loan immediately and sign a permanent "
-                                     "deal on the next available transfer date.");
+        RAW_STRING text =
+            translated("- The player will join <%team#1-short> on loan immediately and sign a permanent "
+                       "deal on the next available transfer date.");
         fill_parties(text, t);
         add_note(notes, text);
     }
@@ -170,21 +174,25 @@ void transfer_notes(const TRANSFER_OFFER_TEXTS &t, std::vector<TRANSFER_OFFER_NO
             text = "- <%person#1-surname> has an active relegation release fee of <%cash#1-long-roundlarge>.";
             break;
         case 10:
-            text = "- <%person#1-surname> has an active non-promotion release fee of <%cash#1-long-roundlarge>.";
+            text =
+                "- <%person#1-surname> has an active non-promotion release fee of <%cash#1-long-roundlarge>.";
             break;
         case 12:
-            text = "- <%person#1-surname> has a set transfer fee of <%cash#1-long-roundlarge> due to an agreement in "
+            text = "- <%person#1-surname> has a set transfer fee of <%cash#1-long-roundlarge> due to an "
+                   "agreement in "
                    "his loan deal.";
             both = true;
             break;
         case 13:
-            text = "- <%person#1-surname> has a set transfer fee of <%cash#1-long-roundlarge> due to a first option "
+            text = "- <%person#1-surname> has a set transfer fee of <%cash#1-long-roundlarge> due to a first "
+                   "option "
                    "agreement between the clubs.";
             both = true;
             break;
         case 14:
-            text = "- <%person#1-surname> has a set transfer fee of <%cash#1-long-roundlarge> due to a buy back "
-                   "agreement between the clubs.";
+            text =
+                "- <%person#1-surname> has a set transfer fee of <%cash#1-long-roundlarge> due to a buy back "
+                "agreement between the clubs.";
             both = true;
             break;
         default:
@@ -222,9 +230,10 @@ void loan_notes(const TRANSFER_OFFER_TEXTS &t, std::vector<TRANSFER_OFFER_NOTE> 
     }
     if (t.seller)
         return;
-    RAW_STRING wages = translated(
-        "The <%team#1> board will allow you to offer wages up to <%string#1 - wage amount(e.g.\xA3" "12,000 p/w)> for "
-        "this player.");
+    RAW_STRING wages =
+        translated("The <%team#1> board will allow you to offer wages up to <%string#1 - wage amount(e.g.\xA3"
+                   "12,000 p/w)> for "
+                   "this player.");
     RAW_STRING wage;
     format_wage_text(t.info.wage_limit, wage, wage_format);
     wages.insert_string(1, wage);
@@ -254,20 +263,23 @@ void first_option_notes(const TRANSFER_OFFER_TEXTS &t, std::vector<TRANSFER_OFFE
 void coown_notes(const TRANSFER_OFFER_TEXTS &t, std::vector<TRANSFER_OFFER_NOTE> &notes)
 {
     RAW_STRING note = translated("- Both teams will own one half of the player.");
-    note.append(translated(t.current.coown_value == -1
-                               ? "\n- At the end of the season, either team may make an offer for the other half."
-                               : "\n- At the end of the season, either team may buy the other half for the "
-                                 "'call-back' fee."));
+    note.append(
+        translated(t.current.coown_value == -1
+                       ? "\n- At the end of the season, either team may make an offer for the other half."
+                       : "\n- At the end of the season, either team may buy the other half for the "
+                         "'call-back' fee."));
     if (t.current.coown_byte == 2)
         note.append(translated("\n- The decision may be delayed until the end of the following season."));
-    note.append(translated("\n- If no decision can be made, then the teams must bid for the player with the player "
-                           "being fully-owned by the team with the highest bid."));
+    note.append(
+        translated("\n- If no decision can be made, then the teams must bid for the player with the player "
+                   "being fully-owned by the team with the highest bid."));
     add_note(notes, note);
 }
 
 } // namespace
 
-int64_t compute_offer_value(const TRANSFER_OFFER_STATE &s, bool with_base, bool with_instalments, bool with_addons)
+int64_t compute_offer_value(const TRANSFER_OFFER_STATE &s, bool with_base, bool with_instalments,
+                            bool with_addons)
 {
     int64_t value = 0;
     if (with_base) {
@@ -406,19 +418,21 @@ RAW_STRING offer_summary_text(const TRANSFER_OFFER_TEXTS &t)
     if (!t.seller && other_club(t)) {
         RAW_STRING board;
         if (t.info.board_maximum != 0) {
-            board = translated(t.info.board_maximum < t.info.remaining_budget
-                                   ? "\nThe board will allow a maximum of <%cash#1-long-roundlarge> for the purchase "
-                                     "of this player.\n<%team#2-short> have a remaining transfer budget of "
-                                     "<%cash#2-long-roundlarge>."
-                                   : "\n<%team#2-short> have a remaining transfer budget of <%cash#2-long-roundlarge>.");
+            board = translated(
+                t.info.board_maximum < t.info.remaining_budget
+                    ? "\nThe board will allow a maximum of <%cash#1-long-roundlarge> for the purchase "
+                      "of this player.\n<%team#2-short> have a remaining transfer budget of "
+                      "<%cash#2-long-roundlarge>."
+                    : "\n<%team#2-short> have a remaining transfer budget of <%cash#2-long-roundlarge>.");
             insert_money(board, 1, t.info.board_maximum, links);
             insert_money(board, 2, t.info.remaining_budget, links);
             board.insert_client(2, other_club(t), plain);
         } else {
-            board = translated(t.info.remaining_budget != 0
-                                   ? "\nThe board don't believe that this player would be a good aquisition and will "
-                                     "not make any funding available towards this transfer."
-                                   : "\nThe board indicate that there is currently no transfer money available.");
+            board = translated(
+                t.info.remaining_budget != 0
+                    ? "\nThe board don't believe that this player would be a good aquisition and will "
+                      "not make any funding available towards this transfer."
+                    : "\nThe board indicate that there is currently no transfer money available.");
         }
         out.append(board);
         if (t.info.offer_number != -1) {
@@ -427,8 +441,8 @@ RAW_STRING offer_summary_text(const TRANSFER_OFFER_TEXTS &t)
         }
     } else {
         if (t.info.holding_club_figure != 0) {
-            RAW_STRING board = translated(
-                "\nThe board would expect to recoup at least <%cash#2-long-roundlarge> from the sale of this player.");
+            RAW_STRING board = translated("\nThe board would expect to recoup at least "
+                                          "<%cash#2-long-roundlarge> from the sale of this player.");
             insert_money(board, 2, t.info.holding_club_figure, links);
             out.append(board);
         }
@@ -455,7 +469,8 @@ std::vector<TRANSFER_OFFER_NOTE> offer_notes(const TRANSFER_OFFER_TEXTS &t)
         loan_notes(t, notes);
         break;
     case trial_kind:
-        add_note(notes, translated("This player will be ineligible for competitive matches during his trial."));
+        add_note(notes,
+                 translated("This player will be ineligible for competitive matches during his trial."));
         break;
     case first_option_kind:
         first_option_notes(t, notes);

@@ -11,9 +11,12 @@
 #include "managers/edit_session.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/edit_sessions/transfer_offer_edit_session.h"
+#include "game_screens/transfer_offer_screen.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_texts.h"
+
+#include <new>
 
 using namespace transfer_texts;
 using namespace transfer_news;
@@ -287,4 +290,9 @@ bool TRANSFER_NEGOTIATION_NEWS::concerns_team(const TEAM_BASE *asked) const
 bool TRANSFER_OFFER_ACCEPTED_NEWS::concerns_team(const TEAM_BASE *asked) const
 {
     return names_team(asked, {offering_team, accepting_team});
+}
+
+SCREEN *TRANSFER_NEGOTIATION_NEWS::screen_to_open()
+{
+    return new (std::nothrow) TRANSFER_OFFER_SCREEN(*this);
 }

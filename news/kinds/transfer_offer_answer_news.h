@@ -28,6 +28,8 @@ public:
     bool mark_handled(HUMAN_NON_PLAYER *human) override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
+    // The transfer offer form on the bid the answer is about.
+    SCREEN *screen_to_open() override;
 
     // From the offer being answered and the holding club's counter-proposal; false, with
     // a warning, when either is missing.

@@ -11,10 +11,13 @@
 #include "foundation/cash.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
+#include "game_screens/transfer_offer_screen.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_texts.h"
+
+#include <new>
 
 using namespace transfer_texts;
 using namespace transfer_news;
@@ -410,4 +413,10 @@ bool TRANSFER_OFFER_NEWS::read_kind_data(DATA_STREAM &stream)
 bool TRANSFER_OFFER_NEWS::concerns_team(const TEAM_BASE *asked) const
 {
     return names_team(asked, {offering_team, holding_team});
+}
+
+SCREEN *TRANSFER_OFFER_NEWS::screen_to_open()
+{
+    // The bidding club's copy has nothing for its manager to answer on the form.
+    return addressed_to_holder ? new (std::nothrow) TRANSFER_OFFER_SCREEN(*this) : nullptr;
 }

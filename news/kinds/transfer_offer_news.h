@@ -41,6 +41,8 @@ public:
     bool mark_handled(HUMAN_NON_PLAYER *human) override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
+    // The holding club's copy opens the transfer offer form on the bid.
+    SCREEN *screen_to_open() override;
 
     // From the offer as it is registered: the holding club's copy (addressed to the holder)
     // waits for an answer within the window. False, with a warning, without an offer.

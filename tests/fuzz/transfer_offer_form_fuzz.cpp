@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             request.request_code = std::min(next.selector & 0x0F, 11);
             create_screen(request.screen_id, 1, &message, &request);
             for (int32_t i = 0; i < human->edit_sessions.get_count(); ++i)
-                if (const auto *draft = dynamic_cast<const TRANSFER_OFFER_EDIT_SESSION *>(human->edit_sessions.get(i)))
+                if (const auto *draft =
+                        dynamic_cast<const TRANSFER_OFFER_EDIT_SESSION *>(human->edit_sessions.get(i)))
                     check_draft(draft->get_current_state());
         }
         own->set_manager(nullptr);

@@ -713,6 +713,27 @@ TEST_F(GlobalScreen, TheTickerInterleavesPrioritiesNewestFirstAndShowsAnUndatedA
     EXPECT_EQ(GLOBAL_SCREEN::get_alert_menu()->count_items(), 100);
 }
 
+TEST_F(GlobalScreen, AnAlertFromTheGameJoinsTheTicker)
+{
+    TEST_SCREEN &shown = build();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    shown.clear_alerts();
+    for (const char *text : {"", "The offer no longer exists."}) {
+        QVOS_MSG body;
+        RAW_STRING(text).pack(body);
+        body.seek(0);
+        shown.receive_server_message(-980, body);
+    }
+    EXPECT_EQ(std::string(state.alert_text.get_text()), "The offer no longer exists.");
+    EXPECT_EQ(GLOBAL_SCREEN::get_alert_menu()->count_items(), 1) << "an empty text adds nothing";
+    QVOS_MSG cut;
+    cut.write_char(9);
+    cut.seek(0);
+    shown.receive_server_message(-980, cut);
+    EXPECT_EQ(GLOBAL_SCREEN::get_alert_menu()->count_items(), 1) << "nor does a cut one";
+    shown.clear_alerts();
+}
+
 namespace {
 
 // A client state with no own manager and no managers: the choice (and its team and value

@@ -66,7 +66,8 @@ TEST_F(TransferOfferTexts, TheValueCountsWhatIsInForceAndCannotOverflow)
 {
     current.exchanged_persons.add({&swapped, 500000, 1});
     EXPECT_EQ(compute_offer_value(current, true, true, true), 1500000);
-    EXPECT_TRUE(has(notes(false), "- Overall value of transfer is \xA3" "1,500,000."));
+    EXPECT_TRUE(has(notes(false), "- Overall value of transfer is \xA3"
+                                  "1,500,000."));
 
     // Instalments and add-ons count only while their months or counts are positive.
     current.instalment_amount = 200000;
@@ -79,7 +80,9 @@ TEST_F(TransferOfferTexts, TheValueCountsWhatIsInForceAndCannotOverflow)
     current.clause_counts[0] = 10;
     EXPECT_EQ(compute_offer_value(current, true, true, false), 1700000);
     EXPECT_EQ(compute_offer_value(current, true, true, true), 1800000);
-    EXPECT_TRUE(has(notes(false), "- Overall value of transfer is \xA3" "1,700,000 (potentially \xA3" "1,800,000)."));
+    EXPECT_TRUE(has(notes(false), "- Overall value of transfer is \xA3"
+                                  "1,700,000 (potentially \xA3"
+                                  "1,800,000)."));
 
     // 40,000,000 a game for 100 games is more than money can show, never negative.
     TRANSFER_OFFER_STATE big;
@@ -96,7 +99,8 @@ TEST_F(TransferOfferTexts, AReleaseFeeIsMetOnlyByAPlainFeeAndTheSellerAloneSeesT
     info.more_rule_bytes[0] = 9;
     original.copy(current);
     EXPECT_TRUE(offer_meets_release_fee(info, current));
-    const std::string relegation = "- Hale has an active relegation release fee of \xA3" "800,000.";
+    const std::string relegation = "- Hale has an active relegation release fee of \xA3"
+                                   "800,000.";
     EXPECT_TRUE(has(notes(true), relegation));
     EXPECT_FALSE(has(notes(false), relegation));
     EXPECT_TRUE(has(notes(true), "- Offer must be accepted as it meets an active release fee."));
@@ -108,9 +112,13 @@ TEST_F(TransferOfferTexts, AReleaseFeeIsMetOnlyByAPlainFeeAndTheSellerAloneSeesT
         bool meets;
     } cases[] = {
         {"instalments", [](TRANSFER_OFFER_STATE &s) { s.instalment_months = 6; }, false},
-        {"instalments switched off", [](TRANSFER_OFFER_STATE &s) { s.instalment_months = static_cast<uint8_t>(-6); },
-         true},
-        {"an exchange player", [](TRANSFER_OFFER_STATE &s) { s.exchanged_persons.add({nullptr, 1, 0}); }, false},
+        {"instalments switched off",
+         [](TRANSFER_OFFER_STATE &s) { s.instalment_months = static_cast<uint8_t>(-6); }, true},
+        {"an exchange player",
+         [](TRANSFER_OFFER_STATE &s) {
+             s.exchanged_persons.add({nullptr, 1, 0});
+         },
+         false},
         {"a buy-back fee", [](TRANSFER_OFFER_STATE &s) { s.transfer_extra = 10000; }, false},
         {"the end of the season", [](TRANSFER_OFFER_STATE &s) { s.date_option = 4; }, false},
         {"a loan first", [](TRANSFER_OFFER_STATE &s) { s.term_a = 1; }, false},
@@ -124,7 +132,8 @@ TEST_F(TransferOfferTexts, AReleaseFeeIsMetOnlyByAPlainFeeAndTheSellerAloneSeesT
         EXPECT_EQ(offer_meets_release_fee(info, offer), c.meets) << c.what;
     }
     info.more_rule_bytes[0] = 13;
-    EXPECT_TRUE(has(notes(false), "- Hale has a set transfer fee of \xA3" "800,000 due to a first option agreement "
+    EXPECT_TRUE(has(notes(false), "- Hale has a set transfer fee of \xA3"
+                                  "800,000 due to a first option agreement "
                                   "between the clubs."));
 }
 
@@ -155,15 +164,19 @@ TEST_F(TransferOfferTexts, TheTermsSentenceListsATransfersAddOns)
 {
     terms.fee = 2000000;
     // The test's facts name no clubs.
-    EXPECT_EQ(plain(describe_terms(texts(false), false)), "<%club#1-short> are asking \xA3" "2,000,000 for Tom Hale.");
+    EXPECT_EQ(plain(describe_terms(texts(false), false)), "<%club#1-short> are asking \xA3"
+                                                          "2,000,000 for Tom Hale.");
     terms.instalment_amount = 500000;
     terms.instalment_months = 12;
     terms.clause_amounts[2] = 10000;
     terms.clause_counts[2] = 20;
     terms.next_sale_percentage = 15;
     EXPECT_EQ(plain(describe_terms(texts(true), true)),
-              "<%club#1-short> are offering \xA3" "2,000,000 up front then \xA3" "500,000 over 12 months for Tom Hale. The offer also "
-              "includes \xA3" "10,000 per game for 20 league games, a 15% next sale clause.");
+              "<%club#1-short> are offering \xA3"
+              "2,000,000 up front then \xA3"
+              "500,000 over 12 months for Tom Hale. The offer also "
+              "includes \xA3"
+              "10,000 per game for 20 league games, a 15% next sale clause.");
     info.from_enquiry = 1;
     EXPECT_TRUE(plain(describe_terms(texts(true), true)).empty()) << "an enquiry offers nothing";
 }
