@@ -35,6 +35,7 @@
 #include "news/kinds/transfer_offer_news.h"
 #include "screen_framework/screen_settings.h"
 #include "screen_framework/widget_xml_parser.h"
+#include "widgets/container.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
@@ -176,11 +177,9 @@ protected:
         WINDOW() : GAME_SCREEN_WINDOW(true) {}
         // The form made current on an opening reply the test writes, whatever the game
         // side answered before it.
-        FORM *open_with(TEAM_BASE *team, PERSON *person, uint8_t mode, const TRANSFER_OFFER_CONTEXT &info,
-                        const TRANSFER_OFFER_STATE &terms, const TRANSFER_OFFER_STATE &original,
-                        const TRANSFER_OFFER_STATE &current)
+        FORM *open_with(FORM *form, const TRANSFER_OFFER_CONTEXT &info, const TRANSFER_OFFER_STATE &terms,
+                        const TRANSFER_OFFER_STATE &original, const TRANSFER_OFFER_STATE &current)
         {
-            auto *form = new FORM(team, person, mode);
             first->goto_screen(form);
             settle();
             QVOS_MSG reply;
@@ -244,6 +243,19 @@ TEST_F(TransferOfferScreen, AnOfferMadeOnTheFormReachesTheTransferManager)
     EXPECT_EQ(item_label(*form, SIMPLE_FORM_SCREEN::offer_action), "Make Offer");
     EXPECT_EQ(item_decision(*form, SIMPLE_FORM_SCREEN::offer_action), TRANSFER_OFFER_STATE::make_action);
     EXPECT_EQ(item_label(*form, SIMPLE_FORM_SCREEN::discard_action), "Cancel Offer");
+
+    // A bid between two clubs of a league is no exchange-only deal, and the facts name no
+    // earlier move of the player.
+    EXPECT_FALSE(form->is_exchange_only());
+    EXPECT_TRUE(shown(form->find_widget(ids::fee_row)));
+    if (auto *notes = dynamic_cast<CONTAINER *>(form->find_widget(ids::notes)))
+        for (int32_t i = 0; i < notes->count_children(); ++i) {
+            TYPED_VALUE text;
+            RAW_STRING note;
+            if (notes->get_child(i)->get_property(WIDGET::text_key, text))
+                note.assign_value(text);
+            EXPECT_EQ(text_of(note).find("cannot be transferred twice"), std::string::npos) << text_of(note);
+        }
 
     // The fee from the fee list.
     auto *fee = dynamic_cast<CASH_SELECTION_LIST *>(form->find_widget(ids::fee_amount));
@@ -427,7 +439,13 @@ TEST_F(TransferOfferScreen, TheControlsFollowTheDealAndWhoseSideHeIsOn)
         c.make(info, terms, current);
         if (terms.fee == 0)
             terms.copy(current);
-        FORM *form = window.open_with(club, player, 0, info, terms, current, current);
+        // A seller's form comes from the club's bid for his player.
+        TRANSFER_OFFER_NEWS bid;
+        bid.offering_team = club;
+        bid.player = player;
+        bid.addressed_to_holder = 1;
+        FORM *form = window.open_with(c.seller ? new FORM(bid) : new FORM(club, player, 0), info, terms,
+                                      current, current);
         ASSERT_NE(form, nullptr) << c.what;
         c.check(*form, window);
     }
