@@ -80,6 +80,13 @@ MATCH::~MATCH()
     stats = nullptr;
 }
 
+const FOLDER &MATCH::get_database_folder()
+{
+    if (!database_folder_found)
+        database_folder_found = database_folder.set_standard(FOLDER::database_folder);
+    return database_folder;
+}
+
 void MATCH::replace_event_handler(std::unique_ptr<MATCH_EVENT_HANDLER> handler)
 {
     event_handler = std::move(handler);

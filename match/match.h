@@ -12,6 +12,7 @@
 
 #include "foundation/data_stream.h"
 #include "foundation/del_array.h"
+#include "foundation/folder.h"
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
 #include "match/match_injury.h"
@@ -304,6 +305,11 @@ public:
     // depends on. A match set up again first frees what it had. When memory runs out the
     // set-up stops where it is and the match is not usable.
     void setup_from_fixture(const FIXTURE &fixture, const RANDOM_SEED &seed_pair, bool quick, bool full_engine);
+    // The database folder the sides' formation files are read from, found at the first
+    // ask and kept for the match: each side loads a formation at its set-up and again at
+    // every change of shape, and the search looks at the file system each time. A search
+    // that finds nothing is not kept.
+    const FOLDER &get_database_folder();
     // Deletes the stadium, the balls, the sides, the stretcher bearers, the linesmen and
     // the referee, each only when present.
     void release_members();
@@ -468,6 +474,8 @@ public:
     DEL_STEP_ARRAY<TACTIC_CHANGE *, int16_t, 10> tactic_changes;
     RANDOM_SEED seed;
     RANDOM random;
+    FOLDER database_folder;
+    bool database_folder_found = false;
     int32_t kick_off_argument = -1;
 
 

@@ -595,7 +595,7 @@ void MATCH_MANAGER::load_tactics(bool initial)
 {
     previous_formation_code = formation_code;
     int32_t chosen = choose_formation();
-    const FOLDER folder(FOLDER::database_folder);
+    const FOLDER folder = match ? match->get_database_folder() : FOLDER(FOLDER::database_folder);
     if (!load_formation(*tactics, folder, chosen)) {
         report_error(true, "MATCH_MANAGER::load_tactics() - could not load tactics", 0);
         chosen = fallback_template;
