@@ -29,6 +29,7 @@
 #include "game_screens/league_positions_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
+#include "game_screens/manager_speculation_response_screen.h"
 #include "game_screens/media_response_screen.h"
 #include "game_screens/nation_callup_screen.h"
 #include "game_screens/news_screen.h"
@@ -147,6 +148,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             NEWS_SCREEN::server_receive(*message, *request);
         if (screen_id == MEDIA_RESPONSE_SCREEN::screen_id && request->request_code >= 0)
             MEDIA_RESPONSE_SCREEN::server_receive(*message, *request);
+        if (screen_id == MANAGER_SPECULATION_RESPONSE_SCREEN::screen_id && request->request_code >= 0)
+            MANAGER_SPECULATION_RESPONSE_SCREEN::server_receive(*message, *request);
         if (screen_id == HOLD_TALKS_SCREEN::screen_id && request->request_code >= 0)
             HOLD_TALKS_SCREEN::server_receive(*message, *request);
         if (screen_id == PLAYER_CONFLICT_SCREEN::screen_id && request->request_code >= 0)
@@ -271,6 +274,11 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == MEDIA_RESPONSE_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new MEDIA_RESPONSE_SCREEN(*message)
                                                       : new MEDIA_RESPONSE_SCREEN(0, 0, nullptr, nullptr, 0));
+        if (screen_id == MANAGER_SPECULATION_RESPONSE_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(
+                message ? new MANAGER_SPECULATION_RESPONSE_SCREEN(*message)
+                        : new MANAGER_SPECULATION_RESPONSE_SCREEN(nullptr, nullptr, nullptr, 0,
+                                                                  MANAGER_SPECULATION_RESPONSE_SCREEN::own_club_buys));
         if (screen_id == HOLD_TALKS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HOLD_TALKS_SCREEN(*message)
                                                       : new HOLD_TALKS_SCREEN(nullptr, nullptr, 0, 0, 0));

@@ -200,8 +200,12 @@ void MEDIA_TRANSFER_SPECULATION_NEWS::button_text(RAW_STRING &output) const
 
 SCREEN *MEDIA_TRANSFER_SPECULATION_NEWS::screen_to_open()
 {
-    return new MANAGER_SPECULATION_RESPONSE_SCREEN(get_serial_id(), interested_team, players_team, player,
-                                                   story);
+    // His team is the player's when the story names another club as the buyer.
+    if (second_team)
+        return new MANAGER_SPECULATION_RESPONSE_SCREEN(player, players_team, interested_team, get_serial_id(),
+                                                       MANAGER_SPECULATION_RESPONSE_SCREEN::other_club_buys);
+    return new MANAGER_SPECULATION_RESPONSE_SCREEN(player, interested_team, players_team, get_serial_id(),
+                                                   MANAGER_SPECULATION_RESPONSE_SCREEN::own_club_buys);
 }
 
 DATABASE_RECORD *MEDIA_TRANSFER_SPECULATION_NEWS::related_record() const

@@ -6446,6 +6446,68 @@ SEEDS news_screens_seeds()
     };
 }
 
+// ---- transfer_news_screens: the first byte's low three bits pick the reader. 0: a run of
+// speculation screen requests, each a selector byte (bit 2 the answer, bit 4 an unknown
+// window), a length byte and the body: the answered flag, the person (32-bit index and kind
+// byte; player 0 item 20's, player 1 item 21's), the team (by value; 0 his, 1 the other), the answer, the other team, the news id (20 and 21 his items) and the
+// direction. 1: a reply (bit 4 the answer recorded) or, with bit 3, a history record.
+
+SEEDS transfer_news_screens_seeds()
+{
+    const auto person_of = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_long(index);
+        bytes.write_char(0);
+    };
+    // A message names a team by value: index, unique id (100 on), kind, no human flag, no
+    // owner.
+    const auto team_of = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_long(index);
+        if (index == -1)
+            return;
+        bytes.write_long(100 + index);
+        bytes.write_char(0);
+        bytes.write_char(0xFF);
+        bytes.write_char(0);
+    };
+    const auto ask = [&](uint8_t selector, uint8_t answered, int32_t person, int32_t team, uint32_t answer,
+                         int32_t other, int32_t news_id, uint8_t direction) {
+        BYTE_STREAM bytes;
+        bytes.write_char(answered);
+        person_of(bytes, person);
+        team_of(bytes, team);
+        bytes.write_unsigned_long(answer);
+        team_of(bytes, other);
+        bytes.write_long(news_id);
+        bytes.write_char(direction);
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const std::string answers = std::string(1, '\0') + ask(0, 0, 0, 0, 0, 1, 20, 1) + ask(0, 0, 0, 0, 0x20, 1, 20, 1) +
+                                ask(0, 0, 0, 0, 0x2, -1, 20, 2) + ask(4, 0, 0, 0, 0x2, 1, 20, 1) +
+                                ask(0, 1, 0, 0, 0x2, 1, 20, 1) + ask(4, 0, 0, 0, 0x2, 1, 20, 1) +
+                                ask(0, 0, 1, 0, 0, 1, 21, 2) + ask(4, 0, 1, 0, 0x100, 1, 21, 2);
+    const std::string strangers = std::string(1, '\0') + ask(0x10, 0, 0, 0, 0, 1, 20, 1) +
+                                  ask(0, 0, 0, 1, 0, 0, 20, 1) + ask(0, 0, 0, 0, 0, 1, 99, 1) +
+                                  ask(4, 0, 0, 0, 0x3, 1, 21, 2) + ask(0x14, 0, 0, 0, 0x1, 1, 20, 1);
+    const auto reply = [&](uint8_t selector, bool history) {
+        BYTE_STREAM bytes;
+        person_of(bytes, -1);
+        if (history)
+            person_of(bytes, -1);
+        team_of(bytes, 0);
+        bytes.write_long(17);
+        bytes.write_unsigned_long(0x1FF);
+        bytes.write_unsigned_long(0x4);
+        if (!history)
+            person_of(bytes, -1);
+        team_of(bytes, 1);
+        bytes.write_long(20);
+        bytes.write_char(1);
+        return std::string(1, static_cast<char>(selector)) + std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    return {answers, strangers, reply(1, false), reply(9, true), std::string(1, '\x11'), std::string(1, '\x01')};
+}
+
 // ---- notes_screen_requests: a run of requests, each a selector byte (bit 0 the notes list,
 // bit 1 the save, bit 4 an unknown window), a length byte and the body. Persons by 32-bit
 // index and kind byte: 0 and 1 the noted persons; the humans follow them (2 the window's,
@@ -7284,6 +7346,7 @@ int main(int argc, char **argv)
         {"transfer_offer_form", transfer_offer_form_seeds},
         {"team_answer_screens", team_answer_screens_seeds},
         {"news_screens", news_screens_seeds},
+        {"transfer_news_screens", transfer_news_screens_seeds},
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},

@@ -132,6 +132,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/int freindly inst", {0x6C656167u, 0x66696E69u}}, // 'leag', 'fini'
     {"screens/hold talks", {0x67726569u, 0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'grei', 'aman', 'resp', 'fini', 'canc'
     {"screens/player conflict", {0x67726569u, 0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'grei', 'aman', 'resp', 'fini', 'canc'
+    {"screens/transfer speculation", {0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'aman', 'resp', 'fini', 'canc'
     {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
     {"screens/job_info", {0x66696C74u, 0x6A697462u, 0x6C697374u, 0x66696C70u}}, // 'filt', 'jitb', 'list', 'filp'
     {"screens/hall of fame", {0x686F6662u, 0x686F666Du, 0x686F6670u, 0x686F6674u}}, // 'hofb', 'hofm', 'hofp', 'hoft'

@@ -24,7 +24,9 @@
 #include "game/screen_factory.h"
 #include "game/widget_classes.h"
 #include "game_screens/global_screen.h"
+#include "game_screens/help_screen.h"
 #include "game_screens/hold_talks_screen.h"
+#include "game_screens/manager_speculation_response_screen.h"
 #include "game_screens/media_response_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/player_conflict_screen.h"
@@ -38,7 +40,9 @@
 #include "news/kinds/media_news.h"
 #include "news/kinds/morale_news.h"
 #include "news/kinds/player_conflict_news.h"
+#include "news/kinds/speculation_news.h"
 #include "screen_framework/widget_xml_parser.h"
+#include "widgets/button.h"
 #include "widgets/check_box.h"
 #include "widgets/event.h"
 #include "widgets/table.h"
@@ -294,6 +298,7 @@ TEAM *AnswerScreens::side = nullptr;
 using MEDIA = MEDIA_RESPONSE_SCREEN;
 using TALKS = HOLD_TALKS_SCREEN;
 using CONFLICT = PLAYER_CONFLICT_SCREEN;
+using SPECULATION = MANAGER_SPECULATION_RESPONSE_SCREEN;
 
 } // namespace
 
@@ -724,4 +729,244 @@ TEST_F(AnswerScreens, AStorysRespondButtonOpensItsScreenAndConfirmingReturnsToTh
     }
     state.own_human = kept_human;
     state.game_date = kept_date;
+}
+
+// ---- the speculation response screen
+
+namespace {
+
+// A first team of another club than the side's.
+TEAM *other_club_team(const TEAM *side)
+{
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i)
+        if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            team && team->get_club() && team->get_club() != side->get_club() &&
+            team->get_club()->get_first_team() == team)
+            return team;
+    return nullptr;
+}
+
+} // namespace
+
+class SpeculationScreen : public AnswerScreens
+{
+protected:
+    // Speculation about one of his players that another club wants (his team the
+    // player's), or about a player of the other club his club wants.
+    static MEDIA_TRANSFER_SPECULATION_NEWS *speculation_story(PERSON *about, TEAM *other, bool other_buys)
+    {
+        auto story = std::make_unique<MEDIA_TRANSFER_SPECULATION_NEWS>();
+        TEAM *interested = other_buys ? other : side;
+        TEAM *players = other_buys ? side : other;
+        story->setup(interested, nullptr, nullptr, players, nullptr, nullptr, about, nullptr, 3, nullptr, nullptr, 0,
+                     nullptr, nullptr);
+        story->second_team = other_buys ? 1 : 0;
+        story->set_status(NEWS_ITEM::response_optional);
+        return file(std::move(story));
+    }
+    static std::vector<SCREEN_REPLY> ask(int32_t code, uint8_t answered_flag, PERSON *about, TEAM_BASE *team,
+                                         uint32_t chosen, TEAM_BASE *other, int32_t news_id, uint8_t direction,
+                                         uint32_t from_window = own_window)
+    {
+        QVOS_MSG body;
+        body.write_char(answered_flag);
+        get_database()->write_person_reference(about, body, 0);
+        DATABASE::write_team_reference(team, body, 0, false);
+        body.write_unsigned_long(chosen);
+        DATABASE::write_team_reference(other, body, 0, false);
+        body.write_long(news_id);
+        body.write_char(direction);
+        return send(SPECULATION::screen_id, code, body, from_window);
+    }
+    static MANAGER_SPECULATION_RESPONSE_EDIT_SESSION *session_for(PERSON *about)
+    {
+        return dynamic_cast<MANAGER_SPECULATION_RESPONSE_EDIT_SESSION *>(sessions().find_edit_session(
+            ann(), edit_session_types::manager_speculation_response, side->get_index(), about->get_index()));
+    }
+    // A data reply as the game side writes it.
+    static void fill_reply(QVOS_MSG &reply, PERSON *about, uint32_t choices, uint32_t chosen, TEAM_BASE *other,
+                           int32_t news_id)
+    {
+        get_database()->write_person_reference(about, reply, 0);
+        DATABASE::write_team_reference(side, reply, 0, false);
+        reply.write_long(17);
+        reply.write_unsigned_long(choices);
+        reply.write_unsigned_long(chosen);
+        get_database()->write_person_reference(nullptr, reply, 0);
+        DATABASE::write_team_reference(other, reply, 0, false);
+        reply.write_long(news_id);
+        reply.write_char(SPECULATION::other_club_buys);
+        reply.seek(0);
+    }
+};
+
+TEST_F(SpeculationScreen, TheItemSaysWhoAndWhichWayAndOnlyAnOfferedAnswerIsKept)
+{
+    TEAM *other = other_club_team(side);
+    ASSERT_NE(other, nullptr);
+    PLAYER *wanted = player(1);
+    MEDIA_TRANSFER_SPECULATION_NEWS *story = speculation_story(wanted, other, true);
+    const int32_t id = story->get_serial_id();
+    const std::unique_ptr<SCREEN> opened(story->screen_to_open());
+    const auto *from_item = dynamic_cast<const SPECULATION *>(opened.get());
+    ASSERT_NE(from_item, nullptr);
+    EXPECT_EQ(from_item->get_team(), side);
+    EXPECT_EQ(from_item->get_other_team(), other);
+    EXPECT_EQ(from_item->get_direction(), SPECULATION::other_club_buys);
+    {
+        MEDIA_TRANSFER_SPECULATION_NEWS buying;
+        buying.setup(side, nullptr, nullptr, other, nullptr, nullptr, wanted, nullptr, 3, nullptr, nullptr, 0,
+                     nullptr, nullptr);
+        const std::unique_ptr<SCREEN> own(buying.screen_to_open());
+        const auto *own_screen = dynamic_cast<const SPECULATION *>(own.get());
+        ASSERT_NE(own_screen, nullptr);
+        EXPECT_EQ(own_screen->get_team(), side);
+        EXPECT_EQ(own_screen->get_other_team(), other);
+        EXPECT_EQ(own_screen->get_direction(), SPECULATION::own_club_buys);
+    }
+
+    // Nobody else's window, no club but his and no item but his own get a session.
+    EXPECT_TRUE(ask(SPECULATION::state_request, 0, wanted, side, 0, other, id, 1, stranger_window).empty());
+    EXPECT_TRUE(ask(SPECULATION::state_request, 0, wanted, other, 0, side, id, 1).empty());
+    EXPECT_TRUE(ask(SPECULATION::state_request, 0, wanted, side, 0, other, id + 5000, 1).empty());
+    EXPECT_EQ(session_for(wanted), nullptr);
+
+    // The other team and the direction are the item's, whatever the request says.
+    const std::vector<SCREEN_REPLY> state = ask(SPECULATION::state_request, 0, wanted, side, 0, nullptr, id, 2);
+    ASSERT_EQ(codes(state), std::vector<int32_t>{SPECULATION::state_reply});
+    MANAGER_SPECULATION_RESPONSE_EDIT_SESSION *session = session_for(wanted);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->buyer, other);
+    EXPECT_EQ(session->mode, MANAGER_SPECULATION_RESPONSE_EDIT_SESSION::buyer_named);
+    EXPECT_EQ(session->news_id, id);
+
+    // Of all nine answers five are offered: the sixth, two at once or one unknown is
+    // refused and the held answer stays.
+    session->allowed_answers = 0x1FF;
+    session->answer = 0x2;
+    for (const uint32_t refused : {0x20u, 0x100u, 0x3u, 0x200u})
+        EXPECT_TRUE(ask(SPECULATION::state_request, 0, wanted, side, refused, other, id, 1).empty()) << refused;
+    EXPECT_EQ(session->answer, 0x2u);
+    const std::vector<SCREEN_REPLY> held = ask(SPECULATION::state_request, 0, wanted, side, 0x10, other, id, 1);
+    ASSERT_EQ(codes(held), std::vector<int32_t>{SPECULATION::state_reply});
+    EXPECT_EQ(session->answer, 0x10u);
+
+    // The reply as the screen reads it; one about another player is passed over.
+    KEPT<SPECULATION> client(wanted, side, other, id, SPECULATION::other_club_buys);
+    QVOS_MSG stranger;
+    fill_reply(stranger, player(0), 0x7, 0x1, other, id);
+    client.read_data(SPECULATION::state_reply, stranger);
+    EXPECT_FALSE(client.is_data_received());
+    QVOS_MSG reply;
+    fill_message(reply, held[0].body);
+    client.read_data(SPECULATION::state_reply, reply);
+    ASSERT_TRUE(client.is_data_received());
+    EXPECT_EQ(client.get_choices(), 0x1FFu);
+    EXPECT_EQ(client.get_chosen_answer(), 0x10u);
+    EXPECT_EQ(client.get_advice(), session->story_code);
+
+    // Finish sends once; the answer goes to the item, and nothing more is answered.
+    ACTION_EVENT finish(SPECULATION::finish_action);
+    EXPECT_TRUE(client.handle_action(SPECULATION::finish_action, finish));
+    EXPECT_TRUE(client.handle_action(SPECULATION::finish_action, finish));
+    ASSERT_EQ(client.requests.size(), 1u) << "a second Finish sends nothing";
+    EXPECT_EQ(client.requests[0].code, SPECULATION::finish_request);
+    EXPECT_EQ(codes(ask(SPECULATION::finish_request, 0, wanted, side, 0x4, other, id, 1)),
+              std::vector<int32_t>{SPECULATION::committed_reply});
+    EXPECT_EQ(story->answer_bits, 0x4u);
+    EXPECT_EQ(story->status(), answered);
+    EXPECT_TRUE(ask(SPECULATION::state_request, 1, wanted, side, 0x4, other, id, 1).empty());
+    EXPECT_TRUE(ask(SPECULATION::finish_request, 0, wanted, side, 0x4, other, id, 1).empty());
+}
+
+TEST_F(SpeculationScreen, ItOffersTheFiveLowestAnswersAndStartsOverFromTheItemButNotFromTheHistory)
+{
+    TEAM *other = other_club_team(side);
+    ASSERT_NE(other, nullptr);
+    PLAYER *wanted = player(2);
+    MEDIA_TRANSFER_SPECULATION_NEWS *story = speculation_story(wanted, other, false);
+    // With the history, so that going back builds the screen before again.
+    GAME_SCREEN_WINDOW shown(true, 1024, 768, true);
+    ASSERT_NE(shown.server, nullptr);
+    auto *before = new HELP_SCREEN();
+    shown.first->goto_screen(before);
+    shown.settle();
+    auto *screen = dynamic_cast<SPECULATION *>(story->screen_to_open());
+    ASSERT_NE(screen, nullptr);
+    before->goto_screen(screen);
+    shown.settle();
+    ASSERT_EQ(SCREEN::get_current_screen(), screen);
+    ASSERT_TRUE(screen->is_data_received());
+    // His club wants the other's player: the buying answers, the first set.
+    const std::vector<SHOWN> buying = {{"You have no interest in player\n", true},
+                                       {"The transfer rumour has no foundation\n", false},
+                                       {"You would like to buy the player\n", false}};
+    EXPECT_EQ(buttons_of(dynamic_cast<TABLE *>(screen->find_child(SPECULATION::answers_id)), 0,
+                         CHECK_BOX::selected_key),
+              buying);
+    EXPECT_EQ(screen->get_chosen_answer(), 0x40u);
+    TYPED_VALUE advice;
+    screen->find_child(SPECULATION::advice_id)->get_property(WIDGET::text_key, advice);
+    EXPECT_FALSE(text_of(advice.get_string()).empty());
+    if (const char *keep = std::getenv("BW4_KEEP_PNG"))
+        write_png(std::string(keep) + "/transfer_speculation.png", *shown.offscreen.window);
+    EXPECT_TRUE(write_png(shown.offscreen.temp.path / "transfer_speculation.png", *shown.offscreen.window));
+
+    // Nine answers offered show the five lowest, the one chosen set.
+    QVOS_MSG all;
+    fill_reply(all, wanted, 0x1FF, 0x4, other, story->get_serial_id());
+    screen->read_data(SPECULATION::state_reply, all);
+    shown.settle();
+    const std::vector<SHOWN> five =
+        buttons_of(dynamic_cast<TABLE *>(screen->find_child(SPECULATION::answers_id)), 0, CHECK_BOX::selected_key);
+    ASSERT_EQ(five.size(), 5u);
+    EXPECT_EQ(five[0].text, "Issue hands off warning\n");
+    EXPECT_EQ(five[4].text, "You might have to sell him due to the club's financial situation\n");
+    for (size_t i = 0; i < five.size(); ++i)
+        EXPECT_EQ(five[i].set, i == 2) << i;
+
+    // A pick, then Cancel: the history's copy keeps the pick, the item starts over.
+    ACTION_EVENT pick(SPECULATION::choose_action);
+    pick.set_value(BUTTON::info_1_key, TYPED_VALUE::construct_unsigned_long(0x8));
+    screen->handle_action(SPECULATION::choose_action, pick);
+    EXPECT_EQ(screen->get_chosen_answer(), 0x8u);
+    QVOS_MSG history;
+    screen->write_request(history);
+    history.seek(0);
+    KEPT<SPECULATION> again(history);
+    EXPECT_EQ(again.get_chosen_answer(), 0x8u);
+    EXPECT_EQ(again.get_choices(), 0x1FFu);
+    EXPECT_FALSE(again.is_data_received());
+    again.ensure_data_requested();
+    ASSERT_EQ(again.requests.size(), 1u);
+    QVOS_MSG sent;
+    fill_message(sent, again.requests[0].body);
+    uint8_t flag = 0;
+    PERSON *about = nullptr;
+    TEAM_BASE *team = nullptr;
+    uint32_t chosen = 0;
+    ASSERT_TRUE(sent.read_char(flag) && get_database()->read_person_reference(about, sent) &&
+                get_database()->read_team_reference(team, sent) && sent.read_unsigned_long(chosen));
+    EXPECT_EQ(chosen, 0x8u) << "the history sends the pick it was left with";
+    ACTION_EVENT cancel(SPECULATION::cancel_action);
+    screen->handle_action(SPECULATION::cancel_action, cancel);
+    shown.settle();
+    ASSERT_NE(dynamic_cast<HELP_SCREEN *>(SCREEN::get_current_screen()), nullptr) << "back";
+
+    auto *anew = dynamic_cast<SPECULATION *>(story->screen_to_open());
+    ASSERT_NE(anew, nullptr);
+    SCREEN::get_current_screen()->goto_screen(anew);
+    shown.settle();
+    ASSERT_EQ(SCREEN::get_current_screen(), anew);
+    ASSERT_TRUE(anew->is_data_received());
+    EXPECT_EQ(anew->get_chosen_answer(), 0x40u) << "the first again";
+
+    // Finish answers the item with the answer shown, and the screen goes back.
+    ACTION_EVENT finish(SPECULATION::finish_action);
+    anew->handle_action(SPECULATION::finish_action, finish);
+    shown.settle();
+    EXPECT_NE(dynamic_cast<HELP_SCREEN *>(SCREEN::get_current_screen()), nullptr) << "back";
+    EXPECT_EQ(story->answer_bits, 0x40u);
+    EXPECT_EQ(story->status(), answered);
 }

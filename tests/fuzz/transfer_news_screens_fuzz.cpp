@@ -1,0 +1,174 @@
+// The screens that answer transfer news: their game-side requests as a peer's window sends
+// them, and the replies their windows read. The first byte's low three bits pick the
+// reader:
+//   0 the speculation screen's requests: the rest is a run of requests, each a selector
+//     byte (bit 2 the answer, code 3, over the data request, code 1; bit 4 a window the
+//     game never saw), a length byte and that many bytes of body (fewer at the input's end);
+//   1 a speculation screen's reply: the first byte's bit 3 makes the screen again from the
+//     rest as its history record instead; otherwise bit 4 picks the answer recorded (7)
+//     over the data reply (2).
+// Every request run starts from the same small game: the local window with its human and
+// another human; the window's human runs a club's first team (team 0, unique id 100) and
+// has two speculation items, serial 20 (team 1's club wants his player 0, direction 1) and
+// 21 (his club wants player 1 of team 1, direction 2); the other human holds an item of
+// serial 20 too. Persons go by 32-bit index and kind byte; teams by value, as a message
+// names them.
+//
+// Beyond not crashing: the other human's items and sessions never change, a window the
+// game never saw changes nobody's, only the answer request answers an item, and an item is
+// answered with none or exactly one of the answers its session offered. A reply never
+// changes whom the screen is about nor answers it; a screen made again waits for its data.
+#include "fuzz_local_human.h"
+#include "fuzz_requests.h"
+#include "fuzz_support.h"
+#include "fuzz_world.h"
+
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/human_non_player.h"
+#include "foundation/message.h"
+#include "foundation/select_screen_info.h"
+#include "game/game.h"
+#include "game/screen_factory.h"
+#include "game_screens/manager_speculation_response_screen.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/human_non_players.h"
+#include "news/kinds/speculation_news.h"
+#include "news/news_item.h"
+#include "tests/managers/enrolled_human.h"
+
+#include <string>
+
+namespace {
+
+constexpr int32_t most_requests = 32;
+using SPECULATION = MANAGER_SPECULATION_RESPONSE_SCREEN;
+
+TEAM *first_team_of(DATABASE &database, int32_t club_index, int32_t unique_id)
+{
+    auto *club = dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(club_index));
+    auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
+    team->set_unique_id(unique_id);
+    database.get_table(table_ids::teams)->add_record(team);
+    club->get_teams().add(team);
+    return team;
+}
+
+MEDIA_TRANSFER_SPECULATION_NEWS *speculation(HUMAN_NON_PLAYER &human, int32_t serial, TEAM *interested,
+                                             TEAM *players, PERSON *about, bool other_buys)
+{
+    auto *item = new MEDIA_TRANSFER_SPECULATION_NEWS;
+    item->setup(interested, nullptr, nullptr, players, nullptr, nullptr, about, nullptr, 3, nullptr, nullptr,
+                0, nullptr, nullptr);
+    item->second_team = other_buys ? 1 : 0;
+    item->set_serial_id(serial);
+    item->set_status(NEWS_ITEM::response_optional);
+    human.add_news_item(item, true);
+    return item;
+}
+
+std::string items_of(const HUMAN_NON_PLAYER &human)
+{
+    std::string all;
+    for (int32_t i = 0; i < human.get_news_count(); ++i) {
+        const NEWS_ITEM *item = human.get_news_item(i);
+        all += std::to_string(item->get_serial_id()) + "/" + std::to_string(item->status()) + ";";
+    }
+    return all;
+}
+
+bool one_answer_or_none(uint32_t answer)
+{
+    return (answer & (answer - 1)) == 0;
+}
+
+void run_requests(DATABASE &database, const uint8_t *data, size_t size)
+{
+    TEAM *own = first_team_of(database, 0, 100);
+    TEAM *other_team = first_team_of(database, 1, 101);
+    HUMAN_NON_PLAYERS registry;
+    EDIT_SESSION_MANAGER sessions;
+    GAME game;
+    PERSON *players[2] = {};
+    for (PERSON *&player : players) {
+        player = new ACTUAL_PLAYER;
+        database.get_table(table_ids::persons)->add_record(player);
+    }
+    HUMAN_NON_PLAYER *human = fuzz::attach_local_human(game, registry, SPECULATION::screen_id);
+    HUMAN_NON_PLAYER *other = enrol_new_human(registry);
+    human->set_club_team(own);
+    MEDIA_TRANSFER_SPECULATION_NEWS *wanted = speculation(*human, 20, other_team, own, players[0], true);
+    MEDIA_TRANSFER_SPECULATION_NEWS *buying = speculation(*human, 21, own, other_team, players[1], false);
+    speculation(*other, 20, other_team, own, players[0], true);
+    const std::string others = items_of(*other);
+    fuzz::REQUEST_READER requests(data, size, most_requests);
+    for (fuzz::REQUEST next; requests.next(next);) {
+        QVOS_MSG message;
+        next.append_to(message);
+        SELECT_SCREEN_INFO request;
+        request.connection = -1;
+        request.client_key = (next.selector & 0x10) ? 9 : 1;
+        request.screen_serial = 1;
+        request.screen_id = SPECULATION::screen_id;
+        request.request_code = (next.selector & 4) ? SPECULATION::finish_request : SPECULATION::state_request;
+        const std::string own_before = items_of(*human);
+        const int32_t own_sessions = human->edit_sessions.get_count();
+        create_screen(request.screen_id, 1, &message, &request);
+        fuzz::check(items_of(*other) == others && other->edit_sessions.get_count() == 0,
+                    "another manager's items and sessions never change");
+        if (next.selector & 0x10)
+            fuzz::check(human->edit_sessions.get_count() == own_sessions && items_of(*human) == own_before,
+                        "an unknown window changes nothing");
+        if (request.request_code != SPECULATION::finish_request)
+            fuzz::check(items_of(*human) == own_before, "only the answer request answers an item");
+        fuzz::check(one_answer_or_none(wanted->answer_bits) && one_answer_or_none(buying->answer_bits),
+                    "an item takes at most one answer");
+    }
+    human->set_club_team(nullptr);
+}
+
+void read_reply(uint8_t selector, QVOS_MSG &body)
+{
+    if (selector & 8) {
+        const SPECULATION again(body);
+        fuzz::check(!again.is_data_received() && !again.is_answered(),
+                    "a screen made again waits for its data");
+        return;
+    }
+    SPECULATION shown(nullptr, nullptr, nullptr, 20, SPECULATION::other_club_buys);
+    const int32_t code = (selector & 0x10) ? SPECULATION::committed_reply : SPECULATION::state_reply;
+    shown.read_data(code, body);
+    shown.build_contents();
+    fuzz::check(shown.get_player() == nullptr, "a reply never changes whom the answer is about");
+    fuzz::check(!shown.is_answered(), "a reply answers nothing");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const std::string run = fuzz::prepare();
+    static DATABASE database;
+    if (size < 1 || size > 16384)
+        return 0;
+    fuzz::build_small_world(database, true);
+    switch (data[0] & 7) {
+    case 0:
+        run_requests(database, data + 1, size - 1);
+        break;
+    case 1: {
+        QVOS_MSG body;
+        body.write_bytes(data + 1, int32_t(size - 1));
+        body.seek(0);
+        read_reply(data[0], body);
+        break;
+    }
+    default:
+        break;
+    }
+    database.clear_tables();
+    return 0;
+}
