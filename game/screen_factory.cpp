@@ -24,6 +24,7 @@
 #include "game_screens/human_change_screen.h"
 #include "game_screens/int_friendly_inst_screen.h"
 #include "game_screens/job_screen.h"
+#include "game_screens/transfers_screen.h"
 #include "game_screens/join_screen.h"
 #include "game_screens/latest_scores_screen.h"
 #include "game_screens/league_positions_screen.h"
@@ -158,6 +159,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             HALL_OF_FAME_SCREEN::server_receive(*message, *request);
         if (screen_id == JOB_SCREEN::screen_id && request->request_code >= 0)
             JOB_SCREEN::server_receive(*message, *request);
+        if (screen_id == TRANSFERS_SCREEN::screen_id && request->request_code >= 0)
+            TRANSFERS_SCREEN::server_receive(*message, *request);
         if (screen_id == LEAGUE_POSITIONS_SCREEN::screen_id && request->request_code >= 0)
             LEAGUE_POSITIONS_SCREEN::server_receive(*message, *request);
         return 0;
@@ -256,6 +259,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new HALL_OF_FAME_SCREEN(*message) : new HALL_OF_FAME_SCREEN());
         if (screen_id == JOB_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new JOB_SCREEN(*message) : new JOB_SCREEN());
+        if (screen_id == TRANSFERS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new TRANSFERS_SCREEN(*message) : new TRANSFERS_SCREEN());
         if (screen_id == JOIN_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new JOIN_SCREEN(*message) : new JOIN_SCREEN());
         if (screen_id == HUMAN_CHANGE_SCREEN::screen_id)

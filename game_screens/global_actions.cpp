@@ -20,6 +20,7 @@
 #include "game_screens/hall_of_fame_screen.h"
 #include "game_screens/human_change_screen.h"
 #include "game_screens/job_screen.h"
+#include "game_screens/transfers_screen.h"
 #include "game_screens/help_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/person_screen.h"
@@ -401,7 +402,9 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("NOTE"):
     case code_of("UEFA"):
     case view_fixture_action:
+        return true;
     case code_of("XFRS"):
+        goto_screen(new TRANSFERS_SCREEN());
         return true;
     case code_of("NEWS"):
         goto_screen(new NEWS_SCREEN());

@@ -87,5 +87,9 @@ private:
 // The list's order: vacant jobs, then statuses 1, 2 and 3, then 4 to 6 together by their
 // league's reputation, highest first, and the club's name, then 7.
 bool job_before(const JOB_INFORMATION &first, const JOB_INFORMATION &second);
+// The nations of the game's leagues in the order the windows' competition list gives them:
+// each running rule group's, that of the last of its running competitions with a nation.
+// The game's own list, which a console server without windows also has.
+std::vector<const NATION *> game_nations();
 // The text of a job status as the list shows it.
 const char *job_status_text(int32_t status);

@@ -36,8 +36,8 @@ uint8_t job_status(const MANAGER_MANAGER *jobs, const CLUB &club)
     return club.get_manager() ? 4 : 0;
 }
 
-// The nations of the game's leagues in the order the windows' competition list gives them:
-// each running rule group's, that of the last of its running competitions with a nation.
+} // namespace
+
 std::vector<const NATION *> game_nations()
 {
     std::vector<const NATION *> nations;
@@ -57,8 +57,6 @@ std::vector<const NATION *> game_nations()
     }
     return nations;
 }
-
-} // namespace
 
 bool job_before(const JOB_INFORMATION &first, const JOB_INFORMATION &second)
 {

@@ -6683,6 +6683,55 @@ SEEDS info_screens_seeds()
             job_reply.substr(0, job_reply.size() - 3), job_request, job_request.substr(0, job_request.size() - 2)};
 }
 
+// ---- transfer_news_screens, the transfer history's readers. 2: a run of transfer
+// history requests (selector byte, bit 4 an unknown window; length byte; body: the nation
+// filter, first month, 16-bit year, last month, 16-bit year, 32-bit window start and end,
+// sort and view bytes); 3: a history reply (a short date, 32-bit window start and end and
+// total, then records: person, two team references, 32-bit fee, type byte, date, job).
+
+SEEDS transfer_history_screen_seeds()
+{
+    const auto history_request = [](uint8_t selector, uint8_t month, uint8_t sort, uint8_t view, int32_t from,
+                                    int32_t to) {
+        BYTE_STREAM body;
+        NATION_FILTER filter;
+        filter.add_rule(new NATION_FILTER_RULE(false, false));
+        filter.pack(body);
+        body.write_char(month);
+        body.write_short(2002);
+        body.write_char(month);
+        body.write_short(2002);
+        body.write_long(from);
+        body.write_long(to);
+        body.write_char(sort);
+        body.write_char(view);
+        return std::string(1, char(selector)) + std::string(1, char(body.bytes.size())) +
+               std::string(body.bytes.begin(), body.bytes.end());
+    };
+    const auto history_reply = [](int32_t from, int32_t to, int32_t total, int32_t records) {
+        BYTE_STREAM body;
+        QV_SHORT_DATE(74, 2002).pack(body);
+        body.write_long(from);
+        body.write_long(to);
+        body.write_long(total);
+        for (int32_t i = 0; i < records; ++i) {
+            PAST_TRANSFER move;
+            move.fee = 1000 * i;
+            move.transfer_type = past_transfer_kinds::transfer;
+            move.date = QV_SHORT_DATE(74, 2002);
+            move.job = 1;
+            move.write(body);
+        }
+        return std::string(1, '\3') + std::string(body.bytes.begin(), body.bytes.end());
+    };
+    const std::string requests = std::string(1, '\2') + history_request(0, 3, 4, 0, 0, 25) +
+                                 history_request(0, 12, 6, 3, 0, 5000) + history_request(0x10, 3, 4, 0, 0, 25);
+    const std::string whole = history_reply(0, 25, 3, 3);
+    return {requests, requests.substr(0, requests.size() - 3), whole, whole.substr(0, whole.size() - 4),
+            history_reply(0, 5000, 300, 210), history_reply(0, 25, 1000001, 2), history_reply(-1, 5, 3, 1),
+            std::string(1, '\3')};
+}
+
 // ---- notes_screen_replies: a selector byte (bit 0 the notes list), then the reply's body.
 // The notes: tagged items, each a 32-bit tag and its value ('aeos', 'aeoc', 'aecp' a date,
 // 'alnt' a note list: its count less one, then each note: id, text, two dates, three codes
@@ -7346,7 +7395,13 @@ int main(int argc, char **argv)
         {"transfer_offer_form", transfer_offer_form_seeds},
         {"team_answer_screens", team_answer_screens_seeds},
         {"news_screens", news_screens_seeds},
-        {"transfer_news_screens", transfer_news_screens_seeds},
+        {"transfer_news_screens",
+         [] {
+             SEEDS all = transfer_news_screens_seeds();
+             for (const std::string &seed : transfer_history_screen_seeds())
+                 all.push_back(seed);
+             return all;
+         }},
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},

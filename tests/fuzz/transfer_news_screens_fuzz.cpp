@@ -6,7 +6,10 @@
 //     game never saw), a length byte and that many bytes of body (fewer at the input's end);
 //   1 a speculation screen's reply: the first byte's bit 3 makes the screen again from the
 //     rest as its history record instead; otherwise bit 4 picks the answer recorded (7)
-//     over the data reply (2).
+//     over the data reply (2);
+//   2 the transfer history's requests: a run as for the speculation screen's, the
+//     selector's bit 4 a window the game never saw;
+//   3 a transfer history reply: the rest is the reply's body.
 // Every request run starts from the same small game: the local window with its human and
 // another human; the window's human runs a club's first team (team 0, unique id 100) and
 // has two speculation items, serial 20 (team 1's club wants his player 0, direction 1) and
@@ -18,6 +21,9 @@
 // game never saw changes nobody's, only the answer request answers an item, and an item is
 // answered with none or exactly one of the answers its session offered. A reply never
 // changes whom the screen is about nor answers it; a screen made again waits for its data.
+// A history request from a window the game never saw is not answered; a history reply
+// never leaves the screen holding more records than one reply carries, a total it does not
+// accept or a record beyond its total.
 #include "fuzz_local_human.h"
 #include "fuzz_requests.h"
 #include "fuzz_support.h"
@@ -34,6 +40,7 @@
 #include "game/game.h"
 #include "game/screen_factory.h"
 #include "game_screens/manager_speculation_response_screen.h"
+#include "game_screens/transfers_screen.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "news/kinds/speculation_news.h"
@@ -146,6 +153,37 @@ void read_reply(uint8_t selector, QVOS_MSG &body)
     fuzz::check(!shown.is_answered(), "a reply answers nothing");
 }
 
+void run_history_requests(const uint8_t *data, size_t size)
+{
+    HUMAN_NON_PLAYERS registry;
+    GAME game;
+    fuzz::attach_local_human(game, registry, TRANSFERS_SCREEN::screen_id);
+    fuzz::REQUEST_READER requests(data, size, most_requests);
+    for (fuzz::REQUEST next; requests.next(next);) {
+        QVOS_MSG message;
+        next.append_to(message);
+        SELECT_SCREEN_INFO request;
+        request.connection = -1;
+        request.client_key = (next.selector & 0x10) ? 9 : 1;
+        request.screen_serial = 1;
+        request.screen_id = TRANSFERS_SCREEN::screen_id;
+        request.request_code = TRANSFERS_SCREEN::data_request;
+        const bool answered = TRANSFERS_SCREEN::server_receive(message, request);
+        if (next.selector & 0x10)
+            fuzz::check(!answered, "a window the game never saw is not answered");
+    }
+}
+
+void read_history_reply(QVOS_MSG &reply)
+{
+    TRANSFERS_SCREEN screen;
+    screen.read_data(TRANSFERS_SCREEN::data_reply, reply);
+    fuzz::check(screen.get_total() >= 0 && screen.get_total() <= TRANSFERS_SCREEN::most_total,
+                "the total is one the screen accepts");
+    fuzz::check(screen.count_held() <= TRANSFERS_SCREEN::most_records_sent, "no more records than a reply carries");
+    fuzz::check(!screen.get_record(screen.get_total()), "no record beyond the total");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -164,6 +202,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         body.write_bytes(data + 1, int32_t(size - 1));
         body.seek(0);
         read_reply(data[0], body);
+        break;
+    }
+    case 2:
+        run_history_requests(data + 1, size - 1);
+        break;
+    case 3: {
+        QVOS_MSG body;
+        body.write_bytes(data + 1, int32_t(size - 1));
+        body.seek(0);
+        read_history_reply(body);
         break;
     }
     default:

@@ -135,6 +135,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/transfer speculation", {0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'aman', 'resp', 'fini', 'canc'
     {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
     {"screens/job_info", {0x66696C74u, 0x6A697462u, 0x6C697374u, 0x66696C70u}}, // 'filt', 'jitb', 'list', 'filp'
+    {"screens/transfer_info", {0x66696C74u, 0x7472706Eu, 0x74727477u, 0x66696C70u, 0x6D6F6E74u, 0x76777070u}}, // 'filt', 'trpn', 'trtw', 'filp', 'mont', 'vwpp'
     {"screens/hall of fame", {0x686F6662u, 0x686F666Du, 0x686F6670u, 0x686F6674u}}, // 'hofb', 'hofm', 'hofp', 'hoft'
     {"screens/help", {0x68706272u, 0x68706D75u, 0x68706278u, 0x68707462u}}, // 'hpbr', 'hpmu', 'hpbx', 'hptb'
     {"screens/latest scores", {0x6C736278u, 0x6D6C7370u}}, // 'lsbx', 'mlsp'
