@@ -785,6 +785,8 @@ public:
     bool is_corner() const;
     bool is_throw_in() const;
     bool is_penalty() const;
+    // The direct free-kick phase, or the man on the ball takes a free kick.
+    bool is_free_kick_being_taken() const;
     // The ball is out of play; counting set pieces, also while one is being taken.
     bool is_ball_dead(bool count_set_pieces) const;
     // A corner of any kind (1, 9, 10) or a free kick of kinds 7-9 being taken.

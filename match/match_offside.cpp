@@ -224,6 +224,19 @@ int32_t MATCH_PERSON::judge_offside_margin_at(const MATCH_TEAM *side, int32_t at
     return at_y < centre_y ? seen + line - at_y : no_judgement;
 }
 
+int32_t MATCH_PERSON::get_offside_margin(const MATCH_TEAM *side, int32_t at_y) const
+{
+    if (!match || !side || !side->other_side)
+        return no_judgement;
+    const MATCH_BALL *ball = match->balls[0];
+    if (ball_on_its_way(ball) && !beyond_kick_target(*ball, *side, at_y))
+        return no_judgement;
+    const int32_t line = offside_line(*match, *side);
+    if (plays_up(*side))
+        return at_y > centre_y ? at_y - line : no_judgement;
+    return at_y < centre_y ? line - at_y : no_judgement;
+}
+
 MATCH_PLAYER *MATCH_PERSON::find_offside_player(const MATCH_TEAM *side, const MATCH_PLAYER *reference,
                                                 const MATCH_PLAYER *chosen, bool relative,
                                                 const MATCH_BALL *ball, bool biased)

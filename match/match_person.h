@@ -222,6 +222,9 @@ public:
     // By how much an attacker of the side at the y would stand beyond the line; -100 when
     // the figure does not judge or the y is in the side's own half.
     int32_t judge_offside_margin_at(const MATCH_TEAM *side, int32_t at_y, bool biased);
+    // How far the y lies beyond the side's offside line as it stands, without anybody's
+    // error; -100 in the side's own half or while the ball flies to a point short of y.
+    int32_t get_offside_margin(const MATCH_TEAM *side, int32_t at_y) const;
     // The first player of the side the figure sees offside and involved in play, never the
     // reference player; the chosen player as soon as he is a candidate; the ball may be
     // none. None when nobody is, or the ball comes to rest more than 50 short of the line.

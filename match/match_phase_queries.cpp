@@ -130,6 +130,11 @@ bool MATCH::is_throw_in() const
            (kind && (set_piece_taker || (holder_flags(ball_player) & 0x100)));
 }
 
+bool MATCH::is_free_kick_being_taken() const
+{
+    return (state_flags & match_phases::foul_free_kick) || (holder_flags(ball_player) & 0x80);
+}
+
 bool MATCH::is_penalty() const
 {
     return (state_flags & match_phases::penalty) ||

@@ -238,7 +238,10 @@ public:
     void decide_on_ball(uint8_t play_chosen_kick);
     void decide_set_piece_position() {}
     void decide_as_receiver() {}
-    void decide_off_ball() {}
+    // The decision of an outfield player neither on the ball nor receiving it: the first
+    // situation, in their order, that decides; every decision but the two early ball ones
+    // keeps the distance a restart asks.
+    void decide_off_ball();
     void decide_goalkeeper() {}
     void prepare_set_piece(uint8_t decides) {}
     // Starts his run to the point, with no facing set at its end.
@@ -755,6 +758,46 @@ public:
     MATCH_PLAYER_STATS *match_stats = nullptr;
     MATCH_TEAM_STATS *team_stats = nullptr;
 
+    // ---- Off the ball ----
+
+    // The values one off-ball decision draws at its start, in this order, and the
+    // teamwork roll its runs draw (-1 until drawn).
+    struct OFF_BALL_VALUES
+    {
+        int32_t decisions_roll = 0;
+        int32_t positioning_roll = 0;
+        int32_t anticipation_roll = 0;
+        int32_t effort_roll = 0;
+        int32_t teamwork_roll = -1;
+        MATCH_PLAYER *keeper = nullptr;
+        uint8_t counter_attack = 0;
+    };
+    // A decision that keeps a restart's distance: ten or five yards from an opposing free
+    // kick's spot, clear of his own side's free kick, out of the penalty areas.
+    void keep_restart_distance();
+    // The man this tick's decisions treat as on the ball, worked out once a tick.
+    MATCH_PLAYER *choose_ball_player();
+    // Where he stands for his side's shape this tick, worked out once a tick around where
+    // the ball is about to be.
+    void get_tactical_position(int32_t &out_x, int32_t &out_y, uint8_t kind);
+    // Whether he reads the ball's plotted flight as ending on target in the half the side
+    // attacks.
+    bool judges_on_target(const MATCH_TEAM *attacking) const;
+    int32_t get_condition_margin() const { return condition_fine - pending_exertion; }
+    bool is_left_flank_position() const { return (position_flags & 0x80) != 0; }
+    bool is_right_flank_position() const { return (position_flags & 0x800) != 0; }
+    bool is_central_striker() const { return (position_flags & 0x40) && (position_flags & 0x700); }
+    int32_t get_match_jumping() const { return match_jumping; }
+    int32_t get_reach_height() const { return match_jumping / 3 + 19; }
+    int32_t roll_marking() const { return random(match_marking + 2); }
+    int32_t roll_aggression() const;
+    int32_t roll_bravery() const { return random(match_bravery + 2); }
+    int32_t roll_teamwork() const { return random(match_teamwork + 2); }
+    bool has_free_role() const { return (instructions2 & 0x8) != 0; }
+    bool runs_forward_often() const { return (instructions2 & 0x20) != 0; }
+    bool should_close_down() const;
+    bool has_man_mark_instruction() const { return (instructions & 0x20000) != 0; }
+
     // ---- Ratings at the end of the match and reactions ----
 
     // Brings his statistics record up to date before the side ratings are taken.
@@ -1005,6 +1048,42 @@ public:
     int32_t injury_severity = -1;
 
 private:
+    // The steps of the off-ball decision; each true when it decided.
+    bool let_ball_run_out(const OFF_BALL_VALUES &values);
+    bool leave_ball_for_keeper(const OFF_BALL_VALUES &values);
+    bool decide_off_ball_restart(OFF_BALL_VALUES &values);
+    bool decide_no_effort(const OFF_BALL_VALUES &values);
+    void decide_off_ball_late(OFF_BALL_VALUES &values);
+    // The moves of the side's shape and support.
+    bool decide_push_up(const OFF_BALL_VALUES &values);
+    bool decide_goal_kick_shape();
+    bool decide_restart_onside_run();
+    void decide_keeper_holding_position();
+    bool decide_open_play_onside_run(const OFF_BALL_VALUES &values);
+    bool decide_runs(OFF_BALL_VALUES &values);
+    bool decide_space_after_mentality(const OFF_BALL_VALUES &values);
+    void run_into_space_after_mentality(const OFF_BALL_VALUES &values);
+    void decide_set_piece_step(OFF_BALL_VALUES &values);
+    bool take_restart_position(bool restart_side_on_ball);
+    void decide_shape_or_marking(OFF_BALL_VALUES &values);
+    void decide_behind_ball_or_position(OFF_BALL_VALUES &values, bool behind_ball);
+    bool decide_move_behind_ball(const OFF_BALL_VALUES &values);
+    bool decide_cover_keeper(const OFF_BALL_VALUES &values);
+    void decide_tactical_position(OFF_BALL_VALUES &values);
+    // The moves of the marking, closing-down and loose-ball work that come with their own
+    // routines; until those are built none of them decides and the frame goes on.
+    bool decide_rebound(const OFF_BALL_VALUES &) { return false; }
+    bool decide_restart_guard(const OFF_BALL_VALUES &) { return false; }
+    bool decide_goal_kick_marking(const OFF_BALL_VALUES &) { return false; }
+    bool decide_ball_in_flight(const OFF_BALL_VALUES &) { return false; }
+    bool decide_ball_run(const OFF_BALL_VALUES &) { return false; }
+    bool decide_teammate_cover(const OFF_BALL_VALUES &) { return false; }
+    bool decide_closing_down(const OFF_BALL_VALUES &) { return false; }
+    bool decide_marking(const OFF_BALL_VALUES &, bool) { return false; }
+    void set_off_ball_decision(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags, int32_t code);
+    int32_t get_teamwork_roll(OFF_BALL_VALUES &values) const;
+    // A space search's point is stamped taken for team-mates searching later this tick.
+    void stamp_zone_cell(int32_t at_x, int32_t at_y) const;
     static constexpr int32_t consistency_byte = 57;
     // The parts of action: the foul judgement with the level and verdict it gives, the
     // dribble credited, the spotlight, the step up (true: the action ends there), then the

@@ -189,7 +189,8 @@ TEST_F(MatchPlayerThink, ViolentConductNeverBreaksOutWhileTheBallIsLive)
     for (int32_t i = 0; i < 5000; ++i) {
         p.decision = DECISION();
         p.think();
-        ASSERT_EQ(p.decision.action, ME_NO_ACTION) << i;
+        ASSERT_NE(p.decision.action, ME_MOVE_ANGRILY_TOWARDS_PLAYER) << i;
+        ASSERT_NE(p.decision.detail, 10000) << i;
     }
     match->state_flags &= ~match_states::ball_in_play;
     int32_t tries = 0;
@@ -256,6 +257,8 @@ TEST_F(MatchPlayerThink, MarksAreCountedOnceOnTheManTheyName)
     };
     first.place_at(300, 500, 0);
     second.place_at(320, 500, 0);
+    // With the clock stopped nobody decides off the ball: the marks set here stand.
+    match->state_flags &= ~match_states::timed_play;
 
     mark.place_at(300, 500 + 50 * back, 0);
     mark_him(first, mark.team_list_index);

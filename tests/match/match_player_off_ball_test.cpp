@@ -1,0 +1,577 @@
+#include "match/match_player.h"
+
+#include "match_world.h"
+#include "report_capture.h"
+
+#include "match/match.h"
+#include "match/match_ball.h"
+#include "match/match_geometry.h"
+#include "match/match_manager.h"
+#include "match/match_team.h"
+#include "match/tactics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Two sides in the second half with the ball in play and nobody on it, everybody standing
+// out of the way level with halfway, no restart distance to keep and the ball at rest.
+class MatchPlayerOffBall : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        world = std::make_unique<MATCH_WORLD>();
+        grounds[0] = world->add_ground(world->cities[0], 251);
+        grounds[1] = world->add_ground(world->cities[1], 252);
+        sides[0] = world->add_club_side(world->nations[0], grounds[0], 16);
+        sides[1] = world->add_club_side(world->nations[1], grounds[1], 16);
+    }
+
+    static void TearDownTestSuite() { world.reset(); }
+
+    void SetUp() override
+    {
+        match = std::make_unique<MATCH>();
+        match->setup_from_fixture(MATCH_WORLD::make_fixture(nullptr, sides[0], sides[1], grounds[0]),
+                                  RANDOM_SEED(4, 6), false, true);
+        ASSERT_TRUE(match->is_usable());
+        for (MATCH_TEAM *side : match->teams)
+            side->prepare_kick_off(match.get());
+        match->prepare_kick_off(0, false);
+        match->state_flags = 0x220290;
+        match->restart_kind = restart_kinds::open_play;
+        match->restart_side = nullptr;
+        match->restart_distance_flags = 0;
+        match->started = 1;
+        match->now = match->clock = 3200;
+        match->ball_player = nullptr;
+        match->expected_receiver = nullptr;
+        match->expected_reception_tick = -1;
+        match->interceptor = nullptr;
+        match->interceptor_tick = -1;
+        MATCH_BALL &b = ball();
+        b.plot_start_tick = b.plot_end_tick = b.first_landing_tick = match->now - 50;
+        b.received_tick = b.plot_end_tick;
+        b.out_of_play_tick = -1;
+        up = match->teams[0]->squad[0]->attacks_up ? 0 : 1;
+        for (int32_t side = 0; side < 2; ++side) {
+            for (int32_t i = 0; i < 11; ++i) {
+                MATCH_PLAYER &p = player(side, i);
+                p.place_at(40 + 60 * i, 550, 0);
+                p.ball_distance = 1000;
+                p.goal_side = 0;
+                p.speed = 0;
+                p.ball_player = nullptr;
+                p.ball_player_valid = 0;
+                p.tactical_position_valid = 0;
+                p.marking_target = p.assigned_marker_target = nullptr;
+                p.pressure = 0;
+                p.pressure_valid = 1;
+                p.decision = p.current = DECISION();
+                p.work_rate_bias = 0;
+                p.recent_exertion = 0;
+            }
+            *manager(side).get_tactics() = TACTICS(3);
+            manager(side).get_tactics()->update_positions();
+            match->teams[side]->counter_attacking = 0;
+        }
+        clear_captured_reports();
+    }
+
+    MATCH_PLAYER &player(int32_t side, int32_t entry) { return *match->teams[side]->squad[entry]; }
+    MATCH_MANAGER &manager(int32_t side) { return *match->teams[side]->manager; }
+    MATCH_BALL &ball() { return *match->balls[0]; }
+    // A y given in the player's own frame (his goal line at 0), on the pitch.
+    static int32_t pitch_y(const MATCH_PLAYER &p, int32_t own) { return p.attacks_up ? own : 1099 - own; }
+    static int32_t own_y(const MATCH_PLAYER &p, int32_t at) { return p.attacks_up ? at : 1099 - at; }
+
+    // Moves the match's generator on, a draw at a time, until the draws about to come
+    // fit; false when none of the next many do.
+    bool draws_until(const std::function<bool(RANDOM &)> &fits)
+    {
+        for (int32_t i = 0; i < 20000; ++i) {
+            RANDOM ahead = match->random;
+            if (fits(ahead))
+                return true;
+            match->random.get_number(2);
+        }
+        return false;
+    }
+    // The four values every off-ball decision draws first; the effort roll with no
+    // temper (work_rate_bias 0).
+    static void start_rolls(RANDOM &r, const MATCH_PLAYER &p, int32_t &decisions, int32_t &positioning,
+                            int32_t &anticipation, int32_t &effort)
+    {
+        decisions = r.get_number(p.match_decisions + 5);
+        positioning = r.get_number(p.match_positioning + 10);
+        anticipation = r.get_number(p.match_anticipation + 2);
+        r.get_number(0);
+        r.get_number(200);
+        effort = r.get_number(p.match_work_rate + 2);
+    }
+    static bool effort_is(RANDOM &r, const MATCH_PLAYER &p, int32_t wanted)
+    {
+        int32_t d = 0, q = 0, a = 0, e = 0;
+        start_rolls(r, p, d, q, a, e);
+        return e == wanted;
+    }
+
+    static std::unique_ptr<MATCH_WORLD> world;
+    static STADIUM *grounds[2];
+    static TEAM *sides[2];
+    std::unique_ptr<MATCH> match;
+    int32_t up = 0;
+};
+
+std::unique_ptr<MATCH_WORLD> MatchPlayerOffBall::world;
+STADIUM *MatchPlayerOffBall::grounds[2] = {};
+TEAM *MatchPlayerOffBall::sides[2] = {};
+
+// ---- The frame ----
+
+// A man standing still 301 from the ball while a team-mate has it in midfield makes no
+// effort on a zero effort roll, or is too tired when the draw below his fatigue of 1,200
+// less 800 beats 300 times his effort roll of 1; a man on the move never is, and a man
+// marking the receiver in his own half keeps at it.
+TEST_F(MatchPlayerOffBall, AManStandingStillFarFromTheBallMayMakeNoEffort)
+{
+    for (int32_t side = 0; side < 2; ++side) {
+        SetUp();
+        MATCH_PLAYER &p = player(side, 6);
+        MATCH_PLAYER &mate = player(side, 7);
+        p.position_flags = 0x210;
+        p.place_at(375, pitch_y(p, 250), 0);
+        mate.place_at(375, 550, 0);
+        mate.has_ball = 1;
+        match->ball_player = &mate;
+        match->ball_x = 375;
+        match->ball_y = 550;
+        p.own_side_in_possession = 1;
+        p.ball_distance = 301;
+        p.recent_exertion = 1200;
+
+        const struct
+        {
+            int32_t effort;
+            int32_t fatigue_draw;  // -1: not above 1100, 1: above
+            int32_t speed;
+            bool marks_receiver;
+            int32_t code;
+        } cases[] = {
+            {0, 0, 0, false, ME_CANT_BE_ARSED}, {1, 1, 0, false, ME_TOO_TIRED}, {1, -1, 0, false, 0},
+            {0, 0, 40, false, 0},               {1, 1, 40, false, 0},           {0, 0, 0, true, 0},
+        };
+        for (const auto &c : cases) {
+            p.speed = c.speed;
+            p.marking_target = c.marks_receiver ? &player(1 - side, 9) : nullptr;
+            match->expected_receiver = c.marks_receiver ? &player(1 - side, 9) : nullptr;
+            p.ball_player_valid = 0;
+            ASSERT_TRUE(draws_until([&](RANDOM &r) {
+                if (!effort_is(r, p, c.effort))
+                    return false;
+                if (c.fatigue_draw == 0)
+                    return true;
+                const int32_t f = r.get_number(1200);
+                return c.fatigue_draw > 0 ? f > 1100 : f <= 1100;
+            }));
+            p.decision = DECISION();
+            p.decide_off_ball();
+            if (c.code) {
+                EXPECT_EQ(p.decision.action, c.code) << side << " " << c.effort;
+                EXPECT_EQ(p.decision.x, -1);
+                EXPECT_EQ(p.decision.y, -1);
+            } else {
+                EXPECT_NE(p.decision.action, ME_CANT_BE_ARSED) << side << " " << c.effort << " " << c.speed;
+                EXPECT_NE(p.decision.action, ME_TOO_TIRED) << side << " " << c.effort << " " << c.speed;
+                EXPECT_NE(p.decision.action, 0) << "something is decided";
+            }
+        }
+    }
+}
+
+// An opponent's ball running out of play: under no pressure and with a mentality of 10 or
+// more a man 49 from it never lets it run, one 50 from it always does. The own keeper on
+// his way to the ball 45 from it has it left to him by a man 90 from it, not 100.
+TEST_F(MatchPlayerOffBall, TheBallIsLetRunOutOrLeftForTheKeeper)
+{
+    MATCH_PLAYER &p = player(up, 4);
+    MATCH_PLAYER &their_first = player(1 - up, 8);
+    p.position_flags = 0x104;
+    p.instructions = 0x100000;
+    ASSERT_EQ(p.get_mentality_level(), 10);
+    MATCH_BALL &b = ball();
+    b.plot_start_tick = match->now - 5;
+    b.plot_end_tick = match->now + 30;
+    b.out_of_play_tick = match->now + 30;
+    b.margin = MATCH_BALL::no_margin;
+    match->last_ball_player = &their_first;
+    match->teams[1 - up]->ball_order_list[0] = &their_first;
+    match->teams[1 - up]->ball_order_count = 1;
+    their_first.ball_distance = 200;
+    for (const int32_t distance : {49, 50}) {
+        int32_t let_go = 0;
+        for (int32_t round = 0; round < 60; ++round) {
+            p.ball_distance = distance;
+            p.decision = DECISION();
+            p.tactical_position_valid = p.ball_player_valid = 0;
+            p.decide_off_ball();
+            let_go += p.decision.action == ME_LET_BALL_RUN_OUT;
+        }
+        EXPECT_EQ(let_go, distance == 49 ? 0 : 60) << distance;
+    }
+    // A receiver who will get there in time keeps him from letting it go.
+    match->expected_receiver = &player(up, 9);
+    match->expected_reception_tick = match->now + 10;
+    player(up, 9).plot_end_tick = match->now + 10;
+    p.decide_off_ball();
+    EXPECT_NE(p.decision.action, ME_LET_BALL_RUN_OUT);
+    match->expected_receiver = nullptr;
+    match->expected_reception_tick = -1;
+
+    b.out_of_play_tick = -1;
+    MATCH_PLAYER &keeper = player(up, 0);
+    match->goalkeepers[up] = &keeper;
+    keeper.current.action = ME_MOVE_TO_INTERCEPT_BALL;
+    keeper.plot_end_tick = match->now + 6;
+    keeper.current.tick = match->now + 5;
+    keeper.ball_distance = 45;
+    for (const int32_t distance : {90, 100}) {
+        p.ball_distance = distance;
+        p.decision = DECISION();
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action == ME_LEAVE_BALL_FOR_KEEPER, distance == 90) << distance;
+    }
+}
+
+// An opposing free kick ten yards off: a man 60 from the spot with nowhere to go yet is
+// sent 100 on beyond where he stands, along the line from the spot, at a jog; a spot by a
+// touch line or a corner sends him no further than the pitch's edge. Five yards moves a
+// chosen point 50 on, and out of the areas puts a point in the area 200 off its line.
+TEST_F(MatchPlayerOffBall, RestartDistancesAreKeptOnThePitch)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &taker = player(1 - up, 7);
+    const struct
+    {
+        int32_t flags;
+        int32_t spot_x, spot_y;
+        int32_t px, py;
+        int32_t decision_x, decision_y;
+    } cases[] = {
+        {1, 375, 600, 375, 660, -1, -1}, {1, 300, 500, 340, 545, -1, -1}, {1, 20, 400, 10, 450, -1, -1},
+        {1, 5, 5, 30, 30, -1, -1},       {1, 740, 1090, 700, 1060, -1, -1}, {4, 375, 600, 300, 300, 375, 630},
+        {2, 375, 600, 300, 300, 375, 1050},
+    };
+    for (const auto &c : cases) {
+        match->restart_distance_flags = c.flags;
+        match->restart_x = c.spot_x;
+        match->restart_y = c.spot_y;
+        p.place_at(c.px, c.py, 0);
+        p.ball_player = &taker;
+        p.ball_player_valid = 1;
+        p.decision = DECISION();
+        p.decision.x = c.decision_x;
+        p.decision.y = c.decision_y;
+        p.keep_restart_distance();
+        const int32_t dx = p.decision.x;
+        const int32_t dy = p.decision.y;
+        EXPECT_GE(dx, 0);
+        EXPECT_LE(dx, 749);
+        EXPECT_GE(dy, 0);
+        EXPECT_LE(dy, 1099);
+        if (c.flags == 1) {
+            EXPECT_EQ(p.decision.action, ME_MOVE_TO_TACTIC_POS) << c.px;
+            EXPECT_EQ(p.decision.move_flags, 16);
+            EXPECT_EQ(p.decision.speed, p.get_walking_speed());
+            const int32_t from_spot = get_distance(c.spot_x, c.spot_y, c.px, c.py);
+            const bool clamped = dx == 0 || dx == 749 || dy == 0 || dy == 1099;
+            if (!clamped) {
+                EXPECT_NEAR(get_distance(c.spot_x, c.spot_y, dx, dy), from_spot + 100, 2) << c.px;
+                EXPECT_LE(get_angle_difference(get_direction(c.spot_x, c.spot_y, c.px, c.py),
+                                               get_direction(c.spot_x, c.spot_y, dx, dy)),
+                          2)
+                    << c.px;
+            }
+        } else if (c.flags == 4) {
+            EXPECT_NEAR(get_distance(c.decision_x, c.decision_y, dx, dy), 50, 2);
+        } else {
+            const int32_t line = p.get_attacked_goal_line();
+            const bool in_area = std::abs(line - c.decision_y) < 180;
+            EXPECT_EQ(dx, c.decision_x);
+            EXPECT_EQ(dy, in_area ? std::abs(line - 200) : c.decision_y);
+        }
+    }
+    // Corner spots: the far points are pinned to the edge, never beyond it.
+    match->restart_distance_flags = 1;
+    match->restart_x = 5;
+    match->restart_y = 5;
+    p.place_at(2, 60, 0);
+    p.decision = DECISION();
+    p.keep_restart_distance();
+    EXPECT_EQ(p.decision.x, 0);
+}
+
+// ---- Support and shape ----
+
+// While the keeper holds the ball his side's midfielder 150 from his point jogs there
+// with the flags for a man who offers himself, a central attacker with the plain ones.
+TEST_F(MatchPlayerOffBall, WhileTheKeeperHoldsTheBallTheSideTakesUpItsShape)
+{
+    MATCH_PLAYER &keeper = player(up, 0);
+    match->goalkeepers[up] = &keeper;
+    keeper.place_at(375, pitch_y(keeper, 60), 0);
+    keeper.has_ball = 1;
+    keeper.ball_in_hands = 1;
+    match->ball_player = &keeper;
+    match->possession_side = match->teams[up];
+    match->ball_x = keeper.x;
+    match->ball_y = keeper.y;
+    const struct
+    {
+        int32_t entry;
+        uint16_t flags;
+        int32_t move_flags;
+    } cases[] = {{6, 0x210, 64}, {9, 0x240, 4}};
+    for (const auto &c : cases) {
+        MATCH_PLAYER &p = player(up, c.entry);
+        p.position_flags = c.flags;
+        p.own_side_in_possession = 1;
+        p.ball_distance = 500;
+        // Find the point from where he stands, then stand 150 short of it and decide again
+        // from the same draws.
+        const RANDOM before = match->random;
+        p.decide_off_ball();
+        ASSERT_EQ(p.decision.action, ME_MOVE_TO_TACTIC_POS) << c.entry;
+        const int32_t tx = p.decision.x, ty = p.decision.y;
+        p.place_at(tx, pitch_y(p, own_y(p, ty) - 150), 0);
+        match->random = before;
+        p.tactical_position_valid = p.ball_player_valid = 0;
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action, ME_MOVE_TO_TACTIC_POS) << c.entry;
+        EXPECT_EQ(p.decision.x, tx) << c.entry;
+        EXPECT_EQ(p.decision.y, ty) << c.entry;
+        EXPECT_EQ(p.decision.move_flags, c.move_flags) << c.entry;
+        EXPECT_EQ(p.decision.speed, p.get_walking_speed()) << c.entry;
+    }
+}
+
+// An attacker 30 beyond the opposing line while his side has the ball deep in its own
+// half comes back to 40 short of it at a cruise when his effort roll is not 0.
+TEST_F(MatchPlayerOffBall, AnAttackerOffsideInOpenPlayComesBackOnside)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    MATCH_PLAYER &mate = player(up, 5);
+    MATCH_PLAYER &last = player(1 - up, 3);
+    p.position_flags = 0x240;
+    const int32_t line = pitch_y(p, 800);
+    last.place_at(375, line, 0);
+    match->teams[1 - up]->deepest_player = &last;
+    match->teams[1 - up]->defensive_line_y = line;
+    p.place_at(300, pitch_y(p, 830), 0);
+    mate.place_at(375, pitch_y(p, 300), 0);
+    mate.has_ball = 1;
+    match->ball_player = &mate;
+    match->ball_x = mate.x;
+    match->ball_y = mate.y;
+    p.own_side_in_possession = 1;
+    p.ball_distance = 530;
+    ASSERT_EQ(p.get_offside_margin(p.team, p.y), 30);
+    ASSERT_TRUE(draws_until([&](RANDOM &r) {
+        int32_t d = 0, q = 0, a = 0, e = 0;
+        start_rolls(r, p, d, q, a, e);
+        return e != 0 && r.get_number(p.match_off_the_ball + 2) != 0;
+    }));
+    p.decide_off_ball();
+    EXPECT_EQ(p.decision.action, ME_MOVE_ONSIDE);
+    EXPECT_EQ(p.decision.x, 300);
+    EXPECT_EQ(p.decision.y, pitch_y(p, 760));
+    EXPECT_EQ(p.decision.speed, p.get_fast_running_speed());
+    EXPECT_EQ(p.decision.move_flags, 2);
+}
+
+// A defender whose side has just cleared the ball upfield takes up his tactical position
+// no nearer than 100 short of halfway while the ball is in the air; the same draws
+// without the clearance take him further up.
+TEST_F(MatchPlayerOffBall, ADefenderHoldsBackWhileAClearanceIsInTheAir)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    p.position_flags = 0x104;
+    p.match_anticipation = 1;
+    p.goal_side = 1;
+    p.place_at(300, pitch_y(p, 420), 0);
+    p.ball_distance = 400;
+    p.own_side_in_possession = 0;
+    match->possession_side = nullptr;
+    MATCH_BALL &b = ball();
+    b.plot_start_tick = match->now;
+    b.plot_end_tick = match->now + 40;
+    b.first_landing_tick = match->now + 40;
+    for (int32_t i = 0; i < MATCH_BALL::entry_count; ++i) {
+        b.entries[i].x = 375;
+        b.entries[i].y = pitch_y(p, 950);
+        b.entries[i].height = 60;
+    }
+    match->ball_x = 375;
+    match->ball_y = pitch_y(p, 900);
+    ASSERT_TRUE(draws_until([&](RANDOM &r) {
+        int32_t d = 0, q = 0, a = 0, e = 0;
+        start_rolls(r, p, d, q, a, e);
+        return q != 0;
+    }));
+    const RANDOM before = match->random;
+    int32_t ys[2] = {};
+    for (const int32_t code : {107, 0}) {
+        match->random = before;
+        match->last_kick_code = code;
+        p.tactical_position_valid = p.ball_player_valid = 0;
+        p.decision = DECISION();
+        p.decide_off_ball();
+        ASSERT_EQ(p.decision.action, ME_MOVE_TO_TACTIC_POS) << code;
+        ys[code ? 0 : 1] = own_y(p, p.decision.y);
+    }
+    EXPECT_LE(ys[0], 550 - 100);
+    EXPECT_GT(ys[1], ys[0]) << "the hold has work to do";
+}
+
+// Two defenders standing 40 and 120 from the ball as it comes down in their final third,
+// both level with their area, step out to at least 180 from their goal line.
+TEST_F(MatchPlayerOffBall, DefendersPushUpOutOfTheirArea)
+{
+    MATCH_BALL &b = ball();
+    b.plot_start_tick = match->now - 20;
+    b.plot_end_tick = match->now + 30;
+    b.kick_direction = match->teams[up]->squad[0]->attacks_up ? 0 : 180;
+    MATCH_PLAYER &ref = player(up, 2);
+    b.target_x = 375;
+    b.target_y = pitch_y(ref, 420);
+    match->ball_x = 375;
+    match->ball_y = pitch_y(ref, 250);
+    for (const int32_t entry : {2, 3}) {
+        MATCH_PLAYER &p = player(up, entry);
+        p.position_flags = 0x104;
+        p.place_at(375, pitch_y(p, entry == 2 ? 210 : 130), 0);
+        p.ball_distance = entry == 2 ? 40 : 120;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return d != 0 || q != 0;
+        }));
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action, ME_PUSH_UP) << entry;
+        EXPECT_GE(own_y(p, p.decision.y), 180) << entry;
+        EXPECT_EQ(p.decision.speed, p.get_sprinting_speed()) << entry;
+        EXPECT_EQ(p.decision.move_flags, 16) << entry;
+    }
+}
+
+// A point the space search finds is stamped taken, so a team-mate searching later in the
+// tick passes the cell over.
+TEST_F(MatchPlayerOffBall, ASpaceRunStampsItsCellForTeamMates)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &mate = player(up, 5);
+    p.position_flags = 0x210;
+    p.place_at(375, pitch_y(p, 470), 0);
+    mate.place_at(375, pitch_y(p, 380), 0);
+    mate.direction = mate.get_direction_to(p.x, p.y);
+    p.direction = p.get_direction_to(mate.x, mate.y);
+    mate.has_ball = 1;
+    match->ball_player = &mate;
+    match->possession_side = match->teams[up];
+    match->ball_x = mate.x;
+    match->ball_y = mate.y;
+    p.ball_distance = 90;
+    p.ball_order = 2;
+    p.match_off_the_ball = p.match_teamwork = 15;
+    const auto cell_of = [&](int32_t at_x, int32_t at_y) {
+        return match->get_zone(std::clamp(at_x / match->zone_size_x, 0, MATCH::zone_columns - 1),
+                               std::clamp(at_y / match->zone_size_y, 0, MATCH::zone_rows - 1));
+    };
+    int32_t rounds = 0;
+    for (; rounds < 500; ++rounds) {
+        p.own_side_in_possession = 1;
+        p.decision = DECISION();
+        p.tactical_position_valid = 0;
+        p.decide_off_ball();
+        if (p.decision.action == ME_MOVE_INTO_SPACE)
+            break;
+    }
+    ASSERT_EQ(p.decision.action, ME_MOVE_INTO_SPACE) << rounds;
+    const MATCH_ZONE *taken = cell_of(p.decision.x, p.decision.y);
+    EXPECT_EQ(taken->last_used_tick, match->now);
+    int32_t again_x = 0, again_y = 0;
+    if (mate.find_space(again_x, again_y, nullptr, 512, -1, -1)) {
+        EXPECT_NE(cell_of(again_x, again_y), taken);
+    }
+    MATCH_PLAYER &other = player(up, 7);
+    other.place_at(p.x, p.y, p.direction);
+    if (other.find_space(again_x, again_y, nullptr, 512, -1, -1)) {
+        EXPECT_NE(cell_of(again_x, again_y), taken);
+    }
+}
+
+// ---- A stretch of play ----
+
+// Two plays of one open-play stretch from the same seed give every player the same
+// decision on every tick; each man off the ball decides every tick and runs where he
+// decided, the man on the ball keeps it.
+std::vector<int32_t> play_off_ball_stretch(MATCH &match, int32_t ticks)
+{
+    std::vector<int32_t> codes;
+    MATCH_BALL &ball = *match.balls[0];
+    for (int32_t n = 0; n < ticks; ++n) {
+        ++match.now;
+        for (MATCH_TEAM *side : match.teams)
+            for (int32_t i = 0; i < 11; ++i) {
+                MATCH_PLAYER &q = *side->squad[i];
+                q.move_step();
+                q.pressure_valid = q.tactical_position_valid = q.ball_player_valid = 0;
+            }
+        ball.get_position_now(match.ball_x, match.ball_y, match.ball_z, match.ball_pace);
+        for (MATCH_TEAM *side : match.teams)
+            for (int32_t i = 1; i < 11; ++i) {
+                MATCH_PLAYER &q = *side->squad[i];
+                if (q.has_ball)
+                    continue;
+                q.decision = DECISION();
+                q.think();
+                codes.push_back(q.decision.action);
+                codes.push_back(q.decision.x);
+                codes.push_back(q.decision.y);
+                if (q.decision.x >= 0 && q.decision.speed > 0)
+                    q.move_to(q.decision.x, q.decision.y, q.decision.speed, q.decision.move_flags);
+                q.current = q.decision;
+            }
+    }
+    return codes;
+}
+
+TEST(MatchPlayerOffBallReplay, AStretchOfPlayDecidesTheSameTwice)
+{
+    std::vector<int32_t> runs[2];
+    for (auto &codes : runs) {
+        MATCH_WORLD world;
+        auto match = world.start_league_match();
+        ASSERT_TRUE(match);
+        match->restart_kind = restart_kinds::open_play;
+        match->restart_side = nullptr;
+        match->restart_distance_flags = 0;
+        MATCH_PLAYER &starter = *match->teams[0]->squad[6];
+        starter.has_ball = 1;
+        match->ball_player = match->last_ball_player = &starter;
+        match->possession_side = starter.team;
+        match->balls[0]->set_coords_to_ball_player(0, nullptr);
+        codes = play_off_ball_stretch(*match, 200);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    const auto seen = [&](int32_t code) { return std::count(runs[0].begin(), runs[0].end(), code); };
+    EXPECT_GT(seen(ME_MOVE_TO_TACTIC_POS), 0);
+}
+
+} // namespace
