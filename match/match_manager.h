@@ -238,6 +238,9 @@ public:
     // of the markers counts them; 0 until it does.
     int32_t own_central_defenders = 0;
     int32_t opposing_central_attackers = 0;
+    // 1 when his back line plays with a central defender in the middle column first in
+    // line to fill a gap; nothing sets it yet.
+    uint8_t back_line_setting = 0;
     // The side's instruction word and its two set-piece routine words.
     uint32_t team_instructions = 0;
     uint32_t team_set_piece_instructions = 0;

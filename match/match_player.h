@@ -312,10 +312,6 @@ public:
     int32_t get_mentality_level() const;
     // His place among those told to stay back at the current restart; -1 none.
     int32_t get_stay_back_rank() const;
-    // The team-mate whose place he takes while that man is away at a set piece, asked by
-    // the set-piece instruction bits. How a team-mate is rated for the gap is not worked
-    // out yet, so nobody fits and he stays himself.
-    MATCH_PLAYER *choose_teammate_to_replace(uint32_t instruction_mask, uint32_t instruction_mask_high);
     // The opponent he picks to mark when his manager names none: the man in the facing
     // position, wide men by their own pairings; none for a goalkeeper, and none for a back
     // left to cover when three central attackers face two central defenders.
@@ -797,6 +793,25 @@ public:
     bool runs_forward_often() const { return (instructions2 & 0x20) != 0; }
     bool should_close_down() const;
     bool has_man_mark_instruction() const { return (instructions & 0x20000) != 0; }
+
+    // ---- Zonal marking and cover ----
+
+    // The opponent a zonal marker picks (kind 0 in open play around a point between him and
+    // his tactical position, other kinds from where he stands at a set piece); none when
+    // nobody scores well enough.
+    MATCH_PLAYER *find_man_to_mark(int32_t kind);
+    // The nearest unmarked opponent to the point, not the keeper, the taker, a man being
+    // treated or one within 300 of his own goal line; the man he marks counts 50 nearer.
+    MATCH_PLAYER *find_unmarked_opponent_near(int32_t at_x, int32_t at_y);
+    // He takes over the team-mate's job, his own flags and marker kept for his return.
+    void replace_teammate(MATCH_PLAYER *mate);
+    void replace_chosen_teammate(uint32_t instruction_mask, uint32_t instruction_mask_high);
+    // The team-mate whose place he takes while that man is away, asked by the set-piece
+    // instruction bits: central defenders first, then full-backs of his flank, then
+    // defensive midfielders; himself when nobody fits.
+    MATCH_PLAYER *choose_teammate_to_replace(uint32_t instruction_mask, uint32_t instruction_mask_high);
+    // Records him as his side's man out of position and needing cover when he is.
+    void check_out_of_position();
 
     // ---- Ratings at the end of the match and reactions ----
 

@@ -195,11 +195,6 @@ void MATCH_PLAYER::get_formation_point(int32_t ref_x, int32_t ref_y, int32_t &ou
     out_y = at_y;
 }
 
-MATCH_PLAYER *MATCH_PLAYER::choose_teammate_to_replace(uint32_t, uint32_t)
-{
-    return this;
-}
-
 // ---- The tactical position
 
 int32_t MATCH_PLAYER::get_mentality_level() const

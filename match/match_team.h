@@ -197,6 +197,8 @@ public:
     // position.
     uint8_t injury_flag = 0;
     MATCH_PLAYER *out_of_position_player = nullptr;
+    // How many of the side stay back while it attacks a set piece.
+    int32_t stay_back_count = 0;
     MATCH_PLAYER *shoot_out_takers[pitch_places] = {};
     int32_t shoot_out_taker_count = 0;
     int32_t next_shoot_out_taker = 0;

@@ -516,6 +516,160 @@ TEST_F(MatchPlayerOffBall, ASpaceRunStampsItsCellForTeamMates)
     }
 }
 
+// ---- Zonal marking and cover ----
+
+// The open-play search keeps the man it gave for 4 ticks, for 8 after a lapse of
+// anticipation, without looking again.
+TEST_F(MatchPlayerOffBall, TheOpenPlaySearchKeepsItsManForAFewTicks)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &kept = player(1 - up, 9);
+    const struct
+    {
+        int32_t ago;
+        bool lapse;
+        bool kept;
+    } cases[] = {{3, false, true}, {4, false, false}, {7, true, true}, {8, true, false}};
+    for (const auto &c : cases) {
+        p.marking_target = &kept;
+        p.mark_search_tick = match->now - c.ago;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) { return (r.get_number(p.match_anticipation + 2) == 0) == c.lapse; }));
+        MATCH_PLAYER *found = p.find_man_to_mark(0);
+        if (c.kept) {
+            EXPECT_EQ(found, &kept) << c.ago;
+            EXPECT_EQ(p.mark_search_tick, match->now - c.ago) << "no search";
+        } else {
+            EXPECT_EQ(p.mark_search_tick, match->now) << c.ago;
+        }
+    }
+}
+
+// From where he stands at a set piece: the man he is told to mark is taken at 300 but
+// never at 301; a first man who scores above 200 is dropped unless he is the ball player
+// through on goal.
+TEST_F(MatchPlayerOffBall, TheSearchLooksNoFurtherThan300AndDropsPoorFirstMen)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    p.position_flags = 0x104;
+    p.place_at(375, pitch_y(p, 400), 0);
+    match->ball_x = 375;
+    match->ball_y = pitch_y(p, 900);
+    MATCH_PLAYER &h = player(1 - up, 9);
+    for (int32_t i = 1; i < 11; ++i)
+        player(1 - up, i).place_at(40 + 60 * i, pitch_y(p, 1000), 0);
+    // h faces along the line from him to p, so his foot point is 15 nearer.
+    const auto stand_off = [&](int32_t c) {
+        h.place_at(375, p.y + (p.attacks_up ? c + 15 : -c - 15), p.attacks_up ? 180 : 0);
+        ASSERT_EQ(h.get_distance_to(p.x, p.y, true), c);
+    };
+    h.pressure = 30;
+    p.assigned_marker_target = &h;
+    for (const int32_t c : {300, 301}) {
+        stand_off(c);
+        EXPECT_EQ(p.find_man_to_mark(1) == &h, c == 300) << c;
+    }
+    p.assigned_marker_target = nullptr;
+
+    // The receiver he marks 280 off scores 130; on the ball with nobody goal-side of him
+    // he scores 230, kept only when he is through on goal.
+    stand_off(280);
+    h.is_intended_receiver = 1;
+    p.marking_target = &h;
+    EXPECT_EQ(p.find_man_to_mark(1), &h);
+    p.ball_player = &h;
+    p.ball_player_valid = 1;
+    p.goal_side = 0;
+    h.through_on_goal = 0;
+    EXPECT_EQ(p.find_man_to_mark(1), nullptr);
+    h.through_on_goal = 1;
+    EXPECT_EQ(p.find_man_to_mark(1), &h);
+}
+
+// A defender who waits more than a tick for his next decision 200 off his line is
+// recorded as out of position; one who may decide next tick is not.
+TEST_F(MatchPlayerOffBall, ADefenderWaitingFarOffHisLineIsOutOfPosition)
+{
+    MATCH_PLAYER &p = player(up, 2);
+    p.position_flags = 0x404;
+    p.alt_position_flags = 0x404;
+    p.place_at(600, pitch_y(p, 500), 0);
+    p.tactical_position_valid = 1;
+    p.tactical_position_x = p.x;
+    p.tactical_position_y = p.y;
+    match->teams[up]->defensive_line_y = pitch_y(p, 300);
+    const struct
+    {
+        int32_t ahead;
+        uint8_t early;
+        bool recorded;
+    } cases[] = {{2, 0, true}, {1, 0, false}, {2, 1, false}, {5, 0, true}};
+    for (const auto &c : cases) {
+        match->teams[up]->out_of_position_player = nullptr;
+        p.next_decision_tick = match->now + c.ahead;
+        p.may_decide_early = c.early;
+        p.check_out_of_position();
+        EXPECT_EQ(match->teams[up]->out_of_position_player == &p, c.recorded) << c.ahead << " " << int(c.early);
+    }
+}
+
+// Taking over a team-mate's job takes his flags and his man; leaving the match gives the
+// player his own back and frees the team-mate.
+TEST_F(MatchPlayerOffBall, ATakeOverIsUndoneWhenTheCoverLeaves)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &q = player(up, 3);
+    MATCH_PLAYER &own_man = player(1 - up, 8);
+    MATCH_PLAYER &his_man = player(1 - up, 9);
+    const uint16_t own_flags = p.position_flags = 0x210;
+    q.position_flags = 0x204;
+    p.assigned_marker_target = &own_man;
+    q.assigned_marker_target = &his_man;
+    p.replace_teammate(&q);
+    EXPECT_EQ(p.covered_teammate, &q);
+    EXPECT_EQ(q.covered_by, &p);
+    EXPECT_EQ(p.position_flags, 0x204);
+    EXPECT_EQ(p.assigned_marker_target, &his_man);
+    p.leave_match(pitch_statuses::substituted, -1, 0);
+    EXPECT_EQ(p.position_flags, own_flags);
+    EXPECT_EQ(p.assigned_marker_target, &own_man);
+    EXPECT_EQ(q.covered_by, nullptr);
+    EXPECT_EQ(p.covered_teammate, nullptr);
+}
+
+// Who fills a gap: central defenders by the table against his own column, then the
+// full-back of his flank over the other, then a central over a wide holding midfielder;
+// a central defender asked for no stay-forward instruction fills it himself.
+TEST_F(MatchPlayerOffBall, TheTeamMateToReplaceIsChosenByPosition)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    for (int32_t i = 1; i < 11; ++i)
+        player(up, i).position_flags = 0x210;
+    const auto set = [&](int32_t entry, uint16_t flags) { player(up, entry).position_flags = flags; };
+    const struct
+    {
+        uint16_t own;
+        uint16_t a, b;  // entries 2 and 3
+        int32_t expected;
+    } cases[] = {
+        {0x110, 0x104, 0x404, 2}, {0x410, 0x104, 0x404, 3}, {0x210, 0x104, 0x204, 3},
+        {0x090, 0x804, 0x084, 3}, {0x810, 0x804, 0x084, 2}, {0x210, 0x088, 0x208, 3},
+    };
+    for (const auto &c : cases) {
+        p.position_flags = c.own;
+        set(2, c.a);
+        set(3, c.b);
+        EXPECT_EQ(p.choose_teammate_to_replace(0x300, 0), &player(up, c.expected)) << c.own << " " << c.a;
+    }
+    p.position_flags = 0x204;
+    EXPECT_EQ(p.choose_teammate_to_replace(0x300, 0), &p);
+    // Nobody who fits: himself.
+    for (int32_t i = 1; i < 11; ++i)
+        if (i != 6)
+            player(up, i).position_flags = 0x220;
+    p.position_flags = 0x210;
+    EXPECT_EQ(p.choose_teammate_to_replace(0x300, 0), &p);
+}
+
 // ---- A stretch of play ----
 
 // Two plays of one open-play stretch from the same seed give every player the same

@@ -320,7 +320,9 @@ TEST_F(MatchPlayerPosition, ACentralAttackerLeansTowardsTheBallsFlank)
 
 // A man covering a team-mate takes that man's grid while he is on the pitch or lying
 // hurt on it (his own with own_role); once the team-mate is sent off the cover ends at
-// the next look-up, his own flags and mark come back and he stands on his own grid.
+// the next look-up, his own flags and mark are kept aside again and he covers whoever
+// fits the gap now: a central defender while one is in play, himself on his own grid
+// when nobody is.
 TEST_F(MatchPlayerPosition, ACoverEndsWhenTheManCoveredLeavesThePlay)
 {
     MATCH_PLAYER &p = player(up, 6);
@@ -342,11 +344,26 @@ TEST_F(MatchPlayerPosition, ACoverEndsWhenTheManCoveredLeavesThePlay)
         EXPECT_EQ(p.covered_teammate, &q);
     }
     q.pitch_status = pitch_statuses::sent_off;
-    EXPECT_EQ(formation(p, ref, 0), grid(p, 6, 0, 0, 1));
+    formation(p, ref, 0);
     EXPECT_EQ(q.covered_by, nullptr);
+    MATCH_PLAYER *cover = p.covered_teammate;
+    ASSERT_NE(cover, nullptr);
+    ASSERT_NE(cover, &p);
+    EXPECT_TRUE((cover->position_flags & 0x6) && (cover->position_flags & 0x700)) << cover->position_flags;
+    EXPECT_EQ(cover->covered_by, &p);
+    EXPECT_EQ(p.saved_position_flags, own_flags);
+    EXPECT_EQ(p.saved_marker_target, &mark);
+    EXPECT_EQ(p.position_flags, cover->position_flags);
+
+    // With every other outfield man out of the play nobody fits: he covers himself.
+    for (int32_t i = 1; i < 11; ++i)
+        if (i != 6)
+            player(up, i).pitch_status = pitch_statuses::sent_off;
+    formation(p, ref, 0);
+    EXPECT_EQ(cover->covered_by, nullptr);
+    EXPECT_EQ(p.covered_teammate, &p);
     EXPECT_EQ(p.position_flags, own_flags);
     EXPECT_EQ(p.assigned_marker_target, &mark);
-    EXPECT_EQ(p.covered_teammate, &p) << "nobody fits: he covers himself";
     EXPECT_EQ(formation(p, ref, 0), grid(p, 6, 0, 0, 1));
 }
 
