@@ -221,6 +221,9 @@ public:
     int8_t captain_slot = -1;
     // Behind or level late on, the side chases the game.
     uint8_t chasing_game = 0;
+    // The bound of the roll a ball into space for a team-mate must beat; nothing sets it
+    // yet, so every space found is good enough.
+    uint32_t space_pass_threshold = 0;
     // The side's mentality 0-20 as he sets it in the match; his reading of the game does
     // not set it yet, so it stays 0.
     int32_t team_mentality = 0;

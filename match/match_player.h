@@ -325,10 +325,9 @@ public:
     // He is in danger on the ball and should get rid of it.
     bool must_clear_ball();
     // Where the ball he is about to kick goes: the match's kick takes the best candidate,
-    // true when its score is above 0. The restart kicks are chosen here (an injury throw
-    // ends the choice at once); the kicks into space and the passes to team-mates are not
-    // weighed yet, so without a restart kick nothing is chosen. Nothing in the match asks
-    // for it until they are.
+    // true when its score is above 0. The restart kicks come first (an injury throw ends
+    // the choice at once), then the kicks into space, then unless into_space_only the
+    // passes to his team-mates.
     bool choose_kick_target(bool into_space_only);
     // His distance from the ball at his feet to the figure.
     int32_t ball_distance_to(const MATCH_PERSON &other) const;

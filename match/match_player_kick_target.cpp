@@ -5,11 +5,13 @@
 #include "match/match_player.h"
 
 #include "match/match.h"
+#include "match/match_kick_choice.h"
 #include "match/match_geometry.h"
 #include "match/match_manager.h"
 #include "match/match_team.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -24,22 +26,10 @@ constexpr int32_t free_kick_reach = 600;
 constexpr int32_t free_kick_pull_backs = 5;
 constexpr int32_t goal_kick_reach = 700;
 
-// One choice's working state: the best so far, the rolls drawn first, and the limits.
-struct KICK_CHOICE
-{
-    int32_t best_score = 0;
-    MATCH_PLAYER *best_receiver = nullptr;
-    int32_t decision_roll = 0;
-    int32_t anticipation_roll = 0;
-    int32_t vision_arc = 0;
-    bool forced = false;
-    int32_t offside_tolerance = 0;
-    int32_t risk_limit = 4;
-    bool in_attacking_area = false;
-    bool crossing_position = false;
-};
+} // namespace
 
-// The candidate becomes the match's kick whatever the best so far.
+namespace kick_choice {
+
 void store(MATCH &m, KICK_CHOICE &choice, const KICK_DECISION &candidate, int32_t score)
 {
     m.kick = candidate;
@@ -48,7 +38,18 @@ void store(MATCH &m, KICK_CHOICE &choice, const KICK_DECISION &candidate, int32_
     choice.best_receiver = nullptr;
 }
 
-// The point at the length along the direction from the kicker.
+void store_if_onside(MATCH_PLAYER &p, KICK_CHOICE &choice, const KICK_DECISION &candidate, int32_t score)
+{
+    if (choice.offside_tolerance >= p.judge_offside_margin(p.team))
+        store(*p.match, choice, candidate, score);
+}
+
+void offer(MATCH_PLAYER &p, KICK_CHOICE &choice, const KICK_DECISION &candidate, int32_t score)
+{
+    if (score > choice.best_score)
+        store_if_onside(p, choice, candidate, score);
+}
+
 void place_along(const MATCH_PLAYER &p, int16_t direction, int32_t length, KICK_DECISION &candidate)
 {
     candidate.target_x = p.x + direction_offset_x(direction, length);
@@ -60,6 +61,36 @@ int32_t measure(const MATCH_PLAYER &p, const KICK_DECISION &candidate)
     return p.get_distance_to(candidate.target_x, candidate.target_y, true);
 }
 
+bool check_foot(const MATCH_PLAYER &p, KICK_DECISION &candidate)
+{
+    int32_t other_side = 0;
+    const bool good_foot = p.check_striking_foot(candidate.target_x, candidate.target_y, &other_side);
+    if (other_side)
+        candidate.curl = -candidate.curl;
+    return good_foot;
+}
+
+int32_t forward_of(const MATCH_PLAYER &p, int32_t at_y, int32_t amount)
+{
+    return p.attacks_up ? at_y + amount : at_y - amount;
+}
+
+int32_t from_line(int32_t at_y, int32_t line)
+{
+    return std::abs(at_y - line);
+}
+
+int16_t wrap(int32_t direction)
+{
+    return static_cast<int16_t>(((direction % 360) + 360) % 360);
+}
+
+} // namespace kick_choice
+
+namespace {
+
+using namespace kick_choice;
+
 // The taker's own swerve: away from his stronger foot, up to half a roll of technique.
 int32_t roll_set_piece_curl(const MATCH_PLAYER &p)
 {
@@ -67,17 +98,19 @@ int32_t roll_set_piece_curl(const MATCH_PLAYER &p)
     return p.match_left_foot < p.match_right_foot ? half : -half;
 }
 
-// Towards the goal he attacks by the amount (back towards his own for a negative one).
-int32_t forward_of(const MATCH_PLAYER &p, int32_t at_y, int32_t amount)
-{
-    return p.attacks_up ? at_y + amount : at_y - amount;
-}
 
 // The situation read before any candidate.
 void read_situation(MATCH_PLAYER &p, KICK_CHOICE &choice)
 {
     const MATCH &m = *p.match;
     choice.in_attacking_area = p.is_point_in_attacking_area(m.ball_x, m.ball_y) || p.is_in_attacking_area();
+    choice.deep_own_area = p.is_point_in_own_area(p.centre_x, p.y);
+    choice.ball_in_attacking_third = p.is_point_in_attacking_third(m.ball_x, m.ball_y);
+    choice.defensive_situation = choice.deep_own_area || p.is_point_in_defensive_third(m.ball_x, m.ball_y);
+    choice.defending_zone = choice.defensive_situation || p.is_point_in_defensive_zone(m.ball_x, m.ball_y);
+    choice.ball_in_attacking_zone = p.is_point_in_attacking_zone(m.ball_x, m.ball_y);
+    choice.own_corner_danger = from_line(m.ball_y, p.get_defended_goal_line()) < 150 &&
+                               (m.ball_x > p.pitch_max_x - 120 || m.ball_x < 120);
     const bool near_attacked_line = p.is_point_in_attacking_third(m.ball_x, m.ball_y);
     if (!p.is_x_wide_of_area(m.ball_x) || !near_attacked_line) {
         const int32_t line = p.get_attacked_goal_line();
@@ -171,10 +204,7 @@ void choose_long_restart(MATCH_PLAYER &p, KICK_CHOICE &choice)
     candidate.speed = std::min(p.random_between_percent(350, 500), candidate.distance / 2 + 300);
     candidate.into_space = 1;
     candidate.curl = p.random(6);
-    int32_t foot = 0;
-    const bool good_foot = p.check_striking_foot(candidate.target_x, candidate.target_y, &foot);
-    if (foot)
-        candidate.curl = -candidate.curl;
+    const bool good_foot = check_foot(p, candidate);
     const int32_t risk = m.rate_kick_danger(candidate, p, kick_danger_flags::near_own_goal);
     if (risk > choice.risk_limit)
         return;
@@ -195,8 +225,8 @@ void choose_long_restart(MATCH_PLAYER &p, KICK_CHOICE &choice)
     }
     if (!(p.get_pressure() <= 30 && !p.is_in_own_area() && !p.is_goalkeeper()))
         score = std::max(score, 100);
-    if (score >= 1 && choice.offside_tolerance >= p.judge_offside_margin(p.team))
-        store(m, choice, candidate, score);
+    if (score >= 1)
+        store_if_onside(p, choice, candidate, score);
 }
 
 void choose_corner(MATCH_PLAYER &p, KICK_CHOICE &choice)
@@ -292,13 +322,19 @@ bool MATCH_PLAYER::choose_kick_target(bool into_space_only)
             !is_in_attacking_third() && !m.is_goal_kick() &&
             (is_point_in_attacking_third(centre_x, opposition->defensive_line_y) ||
              m.restart_kind == deep_free_kick_kind);
+        choice.restart_tried = true;
         if (free_kick_towards_area)
             choose_free_kick_towards_area(*this, choice);
         else if (ball_in_hands || m.is_goal_kick() || (m.is_free_kick_after_foul() && is_in_defensive_zone()))
             choose_long_restart(*this, choice);
         else if (m.is_corner_or_wide_free_kick())
             choose_corner(*this, choice);
+        else
+            choice.restart_tried = false;
+        choose_kicks_into_space(*this, choice);
     }
+    if (!into_space_only)
+        choose_passes(*this, choice);
     m.kick.receiver = choice.best_receiver;
     return choice.best_score > 0;
 }

@@ -120,6 +120,9 @@ public:
     uint8_t headers_won = 0;
     uint8_t key_headers = 0;
     uint8_t interceptions = 0;
+    // The crosses he has tried and those that found a team-mate; kept in memory only.
+    uint8_t crosses_attempted = 0;
+    uint8_t crosses_completed = 0;
     // Set by the display-name pass; never streamed.
     uint8_t display_name_form = 0;
     // What the match day applies after the match (never streamed): a substitute counts

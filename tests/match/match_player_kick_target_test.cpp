@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -65,10 +68,78 @@ protected:
         match->restart_y = at_y;
     }
 
+    // Open play with the kicker on the ball at the point, facing the goal he attacks, under
+    // the pressure; his outfield team-mates stand where the test puts them (the rest far
+    // back in his own half), his keeper on his line, the opposing keeper on his line and two backs on it by the far
+    // touchline, so that nobody is offside, and the other opponents far off in the
+    // kicker's own half.
+    void open_play(int32_t at_x, int32_t at_y, int32_t pressure, std::initializer_list<std::pair<int32_t, int32_t>> mates)
+    {
+        MATCH_PLAYER &k = *kicker;
+        MATCH_TEAM &own = *match->teams[0];
+        MATCH_TEAM &other = *match->teams[1];
+        const int32_t attacked = k.get_attacked_goal_line();
+        auto spot = mates.begin();
+        int32_t back = 0;
+        own.squad[0]->place_at(k.centre_x, k.get_defended_goal_line(), 0);
+        for (int32_t i = 1; i < 11; ++i) {
+            MATCH_PLAYER &mate = *own.squad[i];
+            if (&mate == &k)
+                continue;
+            if (spot != mates.end()) {
+                mate.place_at(spot->first, spot->second, k.attacks_up ? 0 : 180);
+                ++spot;
+            } else {
+                mate.place_at(30 + 40 * back++, own_line(k, 30), 0);
+            }
+        }
+        other.squad[0]->place_at(k.centre_x, attacked, 0);
+        other.squad[1]->place_at(10, attacked, 0);
+        other.squad[2]->place_at(30, attacked, 0);
+        for (int32_t i = 3; i < 11; ++i)
+            other.squad[i]->place_at(300 + 20 * i, own_line(k, 10), 0);
+        match->restart_kind = restart_kinds::open_play;
+        match->state_flags = 0x200;
+        match->set_piece_taker = nullptr;
+        match->ball_player = kicker;
+        k.on_ball_flags = 1;
+        k.place_at(at_x, at_y, k.get_direction_to(k.centre_x, attacked));
+        match->ball_x = at_x;
+        match->ball_y = at_y;
+        match->ball_z = 0;
+        k.possession_tick = match->now - 40;
+        k.pressure = pressure;
+        k.pressure_valid = 1;
+        own.update_order();
+        other.update_order();
+        other.defensive_line_y = attacked;
+    }
+
+    // Chooses the number of times and counts the choices of the action, each of which
+    // goes through the check.
+    template <typename CHECK> int32_t tally(int32_t times, int32_t action, bool into_space_only, CHECK check)
+    {
+        int32_t count = 0;
+        for (int32_t n = 0; n < times; ++n) {
+            kicker->choose_kick_target(into_space_only);
+            if (match->kick.action == action) {
+                ++count;
+                check(match->kick);
+            }
+        }
+        return count;
+    }
+    int32_t tally(int32_t times, int32_t action, bool into_space_only)
+    {
+        return tally(times, action, into_space_only, [](const KICK_DECISION &) {});
+    }
+    static int32_t own_line(const MATCH_PLAYER &p, int32_t out) { return own(p, out); }
+
     std::unique_ptr<MATCH_WORLD> world;
     std::unique_ptr<MATCH> match;
     MATCH_PLAYER *kicker = nullptr;
 };
+
 
 TEST_F(MatchPlayerKickTarget, AnInjuryThrowEndsTheChoiceAtOnce)
 {
@@ -190,6 +261,158 @@ TEST_F(MatchPlayerKickTarget, DropsAGoalKickTheOpponentsWouldReach)
     EXPECT_FALSE(kicker->choose_kick_target(false));
     EXPECT_EQ(match->kick.action, 0);
     EXPECT_LE(kicker->judge_offside_margin(kicker->team), 0);
+}
+
+// ---- Kicks into space ----
+
+// From 200 out on the flank a cross goes in; one told to cross only from the byline scores
+// it -10000 from there, so it is never the kick.
+TEST_F(MatchPlayerKickTarget, ACrossFromDeepIsNeverKeptByOneToldToCrossFromTheByline)
+{
+    MATCH_PLAYER &k = *kicker;
+    k.match_teamwork = 200;
+    const int32_t wide_x = k.attacks_up ? 700 : 50;
+    const auto mates = {std::pair{k.centre_x, line(k, 80)}, std::pair{k.centre_x - 50, line(k, 100)},
+                        std::pair{k.centre_x + 50, line(k, 60)}};
+    open_play(wide_x, line(k, 200), 0, mates);
+    k.instructions = 0;
+    EXPECT_GT(tally(20, ME_CROSS_INTO_AREA, true, [](const KICK_DECISION &kick) { EXPECT_GT(kick.score, 0); }), 10);
+    k.instructions = 0x10000000;
+    EXPECT_EQ(tally(20, ME_CROSS_INTO_AREA, true), 0);
+    // From nearer the line the instruction does not apply.
+    open_play(wide_x, line(k, 150), 0, mates);
+    EXPECT_GT(tally(20, ME_CROSS_INTO_AREA, true), 10);
+}
+
+// With nobody in the goal mouth he crosses 30 beyond his foremost team-mate; when that is
+// more than 160 from the goal line there is no cross. Under pressure any cross aimed
+// nearer is stored with 100 at least.
+TEST_F(MatchPlayerKickTarget, DropsACrossAimedMoreThan160FromTheLine)
+{
+    MATCH_PLAYER &k = *kicker;
+    k.match_crossing = 200;
+    const int32_t wide_x = k.attacks_up ? 700 : 50;
+    struct CASE
+    {
+        int32_t front_out;
+        bool crosses;
+    };
+    for (const CASE &c : {CASE{100, true}, CASE{185, true}, CASE{200, false}}) {
+        SCOPED_TRACE(c.front_out);
+        open_play(wide_x, line(k, 250), 25, {{k.centre_x, line(k, c.front_out)}});
+        const int32_t crosses = tally(20, ME_CROSS_INTO_AREA, true, [&](const KICK_DECISION &kick) {
+            EXPECT_LE(std::abs(kick.target_y - k.get_attacked_goal_line()), 160);
+            EXPECT_GE(kick.score, 100);
+        });
+        EXPECT_EQ(crosses > 10, c.crosses) << crosses;
+        EXPECT_EQ(crosses == 0, !c.crosses) << crosses;
+    }
+}
+
+// A pass into the area from 300-450 out scores at most 100, and exactly 100 when he is
+// under pressure of 31 or more.
+TEST_F(MatchPlayerKickTarget, APassIntoTheAreaScoresAtMost100)
+{
+    MATCH_PLAYER &k = *kicker;
+    const auto mates = {std::pair{k.centre_x, line(k, 100)}, std::pair{k.centre_x - 60, line(k, 120)},
+                        std::pair{k.centre_x + 60, line(k, 90)}};
+    struct CASE
+    {
+        int32_t pressure;
+        bool exact;
+    };
+    for (const CASE &c : {CASE{0, false}, CASE{31, true}}) {
+        SCOPED_TRACE(c.pressure);
+        open_play(k.centre_x + 20, line(k, 400), c.pressure, mates);
+        const int32_t passes = tally(30, ME_PASS_INTO_AREA, true, [&](const KICK_DECISION &kick) {
+            EXPECT_LE(kick.score, 100);
+            if (c.exact) {
+                EXPECT_EQ(kick.score, 100);
+            }
+            EXPECT_EQ(kick.target_x, k.centre_x);
+            EXPECT_EQ(kick.receiver, nullptr);
+        });
+        EXPECT_GT(passes, 0);
+    }
+}
+
+// Without a team-mate near the channel's corner a pass into it is tried only when he must
+// get rid of the ball.
+TEST_F(MatchPlayerKickTarget, PassesIntoTheChannelsNeedATeamMateNearTheCornerUnlessForced)
+{
+    MATCH_PLAYER &k = *kicker;
+    open_play(k.centre_x, line(k, 500), 0, {});
+    EXPECT_EQ(tally(30, ME_PASS_INTO_CHANNEL, true), 0);
+    k.on_ball_flags = 0x1001;
+    EXPECT_GT(tally(30, ME_PASS_INTO_CHANNEL, true, [&](const KICK_DECISION &kick) {
+                  EXPECT_TRUE(kick.target_x == 100 || kick.target_x == k.pitch_max_x - 100) << kick.target_x;
+                  EXPECT_EQ(kick.into_space, 1);
+              }),
+              0);
+}
+
+// A header on into a channel scores 10 at most: it is the choice only when the header
+// into the area is out of his reach.
+TEST_F(MatchPlayerKickTarget, AHeaderIntoAChannelScoresAtMost10)
+{
+    MATCH_PLAYER &k = *kicker;
+    k.match_heading = 2;
+    k.match_creativity = 1;
+    const int32_t at_x = k.attacks_up ? 160 : k.pitch_max_x - 160;
+    const int32_t corner_x = k.attacks_up ? 0 : k.pitch_max_x;
+    const int32_t inside_x = k.attacks_up ? 60 : k.pitch_max_x - 60;
+    open_play(at_x, line(k, 250), 0, {{inside_x, line(k, 60)}, {inside_x, line(k, 120)}});
+    k.heading_contact = 1;
+    k.place_at(at_x, line(k, 250), k.get_direction_to(corner_x, k.get_attacked_goal_line()));
+    const int32_t headers =
+        tally(40, ME_HEADER_INTO_CHANNEL, true, [](const KICK_DECISION &kick) { EXPECT_LE(kick.score, 10); });
+    EXPECT_GT(headers, 0);
+    EXPECT_LT(headers, 40);
+}
+
+// A clearance goes up the touchline on his side of the centre; from exactly the centre to
+// the touchline at x = 0.
+TEST_F(MatchPlayerKickTarget, ClearsIntoTheChannelOnHisSideOfTheCentre)
+{
+    MATCH_PLAYER &k = *kicker;
+    for (const int32_t offset : {0, 1, -1}) {
+        SCOPED_TRACE(offset);
+        open_play(k.centre_x + offset, own(k, 350), 0, {});
+        const int32_t clearances = tally(30, ME_CLEARANCE_INTO_CHANNEL, true, [&](const KICK_DECISION &kick) {
+            EXPECT_EQ(kick.target_x > k.centre_x, offset > 0) << kick.target_x;
+        });
+        EXPECT_GT(clearances, 0);
+    }
+}
+
+// On the counter-attack nobody clears into a channel or plays the long ball, unless the
+// ball is in his own corner or a sweeper or defender has it near his goal.
+TEST_F(MatchPlayerKickTarget, TheCounterAttackSkipsTheLongBallsWithExceptions)
+{
+    MATCH_PLAYER &k = *kicker;
+    const int32_t corner_x = k.x < k.centre_x ? 60 : k.pitch_max_x - 60;
+    struct CASE
+    {
+        uint8_t counter;
+        uint16_t flags;
+        int32_t at_x;
+        int32_t out;
+        bool clears;
+    };
+    const CASE cases[] = {
+        {0, 0x210, k.centre_x + 50, 350, true},  {1, 0x210, k.centre_x + 50, 350, false},
+        {1, 0x204, k.centre_x + 50, 350, true},  {1, 0x210, corner_x, 100, true},
+        {1, 0x204, k.centre_x + 50, 500, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.counter) << " " << c.flags << " " << c.at_x << " " << c.out);
+        k.position_flags = c.flags;
+        open_play(c.at_x, own(k, c.out), 0, {});
+        match->teams[0]->counter_attacking = c.counter;
+        const int32_t clearances = tally(30, ME_CLEARANCE_INTO_CHANNEL, true);
+        EXPECT_EQ(clearances > 0, c.clears) << clearances;
+    }
+    match->teams[0]->counter_attacking = 0;
 }
 
 } // namespace
