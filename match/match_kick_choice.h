@@ -57,5 +57,9 @@ int16_t wrap(int32_t direction);
 void choose_kicks_into_space(MATCH_PLAYER &p, KICK_CHOICE &choice);
 // The passes to team-mates, tried last.
 void choose_passes(MATCH_PLAYER &p, KICK_CHOICE &choice);
+// The second try at a pass the opponents may reach: a harder, higher or more curled ball
+// while the roll allows and until the risk falls, at most eight times; the speed and curl
+// go back when the risk did not fall, the lift he tried stays. Gives back the risk.
+int32_t try_pass_again(MATCH_PLAYER &p, KICK_DECISION &candidate, int32_t flags, int32_t risk);
 
 } // namespace kick_choice

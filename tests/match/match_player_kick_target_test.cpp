@@ -3,12 +3,13 @@
 #include "match_world.h"
 
 #include "match/match.h"
+#include "match/match_geometry.h"
+#include "match/match_kick_choice.h"
 #include "match/match_manager.h"
 #include "match/match_team.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -71,8 +72,8 @@ protected:
     // Open play with the kicker on the ball at the point, facing the goal he attacks, under
     // the pressure; his outfield team-mates stand where the test puts them (the rest far
     // back in his own half), his keeper on his line, the opposing keeper on his line and two backs on it by the far
-    // touchline, so that nobody is offside, and the other opponents far off in the
-    // kicker's own half.
+    // touchline, so that nobody is offside, and the other opponents out of the way by a
+    // touchline at halfway.
     void open_play(int32_t at_x, int32_t at_y, int32_t pressure, std::initializer_list<std::pair<int32_t, int32_t>> mates)
     {
         MATCH_PLAYER &k = *kicker;
@@ -97,7 +98,7 @@ protected:
         other.squad[1]->place_at(10, attacked, 0);
         other.squad[2]->place_at(30, attacked, 0);
         for (int32_t i = 3; i < 11; ++i)
-            other.squad[i]->place_at(300 + 20 * i, own_line(k, 10), 0);
+            other.squad[i]->place_at(k.pitch_max_x - 10, k.centre_y - 80 + 20 * i, 0);
         match->restart_kind = restart_kinds::open_play;
         match->state_flags = 0x200;
         match->set_piece_taker = nullptr;
@@ -134,6 +135,40 @@ protected:
         return tally(times, action, into_space_only, [](const KICK_DECISION &) {});
     }
     static int32_t own_line(const MATCH_PLAYER &p, int32_t out) { return own(p, out); }
+
+    // Only the kicker and the team-mate stay on the pitch of his side.
+    void leave_alone_with(const MATCH_PLAYER &mate)
+    {
+        for (MATCH_PLAYER *other : match->teams[0]->squad)
+            if (other && other != kicker && other != &mate)
+                other->pitch_status = pitch_statuses::on_bench;
+        match->teams[0]->update_order();
+    }
+
+    // Puts the team-mate straight ahead of the kicker (who faces along the pitch) at the
+    // distance from the ball at the kicker's feet.
+    void place_ahead(MATCH_PLAYER &mate, int32_t distance)
+    {
+        MATCH_PLAYER &k = *kicker;
+        k.place_at(k.x, k.y, k.attacks_up ? 0 : 180);
+        for (int32_t step = distance - 30; step < distance + 30; ++step) {
+            mate.place_at(k.x, k.attacks_up ? k.y + step : k.y - step, k.attacks_up ? 0 : 180);
+            if (k.ball_distance_to(mate) == distance)
+                return;
+        }
+        ADD_FAILURE() << "no place at " << distance;
+    }
+
+    // How many of the choices give the ball to the team-mate.
+    int32_t passes_to(const MATCH_PLAYER &mate, int32_t times)
+    {
+        int32_t count = 0;
+        for (int32_t n = 0; n < times; ++n) {
+            kicker->choose_kick_target(false);
+            count += match->kick.receiver == &mate ? 1 : 0;
+        }
+        return count;
+    }
 
     std::unique_ptr<MATCH_WORLD> world;
     std::unique_ptr<MATCH> match;
@@ -192,7 +227,8 @@ TEST_F(MatchPlayerKickTarget, ThrowsInDownTheLineOrAtTheNearPost)
 }
 
 // Each: where the taker stands, and where after its pull-backs the target ends, as the
-// distance short of the line and how many times it came back 100.
+// distance short of the line and how many times it came back 100 (the passes to his
+// team-mates, which may beat it, left out).
 TEST_F(MatchPlayerKickTarget, PullsAFreeKickTowardsTheAreaBackAtMostFiveTimes)
 {
     struct CASE
@@ -205,7 +241,7 @@ TEST_F(MatchPlayerKickTarget, PullsAFreeKickTowardsTheAreaBackAtMostFiveTimes)
         SCOPED_TRACE(c.out);
         match->teams[1]->defensive_line_y = line(*kicker, 40);
         take(8, match_phases::foul_free_kick, 0x80, c.at_x, own(*kicker, c.out));
-        ASSERT_TRUE(kicker->choose_kick_target(false));
+        ASSERT_TRUE(kicker->choose_kick_target(true));
         const KICK_DECISION &kick = match->kick;
         EXPECT_EQ(kick.action, ME_FREE_KICK_TOWARDS_AREA);
         EXPECT_EQ(kick.target_y, line(*kicker, 60 + 100 * c.pulls));
@@ -413,6 +449,157 @@ TEST_F(MatchPlayerKickTarget, TheCounterAttackSkipsTheLongBallsWithExceptions)
         EXPECT_EQ(clearances > 0, c.clears) << clearances;
     }
     match->teams[0]->counter_attacking = 0;
+}
+
+// ---- Passes to team-mates ----
+
+// A team-mate is weighed from 30 to 600 away from the ball at the kicker's feet: a pass
+// in open play at 600, a throw-in at 30, and nothing one beyond.
+TEST_F(MatchPlayerKickTarget, LooksAtTeamMatesFrom30To600Away)
+{
+    MATCH_PLAYER &k = *kicker;
+    MATCH_PLAYER &mate = *match->teams[0]->squad[9];
+    struct CASE
+    {
+        bool throw_in;
+        int32_t distance;
+        bool looked_at;
+    };
+    for (const CASE &c : {CASE{false, 600, true}, CASE{false, 601, false}, CASE{true, 30, true}, CASE{true, 29, false}}) {
+        SCOPED_TRACE(c.distance);
+        open_play(k.centre_x, own(k, 200), 0, {});
+        if (c.throw_in) {
+            take(restart_kinds::throw_in, match_phases::throw_in, 0x100, 0, own(k, 400));
+            match->restart_ready_tick = match->now;
+        }
+        leave_alone_with(mate);
+        place_ahead(mate, c.distance);
+        const int32_t passes = passes_to(mate, 10);
+        EXPECT_EQ(passes > 0, c.looked_at) << passes;
+        if (c.looked_at) {
+            EXPECT_EQ(match->kick.action, c.throw_in ? ME_THROW : ME_NORMAL_PASS);
+        }
+    }
+}
+
+// A team-mate the kicker sees offside ahead of him is passed over; the same man onside
+// gets the ball.
+TEST_F(MatchPlayerKickTarget, PassesOverATeamMateOffsideAheadOfHim)
+{
+    MATCH_PLAYER &k = *kicker;
+    MATCH_PLAYER &mate = *match->teams[0]->squad[9];
+    for (const auto &[out, onside] : {std::pair{200, false}, std::pair{380, true}}) {
+        SCOPED_TRACE(out);
+        open_play(k.centre_x, line(k, 550), 0, {});
+        MATCH_TEAM &other = *match->teams[1];
+        other.squad[1]->place_at(10, line(k, 300), 0);
+        other.squad[2]->place_at(30, line(k, 300), 0);
+        other.update_order();
+        leave_alone_with(mate);
+        mate.place_at(k.centre_x + 40, line(k, out), k.attacks_up ? 0 : 180);
+        k.place_at(k.x, k.y, k.get_direction_to(mate.x, mate.y));
+        const int32_t passes = passes_to(mate, 10);
+        EXPECT_EQ(passes > 0, onside) << passes;
+    }
+}
+
+// A goalkeeper never passes to a team-mate nearer his own goal line than he is.
+TEST_F(MatchPlayerKickTarget, AKeeperNeverPassesToATeamMateBehindHim)
+{
+    kicker = match->teams[0]->squad[0];
+    MATCH_PLAYER &k = *kicker;
+    ASSERT_TRUE(k.is_goalkeeper());
+    MATCH_PLAYER &mate = *match->teams[0]->squad[9];
+    for (const auto &[out, ahead] : {std::pair{60, false}, std::pair{400, true}}) {
+        SCOPED_TRACE(out);
+        open_play(k.centre_x, own(k, 150), 0, {});
+        leave_alone_with(mate);
+        mate.place_at(k.centre_x + 150, own(k, out), k.attacks_up ? 0 : 180);
+        k.place_at(k.x, k.y, k.get_direction_to(mate.x, mate.y));
+        const int32_t passes = passes_to(mate, 10);
+        EXPECT_EQ(passes > 0, ahead) << passes;
+    }
+}
+
+// A substitute who comes on after the kicker's list of team-mates was made gets the ball.
+TEST_F(MatchPlayerKickTarget, ASubstituteWhoCameOnReceivesAPass)
+{
+    MATCH_PLAYER &k = *kicker;
+    MATCH_PLAYER &substitute = *match->teams[0]->squad[15];
+    ASSERT_EQ(substitute.pitch_status, pitch_statuses::on_bench);
+    k.pass_partners[0] = nullptr;
+    k.sort_pass_partners(nullptr);
+    open_play(k.centre_x, own(k, 200), 0, {});
+    leave_alone_with(substitute);
+    substitute.pitch_status = pitch_statuses::on_pitch;
+    match->teams[0]->update_order();
+    place_ahead(substitute, 300);
+    EXPECT_EQ(passes_to(substitute, 5), 5);
+    EXPECT_EQ(match->kick.action, ME_NORMAL_PASS);
+}
+
+// A header back to the keeper from close in is never played with too much pace: off a
+// fast ball it is never the choice, off a slow one it may be.
+TEST_F(MatchPlayerKickTarget, NeverHeadsBackToTheKeeperFromCloseInTooHard)
+{
+    MATCH_PLAYER &k = *kicker;
+    MATCH_PLAYER &keeper = *match->teams[0]->squad[0];
+    k.match_decisions = 100;
+    for (const auto &[pace, may] : {std::pair{600, false}, std::pair{0, true}}) {
+        SCOPED_TRACE(pace);
+        open_play(k.centre_x, own(k, 200), 0, {});
+        leave_alone_with(keeper);
+        keeper.place_at(k.centre_x, own(k, 90), k.attacks_up ? 0 : 180);
+        k.place_at(k.x, k.y, k.get_direction_to(keeper.x, keeper.y));
+        k.heading_contact = 1;
+        k.on_ball_flags = 0x1001;
+        match->ball_pace = pace;
+        ASSERT_LT(k.ball_distance_to(keeper), 120);
+        const int32_t headers = passes_to(keeper, 20);
+        EXPECT_EQ(headers > 0, may) << headers;
+        if (headers > 0) {
+            EXPECT_EQ(match->kick.receiver == &keeper ? match->kick.action : ME_HEADER_PASS, ME_HEADER_PASS);
+        }
+    }
+}
+
+// The second try at a pass the opponents would reach: with opponents all along its way
+// the risk never falls, and with a creativity roll no pressure roll can beat, the try ends
+// after its eighth repeat all the same, the speed and curl put back and the lift he
+// tried kept.
+TEST_F(MatchPlayerKickTarget, TheSecondTryAtAPassEndsWhenTheRiskNeverFalls)
+{
+    MATCH_PLAYER &k = *kicker;
+    open_play(k.centre_x, own(k, 300), 0, {});
+    const STEP_OFFSET &ahead = get_short_step(k.direction, 0);
+    for (int32_t i = 3; i < 11; ++i) {
+        MATCH_PLAYER &blocker = *match->teams[1]->squad[i];
+        const int32_t along = 35 * (i - 3);
+        blocker.place_at(k.x + ahead.x, k.attacks_up ? k.y + ahead.y + along : k.y + ahead.y - along, 0);
+        blocker.match_jumping = 1000;
+    }
+    match->teams[1]->update_order();
+    k.match_creativity = 100000;
+    k.match_technique = 0;
+    int32_t raised = 0;
+    for (int32_t n = 0; n < 10; ++n) {
+        KICK_DECISION pass;
+        pass.action = ME_NORMAL_PASS;
+        pass.target_x = k.centre_x;
+        pass.target_y = k.attacks_up ? k.y + 300 : k.y - 300;
+        pass.distance = k.get_distance_to(pass.target_x, pass.target_y, true);
+        pass.speed = 300;
+        pass.lift = 3;
+        pass.curl = 4;
+        const int32_t risk = match->rate_kick_danger(pass, k, 0);
+        ASSERT_EQ(risk, 20);
+        EXPECT_EQ(kick_choice::try_pass_again(k, pass, 0, risk), risk);
+        EXPECT_EQ(pass.speed, 300);
+        EXPECT_EQ(pass.curl, 4);
+        EXPECT_GE(pass.lift, 3);
+        raised += pass.lift > 3 ? 1 : 0;
+    }
+    EXPECT_GT(raised, 0);
 }
 
 } // namespace
