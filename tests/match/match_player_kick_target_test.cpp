@@ -563,6 +563,70 @@ TEST_F(MatchPlayerKickTarget, NeverHeadsBackToTheKeeperFromCloseInTooHard)
     }
 }
 
+// A throw down the line, stored with 1, stays the choice only while no team-mate within
+// reach of the throw scores more.
+TEST_F(MatchPlayerKickTarget, AThrowToATeamMateBeatsTheThrowDownTheLine)
+{
+    MATCH_PLAYER &k = *kicker;
+    MATCH_PLAYER &mate = *match->teams[0]->squad[9];
+    open_play(k.centre_x, own(k, 200), 0, {});
+    take(restart_kinds::throw_in, match_phases::throw_in, 0x100, 0, own(k, 400));
+    match->restart_ready_tick = match->now - 200;
+    leave_alone_with(mate);
+    place_ahead(mate, 150);
+    ASSERT_TRUE(k.choose_kick_target(false));
+    EXPECT_EQ(match->kick.action, ME_THROW);
+    EXPECT_EQ(match->kick.receiver, &mate);
+    EXPECT_GT(match->kick.score, 1);
+    // Out of reach of the throw he leaves it down the line.
+    place_ahead(mate, 250);
+    ASSERT_TRUE(k.choose_kick_target(false));
+    EXPECT_EQ(match->kick.action, ME_THROW_DOWN_LINE);
+    EXPECT_EQ(match->kick.score, 1);
+    EXPECT_EQ(match->kick.receiver, nullptr);
+}
+
+// A man who must get rid of the ball plays it into space even while his side's foremost
+// man stands up to 100 beyond the line as he sees it; otherwise not (his foremost man 60
+// beyond it here).
+TEST_F(MatchPlayerKickTarget, ForcedKicksIntoSpaceAllowTheForemostManOffside)
+{
+    MATCH_PLAYER &k = *kicker;
+    MATCH_PLAYER &mate = *match->teams[0]->squad[9];
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
+        open_play(k.centre_x + 50, own(k, 350), 0, {});
+        MATCH_TEAM &other = *match->teams[1];
+        other.squad[1]->place_at(10, line(k, 300), 0);
+        other.squad[2]->place_at(30, line(k, 300), 0);
+        other.update_order();
+        leave_alone_with(mate);
+        mate.place_at(10, line(k, 240), 0);
+        match->teams[0]->update_order();
+        k.on_ball_flags = forced ? 0x1001 : 1;
+        k.match_creativity = 200;
+        const int32_t clearances = tally(20, ME_CLEARANCE_INTO_CHANNEL, true);
+        EXPECT_EQ(clearances > 0, forced) << clearances;
+    }
+}
+
+// A pass shorter than 50 away from the attacked third is never made.
+TEST_F(MatchPlayerKickTarget, NoPassUnder50OutsideTheAttackedThird)
+{
+    MATCH_PLAYER &k = *kicker;
+    MATCH_PLAYER &mate = *match->teams[0]->squad[9];
+    for (const auto &[distance, made] : {std::pair{45, false}, std::pair{70, true}}) {
+        SCOPED_TRACE(distance);
+        open_play(k.centre_x, own(k, 200), 0, {});
+        leave_alone_with(mate);
+        place_ahead(mate, distance);
+        // Facing the kicker, the ball at his feet is nearer still.
+        mate.place_at(mate.x, mate.y, k.attacks_up ? 180 : 0);
+        const int32_t passes = passes_to(mate, 10);
+        EXPECT_EQ(passes > 0, made) << passes;
+    }
+}
+
 // The second try at a pass the opponents would reach: with opponents all along its way
 // the risk never falls, and with a creativity roll no pressure roll can beat, the try ends
 // after its eighth repeat all the same, the speed and curl put back and the lift he
