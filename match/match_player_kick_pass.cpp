@@ -22,6 +22,8 @@ constexpr int32_t throw_in_taker_flag = 0x100;
 constexpr int32_t header_reach_flags = 0x100 | 0x800;
 constexpr uint16_t left_flank = 0x80;
 constexpr uint16_t right_flank = 0x800;
+// The restart kind besides the corner that the side's corner routines are played from.
+constexpr int32_t routine_restart_kind = 9;
 constexpr int32_t pass_reach = 600;
 constexpr int32_t shortest_pass = 30;
 // From this data version an open team-mate under little pressure keeps a small floor.
@@ -330,7 +332,7 @@ bool score_candidate(MATCH_PLAYER &p, KICK_CHOICE &choice, CANDIDATE &c)
     }
 
     // The side's corner routines.
-    if ((m.restart_kind == restart_kinds::corner || m.restart_kind == 9) &&
+    if ((m.restart_kind == restart_kinds::corner || m.restart_kind == routine_restart_kind) &&
         (p.on_ball_flags & (corner_taker_flag | free_kick_taker_flag | throw_in_taker_flag))) {
         if (mate.current.action == ME_ATT_CORNER_NEAR_POST_FLICK_ON)
             score += 5000;
