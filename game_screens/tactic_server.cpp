@@ -67,8 +67,7 @@ MATCH_SESSION *store_live_copy(const TACTIC_KEY &key, const TACTICS_INFO &info, 
     if (!record)
         return session;
     record->working = info;
-    for (int32_t i = 0; i < TACTIC_SERVER::substitution_count; ++i)
-        record->substitutions[i] = substitutions[i];
+    record->set_substitutions(substitutions);
     return session;
 }
 

@@ -71,7 +71,7 @@ void PITCH_WITH_TACTICS::show_details(const TS_TACTICS_DETAILS *details)
     if (!details || !persons)
         return;
     for (int32_t slot = 0; slot < TACTICS::slot_count; ++slot) {
-        const int32_t index = details->selection.get_selected_player(slot);
+        const int32_t index = details->working.info.get_selected_player(slot);
         const auto *person =
             index >= 0 && index < persons->get_count() ? dynamic_cast<const PERSON *>(persons->get_record(index)) : nullptr;
         if (!person)
@@ -85,8 +85,8 @@ void PITCH_WITH_TACTICS::show_details(const TS_TACTICS_DETAILS *details)
             continue;
         uint16_t line = 0;
         uint16_t side = 0;
-        split_position_code(details->tactics.get_position_flags(slot), line, side);
-        const int32_t depth = get_line_index(details->tactics.get_position_flags(slot));
+        split_position_code(details->working.info.tactic.get_position_flags(slot), line, side);
+        const int32_t depth = get_line_index(details->working.info.tactic.get_position_flags(slot));
         const PITCH_POSITION place{pitch_width * side_share(side), pitch_length * line_depths[depth], 0.0};
         set_icon_position(icon, place, 0);
     }

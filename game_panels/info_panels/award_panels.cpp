@@ -330,12 +330,12 @@ void AWARD_TEAM_PANEL::read_msg(MESSAGE *message)
     for (const AWARD_PERSON &place : data->places)
         add_row(row_of(place));
     if (!details)
-        details = new TS_TACTICS_DETAILS;
+        details = new TS_TACTICS_DETAILS(this);
     const uint8_t formation = data->award && data->award->formation >= 1 ? data->award->formation : default_formation;
     details->set_tactics(TACTICS(formation));
     for (int32_t slot = 0; slot < TACTICS::slot_count; ++slot) {
         const PERSON *person = slot < rows.get_count() ? rows.get(slot)->person : nullptr;
-        details->selection.set_selected_player(slot, person ? person->get_index() : -1);
+        details->working.info.set_selected_player(slot, person ? person->get_index() : -1);
     }
     details->mark = 1;
     SCREEN::set_current_screen_property(details_key, TYPED_VALUE::construct_pointer(details));

@@ -573,7 +573,7 @@ TEST_F(AwardScreen, TheNationsAwardsOpenOnTheMonthlyWinnerAndAnotherAwardShowsIt
     EXPECT_EQ(pitch->count_icons(), 11);
     // The award keeps no formation: the pitch is laid out in formation 3.
     ASSERT_NE(team_panel->get_details(), nullptr);
-    EXPECT_EQ(team_panel->get_details()->tactics, TACTICS(3));
+    EXPECT_EQ(team_panel->get_details()->working.info.tactic, TACTICS(3));
     EXPECT_TRUE(write_png(png_folder(offscreen) / "award_team.png", *offscreen.window));
 
     // The monthly award: its winner against his month; the old panel's details are no
