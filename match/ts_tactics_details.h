@@ -126,11 +126,25 @@ public:
     // False when the slot is empty or its player already is captain.
     bool set_captain(uint8_t slot);
 
+    // Substitution rules
+    //
     // Warns for a slot outside 0-22. Before a match the starting eleven are on the pitch;
     // during one, whoever the match has on it, changed by the planned pairs.
     bool is_player_on_pitch(uint8_t slot) const;
+    // A drag of slot a onto slot b: swaps two players' positions in the tactic, or plans
+    // a substitution. True when something was done or nothing needed doing; a refusal
+    // changes nothing, and one for the limit says so in a dialog.
+    bool substitute(uint8_t slot_a, uint8_t slot_b);
+    bool can_substitute() const;
+    // Plans an injured player's leaving without a replacement. Always true.
+    bool take_off_injured(uint8_t slot);
     // The pair 0-10 that takes the slot off, -1 none (always -1 before a match).
     int32_t find_planned_substitution(uint8_t slot) const;
+    // The selection slot of whoever will fill the position, -1 nobody.
+    int32_t get_player_for_position(uint16_t position_code) const;
+    bool has_goalkeeper() const;
+    // Whether every injured player is off or planned off; false outside a match.
+    bool injured_players_replaced() const;
 
     // The working tactic and roles. A slot of the player-tactics operations is a selection
     // slot: during a match it is turned into his formation slot (nothing for none), before
@@ -188,6 +202,10 @@ private:
     const MATCH_TEAM_STATS *get_team_stats() const;
     const MATCH_PLAYER_STATS *get_match_player(uint8_t slot) const;
     bool is_planned_on(uint8_t slot) const;
+    // The first pair with both slots free, -1 none.
+    int32_t find_free_pair() const;
+    // A player taken off stops being captain.
+    void clear_captain_if(uint8_t slot);
     // The tactic slot of the player-tactics operations; -1 refused.
     int32_t get_tactic_slot(uint8_t slot) const;
 

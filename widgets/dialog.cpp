@@ -1,6 +1,7 @@
 #include "widgets/dialog.h"
 
 #include "foundation/class_info.h"
+#include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/widget_xml_parser.h"
@@ -305,8 +306,36 @@ WIDGET *show_with_text(DIALOG *dialog, const RAW_STRING &text)
 
 } // namespace
 
+namespace {
+
+RAW_STRING &last_ok_title()
+{
+    static RAW_STRING *title = new RAW_STRING;
+    return *title;
+}
+
+RAW_STRING &last_ok_text()
+{
+    static RAW_STRING *text = new RAW_STRING;
+    return *text;
+}
+
+} // namespace
+
+const RAW_STRING &get_last_ok_dialog_title()
+{
+    return last_ok_title();
+}
+
+const RAW_STRING &get_last_ok_dialog_text()
+{
+    return last_ok_text();
+}
+
 WIDGET *show_ok_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t ok_action)
 {
+    last_ok_title() = title;
+    last_ok_text() = text;
     DIALOG *dialog = create_dialog(OK_DIALOG::get_static_class_info(), title);
     if (!dialog)
         return nullptr;

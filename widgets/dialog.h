@@ -167,6 +167,9 @@ public:
 // dialog could be made; the answer comes later as the action of the button pressed. An
 // action of 0 leaves the button the click event its layout gives it.
 WIDGET *show_ok_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t ok_action);
+// The title and text the last OK dialog was asked to show, whether it could be shown or not.
+const RAW_STRING &get_last_ok_dialog_title();
+const RAW_STRING &get_last_ok_dialog_text();
 WIDGET *show_yes_no_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t yes_action,
                            uint32_t no_action);
 // The 'yes ' button sends a copy of the event.

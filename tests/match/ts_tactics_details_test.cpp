@@ -15,6 +15,7 @@
 #include "match/match_tactic_edit_session.h"
 #include "match/match_team.h"
 #include "match/tactic_change.h"
+#include "widgets/dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -406,6 +407,183 @@ TEST(MatchTacticEditSession, TakesTheSideTheManagerRunsFromTheMatch)
     pairs[10].taken_off = 255;
     record.set_substitutions(pairs);
     EXPECT_EQ(record.substitutions[10], pairs[10]);
+}
+
+} // namespace
+
+namespace {
+
+TS_SUBSTITUTION pair_of(uint8_t brought_on, uint8_t taken_off)
+{
+    TS_SUBSTITUTION pair;
+    pair.brought_on = brought_on;
+    pair.taken_off = taken_off;
+    return pair;
+}
+
+// Every change the rules refuse leaves the working state as it was.
+struct RULES_FIXTURE : DETAILS_FIXTURE
+{
+    bool refused(uint8_t a, uint8_t b)
+    {
+        const TS_TACTICS_DETAILS_INFO before = details.working;
+        const bool answer = details.substitute(a, b);
+        EXPECT_EQ(details.working, before) << int(a) << " onto " << int(b);
+        return !answer;
+    }
+    std::string last_dialog() const
+    {
+        return text_of(get_last_ok_dialog_title()) + " / " + text_of(get_last_ok_dialog_text());
+    }
+};
+
+TEST(TsSubstitutionRules, BeforeAMatchADragSwapsTwoStartersPositionsAndNothingElse)
+{
+    RULES_FIXTURE f;
+    const uint16_t second = f.details.working.info.tactic.get_position_flags(2);
+    const uint16_t seventh = f.details.working.info.tactic.get_position_flags(7);
+    ASSERT_NE(second, seventh);
+    EXPECT_TRUE(f.details.substitute(2, 7));
+    EXPECT_EQ(f.details.working.info.tactic.get_position_flags(2), seventh);
+    EXPECT_EQ(f.details.working.info.tactic.get_position_flags(7), second);
+
+    const TS_TACTICS_DETAILS_INFO before = f.details.working;
+    EXPECT_TRUE(f.details.substitute(2, 15));
+    EXPECT_TRUE(f.details.substitute(15, 12));
+    EXPECT_EQ(f.details.working, before);
+    EXPECT_TRUE(f.details.can_substitute());
+    EXPECT_EQ(f.details.find_planned_substitution(2), -1);
+
+    EXPECT_TRUE(f.refused(2, 2));
+    EXPECT_TRUE(get_captured_reports().empty());
+    EXPECT_TRUE(f.refused(2, 23));
+    EXPECT_EQ(count_captured_reports("substitute - invalid index"), 1);
+    EXPECT_FALSE(f.details.is_player_on_pitch(23));
+    EXPECT_EQ(count_captured_reports("TS_TACTICS_DETAILS::is_player_on_pitch - invalid index, ignore."), 1);
+    EXPECT_TRUE(f.details.is_player_on_pitch(10));
+    EXPECT_FALSE(f.details.is_player_on_pitch(11));
+
+    f.details.lock_value = 0;
+    EXPECT_FALSE(f.details.can_substitute());
+}
+
+TEST(TsSubstitutionRules, TheLimitCountsPlannedPairsAndADialogRefusesTheNext)
+{
+    RULES_FIXTURE f;
+    f.enter_match(3);
+    EXPECT_TRUE(f.details.substitute(1, 12));
+    EXPECT_TRUE(f.details.substitute(13, 2)) << "either way round, the substitute comes on";
+    EXPECT_EQ(f.details.working.substitutions[1], pair_of(13, 2));
+    EXPECT_TRUE(f.details.substitute(3, 14));
+    EXPECT_EQ(f.details.working.count_planned_substitutions(), 3);
+    EXPECT_FALSE(f.details.can_substitute());
+    EXPECT_TRUE(f.refused(4, 15));
+    EXPECT_EQ(f.last_dialog(), "Substitution / You cannot make any more substitutions.");
+
+    // The places changed with the pairs: the substitutes fill them.
+    EXPECT_EQ(f.details.get_formation_slot(14), 3);
+    EXPECT_EQ(f.details.get_formation_slot(3), -1);
+    EXPECT_TRUE(f.details.is_player_on_pitch(14));
+    EXPECT_FALSE(f.details.is_player_on_pitch(3));
+    // Two men on the pitch swap their positions, a planned substitute among them.
+    const uint16_t third = f.details.working.info.tactic.get_position_flags(3);
+    const uint16_t fifth = f.details.working.info.tactic.get_position_flags(5);
+    EXPECT_TRUE(f.details.substitute(14, 5));
+    EXPECT_EQ(f.details.working.info.tactic.get_position_flags(3), fifth);
+    EXPECT_EQ(f.details.working.info.tactic.get_position_flags(5), third);
+    // A man planned off cannot come on again, whatever the limit.
+    f.details.substitutions_allowed = 5;
+    EXPECT_TRUE(f.refused(4, 3));
+}
+
+TEST(TsSubstitutionRules, ASubstituteOfAPlannedSubstituteReplacesTheManFirstTakenOff)
+{
+    RULES_FIXTURE f;
+    f.enter_match(3);
+    const uint16_t position = f.details.working.info.tactic.get_position_flags(5);
+    EXPECT_TRUE(f.details.substitute(5, 14));
+    EXPECT_EQ(f.details.get_player_for_position(position), 14);
+    EXPECT_TRUE(f.details.substitute(14, 16));
+    EXPECT_EQ(f.details.working.count_planned_substitutions(), 1);
+    EXPECT_EQ(f.details.working.substitutions[0], pair_of(16, 5));
+    for (int32_t i = 1; i < TS_TACTICS_DETAILS_INFO::pair_count; ++i)
+        EXPECT_EQ(f.details.working.substitutions[i], TS_SUBSTITUTION()) << i;
+    EXPECT_EQ(f.details.get_formation_slot(16), 5);
+    EXPECT_EQ(f.details.get_formation_slot(14), -1);
+    EXPECT_FALSE(f.details.is_player_on_pitch(14));
+    EXPECT_EQ(f.details.get_player_for_position(position), 16);
+}
+
+TEST(TsSubstitutionRules, SentOffAndStrandedInjuredPlayersTakeNoPart)
+{
+    RULES_FIXTURE f;
+    f.enter_match(3);
+    f.match_player(3).minute_sent_off = 30;
+    f.match_player(15).minute_sent_off = 1; // sent off from the bench
+    f.match_player(17).minute_injured = 10; // hurt warming up: no place to come on to
+    EXPECT_TRUE(f.refused(3, 14));
+    EXPECT_TRUE(f.refused(14, 3));
+    EXPECT_TRUE(f.refused(4, 15));
+    EXPECT_TRUE(f.refused(4, 17));
+    EXPECT_TRUE(f.refused(17, 4));
+    // Neither man on the pitch: nothing to do.
+    EXPECT_TRUE(f.refused(18, 19));
+    EXPECT_TRUE(get_captured_reports().empty());
+    EXPECT_TRUE(f.details.substitute(4, 18));
+}
+
+TEST(TsSubstitutionRules, TakingOffTheCaptainOrAnInjuredManWithoutReplacement)
+{
+    RULES_FIXTURE f;
+    f.enter_match(3);
+    ASSERT_TRUE(f.details.set_captain(5));
+    EXPECT_TRUE(f.details.substitute(5, 14));
+    EXPECT_EQ(f.details.working.info.roles.captain, -1);
+
+    ASSERT_TRUE(f.details.set_captain(6));
+    EXPECT_TRUE(f.details.take_off_injured(6));
+    EXPECT_EQ(f.details.working.substitutions[1], pair_of(255, 6));
+    EXPECT_EQ(f.details.working.info.roles.captain, -1);
+    EXPECT_EQ(f.details.working.count_planned_substitutions(), 1) << "a removal is no substitution";
+    EXPECT_FALSE(f.details.is_player_on_pitch(6));
+
+    // A man the match has off injured keeps his place until someone takes it.
+    f.match_player(8).minute_injured = 20;
+    EXPECT_FALSE(f.details.injured_players_replaced());
+    EXPECT_TRUE(f.details.substitute(8, 15));
+    EXPECT_EQ(f.details.working.substitutions[2], pair_of(15, 8));
+    EXPECT_EQ(f.details.get_formation_slot(15), 8);
+    EXPECT_TRUE(f.details.injured_players_replaced());
+
+    // The goalkeeper planned off with nobody on leaves the side without one.
+    ASSERT_EQ(f.details.working.info.tactic.get_position_flags(0), 0x0001);
+    EXPECT_TRUE(f.details.has_goalkeeper());
+    EXPECT_TRUE(f.details.take_off_injured(0));
+    EXPECT_FALSE(f.details.has_goalkeeper());
+
+    // Off the pitch, or before a match, there is nobody to take off.
+    EXPECT_TRUE(f.details.take_off_injured(20));
+    EXPECT_EQ(f.details.working.substitutions[4], TS_SUBSTITUTION());
+    f.details.set_match_stats(nullptr);
+    EXPECT_TRUE(f.details.take_off_injured(7));
+    EXPECT_EQ(f.details.working.substitutions[4], TS_SUBSTITUTION());
+    EXPECT_FALSE(f.details.injured_players_replaced());
+}
+
+// Every pair in use while the limit still allows one more: the drag is refused before the
+// places change, so the screen never shows a substitution the match will not get.
+TEST(TsSubstitutionRules, WithEveryPairInUseAFurtherSubstitutionIsRefusedWhole)
+{
+    RULES_FIXTURE f;
+    f.enter_match(12);
+    for (uint8_t i = 0; i < 10; ++i)
+        f.details.working.substitutions[i] = pair_of(255, uint8_t(i + 1));
+    f.details.working.substitutions[10] = pair_of(13, 12);
+    ASSERT_TRUE(f.details.can_substitute());
+    EXPECT_TRUE(f.refused(0, 14));
+    EXPECT_EQ(f.last_dialog(), "Substitution / You cannot make any more substitutions.");
+    EXPECT_EQ(f.details.get_formation_slot(0), 0);
+    EXPECT_EQ(f.details.get_formation_slot(14), -1);
 }
 
 } // namespace
