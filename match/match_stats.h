@@ -239,6 +239,11 @@ public:
     uint8_t get_team_share(uint8_t selector, int32_t row) const;
     // The number the store filed the record under, in the record and in its result.
     void set_match_number(int32_t number);
+    // Marks each player whose surname another player of the match shares: form 1 when
+    // their reversed-initial names differ, 2 when those are the same too. Forms are only
+    // raised; empty slots and persons the world does not hold stay 0. Run once the
+    // record is complete.
+    void set_display_names();
     int32_t get_match_number() const { return match_number; }
 
     RESULT result;
