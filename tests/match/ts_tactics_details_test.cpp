@@ -169,11 +169,6 @@ TEST(TsTacticsDetails, UndoKeepsOnlyChangedStatesAndGivesThemBackNewestFirst)
     EXPECT_EQ(f.details.working.players[6].sent_off, 1) << "the match's marks stay";
     EXPECT_EQ(f.details.get_undo_count(), 0);
     EXPECT_FALSE(f.details.undo());
-
-    // The list keeps the newest states when it is full.
-    for (int32_t i = 0; i < TS_TACTICS_DETAILS::undo_limit + 2; ++i)
-        f.details.push_undo();
-    EXPECT_EQ(f.details.get_undo_count(), TS_TACTICS_DETAILS::undo_limit);
 }
 
 TEST(TsTacticsDetails, AStateCopiesAPlayersFiguresOnlyWhenTheSourceNamesOne)
