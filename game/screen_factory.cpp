@@ -48,6 +48,7 @@
 #include "game_screens/setup_screen.h"
 #include "game_screens/start_new_game_screen.h"
 #include "game_screens/tactic_screen.h"
+#include "game_screens/transfer_offer_confirm_screen.h"
 #include "game_screens/transfer_offer_screen.h"
 #include "game_screens/tactic_server.h"
 #include "game_screens/training_debug_screen.h"
@@ -151,6 +152,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             MEDIA_RESPONSE_SCREEN::server_receive(*message, *request);
         if (screen_id == MANAGER_SPECULATION_RESPONSE_SCREEN::screen_id && request->request_code >= 0)
             MANAGER_SPECULATION_RESPONSE_SCREEN::server_receive(*message, *request);
+        if (screen_id == TRANSFER_OFFER_CONFIRM_SCREEN::screen_id && request->request_code >= 0)
+            TRANSFER_OFFER_CONFIRM_SCREEN::server_receive(*message, *request);
         if (screen_id == HOLD_TALKS_SCREEN::screen_id && request->request_code >= 0)
             HOLD_TALKS_SCREEN::server_receive(*message, *request);
         if (screen_id == PLAYER_CONFLICT_SCREEN::screen_id && request->request_code >= 0)
@@ -284,6 +287,10 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                 message ? new MANAGER_SPECULATION_RESPONSE_SCREEN(*message)
                         : new MANAGER_SPECULATION_RESPONSE_SCREEN(nullptr, nullptr, nullptr, 0,
                                                                   MANAGER_SPECULATION_RESPONSE_SCREEN::own_club_buys));
+        if (screen_id == TRANSFER_OFFER_CONFIRM_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(
+                message ? new TRANSFER_OFFER_CONFIRM_SCREEN(*message)
+                        : new TRANSFER_OFFER_CONFIRM_SCREEN(nullptr, nullptr, nullptr, nullptr, -1, 0, 0));
         if (screen_id == HOLD_TALKS_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HOLD_TALKS_SCREEN(*message)
                                                       : new HOLD_TALKS_SCREEN(nullptr, nullptr, 0, 0, 0));

@@ -90,7 +90,8 @@ void TRANSFER_OFFER_CONFIRMATION_NEWS::button_text(RAW_STRING &output) const
 
 SCREEN *TRANSFER_OFFER_CONFIRMATION_NEWS::screen_to_open()
 {
-    return new TRANSFER_OFFER_CONFIRM_SCREEN(offer_number, confirming_team, player, get_serial_id());
+    return new TRANSFER_OFFER_CONFIRM_SCREEN(confirming_team, player, holding_team, offering_team, offer_number,
+                                             offer_stamp, get_serial_id());
 }
 
 bool TRANSFER_OFFER_CONFIRMATION_NEWS::write_answer(MESSAGE &payload, int16_t answer_reason,

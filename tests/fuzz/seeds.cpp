@@ -6508,6 +6508,99 @@ SEEDS transfer_news_screens_seeds()
     return {answers, strangers, reply(1, false), reply(9, true), std::string(1, '\x11'), std::string(1, '\x01')};
 }
 
+// ---- transfer_news_screens, the confirmation screen's readers. 4: a run of requests
+// (selector byte: low two bits the code, 1, 3, 4 or 7; bit 2 code 0; bit 4 an unknown
+// window; length byte; body: the answered flag, the team (by value, 0 his), the person
+// (32-bit index and kind byte), the offer number, its serial (offer 0 serial 1, offer 1
+// serial 2), the news serial (30 and 31 his items), and for an answer the 16-bit reason
+// with, for 41, the rule's kind, direction and limit). 5: a reply (bit 4 the offer invalid,
+// bit 5 the answer recorded) or, with bit 3, a history record.
+
+SEEDS transfer_confirm_screen_seeds()
+{
+    const auto team_of = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_long(index);
+        if (index == -1)
+            return;
+        bytes.write_long(100 + index);
+        bytes.write_char(0);
+        bytes.write_char(0xFF);
+        bytes.write_char(0);
+    };
+    const auto person_of = [](BYTE_STREAM &bytes, int32_t index) {
+        bytes.write_long(index);
+        bytes.write_char(0);
+    };
+    const auto ask = [&](uint8_t selector, uint8_t answered, int32_t team, int32_t person, int32_t number,
+                         int32_t serial, int32_t news, int16_t reason) {
+        BYTE_STREAM bytes;
+        bytes.write_char(answered);
+        team_of(bytes, team);
+        person_of(bytes, person);
+        bytes.write_long(number);
+        bytes.write_long(serial);
+        bytes.write_long(news);
+        if ((selector & 3) != 0 && (selector & 4) == 0) {
+            bytes.write_short(reason);
+            if (reason == 41) {
+                bytes.write_char(9);
+                bytes.write_char(0xFF);
+                bytes.write_long(25);
+            }
+        }
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const std::string answers = std::string(1, '\4') + ask(0, 0, 0, 1, 0, 1, 30, 0) + ask(1, 0, 0, 1, 0, 1, 30, 0) +
+                                ask(2, 0, 0, 1, 0, 1, 30, 41) + ask(0, 1, 0, 1, 0, 1, 30, 0) +
+                                ask(2, 0, 0, 0, 1, 2, 31, 3) + ask(3, 0, 0, 0, 1, 2, 31, 0);
+    const std::string strangers = std::string(1, '\4') + ask(0x11, 0, 0, 1, 0, 1, 30, 0) +
+                                  ask(1, 0, 1, 1, 0, 1, 30, 0) + ask(1, 0, 0, 1, 0, 2, 30, 0) +
+                                  ask(3, 0, 0, 1, 1, 2, 30, 0) + ask(4, 0, 0, 1, 0, 1, 30, 0) +
+                                  ask(2, 0, 0, 1, 0, 1, 99, 0) + ask(1, 0, -1, 1, 0, 1, 30, 0);
+    const auto reply = [&](uint8_t outcome, int16_t reason, uint8_t count, uint8_t listed) {
+        BYTE_STREAM bytes;
+        bytes.write_char(2);
+        team_of(bytes, 0);
+        person_of(bytes, 0);
+        bytes.write_long(500000);
+        bytes.write_long(750000);
+        bytes.write_char(count);
+        for (uint8_t i = 0; i < listed; ++i)
+            person_of(bytes, 0);
+        bytes.write_char(outcome);
+        if (outcome != 0) {
+            bytes.write_short(reason);
+            if (reason == 41) {
+                bytes.write_char(15);
+                bytes.write_char(0xFF);
+                bytes.write_long(0);
+            }
+        }
+        return std::string(1, '\5') + std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    BYTE_STREAM history;
+    team_of(history, 0);
+    person_of(history, 0);
+    team_of(history, -1);
+    team_of(history, 0);
+    history.write_long(0);
+    history.write_long(1);
+    history.write_long(30);
+    const std::string whole = reply(5, 41, 2, 2);
+    return {answers,
+            strangers,
+            whole,
+            whole.substr(0, whole.size() - 3),
+            reply(0, 0, 0, 0),
+            reply(6, 3, 1, 1),
+            reply(0, 0, 200, 3),
+            std::string("\x15\x01", 2),
+            std::string("\x15\x03", 2),
+            std::string(1, '\x25'),
+            std::string(1, '\x0D') + std::string(history.bytes.begin(), history.bytes.end())};
+}
+
 // ---- notes_screen_requests: a run of requests, each a selector byte (bit 0 the notes list,
 // bit 1 the save, bit 4 an unknown window), a length byte and the body. Persons by 32-bit
 // index and kind byte: 0 and 1 the noted persons; the humans follow them (2 the window's,
@@ -7399,6 +7492,8 @@ int main(int argc, char **argv)
          [] {
              SEEDS all = transfer_news_screens_seeds();
              for (const std::string &seed : transfer_history_screen_seeds())
+                 all.push_back(seed);
+             for (const std::string &seed : transfer_confirm_screen_seeds())
                  all.push_back(seed);
              return all;
          }},

@@ -9,13 +9,22 @@
 //     over the data reply (2);
 //   2 the transfer history's requests: a run as for the speculation screen's, the
 //     selector's bit 4 a window the game never saw;
-//   3 a transfer history reply: the rest is the reply's body.
+//   3 a transfer history reply: the rest is the reply's body;
+//   4 the confirmation screen's requests: a run as for the speculation screen's, the
+//     selector's low two bits the code (1 the data request, 3 Yes, 4 No, 7 Delay), bit 2
+//     code 0 instead (another data request), bit 4 a window the game never saw;
+//   5 a confirmation screen's reply: bit 3 makes the screen again from the rest as its
+//     history record; otherwise bit 4 the offer invalid (5), bit 5 the answer recorded
+//     (6), neither the data reply (2).
 // Every request run starts from the same small game: the local window with its human and
 // another human; the window's human runs a club's first team (team 0, unique id 100) and
 // has two speculation items, serial 20 (team 1's club wants his player 0, direction 1) and
 // 21 (his club wants player 1 of team 1, direction 2); the other human holds an item of
 // serial 20 too. Persons go by 32-bit index and kind byte; teams by value, as a message
-// names them.
+// names them. For the confirmation screen the market holds two agreed offers: team 0 buys
+// player 1 (offer 0) and team 1 buys player 0 (offer 1); the window's human holds their
+// confirmation items for team 0, serials 30 and 31, and the other human an item of serial
+// 30 too.
 //
 // Beyond not crashing: the other human's items and sessions never change, a window the
 // game never saw changes nobody's, only the answer request answers an item, and an item is
@@ -23,7 +32,11 @@
 // changes whom the screen is about nor answers it; a screen made again waits for its data.
 // A history request from a window the game never saw is not answered; a history reply
 // never leaves the screen holding more records than one reply carries, a total it does not
-// accept or a record beyond its total.
+// accept or a record beyond its total. A confirmation request never changes another
+// human's items or sessions, nor anything from a window the game never saw; only an answer
+// commits a session, and an item takes one answer at most, its reason none or one the
+// market gives. A confirmation reply never changes whom the screen is about nor answers
+// it, never holds more than 127 exchanged players, and shows one of its five outcomes.
 #include "fuzz_local_human.h"
 #include "fuzz_requests.h"
 #include "fuzz_support.h"
@@ -40,9 +53,14 @@
 #include "game/game.h"
 #include "game/screen_factory.h"
 #include "game_screens/manager_speculation_response_screen.h"
+#include "game_screens/transfer_offer_confirm_screen.h"
 #include "game_screens/transfers_screen.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/human_non_players.h"
+#include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
+#include "news/kinds/transfer_completion_news.h"
 #include "news/kinds/speculation_news.h"
 #include "news/news_item.h"
 #include "tests/managers/enrolled_human.h"
@@ -137,6 +155,131 @@ void run_requests(DATABASE &database, const uint8_t *data, size_t size)
     human->set_club_team(nullptr);
 }
 
+using CONFIRM = TRANSFER_OFFER_CONFIRM_SCREEN;
+using CONFIRMATION = TRANSFER_OFFER_CONFIRMATION_NEWS;
+
+CONFIRMATION *confirmation(HUMAN_NON_PLAYER &human, int32_t serial, TRANSFER_OFFER *offer, TEAM *team)
+{
+    auto *item = new CONFIRMATION;
+    item->setup(offer);
+    item->confirming_team = team;
+    item->set_serial_id(serial);
+    human.add_news_item(item, true);
+    return item;
+}
+
+// His committed answers to the item, each with a reason none or one the market gives.
+int32_t answers_to(HUMAN_NON_PLAYER &human, int32_t serial)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < human.committed_sessions.get_count(); ++i) {
+        auto *answer = dynamic_cast<NEWS_EDIT_SESSION *>(human.committed_sessions.get(i));
+        if (!answer || answer->news_id != serial)
+            continue;
+        ++count;
+        int16_t reason = 0;
+        answer->payload.seek(0);
+        answer->payload.read_short(reason);
+        fuzz::check(reason == 0 || reason == CONFIRM::cannot_afford || reason == CONFIRM::squad_rule,
+                    "a reason is none or the market's");
+    }
+    return count;
+}
+
+void run_confirm_requests(DATABASE &database, const uint8_t *data, size_t size)
+{
+    TEAM *own = first_team_of(database, 0, 100);
+    TEAM *other_team = first_team_of(database, 1, 101);
+    HUMAN_NON_PLAYERS registry;
+    EDIT_SESSION_MANAGER sessions;
+    TRANSFER_MANAGER market;
+    GAME game;
+    PERSON *players[2] = {};
+    for (int32_t i = 0; i < 2; ++i) {
+        players[i] = new ACTUAL_PLAYER;
+        players[i]->set_unique_id(500 + i);
+        database.get_table(table_ids::persons)->add_record(players[i]);
+    }
+    TRANSFER_OFFER *offers[2] = {create_transfer_offer(offer_kinds::full_transfer),
+                                 create_transfer_offer(offer_kinds::full_transfer)};
+    offers[0]->setup(players[1], own, 1000);
+    offers[1]->setup(players[0], other_team, 2000);
+    for (TRANSFER_OFFER *&offer : offers) {
+        if (market.add_transfer_offer(offer, true) < 0) {
+            delete offer;
+            offer = nullptr;
+            continue;
+        }
+        offer->set_state(offer_states::awaiting_confirmation);
+    }
+    HUMAN_NON_PLAYER *human = fuzz::attach_local_human(game, registry, CONFIRM::screen_id);
+    HUMAN_NON_PLAYER *other = enrol_new_human(registry);
+    human->set_club_team(own);
+    for (int32_t i = 0; i < 2; ++i)
+        if (offers[i])
+            confirmation(*human, 30 + i, offers[i], own);
+    if (offers[0])
+        confirmation(*other, 30, offers[0], own);
+    const std::string others = items_of(*other);
+    static constexpr int32_t codes[] = {CONFIRM::data_request, CONFIRM::yes_request, CONFIRM::no_request,
+                                        CONFIRM::delay_request};
+    fuzz::REQUEST_READER requests(data, size, most_requests);
+    for (fuzz::REQUEST next; requests.next(next);) {
+        QVOS_MSG message;
+        next.append_to(message);
+        SELECT_SCREEN_INFO request;
+        request.connection = -1;
+        request.client_key = (next.selector & 0x10) ? 9 : 1;
+        request.screen_serial = 1;
+        request.screen_id = CONFIRM::screen_id;
+        request.request_code = (next.selector & 4) ? 0 : codes[next.selector & 3];
+        const std::string own_before = items_of(*human);
+        const int32_t committed_before = human->committed_sessions.get_count();
+        create_screen(request.screen_id, 1, &message, &request);
+        fuzz::check(items_of(*other) == others && other->edit_sessions.get_count() == 0 &&
+                        other->committed_sessions.get_count() == 0,
+                    "another manager's items and sessions never change");
+        const bool answer = request.request_code == CONFIRM::yes_request ||
+                            request.request_code == CONFIRM::no_request ||
+                            request.request_code == CONFIRM::delay_request;
+        if ((next.selector & 0x10) || !answer)
+            fuzz::check(human->committed_sessions.get_count() == committed_before && items_of(*human) == own_before,
+                        "only an answer from his own window answers an item");
+        for (int32_t i = 0; i < 2; ++i)
+            fuzz::check(answers_to(*human, 30 + i) <= 1, "an item takes at most one answer");
+        fuzz::check(human->edit_sessions.get_count() == 0, "an answer is committed, never left open");
+    }
+    human->set_club_team(nullptr);
+}
+
+void read_confirm_reply(uint8_t selector, QVOS_MSG &body, DATABASE &database)
+{
+    if (selector & 8) {
+        const CONFIRM again(body);
+        fuzz::check(!again.is_data_ready() && !again.is_answered() && again.get_exchanged().empty(),
+                    "a screen made again waits for its data");
+        return;
+    }
+    TEAM *own = first_team_of(database, 0, 100);
+    PERSON *player = new ACTUAL_PLAYER;
+    database.get_table(table_ids::persons)->add_record(player);
+    CONFIRM shown(own, player, nullptr, own, 0, 1, 30);
+    const int32_t code = (selector & 0x10)   ? CONFIRM::invalid_reply
+                         : (selector & 0x20) ? CONFIRM::answered_reply
+                                             : CONFIRM::data_reply;
+    shown.read_data(code, body);
+    shown.build_contents();
+    const RAW_STRING text = shown.body_text();
+    fuzz::check(shown.get_person() == player && shown.get_human_team() == own,
+                "a reply never changes whom the answer is about");
+    fuzz::check(!shown.is_answered(), "a reply answers nothing");
+    fuzz::check(shown.get_exchanged().size() <= size_t(CONFIRM::most_exchanged), "at most 127 exchanged players");
+    const uint8_t outcome = shown.get_outcome();
+    fuzz::check(outcome == CONFIRM::ask || outcome == CONFIRM::changed || outcome == CONFIRM::withdrawn ||
+                    outcome == CONFIRM::may_delay || outcome == CONFIRM::cancelled,
+                "one of the five outcomes");
+}
+
 void read_reply(uint8_t selector, QVOS_MSG &body)
 {
     if (selector & 8) {
@@ -212,6 +355,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         body.write_bytes(data + 1, int32_t(size - 1));
         body.seek(0);
         read_history_reply(body);
+        break;
+    }
+    case 4:
+        run_confirm_requests(database, data + 1, size - 1);
+        break;
+    case 5: {
+        QVOS_MSG body;
+        body.write_bytes(data + 1, int32_t(size - 1));
+        body.seek(0);
+        read_confirm_reply(data[0], body, database);
         break;
     }
     default:
