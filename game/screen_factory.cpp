@@ -44,6 +44,7 @@
 #include "game_screens/player_conflict_screen.h"
 #include "game_screens/select_team_screen.h"
 #include "game_screens/send_news_screen.h"
+#include "game_screens/set_transfer_status_screen.h"
 #include "game_screens/settings_screen.h"
 #include "game_screens/setup_screen.h"
 #include "game_screens/start_new_game_screen.h"
@@ -152,6 +153,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             MEDIA_RESPONSE_SCREEN::server_receive(*message, *request);
         if (screen_id == MANAGER_SPECULATION_RESPONSE_SCREEN::screen_id && request->request_code >= 0)
             MANAGER_SPECULATION_RESPONSE_SCREEN::server_receive(*message, *request);
+        if (screen_id == SET_TRANSFER_STATUS_SCREEN::screen_id && request->request_code >= 0)
+            SET_TRANSFER_STATUS_SCREEN::server_receive(*message, *request);
         if (screen_id == TRANSFER_OFFER_CONFIRM_SCREEN::screen_id && request->request_code >= 0)
             TRANSFER_OFFER_CONFIRM_SCREEN::server_receive(*message, *request);
         if (screen_id == HOLD_TALKS_SCREEN::screen_id && request->request_code >= 0)
@@ -287,6 +290,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                 message ? new MANAGER_SPECULATION_RESPONSE_SCREEN(*message)
                         : new MANAGER_SPECULATION_RESPONSE_SCREEN(nullptr, nullptr, nullptr, 0,
                                                                   MANAGER_SPECULATION_RESPONSE_SCREEN::own_club_buys));
+        if (screen_id == SET_TRANSFER_STATUS_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new SET_TRANSFER_STATUS_SCREEN(*message)
+                                                      : new SET_TRANSFER_STATUS_SCREEN(nullptr, nullptr));
         if (screen_id == TRANSFER_OFFER_CONFIRM_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(
                 message ? new TRANSFER_OFFER_CONFIRM_SCREEN(*message)

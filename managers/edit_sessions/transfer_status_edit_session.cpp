@@ -42,7 +42,10 @@ using squad_statuses::hot_prospect;
 using squad_statuses::key_player;
 using squad_statuses::not_needed;
 using squad_statuses::rotation;
+using squad_statuses::youngster;
 constexpr uint8_t unknown_status = 255;
+// The statuses for young players go no further than this age.
+constexpr uint8_t young_player_age = 24;
 
 // The media story of a key player pushed out of his role: reason kind 8, asking the
 // manager for an answer.
@@ -223,6 +226,19 @@ const char *SET_TRANSFER_STATUS_EDIT_SESSION::get_commit_refusal() const
         return "Only one answer to offers can be chosen.";
     if (edited.asking_price < 0)
         return "The asking price cannot be below nothing.";
+    // The statuses for young players are not his once he is 24, unless he still holds one.
+    const bool youth_status = edited.squad_status == hot_prospect || edited.squad_status == youngster;
+    if (youth_status && edited.squad_status != opening.squad_status && player &&
+        player->get_age(nullptr) >= young_player_age)
+        return "A player of 24 or over cannot be a hot prospect or a young player.";
+    // Listed by request is the player's asking, never the club's.
+    if ((edited.transfer_status & listed_on_request) != 0 && (opening.transfer_status & listed_on_request) == 0)
+        return "Only the player can ask to be transfer listed.";
+    // While he is listed at his request and unhappy, his listing stays as he asked it.
+    constexpr uint8_t locked_flags = transfer_listed | listed_on_request | transfer_status_flags::not_for_sale;
+    if ((opening.transfer_status & listed_on_request) != 0 && unhappiness_reasons != 0 &&
+        ((edited.transfer_status ^ opening.transfer_status) & locked_flags) != 0)
+        return "The player's request to be transfer listed cannot be changed while he is unhappy.";
     return nullptr;
 }
 

@@ -50,7 +50,10 @@ public:
     // Null when the manager may change the player's transfer status; else the text the
     // screen shows. Only a player of the club he manages.
     static const char *get_refusal(const HUMAN_NON_PLAYER *human, const TEAM_BASE *team, const PERSON *player);
-    // Null when the edited state may be stored; else why not.
+    // Null when the edited state may be stored; else why not. Besides the figures' ranges:
+    // a status for young players newly given to one of 24 or over, listed by request added
+    // by the club, and a change to the listings or not for sale while he is listed at his
+    // request with reasons to be unhappy.
     const char *get_commit_refusal() const;
 
     uint16_t get_type() const override { return edit_session_types::set_transfer_status; }

@@ -6601,6 +6601,68 @@ SEEDS transfer_confirm_screen_seeds()
             std::string(1, '\x0D') + std::string(history.bytes.begin(), history.bytes.end())};
 }
 
+// ---- transfer_news_screens, the set transfer status form's readers. 6: a run of requests
+// (selector byte: low three bits the code, 0 open, 3 set, 4 discard, 5 update, then 6, 1,
+// 2 and 7; bit 4 an unknown window; length byte; body: the person (32-bit index and kind
+// byte; 0 his club's player, 1 the other club's), the team (by value, 0 his), then a state:
+// the 32-bit price, the squad status, the flags and the six policy bytes). 7: a reply (bit
+// 4 the current state again, else the opening reply: the 32-bit value, the age byte, the
+// 64-bit reasons, then two states) or, with bit 3, a form key.
+
+SEEDS transfer_status_form_seeds()
+{
+    const auto key = [](BYTE_STREAM &bytes, int32_t person, int32_t team) {
+        bytes.write_long(person);
+        bytes.write_char(0);
+        bytes.write_long(team);
+        bytes.write_long(100 + team);
+        bytes.write_char(0);
+        bytes.write_char(0xFF);
+        bytes.write_char(0);
+    };
+    const auto state = [](BYTE_STREAM &bytes, int32_t price, uint8_t status, uint8_t flags, int32_t policy) {
+        bytes.write_long(price);
+        bytes.write_char(status);
+        bytes.write_char(flags);
+        for (int32_t i = 1; i <= 6; ++i)
+            bytes.write_char(i == policy ? 1 : 0);
+    };
+    const auto ask = [&](uint8_t selector, int32_t person, int32_t team, bool with_state, int32_t price,
+                         uint8_t status, uint8_t flags, int32_t policy) {
+        BYTE_STREAM bytes;
+        key(bytes, person, team);
+        if (with_state)
+            state(bytes, price, status, flags, policy);
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    const std::string form = std::string(1, '\6') + ask(0, 0, 0, false, 0, 0, 0, 0) +
+                             ask(3, 0, 0, true, 250000, 4, 1, 2) + ask(1, 0, 0, true, 250000, 5, 0x08, 0) +
+                             ask(1, 0, 0, true, 0, 2, 0, 3) + ask(0, 0, 0, false, 0, 0, 0, 0) +
+                             ask(2, 0, 0, false, 0, 0, 0, 0) + ask(4, 0, 0, false, 0, 0, 0, 0);
+    const std::string strangers = std::string(1, '\6') + ask(0x10, 0, 0, false, 0, 0, 0, 0) +
+                                  ask(0, 1, 1, false, 0, 0, 0, 0) + ask(0, 1, 0, false, 0, 0, 0, 0) +
+                                  ask(0, 0, 0, false, 0, 0, 0, 0) + ask(0x11, 0, 0, true, 5, 1, 0, 1) +
+                                  ask(1, 0, 0, true, -1, 9, 0, 1) + ask(3, 0, 0, true, 7, 3, 0, 4);
+    BYTE_STREAM opened;
+    opened.write_long(1500000);
+    opened.write_char(26);
+    opened.write_int64(0x200);
+    state(opened, 0, 3, 0x08, 4);
+    state(opened, 100000, 3, 0x09, 0);
+    const std::string whole = std::string(1, '\7') + std::string(opened.bytes.begin(), opened.bytes.end());
+    BYTE_STREAM current;
+    state(current, 5, 7, 0x42, 6);
+    BYTE_STREAM history;
+    key(history, 0, 0);
+    return {form,
+            strangers,
+            whole,
+            whole.substr(0, whole.size() - 4),
+            std::string(1, '\x17') + std::string(current.bytes.begin(), current.bytes.end()),
+            std::string(1, '\x0F') + std::string(history.bytes.begin(), history.bytes.end())};
+}
+
 // ---- notes_screen_requests: a run of requests, each a selector byte (bit 0 the notes list,
 // bit 1 the save, bit 4 an unknown window), a length byte and the body. Persons by 32-bit
 // index and kind byte: 0 and 1 the noted persons; the humans follow them (2 the window's,
@@ -7494,6 +7556,8 @@ int main(int argc, char **argv)
              for (const std::string &seed : transfer_history_screen_seeds())
                  all.push_back(seed);
              for (const std::string &seed : transfer_confirm_screen_seeds())
+                 all.push_back(seed);
+             for (const std::string &seed : transfer_status_form_seeds())
                  all.push_back(seed);
              return all;
          }},

@@ -15,7 +15,12 @@
 //     code 0 instead (another data request), bit 4 a window the game never saw;
 //   5 a confirmation screen's reply: bit 3 makes the screen again from the rest as its
 //     history record; otherwise bit 4 the offer invalid (5), bit 5 the answer recorded
-//     (6), neither the data reply (2).
+//     (6), neither the data reply (2);
+//   6 the set transfer status form's requests: a run as for the speculation screen's, the
+//     selector's low three bits the code (0 open, 3 set, 4 discard, 5 update, 6, 1, 2, 7),
+//     bit 4 a window the game never saw;
+//   7 a set transfer status form's reply: bit 3 makes the form again from the rest as its
+//     key; otherwise bit 4 the current state again (5) over the opening reply (1).
 // Every request run starts from the same small game: the local window with its human and
 // another human; the window's human runs a club's first team (team 0, unique id 100) and
 // has two speculation items, serial 20 (team 1's club wants his player 0, direction 1) and
@@ -24,7 +29,8 @@
 // names them. For the confirmation screen the market holds two agreed offers: team 0 buys
 // player 1 (offer 0) and team 1 buys player 0 (offer 1); the window's human holds their
 // confirmation items for team 0, serials 30 and 31, and the other human an item of serial
-// 30 too.
+// 30 too. For the form, the window's human runs team 0, whose club holds player 0's
+// contract; player 1's contract is with team 1's club.
 //
 // Beyond not crashing: the other human's items and sessions never change, a window the
 // game never saw changes nobody's, only the answer request answers an item, and an item is
@@ -36,7 +42,10 @@
 // human's items or sessions, nor anything from a window the game never saw; only an answer
 // commits a session, and an item takes one answer at most, its reason none or one the
 // market gives. A confirmation reply never changes whom the screen is about nor answers
-// it, never holds more than 127 exchanged players, and shows one of its five outcomes.
+// it, never holds more than 127 exchanged players, and shows one of its five outcomes. A
+// form request never changes another club's player nor another human's sessions, nothing
+// from a window the game never saw, and never leaves committed a state the session
+// refuses; a reply never changes whom the form is about, and leaves it waiting or ready.
 #include "fuzz_local_human.h"
 #include "fuzz_requests.h"
 #include "fuzz_support.h"
@@ -47,12 +56,14 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
 #include "game/screen_factory.h"
 #include "game_screens/manager_speculation_response_screen.h"
+#include "game_screens/set_transfer_status_screen.h"
 #include "game_screens/transfer_offer_confirm_screen.h"
 #include "game_screens/transfers_screen.h"
 #include "managers/edit_sessions/edit_session_manager.h"
@@ -280,6 +291,91 @@ void read_confirm_reply(uint8_t selector, QVOS_MSG &body, DATABASE &database)
                 "one of the five outcomes");
 }
 
+using FORM = SET_TRANSFER_STATUS_SCREEN;
+
+PERSON *contracted_player(DATABASE &database, TEAM *team)
+{
+    auto *player = new ACTUAL_PLAYER;
+    database.get_table(table_ids::persons)->add_record(player);
+    CONTRACT *contract = create_contract(contract_kinds::full);
+    contract->set_employer(team->get_owner());
+    contract->set_squad_status(3);
+    player->add_contract(contract);
+    return player;
+}
+
+std::string contract_of(PERSON *player, TEAM *team)
+{
+    const CONTRACT *contract = player->get_contract_with(team);
+    if (!contract)
+        return "none";
+    return std::to_string(contract->get_squad_status()) + "/" + std::to_string(contract->transfer_status) + "/" +
+           std::to_string(contract->automatic_answer);
+}
+
+void run_status_requests(DATABASE &database, const uint8_t *data, size_t size)
+{
+    TEAM *own = first_team_of(database, 0, 100);
+    TEAM *other_team = first_team_of(database, 1, 101);
+    HUMAN_NON_PLAYERS registry;
+    EDIT_SESSION_MANAGER sessions;
+    GAME game;
+    PERSON *players[2] = {contracted_player(database, own), contracted_player(database, other_team)};
+    HUMAN_NON_PLAYER *human = fuzz::attach_local_human(game, registry, FORM::screen_id);
+    HUMAN_NON_PLAYER *other = enrol_new_human(registry);
+    human->set_club_team(own);
+    const std::string theirs = contract_of(players[1], other_team);
+    static constexpr int32_t codes[] = {0, 3, 4, 5, 6, 1, 2, 7};
+    fuzz::REQUEST_READER requests(data, size, most_requests);
+    for (fuzz::REQUEST next; requests.next(next);) {
+        QVOS_MSG message;
+        next.append_to(message);
+        SELECT_SCREEN_INFO request;
+        request.connection = -1;
+        request.client_key = (next.selector & 0x10) ? 9 : 1;
+        request.screen_serial = 1;
+        request.screen_id = FORM::screen_id;
+        request.request_code = codes[next.selector & 7];
+        const std::string ours = contract_of(players[0], own);
+        const int32_t open_before = human->edit_sessions.get_count();
+        const int32_t committed_before = human->committed_sessions.get_count();
+        create_screen(request.screen_id, 1, &message, &request);
+        fuzz::check(contract_of(players[1], other_team) == theirs, "another club's player never changes");
+        fuzz::check(other->edit_sessions.get_count() == 0 && other->committed_sessions.get_count() == 0,
+                    "another manager's sessions never change");
+        if (next.selector & 0x10)
+            fuzz::check(human->edit_sessions.get_count() == open_before &&
+                            human->committed_sessions.get_count() == committed_before &&
+                            contract_of(players[0], own) == ours,
+                        "an unknown window changes nothing");
+        fuzz::check(human->edit_sessions.get_count() <= 1, "one draft for the player");
+        for (int32_t i = 0; i < human->committed_sessions.get_count(); ++i) {
+            const auto *set = dynamic_cast<const SET_TRANSFER_STATUS_EDIT_SESSION *>(human->committed_sessions.get(i));
+            fuzz::check(!set || !set->get_commit_refusal(), "a refused state is never committed");
+        }
+    }
+    human->set_club_team(nullptr);
+}
+
+void read_status_reply(uint8_t selector, QVOS_MSG &body, DATABASE &database)
+{
+    if (selector & 8) {
+        const FORM again(body);
+        fuzz::check(again.get_form_state() == SIMPLE_FORM_SCREEN::form_new, "a form made again waits to ask");
+        return;
+    }
+    TEAM *own = first_team_of(database, 0, 100);
+    PERSON *player = contracted_player(database, own);
+    FORM shown(own, player);
+    shown.request_form();
+    shown.read_data((selector & 0x10) ? SIMPLE_FORM_SCREEN::current_reply : SIMPLE_FORM_SCREEN::opened_reply, body);
+    shown.refresh_form();
+    fuzz::check(shown.get_player() == player && shown.get_team() == own, "a reply never changes whom the form is about");
+    fuzz::check(shown.get_form_state() == SIMPLE_FORM_SCREEN::form_requested ||
+                    shown.get_form_state() == SIMPLE_FORM_SCREEN::form_ready,
+                "the form waits or is ready");
+}
+
 void read_reply(uint8_t selector, QVOS_MSG &body)
 {
     if (selector & 8) {
@@ -365,6 +461,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         body.write_bytes(data + 1, int32_t(size - 1));
         body.seek(0);
         read_confirm_reply(data[0], body, database);
+        break;
+    }
+    case 6:
+        run_status_requests(database, data + 1, size - 1);
+        break;
+    case 7: {
+        QVOS_MSG body;
+        body.write_bytes(data + 1, int32_t(size - 1));
+        body.seek(0);
+        read_status_reply(data[0], body, database);
         break;
     }
     default:

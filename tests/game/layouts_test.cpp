@@ -132,6 +132,8 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/int freindly inst", {0x6C656167u, 0x66696E69u}}, // 'leag', 'fini'
     {"screens/hold talks", {0x67726569u, 0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'grei', 'aman', 'resp', 'fini', 'canc'
     {"screens/player conflict", {0x67726569u, 0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'grei', 'aman', 'resp', 'fini', 'canc'
+    {"screens/set transfer status",
+     {0x76616C75u, 0x73717374u, 0x78667374u, 0x61736B70u, 0x61756170u, 0x61616F66u, 0x61616F61u, 0x72616F66u, 0x72616F62u, 0x6C6F7777u, 0x68696777u, 0x6E6F6E65u}}, // 'valu', 'sqst', 'xfst', 'askp', 'auap', 'aaof', 'aaoa', 'raof', 'raob', 'loww', 'higw', 'none'
     {"screens/transfer speculation", {0x616D616Eu, 0x72657370u, 0x66696E69u, 0x63616E63u}}, // 'aman', 'resp', 'fini', 'canc'
     {"screens/game status", {0x636F6E74u, 0x696E6674u, 0x7461626Cu}}, // 'cont', 'inft', 'tabl'
     {"screens/job_info", {0x66696C74u, 0x6A697462u, 0x6C697374u, 0x66696C70u}}, // 'filt', 'jitb', 'list', 'filp'
