@@ -25,9 +25,11 @@
 #include "game/widget_classes.h"
 #include "game_screens/global_screen.h"
 #include "game_screens/help_screen.h"
+#include "game_screens/news_screen.h"
 #include "game_screens/transfer_offer_confirm_screen.h"
 #include "kernel/kernel.h"
 #include "kernel/process.h"
+#include "managers/client_records/client_human.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/transfers/transfer_manager.h"
@@ -703,4 +705,58 @@ TEST_F(ConfirmScreen, TheItemOpensTheScreenAndYesGoesBack)
     EXPECT_EQ(item->status(), ITEM::confirmed);
     drop_answers(*item);
     offer->set_state(offer_states::withdrawn);
+}
+
+TEST_F(ConfirmScreen, FromTheInboxYesCompletesTheDealWithTheDaysStep)
+{
+    HUMAN_NON_PLAYER *human = ann();
+    while (human->get_news_count() > 0)
+        human->remove_news_item(0);
+    human->recount_unread();
+    TRANSFER_OFFER *offer = agreed_offer(offer_kinds::full_transfer, 0, true);
+    ASSERT_NE(offer, nullptr);
+    PERSON *signing = offer->get_person();
+    // The selling club has confirmed already: his word completes it.
+    offer->set_state(offer_states::confirmed_by_holder);
+    ITEM *item = item_for(offer);
+    item->set_date(get_database()->get_current_date());
+    CLIENT_HUMAN own;
+    own.person = human->get_index();
+    own.club_team = side;
+    own.unread = human->unread_count;
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    CLIENT_HUMAN *kept_human = state.own_human;
+    const QV_DATE kept_date = state.game_date;
+    state.own_human = &own;
+    state.game_date = get_database()->get_current_date();
+    {
+        GAME_SCREEN_WINDOW shown(true, 1024, 768, true);
+        ASSERT_NE(shown.server, nullptr);
+        auto *inbox = new NEWS_SCREEN();
+        shown.first->goto_screen(inbox);
+        shown.settle(8);
+        ASSERT_EQ(SCREEN::get_current_screen(), inbox);
+        ASSERT_NE(inbox->get_selected_item(), nullptr);
+        EXPECT_EQ(inbox->get_selected_item()->get_serial_id(), item->get_serial_id());
+        auto *answers = dynamic_cast<CONTAINER *>(inbox->find_child(NEWS_SCREEN::responses_id));
+        ASSERT_NE(answers, nullptr);
+        ASSERT_EQ(answers->count_children(), 1);
+        const RECTANGLE place = answers->get_child(0)->get_rectangle();
+        shown.offscreen.click_at(place.left + place.width / 2, place.top + place.height / 2);
+        shown.settle(8);
+        auto *screen = dynamic_cast<CONFIRM *>(SCREEN::get_current_screen());
+        ASSERT_NE(screen, nullptr) << "the item's screen";
+        ASSERT_TRUE(screen->is_data_ready());
+        EXPECT_EQ(screen->get_outcome(), CONFIRM::ask);
+        ACTION_EVENT yes(CONFIRM::yes_action);
+        screen->handle_action(CONFIRM::yes_action, yes);
+        shown.settle(10);
+        EXPECT_NE(dynamic_cast<NEWS_SCREEN *>(SCREEN::get_current_screen()), nullptr) << "back in the inbox";
+        EXPECT_EQ(item->status(), ITEM::confirmed);
+    }
+    state.own_human = kept_human;
+    state.game_date = kept_date;
+    ASSERT_EQ(answers_to(*item).size(), 1u);
+    ASSERT_TRUE(driver->continue_days(1)) << driver->get_failure();
+    EXPECT_EQ(signing->get_club_team(), side) << "the move is made as game time runs";
 }
