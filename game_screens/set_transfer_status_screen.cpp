@@ -157,18 +157,25 @@ bool SET_TRANSFER_STATUS_HELPER::write_current(MESSAGE &reply)
     return get_session() && get_session()->edited.write(reply);
 }
 
-void SET_TRANSFER_STATUS_HELPER::update(MESSAGE &request)
+bool SET_TRANSFER_STATUS_HELPER::take_state(MESSAGE &request)
 {
     SET_TRANSFER_STATUS_STATE sent;
-    if (get_session() && sent.read(request))
-        get_session()->edited.copy(sent);
+    if (!get_session() || !sent.read(request))
+        return false;
+    get_session()->edited.copy(sent);
+    return true;
+}
+
+void SET_TRANSFER_STATUS_HELPER::update(MESSAGE &request)
+{
+    take_state(request);
 }
 
 void SET_TRANSFER_STATUS_HELPER::commit(MESSAGE &request)
 {
-    update(request);
+    // A state cut short commits nothing, not even the last one kept.
     SET_TRANSFER_STATUS_EDIT_SESSION *draft = get_session();
-    if (!draft)
+    if (!take_state(request))
         return;
     if (const char *refusal = draft->get_commit_refusal()) {
         // The form has already left: he learns on his windows why nothing was set.
@@ -295,20 +302,11 @@ void SET_TRANSFER_STATUS_SCREEN::prepare_widgets()
         text.insert_cash(1, CASH(player_value), &link);
         sentence->set_property(value_key, TYPED_VALUE::construct_string(text));
     }
-    bool none_chosen = true;
-    for (int32_t number = 1; number <= SET_TRANSFER_STATUS_STATE::policy_count; ++number)
-        if (current.policy(number) == 1)
-            none_chosen = false;
-    for (int32_t i = 0; i < choice_count; ++i) {
-        WIDGET *choice = widget_at(first_choice_slot + i);
-        if (!choice)
-            continue;
-        const POLICY_CHOICE &entry = policy_choices[i];
-        choice->set_property(BASIC_BUTTON::click_event_key,
-                             TYPED_VALUE::construct_property_list(screen_action(entry.action)));
-        const bool chosen = entry.policy == 0 ? none_chosen : current.policy(entry.policy) == 1;
-        choice->set_property(CHECK_BOX::value_key, TYPED_VALUE::construct_long(chosen ? 1 : 0));
-    }
+    for (int32_t i = 0; i < choice_count; ++i)
+        if (WIDGET *choice = widget_at(first_choice_slot + i))
+            choice->set_property(BASIC_BUTTON::click_event_key,
+                                 TYPED_VALUE::construct_property_list(screen_action(policy_choices[i].action)));
+    show_policies();
     if (choices_built)
         return;
     choices_built = true;
@@ -332,6 +330,22 @@ void SET_TRANSFER_STATUS_SCREEN::prepare_widgets()
     }
 }
 
+void SET_TRANSFER_STATUS_SCREEN::show_policies()
+{
+    bool none_chosen = true;
+    for (int32_t number = 1; number <= SET_TRANSFER_STATUS_STATE::policy_count; ++number)
+        if (current.policy(number) == 1)
+            none_chosen = false;
+    for (int32_t i = 0; i < choice_count; ++i) {
+        WIDGET *choice = widget_at(first_choice_slot + i);
+        if (!choice)
+            continue;
+        const POLICY_CHOICE &entry = policy_choices[i];
+        const bool chosen = entry.policy == 0 ? none_chosen : current.policy(entry.policy) == 1;
+        choice->set_property(CHECK_BOX::value_key, TYPED_VALUE::construct_long(chosen ? 1 : 0));
+    }
+}
+
 void SET_TRANSFER_STATUS_SCREEN::show_price()
 {
     if (auto *spinner = dynamic_cast<CASH_SELECTION_LIST *>(widget_at(price_slot))) {
@@ -348,6 +362,8 @@ void SET_TRANSFER_STATUS_SCREEN::show_values()
                 set_ticked(button, button->get_id() == current.squad_status);
     show_transfer_flags();
     show_price();
+    // The answers to offers as well: a revert or a state sent again shows the one held.
+    show_policies();
 }
 
 void SET_TRANSFER_STATUS_SCREEN::show_transfer_flags()

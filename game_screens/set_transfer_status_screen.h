@@ -35,6 +35,8 @@ public:
     void discard(MESSAGE &request) override;
     // A state cut short changes nothing.
     void update(MESSAGE &request) override;
+    // The state sent becomes the draft's when it reads whole.
+    bool take_state(MESSAGE &request);
 
     SET_TRANSFER_STATUS_EDIT_SESSION *get_session() const;
 
@@ -128,6 +130,7 @@ private:
     WIDGET *widget_at(int32_t slot);
     CONTAINER *container_at(int32_t slot);
     void show_price();
+    void show_policies();
 
     PERSON *player = nullptr;
     TEAM_BASE *team = nullptr;

@@ -277,6 +277,10 @@ TEST_F(TransferStatusForm, OnlyHerOwnPlayersDraftOpensAndARefusedStateStaysUncom
     EXPECT_TRUE(draft->edited.compare(original));
     ask(SIMPLE_FORM_SCREEN::update_request, veteran, side, &edited);
     EXPECT_TRUE(draft->edited.compare(edited));
+    // A Set cut short commits nothing, not even the state kept.
+    ask(SIMPLE_FORM_SCREEN::offer_request, veteran, side, &edited, own_window, 2);
+    EXPECT_EQ(committed(veteran), nullptr);
+    EXPECT_EQ(open_draft(veteran), draft);
 
     // What the form could not have offered is refused at the commit: it stays his open
     // draft, uncommitted, and his window is told why.
@@ -485,6 +489,13 @@ TEST_F(TransferStatusForm, ThePriceFollowsTheValueLinkTheValueButtonAndTheSpinne
     EVENT click(0);
     reject_all->on_click(click);
     EXPECT_EQ(state.policy(3), 1);
+    // Revert shows the answer it opened with again.
+    shown.form->handle_action(SIMPLE_FORM_SCREEN::revert_action, click);
+    EXPECT_EQ(state.policy(4), 1);
+    EXPECT_FALSE(ticked(reject_all));
+    EXPECT_TRUE(ticked(shown.form->find_child(FORM::policy_choices[3].id)));
+    reject_all->on_click(click);
+    spinner->set_value(250000, false);
 
     // Set: the edited state goes to the draft and is committed.
     PERSON *about = shown.form->get_player();
