@@ -799,6 +799,21 @@ public:
     // his tactical position, other kinds from where he stands at a set piece); none when
     // nobody scores well enough.
     MATCH_PLAYER *find_man_to_mark(int32_t kind);
+    // The man to mark this tick: the zonal search, or his assigned man.
+    MATCH_PLAYER *choose_marking_opponent(int32_t kind);
+    // The man, unless he has left the play.
+    static MATCH_PLAYER *get_live_target(MATCH_PLAYER *man);
+    // Marking at a goal kick, taking over a team-mate's job (it decides nothing itself)
+    // and closing down the opposing keeper or the ball player; each true when it decided.
+    bool decide_goal_kick_marking(const OFF_BALL_VALUES &values);
+    bool decide_teammate_cover(OFF_BALL_VALUES &values);
+    bool decide_closing_down(const OFF_BALL_VALUES &values);
+    void take_over_job(MATCH_PLAYER *mate);
+    // Going in tight (his ball distance, at most 30) or keeping a step off (15).
+    int32_t get_close_down_offset(const OFF_BALL_VALUES &values) const;
+    // Closes down the man: the keeper's point eight ticks ahead, or the ball player's point
+    // kept goal-side of him, stopping the offset short.
+    void close_down(const MATCH_PLAYER &man, const OFF_BALL_VALUES &values, int32_t offset, bool keeper);
     // The nearest unmarked opponent to the point, not the keeper, the taker, a man being
     // treated or one within 300 of his own goal line; the man he marks counts 50 nearer.
     MATCH_PLAYER *find_unmarked_opponent_near(int32_t at_x, int32_t at_y);
@@ -1088,11 +1103,8 @@ private:
     // routines; until those are built none of them decides and the frame goes on.
     bool decide_rebound(const OFF_BALL_VALUES &) { return false; }
     bool decide_restart_guard(const OFF_BALL_VALUES &) { return false; }
-    bool decide_goal_kick_marking(const OFF_BALL_VALUES &) { return false; }
     bool decide_ball_in_flight(const OFF_BALL_VALUES &) { return false; }
     bool decide_ball_run(const OFF_BALL_VALUES &) { return false; }
-    bool decide_teammate_cover(const OFF_BALL_VALUES &) { return false; }
-    bool decide_closing_down(const OFF_BALL_VALUES &) { return false; }
     bool decide_marking(const OFF_BALL_VALUES &, bool) { return false; }
     void set_off_ball_decision(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags, int32_t code);
     int32_t get_teamwork_roll(OFF_BALL_VALUES &values) const;

@@ -729,3 +729,236 @@ TEST(MatchPlayerOffBallReplay, AStretchOfPlayDecidesTheSameTwice)
 }
 
 } // namespace
+
+// ---- Marking and closing down ----
+
+// An opponent on the ball with a defender first to him 100 off: with a full condition the
+// defender closes him down (effort 20 beats any draw below 10); a condition margin of
+// 333,333, two markers on the man, 14 or less from the ball, 130 off while neither first
+// to the ball nor to the man, or his own side on the ball stop it.
+TEST_F(MatchPlayerOffBall, ClosingDownTheBallPlayerHasItsLimits)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &b = player(1 - up, 9);
+    p.position_flags = 0x210;
+    const struct
+    {
+        int32_t distance;
+        uint8_t order;
+        int32_t margin;
+        int32_t markers;
+        uint8_t in_possession;
+        bool closes;
+    } cases[] = {
+        {100, 1, 1000000, 0, 0, true},  {100, 1, 333333, 0, 0, false}, {100, 1, 333334, 0, 0, true},
+        {100, 1, 1000000, 2, 0, false}, {100, 1, 1000000, 1, 0, true}, {14, 1, 1000000, 0, 0, false},
+        {130, 2, 1000000, 0, 0, false}, {130, 1, 1000000, 0, 0, true}, {100, 1, 1000000, 0, 1, false},
+    };
+    for (const auto &c : cases) {
+        p.place_at(375, pitch_y(p, 300), 0);
+        b.place_at(375, pitch_y(p, 300 + c.distance), 0);
+        b.has_ball = 1;
+        b.ball_distance = 0;
+        b.marker_count = c.markers;
+        match->ball_player = &b;
+        match->ball_x = b.x;
+        match->ball_y = b.y;
+        match->ball_z = 0;
+        p.ball_player = &b;
+        p.ball_player_valid = 1;
+        p.ball_distance = c.distance;
+        p.ball_order = p.ball_player_order = c.order;
+        p.own_side_in_possession = c.in_possession;
+        p.condition_fine = c.margin;
+        p.pending_exertion = 0;
+        p.decision = p.current = DECISION();
+        MATCH_PLAYER::OFF_BALL_VALUES values;
+        values.effort_roll = 20;
+        EXPECT_EQ(p.decide_closing_down(values), c.closes) << c.distance << " " << c.margin << " " << c.markers;
+        if (c.closes) {
+            EXPECT_EQ(p.decision.action, ME_MOVE_TO_CLOSE_DOWN_BALL_PLAYER);
+            EXPECT_EQ(p.decision.mark_index, static_cast<int8_t>(b.team_list_index));
+            EXPECT_EQ(p.decision.move_flags, 4);
+            EXPECT_EQ(p.decision.tick, match->now + 1);
+            // Goal-side of him, a step short.
+            EXPECT_LT(own_y(p, p.decision.y), own_y(p, b.y));
+        } else {
+            EXPECT_EQ(p.decision.action, 0);
+        }
+    }
+}
+
+// The offset: with a zero decisions roll always a step (15); going in tight 20 from the
+// ball stops 20 short, and never more than 30. The point is taken towards the middle of
+// his own goal line from the man's point.
+TEST_F(MatchPlayerOffBall, AClosingDownStopsTightOrLooseShortOfTheMan)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &b = player(1 - up, 9);
+    p.match_tackling = p.match_aggression = p.match_work_rate = 10;
+    const int32_t edge = 1000;
+    MATCH_PLAYER::OFF_BALL_VALUES values;
+    for (const int32_t distance : {20, 45}) {
+        p.ball_distance = distance;
+        values.decisions_roll = 0;
+        EXPECT_EQ(p.get_close_down_offset(values), 15);
+        values.decisions_roll = 3;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            const int32_t n = r.get_number(200);
+            return r.get_number(edge) < n;
+        }));
+        EXPECT_EQ(p.get_close_down_offset(values), std::min(distance, 30));
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            const int32_t n = r.get_number(200);
+            return r.get_number(edge) >= n;
+        }));
+        EXPECT_EQ(p.get_close_down_offset(values), 15);
+    }
+    b.place_at(375, pitch_y(p, 400), 0);
+    p.place_at(375, pitch_y(p, 300), 0);
+    values.positioning_roll = 0;
+    for (const int32_t offset : {20, 15}) {
+        p.decision = DECISION();
+        p.close_down(b, values, offset, false);
+        EXPECT_EQ(p.decision.x, 375);
+        EXPECT_EQ(own_y(p, p.decision.y), 400 - offset) << offset;
+    }
+}
+
+// The opposing keeper about to take a pass is closed down by a forward first to the
+// ball in his attacking third and near enough; too far off, or with no effort, he is left.
+TEST_F(MatchPlayerOffBall, AForwardClosesDownTheKeeperAboutToReceive)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    MATCH_PLAYER &keeper = player(1 - up, 0);
+    match->goalkeepers[1 - up] = &keeper;
+    keeper.place_at(375, pitch_y(p, 1050), 0);
+    keeper.ball_distance = 200;
+    match->expected_receiver = &keeper;
+    match->expected_reception_tick = match->now + 10;
+    const struct
+    {
+        int32_t own;
+        int32_t effort;
+        bool closes;
+    } cases[] = {{900, 5, true}, {740, 5, false}, {900, 3, false}};
+    for (const auto &c : cases) {
+        p.place_at(375, pitch_y(p, c.own), 0);
+        p.ball_order = 1;
+        p.decision = p.current = DECISION();
+        MATCH_PLAYER::OFF_BALL_VALUES values;
+        values.effort_roll = c.effort;
+        EXPECT_EQ(p.decide_closing_down(values), c.closes) << c.own << " " << c.effort;
+        if (c.closes) {
+            EXPECT_EQ(p.decision.action, ME_MOVE_TO_CLOSE_DOWN_BALL_PLAYER);
+            EXPECT_EQ(p.decision.mark_index, static_cast<int8_t>(keeper.team_list_index));
+            const int32_t short_of = get_distance(keeper.x, keeper.y, p.decision.x, p.decision.y);
+            EXPECT_TRUE(short_of == 15 || short_of == 30) << short_of;
+            EXPECT_LT(own_y(p, p.decision.y), own_y(p, keeper.y));
+        }
+    }
+}
+
+// At an opposing goal kick a central defender with a man goes 30 goal-side of where the
+// man is heading, then halfway to his own tactical y, with flags 2; a full-back, an
+// attacker or a man whose target has been sent off does not.
+TEST_F(MatchPlayerOffBall, AtAGoalKickACentralDefenderMarksHisMan)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &man = player(1 - up, 9);
+    man.place_at(300, pitch_y(p, 400), 0);
+    const struct
+    {
+        uint16_t flags;
+        uint8_t status;
+        bool marks;
+    } cases[] = {
+        {0x204, pitch_statuses::on_pitch, true},
+        {0x084, pitch_statuses::on_pitch, false},
+        {0x240, pitch_statuses::on_pitch, false},
+        {0x204, pitch_statuses::sent_off, false},
+    };
+    for (const auto &c : cases) {
+        p.position_flags = p.alt_position_flags = c.flags;
+        p.place_at(375, pitch_y(p, 200), 0);
+        p.tactical_position_valid = 1;
+        p.tactical_position_x = 375;
+        p.tactical_position_y = pitch_y(p, 250);
+        p.assigned_marker_target = &man;
+        man.pitch_status = c.status;
+        p.decision = DECISION();
+        MATCH_PLAYER::OFF_BALL_VALUES values;
+        EXPECT_EQ(p.decide_goal_kick_marking(values), c.marks) << c.flags;
+        if (c.marks) {
+            EXPECT_EQ(p.decision.action, ME_MARK_OPPOSITE_AT_GOAL_KICK);
+            EXPECT_EQ(p.decision.move_flags, 2);
+            EXPECT_EQ(p.decision.x, 300);
+            EXPECT_EQ(own_y(p, p.decision.y), (370 + 250) / 2);
+            EXPECT_EQ(p.decision.mark_index, static_cast<int8_t>(man.team_list_index));
+            EXPECT_EQ(p.decision.speed, p.get_jogging_speed());  // 133 off
+        }
+    }
+    man.pitch_status = pitch_statuses::on_pitch;
+}
+
+// A Man Mark player keeps his man near him; once that man has been sent off or
+// substituted he is nobody's target.
+TEST_F(MatchPlayerOffBall, AManWhoLeftThePlayIsNoMarkingTarget)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &man = player(1 - up, 9);
+    p.instructions = 0x20000;
+    p.place_at(375, pitch_y(p, 500), 0);
+    man.place_at(375, pitch_y(p, 560), 0);
+    p.assigned_marker_target = &man;
+    p.own_side_in_possession = 0;
+    for (const uint8_t status :
+         {pitch_statuses::on_pitch, pitch_statuses::sent_off, pitch_statuses::substituted, pitch_statuses::on_pitch}) {
+        man.pitch_status = status;
+        const MATCH_PLAYER *chosen = p.choose_marking_opponent(0);
+        EXPECT_EQ(chosen == &man, status == pitch_statuses::on_pitch) << int(status);
+    }
+}
+
+// A team-mate drawn out of position with nobody covering him: a midfielder near that
+// man's place takes over his job (links, flags and man) and decides nothing by it; one
+// whose way there is 400 long with another team-mate nearer it stays.
+TEST_F(MatchPlayerOffBall, AMidfielderTakesOverTheJobOfATeamMateDrawnAway)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &away = player(up, 3);
+    MATCH_PLAYER &nearer = player(up, 7);
+    MATCH_PLAYER &his_man = player(1 - up, 9);
+    for (const int32_t gap : {60, 400}) {
+        p.covered_teammate = away.covered_by = nullptr;
+        p.position_flags = 0x210;
+        away.position_flags = 0x204;
+        away.assigned_marker_target = &his_man;
+        match->teams[up]->out_of_position_player = &away;
+        match->teams[up]->defensive_line_y = pitch_y(p, 100);
+        p.place_at(375, pitch_y(p, 300 + gap), 0);
+        away.place_at(100, pitch_y(p, 700), 0);
+        nearer.place_at(380, pitch_y(p, 310), 0);
+        away.tactical_position_valid = 1;
+        away.tactical_position_x = 375;
+        away.tactical_position_y = pitch_y(p, 300);
+        p.own_side_in_possession = 0;
+        p.decision = DECISION();
+        MATCH_PLAYER::OFF_BALL_VALUES values;
+        values.teamwork_roll = 5;
+        values.effort_roll = 5;
+        values.positioning_roll = 5;
+        EXPECT_FALSE(p.decide_teammate_cover(values));
+        EXPECT_EQ(p.decision.action, 0);
+        const bool took = gap == 60;
+        EXPECT_EQ(p.covered_teammate == &away, took) << gap;
+        EXPECT_EQ(away.covered_by == &p, took) << gap;
+        if (took) {
+            EXPECT_EQ(p.position_flags, 0x204);
+            EXPECT_EQ(p.assigned_marker_target, &his_man);
+            p.covered_teammate = nullptr;
+            p.position_flags = 0x210;
+            p.assigned_marker_target = nullptr;
+        }
+    }
+}
