@@ -814,6 +814,13 @@ public:
     // Closes down the man: the keeper's point eight ticks ahead, or the ball player's point
     // kept goal-side of him, stopping the offset short.
     void close_down(const MATCH_PLAYER &man, const OFF_BALL_VALUES &values, int32_t offset, bool keeper);
+    // Marking a man: from the set-piece step (first_way) the marking target only; else the
+    // ball player, the receiver of a pass, then the marking target.
+    bool decide_marking(OFF_BALL_VALUES &values, bool first_way);
+    bool should_mark_ball_player(MATCH_PLAYER &b, const OFF_BALL_VALUES &values);
+    bool mark_ball_player(const OFF_BALL_VALUES &values);
+    bool mark_receiver(const OFF_BALL_VALUES &values);
+    bool mark_man(MATCH_PLAYER &man, OFF_BALL_VALUES &values, bool first_way);
     // The nearest unmarked opponent to the point, not the keeper, the taker, a man being
     // treated or one within 300 of his own goal line; the man he marks counts 50 nearer.
     MATCH_PLAYER *find_unmarked_opponent_near(int32_t at_x, int32_t at_y);
@@ -1105,7 +1112,6 @@ private:
     bool decide_restart_guard(const OFF_BALL_VALUES &) { return false; }
     bool decide_ball_in_flight(const OFF_BALL_VALUES &) { return false; }
     bool decide_ball_run(const OFF_BALL_VALUES &) { return false; }
-    bool decide_marking(const OFF_BALL_VALUES &, bool) { return false; }
     void set_off_ball_decision(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags, int32_t code);
     int32_t get_teamwork_roll(OFF_BALL_VALUES &values) const;
     // A space search's point is stamped taken for team-mates searching later this tick.

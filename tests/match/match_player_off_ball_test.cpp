@@ -962,3 +962,139 @@ TEST_F(MatchPlayerOffBall, AMidfielderTakesOverTheJobOfATeamMateDrawnAway)
         }
     }
 }
+
+// An opposing ball player 100 from the goal he attacks, with the defender goal-side and
+// nearest him, is marked with weight 98: standing off (408) while the man gets to his
+// point first, marking (418) when the defender does. A man on the goal centre with the
+// ball at his feet and a marker level with it leaves the blend towards the spot defined.
+TEST_F(MatchPlayerOffBall, TheBallPlayerNearGoalIsMarkedTight)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &b = player(1 - up, 9);
+    p.position_flags = p.alt_position_flags = 0x204;
+    const auto stage = [&](int32_t own_p, int32_t own_b, int32_t b_arrives, int32_t distance) {
+        p.place_at(375, pitch_y(p, own_p), 0);
+        b.place_at(375, pitch_y(p, own_b), 0);
+        b.plot_end_tick = match->now + b_arrives;
+        b.has_ball = 1;
+        b.ball_distance = 0;
+        b.marker_count = 0;
+        b.pressure_valid = 1;
+        b.nearest_opponent = &p;
+        p.nearest_opponent = &b;
+        match->ball_player = &b;
+        match->ball_x = b.x;
+        match->ball_y = b.y;
+        p.ball_player = &b;
+        p.ball_player_valid = 1;
+        p.ball_distance = distance;
+        p.ball_order = p.ball_player_order = 1;
+        p.goal_side = own_p < own_b;
+        p.own_side_in_possession = 0;
+        p.tactical_position_valid = 1;
+        p.tactical_position_x = p.x;
+        p.tactical_position_y = p.y;
+        p.decision = p.current = DECISION();
+    };
+    for (const int32_t b_arrives : {-1, 200}) {
+        stage(40, 100, b_arrives, 60);
+        MATCH_PLAYER::OFF_BALL_VALUES values;
+        values.decisions_roll = values.positioning_roll = values.anticipation_roll = values.effort_roll = 5;
+        ASSERT_TRUE(p.decide_marking(values, false));
+        EXPECT_EQ(p.decision.action, b_arrives < 0 ? ME_MOVE_TO_STAND_OFF_BALL_PLAYER : ME_MOVE_TO_MARK_BALL_PLAYER);
+        EXPECT_EQ(p.decision.mark_index, static_cast<int8_t>(b.team_list_index));
+        // 98% of his point and 2% of a guard point on the goal line.
+        EXPECT_NEAR(own_y(p, p.decision.y), 98, 1) << b_arrives;
+        EXPECT_NEAR(p.decision.x, 375, 4) << b_arrives;
+    }
+    // Midfield marker, ball player on the goal centre: both distances 0.
+    p.position_flags = p.alt_position_flags = 0x210;
+    stage(400, 0, -1, 0);
+    MATCH_PLAYER::OFF_BALL_VALUES values;
+    values.decisions_roll = values.positioning_roll = values.anticipation_roll = 5;
+    ASSERT_TRUE(p.decide_marking(values, false));
+    EXPECT_EQ(p.decision.action, ME_MOVE_TO_STAND_OFF_BALL_PLAYER);
+    EXPECT_GE(p.decision.y, 0);
+    EXPECT_LE(p.decision.y, 1099);
+}
+
+// A defender nearest the receiver of a pass goes to meet it where the ball is aimed
+// (416 with a zero positioning roll), but leaves him when that point is in the opposing
+// half.
+TEST_F(MatchPlayerOffBall, ADefenderLeavesAReceiverMeetingTheBallInTheOpposingHalf)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &r = player(1 - up, 9);
+    p.position_flags = p.alt_position_flags = 0x204;
+    for (const int32_t aim : {400, 620}) {
+        p.place_at(375, pitch_y(p, 450), 0);
+        r.place_at(375, pitch_y(p, 500), 0);
+        r.current = DECISION();
+        r.pressure = 0;
+        r.pressure_valid = 1;
+        p.nearest_opponent = &r;
+        match->expected_receiver = &r;
+        match->expected_reception_tick = match->now + 10;
+        ball().plot_start_tick = match->now - 2;
+        ball().target_x = 300;
+        ball().target_y = pitch_y(p, aim);
+        p.marking_target = &r;
+        p.decision = p.current = DECISION();
+        MATCH_PLAYER::OFF_BALL_VALUES values;
+        values.decisions_roll = values.anticipation_roll = 3;
+        values.positioning_roll = 0;
+        const bool marks = p.mark_receiver(values);
+        EXPECT_EQ(marks, aim == 400) << aim;
+        if (marks) {
+            EXPECT_EQ(p.decision.action, ME_MOVE_TO_MARK_RECEIVING_PLAYER);
+            EXPECT_EQ(p.decision.x, 300);
+            EXPECT_EQ(p.decision.y, pitch_y(p, 400));
+            EXPECT_EQ(p.decision.move_flags, 1040);
+        }
+    }
+}
+
+// Marking their most advanced man in his own half with a zero positioning roll: from the
+// set-piece step his point four ticks ahead as it is; afterwards his point where he
+// arrives, brought to his present y when he is running away from the goal.
+TEST_F(MatchPlayerOffBall, AMarkedManIsFollowedToHisPoint)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &man = player(1 - up, 9);
+    p.position_flags = p.alt_position_flags = 0x204;
+    man.position_flags = man.alt_position_flags = 0x210;
+    match->ball_x = 375;
+    match->ball_y = 550;
+    for (const bool first_way : {true, false}) {
+        p.place_at(380, pitch_y(p, 100), 180);
+        man.place_at(375, pitch_y(p, 350), 0);
+        // Their most advanced man runs 60 across and 40 upfield.
+        man.plot_path(435, pitch_y(p, 390), man.get_running_speed(), 0, -1, 0);
+        match->teams[1 - up]->most_advanced_player = &man;
+        match->teams[up]->goal_side_count = 3;
+        match->teams[up]->defensive_line_y = man.y;
+        p.goal_side = 1;
+        p.decision = p.current = DECISION();
+        MATCH_PLAYER::OFF_BALL_VALUES values;
+        values.decisions_roll = 0;
+        values.positioning_roll = 0;
+        int32_t ahead_x = 0, ahead_y = 0;
+        uint8_t action = 0;
+        int16_t facing = 0;
+        int32_t at_speed = 0, exertion = 0;
+        ahead_x = man.x;
+        ahead_y = man.y;
+        man.get_plot_state(ahead_x, ahead_y, action, facing, at_speed, exertion, match->now + 4);
+        ASSERT_TRUE(draws_until([&](RANDOM &r) { return r.get_number(p.match_marking + 2) != 0; }));
+        ASSERT_TRUE(p.mark_man(man, values, first_way)) << first_way;
+        EXPECT_EQ(p.decision.action, ME_MOVE_TO_MARK_PLAYER);
+        EXPECT_EQ(p.decision.mark_index, static_cast<int8_t>(man.team_list_index));
+        if (first_way) {
+            EXPECT_EQ(p.decision.x, ahead_x);
+            EXPECT_EQ(p.decision.y, ahead_y);
+        } else {
+            EXPECT_EQ(p.decision.x, 435);
+            EXPECT_EQ(p.decision.y, man.y);
+        }
+    }
+}
