@@ -1106,10 +1106,17 @@ private:
     bool decide_move_behind_ball(const OFF_BALL_VALUES &values);
     bool decide_cover_keeper(const OFF_BALL_VALUES &values);
     void decide_tactical_position(OFF_BALL_VALUES &values);
-    // The moves of the marking, closing-down and loose-ball work that come with their own
-    // routines; until those are built none of them decides and the frame goes on.
-    bool decide_rebound(const OFF_BALL_VALUES &) { return false; }
-    bool decide_restart_guard(const OFF_BALL_VALUES &) { return false; }
+    // The moves that go for the ball itself. A rebound is followed by the man it falls to
+    // or who last fouled or tackled; a guard on a post at a set piece goes for a ball in
+    // the air he can meet, else keeps his post.
+    bool decide_rebound(const OFF_BALL_VALUES &values);
+    bool decide_restart_guard(const OFF_BALL_VALUES &values);
+    bool is_rebound_chaser() const;
+    // He can play the ball: not at his feet within his reach, where the contact decides.
+    bool can_play_ball() const;
+    // A target at the ball point, a step short of it on his way there.
+    void offset_to_ball(int32_t ball_at_x, int32_t ball_at_y, int32_t &to_x, int32_t &to_y) const;
+    // The moves still to come with their own routines; until then neither decides.
     bool decide_ball_in_flight(const OFF_BALL_VALUES &) { return false; }
     bool decide_ball_run(const OFF_BALL_VALUES &) { return false; }
     void set_off_ball_decision(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags, int32_t code);

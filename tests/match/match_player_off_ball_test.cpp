@@ -1098,3 +1098,133 @@ TEST_F(MatchPlayerOffBall, AMarkedManIsFollowedToHisPoint)
         }
     }
 }
+
+// ---- Going for the ball ----
+
+// A flight laid straight into the ball's table from a tick on: from the point, a step a
+// tick, at one height and pace.
+static void lay_flight(MATCH_BALL &b, int32_t from_tick, int32_t ticks, int32_t from_x, int32_t from_y, int32_t step_x,
+                int32_t step_y, int32_t height, int32_t pace)
+{
+    b.plot_start_tick = from_tick;
+    b.plot_end_tick = b.first_landing_tick = from_tick + ticks;
+    b.out_of_play_tick = -1;
+    for (int32_t n = 0; n <= ticks; ++n)
+        b.entries[n] = BALL_POS{from_x + step_x * n, from_y + step_y * n, height, pace};
+}
+
+// The man who last won the ball chases the rebound he was sent after: arrived, with his
+// meeting tick passed or come, he re-aims a step short of the ball's point a tick ahead;
+// before his arrival he carries on; a receiver who gets there first ends the chase.
+TEST_F(MatchPlayerOffBall, AReboundChaserReAimsAtTheBallWhenHeArrives)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &mate = player(up, 7);
+    struct CASE
+    {
+        int32_t meeting;   // his meeting tick, from now
+        int32_t arrival;   // his arrival tick, from now
+        bool receiver_first;
+        int32_t code;
+    };
+    const CASE cases[] = {
+        {-1, 0, false, ME_MOVE_TO_REBOUND},
+        {0, 0, false, ME_MOVE_TO_REBOUND},
+        {-1, 3, false, ME_CONTINUE_MOVE_TO_REBOUND},
+        {2, 0, false, ME_CONTINUE_MOVE_TO_REBOUND},
+        {3, 0, true, 0},
+    };
+    const int32_t now = match->now;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.meeting << " " << c.arrival << " " << c.receiver_first);
+        p.place_at(375, pitch_y(p, 500), 0);
+        p.ball_distance = 50;
+        p.plot_end_tick = now + c.arrival;
+        p.run_direction = p.attacks_up ? 0 : 180;
+        p.decision = p.current = DECISION();
+        p.current.action = ME_CONTINUE_MOVE_TO_REBOUND;
+        p.current.tick = now + c.meeting;
+        p.current.decided_at_tick = now - 2;
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        match->last_ball_player = &p;
+        match->last_passer = nullptr;
+        match->set_piece_taker = nullptr;
+        // Rolling away from him along his line, at his feet height.
+        lay_flight(ball(), now - 4, 40, 375, pitch_y(p, 530), 0, p.attacks_up ? 5 : -5, 0, 150);
+        match->ball_x = 375;
+        match->ball_y = pitch_y(p, 550);
+        match->ball_z = 0;
+        match->expected_receiver = c.receiver_first ? &mate : nullptr;
+        match->expected_reception_tick = c.receiver_first ? now + 1 : -1;
+        mate.plot_end_tick = now + 1;
+        p.decide_off_ball();
+        if (c.code == 0) {
+            EXPECT_NE(p.decision.action, ME_MOVE_TO_REBOUND);
+            EXPECT_NE(p.decision.action, ME_CONTINUE_MOVE_TO_REBOUND);
+            continue;
+        }
+        ASSERT_EQ(p.decision.action, c.code);
+        if (c.code == ME_MOVE_TO_REBOUND) {
+            EXPECT_EQ(p.decision.tick, now + 1);
+            EXPECT_EQ(p.decision.move_flags, 16);
+            EXPECT_EQ(p.decision.speed, p.get_sprinting_speed());
+            // The ball at now + 1 is 5 ticks into its plot, 555 out; a step short of it.
+            EXPECT_EQ(p.decision.x, 375);
+            EXPECT_EQ(own_y(p, p.decision.y), 555 - 15);
+        }
+    }
+}
+
+// A guard on the near post at a corner keeps his post unless he can meet a ball in the
+// air first: then he goes for it, high or low.
+TEST_F(MatchPlayerOffBall, ASetPieceGuardKeepsHisPostUnlessHeCanMeetTheBall)
+{
+    MATCH_PLAYER &p = player(up, 2);
+    match->restart_side = match->teams[1 - up];
+    match->restart_kind = restart_kinds::corner;
+    const int32_t now = match->now;
+    const auto set_up = [&]() {
+        p.place_at(375 - 40, pitch_y(p, 10), 0);
+        p.ball_distance = 300;
+        p.decision = p.current = DECISION();
+        p.current.action = ME_DEF_CORNER_MARK_NEAR_POST;
+        p.current.x = 375 - 40;
+        p.current.y = pitch_y(p, 10);
+        p.current.speed = 7;
+        p.current.move_flags = 2;
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        p.match_anticipation = p.match_jumping = 20;
+    };
+    // The ball at rest: nothing to meet.
+    set_up();
+    p.decide_off_ball();
+    EXPECT_EQ(p.decision.action, ME_DEF_CORNER_MARK_NEAR_POST);
+    EXPECT_EQ(p.decision.x, p.current.x);
+    EXPECT_EQ(p.decision.y, p.current.y);
+    EXPECT_EQ(p.decision.move_flags, 2);
+
+    // A ball floated slowly across the six-yard box at the height given.
+    int32_t went = 0;
+    for (const int32_t height : {20, 5}) {
+        for (int32_t attempt = 0; attempt < 6; ++attempt) {
+            set_up();
+            lay_flight(ball(), now, 40, 100, pitch_y(p, 40), 10, 0, height, 100);
+            match->ball_x = 100;
+            match->ball_y = pitch_y(p, 40);
+            match->ball_z = height;
+            p.decide_off_ball();
+            if (p.decision.action == ME_DEF_CORNER_MARK_NEAR_POST) {
+                EXPECT_EQ(p.decision.x, p.current.x) << "a guard who does not go keeps his block";
+                match->random.get_number(2);
+                continue;
+            }
+            ++went;
+            EXPECT_EQ(p.decision.action, height > 14 ? ME_MOVE_TO_INTERCEPT_HIGH_BALL : ME_MOVE_TO_INTERCEPT_BALL);
+            EXPECT_EQ(p.decision.move_flags, 4);
+            EXPECT_GT(p.decision.tick, now);
+            EXPECT_EQ(own_y(p, p.decision.y) <= 40 + 15, true);
+            break;
+        }
+    }
+    EXPECT_EQ(went, 2) << "both balls were gone for";
+}

@@ -1,0 +1,153 @@
+// The off-ball moves that go for the ball itself: following a rebound and a guard at a
+// set piece going for a ball in the air.
+#include "match/match_player.h"
+
+#include "match/match.h"
+#include "match/match_ball.h"
+#include "match/match_geometry.h"
+#include "match/match_team.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t step_length = 15;
+// Below this height a target at the ball stops a step short of it.
+constexpr int32_t low_ball = 15;
+
+bool ball_in_flight(const MATCH &m)
+{
+    const MATCH_BALL *ball = m.balls[0];
+    return !m.ball_player && ball && m.now <= ball->get_plot_end_tick();
+}
+
+} // namespace
+
+bool MATCH_PLAYER::can_play_ball() const
+{
+    const bool above_reach = match && match->ball_z > get_reach_height();
+    return (ball_distance > 15 || above_reach) && (ball_distance != 0 || above_reach);
+}
+
+void MATCH_PLAYER::offset_to_ball(int32_t ball_at_x, int32_t ball_at_y, int32_t &to_x, int32_t &to_y) const
+{
+    const int16_t first = get_direction(x, y, ball_at_x, ball_at_y);
+    to_x = ball_at_x - direction_offset_x(first, step_length);
+    to_y = ball_at_y - direction_offset_y(first, step_length);
+    const int16_t second = get_direction(x, y, to_x, to_y);
+    if (get_angle_difference(first, second) > 20) {
+        to_x = ball_at_x - direction_offset_x(second, step_length);
+        to_y = ball_at_y - direction_offset_y(second, step_length);
+    }
+    to_x = std::clamp(to_x, 0, pitch_max_x);
+    to_y = std::clamp(to_y, 0, pitch_max_y);
+}
+
+// ---- Rebounds
+
+bool MATCH_PLAYER::is_rebound_chaser() const
+{
+    const MATCH &m = *match;
+    const int32_t code = current.action;
+    const bool fouling_or_tackling = (code >= 500 && code <= 599) || (code >= 900 && code <= 903);
+    if (fouling_or_tackling && ball_in_flight(m))
+        return true;
+    return m.last_ball_player == this && !ball_player && ball_distance <= 100 && !is_last_kicker() &&
+           !(m.shooter == this && ball_in_flight(m));
+}
+
+bool MATCH_PLAYER::decide_rebound(const OFF_BALL_VALUES &values)
+{
+    if (!is_rebound_chaser())
+        return false;
+    MATCH &m = *match;
+    MATCH_BALL *ball = m.balls[0];
+    if (!ball)
+        return false;
+    const int32_t code = current.action;
+    const int32_t sprint = get_sprinting_speed();
+    // A chase whose meeting tick has passed is still his: he re-aims once he gets there.
+    if ((code == ME_MOVE_TO_REBOUND || code == ME_CONTINUE_MOVE_TO_REBOUND) && can_play_ball() &&
+        ball->plot_start_tick < current.decided_at_tick) {
+        // 1. Carrying on after the ball he is already chasing, unless a receiver gets it first.
+        const MATCH_PLAYER *receiver = m.expected_receiver;
+        if (m.expected_reception_tick >= 0 && receiver &&
+            std::max(m.expected_reception_tick, receiver->plot_end_tick) < current.tick)
+            return false;
+        const int32_t turn = get_angle_difference(run_direction, ball->kick_direction);
+        const bool arriving =
+            m.now >= plot_end_tick || (m.now == plot_end_tick - 1 && ball_distance > turn / 6 + 50);
+        const bool due = current.tick < m.now || (current.tick == m.now && ball_distance > 20);
+        if (arriving && due) {
+            int32_t at_x = 0, at_y = 0, height = 0, pace = 0;
+            ball->get_position_at(at_x, at_y, height, pace, m.now + 1);
+            int32_t to_x = std::clamp(at_x, 0, pitch_max_x), to_y = std::clamp(at_y, 0, pitch_max_y);
+            if (height < low_ball)
+                offset_to_ball(at_x, at_y, to_x, to_y);
+            set_off_ball_decision(to_x, to_y, sprint, 16, ME_MOVE_TO_REBOUND);
+            decision.tick = m.now + 1;
+        } else {
+            decision.action = ME_CONTINUE_MOVE_TO_REBOUND;
+        }
+        return true;
+    }
+    // 2. Going for it afresh when among the first to the ball and reading it.
+    if ((ball_player_order != 1 && ball_player_order != 2) || !can_play_ball() || values.anticipation_roll == 0)
+        return false;
+    int32_t at_x = 0, at_y = 0, height = 0;
+    int32_t tick = find_interception_point(at_x, at_y, height, 26);
+    int32_t to_x = std::clamp(at_x, 0, pitch_max_x), to_y = std::clamp(at_y, 0, pitch_max_y);
+    if (tick < 0) {
+        tick = m.now + 1;
+        int32_t pace = 0;
+        ball->get_position_at(at_x, at_y, height, pace, tick);
+        if (height >= low_ball)
+            return false;
+        offset_to_ball(at_x, at_y, to_x, to_y);
+    } else if (height < low_ball) {
+        offset_to_ball(at_x, at_y, to_x, to_y);
+    }
+    // The match keeps no mark of a deflected shot yet: a fresh chase is a move to the ball.
+    set_off_ball_decision(to_x, to_y, sprint, 16, ME_MOVE_TO_BALL);
+    decision.tick = tick;
+    return true;
+}
+
+// ---- Guards at set pieces
+
+bool MATCH_PLAYER::decide_restart_guard(const OFF_BALL_VALUES &values)
+{
+    const int32_t code = current.action;
+    if (code != ME_DEF_CORNER_MARK_NEAR_POST && code != ME_DEF_DFK_STAND_ON_LEFT_POST &&
+        code != ME_DEF_DFK_STAND_ON_RIGHT_POST)
+        return false;
+    MATCH &m = *match;
+    if (ball_in_flight(m) && ball_distance > 40 && values.anticipation_roll != 0 && roll_jumping() != 0) {
+        int32_t at_x = 0, at_y = 0, height = 0;
+        const int32_t tick = find_interception_point(at_x, at_y, height, 4106);
+        if (tick >= 0) {
+            const int32_t sprint = get_sprinting_speed();
+            at_x = std::clamp(at_x, 0, pitch_max_x);
+            at_y = std::clamp(at_y, 0, pitch_max_y);
+            int32_t arrival = estimate_arrival(at_x, at_y, sprint, 4);
+            if (judges_on_target(opposition))
+                arrival -= 2;
+            if (arrival <= tick && (m.expected_reception_tick < 0 || m.expected_reception_tick >= arrival)) {
+                int32_t to_x = at_x, to_y = at_y;
+                int32_t move = ME_MOVE_TO_INTERCEPT_HIGH_BALL;
+                if (height <= 14) {
+                    const int16_t towards = get_direction(x, y, at_x, at_y);
+                    to_x = std::clamp(at_x - direction_offset_x(towards, step_length), 0, pitch_max_x);
+                    to_y = std::clamp(at_y - direction_offset_y(towards, step_length), 0, pitch_max_y);
+                    move = ME_MOVE_TO_INTERCEPT_BALL;
+                }
+                set_off_ball_decision(to_x, to_y, sprint, 4, move);
+                decision.tick = tick;
+                return true;
+            }
+        }
+    }
+    // He keeps his post.
+    decision = current;
+    return true;
+}
