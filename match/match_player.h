@@ -1116,8 +1116,18 @@ private:
     bool can_play_ball() const;
     // A target at the ball point, a step short of it on his way there.
     void offset_to_ball(int32_t ball_at_x, int32_t ball_at_y, int32_t &to_x, int32_t &to_y) const;
-    // The moves still to come with their own routines; until then neither decides.
-    bool decide_ball_in_flight(const OFF_BALL_VALUES &) { return false; }
+    // A ball in flight is blocked by the contact or deflected by a man it passes close to.
+    bool decide_ball_in_flight(const OFF_BALL_VALUES &values);
+    // The contact with the ball decides when it gives one: true then.
+    bool take_ball_contact();
+    // What a man at the ball does with it, with the contact's quality; 0 none. Until the
+    // contact is worked out there is none.
+    int32_t resolve_ball_contact(int32_t &detail)
+    {
+        detail = 0;
+        return ME_NO_ACTION;
+    }
+    // The move still to come with its own routine; until then it does not decide.
     bool decide_ball_run(const OFF_BALL_VALUES &) { return false; }
     void set_off_ball_decision(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags, int32_t code);
     int32_t get_teamwork_roll(OFF_BALL_VALUES &values) const;

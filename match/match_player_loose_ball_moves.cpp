@@ -1,5 +1,5 @@
-// The off-ball moves that go for the ball itself: following a rebound and a guard at a
-// set piece going for a ball in the air.
+// The off-ball moves that go for the ball itself: following a rebound, a guard at a set
+// piece going for a ball in the air, and blocking or deflecting a ball in flight.
 #include "match/match_player.h"
 
 #include "match/match.h"
@@ -150,4 +150,75 @@ bool MATCH_PLAYER::decide_restart_guard(const OFF_BALL_VALUES &values)
     // He keeps his post.
     decision = current;
     return true;
+}
+
+// ---- Contact and deflection in flight
+
+bool MATCH_PLAYER::take_ball_contact()
+{
+    const int32_t flags = decision.move_flags;
+    decision.move_flags = 16;
+    int32_t detail = 0;
+    const int32_t result = resolve_ball_contact(detail);
+    if (result == 0 || result == ME_FAIL_CONTROL) {
+        decision.move_flags = flags;
+        return false;
+    }
+    decision.x = decision.y = decision.speed = -1;
+    decision.action = result;
+    decision.detail = detail;
+    return true;
+}
+
+bool MATCH_PLAYER::decide_ball_in_flight(const OFF_BALL_VALUES &values)
+{
+    MATCH &m = *match;
+    const MATCH_BALL *ball = m.balls[0];
+    if (!ball || !ball_in_flight(m))
+        return false;
+    const int32_t code = current.action;
+    const bool moving_to_ball = code == ME_MOVE_TO_BALL || code == ME_CONTINUE_MOVE_TO_BALL ||
+                                code == ME_MOVE_TO_INTERCEPT_BALL || code == ME_CONTINUE_MOVE_TO_INTERCEPT_BALL ||
+                                code == ME_MOVE_TO_INTERCEPT_HIGH_BALL;
+    const bool shot_at_own_goal = judges_on_target(opposition);
+    const int32_t kick = m.last_kick_code;
+    const bool cross_or_corner = kick == 105 || kick == 106 || kick == 114;
+    const bool shot_by_opponent = m.shooter && m.shooter == m.last_passer && m.shooter->team != team;
+    const auto deflect = [this]() {
+        decision.action = ME_DEFLECT_BALL;
+        decision.detail = 0;
+        return true;
+    };
+    if (shot_by_opponent || shot_at_own_goal || (cross_or_corner && is_wide_of_area())) {
+        // Blocking: the contact first, then a fast ball right at him.
+        if (ball_distance < 20 && take_ball_contact())
+            return true;
+        if (m.ball_z < 20 && (!moving_to_ball || shot_at_own_goal) && m.ball_pace > 300 &&
+            get_distance(x, y, m.ball_x, m.ball_y) <= 10)
+            return deflect();
+    }
+    if (m.ball_z >= 30 || m.ball_pace <= 10 * ball_distance || ball_distance < 10 || ball_distance > 40 ||
+        moving_to_ball || m.last_ball_player == this)
+        return false;
+    // Where he and the ball were a tick ago.
+    int32_t was_x = 0, was_y = 0, ball_was_x = 0, ball_was_y = 0, ball_was_height = 0, ball_was_pace = 0;
+    uint8_t action = 0;
+    int16_t facing = 0;
+    int32_t at_speed = 0, exertion = 0;
+    was_x = x;
+    was_y = y;
+    get_plot_state(was_x, was_y, action, facing, at_speed, exertion, m.now - 1);
+    ball->get_position_at(ball_was_x, ball_was_y, ball_was_height, ball_was_pace, m.now - 1);
+    if (ball_was_height >= get_reach_height() - 5)
+        return false;
+    int32_t threshold = 0;
+    if (own_side_in_possession)
+        threshold = random(4);
+    else
+        threshold = roll_bravery() != 0 || values.anticipation_roll != 0 ? 10 : 6;
+    if (get_distance(was_x, was_y, ball_was_x, ball_was_y) < threshold ||
+        get_distance((was_x + x) / 2, (was_y + y) / 2, (ball_was_x + m.ball_x) / 2, (ball_was_y + m.ball_y) / 2) <
+            threshold)
+        return deflect();
+    return false;
 }

@@ -1228,3 +1228,109 @@ TEST_F(MatchPlayerOffBall, ASetPieceGuardKeepsHisPostUnlessHeCanMeetTheBall)
     }
     EXPECT_EQ(went, 2) << "both balls were gone for";
 }
+
+// A fast ball flying past a man who stands still: one passing 5 from him a tick ago,
+// lower than he reaches and faster than ten times its distance now, is deflected; a shot
+// by an opponent right at him is blocked by a deflection even closer in. A slower ball, a
+// man already going to the ball, the man who last won it and a team-mate's shot are not.
+TEST_F(MatchPlayerOffBall, AFastBallPassingCloseIsDeflected)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &mate = player(up, 8);
+    MATCH_PLAYER &opponent = player(1 - up, 8);
+    struct CASE
+    {
+        const char *what;
+        int32_t distance;  // the ball from him now, across the pitch
+        int32_t height;
+        int32_t pace;
+        int32_t code;       // his current action
+        MATCH_PLAYER *shooter;
+        bool last_won;
+        bool deflects;
+    };
+    const CASE cases[] = {
+        {"passing at 25", 30, 25, 400, 0, nullptr, false, true},
+        {"no faster than 10 x 30", 30, 25, 300, 0, nullptr, false, false},
+        {"already going to it", 30, 25, 400, ME_MOVE_TO_BALL, nullptr, false, false},
+        {"he last won it", 30, 25, 400, 0, nullptr, true, false},
+        {"an opponent's shot at him", 8, 10, 500, 0, &opponent, false, true},
+        {"a team-mate's shot", 8, 10, 500, 0, &mate, false, false},
+    };
+    const int32_t now = match->now;
+    const int32_t at_y = pitch_y(p, 400);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        p.place_at(375, at_y, 0);
+        p.match_jumping = 60;
+        p.ball_distance = c.distance;
+        p.own_side_in_possession = 0;
+        p.decision = p.current = DECISION();
+        p.current.action = c.code;
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        match->last_ball_player = c.last_won ? &p : nullptr;
+        match->shooter = match->last_passer = c.shooter;
+        match->set_piece_taker = nullptr;
+        match->last_kick_code = 0;
+        // A tick ago 5 across from him, now the distance across.
+        const int32_t step = c.distance - 5;
+        lay_flight(ball(), now - 5, 20, 380 - 4 * step, at_y, step, 0, c.height, c.pace);
+        match->ball_x = 375 + c.distance;
+        match->ball_y = at_y;
+        match->ball_z = c.height;
+        match->ball_pace = c.pace;
+        p.decide_off_ball();
+        if (c.deflects) {
+            EXPECT_EQ(p.decision.action, ME_DEFLECT_BALL);
+            EXPECT_EQ(p.decision.detail, 0);
+        } else {
+            EXPECT_NE(p.decision.action, ME_DEFLECT_BALL);
+        }
+    }
+}
+
+// The man who last won the ball, first to it as it runs loose and reading it, goes to
+// meet it a step short at sprint; third to it, or with a lapse of anticipation, he does
+// not go after it this way.
+TEST_F(MatchPlayerOffBall, TheFirstToALooseReboundGoesToMeetIt)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    const int32_t now = match->now;
+    const auto set_up = [&](int32_t order) {
+        p.place_at(375, pitch_y(p, 500), 0);
+        p.ball_distance = 60;
+        p.ball_player_order = order;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        match->last_ball_player = &p;
+        match->last_passer = match->set_piece_taker = nullptr;
+        lay_flight(ball(), now - 2, 30, 375, pitch_y(p, 550), 0, p.attacks_up ? 3 : -3, 0, 30);
+        match->ball_x = 375;
+        match->ball_y = pitch_y(p, 560);
+        match->ball_z = 0;
+    };
+    const auto anticipation_is = [&](bool nonzero) {
+        return draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return (a != 0) == nonzero;
+        });
+    };
+    set_up(1);
+    ASSERT_TRUE(anticipation_is(true));
+    p.decide_off_ball();
+    ASSERT_EQ(p.decision.action, ME_MOVE_TO_BALL);
+    EXPECT_EQ(p.decision.move_flags, 16);
+    EXPECT_EQ(p.decision.speed, p.get_sprinting_speed());
+    EXPECT_GT(p.decision.tick, now);
+    EXPECT_LT(own_y(p, p.decision.y), 560 + 3 * 30) << "short of the ball on his side";
+
+    set_up(3);
+    ASSERT_TRUE(anticipation_is(true));
+    p.decide_off_ball();
+    EXPECT_NE(p.decision.action, ME_MOVE_TO_BALL);
+    set_up(1);
+    ASSERT_TRUE(anticipation_is(false));
+    p.decide_off_ball();
+    EXPECT_NE(p.decision.action, ME_MOVE_TO_BALL);
+}
