@@ -884,6 +884,8 @@ public:
     // ticks; none and -1 while nobody waits for it.
     MATCH_PLAYER *expected_receiver = nullptr;
     int32_t expected_reception_tick = -1;
+    // Names the receiver (or none) and his reception tick, moving the receiver's mark.
+    void set_intended_receiver(MATCH_PLAYER *receiver, int32_t tick);
     // The man who has claimed the ball in flight and the tick he meets it (-1 none); the
     // last player to gain possession, and the code of the last kick.
     MATCH_PLAYER *interceptor = nullptr;

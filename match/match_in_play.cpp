@@ -631,3 +631,13 @@ void MATCH::comment_frame_hit()
     if (shooter && shooter == last_toucher)
         shooter->comment_on_shot(true);
 }
+
+void MATCH::set_intended_receiver(MATCH_PLAYER *receiver, int32_t tick)
+{
+    if (expected_receiver)
+        expected_receiver->is_intended_receiver = 0;
+    expected_receiver = receiver;
+    if (receiver)
+        receiver->is_intended_receiver = 1;
+    expected_reception_tick = tick;
+}

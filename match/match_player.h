@@ -1127,6 +1127,9 @@ private:
         detail = 0;
         return ME_NO_ACTION;
     }
+    // He takes over a pass meant for a team-mate he is better placed than.
+    bool decide_take_over_receiver(const OFF_BALL_VALUES &values);
+    void take_over_as_receiver();
     // The move still to come with its own routine; until then it does not decide.
     bool decide_ball_run(const OFF_BALL_VALUES &) { return false; }
     void set_off_ball_decision(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags, int32_t code);

@@ -222,3 +222,62 @@ bool MATCH_PLAYER::decide_ball_in_flight(const OFF_BALL_VALUES &values)
         return deflect();
     return false;
 }
+
+// ---- Taking a pass over from the team-mate it was meant for
+
+void MATCH_PLAYER::take_over_as_receiver()
+{
+    match->set_intended_receiver(this, -1);
+    next_decision_tick = match->now;
+    decide_as_receiver();
+}
+
+bool MATCH_PLAYER::decide_take_over_receiver(const OFF_BALL_VALUES &values)
+{
+    MATCH &m = *match;
+    const MATCH_BALL *ball = m.balls[0];
+    const MATCH_PLAYER *r = m.expected_receiver;
+    if (!ball || values.anticipation_roll == 0 || !r || r == this || r->team != team)
+        return false;
+    if (!(r->ball_distance > 100 || (r->ball_distance > 30 && r != m.kick.receiver)))
+        return false;
+    const bool in_flight = ball_in_flight(m);
+    const int32_t reception = m.expected_reception_tick;
+    if ((ball->scoring_side && reception >= 0) || (ball_distance == 0 && m.ball_z > get_reach_height()) ||
+        (is_last_kicker() && ball_distance <= 30 && in_flight))
+        return false;
+    // 1. Where they both will be when the ball gets there.
+    if (reception >= 0) {
+        const int32_t theirs = r->get_distance_to_ball_at(reception);
+        const int32_t mine = get_distance_to_ball_at(reception);
+        if (theirs > 30 && (mine < 30 || theirs - mine > 100)) {
+            take_over_as_receiver();
+            return true;
+        }
+    }
+    // 2. Nearer the ball now, and not by a mile.
+    if (ball_distance >= r->ball_distance || r->ball_distance - ball_distance >= 200)
+        return false;
+    bool takes = false;
+    if ((is_in_own_area() || is_in_attacking_area()) && (!r->is_goalkeeper() || values.decisions_roll == 0)) {
+        if (ball_distance < 30 && r->ball_distance > (r->is_goalkeeper() ? 150 : 75))
+            takes = true;
+        else if (ball_distance < 20)
+            takes = true;
+    }
+    if (!takes && !in_flight) {
+        takes = true;
+    } else if (!takes) {
+        const int32_t since = m.now - ball->plot_start_tick;
+        if (ball_distance < 50 && r->ball_distance > 2 * ball_distance && m.ball_pace < 25 * (since + 4) &&
+            !is_last_kicker() && reception < 0) {
+            takes = true;
+        } else {
+            const int32_t n = random(90);
+            takes = get_angle_difference(ball->kick_direction, get_direction(r->x, r->y, x, y)) < n;
+        }
+    }
+    if (takes)
+        take_over_as_receiver();
+    return takes;
+}

@@ -229,6 +229,7 @@ TEST_F(MatchPlayerOffBall, TheBallIsLetRunOutOrLeftForTheKeeper)
     match->expected_receiver = &player(up, 9);
     match->expected_reception_tick = match->now + 10;
     player(up, 9).plot_end_tick = match->now + 10;
+    p.decision = DECISION();
     p.decide_off_ball();
     EXPECT_NE(p.decision.action, ME_LET_BALL_RUN_OUT);
     match->expected_receiver = nullptr;
@@ -1333,4 +1334,71 @@ TEST_F(MatchPlayerOffBall, TheFirstToALooseReboundGoesToMeetIt)
     ASSERT_TRUE(anticipation_is(false));
     p.decide_off_ball();
     EXPECT_NE(p.decision.action, ME_MOVE_TO_BALL);
+}
+
+// A pass meant for a team-mate 160 from the ball comes across a man 25 from it in his
+// own area: he takes it over unless the team-mate is a keeper, the man stands outside
+// the areas, lapses in anticipation or the pass is an opponent's. The ball, too slow to
+// deflect and too quick to pick off, flies on away from him towards the team-mate, so
+// nothing else gives it to him.
+TEST_F(MatchPlayerOffBall, AManNearerAPassTakesItOverFromTheTeamMate)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &mate = player(up, 8);
+    MATCH_PLAYER &keeper = player(up, 0);
+    MATCH_PLAYER &opponent = player(1 - up, 8);
+    struct CASE
+    {
+        const char *what;
+        MATCH_PLAYER *receiver;
+        int32_t own;  // his y in his own frame
+        bool anticipates;
+        bool takes;
+    };
+    const CASE cases[] = {
+        {"a team-mate", &mate, 100, true, true},
+        {"a keeper", &keeper, 100, true, false},
+        {"outside the areas", &mate, 400, true, false},
+        {"a lapse", &mate, 100, false, false},
+        {"an opponent", &opponent, 100, true, false},
+    };
+    const int32_t now = match->now;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        p.place_at(375, pitch_y(p, c.own), 0);
+        p.ball_distance = 25;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        p.is_intended_receiver = 0;
+        c.receiver->place_at(375, pitch_y(p, c.own + 185), 0);
+        c.receiver->ball_distance = 160;
+        c.receiver->is_intended_receiver = 1;
+        match->last_ball_player = match->last_passer = match->set_piece_taker = nullptr;
+        match->kick.receiver = nullptr;
+        match->expected_receiver = c.receiver;
+        match->expected_reception_tick = -1;
+        // Flying on from past this man towards the team-mate.
+        const int32_t toward = p.attacks_up ? 20 : -20;
+        lay_flight(ball(), now - 2, 20, 375, pitch_y(p, c.own + 25) - 2 * toward, 0, toward, 5, 200);
+        ball().kick_direction = get_direction(375, pitch_y(p, c.own), 375, pitch_y(p, c.own + 25));
+        match->ball_x = 375;
+        match->ball_y = pitch_y(p, c.own + 25);
+        match->ball_z = 5;
+        match->ball_pace = 200;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return d != 0 && (a != 0) == c.anticipates;
+        }));
+        p.decide_off_ball();
+        if (c.takes) {
+            EXPECT_EQ(match->expected_receiver, &p);
+            EXPECT_EQ(match->expected_reception_tick, -1);
+            EXPECT_EQ(p.next_decision_tick, now);
+            EXPECT_EQ(p.is_intended_receiver, 1);
+            EXPECT_EQ(c.receiver->is_intended_receiver, 0);
+        } else {
+            EXPECT_EQ(match->expected_receiver, c.receiver);
+        }
+    }
 }
