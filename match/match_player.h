@@ -1127,6 +1127,8 @@ private:
         detail = 0;
         return ME_NO_ACTION;
     }
+    // A man going to meet the ball carries on while nobody is set to get there first.
+    bool decide_continue_interception(const OFF_BALL_VALUES &values);
     // He takes over a pass meant for a team-mate he is better placed than.
     bool decide_take_over_receiver(const OFF_BALL_VALUES &values);
     void take_over_as_receiver();

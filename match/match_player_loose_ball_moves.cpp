@@ -281,3 +281,39 @@ bool MATCH_PLAYER::decide_take_over_receiver(const OFF_BALL_VALUES &values)
         take_over_as_receiver();
     return takes;
 }
+
+// ---- Carrying on with an interception
+
+bool MATCH_PLAYER::decide_continue_interception(const OFF_BALL_VALUES &values)
+{
+    MATCH &m = *match;
+    const MATCH_BALL *ball = m.balls[0];
+    const int32_t code = current.action;
+    if (!ball || (code != ME_MOVE_TO_INTERCEPT_BALL && code != ME_CONTINUE_MOVE_TO_INTERCEPT_BALL &&
+                  code != ME_MOVE_TO_INTERCEPT_HIGH_BALL))
+        return false;
+    // With a man on the ball, or the ball right at him, the receiving decides.
+    const bool ball_at_him = ball_distance <= 10 && (ball_distance != 0 || m.ball_z <= get_reach_height());
+    if ((ball_player && ball_player->is_on_pitch()) || ball_at_him)
+        return false;
+    if (!(ball_distance > 9 || m.ball_z > 20) || !can_play_ball() || current.tick <= m.now ||
+        ball->plot_start_tick >= current.decided_at_tick)
+        return false;
+    const MATCH_PLAYER *mate = m.interceptor;
+    const MATCH_PLAYER *r = m.expected_receiver;
+    if (mate && mate != this && mate->team == team) {
+        const bool passed_over = mate->marking_target && mate->marking_target != r &&
+                                 (current.tick < mate->current.tick || mate->current.tick < mate->plot_end_tick ||
+                                  values.decisions_roll < 3);
+        if (!passed_over && m.interceptor_tick >= 0 &&
+            (m.interceptor_tick >= mate->plot_end_tick || mate->get_distance_to_ball_at(m.interceptor_tick) <= 11))
+            return false;
+    }
+    const int32_t reception = m.expected_reception_tick;
+    if (reception >= 0 && r && std::max(reception, r->plot_end_tick) < current.tick &&
+        r->plot_end_tick < reception + 4)
+        return false;
+    decision = current;
+    decision.action = ME_CONTINUE_MOVE_TO_INTERCEPT_BALL;
+    return true;
+}

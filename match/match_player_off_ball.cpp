@@ -158,7 +158,7 @@ void MATCH_PLAYER::decide_off_ball_late(OFF_BALL_VALUES &values)
         return;
     if (m.restart_side && decide_off_ball_restart(values))
         return;
-    if (decide_ball_in_flight(values) || decide_take_over_receiver(values))
+    if (decide_ball_in_flight(values) || decide_continue_interception(values) || decide_take_over_receiver(values))
         return;
     // Going to the ball is passed over while a keeper holds it.
     if (!m.keeper_has_ball() && decide_ball_run(values))

@@ -1402,3 +1402,71 @@ TEST_F(MatchPlayerOffBall, AManNearerAPassTakesItOverFromTheTeamMate)
         }
     }
 }
+
+// A man on his way to intercept carries on, his block as it was, unless a team-mate who
+// has claimed the ball gets there first (and is not busy with a man of his own), a
+// receiver gets to it before he would, or the ball was played again since he set off.
+TEST_F(MatchPlayerOffBall, AnInterceptionGoesOnUntilSomebodyElseGetsThereFirst)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &mate = player(up, 7);
+    MATCH_PLAYER &receiver = player(1 - up, 7);
+    MATCH_PLAYER &man = player(1 - up, 9);
+    struct CASE
+    {
+        const char *what;
+        MATCH_PLAYER *interceptor;
+        MATCH_PLAYER *mates_man;
+        int32_t reception;  // from now; -1 none
+        int32_t kicked;     // the ball's plot start from now
+        bool carries_on;
+    };
+    const CASE cases[] = {
+        {"nobody else", nullptr, nullptr, -1, -3, true},
+        {"a team-mate there first", &mate, nullptr, -1, -3, false},
+        {"a team-mate busy with a man", &mate, &man, -1, -3, true},
+        {"a receiver there first", nullptr, nullptr, 2, -3, false},
+        {"kicked again since", nullptr, nullptr, -1, 0, false},
+    };
+    const int32_t now = match->now;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        p.place_at(375, pitch_y(p, 400), 0);
+        p.ball_distance = 60;
+        p.decision = p.current = DECISION();
+        p.current.action = ME_MOVE_TO_INTERCEPT_BALL;
+        p.current.x = 375;
+        p.current.y = pitch_y(p, 450);
+        p.current.speed = p.get_sprinting_speed();
+        p.current.tick = now + 5;
+        p.current.decided_at_tick = now - 1;
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        match->last_ball_player = match->last_passer = match->set_piece_taker = nullptr;
+        lay_flight(ball(), now + c.kicked, 30, 375, pitch_y(p, 470), 0, p.attacks_up ? -2 : 2, 0, 30);
+        match->ball_x = 375;
+        match->ball_y = pitch_y(p, 460);
+        match->ball_z = 0;
+        mate.place_at(385, pitch_y(p, 455), 0);
+        mate.plot_end_tick = now + 2;
+        mate.current.tick = now + 8;
+        mate.marking_target = c.mates_man;
+        match->interceptor = c.interceptor;
+        match->interceptor_tick = c.interceptor ? now + 3 : -1;
+        receiver.plot_end_tick = now + 3;
+        match->expected_receiver = c.reception >= 0 ? &receiver : nullptr;
+        match->expected_reception_tick = c.reception >= 0 ? now + c.reception : -1;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return d >= 3 && a == 0;
+        }));
+        p.decide_off_ball();
+        if (c.carries_on) {
+            EXPECT_EQ(p.decision.action, ME_CONTINUE_MOVE_TO_INTERCEPT_BALL);
+            EXPECT_EQ(p.decision.y, p.current.y);
+            EXPECT_EQ(p.decision.tick, now + 5);
+        } else {
+            EXPECT_NE(p.decision.action, ME_CONTINUE_MOVE_TO_INTERCEPT_BALL);
+        }
+    }
+}
