@@ -78,11 +78,30 @@ void MATCH_PLAYER::weigh_run_with_ball(ON_BALL_VALUES &v)
     // asked) or a draw below the men near.
     const auto add_flair_bonus = [&](bool opposition_half_only) {
         if (random(match_teamwork + 2) != 0) {
-            if (random(20) < roll_flair() && (!opposition_half_only || is_in_opposition_half()))
+            const int32_t draw = random(20);
+            if (draw < roll_flair() && (!opposition_half_only || is_in_opposition_half()))
                 v.run_score += d3 / (opponents_near + 3);
         } else {
             v.run_score += d3 / (random(opponents_near) + 3);
         }
+    };
+    const auto pushes_on = [&]() {
+        if (std::abs(y - goal_line) <= 50)
+            return;
+        const int32_t l = roll_confidence();
+        int32_t foot = 0;
+        const int32_t towards = attacks_up ? 1 : -1;
+        if (v.goal_distance > 179 || match_weaker_foot >= 20 - l ||
+            !(through_on_goal || (through_on_goal_raw && pv <= 9)) || check_striking_foot(centre_x, goal_line, &foot)) {
+            v.run_x = x;
+            v.run_y = y + 60 * towards;
+        } else {
+            const bool strong_out = (match_right_foot == 20 && attacks_up) || (match_left_foot == 20 && !attacks_up);
+            v.run_x = x + (strong_out ? 40 : -40);
+            v.run_y = y + 20 * towards;
+        }
+        v.run_score = 3000;
+        add_flair_bonus(false);
     };
     if (v.goal_distance > 150 && !ball_in_hands && (dribble != 0 || possession_score > 0 || pv < 50 || through_on_goal_raw)) {
         // The opposition's goal-side outfield man nearest the ball.
@@ -117,28 +136,12 @@ void MATCH_PLAYER::weigh_run_with_ball(ON_BALL_VALUES &v)
             v.run_y = at_y;
             v.run_score = (dribble + 1) * s * 20;
             add_flair_bonus(true);
-        } else {
-            if (!through_on_goal_raw) {
-                const int32_t bound = (is_in_attacking_third() || runs_with_ball_often()) ? 10 : 25;
-                if (!is_in_attacking_zone() || random(bound) >= dribble)
-                    return;
-            }
-            if (std::abs(y - goal_line) <= 50)
-                return;
-            const int32_t l = roll_confidence();
-            int32_t foot = 0;
-            const int32_t towards = attacks_up ? 1 : -1;
-            if (v.goal_distance > 179 || match_weaker_foot >= 20 - l ||
-                !(through_on_goal || (through_on_goal_raw && pv <= 9)) || check_striking_foot(centre_x, goal_line, &foot)) {
-                v.run_x = x;
-                v.run_y = y + 60 * towards;
-            } else {
-                const bool strong_out = (match_right_foot == 20 && attacks_up) || (match_left_foot == 20 && !attacks_up);
-                v.run_x = x + (strong_out ? 40 : -40);
-                v.run_y = y + 20 * towards;
-            }
-            v.run_score = 3000;
-            add_flair_bonus(false);
+        } else if (through_on_goal_raw || (is_in_attacking_zone() &&
+                                           random((is_in_attacking_third() || runs_with_ball_often()) ? 10 : 25) <
+                                               dribble)) {
+            // No space: a push towards the line, worth nothing within 50 of it, though the
+            // closing man may still be taken on below.
+            pushes_on();
         }
     }
 
@@ -180,10 +183,15 @@ void MATCH_PLAYER::weigh_run_with_ball(ON_BALL_VALUES &v)
     // 5. Taking the closing man on.
     const int32_t f = roll_flair();
     const MATCH_PLAYER *o = opponents_closing == 1 ? closing_opponents[0] : nullptr;
+    // The draw below 20 comes before the flair roll it is set against.
+    const auto flair_beats_draw = [this]() {
+        const int32_t draw = random(20);
+        return draw < roll_flair();
+    };
     if (o &&
         (!v.must_clear || (v.decisions_roll == 0 && v.creativity_roll == 0 && v.anticipation_roll == 0) ||
          v.decisions_roll < f || runs_with_ball_often()) &&
-        (random(20) < roll_flair() || is_facing(centre_x, goal_line, dribble * dribble / 2 + 90, nullptr))) {
+        (flair_beats_draw() || is_facing(centre_x, goal_line, dribble * dribble / 2 + 90, nullptr))) {
         const auto try_point = [&](int16_t way, int32_t px, int32_t py) {
             int32_t foot = 0;
             if (!check_striking_foot(px, py, &foot)) {
@@ -353,7 +361,7 @@ void MATCH_PLAYER::decide_run_with_ball(const ON_BALL_VALUES &v)
     if (!through_on_goal_raw && !v.beating && !chasing &&
         (is_in_own_half() || (!is_attacking_position() && !is_in_defensive_zone()) || (pressure == 0 && under)) &&
         check_run_path(way, nullptr, false, 100) != 0)
-        decision.speed = std::max((get_running_speed() + get_jogging_speed()) / 2, speed - 100);
+        decision.speed = std::max(get_jogging_speed(), speed - 100);
     else
         decision.speed = get_sprinting_speed();
 }

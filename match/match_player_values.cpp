@@ -405,7 +405,7 @@ int32_t MATCH_PLAYER::get_slow_dribble_speed() const
 int32_t MATCH_PLAYER::get_positioning_speed() const
 {
     const bool chasing = team && team->manager && team->manager->chasing_game;
-    return chasing ? get_fast_running_speed() : get_jogging_speed();
+    return chasing ? get_fast_running_speed() : get_walking_speed();
 }
 
 bool MATCH_PLAYER::check_striking_foot(int32_t to_x, int32_t to_y, int32_t *foot) const

@@ -313,21 +313,32 @@ TEST_F(MatchPlayerRun, WithNoSpaceTheRunDiesWithinFiftyOfTheGoalLine)
 }
 
 // The one closing man is taken on: he is the decision's mark, by his place in his side's
-// list, and the run is worth at least 500 whatever the space gave.
+// list, and the run is worth at least 500 whatever the space gave, even when the search
+// found no space at all and the run alone was worth nothing.
 TEST_F(MatchPlayerRun, ATakeOnMarksTheOpponentAndIsWorthAtLeastFiveHundred)
 {
-    MATCH_PLAYER &p = on_ball(375, 600, 0);
-    p.confidence = 20;
-    p.match_weaker_foot = 0;
-    MATCH_PLAYER &o = player(1 - up, 4);
-    o.place_at(at_x(o, 375), at_y(o, 640), static_cast<int16_t>(o.attacks_up ? 0 : 180));
-    p.opponents_closing = 1;
-    p.closing_opponents[0] = &o;
-    p.weigh_run_with_ball(values);
-    EXPECT_EQ(values.beating, 1);
-    EXPECT_EQ(p.decision.mark_index, static_cast<int8_t>(o.team_list_index));
-    EXPECT_GE(values.run_score, 500);
-    EXPECT_NEAR(get_distance(p.x, p.y, values.run_x, values.run_y), 75, 3);
+    for (const bool space_found : {true, false}) {
+        MATCH_PLAYER &p = on_ball(375, 600, 0);
+        p.confidence = 20;
+        p.match_weaker_foot = 0;
+        MATCH_PLAYER &o = player(1 - up, 4);
+        o.place_at(at_x(o, 375), at_y(o, 640), static_cast<int16_t>(o.attacks_up ? 0 : 180));
+        p.opponents_closing = 1;
+        p.closing_opponents[0] = &o;
+        const int32_t zone_width = match->zone_size_x;
+        if (!space_found)
+            match->zone_size_x = 0; // a grid with no cells to search
+        p.weigh_run_with_ball(values);
+        match->zone_size_x = zone_width;
+        if (!space_found)
+            EXPECT_EQ(values.saved_run_score, 0) << "outside his attacking zone no space is no run";
+        else
+            EXPECT_GT(values.saved_run_score, 0);
+        EXPECT_EQ(values.beating, 1) << space_found;
+        EXPECT_EQ(p.decision.mark_index, static_cast<int8_t>(o.team_list_index));
+        EXPECT_GE(values.run_score, 500);
+        EXPECT_NEAR(get_distance(p.x, p.y, values.run_x, values.run_y), 75, 3);
+    }
 }
 
 // Deep in his own half facing his own goal, the open cells are behind him: with no

@@ -594,4 +594,33 @@ TEST_F(MatchPlayerForm, ReactionsAndFetchingReadTheirOwnValues)
         EXPECT_EQ(c.value, c.expected) << c.what;
 }
 
+// The dribbling speeds lose the contact drag once he tires, the slow one 30 below the
+// other; a man moving into position walks unless his manager is chasing the game, when
+// he goes at the mean of his sprint and his run.
+TEST_F(MatchPlayerForm, DribblingAndPositioningSpeeds)
+{
+    player.pace = 14;
+    player.match_dribbling = 12;
+    player.match_technique = 10;
+    player.hindrance = 5;
+    const struct
+    {
+        int32_t exertion;
+        bool chasing;
+        int32_t dribble, slow, positioning;
+    } cases[] = {
+        {0, false, 99, 69, 70},
+        {2000, false, 90, 60, 60},
+        {0, true, 99, 69, 147},
+        {2000, true, 90, 60, 130},
+    };
+    for (const auto &c : cases) {
+        player.recent_exertion = c.exertion;
+        manager.chasing_game = c.chasing;
+        EXPECT_EQ(player.get_dribble_speed(), c.dribble) << c.exertion;
+        EXPECT_EQ(player.get_slow_dribble_speed(), c.slow) << c.exertion;
+        EXPECT_EQ(player.get_positioning_speed(), c.positioning) << c.exertion << " " << c.chasing;
+    }
+}
+
 } // namespace
