@@ -198,7 +198,7 @@ bool MATCH_PLAYER::is_set_piece_taker() const
 
 bool MATCH_PLAYER::is_dribbling_ball_player() const
 {
-    if (!match || match->last_toucher != this)
+    if (!match || match->last_ball_player != this)
         return false;
     switch (current.action) {
     case ME_RUN_WITH_BALL:

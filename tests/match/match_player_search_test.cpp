@@ -385,4 +385,32 @@ TEST_F(MatchPlayerRun, TheRunDecisionRoundsTheKeeperOrKnocksTheBallOn)
     EXPECT_NEAR(p.decision.x, p.x, 2);
 }
 
+// Running with the ball means being the last man to have gained it, on one of the running
+// codes; the last man merely to touch a loose ball is not running with it.
+TEST_F(MatchPlayerRun, RunningWithTheBallIsTheLastManInPossessionOnARunningCode)
+{
+    MATCH_PLAYER &p = on_ball(375, 550, 0);
+    MATCH_PLAYER &other = player(up, 3);
+    const struct
+    {
+        MATCH_PLAYER *last_in_possession;
+        MATCH_PLAYER *last_touch;
+        uint32_t code;
+        bool running;
+    } cases[] = {
+        {&p, nullptr, ME_RUN_WITH_BALL, true},
+        {&p, nullptr, ME_ATTEMPT_TO_ROUND_KEEPER, true},
+        {&p, nullptr, ME_CREATE_SPACE_ON_RECEIVING_BALL, true},
+        {&p, nullptr, ME_NO_ACTION, false},
+        {&other, &p, ME_CONTINUE_RUN_WITH_BALL, false},
+        {nullptr, &p, ME_PLAY_BALL_AHEAD_AND_RUN_ONTO, false},
+    };
+    for (const auto &c : cases) {
+        match->last_ball_player = c.last_in_possession;
+        match->last_toucher = c.last_touch;
+        p.current.action = c.code;
+        EXPECT_EQ(p.is_dribbling_ball_player(), c.running) << c.code;
+    }
+}
+
 } // namespace

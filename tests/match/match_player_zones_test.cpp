@@ -154,7 +154,7 @@ TEST_F(MatchPlayerState, TheMovementStepKeepsTheNearestManButNotADribblerStillOn
     dribbler.plot_path(375, 300, 100, 0, -1, 0);
     ASSERT_GT(dribbler.plot_end_tick, match->now);
     dribbler.current.action = ME_RUN_WITH_BALL;
-    match->last_toucher = &dribbler;
+    match->last_ball_player = &dribbler;
     dribbler.move_step();
     EXPECT_LT(dribbler.ball_distance, near.ball_distance);
     EXPECT_EQ(match->nearest_to_ball, &near);
