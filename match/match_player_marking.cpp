@@ -152,7 +152,7 @@ bool MATCH_PLAYER::decide_goal_kick_marking(const OFF_BALL_VALUES &)
     to_y = std::clamp((to_y + tactical_y) / 2, 0, pitch_max_y);
     to_x = std::clamp(to_x, 0, pitch_max_x);
     const int32_t d = get_distance(x, y, to_x, to_y);
-    const int32_t run_speed = d < 201 ? get_jogging_speed() : d < 401 ? get_running_speed() : get_sprinting_speed();
+    const int32_t run_speed = d < 201 ? get_walking_speed() : d < 401 ? get_running_speed() : get_sprinting_speed();
     set_off_ball_decision(to_x, to_y, run_speed, 2, ME_MARK_OPPOSITE_AT_GOAL_KICK);
     decision.mark_index = static_cast<int8_t>(man->team_list_index);
     return true;

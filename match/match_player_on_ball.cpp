@@ -212,7 +212,7 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
                     decision.action = ME_GK_USE_SIX_SECONDS;
                     decision.x = centre_x;
                     decision.y = attacks_up ? own_line + depth : own_line - depth;
-                    decision.speed = get_jogging_speed();
+                    decision.speed = get_walking_speed();
                     decision.move_flags = release_move_flags;
                     decision.tick = m.restart_ready_tick + keeper_hold_ticks;
                     decision.detail = release_detail;

@@ -896,7 +896,7 @@ TEST_F(MatchPlayerOffBall, AtAGoalKickACentralDefenderMarksHisMan)
             EXPECT_EQ(p.decision.x, 300);
             EXPECT_EQ(own_y(p, p.decision.y), (370 + 250) / 2);
             EXPECT_EQ(p.decision.mark_index, static_cast<int8_t>(man.team_list_index));
-            EXPECT_EQ(p.decision.speed, p.get_jogging_speed());  // 133 off
+            EXPECT_EQ(p.decision.speed, p.get_walking_speed());  // 133 off: a jog
         }
     }
     man.pitch_status = pitch_statuses::on_pitch;

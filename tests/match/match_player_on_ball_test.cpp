@@ -234,7 +234,7 @@ TEST_F(MatchPlayerOnBall, AKeeperUnderPressureReleasesTheBallAtOnce)
         EXPECT_EQ(k.decision.detail, 200);
         EXPECT_EQ(k.decision.move_flags, 2);
         EXPECT_EQ(k.decision.tick, match->restart_ready_tick + 48);
-        EXPECT_EQ(k.decision.speed, k.get_jogging_speed());
+        EXPECT_EQ(k.decision.speed, k.get_walking_speed());
     }
 }
 
