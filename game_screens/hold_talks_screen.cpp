@@ -147,20 +147,11 @@ void HOLD_TALKS_SCREEN::build_contents()
     auto *answers = dynamic_cast<TABLE *>(find_child(answers_id));
     if (!answers)
         return;
-    answers->clear(true);
+    // Each answer is taken out of what is left.
     uint32_t left = open_choices;
-    // Each pass takes one answer out of what is left, or stops.
-    for (int32_t row = 0; left != 0 && row < most_answers; ++row) {
-        RAW_STRING text;
-        const uint32_t code = MORALE_MANAGER::get_next_talks_answer_text(left, text);
-        if (code == 0)
-            break;
-        if (!add_answer_button(*answers, row, text, code))
-            continue;
-        if (chosen_answer == 0)
-            chosen_answer = code;
-        mark_answer_button(*answers, row, code == chosen_answer);
-    }
+    chosen_answer = fill_answer_buttons(*answers, chosen_answer, [&left](RAW_STRING &text) {
+        return left == 0 ? 0u : MORALE_MANAGER::get_next_talks_answer_text(left, text);
+    });
 }
 
 // ---- the game side

@@ -167,19 +167,9 @@ void MANAGER_SPECULATION_RESPONSE_SCREEN::build_contents()
     auto *answers = dynamic_cast<TABLE *>(find_child(answers_id));
     if (!answers)
         return;
-    answers->clear(true);
     uint32_t left = choices;
-    for (int32_t row = 0; row < most_answers; ++row) {
-        RAW_STRING text;
-        const uint32_t bit = MEDIA_MANAGER::next_answer_text(left, text);
-        if (bit == 0)
-            break;
-        if (!add_answer_button(*answers, row, text, bit))
-            continue;
-        if (chosen == 0)
-            chosen = bit;
-        mark_answer_button(*answers, row, bit == chosen);
-    }
+    chosen = fill_answer_buttons(*answers, chosen,
+                                 [&left](RAW_STRING &text) { return MEDIA_MANAGER::next_answer_text(left, text); });
 }
 
 // ---- the game side

@@ -150,20 +150,12 @@ void PLAYER_CONFLICT_SCREEN::build_contents()
     auto *answers = dynamic_cast<TABLE *>(find_child(answers_id));
     if (!answers)
         return;
-    answers->clear(true);
+    // Each answer is taken out of what is left.
     uint16_t left = open_choices;
-    // Each pass takes one answer out of what is left, or stops.
-    for (int32_t row = 0; left != 0 && row < most_answers; ++row) {
-        RAW_STRING text;
-        const auto code = static_cast<uint16_t>(MORALE_MANAGER::get_answer_text(left, text, low, high, player));
-        if (code == 0)
-            break;
-        if (!add_answer_button(*answers, row, text, code))
-            continue;
-        if (chosen_answer == 0)
-            chosen_answer = code;
-        mark_answer_button(*answers, row, code == chosen_answer);
-    }
+    chosen_answer = static_cast<uint16_t>(fill_answer_buttons(*answers, chosen_answer, [&](RAW_STRING &text) {
+        return left == 0 ? 0u
+                         : static_cast<uint16_t>(MORALE_MANAGER::get_answer_text(left, text, low, high, player));
+    }));
 }
 
 // ---- the game side

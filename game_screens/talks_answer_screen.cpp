@@ -73,3 +73,21 @@ void TALKS_ANSWER_SCREEN::mark_answer_button(TABLE &answers, int32_t row, bool c
     if (WIDGET *button = answers.get_cell(0, row))
         button->set_property(CHECK_BOX::selected_key, TYPED_VALUE::construct_long(chosen ? 1 : 0));
 }
+
+uint32_t TALKS_ANSWER_SCREEN::fill_answer_buttons(TABLE &answers, uint32_t chosen,
+                                                  const std::function<uint32_t(RAW_STRING &)> &next)
+{
+    answers.clear(true);
+    for (int32_t row = 0; row < most_answers; ++row) {
+        RAW_STRING text;
+        const uint32_t code = next(text);
+        if (code == 0)
+            break;
+        if (!add_answer_button(answers, row, text, code))
+            continue;
+        if (chosen == 0)
+            chosen = code;
+        mark_answer_button(answers, row, code == chosen);
+    }
+    return chosen;
+}

@@ -8,6 +8,7 @@
 #include "game_screens/xml_based_screen.h"
 
 #include <cstdint>
+#include <functional>
 
 class PERSON;
 class RAW_STRING;
@@ -61,6 +62,11 @@ protected:
     static bool add_answer_button(TABLE &answers, int32_t row, const RAW_STRING &text, uint32_t code);
     // The row's button set or cleared.
     static void mark_answer_button(TABLE &answers, int32_t row, bool chosen);
+    // The table emptied and filled with the answers next hands out one at a time (writing
+    // its text and answering its code, 0 once none is left), at most most_answers, the
+    // chosen one's button set; with none chosen yet the first is. Answers the chosen code.
+    static uint32_t fill_answer_buttons(TABLE &answers, uint32_t chosen,
+                                        const std::function<uint32_t(RAW_STRING &)> &next);
 
     bool data_requested = false;
     bool data_received = false;

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr uint8_t screen_server_process = 1;
-constexpr uint32_t font_flags_key = 0x73706563u; // 'spec'
+constexpr uint32_t font_flags_key = 0x73706563u; // the font record's style flags
 constexpr uint32_t alignment_key = 0x616C676Eu;  // 'algn'
 // Text and large; left and top.
 constexpr uint32_t text_font = 0x104;
