@@ -681,6 +681,37 @@ public:
     // The event (by its number, id - 8000) was raised fewer than the ticks ago.
     bool event_raised_recently(int32_t event_index, int32_t ticks) const;
 
+    // ---- What a recorder of key incidents reads of the play ----
+
+    // The stoppage the last call of run ended on (stop_kinds): a break or the end, the
+    // ball gone dead (a side may make changes), or the kick-off that ends a break, which
+    // a watcher jumps to. 0 while play runs on.
+    uint8_t stoppage_kind = 0;
+    void note_stoppage(uint32_t state_before);
+    // The tick of the incident the referee last carded a player for; -1 none.
+    int32_t referee_noted_tick = -1;
+    // The minute the clock shows for a clock value.
+    int32_t get_displayed_minute(int32_t clock_value) const { return get_minute(clock_value); }
+    // Play stands: a break, the end, or the referee holding it for an incident.
+    bool is_play_held() const;
+    // A corner or an attacking free kick is being set up: the attack is not over.
+    bool is_phase_7_to_9_restart() const;
+    // A goal kick, and a throw-in, being taken.
+    bool is_phase_6_restart() const;
+    bool is_phase_2_to_4_restart() const;
+    // Nobody is about to play the ball anew: a goalkeeper holds it (unless the match is in
+    // its last quarter of an hour with a change waiting), or the man on it has had it a
+    // while with no pass or stoppage coming.
+    bool is_possession_settled() const;
+    // The phase has come to rest in a goalkeeper's hands.
+    bool is_phase_player_marked() const;
+    // The tick the ball's flight began (a player's kick carried out) and the tick a
+    // player last gained the ball (and made his decision on it); -1 none.
+    int32_t get_last_action_mark() const;
+    int32_t get_last_decision_mark() const;
+    // The tick from which the restart in progress may be taken; now when none is set.
+    int32_t get_timed_phase_end_tick() const;
+
     // ---- The play state the loop and the players' decisions share ----
 
     static constexpr int32_t phase_list_size = 50;

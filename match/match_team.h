@@ -155,6 +155,9 @@ public:
     int32_t unbeaten_run = 0;
     uint8_t spare_byte = 0;
     int32_t team_id = -1;
+    // The side must act (make a change) before a watched match goes on; whoever pauses
+    // the match for it clears it.
+    uint8_t must_act = 0;
     MATCH_MANAGER *manager = nullptr;
     MATCH_PHYSIO *physio = nullptr;
     MATCH_PLAYER *players[player_slots] = {};
