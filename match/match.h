@@ -921,6 +921,15 @@ public:
     // last player to gain possession, and the code of the last kick.
     MATCH_PLAYER *interceptor = nullptr;
     int32_t interceptor_tick = -1;
+    void clear_interceptor()
+    {
+        interceptor = nullptr;
+        interceptor_tick = -1;
+    }
+    // A defender has turned the shot in flight aside; and the player lying hurt while
+    // play is stopped for him (none otherwise).
+    uint8_t shot_deflected = 0;
+    MATCH_PLAYER *injured_player = nullptr;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
     // The kick the player on the ball has chosen, its best candidate so far while he

@@ -766,6 +766,8 @@ public:
         int32_t teamwork_roll = -1;
         MATCH_PLAYER *keeper = nullptr;
         uint8_t counter_attack = 0;
+        // The interception search was tried in this decision.
+        uint8_t interception_tried = 0;
     };
     // A decision that keeps a restart's distance: ten or five yards from an opposing free
     // kick's spot, clear of his own side's free kick, out of the penalty areas.
@@ -1118,8 +1120,9 @@ private:
     void offset_to_ball(int32_t ball_at_x, int32_t ball_at_y, int32_t &to_x, int32_t &to_y) const;
     // A ball in flight is blocked by the contact or deflected by a man it passes close to.
     bool decide_ball_in_flight(const OFF_BALL_VALUES &values);
-    // The contact with the ball decides when it gives one: true then.
-    bool take_ball_contact();
+    // The contact with the ball decides when it gives one: true then. A deflection the
+    // contact gives counts as none where the caller has a deflection test of its own.
+    bool take_ball_contact(bool deflection_is_none = false);
     // What a man at the ball does with it, with the contact's quality; 0 none. Until the
     // contact is worked out there is none.
     int32_t resolve_ball_contact(int32_t &detail)
@@ -1132,8 +1135,29 @@ private:
     // He takes over a pass meant for a team-mate he is better placed than.
     bool decide_take_over_receiver(const OFF_BALL_VALUES &values);
     void take_over_as_receiver();
-    // The move still to come with its own routine; until then it does not decide.
-    bool decide_ball_run(const OFF_BALL_VALUES &) { return false; }
+    // Going to the ball: carrying on with an interception, looking for a point to meet
+    // the ball in flight, carrying on to the ball, taking a pass over and the race. With a
+    // man on the ball, or the ball right at him, only the last two are tried.
+    bool decide_ball_run(OFF_BALL_VALUES &values);
+    // The search for a point to meet the ball: whether he looks, under which flags, and
+    // what he makes of the point found.
+    bool decide_interception_search(OFF_BALL_VALUES &values);
+    bool should_try_interception(const OFF_BALL_VALUES &values);
+    int32_t get_interception_flags(const OFF_BALL_VALUES &values);
+    bool use_interception_point(const OFF_BALL_VALUES &values, int32_t tick, int32_t at_x, int32_t at_y,
+                                int32_t height);
+    // A man on his way to the ball carries on, re-plans when he gets there, or gives up.
+    bool decide_continue_move_to_ball(const OFF_BALL_VALUES &values);
+    // The race for a loose ball or one still coming down.
+    bool decide_race(const OFF_BALL_VALUES &values);
+    // What his half turn to the point, his distance and his pace leave him in a race: the
+    // lower the sooner there.
+    int32_t get_race_value(int32_t to_x, int32_t to_y, int32_t distance) const;
+    // The checks near the ball before the runs: a block or a deflection decides (decided),
+    // or he goes on to the runs (to_runs) or past them (past_runs).
+    enum class NEAR_BALL_OUTCOME { decided, to_runs, past_runs };
+    NEAR_BALL_OUTCOME check_near_ball(const OFF_BALL_VALUES &values);
+    bool is_moving_to_ball() const;
     void set_off_ball_decision(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags, int32_t code);
     int32_t get_teamwork_roll(OFF_BALL_VALUES &values) const;
     // A space search's point is stamped taken for team-mates searching later this tick.
