@@ -258,8 +258,21 @@ bool MATCH_PLAYER::decide_take_over_receiver(const OFF_BALL_VALUES &values)
         }
     }
     // 2. Nearer the ball now, and not by a mile.
-    if (ball_distance >= r->ball_distance || r->ball_distance - ball_distance >= 200)
-        return false;
+    if (ball_distance >= r->ball_distance || r->ball_distance - ball_distance >= 200) {
+        // 3. Well ahead of the team-mate on the way to where the ball is aimed, he shapes
+        // to receive it without claiming it.
+        const int32_t aim_x = ball->target_x, aim_y = ball->target_y;
+        if (m.now >= ball->first_landing_tick ||
+            2 * get_distance(r->x, r->y, aim_x, aim_y) <= 3 * get_distance(x, y, aim_x, aim_y) ||
+            (reception >= 0 && reception >= r->plot_end_tick - 1))
+            return false;
+        const int32_t n = random(30);
+        if (get_angle_difference(run_direction, get_direction(x, y, aim_x, aim_y)) >= n + 30)
+            return false;
+        next_decision_tick = m.now;
+        decide_as_receiver();
+        return true;
+    }
     bool takes = false;
     if ((is_in_own_area() || is_in_attacking_area()) && (!r->is_goalkeeper() || values.decisions_roll == 0)) {
         if (ball_distance < 30 && r->ball_distance > (r->is_goalkeeper() ? 150 : 75))

@@ -1826,3 +1826,65 @@ TEST_F(MatchPlayerOffBall, AfterADeflectedShotTheOpponentFirstToItIsOnTheBall)
         EXPECT_EQ(p.choose_ball_player(), c.on_ball) << int(c.deflected) << " " << c.distance;
     }
 }
+
+// A pass to a team-mate far beyond where it is aimed: a man three times nearer that point
+// and running at it shapes to receive it at once, the pass still the team-mate's; running
+// away from it, only 1.4 times nearer, or once the ball has got there, he does not.
+TEST_F(MatchPlayerOffBall, AManAheadOfTheReceiverOnTheWayToTheAimShapesToReceive)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &kicker = player(up, 2);
+    MATCH_PLAYER &mate = player(up, 9);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int16_t back = p.attacks_up ? 180 : 0;
+    const int32_t now = match->now;
+    const struct
+    {
+        const char *what;
+        int16_t running;
+        int32_t mate_own_y;
+        int32_t landing;  // the aim tick, from now
+        bool shapes;
+    } cases[] = {
+        {"running at it", ahead, 700, 18, true},
+        {"running away", back, 700, 18, false},
+        {"only 1.4 times nearer", ahead, 540, 18, false},
+        {"the ball is there", ahead, 700, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t step = p.attacks_up ? 5 : -5;
+        lay_flight(ball(), now - 2, 20, 375, pitch_y(p, 130), 0, step, 40, 200);
+        ball().first_landing_tick = now + c.landing;
+        ball().target_x = 375;
+        ball().target_y = pitch_y(p, 400);
+        ball().rest_x = 375;
+        ball().rest_y = pitch_y(p, 420);
+        ball().kick_direction = ahead;
+        match->ball_x = 375;
+        match->ball_y = pitch_y(p, 140);
+        match->ball_z = 40;
+        match->ball_pace = 200;
+        p.place_at(375, pitch_y(p, 300), ahead);
+        p.run_direction = c.running;
+        p.ball_distance = 160;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        p.next_decision_tick = now + 50;
+        mate.place_at(375, pitch_y(p, c.mate_own_y), back);
+        mate.ball_distance = c.mate_own_y - 140;
+        match->set_intended_receiver(&mate, -1);
+        match->last_ball_player = match->last_passer = &kicker;
+        match->shooter = match->set_piece_taker = nullptr;
+        match->kick.receiver = &mate;
+        match->last_kick_code = 0;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return a != 0;
+        }));
+        p.decide_off_ball();
+        EXPECT_EQ(match->expected_receiver, &mate);
+        EXPECT_EQ(p.next_decision_tick == now, c.shapes);
+    }
+}
