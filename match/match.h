@@ -926,10 +926,8 @@ public:
         interceptor = nullptr;
         interceptor_tick = -1;
     }
-    // A defender has turned the shot in flight aside; and the player lying hurt while
-    // play is stopped for him (none otherwise).
+    // A defender has turned the shot in flight aside.
     uint8_t shot_deflected = 0;
-    MATCH_PLAYER *injured_player = nullptr;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
     // The kick the player on the ball has chosen, its best candidate so far while he

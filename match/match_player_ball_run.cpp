@@ -305,8 +305,8 @@ bool MATCH_PLAYER::decide_race(const OFF_BALL_VALUES &values)
     if (ball_order == 1 && b &&
         get_angle_difference(b->get_direction_to(end_x, end_y), get_direction_to(end_x, end_y)) <= 90)
         won = get_race_value(end_x, end_y, ball_distance) < b->get_race_value(end_x, end_y, b->ball_distance);
-    // 2. A loose ball while a man lies hurt: the first man goes to it to put it out.
-    if (ball_order == 1 && m.injured_player && !in_flight && !b) {
+    // 2. A loose ball while play waits on a man lying hurt: the first man goes to it.
+    if (ball_order == 1 && m.waiting_player && !in_flight && !b) {
         if (ball_distance < 20 && take_ball_contact())
             return true;
         int32_t to_x = std::clamp(m.ball_x, 0, pitch_max_x), to_y = std::clamp(m.ball_y, 0, pitch_max_y);

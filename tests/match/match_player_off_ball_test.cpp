@@ -1888,3 +1888,41 @@ TEST_F(MatchPlayerOffBall, AManAheadOfTheReceiverOnTheWayToTheAimShapesToReceive
         EXPECT_EQ(p.next_decision_tick == now, c.shapes);
     }
 }
+
+// While play waits on a man lying hurt, the first man to a loose ball nobody is on goes to
+// it now, a step short and at the speed he had; otherwise he races for it at sprint.
+TEST_F(MatchPlayerOffBall, WhilePlayWaitsOnAHurtManTheFirstManGoesToTheBall)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &hurt = player(1 - up, 4);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int32_t now = match->now;
+    const int32_t ball_y = pitch_y(p, 500);
+    for (MATCH_PLAYER *waiting : {&hurt, static_cast<MATCH_PLAYER *>(nullptr)}) {
+        SCOPED_TRACE(waiting ? "waiting" : "play on");
+        lay_flight(ball(), now - 20, 10, 375, ball_y, 0, 0, 0, 0);
+        ball().rest_x = 375;
+        ball().rest_y = ball_y;
+        match->ball_x = 375;
+        match->ball_y = ball_y;
+        match->ball_z = 0;
+        match->waiting_player = waiting;
+        p.place_at(375, pitch_y(p, 440), ahead);
+        p.ball_distance = 60;
+        p.ball_order = 1;
+        p.decision = p.current = DECISION();
+        p.decision.speed = 33;
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        match->set_piece_taker = nullptr;
+        match->set_intended_receiver(nullptr, -1);
+        match->last_ball_player = match->last_passer = match->shooter = nullptr;
+        match->landing_first[p.side & 1] = &p;
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action, ME_MOVE_TO_BALL);
+        EXPECT_EQ(p.decision.move_flags, 16);
+        EXPECT_EQ(p.decision.y, ball_y - direction_offset_y(ahead, 15));
+        EXPECT_EQ(p.decision.tick, waiting ? now : now + 1);
+        EXPECT_EQ(p.decision.speed, waiting ? 33 : p.get_sprinting_speed());
+    }
+    match->waiting_player = nullptr;
+}
