@@ -1926,3 +1926,56 @@ TEST_F(MatchPlayerOffBall, WhilePlayWaitsOnAHurtManTheFirstManGoesToTheBall)
     }
     match->waiting_player = nullptr;
 }
+
+// At the point he meets it: a loose ball his own side played to nobody he claims as its
+// receiver, deciding again at once; an opponent's he intercepts, low or high as it comes.
+TEST_F(MatchPlayerOffBall, WhoseBallItIsDecidesHowItIsMet)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &mate = player(up, 2);
+    MATCH_PLAYER &opponent = player(1 - up, 6);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int32_t now = match->now;
+    const struct
+    {
+        const char *what;
+        MATCH_PLAYER *kicker;
+        int32_t height;
+        int32_t code;
+    } cases[] = {
+        {"a team-mate's", &mate, 0, ME_MOVE_TO_RECEIVE_BALL},
+        {"an opponent's, low", &opponent, 0, ME_MOVE_TO_INTERCEPT_BALL},
+        {"an opponent's, high", &opponent, 20, ME_MOVE_TO_INTERCEPT_HIGH_BALL},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        p.place_at(375, pitch_y(p, 400), ahead);
+        p.position_flags = 0x210;
+        p.match_jumping = 30;
+        p.own_side_in_possession = 0;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        p.next_decision_tick = now + 50;
+        const int32_t at_y = p.y + direction_offset_y(ahead, 40);
+        lay_single_meeting(*match, 375, at_y, static_cast<int16_t>((ahead + 90) % 360));
+        ball().entries[10].height = c.height;
+        p.ball_distance = 40;
+        match->set_intended_receiver(nullptr, -1);
+        match->last_ball_player = match->last_passer = c.kicker;
+        match->shooter = match->set_piece_taker = nullptr;
+        match->last_kick_code = 0;
+        match->kick.receiver = nullptr;
+        match->landing_first[p.side & 1] = &p;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return d != 0 && a != 0;
+        }));
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action, c.code);
+        EXPECT_EQ(p.decision.tick, now + 8);
+        const bool claims = c.code == ME_MOVE_TO_RECEIVE_BALL;
+        EXPECT_EQ(match->expected_receiver == &p, claims);
+        EXPECT_EQ(p.next_decision_tick == now, claims);
+    }
+}
