@@ -176,6 +176,16 @@ struct SHOT_RECORD
     // How hard the shot is for a goalkeeper to read.
     int32_t value = 0;
     uint8_t header = 0;
+    // How it is struck: the height at the target, the lift, speed and curl, the
+    // pressure on the shooter when it was chosen and the foot it is struck with (1 the
+    // left); a shot on impulse.
+    int32_t height = 0;
+    int32_t lift = 0;
+    int32_t speed = 0;
+    int32_t curl = 0;
+    int32_t pressure = 0;
+    uint8_t weak_side = 0;
+    uint8_t on_impulse = 0;
     // Where it was struck from, and that a loose ball has already taken it back from the
     // shot counts (it is taken back once at most).
     int32_t from_x = 0;
@@ -933,6 +943,23 @@ public:
     // The kick the player on the ball has chosen, its best candidate so far while he
     // chooses.
     KICK_DECISION kick;
+    // ---- What a kick's release and the shots leave behind ----
+
+    // The whole kick as it was released (its code is last_kick_code too), and whether
+    // the kick just made counts as a pass or cross tried.
+    KICK_DECISION last_kick;
+    uint8_t pass_counts = 0;
+    // The player lying hurt whom a kick out of play is for; none otherwise.
+    MATCH_PLAYER *injured_player = nullptr;
+    // The ticks of the last free-kick shot or penalty, of the last shot, of the last
+    // shot's meeting with the goal line, and of the ball's next landing.
+    int32_t set_piece_shot_tick = -1;
+    int32_t last_shot_tick = -1;
+    int32_t shot_meet_tick = -1;
+    int32_t next_bounce_tick = -1;
+    // A ball played back across the kicker's own area to nobody counts as a shot turned
+    // aside in flight.
+    uint8_t shot_deflected = 0;
     // The tick from which the restart in progress may be taken (-1 none), and the distances
     // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards.
     int32_t restart_ready_tick = -1;

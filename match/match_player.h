@@ -909,6 +909,32 @@ public:
     uint8_t rating_byte = 0;
     int32_t next_decision_tick = 0;
 
+    // ---- Kicks and shots carried out, and the commentary they raise ----
+
+    // The ball leaves him for the match's chosen kick: it becomes the last kick and is
+    // announced; the restart, an advantage and the possession are settled; the officials
+    // and managers look for offside; the kick's flight becomes the ball's.
+    void release_ball();
+    // Puts him on the ball (0), just behind it on his line (1), halfway (2) or a third of
+    // the way (3) to it; his facing and speed stay.
+    void place_at_ball(int32_t kind);
+    // The handlers of the kicks (100-124), the shots in open play (300-311, 316) and the
+    // penalties (312-315); each commits the decision.
+    void carry_out_kick(int32_t code);
+    void carry_out_shot(int32_t code);
+    void carry_out_penalty(int32_t code);
+    // The commentary event of his shot, of his chosen kick and of a foul with the contact
+    // it came from (a contact's own event clears the flag); no event while the match
+    // raises none.
+    static constexpr int32_t no_event = 0xffff;
+    int32_t choose_shot_event();
+    int32_t choose_kick_event();
+    int32_t choose_foul_event(int32_t foul, int32_t contact, uint8_t &flag);
+    // Whether a remark about him (8606-8632) applies: never one his side has had.
+    bool event_applies(int32_t type) const;
+    // An event with the other player as its object; without one, nobody of the other side.
+    bool raise_event_on(int32_t event_id, const MATCH_PLAYER *other, int32_t first, int32_t second);
+
     // ---- What the match's scheduling and contests read of him ----
 
     // His decision's code and strength (compared when two go for one ball), the opponent

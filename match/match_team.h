@@ -189,6 +189,12 @@ public:
     int32_t goal_side_count = 0;
     // The side plays on the counter-attack.
     uint8_t counter_attacking = 0;
+    // The side's kicks since the opponents last kicked, and the tick it last had the ball.
+    int32_t passes_in_move = 0;
+    int32_t last_possession_tick = -1;
+    // The commentary's look at the side's run of passes after each kick; its remarks are
+    // not chosen yet, so it says nothing.
+    void comment_on_passing_move(int32_t flag) {}
     int32_t set_piece_wall_value = 0;
     // The side's momentum: every change of a player's match rating is added to it.
     int32_t rating_total = 0;
