@@ -306,6 +306,33 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
     case ME_GET_ASSAULTED:
         go_down();
         break;
+    // The kicks commit themselves.
+    case ME_NORMAL_PASS:
+    case ME_PASS_INTO_AREA:
+    case ME_PASS_INTO_CHANNEL:
+    case ME_LONG_PASS_UP_TO_EDGE_OF_AREA:
+    case ME_CROSS_BALL_TO_PLAYER:
+    case ME_CROSS_INTO_AREA:
+    case ME_CLEARANCE:
+    case ME_CLEARANCE_TO_HALFWAY:
+    case ME_CLEARANCE_INTO_CHANNEL:
+    case ME_HEADED_CLEARANCE:
+    case ME_HEADER_PASS:
+    case ME_HEADER_INTO_AREA:
+    case ME_HEADER_INTO_CHANNEL:
+    case ME_CORNER:
+    case ME_FREE_KICK:
+    case ME_GOAL_KICK:
+    case ME_THROW:
+    case ME_THROW_DOWN_LINE:
+    case ME_THROW_TO_NEAR_POST:
+    case ME_PASS_ONE_TWO:
+    case ME_KICK_OFF_PASS:
+    case ME_FREE_KICK_TOWARDS_AREA:
+    case ME_PUT_BALL_OUT_FOR_INJURY:
+    case ME_OVERHEAD_KICK_CLEARANCE:
+        carry_out_kick(code);
+        return;
     case ME_MOVE_ANGRILY_TOWARDS_PLAYER:
         move_to(decision.x, decision.y, decision.speed, angry_run_flags);
         set_next_decision(plot_end_tick, true);

@@ -340,7 +340,150 @@ TEST_F(MatchPlayerKickActions, ABallBackAcrossTheOwnAreaToNobodyIsMarkedDeflecte
     }
 }
 
+// ---- The kick handlers ----
+
+// Which kicks count, as what, and how they are described; a throw never counts and is
+// always described.
+TEST_F(MatchPlayerKickActions, KicksCountAsPassesOrCrossesByTheirGroup)
+{
+    MATCH &m = *match;
+    const struct
+    {
+        int32_t code;
+        int32_t passes;
+        int32_t crosses;
+        uint8_t described_as;
+    } cases[] = {
+        {ME_NORMAL_PASS, 1, 0, 0}, {ME_HEADER_PASS, 1, 0, 0},
+        {ME_CORNER, 0, 1, 19},     {ME_CROSS_INTO_AREA, 0, 1, 26},
+        {ME_CLEARANCE, 1, 0, 0},   {ME_KICK_OFF_PASS, 0, 0, 255},
+        {ME_GOAL_KICK, 0, 0, 255}, {ME_PUT_BALL_OUT_FOR_INJURY, 0, 0, 255},
+        {ME_THROW, 0, 0, 17},
+    };
+    for (const auto &c : cases) {
+        reset();
+        MATCH_PLAYER &k = *kicker;
+        k.last_action.clear();
+        choose(c.code, nullptr, k.x + 50, line(k, 300));
+        const int32_t tally = k.rating_tally;
+        k.carry_out_kick(c.code);
+        const bool counted = c.passes + c.crosses > 0;
+        EXPECT_EQ(k.match_stats->pass_attempts, c.passes) << c.code;
+        EXPECT_EQ(k.team_stats->passes_attempted, c.passes) << c.code;
+        EXPECT_EQ(k.match_stats->crosses_attempted, c.crosses) << c.code;
+        EXPECT_EQ(k.team_stats->crosses_attempted, c.crosses) << c.code;
+        EXPECT_EQ(k.rating_tally - tally, counted ? -65 : 0) << c.code;
+        EXPECT_EQ(k.last_action.code, c.described_as) << c.code;
+        EXPECT_EQ(k.current.action, c.code) << c.code;
+        EXPECT_EQ(k.possession_score, 0) << c.code;
+        if (c.code != ME_THROW) {
+            EXPECT_EQ(m.pass_counts, counted ? 1 : 0) << c.code;
+        }
+    }
+}
+
+// Played on while the referee holds an incident, a kick changes neither the rating nor
+// the counters and leaves what he last did; a throw is still described.
+TEST_F(MatchPlayerKickActions, AKickUnderAPendingIncidentDoesNotCount)
+{
+    MATCH &m = *match;
+    ASSERT_TRUE(m.referee);
+    for (const int32_t code : {ME_NORMAL_PASS, ME_CROSS_INTO_AREA, ME_CORNER, ME_THROW}) {
+        reset();
+        MATCH_PLAYER &k = *kicker;
+        MATCH_PLAYER &victim = *m.teams[1]->squad[4];
+        ASSERT_TRUE(m.referee->set_incident(&victim, victim.x, victim.y, ME_TRIP_OPPONENT, ME_TRIP_OPPONENT,
+                                            nullptr, 2, 0, 0));
+        k.last_action.set(10, 1, 2, 0, 3, 4, 5, 6);
+        m.pass_counts = 1;
+        choose(code, nullptr, k.x + 50, line(k, 300));
+        const int32_t tally = k.rating_tally;
+        k.carry_out_kick(code);
+        EXPECT_EQ(k.rating_tally, tally) << code;
+        EXPECT_EQ(k.match_stats->pass_attempts + k.match_stats->crosses_attempted, 0) << code;
+        EXPECT_EQ(k.last_action.code, code == ME_THROW ? 17 : 10) << code;
+        EXPECT_EQ(m.pass_counts, code == ME_THROW ? 1 : 0) << code;
+    }
+}
+
+// A one-two never pauses; other passes pause on a low roll unless he is the deepest man
+// and his decisions roll was not 0; crosses, headers, corners and throws always pause 2.
+TEST_F(MatchPlayerKickActions, ThePauseAfterAKick)
+{
+    MATCH &m = *match;
+    const struct
+    {
+        int32_t code;
+        bool deepest;
+        int32_t decision_roll;
+        int32_t technique;
+        bool pauses;
+    } cases[] = {
+        {ME_PASS_ONE_TWO, false, 0, 0, false},    {ME_NORMAL_PASS, false, 0, 0, true},
+        {ME_NORMAL_PASS, true, 1, 0, false},      {ME_NORMAL_PASS, true, 0, 0, true},
+        {ME_CROSS_INTO_AREA, true, 1, 100, true}, {ME_HEADER_PASS, false, 0, 100, true},
+        {ME_THROW, false, 0, 100, true},
+    };
+    for (const auto &c : cases) {
+        reset();
+        MATCH_PLAYER &k = *kicker;
+        k.match_technique = c.technique;
+        k.match_anticipation = c.technique;
+        m.teams[0]->deepest_player = c.deepest ? kicker : nullptr;
+        k.decision_roll = c.decision_roll;
+        k.next_decision_tick = m.now - 5;
+        choose(c.code, nullptr, k.x + 50, line(k, 300));
+        k.carry_out_kick(c.code);
+        EXPECT_EQ(k.next_decision_tick, c.pauses ? m.now + 2 : m.now - 5) << c.code << " " << c.deepest;
+    }
+    // However often the rolls come low, a one-two is never followed by a pause.
+    for (int32_t n = 0; n < 30; ++n) {
+        kicker->next_decision_tick = m.now - 5;
+        kicker->match_technique = n % 3;
+        choose(ME_PASS_ONE_TWO, nullptr, kicker->x + 50, kicker->y);
+        kicker->carry_out_kick(ME_PASS_ONE_TWO);
+        EXPECT_EQ(kicker->next_decision_tick, m.now - 5);
+    }
+}
+
+// The ball put out for an injury is marked only when its flight leaves the field.
+TEST_F(MatchPlayerKickActions, AnInjuryKickMarksTheBallPutOutOnlyWhenItGoesOut)
+{
+    MATCH &m = *match;
+    for (const bool out : {true, false}) {
+        reset();
+        MATCH_PLAYER &k = *kicker;
+        choose(ME_PUT_BALL_OUT_FOR_INJURY, nullptr, out ? k.pitch_max_x + 40 : k.x + 100, k.y, 500);
+        k.carry_out_kick(ME_PUT_BALL_OUT_FOR_INJURY);
+        EXPECT_EQ(m.ball_put_out_for_injury, out ? 1 : 0) << out;
+        EXPECT_EQ(m.pass_counts, 0);
+    }
+}
+
 // ---- Commentary ----
+
+// With events off nothing is raised and nothing drawn for the commentary, and the
+// counters still move.
+TEST_F(MatchPlayerKickActions, WithEventsOffNoEventIsChosenAndTheCountersMove)
+{
+    MATCH &m = *match;
+    ASSERT_EQ(m.events_on, 0);
+    MATCH_PLAYER &k = *kicker;
+    choose(ME_KICK_OFF_PASS, nullptr, k.x, k.y);
+    EXPECT_EQ(k.choose_kick_event(), MATCH_PLAYER::no_event);
+    aim_shot(ME_SHOT_TYPE_LOB, k.centre_x, line(k, 0), 300);
+    uint8_t flag = 1;
+    const RANDOM before = m.random;
+    EXPECT_EQ(k.choose_shot_event(), MATCH_PLAYER::no_event);
+    EXPECT_EQ(k.choose_foul_event(ME_TRIP_OPPONENT, ME_SLIDE_TACKLE, flag), MATCH_PLAYER::no_event);
+    EXPECT_EQ(flag, 1);
+    RANDOM copy = before;
+    EXPECT_EQ(m.random.get_number(1 << 30), copy.get_number(1 << 30));
+
+    choose(ME_CROSS_INTO_AREA, nullptr, k.x + 50, line(k, 100));
+    k.carry_out_kick(ME_CROSS_INTO_AREA);
+    EXPECT_EQ(k.match_stats->crosses_attempted, 1);
+}
 
 // A watched kick is announced with its other party and its length in yards to fives: the
 // kick-off and the injury kick have their own events, the injury kick naming the man hurt.
