@@ -306,7 +306,7 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
     case ME_GET_ASSAULTED:
         go_down();
         break;
-    // The kicks commit themselves.
+    // The kicks and the penalties commit themselves, as the shots do.
     case ME_NORMAL_PASS:
     case ME_PASS_INTO_AREA:
     case ME_PASS_INTO_CHANNEL:
@@ -333,6 +333,12 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
     case ME_OVERHEAD_KICK_CLEARANCE:
         carry_out_kick(code);
         return;
+    case ME_SHOT_TYPE_PENALTY_POWER:
+    case ME_SHOT_TYPE_PENALTY_PLACED:
+    case ME_SHOT_TYPE_PENALTY_WRONG_WAY:
+    case ME_SHOT_TYPE_PENALTY_DEFAULT:
+        carry_out_penalty(code);
+        return;
     case ME_MOVE_ANGRILY_TOWARDS_PLAYER:
         move_to(decision.x, decision.y, decision.speed, angry_run_flags);
         set_next_decision(plot_end_tick, true);
@@ -346,6 +352,10 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
         m.next_decision_tick = std::min(m.next_decision_tick, next_decision_tick);
         return;
     default:
+        if ((code >= ME_SHOT_TYPE_DEFAULT && code <= ME_HEADER_TYPE_MAKE_SURE) || code == ME_SHOT_TYPE_CURLED_EFFORT) {
+            carry_out_shot(code);
+            return;
+        }
         if ((code >= ME_HANDBALL && code <= ME_EYEBALL_OPPONENT) || code == unnamed_foul) {
             carry_out_foul(entry, entry_foul, level, verdict);
             break;

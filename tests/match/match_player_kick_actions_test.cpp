@@ -460,6 +460,154 @@ TEST_F(MatchPlayerKickActions, AnInjuryKickMarksTheBallPutOutOnlyWhenItGoesOut)
     }
 }
 
+// ---- Shots ----
+
+// A shot whose trial flight dies in play is a ball into the area: the kick's counters,
+// not the shot's.
+TEST_F(MatchPlayerKickActions, AShotThatDiesInPlayIsABallIntoTheArea)
+{
+    MATCH &m = *match;
+    for (const int32_t code : {ME_SHOT_TYPE_DEFAULT, ME_SHOT_TYPE_HEADER_DEFAULT}) {
+        reset();
+        MATCH_PLAYER &k = *kicker;
+        aim_shot(code, k.centre_x, line(k, 250), 250, 200);
+        k.carry_out_shot(code);
+        const int32_t expected = code == ME_SHOT_TYPE_DEFAULT ? ME_PASS_INTO_AREA : ME_HEADER_INTO_AREA;
+        EXPECT_EQ(k.current.action, expected) << code;
+        EXPECT_EQ(m.kick.action, expected) << code;
+        EXPECT_EQ(m.last_kick_code, expected) << code;
+        EXPECT_EQ(k.match_stats->shots, 0) << code;
+        EXPECT_EQ(k.team_stats->shots, 0) << code;
+        EXPECT_EQ(k.match_stats->pass_attempts, 1) << code;
+        EXPECT_EQ(m.shooter, nullptr) << code;
+    }
+}
+
+// On target a shot earns the larger of half its distance up to 100 and pressure plus half
+// its distance plus 100 up to 300; a miss costs pressure plus distance less 400, at least
+// 50. Both count a shot; only the goal one on target.
+TEST_F(MatchPlayerKickActions, AShotStruckIsCountedAndRated)
+{
+    MATCH &m = *match;
+    const struct
+    {
+        bool on_target;
+        int32_t distance;
+        int32_t pressure;
+        int32_t points;
+    } cases[] = {
+        {true, 0, 0, 100},   {true, 500, 0, 300},  {true, 100, 20, 170},
+        {false, 0, 0, -400}, {false, 500, 0, -50}, {false, 300, 60, -50},
+    };
+    for (const auto &c : cases) {
+        reset();
+        MATCH_PLAYER &k = *kicker;
+        k.place_at(k.centre_x, line(k, 150), k.attacks_up ? 0 : 180);
+        m.ball_x = k.x;
+        m.ball_y = k.y;
+        press(c.pressure);
+        const int32_t beyond = k.attacks_up ? k.pitch_max_y + 20 : -20;
+        aim_shot(ME_SHOT_TYPE_DEFAULT, c.on_target ? k.centre_x : k.centre_x + 150, beyond, c.distance);
+        const int32_t tally = k.rating_tally;
+        k.carry_out_shot(ME_SHOT_TYPE_DEFAULT);
+        ASSERT_EQ(m.balls[0]->scoring_side != nullptr, c.on_target) << c.distance;
+        EXPECT_EQ(k.rating_tally - tally, c.points) << c.distance << " " << c.pressure;
+        EXPECT_EQ(k.match_stats->shots, 1);
+        EXPECT_EQ(k.team_stats->shots, 1);
+        EXPECT_EQ(k.match_stats->shots_on_target, c.on_target ? 1 : 0);
+        EXPECT_EQ(k.last_action.code, c.on_target ? 3 : 4);
+        EXPECT_EQ(m.shooter, &k);
+        EXPECT_EQ(m.last_shot_tick, m.now);
+        EXPECT_EQ(k.current.action, ME_SHOT_TYPE_DEFAULT);
+        EXPECT_GE(k.next_decision_tick, m.now + 4);
+    }
+    // Watched, the shot is announced against the opposing keeper with its yards to fives.
+    reset();
+    EVENT_LIST &events = watch();
+    aim_shot(ME_SHOT_TYPE_DEFAULT, kicker->centre_x, kicker->attacks_up ? kicker->pitch_max_y + 20 : -20, 540);
+    kicker->carry_out_shot(ME_SHOT_TYPE_DEFAULT);
+    ASSERT_EQ(events.raised.size(), 1u);
+    EXPECT_EQ(events.raised[0].id, 8098);
+    EXPECT_EQ(events.raised[0].other_person, kicker->get_opposing_keeper()->team_list_index);
+    EXPECT_EQ(events.raised[0].number, 55);
+}
+
+// With a team-mate seen offside by the linesman the ball is struck but no shot counts and
+// no rating changes; the referee notes the offside.
+TEST_F(MatchPlayerKickActions, AShotWithATeamMateOffsideIsStruckButNotCounted)
+{
+    MATCH &m = *match;
+    ASSERT_TRUE(m.referee);
+    MATCH_PLAYER &k = *kicker;
+    k.place_at(k.centre_x, line(k, 250), k.attacks_up ? 0 : 180);
+    m.ball_x = k.x;
+    m.ball_y = k.y;
+    MATCH_PLAYER &runner = *m.teams[0]->squad[9];
+    runner.place_at(k.centre_x + 20, line(k, 60), k.attacks_up ? 0 : 180);
+    press(0);
+    aim_shot(ME_SHOT_TYPE_DEFAULT, k.centre_x, k.attacks_up ? k.pitch_max_y + 20 : -20, 250);
+    const int32_t tally = k.rating_tally;
+    k.carry_out_shot(ME_SHOT_TYPE_DEFAULT);
+    EXPECT_EQ(m.balls[0]->plot_start_tick, m.now);
+    EXPECT_EQ(m.balls[0]->target_x, k.centre_x);
+    EXPECT_EQ(m.shooter, &k);
+    EXPECT_EQ(k.match_stats->shots, 0);
+    EXPECT_EQ(k.team_stats->shots, 0);
+    EXPECT_EQ(k.rating_tally, tally);
+    EXPECT_EQ(m.referee->incident.kind, MATCH_PERSON::stray_offside);
+    EXPECT_EQ(m.referee->incident.figure, &runner);
+}
+
+// A penalty is struck on the ball itself without a word: a shot and a penalty taken, and
+// on target 500 rating points; the restart is over.
+TEST_F(MatchPlayerKickActions, APenaltyIsStruckWithoutAnEvent)
+{
+    MATCH &m = *match;
+    EVENT_LIST &events = watch();
+    MATCH_PLAYER &k = *kicker;
+    k.place_at(k.centre_x, line(k, 120), k.attacks_up ? 0 : 180);
+    m.ball_x = k.x;
+    m.ball_y = k.y;
+    m.restart_kind = restart_kinds::penalty;
+    m.restart_side = m.teams[0];
+    m.set_piece_taker = kicker;
+    aim_shot(ME_SHOT_TYPE_PENALTY_PLACED, k.centre_x + 20, k.attacks_up ? k.pitch_max_y + 20 : -20, 120);
+    const int32_t tally = k.rating_tally;
+    k.carry_out_penalty(ME_SHOT_TYPE_PENALTY_PLACED);
+    ASSERT_TRUE(m.balls[0]->scoring_side);
+    EXPECT_TRUE(events.raised.empty());
+    EXPECT_EQ(k.rating_tally - tally, 500);
+    EXPECT_EQ(k.match_stats->shots, 1);
+    EXPECT_EQ(k.match_stats->penalties_taken, 1);
+    EXPECT_EQ(k.team_stats->penalties_taken, 1);
+    EXPECT_EQ(k.match_stats->shots_on_target, 1);
+    EXPECT_EQ(k.last_action.code, 24);
+    EXPECT_EQ(m.restart_kind, 0);
+    EXPECT_EQ(m.restart_side, nullptr);
+    EXPECT_EQ(m.set_piece_taker, nullptr);
+    EXPECT_EQ(m.shooter, &k);
+    EXPECT_EQ(m.set_piece_shot_tick, m.now);
+    EXPECT_TRUE(k.next_decision_tick == m.now + 4 || k.next_decision_tick == m.now + 8);
+}
+
+// The action executor hands the kick and shot codes to their handlers.
+TEST_F(MatchPlayerKickActions, TheExecutorCarriesOutKicksAndShots)
+{
+    MATCH &m = *match;
+    MATCH_PLAYER &mate = *m.teams[0]->squad[8];
+    mate.place_at(kicker->x + 120, kicker->y, 0);
+    choose(ME_NORMAL_PASS, &mate, mate.x, mate.y);
+    kicker->action();
+    EXPECT_EQ(kicker->current.action, ME_NORMAL_PASS);
+    EXPECT_EQ(m.expected_receiver, &mate);
+
+    reset();
+    aim_shot(ME_SHOT_TYPE_POWER, kicker->centre_x, kicker->attacks_up ? kicker->pitch_max_y + 20 : -20, 550);
+    kicker->action();
+    EXPECT_EQ(kicker->current.action, ME_SHOT_TYPE_POWER);
+    EXPECT_EQ(m.shooter, kicker);
+}
+
 // ---- Commentary ----
 
 // With events off nothing is raised and nothing drawn for the commentary, and the
