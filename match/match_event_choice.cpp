@@ -176,38 +176,53 @@ const KICK_EVENT_RULE *get_kick_event_rules(int32_t &count)
     return kick_rules;
 }
 
-const int32_t *get_player_event_ids(int32_t &count)
+namespace {
+
+struct EVENT_ID_LIST
 {
     static constexpr int32_t capacity = 200;
-    static int32_t ids[capacity] = {};
-    static int32_t filled = 0;
-    if (filled == 0) {
-        const auto add = [](int32_t id) {
-            if (id != 0 && filled < capacity)
-                ids[filled++] = id;
-        };
-        for (const KICK_EVENT_RULE &rule : kick_rules)
-            add(rule.event_id);
-        for (const int32_t id : own_event_ids)
-            add(id);
-        for (const SHOT_GROUP &group :
-             {high_volley_group, half_volley_group, weaker_foot_group, rising_group, plain_group}) {
-            add(group.far);
-            add(group.wide);
-            for (const int32_t id : group.foot)
-                add(id);
-        }
-        for (const int32_t id : other_shot_ids)
-            add(id);
-        for (const CONTACT_EVENT &entry : contact_events)
-            add(entry.event_id);
-        for (const int32_t code : foul_codes)
-            add(MATCH_PLAYER::get_foul_event(code));
-        for (int32_t id = first_remark; id <= last_remark; ++id)
-            add(id);
+    int32_t ids[capacity] = {};
+    int32_t count = 0;
+
+    void add(int32_t id)
+    {
+        if (id != 0 && count < capacity)
+            ids[count++] = id;
     }
-    count = filled;
-    return ids;
+};
+
+EVENT_ID_LIST list_player_event_ids()
+{
+    EVENT_ID_LIST list;
+    for (const KICK_EVENT_RULE &rule : kick_rules)
+        list.add(rule.event_id);
+    for (const int32_t id : own_event_ids)
+        list.add(id);
+    for (const SHOT_GROUP &group :
+         {high_volley_group, half_volley_group, weaker_foot_group, rising_group, plain_group}) {
+        list.add(group.far);
+        list.add(group.wide);
+        for (const int32_t id : group.foot)
+            list.add(id);
+    }
+    for (const int32_t id : other_shot_ids)
+        list.add(id);
+    for (const CONTACT_EVENT &entry : contact_events)
+        list.add(entry.event_id);
+    for (const int32_t code : foul_codes)
+        list.add(MATCH_PLAYER::get_foul_event(code));
+    for (int32_t id = first_remark; id <= last_remark; ++id)
+        list.add(id);
+    return list;
+}
+
+} // namespace
+
+const int32_t *get_player_event_ids(int32_t &count)
+{
+    static const EVENT_ID_LIST list = list_player_event_ids();
+    count = list.count;
+    return list.ids;
 }
 
 bool MATCH_PLAYER::raise_event_on(int32_t event_id, const MATCH_PLAYER *other, int32_t first, int32_t second)

@@ -1000,11 +1000,11 @@ public:
     // A goalkeeper's last attempt at a save and the last tick he reacted to the ball.
     int32_t last_save_tick = -1000;
     int32_t last_reaction_tick = -1000;
-    // Whether the figure reacts to what he did with the reaction event (8606-8632); the
-    // reactions are not decided yet, so none does.
+    // Whether the remark about what he did (8606-8632) is made: as event_applies judges
+    // it.
     bool decides_reaction_event(const MATCH_PERSON *figure, uint8_t figure_side, int32_t event_id) const
     {
-        return false;
+        return event_applies(event_id);
     }
 
     // ---- On the ball ----
