@@ -63,6 +63,8 @@ uint8_t tenth(int32_t value)
 
 void MATCH_PLAYER::carry_out_kick(int32_t code)
 {
+    if (!match || !match->balls[0] || !match->balls[1])
+        return;
     MATCH &m = *match;
     const KICK_GROUP group = get_kick_group(code);
 

@@ -63,7 +63,7 @@ void note_offside(MATCH_PERSON &official, MATCH_PLAYER &offender)
 
 void MATCH_PLAYER::carry_out_shot(int32_t code)
 {
-    if (!match || !team || !opposition)
+    if (!match || !team || !opposition || !match->balls[0] || !match->balls[1])
         return;
     MATCH &m = *match;
     MATCH_BALL &trial = *m.balls[1];
@@ -178,7 +178,7 @@ void MATCH_PLAYER::carry_out_shot(int32_t code)
 
 void MATCH_PLAYER::carry_out_penalty(int32_t code)
 {
-    if (!match || !team)
+    if (!match || !team || !match->balls[0] || !match->balls[1])
         return;
     MATCH &m = *match;
     MATCH_BALL &ball = *m.balls[0];
