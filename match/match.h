@@ -936,7 +936,8 @@ public:
         interceptor = nullptr;
         interceptor_tick = -1;
     }
-    // A defender has turned the shot in flight aside.
+    // A defender has turned the shot in flight aside (a ball played back across the
+    // kicker's own area to nobody counts as one).
     uint8_t shot_deflected = 0;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
@@ -949,17 +950,12 @@ public:
     // the kick just made counts as a pass or cross tried.
     KICK_DECISION last_kick;
     uint8_t pass_counts = 0;
-    // The player lying hurt whom a kick out of play is for; none otherwise.
-    MATCH_PLAYER *injured_player = nullptr;
     // The ticks of the last free-kick shot or penalty, of the last shot, of the last
     // shot's meeting with the goal line, and of the ball's next landing.
     int32_t set_piece_shot_tick = -1;
     int32_t last_shot_tick = -1;
     int32_t shot_meet_tick = -1;
     int32_t next_bounce_tick = -1;
-    // A ball played back across the kicker's own area to nobody counts as a shot turned
-    // aside in flight.
-    uint8_t shot_deflected = 0;
     // The tick from which the restart in progress may be taken (-1 none), and the distances
     // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards.
     int32_t restart_ready_tick = -1;

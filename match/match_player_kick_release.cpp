@@ -110,7 +110,7 @@ void MATCH_PLAYER::release_ball()
 
     // 2. Its commentary.
     const int32_t event = choose_kick_event();
-    const MATCH_PLAYER *other = decision.action == ME_PUT_BALL_OUT_FOR_INJURY ? m.injured_player : receiver;
+    const MATCH_PLAYER *other = decision.action == ME_PUT_BALL_OUT_FOR_INJURY ? m.waiting_player : receiver;
     if (m.events_on && event != no_event)
         raise_event_on(event, other, (k.distance + 25) / 50 * 5, 0);
 

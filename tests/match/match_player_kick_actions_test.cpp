@@ -65,7 +65,7 @@ protected:
         m.events_on = 0;
         m.set_intended_receiver(nullptr, -1);
         m.shooter = nullptr;
-        m.injured_player = nullptr;
+        m.waiting_player = nullptr;
         m.shot_deflected = 0;
         m.pass_counts = 0;
         m.ball_put_out_for_injury = 0;
@@ -641,7 +641,7 @@ TEST_F(MatchPlayerKickActions, AWatchedKickIsAnnounced)
     EVENT_LIST &events = watch();
     MATCH_PLAYER &k = *kicker;
     MATCH_PLAYER &hurt = *m.teams[1]->squad[3];
-    m.injured_player = &hurt;
+    m.waiting_player = &hurt;
     choose(ME_PUT_BALL_OUT_FOR_INJURY, nullptr, k.pitch_max_x + 40, k.y, 500);
     m.kick.distance = 180;
     k.release_ball();
