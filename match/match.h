@@ -456,6 +456,8 @@ public:
 
     // The absolute tick counter, and the tick players were last brought up to date at.
     int32_t now = 0;
+    // The tick the match processed before the one being played; -1 before the first.
+    int32_t previous_tick = -1;
     int32_t refreshed_tick = -1;
     MATCH_TEAM *attacking_high_team = nullptr;
     MATCH_PLAYER *ball_player = nullptr;
@@ -835,8 +837,11 @@ public:
     bool is_attacking_free_kick() const;
     bool is_goal_kick() const;
     bool is_free_kick_after_infringement() const;
-    bool is_last_play_in_short_class() const;
-    bool is_last_play_in_wide_class() const;
+    // The last kick was a clearance (107, 110, 116, 124), or one upfield (also 109).
+    bool is_clearance_kick() const;
+    bool is_upfield_clearance() const;
+    // A kick aimed at a place rather than at a player.
+    static bool is_kick_into_space_code(int32_t code);
     // The set piece is over: the phase bits go and the ball is in play.
     void resume_play();
     // How likely the opponents are to get to the option's ball first (0 none of them, 20
@@ -941,6 +946,17 @@ public:
     uint8_t shot_deflected = 0;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
+    // The last kick's target point and length, as its kick record gives them.
+    int32_t last_kick_target_x = 0;
+    int32_t last_kick_target_y = 0;
+    int32_t last_kick_length = 0;
+    // Each side's chosen receiver of the ball's flight: the side's man whose planned place
+    // at the ball's next landing lies nearest where it lands, found when first asked for;
+    // a new flight of the ball or a new phase of play empties both slots.
+    MATCH_PLAYER *get_chosen_receiver(const MATCH_TEAM &side);
+    void clear_chosen_receivers();
+    MATCH_PLAYER *chosen_receivers[2] = {};
+    int32_t chosen_receiver_flights[2] = {-1, -1};
     // The kick the player on the ball has chosen, its best candidate so far while he
     // chooses.
     KICK_DECISION kick;

@@ -254,6 +254,22 @@ public:
     void clear_contact_ticks();
     // Takes back, once, the count his mark holds on the man he marks.
     void release_counted_mark();
+    // The team-mate whose job he has taken over is let go once the cover is no longer
+    // needed; letting go gives him back his own position and marker target.
+    void check_covering_link();
+    void release_cover();
+    // Near enough to where he is wanted to be let go of it: within 150 while his side has
+    // the ball, within 100 with the ball more than 400 from his goal, within 50 unless the
+    // ball is in his own area.
+    bool is_near_enough_to_let_go(int32_t distance) const;
+    // In a running period he may take the ball over as its receiver: a throw to his side,
+    // an upfield clearance to a central forward, a team-mate's kick into space or a loose
+    // ball near the goal he attacks. True when he did and decided as its receiver.
+    bool take_over_ball_in_play();
+    // He goes for the ball's point (the decision's target) misjudging it when the ball is
+    // high and fast and a roll below extra_bound is 0: each coordinate moves by up to the
+    // reach either way, kept on the pitch.
+    void misjudge_target(int32_t reach, int32_t extra_bound);
     // An opponent by his place in his side's list of twenty-three; none for a place out
     // of range or a man not on the pitch (one lying hurt on it is).
     MATCH_PLAYER *get_opponent_at(int32_t index) const;
@@ -460,6 +476,13 @@ public:
     int32_t get_table_distance_to_ball() const;
     // His distance then from the ball where its plot has it, from his planned place.
     int32_t get_distance_to_ball_at(int32_t tick) const;
+    // Distances to his tactical position of the tick (worked out on first use): his own, a
+    // point's and another figure's; and a point's to where he would stand for a reference
+    // point as he sees his side's possession.
+    int32_t get_distance_from_tactical_position();
+    int32_t get_point_distance_from_tactical_position(int32_t at_x, int32_t at_y);
+    int32_t get_player_distance_from_tactical_position(const MATCH_PERSON &other);
+    int32_t get_distance_to_tactical_position_for(int32_t at_x, int32_t at_y, int32_t ref_x, int32_t ref_y);
     bool is_last_kicker() const;
     bool is_set_piece_taker() const;
     // How far the restart spot lies from where his restart positioning puts him for it;

@@ -43,6 +43,11 @@ constexpr int32_t least_loose_speed = 50;
 constexpr int32_t angry_run_flags = 16;
 constexpr int32_t own_temper_after_angry_run = 120;
 constexpr int32_t rival_temper_after_angry_run = 140;
+// A ball is misjudged only when it comes higher and faster than a draw from these.
+constexpr int32_t misjudge_height_range = 20;
+constexpr int32_t misjudge_least_height = 10;
+constexpr int32_t misjudge_pace_range = 1000;
+constexpr int32_t misjudge_least_pace = 100;
 
 // The offence the referee may find in a player going for a ball the opponent had: it has
 // no name but is carried out as a foul.
@@ -95,6 +100,12 @@ void MATCH_PLAYER::action()
     keep_spotlight();
     if (step_up_to_set_piece(entry))
         return;
+    // A man who no longer goes to meet the ball gives up his claim on it.
+    if (m.interceptor == this && entry != ME_MOVE_TO_INTERCEPT_HIGH_BALL && entry != ME_MOVE_TO_INTERCEPT_BALL &&
+        entry != ME_CONTINUE_MOVE_TO_INTERCEPT_BALL) {
+        m.interceptor = nullptr;
+        m.interceptor_tick = -1;
+    }
     if (entry != ME_NO_ACTION && !is_continuing_code(entry))
         clear_contact_ticks();
     carry_out(entry, entry_foul, level, verdict);
@@ -249,6 +260,16 @@ bool MATCH_PLAYER::step_up_to_set_piece(int32_t entry)
     possession_tick = m.now;
     announce_contact_ticks(plot_end_tick, 0);
     return true;
+}
+
+void MATCH_PLAYER::misjudge_target(int32_t reach, int32_t extra_bound)
+{
+    const MATCH &m = *match;
+    if (random(misjudge_height_range) + misjudge_least_height >= m.ball_z ||
+        random(misjudge_pace_range) + misjudge_least_pace >= m.ball_pace || random(extra_bound) != 0)
+        return;
+    decision.x = std::clamp(decision.x + random_between(-reach, reach), 0, pitch_max_x);
+    decision.y = std::clamp(decision.y + random_between(-reach, reach), 0, pitch_max_y);
 }
 
 void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int32_t verdict)

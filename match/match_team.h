@@ -95,6 +95,9 @@ public:
     // The player on the pitch (not off for treatment, not the match's set-piece taker)
     // whose run towards the spot ends nearest it; the earlier squad entry on a tie.
     MATCH_PLAYER *find_player_nearest_to(int32_t spot_x, int32_t spot_y, int32_t ticks) const;
+    // The player on the pitch (not off for treatment, not the match's man on the ball)
+    // whose plot has him nearest the spot at the tick; the earlier squad entry on a tie.
+    MATCH_PLAYER *nearest_player_to_point_at(int32_t spot_x, int32_t spot_y, int32_t tick) const;
     // The same over where the players would meet the ball: the one whose meeting point
     // lies nearest the spot, none when nobody meets it; the distance is written when
     // asked for.
