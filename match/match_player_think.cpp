@@ -246,8 +246,8 @@ bool MATCH_PLAYER::take_over_ball_in_play()
         return false;
     }
 
-    // A loose ball near the goal he attacks, with nobody on it: a keeper's punch, or a
-    // ball that has come back off the goal line.
+    // A loose ball near the goal he attacks, with nobody on it: off a keeper's punch, or on
+    // a flight that has already crossed a line.
     const MATCH_PLAYER *keeper = get_opposing_keeper();
     const bool punched = keeper && m.last_toucher == keeper && !m.last_passer;
     const bool off_the_line = ball->out_of_play_tick > ball->plot_start_tick && ball->out_of_play_tick < m.now &&
