@@ -946,10 +946,6 @@ public:
     uint8_t shot_deflected = 0;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
-    // The last kick's target point and length, as its kick record gives them.
-    int32_t last_kick_target_x = 0;
-    int32_t last_kick_target_y = 0;
-    int32_t last_kick_length = 0;
     // Each side's chosen receiver of the ball's flight: the side's man whose planned place
     // at the ball's next landing lies nearest where it lands, found when first asked for;
     // a new flight of the ball or a new phase of play empties both slots.

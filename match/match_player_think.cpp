@@ -208,7 +208,7 @@ bool MATCH_PLAYER::take_over_ball_in_play()
     const auto ours = [this](const MATCH_PLAYER *p) { return p && p->team == team; };
     const auto chosen = [this, &m]() { return m.get_chosen_receiver(*team) == this; };
     const auto within_reach = [this, &m](int32_t at_x, int32_t at_y) {
-        return get_distance_to(at_x, at_y, true) < std::max(least_reach, m.last_kick_length / 3);
+        return get_distance_to(at_x, at_y, true) < std::max(least_reach, m.last_kick.distance / 3);
     };
     const auto landing_point = [ball](int32_t &at_x, int32_t &at_y) {
         int32_t height = 0, pace = 0;
@@ -236,7 +236,7 @@ bool MATCH_PLAYER::take_over_ball_in_play()
     const MATCH_PLAYER *kicker = m.last_passer;
     if (ours(kicker) && kicker != this && !receiver && !is_goalkeeper() &&
         MATCH::is_kick_into_space_code(m.last_kick_code)) {
-        int32_t at_x = m.last_kick_target_x, at_y = m.last_kick_target_y;
+        int32_t at_x = m.last_kick.target_x, at_y = m.last_kick.target_y;
         if (m.last_kick_code != ME_CROSS_INTO_AREA)
             landing_point(at_x, at_y);
         const bool on_pitch = at_x >= -pitch_margin && at_x <= pitch_max_x + pitch_margin &&

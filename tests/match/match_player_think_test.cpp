@@ -937,12 +937,12 @@ TEST_F(MatchPlayerThink, AManTakesOverTheBallAsItsReceiver)
                                 : c.kind == into_space ? ME_PASS_INTO_AREA
                                 : c.kind == cross      ? ME_CROSS_INTO_AREA
                                                        : 0;
-        match->last_kick_length = 240;
-        match->last_kick_target_x = land_x;
-        match->last_kick_target_y = land_y;
+        match->last_kick.distance = 240;
+        match->last_kick.target_x = land_x;
+        match->last_kick.target_y = land_y;
         if (c.kind == cross) {
             // The ball comes down elsewhere; he waits at the cross's target.
-            match->last_kick_target_x = 600;
+            match->last_kick.target_x = 600;
             land_x = 600;
         }
         mate.place_at(land_x + (c.chosen_other ? 10 : -250), land_y, 0);
