@@ -941,6 +941,26 @@ public:
         interceptor = nullptr;
         interceptor_tick = -1;
     }
+    // The goalkeeper coming to claim the ball in flight, the tick he meets it and the
+    // tick he set off (-1 none).
+    MATCH_PLAYER *claiming_keeper = nullptr;
+    int32_t claim_tick = -1;
+    int32_t claim_start_tick = -1;
+    void set_claim(int32_t tick, MATCH_PLAYER *keeper)
+    {
+        claim_tick = tick;
+        claiming_keeper = keeper;
+    }
+    void set_claiming_keeper(MATCH_PLAYER *keeper)
+    {
+        claiming_keeper = keeper;
+        claim_start_tick = now;
+    }
+    void clear_claim()
+    {
+        claim_tick = -1;
+        claiming_keeper = nullptr;
+    }
     // A defender has turned the shot in flight aside (a ball played back across the
     // kicker's own area to nobody counts as one).
     uint8_t shot_deflected = 0;

@@ -242,7 +242,14 @@ public:
     // situation, in their order, that decides; every decision but the two early ball ones
     // keeps the distance a restart asks.
     void decide_off_ball();
-    void decide_goalkeeper() {}
+    // The think of a goalkeeper neither on the ball nor receiving it, and of the keeper
+    // facing a kick in a shoot-out: the first of his rules, in their order, that decides.
+    void decide_goalkeeper();
+    // What a goalkeeper at the ball does about it, with the save's quality; 0 none.
+    int32_t resolve_save_attempt(int32_t &detail);
+    // Which of twenty turns a keeper reads a man's run on, by the clock and the two men's
+    // identity numbers: summed wide, so that large numbers cannot overflow.
+    static int32_t get_reading_turn(int32_t now, int32_t first_id, int32_t second_id);
     void prepare_set_piece(uint8_t decides) {}
     // Starts his run to the point, with no facing set at its end.
     void move_to(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags);
@@ -1135,6 +1142,8 @@ public:
     int32_t injury_severity = -1;
 
 private:
+    // The goalkeeper's rules share his rolls and marks for one decision.
+    friend class GOALKEEPER_DECISION;
     // The steps of the off-ball decision; each true when it decided.
     bool let_ball_run_out(const OFF_BALL_VALUES &values);
     bool leave_ball_for_keeper(const OFF_BALL_VALUES &values);
