@@ -941,6 +941,11 @@ public:
         interceptor = nullptr;
         interceptor_tick = -1;
     }
+    // The last tick a man moved to receive or block a throw; a ball left to run out of
+    // play; the ticks between the decisions of the men placed for a restart.
+    int32_t throw_receive_tick = -1;
+    uint8_t ball_left_to_run_out = 0;
+    int32_t set_piece_interval = 0;
     // The goalkeeper coming to claim the ball in flight, the tick he meets it and the
     // tick he set off (-1 none).
     MATCH_PLAYER *claiming_keeper = nullptr;

@@ -1144,6 +1144,20 @@ public:
 private:
     // The goalkeeper's rules share his rolls and marks for one decision.
     friend class GOALKEEPER_DECISION;
+    // The moves of a man without the ball, a keeper's moves to save and the places taken
+    // up at a restart; each commits (or not) itself. The interception claim takes the
+    // match's slot when his meeting is the better.
+    void carry_out_movement(int32_t code);
+    void carry_out_tactical_move();
+    void carry_out_receive_move(int32_t code);
+    void carry_out_receive_throw();
+    void carry_out_intercept_move(int32_t code);
+    void carry_out_save_move();
+    void carry_out_set_piece_role(bool defending);
+    void claim_interception();
+    void jitter_target(int32_t reach, int32_t bound);
+    static bool is_attacking_set_piece_role(int32_t code);
+    static bool is_defending_set_piece_role(int32_t code);
     // The steps of the off-ball decision; each true when it decided.
     bool let_ball_run_out(const OFF_BALL_VALUES &values);
     bool leave_ball_for_keeper(const OFF_BALL_VALUES &values);

@@ -369,12 +369,53 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
         if (MATCH_PLAYER *rival = get_opponent_at(decision.mark_index))
             rival->raise_temper(rival_temper_after_angry_run);
         return;
+    // The moves without the ball, a keeper's moves to save and the restart places.
+    case ME_MOVE_TO_BALL:
+    case ME_MOVE_TO_TACTIC_POS:
+    case ME_MOVE_ONSIDE:
+    case ME_MOVE_INTO_SPACE:
+    case ME_MOVE_TO_RECEIVE_BALL:
+    case ME_MOVE_TO_MARK_PLAYER:
+    case ME_MOVE_TO_STAND_OFF_BALL_PLAYER:
+    case ME_MOVE_TO_STAND_OFF_PLAYER:
+    case ME_MOVE_TO_STAND_OFF_RECEIVING_PLAYER:
+    case ME_MOVE_TO_RECEIVE_THROW:
+    case ME_CONTINUE_MOVE_TO_RECEIVE_THROW:
+    case ME_GK_NARROW_THE_ANGLE:
+    case ME_MOVE_TO_INTERCEPT_BALL:
+    case ME_CONTINUE_MOVE_TO_INTERCEPT_BALL:
+    case ME_MOVE_TO_MARK_RECEIVING_PLAYER:
+    case ME_MOVE_TO_COVER_OPPOSITE_AND_RECEIVING_PLAYERS:
+    case ME_MOVE_TO_MARK_BALL_PLAYER:
+    case ME_MOVE_TO_COVER_OPPOSITE_AND_BALL_PLAYERS:
+    case ME_LET_BALL_RUN_OUT:
+    case ME_MOVE_BEHIND_BALL:
+    case ME_MOVE_TO_CLOSE_DOWN_BALL_PLAYER:
+    case ME_MOVE_TO_REBOUND:
+    case ME_PUSH_UP:
+    case ME_MARK_OPPOSITE_AT_GOAL_KICK:
+    case ME_MOVE_TO_COVER_KEEPER:
+    case ME_LEAVE_BALL_FOR_KEEPER:
+    case ME_MOVE_INTO_CHANNEL:
+    case ME_OVERLAP:
+    case ME_MOVE_TO_BLOCK_THROW:
+    case ME_MOVE_TO_INTERCEPT_HIGH_BALL:
+    case ME_RECEIVE_BALL_PLAYED_AHEAD_AND_RUN_ONTO:
+    case ME_GK_USE_SIX_SECONDS:
+    case ME_MOVE_TO_MAKE_SAVE:
+    case ME_MOVE_TO_SAVE_PENALTY:
+        carry_out_movement(code);
+        return;
     case contact_next_tick:
         m.next_decision_tick = std::min(m.next_decision_tick, next_decision_tick);
         return;
     default:
         if ((code >= ME_SHOT_TYPE_DEFAULT && code <= ME_HEADER_TYPE_MAKE_SURE) || code == ME_SHOT_TYPE_CURLED_EFFORT) {
             carry_out_shot(code);
+            return;
+        }
+        if (is_attacking_set_piece_role(code) || is_defending_set_piece_role(code)) {
+            carry_out_movement(code);
             return;
         }
         if ((code >= ME_HANDBALL && code <= ME_EYEBALL_OPPONENT) || code == unnamed_foul) {

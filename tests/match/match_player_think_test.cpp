@@ -998,6 +998,8 @@ TEST_F(MatchPlayerThink, AnInterceptorWhoDecidesOtherwiseGivesUpHisClaim)
         match->interceptor_tick = match->now + 9;
         p.decision = DECISION();
         p.decision.action = c.code;
+        // A claim he renews names the same meeting tick.
+        p.decision.tick = match->now + 9;
         p.action();
         EXPECT_EQ(match->interceptor == &p, c.kept) << c.code;
         EXPECT_EQ(match->interceptor_tick, c.kept ? match->now + 9 : -1) << c.code;
