@@ -946,6 +946,8 @@ public:
     int32_t throw_receive_tick = -1;
     uint8_t ball_left_to_run_out = 0;
     int32_t set_piece_interval = 0;
+    // The ball came off a keeper's parry.
+    uint8_t ball_parried = 0;
     // The goalkeeper coming to claim the ball in flight, the tick he meets it and the
     // tick he set off (-1 none).
     MATCH_PLAYER *claiming_keeper = nullptr;

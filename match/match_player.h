@@ -247,6 +247,14 @@ public:
     void decide_goalkeeper();
     // What a goalkeeper at the ball does about it, with the save's quality; 0 none.
     int32_t resolve_save_attempt(int32_t &detail);
+    // He has the ball: the control it came with and his on-ball flags.
+    void take_possession(int32_t score, int32_t flags);
+    // The stabbed kick of a lunge: a shot when it goes in or is taken near the goal, else a
+    // loose ball he is to receive.
+    void lunge_shot();
+    // The rebound of a save not held (from_hands: a ball he already had), played away from
+    // the goal as his handling allows.
+    void parry_ball(int32_t from_hands);
     // Which of twenty turns a keeper reads a man's run on, by the clock and the two men's
     // identity numbers: summed wide, so that large numbers cannot overflow.
     static int32_t get_reading_turn(int32_t now, int32_t first_id, int32_t second_id);
@@ -1155,6 +1163,19 @@ private:
     void carry_out_save_move();
     void carry_out_set_piece_role(bool defending);
     void claim_interception();
+    // The outcomes of a contact, a save or a tackle: the ratings, statistics and
+    // commentary, the ball loose or his, and a pause or a decision on the ball at once.
+    void carry_out_outcome(int32_t code);
+    void carry_out_header();
+    void carry_out_first_time_clearance();
+    void carry_out_parried_save(int32_t code);
+    void carry_out_held_save(int32_t code);
+    void carry_out_tackle(int32_t code);
+    void take_block_tackle_possession();
+    // A save credits the shooter; a penalty saved (true) is remarked on, and outside a
+    // shoot-out costs the taker and credits the keeper by the points.
+    void credit_shooter_for_save();
+    bool credit_penalty_save(int32_t keeper_points);
     void jitter_target(int32_t reach, int32_t bound);
     static bool is_attacking_set_piece_role(int32_t code);
     static bool is_defending_set_piece_role(int32_t code);

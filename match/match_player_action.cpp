@@ -406,6 +406,31 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
     case ME_MOVE_TO_SAVE_PENALTY:
         carry_out_movement(code);
         return;
+    // What a contact, a save or a tackle came to.
+    case ME_NOT_SAVED:
+    case ME_FAIL_CONTROL:
+    case ME_LOSE_OUT_IN_CHALLENGE:
+    case ME_FAIL_TO_WIN_TACKLE:
+    case ME_LOSE_SHOULDER_CHARGE:
+    case ME_DEFLECT_BALL:
+    case ME_JUMP_FOR_BALL:
+    case ME_DIVE_TO_HEAD_BALL:
+    case ME_LUNGE_FOR_BALL:
+    case ME_FIRST_TIME_CLEARANCE:
+    case ME_SET_FOR_OVERHEAD_KICK:
+    case ME_SAVE_HELD:
+    case ME_SAVE_HELD_LOW_DOWN:
+    case ME_SAVE_NOT_HELD:
+    case ME_SAVE_SLIGHTEST_TOUCH:
+    case ME_CATCH_BALL:
+    case ME_PUNCH_BALL:
+    case ME_GOALIE_SCATTER_BALL:
+    case ME_SLIDE_TACKLE:
+    case ME_BLOCK_TACKLE:
+    case ME_SHOULDER_CHARGE:
+    case ME_FORCE_OPPONENT_TO_LOSE_BALL:
+        carry_out_outcome(code);
+        return;
     case contact_next_tick:
         m.next_decision_tick = std::min(m.next_decision_tick, next_decision_tick);
         return;

@@ -8,6 +8,7 @@
 
 #include "match/match.h"
 #include "match/match_ball.h"
+#include "match/match_event_handler.h"
 #include "match/match_geometry.h"
 #include "match/match_manager.h"
 #include "match/match_player.h"
@@ -18,6 +19,26 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+// The commentary events raised, by id.
+class RAISED_EVENT_IDS : public MATCH_EVENT_HANDLER
+{
+public:
+    bool raise_event(int32_t event_id, uint8_t, uint8_t, uint8_t, uint8_t, int32_t, uint8_t) override
+    {
+        ids.push_back(event_id);
+        return true;
+    }
+    bool has(int32_t event_id) const
+    {
+        for (const int32_t id : ids)
+            if (id == event_id)
+                return true;
+        return false;
+    }
+    std::vector<int32_t> ids;
+};
 
 class PLAYER_MOVE_FIXTURE : public testing::Test
 {
@@ -106,6 +127,14 @@ protected:
         b.rest_x = b.target_x = from_x + step_x * ticks;
         b.rest_y = b.target_y = from_y + step_y * ticks;
         b.kick_direction = get_direction(from_x, from_y, b.rest_x, b.rest_y);
+    }
+    RAISED_EVENT_IDS &watch()
+    {
+        auto list = std::make_unique<RAISED_EVENT_IDS>();
+        RAISED_EVENT_IDS &events = *list;
+        match->replace_event_handler(std::move(list));
+        match->events_on = 1;
+        return events;
     }
     // Moves the match's generator on until the draws about to come fit.
     bool draws_until(const std::function<bool(RANDOM &)> &fits)

@@ -1,0 +1,258 @@
+#include "match/match_player.h"
+
+#include "player_move_fixture.h"
+
+#include "match/match_official.h"
+#include "match/match_stats.h"
+
+namespace {
+
+using MatchPlayerOutcomes = PLAYER_MOVE_FIXTURE;
+
+// A defender on his goal line, within 50 of the middle, who gets a touch to a shot heading
+// into his goal turns it off the line: 8190, the shot marked deflected. 30 off the line it
+// is a deflection of the shot like any other.
+TEST_F(MatchPlayerOutcomes, AShotHeadingInIsDeflectedOffTheLine)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &shooter = player(1 - up, 9);
+    for (const int32_t own_y : {29, 30}) {
+        RAISED_EVENT_IDS &events = watch();
+        match->shot_deflected = 0;
+        match->shooter = match->last_ball_player = &shooter;
+        match->shot.kind = ME_SHOT_TYPE_DEFAULT;
+        p.place_at(400, pitch_y(p, own_y), 0);
+        lay_flight(match->now - 4, 10, 400, pitch_y(p, own_y + 40), 0, p.attacks_up ? -10 : 10);
+        ball().scoring_side = match->teams[1 - up];
+        put_ball(p.x, p.y, 5);
+        p.ball_distance = 0;
+        p.decision = p.current = DECISION();
+        p.decision.action = ME_DEFLECT_BALL;
+        p.action();
+        const bool off_line = own_y <= 29;
+        EXPECT_EQ(p.current.action, off_line ? ME_DEFLECT_BALL_OFF_LINE : ME_DEFLECT_BALL) << own_y;
+        EXPECT_EQ(events.has(8190), off_line) << own_y;
+        EXPECT_EQ(match->shot_deflected, 1) << own_y;
+        EXPECT_EQ(p.next_decision_tick, match->now + 8);
+    }
+}
+
+// A held penalty outside a shoot-out costs the taker 1,000 and earns the keeper 1,300, with
+// the missed penalty recorded; in a shoot-out neither, but 8482 is raised both ways.
+TEST_F(MatchPlayerOutcomes, APenaltySavedInAShootOutCostsNothing)
+{
+    MATCH_PLAYER &k = keeper();
+    MATCH_PLAYER &taker = player(1 - up, 9);
+    for (const bool shoot_out : {false, true}) {
+        RAISED_EVENT_IDS &events = watch();
+        match->state_flags = shoot_out ? (0x220290 | match_states::shoot_out_running) : 0x220290;
+        match->shooter = match->last_ball_player = &taker;
+        match->shot.kind = ME_SHOT_TYPE_PENALTY_PLACED;
+        ball().scoring_side = nullptr;
+        put_ball(k.x, k.y, 10);
+        const int32_t taker_before = taker.rating_points;
+        const int32_t keeper_before = k.rating_points;
+        const int32_t incidents_before = match->stats->incident_count;
+        k.decision = k.current = DECISION();
+        k.decision.action = ME_SAVE_HELD;
+        k.action();
+        EXPECT_TRUE(events.has(8482)) << shoot_out;
+        EXPECT_EQ(taker.rating_points - taker_before, shoot_out ? 0 : -1000);
+        EXPECT_EQ(k.rating_points - keeper_before, shoot_out ? 0 : 1300);
+        EXPECT_EQ(match->stats->incident_count - incidents_before, shoot_out ? 0 : 1);
+        match->ball_player = nullptr;
+        k.has_ball = 0;
+    }
+}
+
+// A keeper holding the ball outside his area is noted for handball and decides again in
+// 8 ticks; inside it he has the ball at 1,000 and waits 16.
+TEST_F(MatchPlayerOutcomes, AKeeperHoldingOutsideHisAreaHandlesIt)
+{
+    MATCH_PLAYER &k = keeper();
+    for (const int32_t own_y : {100, 200}) {
+        match->referee->clear_incident();
+        match->ball_player = nullptr;
+        k.has_ball = 0;
+        k.place_at(375, pitch_y(k, own_y), 0);
+        put_ball(375, pitch_y(k, own_y), 10);
+        k.decision = k.current = DECISION();
+        k.decision.action = ME_SAVE_HELD;
+        k.action();
+        const bool inside = own_y == 100;
+        EXPECT_EQ(match->referee->has_incident(), !inside) << own_y;
+        EXPECT_EQ(match->ball_player == &k, inside);
+        EXPECT_EQ(k.next_decision_tick, match->now + (inside ? 16 : 8));
+        if (inside) {
+            EXPECT_EQ(k.possession_score, 1000);
+        }
+    }
+}
+
+// A tackle that fails on a ball below 15 counts as a tackle tried; on a ball at 15 or
+// more it was never a tackle.
+TEST_F(MatchPlayerOutcomes, AFailedTackleOnAHighBallCountsNoAttempt)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &on_ball = player(1 - up, 9);
+    for (const int32_t height : {14, 15}) {
+        match->ball_player = &on_ball;
+        match->ball_z = height;
+        const int32_t before = p.match_stats->tackles_attempted;
+        const int32_t side_before = p.team_stats->tackles_attempted;
+        p.decision = p.current = DECISION();
+        p.decision.action = ME_FAIL_TO_WIN_TACKLE;
+        p.action();
+        EXPECT_EQ(p.match_stats->tackles_attempted - before, height < 15 ? 1 : 0) << height;
+        EXPECT_EQ(p.team_stats->tackles_attempted - side_before, height < 15 ? 1 : 0) << height;
+        EXPECT_EQ(p.next_decision_tick, match->now + 16);
+    }
+}
+
+// A header won with the nearest opponent 19 from the ball beats him: his header tried,
+// 60 off his rating and 8029; with him 20 away nobody is named and 8029 is not raised.
+TEST_F(MatchPlayerOutcomes, AWonHeaderNamesOnlyAnOpponentRightThere)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &near = player(1 - up, 9);
+    for (const int32_t gap : {19, 20}) {
+        RAISED_EVENT_IDS &events = watch();
+        match->ball_player = nullptr;
+        p.has_ball = 0;
+        p.place_at(300, pitch_y(p, 500), 0);
+        put_ball(300, pitch_y(p, 500), 20);
+        near.place_at(300 + gap, pitch_y(p, 500), 0);
+        near.ball_distance = gap;
+        p.nearest_opponent = &near;
+        p.pressure_valid = 1;
+        const int32_t tried_before = near.match_stats->headers_attempted;
+        const int32_t rating_before = near.rating_points;
+        const int32_t won_before = p.match_stats->headers_won;
+        p.decision = p.current = DECISION();
+        p.decision.action = ME_JUMP_FOR_BALL;
+        p.decision.detail = 500;
+        p.action();
+        const bool beaten = gap < 20;
+        EXPECT_EQ(p.match_stats->headers_won - won_before, 1) << gap;
+        EXPECT_EQ(near.match_stats->headers_attempted - tried_before, beaten ? 1 : 0) << gap;
+        EXPECT_EQ(near.rating_points - rating_before, beaten ? -60 : 0) << gap;
+        EXPECT_EQ(events.has(8029), beaten) << gap;
+        EXPECT_EQ(match->ball_player, &p);
+    }
+}
+
+// A block tackle's quality sets what comes of it: at 0 every band fails and the ball is
+// knocked loose; at 1,000 the first band always holds and he has the ball.
+TEST_F(MatchPlayerOutcomes, ABlockTacklesQualityDecidesWhoHasTheBall)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &on_ball = player(1 - up, 9);
+    for (const int32_t quality : {0, 1000}) {
+        for (int32_t trial = 0; trial < 6; ++trial) {
+            p.has_ball = on_ball.has_ball = 0;
+            p.place_at(300, 500, 0);
+            on_ball.place_at(300, 515, 180);
+            match->ball_player = &on_ball;
+            on_ball.has_ball = 1;
+            put_ball(300, 512, 0);
+            p.decision = p.current = DECISION();
+            p.decision.action = ME_BLOCK_TACKLE;
+            p.decision.detail = quality;
+            // Far enough from the referee's judgement for the tackle to stand as made.
+            p.ball_distance = 1000;
+            const int32_t plot_before = ball().plot_start_tick;
+            p.action();
+            if (quality == 0) {
+                EXPECT_EQ(match->ball_player, nullptr);
+                EXPECT_EQ(ball().plot_start_tick, match->now) << plot_before;
+                EXPECT_EQ(p.next_decision_tick, match->now + 2);
+            } else {
+                EXPECT_EQ(match->ball_player, &p);
+            }
+        }
+    }
+}
+
+// A lunge more than 120 from the goal he attacks that does not go in is a loose ball he is
+// to receive, not a shot; from inside 120 it is a shot counted for him.
+TEST_F(MatchPlayerOutcomes, ALungeFarOutIsALooseBallNotAShot)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    for (const int32_t to_goal : {400, 100}) {
+        match->shooter = nullptr;
+        match->ball_player = nullptr;
+        match->set_intended_receiver(nullptr, -1);
+        const int32_t at_y = p.attacks_up ? 1099 - to_goal : to_goal;
+        p.place_at(375, at_y, p.attacks_up ? 0 : 180);
+        put_ball(375, at_y, 0);
+        match->ball_pace = 200;
+        const int32_t shots_before = p.match_stats->shots;
+        p.decision = p.current = DECISION();
+        p.decision.action = ME_LUNGE_FOR_BALL;
+        p.action();
+        if (to_goal > 120 && !ball().scoring_side) {
+            EXPECT_EQ(match->shooter, nullptr);
+            EXPECT_EQ(match->expected_receiver, &p);
+            EXPECT_EQ(p.match_stats->shots, shots_before);
+        } else {
+            EXPECT_EQ(match->shooter, &p) << to_goal;
+            EXPECT_EQ(p.match_stats->shots - shots_before, 1);
+        }
+        EXPECT_EQ(p.next_decision_tick, match->now + 16);
+        EXPECT_EQ(ball().kick_tag, ME_LUNGE_FOR_BALL);
+    }
+}
+
+// Put on the ball (kind 0) he stands exactly where it is.
+TEST_F(MatchPlayerOutcomes, PlacedAtTheBallHeStandsOnIt)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    p.place_at(300, 500, 0);
+    put_ball(331, 547, 0);
+    p.place_at_ball(0);
+    EXPECT_EQ(p.x, 331);
+    EXPECT_EQ(p.y, 547);
+}
+
+} // namespace
+
+namespace {
+
+// A parry of a high ball on the goal line lands in the goal whichever way it goes. When
+// the keeper's rolls all fail the first rebound's goal stands and the opponent who last
+// had the ball is credited with the shot; with every retry granted the parry is tried
+// again with a wider spread only so often, and then the goal stands the same way.
+TEST_F(MatchPlayerOutcomes, AParryIntoTheGoalIsRetriedThenTheGoalStands)
+{
+    MATCH_PLAYER &k = keeper();
+    MATCH_PLAYER &forward = player(1 - up, 9);
+    for (const bool retries : {false, true}) {
+        for (int32_t trial = 0; trial < 8; ++trial) {
+            match->shooter = nullptr;
+            match->ball_player = nullptr;
+            match->last_ball_player = &forward;
+            k.place_at(375, pitch_y(k, 2), k.attacks_up ? 0 : 180);
+            put_ball(375, pitch_y(k, 2), 100);
+            match->ball_pace = 900;
+            ball().kick_direction = k.attacks_up ? 0 : 180;
+            k.match_handling = retries ? 1000 : -2;
+            k.match_reflexes = retries ? 1000 : -2;
+            k.decision.detail = retries ? 100000 : 0;
+            const int32_t shots_before = forward.match_stats->shots;
+            k.parry_ball(0);
+            EXPECT_EQ(match->last_ball_player, &k);
+            EXPECT_EQ(match->ball_parried, 1);
+            const bool goal = ball().scoring_side != nullptr;
+            if (goal) {
+                EXPECT_EQ(match->shooter, &forward);
+                EXPECT_EQ(forward.match_stats->shots - shots_before, 1);
+            } else {
+                EXPECT_EQ(forward.match_stats->shots, shots_before);
+            }
+            EXPECT_TRUE(goal) << retries << " " << trial;
+            match->random.get_number(2);
+        }
+    }
+}
+
+} // namespace
