@@ -1166,6 +1166,8 @@ private:
     // The outcomes of a contact, a save or a tackle: the ratings, statistics and
     // commentary, the ball loose or his, and a pause or a decision on the ball at once.
     void carry_out_outcome(int32_t code);
+    // He decides on the ball he has just gained and carries that out in the same tick.
+    void decide_on_ball_now(uint8_t play_chosen_kick);
     void carry_out_header();
     void carry_out_first_time_clearance();
     void carry_out_parried_save(int32_t code);

@@ -120,10 +120,7 @@ void MATCH_PLAYER::carry_out_outcome(int32_t code)
 {
     MATCH &m = *match;
     const auto commit = [this]() { current = decision; };
-    const auto decide_now = [this](uint8_t kick) {
-        decide_on_ball(kick);
-        action();
-    };
+    const auto decide_now = [this](uint8_t kick) { decide_on_ball_now(kick); };
     switch (code) {
     // ---- Failures
     case ME_NOT_SAVED:
@@ -274,6 +271,19 @@ void MATCH_PLAYER::carry_out_outcome(int32_t code)
     }
 }
 
+void MATCH_PLAYER::decide_on_ball_now(uint8_t play_chosen_kick)
+{
+    // A decision on the ball that leaves the outcome standing is committed, not carried
+    // out again: the outcome would only come round once more.
+    const int32_t outcome = decision.action;
+    decide_on_ball(play_chosen_kick);
+    if (decision.action == outcome) {
+        current = decision;
+        return;
+    }
+    action();
+}
+
 void MATCH_PLAYER::carry_out_header()
 {
     MATCH &m = *match;
@@ -319,8 +329,7 @@ void MATCH_PLAYER::carry_out_header()
     place_at_ball(0);
     set_plot_action(1);
     take_possession(decision.detail, 32);
-    decide_on_ball(0);
-    action();
+    decide_on_ball_now(0);
 }
 
 void MATCH_PLAYER::carry_out_first_time_clearance()
@@ -349,8 +358,7 @@ void MATCH_PLAYER::carry_out_first_time_clearance()
     } else {
         take_possession(decision.detail - 1000, 1);
         if (choose_kick_target(true)) {
-            decide_on_ball(1);
-            action();
+            decide_on_ball_now(1);
             if (key)
                 raise_event(8694, 0, 0);
             return;
@@ -358,8 +366,7 @@ void MATCH_PLAYER::carry_out_first_time_clearance()
         if (get_pressure() >= 31 && !(on_ball_flags & 0x4000))
             on_ball_flags = 0x1000;
     }
-    decide_on_ball(0);
-    action();
+    decide_on_ball_now(0);
     if (key)
         raise_event(8694, 0, 0);
 }
@@ -582,20 +589,17 @@ void MATCH_PLAYER::take_block_tackle_possession()
         if (roll_technique() != 0 && !m.shot_deflected && (!facing_goal() || get_pressure() >= 31)) {
             if (roll_creativity() == 0) {
                 take_possession(t - 1000, 0x9000);
-                decide_on_ball(0);
-                action();
+                decide_on_ball_now(0);
                 return;
             }
             take_possession(t - 1000, 1);
             if (choose_kick_target(false)) {
-                decide_on_ball(1);
-            } else if (get_pressure() >= 31 && !(on_ball_flags & 0x4000)) {
-                on_ball_flags = 0x1000;
-                decide_on_ball(0);
-            } else {
-                decide_on_ball(0);
+                decide_on_ball_now(1);
+                return;
             }
-            action();
+            if (get_pressure() >= 31 && !(on_ball_flags & 0x4000))
+                on_ball_flags = 0x1000;
+            decide_on_ball_now(0);
             return;
         }
         take_possession(t, 1);
