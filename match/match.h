@@ -895,6 +895,25 @@ public:
     // The kick the player on the ball has chosen, its best candidate so far while he
     // chooses.
     KICK_DECISION kick;
+    // The shot the player on the ball has chosen: its kind (penalties 312-315), the point
+    // aimed at, the ball's height there (0-50), the length from the ball, lift, the
+    // shooter's pressure, speed, curl (-12..12), whether he took it on impulse, the side
+    // flag of his foot, the direction to the point, whether it was dealt with in flight,
+    // and who prepared it.
+    int32_t shot_kind = 0;
+    int32_t shot_target_x = 0;
+    int32_t shot_target_y = 0;
+    int32_t shot_height = 0;
+    int32_t shot_distance = 0;
+    int32_t shot_lift = 0;
+    int32_t shot_pressure = 0;
+    int32_t shot_speed = 0;
+    int32_t shot_curl = 0;
+    uint8_t shot_on_impulse = 0;
+    uint8_t shot_weak_side = 0;
+    int16_t shot_direction = 0;
+    uint8_t shot_resolved = 0;
+    MATCH_PLAYER *shot_taker = nullptr;
     // The tick from which the restart in progress may be taken (-1 none), and the distances
     // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards.
     int32_t restart_ready_tick = -1;

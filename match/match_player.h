@@ -69,7 +69,6 @@ struct ON_BALL_VALUES
     int32_t keeper_angle = 0;
     // The distance to the keeper the shot weighs, 10000 while no shot was weighed.
     int32_t keeper_distance = 10000;
-    int32_t shot_kind = 0;
     uint8_t shot_considered = 0;
     int32_t shot_score = 0;
     int32_t pass_score = 0;
@@ -77,6 +76,21 @@ struct ON_BALL_VALUES
     int32_t turn_score = -100;
     uint8_t keeper_holding = 0;
     uint8_t keeper_waiting = 0;
+    // His control of the ball as the call found it, and the team-mate the proposed kick
+    // is for.
+    int32_t start_possession_score = 0;
+    MATCH_PLAYER *receiver = nullptr;
+    // The shot as it is weighed: a close-range chance, a chip at it, the rolled accuracy,
+    // how hard it is (lower is better), its length with the angle, and the shot struck at
+    // the proposed kick's target instead; the post a curled effort goes for and its foot.
+    uint8_t close = 0;
+    uint8_t chip_chance = 0;
+    int32_t shot_accuracy = 0;
+    int32_t difficulty = 0;
+    int32_t shot_length = 0;
+    uint8_t shot_at_pass_target = 0;
+    int32_t curl_target_x = 0;
+    uint8_t curl_left_foot = 0;
 };
 
 // One decision of a player: where to, how fast, with what action.
@@ -382,6 +396,17 @@ public:
     // A clearance under pressure; not worked out yet, so none is made and the caller
     // goes on with its own choice.
     bool decide_clearance(bool under_pressure) { return false; }
+
+    // ---- Shooting, clearing and the kicks struck ----
+
+    // Whether a shot is weighed and its score; true when the call ends in a turn to face
+    // the goal first.
+    bool weigh_shot(ON_BALL_VALUES &values);
+    // The shot that won the choice: its type, aim, strength and error, in the match's shot
+    // record and the decision.
+    void decide_shot(ON_BALL_VALUES &values);
+    // How hard a penalty is before the moment's adjustments, by the taker's penalty taking.
+    static int32_t get_penalty_difficulty(int32_t penalty_taking);
 
     // ---- What the decisions on the ball share ----
 

@@ -2,8 +2,8 @@
 // the outcomes that come before any weighing (a restart taker's wait, a keeper's release,
 // a clearance under pressure), the scores of running, shooting, passing, holding the ball
 // up and turning, the dive, the try at going round the keeper, and the choice among them.
-// The shot, the pass and the clearance are weighed elsewhere; while they are not, their
-// scores stay 0 and a man with nothing better holds the ball up.
+// The shot is weighed and struck elsewhere; the pass and the clearance are not weighed
+// yet, so a man with nothing better holds the ball up.
 #include "match/match_player.h"
 
 #include "match/match.h"
@@ -196,9 +196,14 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
     if ((on_ball_flags & created_space_flag) && possession_tick > m.now - 2)
         return true;
 
-    // M2. The shot he might take, as far as this frame knows it.
-    v.shot_kind = heading_contact ? ME_SHOT_TYPE_HEADER_DEFAULT
+    // M2. The shot record made ready.
+    m.shot_kind = heading_contact ? ME_SHOT_TYPE_HEADER_DEFAULT
                                   : (random(2) != 0 ? ME_SHOT_TYPE_POWER : ME_SHOT_TYPE_DEFAULT);
+    m.shot_on_impulse = 0;
+    m.shot_resolved = 0;
+    m.shot_pressure = get_pressure();
+    m.shot_taker = this;
+    m.kick.plot_flag = 0;
 
     // M4. A goalkeeper with the ball in his hands.
     if ((on_ball_flags & open_play_flag) && is_goalkeeper() && team && m.ball_player && m.ball_player->ball_in_hands) {
@@ -275,10 +280,12 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
     if (v.keeper_beaten)
         v.run_score = std::min(v.run_score / 2, 1000);
 
-    // The shot and the pass are not weighed yet: both stay 0, with no receiver, except
-    // that a shoot-out kick is always shot.
-    v.shot_considered = 0;
-    v.shot_score = 0;
+    // The shot, which may turn him to face the goal first.
+    if (weigh_shot(v))
+        return true;
+
+    // The pass is not weighed yet: it stays 0, with no receiver, and a shoot-out kick is
+    // always shot.
     v.pass_score = 0;
     if (!(on_ball_flags & (penalty_flag | overhead_flag)) && shoot_out) {
         v.shot_score = 100000;
@@ -387,10 +394,18 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
             turn = tight ? c : 1000;
     }
 
-    // H7. Nothing else to do in the other half: at least a turn.
-    if (!v.shot_considered && run <= 0 && v.pass_score >= hold && !is_in_defensive_third() && !is_at_tight_angle() &&
-        !v.must_clear && (on_ball_flags & open_play_flag))
+    // H7. With no receiver: a shot weighed may be worth more by his flair; with none,
+    // nothing else to do in the other half gives at least a turn.
+    if (!receiver && v.shot_considered) {
+        const int32_t gd = v.goal_distance;
+        const int32_t r = random(gd * gd / 400);
+        const int32_t s = random(v.shot_accuracy * confidence * match_flair);
+        if (r < s)
+            v.shot_score = std::max(v.shot_score, 100 * roll_flair());
+    } else if (!receiver && run <= 0 && v.pass_score >= hold && !is_in_defensive_third() && !is_at_tight_angle() &&
+               !v.must_clear && (on_ball_flags & open_play_flag)) {
         turn = std::max(turn, 200);
+    }
 
     // The dive.
     if ((on_ball_flags & open_play_flag) && !m.keeper_has_ball() && possession_tick < m.now &&
@@ -520,7 +535,11 @@ void MATCH_PLAYER::choose_on_ball_option(ON_BALL_VALUES &v)
         decide_run_with_ball(v);
         return;
     }
-    // The shot and the kicks are not struck yet.
+    if (v.shot_at_pass_target || (shot > 0 && pass < shot)) {
+        decide_shot(v);
+        return;
+    }
+    // The kicks are not struck yet.
     hold_up_ball_at_last();
 }
 

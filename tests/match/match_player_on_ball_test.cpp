@@ -383,5 +383,8 @@ TEST_F(MatchPlayerOnBall, AnOpenPlayStretchReplaysItsDecisionsFromTheSeed)
     EXPECT_EQ(runs[0], runs[1]);
     const auto seen = [&](int32_t code) { return std::count(runs[0].begin(), runs[0].end(), code); };
     EXPECT_GT(seen(ME_PLAY_BALL_AHEAD_AND_RUN_ONTO), 0);
-    EXPECT_GT(seen(ME_TURN_ON_BALL) + seen(ME_HOLD_UP_BALL), 0);
+    int32_t shots = 0;
+    for (int32_t kind = ME_SHOT_TYPE_DEFAULT; kind <= ME_SHOT_TYPE_CURLED_EFFORT; ++kind)
+        shots += static_cast<int32_t>(seen(kind));
+    EXPECT_GT(seen(ME_TURN_ON_BALL) + seen(ME_HOLD_UP_BALL) + shots, 0);
 }
