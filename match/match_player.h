@@ -393,10 +393,6 @@ public:
     // The decision when the run wins: round the keeper, keep running, knock it on, or
     // play it ahead; a keeper or a man who must clear with his way blocked clears.
     void decide_run_with_ball(const ON_BALL_VALUES &values);
-    // A clearance under pressure; not worked out yet, so none is made and the caller
-    // goes on with its own choice.
-    bool decide_clearance(bool under_pressure) { return false; }
-
     // ---- Shooting, clearing and the kicks struck ----
 
     // Whether a shot is weighed and its score; true when the call ends in a turn to face
@@ -405,6 +401,12 @@ public:
     // The shot that won the choice: its type, aim, strength and error, in the match's shot
     // record and the decision.
     void decide_shot(ON_BALL_VALUES &values);
+    // Gets the ball away: a kick into space when one is found (forced asks for those
+    // only), else a kicked clearance along the safest arc or a headed one.
+    void decide_clearance(bool forced);
+    // The headed clearance, aimed again while the opponents could cut it out and the
+    // decisions roll lasts; gives back how many aims were tried.
+    int32_t aim_headed_clearance(int32_t decisions_roll);
     // How hard a penalty is before the moment's adjustments, by the taker's penalty taking.
     static int32_t get_penalty_difficulty(int32_t penalty_taking);
 

@@ -2,8 +2,8 @@
 // the outcomes that come before any weighing (a restart taker's wait, a keeper's release,
 // a clearance under pressure), the scores of running, shooting, passing, holding the ball
 // up and turning, the dive, the try at going round the keeper, and the choice among them.
-// The shot is weighed and struck elsewhere; the pass and the clearance are not weighed
-// yet, so a man with nothing better holds the ball up.
+// The shot and the clearance are worked out elsewhere; the pass is not weighed yet, so a
+// man with nothing better holds the ball up.
 #include "match/match_player.h"
 
 #include "match/match.h"
@@ -185,10 +185,8 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
 {
     MATCH &m = *match;
     const int32_t pv = v.pressure_value;
-    // A clearance that is not made leaves him holding the ball.
     const auto clear = [this]() {
-        if (!decide_clearance(true))
-            hold_up_ball_at_last();
+        decide_clearance(true);
         return true;
     };
 

@@ -298,4 +298,82 @@ TEST_F(MatchPlayerStrike, AStrikerInFrontOfGoalShoots)
     EXPECT_GT(shots, 10);
 }
 
+// A clearance by a man who reads the game sweeps an arc: 120 out of his area, at least 150
+// in it and 180 in his goal area. Facing his own goal, the arc's first edge is the way
+// furthest upfield, and the ball goes there.
+TEST_F(MatchPlayerStrike, AClearanceSweepsWiderNearerItsGoal)
+{
+    const struct
+    {
+        const char *where;
+        int32_t own_y;
+        int32_t lowest;
+        int32_t highest;
+    } cases[] = {{"goal area", 30, 89, 91}, {"penalty area", 120, 104, 106}, {"outside", 350, 116, 121}};
+    for (const auto &c : cases) {
+        set_up(0);
+        ring_opponents(375, 1000, 50, 0, 36);
+        MATCH_PLAYER &p = on_ball(player(up, 2), 375, c.own_y, 180);
+        p.match_decisions = 1000;
+        p.match_passing = 1000;
+        p.match_technique = 0;
+        p.match_weaker_foot = 20;
+        p.possession_score = 250;
+        p.decide_clearance(true);
+        ASSERT_EQ(match->kick.action, ME_CLEARANCE) << c.where;
+        EXPECT_GE(kick_direction(p), c.lowest) << c.where;
+        EXPECT_LE(kick_direction(p), c.highest) << c.where;
+        EXPECT_EQ(p.decision.action, ME_CLEARANCE);
+        EXPECT_EQ(p.decision.x, match->kick.target_x);
+        EXPECT_EQ(p.decision.move_flags, 16);
+        EXPECT_EQ(p.decision.detail, 350);
+        EXPECT_GE(match->kick.distance, 300 - 5) << c.where;
+        EXPECT_LE(match->kick.distance, 550 + 5) << c.where;
+    }
+}
+
+// With the opponents waiting wherever the sweep could send the ball, the clearance goes
+// the way he faces.
+TEST_F(MatchPlayerStrike, AClearanceWithNoSafeWayGoesAlongHisFacing)
+{
+    for (int32_t round = 0; round < 8; ++round) {
+        set_up(round);
+        MATCH_PLAYER &p = on_ball(player(up, 2), 375, 450, 20);
+        p.match_decisions = 1000;
+        p.match_passing = 1000;
+        p.match_creativity = 1000;
+        p.match_technique = 0;
+        p.match_weaker_foot = 20;
+        p.possession_score = 1000;
+        ring_opponents(375, 450, 50, 20 - 65, 14);
+        p.decide_clearance(true);
+        ASSERT_EQ(match->kick.action, ME_CLEARANCE);
+        EXPECT_NEAR(kick_direction(p), 20, 1) << round;
+    }
+}
+
+// A header is aimed once without a decisions roll; with a roll of 5 it is aimed again up
+// to five more times while the opponents could cut it out, and once when they could not.
+TEST_F(MatchPlayerStrike, AHeadedClearanceIsAimedAgainWhileItCanBeCutOut)
+{
+    const struct
+    {
+        bool ring;
+        int32_t roll;
+        int32_t tries;
+    } cases[] = {{true, 0, 1}, {true, 5, 6}, {false, 5, 1}};
+    for (const auto &c : cases) {
+        for (int32_t round = 0; round < 4; ++round) {
+            set_up(round);
+            MATCH_PLAYER &p = on_ball(player(up, 2), 375, 300, 180);
+            p.heading_contact = 1;
+            match->ball_z = 20;
+            if (c.ring)
+                ring_opponents(375, 300, 90, 0, 36);
+            EXPECT_EQ(p.aim_headed_clearance(c.roll), c.tries) << c.ring << " " << c.roll << " " << round;
+            EXPECT_EQ(match->kick.action, ME_HEADED_CLEARANCE);
+        }
+    }
+}
+
 } // namespace
