@@ -409,6 +409,21 @@ public:
     int32_t aim_headed_clearance(int32_t decisions_roll);
     // How hard a penalty is before the moment's adjustments, by the taker's penalty taking.
     static int32_t get_penalty_difficulty(int32_t penalty_taking);
+    // The kick in the match's kick record as struck, with the kicker's error; a keeper
+    // within his holding time may roll the ball out instead.
+    void play_chosen_kick(const ON_BALL_VALUES &values, int32_t pass_score);
+    // The choices when no option score won.
+    void take_on_ball_fall_back(const ON_BALL_VALUES &values);
+    // The pass as an option: the kick he finds, its receiver and score, and the shot at
+    // its target instead.
+    void weigh_pass(ON_BALL_VALUES &values);
+    // The kicks into space, which are played with no receiver.
+    static bool is_kick_into_space(int32_t code);
+    // The match's kick record as his decision; a keeper's roll-out within his holding
+    // time; a turn on the ball with the move flags.
+    void write_kick_decision();
+    void roll_ball_out(const ON_BALL_VALUES &values);
+    void turn_on_ball(int32_t move_flags);
 
     // ---- What the decisions on the ball share ----
 

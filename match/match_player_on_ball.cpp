@@ -2,8 +2,7 @@
 // the outcomes that come before any weighing (a restart taker's wait, a keeper's release,
 // a clearance under pressure), the scores of running, shooting, passing, holding the ball
 // up and turning, the dive, the try at going round the keeper, and the choice among them.
-// The shot and the clearance are worked out elsewhere; the pass is not weighed yet, so a
-// man with nothing better holds the ball up.
+// The shot, the kicks struck, the clearance and the fall-backs are worked out elsewhere.
 #include "match/match_player.h"
 
 #include "match/match.h"
@@ -70,9 +69,8 @@ void MATCH_PLAYER::decide_on_ball(uint8_t play_chosen_kick)
     ON_BALL_VALUES values;
     if (!prepare_on_ball_decision(values))
         return;
-    // The chosen kick is not struck yet: he keeps the ball.
     if (play_chosen_kick) {
-        hold_up_ball_at_last();
+        this->play_chosen_kick(values, 0);
         return;
     }
     if (take_early_on_ball_outcome(values) || weigh_on_ball_options(values))
@@ -134,6 +132,7 @@ bool MATCH_PLAYER::prepare_on_ball_decision(ON_BALL_VALUES &v)
 
     // 10-11. The pressure, and his control of the ball in open play.
     v.pressure_value = v.penalty ? 0 : get_pressure();
+    v.start_possession_score = possession_score;
     if (!(on_ball_flags & restart_flags)) {
         const int32_t t1 = random(match_technique + 2);
         const int32_t t2 = random(match_technique + 2);
@@ -254,10 +253,14 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
         v.decisions_roll != 0 && pressure > 9 && get_distance_to_own_goal() < 100)
         return clear();
 
-    // M6. The ball must be moved on. No kick is found yet: in his own half he clears.
+    // M6. The ball must be moved on: a kick he finds, else in his own half he clears.
     if ((on_ball_flags & move_on_flag) && get_distance_to_attacked_goal() > 300) {
         if (on_ball_flags & clear_at_once_flag)
             return clear();
+        if (choose_kick_target(false)) {
+            play_chosen_kick(v, m.kick.score);
+            return true;
+        }
         if (is_in_own_half())
             return clear();
     }
@@ -282,15 +285,20 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
     if (weigh_shot(v))
         return true;
 
-    // The pass is not weighed yet: it stays 0, with no receiver, and a shoot-out kick is
-    // always shot.
+    // P1-P3. The pass: none for a penalty or an overhead kick, a shoot-out kick is
+    // always shot, else the kick he finds.
+    const int32_t pv = v.pressure_value;
     v.pass_score = 0;
-    if (!(on_ball_flags & (penalty_flag | overhead_flag)) && shoot_out) {
+    v.receiver = nullptr;
+    if (on_ball_flags & (penalty_flag | overhead_flag)) {
+        // Nothing to pass.
+    } else if (shoot_out) {
         v.shot_score = 100000;
         v.run_score = 0;
+    } else {
+        weigh_pass(v);
     }
-    const bool receiver = false;
-    const int32_t pv = v.pressure_value;
+    const bool receiver = v.receiver != nullptr;
     int32_t &hold = v.hold_up_score;
     int32_t &turn = v.turn_score;
     int32_t &run = v.run_score;
@@ -299,6 +307,7 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
 
     // H1. Holding the ball up.
     bool to_h4 = false;
+    bool weigh_turn = true;
     if (ball_in_hands && v.pass_score < 1000 && !receiver && pv == 0 && !v.keeper_holding) {
         hold = 1000;
     } else {
@@ -325,11 +334,13 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
                 }
             }
         }
-        // H1b: with no receiver the turn is weighed next.
+        // H1b. With a receiver and a pass, run or goal worth it, the turn is not weighed.
+        if (receiver && (v.pass_score > 1999 || run > 1999 || v.goal_distance <= 200))
+            weigh_turn = false;
     }
 
     // H2. Turning.
-    if (!(slow && pv > 9) && !v.keeper_waiting && !v.facing_out && !through_on_goal_raw && !shoot_out &&
+    if (weigh_turn && !(slow && pv > 9) && !v.keeper_waiting && !v.facing_out && !through_on_goal_raw && !shoot_out &&
         (on_ball_flags & open_play_flag)) {
         const MATCH_PLAYER *closest = nearest_opponent;
         const int32_t gap = closest ? closest->ball_distance : 1000;
@@ -351,10 +362,16 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
         }
     }
 
-    // H3-H5. With no receiver: the safe choices when he must clear or stands deep, else
-    // a little more for holding and turning by how he passes.
-    bool safe = !to_h4 && v.must_clear;
-    if (!safe && is_in_defensive_third() && (pv != 0 || is_goalkeeper())) {
+    // H3-H5. With a receiver holding and turning count for little; with none: the safe
+    // choices when he must clear or stands deep, else a little more for holding and
+    // turning by how he passes.
+    bool safe = !receiver && !to_h4 && v.must_clear;
+    if (receiver) {
+        hold = std::min(hold, 25);
+        turn = std::min(turn, 50);
+        if (is_in_defensive_zone() && !runs_with_ball_often())
+            run = std::min(run, v.dribble_roll + 40);
+    } else if (!safe && is_in_defensive_third() && (pv != 0 || is_goalkeeper())) {
         safe = true;
     } else if (!safe && passes_short() && pv == 0) {
         if (hold > 0)
@@ -537,8 +554,70 @@ void MATCH_PLAYER::choose_on_ball_option(ON_BALL_VALUES &v)
         decide_shot(v);
         return;
     }
-    // The kicks are not struck yet.
-    hold_up_ball_at_last();
+    const MATCH &m = *match;
+    if (pass > 0 && (v.receiver || is_kick_into_space(m.kick.action) || m.ball_put_out_for_injury) &&
+        !(is_goalkeeper() && !m.is_goal_kick() && v.decisions_roll != 0 && pass <= 499 && pressure == 0)) {
+        play_chosen_kick(v, pass);
+        return;
+    }
+    take_on_ball_fall_back(v);
+}
+
+void MATCH_PLAYER::weigh_pass(ON_BALL_VALUES &v)
+{
+    MATCH &m = *match;
+    const int32_t pv = v.pressure_value;
+    if (choose_kick_target(false)) {
+        v.receiver = m.kick.receiver;
+        int32_t &run = v.run_score;
+        if (v.receiver && pv != 0 && run >= 0 && run <= 1000 && roll_teamwork() != 0 && !runs_with_ball_often()) {
+            if (team && team->counter_attacking && m.kick.into_space)
+                run -= std::min(run / 2, 2000);
+            if (!through_on_goal) {
+                const int32_t q = through_on_goal_raw ? pv * pv / 2 : pv * pv;
+                run -= std::min(q, 2000);
+            }
+        }
+        v.pass_score = m.kick.score;
+    }
+    int32_t &pass = v.pass_score;
+    if (pass > 0 && (v.keeper_beaten || (v.shot_score > 3000 && (!v.receiver || v.receiver->pressure > 30))))
+        pass = v.receiver && m.kick.distance < 121 ? pass / 2 : pass / 4;
+    // He may shoot where the pass was to go instead.
+    if (v.shot_considered && v.shot_score < pass && m.kick.plot_flag) {
+        const int32_t r = random(5);
+        if (r < roll_flair() && r < roll_creativity()) {
+            v.shot_at_pass_target = 1;
+            v.shot_accuracy = 30;
+        }
+    }
+    if (through_on_goal && pass > 1999)
+        pass = 2000;
+}
+
+bool MATCH_PLAYER::is_kick_into_space(int32_t code)
+{
+    switch (code) {
+    case ME_PASS_INTO_AREA:
+    case ME_PASS_INTO_CHANNEL:
+    case ME_LONG_PASS_UP_TO_EDGE_OF_AREA:
+    case ME_CROSS_INTO_AREA:
+    case ME_CLEARANCE:
+    case ME_CLEARANCE_TO_HALFWAY:
+    case ME_CLEARANCE_INTO_CHANNEL:
+    case ME_HEADED_CLEARANCE:
+    case ME_HEADER_INTO_AREA:
+    case ME_HEADER_INTO_CHANNEL:
+    case ME_CORNER:
+    case ME_GOAL_KICK:
+    case ME_THROW_DOWN_LINE:
+    case ME_THROW_TO_NEAR_POST:
+    case ME_FREE_KICK_TOWARDS_AREA:
+    case ME_OVERHEAD_KICK_CLEARANCE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MATCH_PLAYER::hold_up_ball_at_last()

@@ -293,6 +293,12 @@ TEST_F(MatchPlayerOnBall, AKeeperWithNothingBetterDropsTheBallToKick)
 {
     MATCH_PLAYER &k = keeper_holding_ball();
     match->restart_ready_tick = match->now - 48;
+    // Every team-mate beyond his reach upfield.
+    for (int32_t i = 0; i < 11; ++i) {
+        MATCH_PLAYER &q = player(up, i);
+        if (&q != &k)
+            q.place_at(at_x(q, 30 + 60 * i), at_y(q, 900), q.direction);
+    }
     k.decide_on_ball(0);
     EXPECT_EQ(k.decision.action, ME_GK_DROP_BALL_FOR_DISTRIBUTION);
     EXPECT_EQ(k.ball_in_hands, 0);

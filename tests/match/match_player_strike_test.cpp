@@ -376,4 +376,128 @@ TEST_F(MatchPlayerStrike, AHeadedClearanceIsAimedAgainWhileItCanBeCutOut)
     }
 }
 
+// A keeper within his holding time with a weak pass in mind rolls the ball out instead,
+// unless the number below 10 x decisions roll + 100 is 0; a pass worth 3,000, a header or
+// a keeper past his time strikes the kick.
+TEST_F(MatchPlayerStrike, AKeeperWithAWeakPassRollsTheBallOut)
+{
+    // A round whose next draw below 100 is 0.
+    int32_t zero_round = -1;
+    for (int32_t round = 0; round < 5000 && zero_round < 0; ++round) {
+        set_up(round);
+        RANDOM copy = match->random;
+        if (copy.get_number(100) == 0)
+            zero_round = round;
+    }
+    ASSERT_GE(zero_round, 0);
+    const struct
+    {
+        int32_t pass;
+        bool holding;
+        bool header;
+        int32_t round;
+        bool rolls_out;
+    } cases[] = {{2999, true, false, 0, true},   {3000, true, false, 0, false},
+                 {2999, false, false, 0, false}, {2999, true, true, 0, false},
+                 {0, true, false, 3, true},      {2999, true, false, zero_round, false}};
+    for (const auto &c : cases) {
+        set_up(c.round);
+        MATCH_PLAYER &k = on_ball(*match->goalkeepers[up], 375, 40, 0);
+        k.ball_in_hands = 1;
+        k.heading_contact = c.header;
+        match->kick = KICK_DECISION();
+        match->kick.action = ME_NORMAL_PASS;
+        match->kick.target_x = 375;
+        match->kick.target_y = 340;
+        match->kick.distance = 300;
+        match->kick.speed = 400;
+        ON_BALL_VALUES v;
+        v.keeper_holding = c.holding;
+        k.play_chosen_kick(v, c.pass);
+        if (c.rolls_out) {
+            EXPECT_EQ(k.decision.action, ME_GK_USE_SIX_SECONDS) << c.pass << " " << c.round;
+            EXPECT_EQ(k.decision.x, 375);
+            EXPECT_EQ(k.decision.tick, match->restart_ready_tick + 48);
+            EXPECT_EQ(k.decision.move_flags, 2);
+            EXPECT_EQ(k.decision.detail, 200);
+        } else {
+            EXPECT_EQ(k.decision.action, ME_NORMAL_PASS) << c.pass << " " << c.round;
+            EXPECT_EQ(k.decision.move_flags, 16);
+        }
+    }
+}
+
+// The spread of a 300 pass has a floor by his passing: 0 with Passing 20, which leaves an
+// accurate header where it was aimed, and 4 with Passing 1.
+TEST_F(MatchPlayerStrike, APassersPassingSetsTheFloorOfHisSpread)
+{
+    const struct
+    {
+        int32_t passing;
+        int32_t widest;
+    } cases[] = {{20, 1}, {1, 4}};
+    for (const auto &c : cases) {
+        int32_t widest = 0;
+        for (int32_t round = 0; round < 40; ++round) {
+            set_up(round);
+            MATCH_PLAYER &p = on_ball(375, 300, 0);
+            p.heading_contact = 1;
+            p.match_heading = 400;
+            p.match_passing = c.passing;
+            p.possession_score = 500;
+            match->kick = KICK_DECISION();
+            match->kick.action = ME_HEADER_PASS;
+            match->kick.target_x = 375;
+            match->kick.target_y = 600;
+            match->kick.distance = 300;
+            match->kick.speed = 400;
+            match->kick.arrival_height = 20;
+            ON_BALL_VALUES v;
+            v.goal_distance = 800;
+            p.play_chosen_kick(v, 2000);
+            ASSERT_EQ(p.decision.action, ME_HEADER_PASS);
+            const int32_t off =
+                own_direction(p, p.get_direction_to(match->kick.target_x, match->kick.target_y));
+            widest = std::max(widest, std::abs(off > 180 ? off - 360 : off));
+            EXPECT_LE(std::abs(match->kick.arrival_height - 20), c.widest / 2 + 1) << c.passing;
+        }
+        if (c.passing == 1) {
+            EXPECT_GE(widest, 2);
+        }
+        EXPECT_LE(widest, c.widest) << c.passing;
+    }
+}
+
+// With nothing better a throw-in taker throws down the line, 10 x Throw Ins + 50 towards
+// the near post, and a goal-kick taker kicks to halfway within 200 of the centre.
+TEST_F(MatchPlayerStrike, RestartTakersFallBackOnTheirOwnKicks)
+{
+    MATCH_PLAYER &t = on_ball(player(up, 3), 2, 500, 0);
+    t.on_ball_flags = 0x100;
+    t.match_throw_ins = 12;
+    match->restart_ready_tick = match->now - 500;
+    ON_BALL_VALUES v;
+    t.take_on_ball_fall_back(v);
+    EXPECT_EQ(t.decision.action, ME_THROW_DOWN_LINE);
+    EXPECT_NEAR(get_distance(t.x, t.y, match->kick.target_x, match->kick.target_y), 10 * 12 + 50, 5);
+    EXPECT_NEAR(own_direction(t, t.get_direction_to(match->kick.target_x, match->kick.target_y)),
+                own_direction(t, t.get_direction_to(t.get_near_post_x(), t.get_attacked_goal_line())), 1);
+    EXPECT_EQ(match->kick.speed, 200);
+    EXPECT_EQ(match->kick.receiver, nullptr);
+
+    set_up(0);
+    MATCH_PLAYER &k = on_ball(*match->goalkeepers[up], 375, 60, 0);
+    k.on_ball_flags = 0x400;
+    match->restart_ready_tick = match->now - 500;
+    ON_BALL_VALUES w;
+    k.take_on_ball_fall_back(w);
+    EXPECT_EQ(k.decision.action, ME_GOAL_KICK);
+    EXPECT_EQ(match->kick.target_y, 550);
+    EXPECT_LT(std::abs(match->kick.target_x - 375), 200);
+    EXPECT_GE(match->kick.speed, 250);
+    EXPECT_LT(match->kick.speed, 400);
+    EXPECT_EQ(k.decision.x, match->kick.target_x);
+    EXPECT_EQ(k.decision.detail, k.possession_score + 100);
+}
+
 } // namespace
