@@ -500,4 +500,29 @@ TEST_F(MatchPlayerStrike, RestartTakersFallBackOnTheirOwnKicks)
     EXPECT_EQ(k.decision.detail, k.possession_score + 100);
 }
 
+// A keeper whose holding time is up finds a pass to a team-mate and strikes it: the
+// decision carries the kick's code to its target, as the kick record keeps it.
+TEST_F(MatchPlayerStrike, AKeeperPastHisTimePlaysThePassHeFinds)
+{
+    int32_t kicks = 0;
+    for (int32_t round = 0; round < 10; ++round) {
+        set_up(round);
+        MATCH_PLAYER &k = on_ball(*match->goalkeepers[up], 375, 40, 0);
+        k.ball_in_hands = 1;
+        match->restart_ready_tick = match->now - 48;
+        k.decide_on_ball(0);
+        if (!match->kick.receiver)
+            continue;
+        ++kicks;
+        EXPECT_EQ(k.decision.action, match->kick.action) << round;
+        EXPECT_EQ(k.decision.x, match->kick.target_x) << round;
+        EXPECT_EQ(k.decision.y, match->kick.target_y) << round;
+        EXPECT_EQ(k.decision.move_flags, 16);
+        EXPECT_EQ(k.decision.detail, k.possession_score + 100);
+        EXPECT_GE(match->kick.arrival_height, 0);
+        EXPECT_LE(match->kick.arrival_height, 50);
+    }
+    EXPECT_GT(kicks, 5);
+}
+
 } // namespace
