@@ -636,6 +636,30 @@ void MATCH::lower_tick_mark(int32_t tick)
         ++tick_mark_mismatches;
 }
 
+MATCH_PLAYER *MATCH::get_chosen_receiver(const MATCH_TEAM &side)
+{
+    const MATCH_BALL *ball = balls[0];
+    if (!ball)
+        return nullptr;
+    const int32_t slot = side.is_away ? 1 : 0;
+    // A slot chosen for an earlier flight is empty.
+    if (chosen_receiver_flights[slot] != ball->plot_start_tick)
+        chosen_receivers[slot] = nullptr;
+    if (!chosen_receivers[slot]) {
+        const int32_t landing = ball->get_next_bounce_tick();
+        int32_t at_x = ball_x, at_y = ball_y, height = 0, pace = 0;
+        ball->get_position_at(at_x, at_y, height, pace, landing);
+        chosen_receivers[slot] = side.nearest_player_to_point_at(at_x, at_y, landing);
+        chosen_receiver_flights[slot] = ball->plot_start_tick;
+    }
+    return chosen_receivers[slot];
+}
+
+void MATCH::clear_chosen_receivers()
+{
+    chosen_receivers[0] = chosen_receivers[1] = nullptr;
+}
+
 int32_t MATCH::get_tick_mark(int32_t tick) const
 {
     if (!tick_marks || tick < 0 || tick >= tick_mark_count)

@@ -176,6 +176,16 @@ struct SHOT_RECORD
     // How hard the shot is for a goalkeeper to read.
     int32_t value = 0;
     uint8_t header = 0;
+    // How it is struck: the height at the target, the lift, speed and curl, the
+    // pressure on the shooter when it was chosen and the foot it is struck with (1 the
+    // left); a shot on impulse.
+    int32_t height = 0;
+    int32_t lift = 0;
+    int32_t speed = 0;
+    int32_t curl = 0;
+    int32_t pressure = 0;
+    uint8_t weak_side = 0;
+    uint8_t on_impulse = 0;
     // Where it was struck from, and that a loose ball has already taken it back from the
     // shot counts (it is taken back once at most).
     int32_t from_x = 0;
@@ -446,6 +456,8 @@ public:
 
     // The absolute tick counter, and the tick players were last brought up to date at.
     int32_t now = 0;
+    // The tick the match processed before the one being played; -1 before the first.
+    int32_t previous_tick = -1;
     int32_t refreshed_tick = -1;
     MATCH_TEAM *attacking_high_team = nullptr;
     MATCH_PLAYER *ball_player = nullptr;
@@ -681,6 +693,37 @@ public:
     // The event (by its number, id - 8000) was raised fewer than the ticks ago.
     bool event_raised_recently(int32_t event_index, int32_t ticks) const;
 
+    // ---- What a recorder of key incidents reads of the play ----
+
+    // The stoppage the last call of run ended on (stop_kinds): a break or the end, the
+    // ball gone dead (a side may make changes), or the kick-off that ends a break, which
+    // a watcher jumps to. 0 while play runs on.
+    uint8_t stoppage_kind = 0;
+    void note_stoppage(uint32_t state_before);
+    // The tick of the incident the referee last carded a player for; -1 none.
+    int32_t referee_noted_tick = -1;
+    // The minute the clock shows for a clock value.
+    int32_t get_displayed_minute(int32_t clock_value) const { return get_minute(clock_value); }
+    // Play stands: a break, the end, or the referee holding it for an incident.
+    bool is_play_held() const;
+    // A corner or an attacking free kick is being set up: the attack is not over.
+    bool is_phase_7_to_9_restart() const;
+    // A goal kick, and a throw-in, being taken.
+    bool is_phase_6_restart() const;
+    bool is_phase_2_to_4_restart() const;
+    // Nobody is about to play the ball anew: a goalkeeper holds it (unless the match is in
+    // its last quarter of an hour with a change waiting), or the man on it has had it a
+    // while with no pass or stoppage coming.
+    bool is_possession_settled() const;
+    // The phase has come to rest in a goalkeeper's hands.
+    bool is_phase_player_marked() const;
+    // The tick the ball's flight began (a player's kick carried out) and the tick a
+    // player last gained the ball (and made his decision on it); -1 none.
+    int32_t get_last_action_mark() const;
+    int32_t get_last_decision_mark() const;
+    // The tick from which the restart in progress may be taken; now when none is set.
+    int32_t get_timed_phase_end_tick() const;
+
     // ---- The play state the loop and the players' decisions share ----
 
     static constexpr int32_t phase_list_size = 50;
@@ -794,8 +837,11 @@ public:
     bool is_attacking_free_kick() const;
     bool is_goal_kick() const;
     bool is_free_kick_after_infringement() const;
-    bool is_last_play_in_short_class() const;
-    bool is_last_play_in_wide_class() const;
+    // The last kick was a clearance (107, 110, 116, 124), or one upfield (also 109).
+    bool is_clearance_kick() const;
+    bool is_upfield_clearance() const;
+    // A kick aimed at a place rather than at a player.
+    static bool is_kick_into_space_code(int32_t code);
     // The set piece is over: the phase bits go and the ball is in play.
     void resume_play();
     // How likely the opponents are to get to the option's ball first (0 none of them, 20
@@ -890,30 +936,40 @@ public:
     // last player to gain possession, and the code of the last kick.
     MATCH_PLAYER *interceptor = nullptr;
     int32_t interceptor_tick = -1;
+    void clear_interceptor()
+    {
+        interceptor = nullptr;
+        interceptor_tick = -1;
+    }
+    // A defender has turned the shot in flight aside (a ball played back across the
+    // kicker's own area to nobody counts as one).
+    uint8_t shot_deflected = 0;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
+    // Each side's chosen receiver of the ball's flight: the side's man whose planned place
+    // at the ball's next landing lies nearest where it lands, found when first asked for;
+    // a new flight of the ball or a new phase of play empties both slots.
+    MATCH_PLAYER *get_chosen_receiver(const MATCH_TEAM &side);
+    void clear_chosen_receivers();
+    MATCH_PLAYER *chosen_receivers[2] = {};
+    int32_t chosen_receiver_flights[2] = {-1, -1};
     // The kick the player on the ball has chosen, its best candidate so far while he
     // chooses.
     KICK_DECISION kick;
-    // The shot the player on the ball has chosen: its kind (penalties 312-315), the point
-    // aimed at, the ball's height there (0-50), the length from the ball, lift, the
-    // shooter's pressure, speed, curl (-12..12), whether he took it on impulse, the side
-    // flag of his foot, the direction to the point, whether it was dealt with in flight,
-    // and who prepared it.
-    int32_t shot_kind = 0;
-    int32_t shot_target_x = 0;
-    int32_t shot_target_y = 0;
-    int32_t shot_height = 0;
-    int32_t shot_distance = 0;
-    int32_t shot_lift = 0;
-    int32_t shot_pressure = 0;
-    int32_t shot_speed = 0;
-    int32_t shot_curl = 0;
-    uint8_t shot_on_impulse = 0;
-    uint8_t shot_weak_side = 0;
-    int16_t shot_direction = 0;
+    // ---- What a kick's release and the shots leave behind ----
+
+    // The whole kick as it was released (its code is last_kick_code too), and whether
+    // the kick just made counts as a pass or cross tried.
+    KICK_DECISION last_kick;
+    uint8_t pass_counts = 0;
+    // The ticks of the last free-kick shot or penalty, of the last shot, of the last
+    // shot's meeting with the goal line, and of the ball's next landing.
+    int32_t set_piece_shot_tick = -1;
+    int32_t last_shot_tick = -1;
+    int32_t shot_meet_tick = -1;
+    int32_t next_bounce_tick = -1;
+    // The shot in flight has been dealt with (saved, punched, blocked or deflected).
     uint8_t shot_resolved = 0;
-    MATCH_PLAYER *shot_taker = nullptr;
     // The tick from which the restart in progress may be taken (-1 none), and the distances
     // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards.
     int32_t restart_ready_tick = -1;

@@ -90,6 +90,8 @@ void MATCH::take_referee_lists()
     // The referee has a word, a card or a gap of 40 ticks for the first of them; for the
     // violent conduct he walks over first, and play waits for him.
     const int32_t misconduct = std::clamp(misconduct_count, 0, misconduct_queue_size);
+    if (misconduct > 0 || violent_conduct_count > 0)
+        referee_noted_tick = now;
     if (misconduct > 0 && card_queue_counts[0] == 0)
         card_queue_hold_ticks[0] = std::max(card_queue_hold_ticks[0], now + 40);
     for (int32_t i = 0; i < misconduct; ++i) {
@@ -158,6 +160,8 @@ void MATCH::show_card()
     if (!offender || !offender->team || !referee)
         return;
     const FIGURE_INCIDENT &pending = referee->incident;
+    // A watcher's replay of the card starts from the offence, not from the card.
+    referee_noted_tick = pending.tick >= 0 ? pending.tick : now;
     const auto *victim = static_cast<const MATCH_PLAYER *>(pending.second_figure);
     const int32_t victim_index = victim ? victim->team_list_index : -1;
     const auto minute = static_cast<uint8_t>(get_minute(clock));

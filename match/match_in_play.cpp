@@ -61,6 +61,7 @@ void MATCH::begin_phase(uint32_t phase_bit)
     restart_ordered_tick = now;
     expected_receiver = nullptr;
     attempt_player = nullptr;
+    clear_chosen_receivers();
     // The restart this phase may bring starts with its taker away from the ball and
     // nobody fetching it.
     taker_at_ball = 0;
@@ -324,6 +325,7 @@ void MATCH::play_in_play_work()
     } else {
         drive_restart();
     }
+    previous_tick = now;
 }
 
 bool MATCH::judge_offside_wait(int32_t t)

@@ -67,6 +67,13 @@ int32_t MATCH::run(int32_t mode, int8_t period, int8_t first, int8_t second, int
         report_error(true, "MATCH::run() - The kick-off is not prepared", 0);
         return 0;
     }
+    // However the call returns, the stoppage it ended on is noted for a watcher.
+    struct STOPPAGE_NOTE
+    {
+        MATCH &match;
+        uint32_t state_before;
+        ~STOPPAGE_NOTE() { match.note_stoppage(state_before); }
+    } stoppage_note{*this, state_flags};
     const int32_t start_tick = now;
     const int32_t start_clock = clock;
     const int32_t period_ticks = time_unit_large * first + time_unit_small * second;

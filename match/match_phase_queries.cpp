@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -201,14 +202,21 @@ bool MATCH::is_free_kick_after_infringement() const
     return (state_flags & match_phases::free_kick) || ((flags & 0x80) && !(flags & 0x4));
 }
 
-bool MATCH::is_last_play_in_short_class() const
+bool MATCH::is_clearance_kick() const
 {
     return last_kick_code == 107 || last_kick_code == 110 || last_kick_code == 116 || last_kick_code == 124;
 }
 
-bool MATCH::is_last_play_in_wide_class() const
+bool MATCH::is_upfield_clearance() const
 {
-    return is_last_play_in_short_class() || last_kick_code == 109;
+    return is_clearance_kick() || last_kick_code == 109;
+}
+
+bool MATCH::is_kick_into_space_code(int32_t code)
+{
+    static constexpr int32_t into_space[] = {102, 103, 104, 106, 107, 108, 109, 110,
+                                             112, 113, 114, 116, 118, 119, 122, 124};
+    return std::find(std::begin(into_space), std::end(into_space), code) != std::end(into_space);
 }
 
 void MATCH::resume_play()

@@ -268,6 +268,22 @@ public:
     void clear_contact_ticks();
     // Takes back, once, the count his mark holds on the man he marks.
     void release_counted_mark();
+    // The team-mate whose job he has taken over is let go once the cover is no longer
+    // needed; letting go gives him back his own position and marker target.
+    void check_covering_link();
+    void release_cover();
+    // Near enough to where he is wanted to be let go of it: within 150 while his side has
+    // the ball, within 100 with the ball more than 400 from his goal, within 50 unless the
+    // ball is in his own area.
+    bool is_near_enough_to_let_go(int32_t distance) const;
+    // In a running period he may take the ball over as its receiver: a throw to his side,
+    // an upfield clearance to a central forward, a team-mate's kick into space or a loose
+    // ball near the goal he attacks. True when he did and decided as its receiver.
+    bool take_over_ball_in_play();
+    // He goes for the ball's point (the decision's target) misjudging it when the ball is
+    // high and fast and a roll below extra_bound is 0: each coordinate moves by up to the
+    // reach either way, kept on the pitch.
+    void misjudge_target(int32_t reach, int32_t extra_bound);
     // An opponent by his place in his side's list of twenty-three; none for a place out
     // of range or a man not on the pitch (one lying hurt on it is).
     MATCH_PLAYER *get_opponent_at(int32_t index) const;
@@ -417,8 +433,6 @@ public:
     // The pass as an option: the kick he finds, its receiver and score, and the shot at
     // its target instead.
     void weigh_pass(ON_BALL_VALUES &values);
-    // The kicks into space, which are played with no receiver.
-    static bool is_kick_into_space(int32_t code);
     // The match's kick record as his decision; a keeper's roll-out within his holding
     // time; a turn on the ball with the move flags.
     void write_kick_decision();
@@ -502,6 +516,13 @@ public:
     int32_t get_table_distance_to_ball() const;
     // His distance then from the ball where its plot has it, from his planned place.
     int32_t get_distance_to_ball_at(int32_t tick) const;
+    // Distances to his tactical position of the tick (worked out on first use): his own, a
+    // point's and another figure's; and a point's to where he would stand for a reference
+    // point as he sees his side's possession.
+    int32_t get_distance_from_tactical_position();
+    int32_t get_point_distance_from_tactical_position(int32_t at_x, int32_t at_y);
+    int32_t get_player_distance_from_tactical_position(const MATCH_PERSON &other);
+    int32_t get_distance_to_tactical_position_for(int32_t at_x, int32_t at_y, int32_t ref_x, int32_t ref_y);
     bool is_last_kicker() const;
     bool is_set_piece_taker() const;
     // How far the restart spot lies from where his restart positioning puts him for it;
@@ -808,6 +829,8 @@ public:
         int32_t teamwork_roll = -1;
         MATCH_PLAYER *keeper = nullptr;
         uint8_t counter_attack = 0;
+        // The interception search was tried in this decision.
+        uint8_t interception_tried = 0;
     };
     // A decision that keeps a restart's distance: ten or five yards from an opposing free
     // kick's spot, clear of his own side's free kick, out of the penalty areas.
@@ -949,6 +972,32 @@ public:
     uint8_t rating_byte = 0;
     int32_t next_decision_tick = 0;
 
+    // ---- Kicks and shots carried out, and the commentary they raise ----
+
+    // The ball leaves him for the match's chosen kick: it becomes the last kick and is
+    // announced; the restart, an advantage and the possession are settled; the officials
+    // and managers look for offside; the kick's flight becomes the ball's.
+    void release_ball();
+    // Puts him on the ball (0), just behind it on his line (1), halfway (2) or a third of
+    // the way (3) to it; his facing and speed stay.
+    void place_at_ball(int32_t kind);
+    // The handlers of the kicks (100-124), the shots in open play (300-311, 316) and the
+    // penalties (312-315); each commits the decision.
+    void carry_out_kick(int32_t code);
+    void carry_out_shot(int32_t code);
+    void carry_out_penalty(int32_t code);
+    // The commentary event of his shot, of his chosen kick and of a foul with the contact
+    // it came from (a contact's own event clears the flag); no event while the match
+    // raises none.
+    static constexpr int32_t no_event = 0xffff;
+    int32_t choose_shot_event();
+    int32_t choose_kick_event();
+    int32_t choose_foul_event(int32_t foul, int32_t contact, uint8_t &flag);
+    // Whether a remark about him (8606-8632) applies: never one his side has had.
+    bool event_applies(int32_t type) const;
+    // An event with the other player as its object; without one, nobody of the other side.
+    bool raise_event_on(int32_t event_id, const MATCH_PLAYER *other, int32_t first, int32_t second);
+
     // ---- What the match's scheduling and contests read of him ----
 
     // His decision's code and strength (compared when two go for one ball), the opponent
@@ -1014,11 +1063,11 @@ public:
     // A goalkeeper's last attempt at a save and the last tick he reacted to the ball.
     int32_t last_save_tick = -1000;
     int32_t last_reaction_tick = -1000;
-    // Whether the figure reacts to what he did with the reaction event (8606-8632); the
-    // reactions are not decided yet, so none does.
+    // Whether the remark about what he did (8606-8632) is made: as event_applies judges
+    // it.
     bool decides_reaction_event(const MATCH_PERSON *figure, uint8_t figure_side, int32_t event_id) const
     {
-        return false;
+        return event_applies(event_id);
     }
 
     // ---- On the ball ----
@@ -1160,8 +1209,9 @@ private:
     void offset_to_ball(int32_t ball_at_x, int32_t ball_at_y, int32_t &to_x, int32_t &to_y) const;
     // A ball in flight is blocked by the contact or deflected by a man it passes close to.
     bool decide_ball_in_flight(const OFF_BALL_VALUES &values);
-    // The contact with the ball decides when it gives one: true then.
-    bool take_ball_contact();
+    // The contact with the ball decides when it gives one: true then. A deflection the
+    // contact gives counts as none where the caller has a deflection test of its own.
+    bool take_ball_contact(bool deflection_is_none = false);
     // What a man at the ball does with it, with the contact's quality; 0 none. Until the
     // contact is worked out there is none.
     int32_t resolve_ball_contact(int32_t &detail)
@@ -1174,8 +1224,29 @@ private:
     // He takes over a pass meant for a team-mate he is better placed than.
     bool decide_take_over_receiver(const OFF_BALL_VALUES &values);
     void take_over_as_receiver();
-    // The move still to come with its own routine; until then it does not decide.
-    bool decide_ball_run(const OFF_BALL_VALUES &) { return false; }
+    // Going to the ball: carrying on with an interception, looking for a point to meet
+    // the ball in flight, carrying on to the ball, taking a pass over and the race. With a
+    // man on the ball, or the ball right at him, only the last two are tried.
+    bool decide_ball_run(OFF_BALL_VALUES &values);
+    // The search for a point to meet the ball: whether he looks, under which flags, and
+    // what he makes of the point found.
+    bool decide_interception_search(OFF_BALL_VALUES &values);
+    bool should_try_interception(const OFF_BALL_VALUES &values);
+    int32_t get_interception_flags(const OFF_BALL_VALUES &values);
+    bool use_interception_point(const OFF_BALL_VALUES &values, int32_t tick, int32_t at_x, int32_t at_y,
+                                int32_t height);
+    // A man on his way to the ball carries on, re-plans when he gets there, or gives up.
+    bool decide_continue_move_to_ball(const OFF_BALL_VALUES &values);
+    // The race for a loose ball or one still coming down.
+    bool decide_race(const OFF_BALL_VALUES &values);
+    // What his half turn to the point, his distance and his pace leave him in a race: the
+    // lower the sooner there.
+    int32_t get_race_value(int32_t to_x, int32_t to_y, int32_t distance) const;
+    // The checks near the ball before the runs: a block or a deflection decides (decided),
+    // or he goes on to the runs (to_runs) or past them (past_runs).
+    enum class NEAR_BALL_OUTCOME { decided, to_runs, past_runs };
+    NEAR_BALL_OUTCOME check_near_ball(const OFF_BALL_VALUES &values);
+    bool is_moving_to_ball() const;
     void set_off_ball_decision(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags, int32_t code);
     int32_t get_teamwork_roll(OFF_BALL_VALUES &values) const;
     // A space search's point is stamped taken for team-mates searching later this tick.

@@ -43,6 +43,11 @@ constexpr int32_t least_loose_speed = 50;
 constexpr int32_t angry_run_flags = 16;
 constexpr int32_t own_temper_after_angry_run = 120;
 constexpr int32_t rival_temper_after_angry_run = 140;
+// A ball is misjudged only when it comes higher and faster than a draw from these.
+constexpr int32_t misjudge_height_range = 20;
+constexpr int32_t misjudge_least_height = 10;
+constexpr int32_t misjudge_pace_range = 1000;
+constexpr int32_t misjudge_least_pace = 100;
 
 // The offence the referee may find in a player going for a ball the opponent had: it has
 // no name but is carried out as a foul.
@@ -95,6 +100,12 @@ void MATCH_PLAYER::action()
     keep_spotlight();
     if (step_up_to_set_piece(entry))
         return;
+    // A man who no longer goes to meet the ball gives up his claim on it.
+    if (m.interceptor == this && entry != ME_MOVE_TO_INTERCEPT_HIGH_BALL && entry != ME_MOVE_TO_INTERCEPT_BALL &&
+        entry != ME_CONTINUE_MOVE_TO_INTERCEPT_BALL) {
+        m.interceptor = nullptr;
+        m.interceptor_tick = -1;
+    }
     if (entry != ME_NO_ACTION && !is_continuing_code(entry))
         clear_contact_ticks();
     carry_out(entry, entry_foul, level, verdict);
@@ -251,6 +262,16 @@ bool MATCH_PLAYER::step_up_to_set_piece(int32_t entry)
     return true;
 }
 
+void MATCH_PLAYER::misjudge_target(int32_t reach, int32_t extra_bound)
+{
+    const MATCH &m = *match;
+    if (random(misjudge_height_range) + misjudge_least_height >= m.ball_z ||
+        random(misjudge_pace_range) + misjudge_least_pace >= m.ball_pace || random(extra_bound) != 0)
+        return;
+    decision.x = std::clamp(decision.x + random_between(-reach, reach), 0, pitch_max_x);
+    decision.y = std::clamp(decision.y + random_between(-reach, reach), 0, pitch_max_y);
+}
+
 void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int32_t verdict)
 {
     MATCH &m = *match;
@@ -306,6 +327,39 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
     case ME_GET_ASSAULTED:
         go_down();
         break;
+    // The kicks and the penalties commit themselves, as the shots do.
+    case ME_NORMAL_PASS:
+    case ME_PASS_INTO_AREA:
+    case ME_PASS_INTO_CHANNEL:
+    case ME_LONG_PASS_UP_TO_EDGE_OF_AREA:
+    case ME_CROSS_BALL_TO_PLAYER:
+    case ME_CROSS_INTO_AREA:
+    case ME_CLEARANCE:
+    case ME_CLEARANCE_TO_HALFWAY:
+    case ME_CLEARANCE_INTO_CHANNEL:
+    case ME_HEADED_CLEARANCE:
+    case ME_HEADER_PASS:
+    case ME_HEADER_INTO_AREA:
+    case ME_HEADER_INTO_CHANNEL:
+    case ME_CORNER:
+    case ME_FREE_KICK:
+    case ME_GOAL_KICK:
+    case ME_THROW:
+    case ME_THROW_DOWN_LINE:
+    case ME_THROW_TO_NEAR_POST:
+    case ME_PASS_ONE_TWO:
+    case ME_KICK_OFF_PASS:
+    case ME_FREE_KICK_TOWARDS_AREA:
+    case ME_PUT_BALL_OUT_FOR_INJURY:
+    case ME_OVERHEAD_KICK_CLEARANCE:
+        carry_out_kick(code);
+        return;
+    case ME_SHOT_TYPE_PENALTY_POWER:
+    case ME_SHOT_TYPE_PENALTY_PLACED:
+    case ME_SHOT_TYPE_PENALTY_WRONG_WAY:
+    case ME_SHOT_TYPE_PENALTY_DEFAULT:
+        carry_out_penalty(code);
+        return;
     case ME_MOVE_ANGRILY_TOWARDS_PLAYER:
         move_to(decision.x, decision.y, decision.speed, angry_run_flags);
         set_next_decision(plot_end_tick, true);
@@ -319,6 +373,10 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
         m.next_decision_tick = std::min(m.next_decision_tick, next_decision_tick);
         return;
     default:
+        if ((code >= ME_SHOT_TYPE_DEFAULT && code <= ME_HEADER_TYPE_MAKE_SURE) || code == ME_SHOT_TYPE_CURLED_EFFORT) {
+            carry_out_shot(code);
+            return;
+        }
         if ((code >= ME_HANDBALL && code <= ME_EYEBALL_OPPONENT) || code == unnamed_foul) {
             carry_out_foul(entry, entry_foul, level, verdict);
             break;

@@ -413,6 +413,8 @@ void MATCH_PLAYER::suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, 
         place(x, y, direction);
         may_decide_early = 0;
         next_decision_tick = until;
+        // A back down on the pitch leaves a gap a team-mate may have to fill.
+        check_out_of_position();
         pitch_status = pitch_statuses::injured_on_pitch;
         set_plot_action(lying_hurt_animation);
     };

@@ -52,6 +52,8 @@ bool MATCH_PLAYER::is_rebound_chaser() const
     const bool fouling_or_tackling = (code >= 500 && code <= 599) || (code >= 900 && code <= 903);
     if (fouling_or_tackling && ball_in_flight(m))
         return true;
+    if (m.shot_deflected)
+        return true;
     return m.last_ball_player == this && !ball_player && ball_distance <= 100 && !is_last_kicker() &&
            !(m.shooter == this && ball_in_flight(m));
 }
@@ -92,7 +94,7 @@ bool MATCH_PLAYER::decide_rebound(const OFF_BALL_VALUES &values)
         return true;
     }
     // 2. Going for it afresh when among the first to the ball and reading it.
-    if ((ball_player_order != 1 && ball_player_order != 2) || !can_play_ball() || values.anticipation_roll == 0)
+    if ((ball_order != 1 && ball_order != 2) || !can_play_ball() || values.anticipation_roll == 0)
         return false;
     int32_t at_x = 0, at_y = 0, height = 0;
     int32_t tick = find_interception_point(at_x, at_y, height, 26);
@@ -107,8 +109,8 @@ bool MATCH_PLAYER::decide_rebound(const OFF_BALL_VALUES &values)
     } else if (height < low_ball) {
         offset_to_ball(at_x, at_y, to_x, to_y);
     }
-    // The match keeps no mark of a deflected shot yet: a fresh chase is a move to the ball.
-    set_off_ball_decision(to_x, to_y, sprint, 16, ME_MOVE_TO_BALL);
+    // After a deflected shot the chase is a rebound's, which he re-aims when he arrives.
+    set_off_ball_decision(to_x, to_y, sprint, 16, m.shot_deflected ? ME_MOVE_TO_REBOUND : ME_MOVE_TO_BALL);
     decision.tick = tick;
     return true;
 }
@@ -154,13 +156,13 @@ bool MATCH_PLAYER::decide_restart_guard(const OFF_BALL_VALUES &values)
 
 // ---- Contact and deflection in flight
 
-bool MATCH_PLAYER::take_ball_contact()
+bool MATCH_PLAYER::take_ball_contact(bool deflection_is_none)
 {
     const int32_t flags = decision.move_flags;
     decision.move_flags = 16;
     int32_t detail = 0;
     const int32_t result = resolve_ball_contact(detail);
-    if (result == 0 || result == ME_FAIL_CONTROL) {
+    if (result == 0 || result == ME_FAIL_CONTROL || (deflection_is_none && result == ME_DEFLECT_BALL)) {
         decision.move_flags = flags;
         return false;
     }
@@ -256,8 +258,21 @@ bool MATCH_PLAYER::decide_take_over_receiver(const OFF_BALL_VALUES &values)
         }
     }
     // 2. Nearer the ball now, and not by a mile.
-    if (ball_distance >= r->ball_distance || r->ball_distance - ball_distance >= 200)
-        return false;
+    if (ball_distance >= r->ball_distance || r->ball_distance - ball_distance >= 200) {
+        // 3. Well ahead of the team-mate on the way to where the ball is aimed, he shapes
+        // to receive it without claiming it.
+        const int32_t aim_x = ball->target_x, aim_y = ball->target_y;
+        if (m.now >= ball->first_landing_tick ||
+            2 * get_distance(r->x, r->y, aim_x, aim_y) <= 3 * get_distance(x, y, aim_x, aim_y) ||
+            (reception >= 0 && reception >= r->plot_end_tick - 1))
+            return false;
+        const int32_t n = random(30);
+        if (get_angle_difference(run_direction, get_direction(x, y, aim_x, aim_y)) >= n + 30)
+            return false;
+        next_decision_tick = m.now;
+        decide_as_receiver();
+        return true;
+    }
     bool takes = false;
     if ((is_in_own_area() || is_in_attacking_area()) && (!r->is_goalkeeper() || values.decisions_roll == 0)) {
         if (ball_distance < 30 && r->ball_distance > (r->is_goalkeeper() ? 150 : 75))
@@ -291,10 +306,6 @@ bool MATCH_PLAYER::decide_continue_interception(const OFF_BALL_VALUES &values)
     const int32_t code = current.action;
     if (!ball || (code != ME_MOVE_TO_INTERCEPT_BALL && code != ME_CONTINUE_MOVE_TO_INTERCEPT_BALL &&
                   code != ME_MOVE_TO_INTERCEPT_HIGH_BALL))
-        return false;
-    // With a man on the ball, or the ball right at him, the receiving decides.
-    const bool ball_at_him = ball_distance <= 10 && (ball_distance != 0 || m.ball_z <= get_reach_height());
-    if ((ball_player && ball_player->is_on_pitch()) || ball_at_him)
         return false;
     if (!(ball_distance > 9 || m.ball_z > 20) || !can_play_ball() || current.tick <= m.now ||
         ball->plot_start_tick >= current.decided_at_tick)

@@ -248,8 +248,9 @@ bool MATCH_PLAYER::decide_closing_down(const OFF_BALL_VALUES &values)
     const bool standing_off = current.action == 408 || current.action == 418;
     if (b->ball_distance >= ball_distance || (standing_off && !(asked && goal_side)) || !ball || m.ball_z >= 15)
         return false;
-    // The contact check with the ball is decided by the touch rules; with no contact
-    // the player goes on.
+    // Right on the man as he has it: the contact with the ball decides when there is one.
+    if (m.ball_player && closing && since < 4 && ball_distance <= 20 && take_ball_contact())
+        return true;
     int32_t chance = random(10);
     if (current.action != close_down_code && std::abs(b->y - b->get_defended_goal_line()) <= 300)
         chance /= 2;

@@ -99,6 +99,13 @@ MATCH_PLAYER *MATCH_PLAYER::choose_ball_player()
     MATCH_PLAYER *receiver = m.expected_receiver;
     if (!receiver) {
         ball_player = m.set_piece_taker;
+        // After a deflected shot the man treated as on the ball is the opponent first to
+        // it, when he is close enough to have it.
+        if (m.shot_deflected) {
+            MATCH_PLAYER *first =
+                opposition && opposition->ball_order_count > 0 ? opposition->ball_order_list[0] : nullptr;
+            ball_player = first && first->ball_distance <= 80 ? first : nullptr;
+        }
         return ball_player;
     }
     ball_player = nullptr;
@@ -158,10 +165,10 @@ void MATCH_PLAYER::decide_off_ball_late(OFF_BALL_VALUES &values)
         return;
     if (m.restart_side && decide_off_ball_restart(values))
         return;
-    if (decide_ball_in_flight(values) || decide_continue_interception(values) || decide_take_over_receiver(values))
+    if (decide_ball_in_flight(values))
         return;
-    // Going to the ball is passed over while a keeper holds it.
-    if (!m.keeper_has_ball() && decide_ball_run(values))
+    // Going to the ball is passed over while a keeper holds it; taking a pass over is not.
+    if (m.keeper_has_ball() ? decide_take_over_receiver(values) : decide_ball_run(values))
         return;
     // Taking over a team-mate's job decides nothing by itself: he goes on at once.
     decide_teammate_cover(values);
@@ -171,7 +178,10 @@ void MATCH_PLAYER::decide_off_ball_late(OFF_BALL_VALUES &values)
     }
     if (decide_open_play_onside_run(values) || decide_no_effort(values) || decide_closing_down(values))
         return;
-    if (decide_runs(values))
+    const NEAR_BALL_OUTCOME near = check_near_ball(values);
+    if (near == NEAR_BALL_OUTCOME::decided)
+        return;
+    if (near == NEAR_BALL_OUTCOME::to_runs && decide_runs(values))
         return;
     decide_set_piece_step(values);
 }

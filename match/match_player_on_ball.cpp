@@ -194,12 +194,12 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
         return true;
 
     // M2. The shot record made ready.
-    m.shot_kind = heading_contact ? ME_SHOT_TYPE_HEADER_DEFAULT
+    m.shot.kind = heading_contact ? ME_SHOT_TYPE_HEADER_DEFAULT
                                   : (random(2) != 0 ? ME_SHOT_TYPE_POWER : ME_SHOT_TYPE_DEFAULT);
-    m.shot_on_impulse = 0;
+    m.shot.on_impulse = 0;
     m.shot_resolved = 0;
-    m.shot_pressure = get_pressure();
-    m.shot_taker = this;
+    m.shot.pressure = get_pressure();
+    m.shot.player = this;
     m.kick.plot_flag = 0;
 
     // M4. A goalkeeper with the ball in his hands.
@@ -555,7 +555,7 @@ void MATCH_PLAYER::choose_on_ball_option(ON_BALL_VALUES &v)
         return;
     }
     const MATCH &m = *match;
-    if (pass > 0 && (v.receiver || is_kick_into_space(m.kick.action) || m.ball_put_out_for_injury) &&
+    if (pass > 0 && (v.receiver || MATCH::is_kick_into_space_code(m.kick.action) || m.ball_put_out_for_injury) &&
         !(is_goalkeeper() && !m.is_goal_kick() && v.decisions_roll != 0 && pass <= 499 && pressure == 0)) {
         play_chosen_kick(v, pass);
         return;
@@ -595,30 +595,6 @@ void MATCH_PLAYER::weigh_pass(ON_BALL_VALUES &v)
         pass = 2000;
 }
 
-bool MATCH_PLAYER::is_kick_into_space(int32_t code)
-{
-    switch (code) {
-    case ME_PASS_INTO_AREA:
-    case ME_PASS_INTO_CHANNEL:
-    case ME_LONG_PASS_UP_TO_EDGE_OF_AREA:
-    case ME_CROSS_INTO_AREA:
-    case ME_CLEARANCE:
-    case ME_CLEARANCE_TO_HALFWAY:
-    case ME_CLEARANCE_INTO_CHANNEL:
-    case ME_HEADED_CLEARANCE:
-    case ME_HEADER_INTO_AREA:
-    case ME_HEADER_INTO_CHANNEL:
-    case ME_CORNER:
-    case ME_GOAL_KICK:
-    case ME_THROW_DOWN_LINE:
-    case ME_THROW_TO_NEAR_POST:
-    case ME_FREE_KICK_TOWARDS_AREA:
-    case ME_OVERHEAD_KICK_CLEARANCE:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void MATCH_PLAYER::hold_up_ball_at_last()
 {

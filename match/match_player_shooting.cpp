@@ -253,7 +253,7 @@ bool MATCH_PLAYER::weigh_shot(ON_BALL_VALUES &v)
         }
     }
     if (random(difficulty + 50 * match_teamwork + 200) < roll_flair()) {
-        m.shot_on_impulse = 1;
+        m.shot.on_impulse = 1;
         score = std::max(score, 10000);
     }
     if (!heading_contact && !check_striking_foot(get_far_post_x(), goal_line, nullptr) &&
@@ -360,7 +360,7 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
     }
 
     // 2. The type.
-    int32_t kind = m.shot_kind;
+    int32_t kind = m.shot.kind;
     bool typed = true;
     if (v.penalty) {
         if (random(10) < accuracy) {
@@ -450,7 +450,7 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
             }
         }
     }
-    m.shot_kind = kind;
+    m.shot.kind = kind;
 
     // The aim and strength of the type.
     SHOT_AIM aim;
@@ -665,18 +665,18 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
     // curl's side.
     aim.lift = std::max(aim.lift, aim.distance / 300);
     if (kind == ME_SHOT_TYPE_CURLED_EFFORT) {
-        m.shot_weak_side = v.curl_left_foot;
+        m.shot.weak_side = v.curl_left_foot;
         const bool weak =
-            m.shot_weak_side ? match_left_foot < match_right_foot : match_right_foot < match_left_foot;
+            m.shot.weak_side ? match_left_foot < match_right_foot : match_right_foot < match_left_foot;
         if (weak) {
             accuracy = std::max(accuracy + 2 * weaker - 40, 0);
-            const int32_t foot = m.shot_weak_side ? match_left_foot : match_right_foot;
+            const int32_t foot = m.shot.weak_side ? match_left_foot : match_right_foot;
             aim.curl = random_between(foot * aim.curl / 20, aim.curl);
         }
     } else {
         int32_t side = 0;
         const bool strong = check_striking_foot(aim.x, aim.y, &side);
-        m.shot_weak_side = static_cast<uint8_t>(side);
+        m.shot.weak_side = static_cast<uint8_t>(side);
         if (!strong) {
             accuracy = std::max(accuracy + 2 * weaker - 40, 0);
             aim.curl = random_between(weaker * aim.curl / 20 - 1, aim.curl);
@@ -687,7 +687,7 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
         }
     }
     aim.speed = std::max(aim.speed, m.ball_pace - 100);
-    if (m.shot_weak_side)
+    if (m.shot.weak_side)
         aim.curl = -aim.curl;
     if (aim.curl != 0 && !v.close && aim.speed < 750 && kind != ME_SHOT_TYPE_CURLED_EFFORT) {
         const bool far_side = attacks_up ? aim.x > centre_x : aim.x < centre_x;
@@ -723,7 +723,7 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
         }
         int32_t lo = -spread - 1;
         int32_t hi = spread / 3 + 1;
-        if (m.shot_weak_side) {
+        if (m.shot.weak_side) {
             lo = -(spread / 3) - 1;
             hi = spread + 1;
         } else if (heading_contact) {
@@ -751,14 +751,14 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
         speed_out = (w * k + (100 - k) * speed_out) / 100;
     }
 
-    m.shot_target_x = target_x;
-    m.shot_target_y = target_y;
-    m.shot_height = height;
-    m.shot_distance = aim.distance;
-    m.shot_lift = aim.lift;
-    m.shot_speed = speed_out;
-    m.shot_curl = aim.curl;
-    m.shot_direction = get_direction_to(target_x, target_y);
+    m.shot.aim_x = target_x;
+    m.shot.aim_y = target_y;
+    m.shot.height = height;
+    m.shot.distance = aim.distance;
+    m.shot.lift = aim.lift;
+    m.shot.speed = speed_out;
+    m.shot.curl = aim.curl;
+    m.shot.direction = get_direction_to(target_x, target_y);
     decision.action = kind;
     decision.x = target_x;
     decision.y = target_y;

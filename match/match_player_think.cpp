@@ -4,6 +4,7 @@
 #include "match/match_player.h"
 
 #include "match/match.h"
+#include "match/match_ball.h"
 #include "match/match_geometry.h"
 #include "match/match_team.h"
 
@@ -21,6 +22,22 @@ constexpr int32_t angry_look_ahead = 8;
 constexpr int32_t assault_detail = 10000;
 constexpr int32_t waiting_detail = 200;
 constexpr int32_t waiting_cost = 50;
+// How near a man must be to where he is wanted before he is let go of it.
+constexpr int32_t let_go_in_possession = 150;
+constexpr int32_t let_go_near = 100;
+constexpr int32_t let_go_close = 50;
+constexpr int32_t ball_far_from_goal = 400;
+constexpr uint16_t back_bits = 0x6;
+constexpr uint16_t midfield_bits = 0x38;
+constexpr uint16_t forward_bit = 0x40;
+constexpr uint16_t central_bits = 0x100 | 0x200 | 0x400;
+// Taking the ball over as its receiver: the least reach, the arc he must have the ball's
+// target in after a lapse, how far off the pitch a kick may land, and the first men to the
+// ball who go for a loose one near goal.
+constexpr int32_t least_reach = 100;
+constexpr int32_t facing_arc = 75;
+constexpr int32_t pitch_margin = 30;
+constexpr int8_t near_goal_order = 5;
 
 } // namespace
 
@@ -74,13 +91,21 @@ void MATCH_PLAYER::think()
         return;
     }
 
+    check_covering_link();
     const bool restart = m.is_ball_dead(true);
-    if (!restart && m.ball_put_out_for_injury) {
-        // Play waits for the injured man; once he is seen to, the side that put the ball
-        // out waits while the other restarts.
-        if (m.waiting_player || (m.last_passer && m.last_passer->team == team)) {
-            decision.action = ME_NO_ACTION;
-            return;
+    if (!restart) {
+        check_out_of_position();
+        // A man recorded out of position who is back near his place needs no cover.
+        if (team && team->out_of_position_player == this &&
+            is_near_enough_to_let_go(get_distance_from_tactical_position()))
+            team->out_of_position_player = nullptr;
+        if (m.ball_put_out_for_injury) {
+            // Play waits for the injured man; once he is seen to, the side that put the
+            // ball out waits while the other restarts.
+            if (m.waiting_player || (m.last_passer && m.last_passer->team == team)) {
+                decision.action = ME_NO_ACTION;
+                return;
+            }
         }
     }
 
@@ -93,11 +118,15 @@ void MATCH_PLAYER::think()
     } else if (is_intended_receiver) {
         decide_as_receiver();
         return;
-    } else if (is_goalkeeper()) {
-        decide_goalkeeper();
-        return;
-    } else if (period_running) {
-        decide_off_ball();
+    } else {
+        if (period_running && take_over_ball_in_play())
+            return;
+        if (is_goalkeeper()) {
+            decide_goalkeeper();
+            return;
+        }
+        if (period_running)
+            decide_off_ball();
     }
 
     // The new mark is counted on the man it names, unless he is left well behind in play.
@@ -114,6 +143,123 @@ void MATCH_PLAYER::think()
     if (++mark->marker_count == 1)
         mark->first_marker = this;
     marked_player = mark;
+}
+
+bool MATCH_PLAYER::is_near_enough_to_let_go(int32_t distance) const
+{
+    if (!match)
+        return false;
+    const MATCH &m = *match;
+    if (own_side_in_possession && distance < let_go_in_possession)
+        return true;
+    if (distance < let_go_near && get_point_distance_to_own_goal(m.ball_x, m.ball_y) > ball_far_from_goal)
+        return true;
+    const MATCH_BALL *ball = m.balls[0];
+    return distance < let_go_close && !(ball && team && ball->is_in_own_penalty_area(*team));
+}
+
+void MATCH_PLAYER::check_covering_link()
+{
+    MATCH_PLAYER *mate = covered_teammate;
+    if (!mate || !match || mate == choose_ball_player())
+        return;
+    const int32_t a = roll_decisions() + roll_teamwork();
+    bool release = false;
+    if (is_point_in_own_half(mate->x, mate->y) || match->is_throw_in() || a == 0) {
+        release = is_near_enough_to_let_go(get_distance_to(mate->x, mate->y, false));
+    } else if (own_side_in_possession || mate->covered_teammate == this) {
+        release = false;
+    } else if ((saved_position_flags & back_bits) && !(mate->position_flags & back_bits)) {
+        // A back is not kept covering a man who is no back.
+        release = true;
+    } else {
+        // Nor is a midfielder kept covering a central forward.
+        release = (saved_position_flags & midfield_bits) && (mate->position_flags & forward_bit) &&
+                  (mate->position_flags & central_bits);
+    }
+    if (release)
+        release_cover();
+}
+
+void MATCH_PLAYER::release_cover()
+{
+    MATCH_PLAYER *mate = covered_teammate;
+    if (!mate)
+        return;
+    if (team && team->out_of_position_player == mate)
+        team->out_of_position_player = nullptr;
+    mate->covered_by = nullptr;
+    position_flags = saved_position_flags;
+    assigned_marker_target = saved_marker_target;
+    covered_teammate = nullptr;
+}
+
+bool MATCH_PLAYER::take_over_ball_in_play()
+{
+    MATCH &m = *match;
+    const MATCH_BALL *ball = m.balls[0];
+    if (!ball || !team)
+        return false;
+    const auto take_over = [this]() {
+        next_decision_tick = match->now;
+        decide_as_receiver();
+        return true;
+    };
+    const auto ours = [this](const MATCH_PLAYER *p) { return p && p->team == team; };
+    const auto chosen = [this, &m]() { return m.get_chosen_receiver(*team) == this; };
+    const auto within_reach = [this, &m](int32_t at_x, int32_t at_y) {
+        return get_distance_to(at_x, at_y, true) < std::max(least_reach, m.last_kick.distance / 3);
+    };
+    const auto landing_point = [ball](int32_t &at_x, int32_t &at_y) {
+        int32_t height = 0, pace = 0;
+        ball->get_position_at(at_x, at_y, height, pace, ball->get_next_bounce_tick());
+    };
+    const bool flying = ball->plot_end_tick > ball->received_tick;
+    const MATCH_PLAYER *receiver = m.expected_receiver;
+
+    // A throw to his side: the side's chosen man takes it.
+    if (flying && (ball->kick_tag == ME_THROW || ball->kick_tag == ME_THROW_DOWN_LINE) &&
+        (!receiver || receiver->team != team) && ball->plot_start_tick <= m.previous_tick &&
+        ours(m.last_ball_player) && chosen())
+        return take_over();
+
+    const int32_t r1 = roll_anticipation();
+    const int32_t r2 = roll_work_rate();
+    // A central forward chases a clearance upfield.
+    if (r2 > 10 && flying && (position_flags & forward_bit) && (position_flags & central_bits) &&
+        ours(m.last_passer) && !receiver && m.is_upfield_clearance() && chosen())
+        return take_over();
+    // A lapse: he goes on only while he has the ball's flight in sight.
+    if (r1 == 0 && r2 == 0 && !is_facing(ball->target_x, ball->target_y, facing_arc, nullptr))
+        return false;
+
+    const MATCH_PLAYER *kicker = m.last_passer;
+    if (ours(kicker) && kicker != this && !receiver && !is_goalkeeper() &&
+        MATCH::is_kick_into_space_code(m.last_kick_code)) {
+        int32_t at_x = m.last_kick.target_x, at_y = m.last_kick.target_y;
+        if (m.last_kick_code != ME_CROSS_INTO_AREA)
+            landing_point(at_x, at_y);
+        const bool on_pitch = at_x >= -pitch_margin && at_x <= pitch_max_x + pitch_margin &&
+                              at_y >= -pitch_margin && at_y <= pitch_max_y + pitch_margin;
+        if (on_pitch && (within_reach(at_x, at_y) || chosen()))
+            return take_over();
+        return false;
+    }
+
+    // A loose ball near the goal he attacks, with nobody on it: off a keeper's punch, or on
+    // a flight that has already crossed a line.
+    const MATCH_PLAYER *keeper = get_opposing_keeper();
+    const bool punched = keeper && m.last_toucher == keeper && !m.last_passer;
+    const bool off_the_line = ball->out_of_play_tick > ball->plot_start_tick && ball->out_of_play_tick < m.now &&
+                              m.last_ball_player != this;
+    if (is_in_attacking_third() && static_cast<int8_t>(ball_order) < near_goal_order && !m.ball_player &&
+        (punched || off_the_line)) {
+        int32_t at_x = m.ball_x, at_y = m.ball_y;
+        landing_point(at_x, at_y);
+        if (within_reach(at_x, at_y))
+            return take_over();
+    }
+    return false;
 }
 
 bool MATCH_PLAYER::decide_violent_conduct()
@@ -180,6 +326,8 @@ void MATCH_PLAYER::postpone_decision(int32_t ticks, int32_t flags)
     if (flags & 2)
         set_plot_action(0);
     set_next_decision((match ? match->now : 0) + ticks, true);
+    // A back held where he stands may be left out of position.
+    check_out_of_position();
 }
 
 void MATCH_PLAYER::announce_contact_ticks(int32_t first, int32_t second)

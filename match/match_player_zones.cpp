@@ -186,6 +186,30 @@ int32_t MATCH_PLAYER::get_distance_to_ball_at(int32_t tick) const
     return get_distance(at_x - o, at_y - o, ball_x, ball_y);
 }
 
+int32_t MATCH_PLAYER::get_distance_from_tactical_position()
+{
+    return get_point_distance_from_tactical_position(x, y);
+}
+
+int32_t MATCH_PLAYER::get_point_distance_from_tactical_position(int32_t at_x, int32_t at_y)
+{
+    int32_t home_x = 0, home_y = 0;
+    get_tactical_position(home_x, home_y, 0);
+    return get_distance(at_x, at_y, home_x, home_y);
+}
+
+int32_t MATCH_PLAYER::get_player_distance_from_tactical_position(const MATCH_PERSON &other)
+{
+    return get_point_distance_from_tactical_position(other.x, other.y);
+}
+
+int32_t MATCH_PLAYER::get_distance_to_tactical_position_for(int32_t at_x, int32_t at_y, int32_t ref_x, int32_t ref_y)
+{
+    int32_t home_x = 0, home_y = 0;
+    tactical_position_for(ref_x, ref_y, home_x, home_y, own_side_in_possession, 0, 0);
+    return get_distance(at_x, at_y, home_x, home_y);
+}
+
 bool MATCH_PLAYER::is_last_kicker() const
 {
     return match && match->last_passer == this;

@@ -225,8 +225,8 @@ bool MATCH_PLAYER_STATS::pack(DATA_STREAM &stream) const
                                 &offsides, &yellow_cards, &red_cards, &first_booking_reason, &second_booking_reason,
                                 &minute_taken_off, &spare_byte, &minute_brought_on, &minute_injured,
                                 &minute_sent_off, &rating};
-    const uint8_t *closing[] = {&pass_attempts,    &passes_completed, &key_passes,  &action_bytes[0],
-                                &action_bytes[1],  &tackles_attempted, &tackles_won, &key_tackles,
+    const uint8_t *closing[] = {&pass_attempts,     &passes_completed,  &key_passes,  &crosses_attempted,
+                                &crosses_completed, &tackles_attempted, &tackles_won, &key_tackles,
                                 &headers_attempted, &headers_won,      &key_headers, &interceptions};
     FIELD_BLOCK block(stream);
     block.put_long(person);
@@ -250,8 +250,8 @@ bool MATCH_PLAYER_STATS::unpack(DATA_STREAM &stream)
                           &offsides, &yellow_cards, &red_cards, &first_booking_reason, &second_booking_reason,
                           &minute_taken_off, &spare_byte, &minute_brought_on, &minute_injured,
                           &minute_sent_off, &rating};
-    uint8_t *closing[] = {&pass_attempts,     &passes_completed,  &key_passes,  &action_bytes[0],
-                          &action_bytes[1],   &tackles_attempted, &tackles_won, &key_tackles,
+    uint8_t *closing[] = {&pass_attempts,     &passes_completed,  &key_passes,  &crosses_attempted,
+                          &crosses_completed, &tackles_attempted, &tackles_won, &key_tackles,
                           &headers_attempted, &headers_won,       &key_headers, &interceptions};
     FIELD_BLOCK block(stream);
     if (!block.read_from(stream, stream_size))

@@ -109,7 +109,9 @@ public:
     uint8_t rating = 0;
     int16_t counters[3] = {};
     int32_t tactical_value = 0;
-    uint8_t action_bytes[2] = {};
+    // The crosses he has tried and those that found a team-mate.
+    uint8_t crosses_attempted = 0;
+    uint8_t crosses_completed = 0;
     uint8_t pass_attempts = 0;
     uint8_t passes_completed = 0;
     uint8_t key_passes = 0;
@@ -120,9 +122,6 @@ public:
     uint8_t headers_won = 0;
     uint8_t key_headers = 0;
     uint8_t interceptions = 0;
-    // The crosses he has tried and those that found a team-mate; kept in memory only.
-    uint8_t crosses_attempted = 0;
-    uint8_t crosses_completed = 0;
     // Set by the display-name pass; never streamed.
     uint8_t display_name_form = 0;
     // What the match day applies after the match (never streamed): a substitute counts

@@ -483,6 +483,28 @@ MATCH_PLAYER *MATCH_TEAM::find_player_nearest_to(int32_t spot_x, int32_t spot_y,
     return nearest;
 }
 
+MATCH_PLAYER *MATCH_TEAM::nearest_player_to_point_at(int32_t spot_x, int32_t spot_y, int32_t tick) const
+{
+    MATCH_PLAYER *nearest = nullptr;
+    int32_t best = 0;
+    const MATCH_PLAYER *holder = match ? match->ball_player : nullptr;
+    for (int32_t i = 0; i < squad_size && i < player_slots; ++i) {
+        MATCH_PLAYER *player = squad[i];
+        if (!player || !player->is_on_pitch() || player->is_doing_action_479() || player == holder)
+            continue;
+        int32_t at_x = player->x, at_y = player->y, at_speed = 0, exertion = 0;
+        uint8_t code = 0;
+        int16_t facing = player->direction;
+        player->get_plot_state(at_x, at_y, code, facing, at_speed, exertion, tick);
+        const int32_t distance = get_distance(at_x, at_y, spot_x, spot_y);
+        if (!nearest || distance < best) {
+            nearest = player;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 MATCH_PLAYER *MATCH_TEAM::find_player_to_intercept(int32_t spot_x, int32_t spot_y,
                                                    int32_t *distance_out) const
 {

@@ -95,6 +95,9 @@ public:
     // The player on the pitch (not off for treatment, not the match's set-piece taker)
     // whose run towards the spot ends nearest it; the earlier squad entry on a tie.
     MATCH_PLAYER *find_player_nearest_to(int32_t spot_x, int32_t spot_y, int32_t ticks) const;
+    // The player on the pitch (not off for treatment, not the match's man on the ball)
+    // whose plot has him nearest the spot at the tick; the earlier squad entry on a tie.
+    MATCH_PLAYER *nearest_player_to_point_at(int32_t spot_x, int32_t spot_y, int32_t tick) const;
     // The same over where the players would meet the ball: the one whose meeting point
     // lies nearest the spot, none when nobody meets it; the distance is written when
     // asked for.
@@ -155,6 +158,9 @@ public:
     int32_t unbeaten_run = 0;
     uint8_t spare_byte = 0;
     int32_t team_id = -1;
+    // The side must act (make a change) before a watched match goes on; whoever pauses
+    // the match for it clears it.
+    uint8_t must_act = 0;
     MATCH_MANAGER *manager = nullptr;
     MATCH_PHYSIO *physio = nullptr;
     MATCH_PLAYER *players[player_slots] = {};
@@ -186,6 +192,12 @@ public:
     int32_t goal_side_count = 0;
     // The side plays on the counter-attack.
     uint8_t counter_attacking = 0;
+    // The side's kicks since the opponents last kicked, and the tick it last had the ball.
+    int32_t passes_in_move = 0;
+    int32_t last_possession_tick = -1;
+    // The commentary's look at the side's run of passes after each kick; its remarks are
+    // not chosen yet, so it says nothing.
+    void comment_on_passing_move(int32_t flag) {}
     int32_t set_piece_wall_value = 0;
     // The side's momentum: every change of a player's match rating is added to it.
     int32_t rating_total = 0;

@@ -77,6 +77,7 @@
 #include "match/match_stadium.h"
 #include "match/match_team.h"
 #include "match/match_stats.h"
+#include "game_screens/match_key_incident.h"
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
 #include "match/tactics_info.h"
@@ -2850,6 +2851,23 @@ SEEDS match_stats_seeds()
         seeds.emplace_back(out.bytes.begin(), out.bytes.end());
     }
     return seeds;
+}
+
+// ---- key_incident: key incidents in their wire form, one after another.
+
+SEEDS key_incident_seeds()
+{
+    MATCH_KEY_INCIDENT empty;
+    MATCH_KEY_INCIDENT full(RAW_STRING("44:10\nWhat a goal!\n"), 14000, 310, 14210, 14190, 7, 316, 8142, 0, 45);
+    full.events.add(new MATCH_INCIDENT_EVENTS(RAW_STRING("Through on goal\nHe shoots"), 8047));
+    full.events.add(new MATCH_INCIDENT_EVENTS(RAW_STRING("GOAL!"), 8142));
+    BYTE_STREAM one;
+    empty.write(one);
+    BYTE_STREAM both;
+    empty.write(both);
+    full.write(both);
+    const std::string two(both.bytes.begin(), both.bytes.end());
+    return {std::string(one.bytes.begin(), one.bytes.end()), two, two.substr(0, two.size() - 5)};
 }
 
 // ---- tactics: a choice byte (0 a tactic, 1 the set-piece takers), then the stream form.
@@ -7564,6 +7582,7 @@ int main(int argc, char **argv)
         {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
+        {"key_incident", key_incident_seeds},
         {"match_stats_store", match_stats_store_seeds},
         {"match_file", match_file_seeds},
         {"tactics", tactics_seeds},

@@ -6,6 +6,7 @@
 #include "club_side.h"
 #include "game_screen_window.h"
 #include "message_bytes.h"
+#include "image_pixels.h"
 #include "png_writer.h"
 #include "text_helpers.h"
 #include "tiny_managed_game.h"
@@ -595,6 +596,10 @@ TEST_F(AnswerScreens, TheTalksAndConflictScreensShowAtMostFiveAnswersFromTheirLa
     if (const char *keep = std::getenv("BW4_KEEP_PNG"))
         write_png(std::string(keep) + "/hold_talks.png", *shown.offscreen.window);
     EXPECT_TRUE(write_png(shown.offscreen.temp.path / "hold_talks.png", *shown.offscreen.window));
+    // The answers sit on the box's own face: no darkened cell behind the text's free end.
+    const RECTANGLE row = answers->get_cell(0, 0)->get_rectangle();
+    EXPECT_EQ(pixel_at(*shown.offscreen.window, int16_t(row.left + row.width - 4), int16_t(row.top + row.height / 2)),
+              pixel_at(*shown.offscreen.window, int16_t(row.left + row.width - 4), int16_t(row.top - 3)));
 
     // A reply with seven open answers shows five; one with 0x5 two, the first set.
     const struct

@@ -340,9 +340,12 @@ TEST_F(MatchOfficials, AStraightSendingOffForAHandballRecordsItsIncident)
         referee->incident.second_figure = victim;
         referee->incident.kind = c.code;
         referee->incident.value = card_codes::denied_chance;
+        // The offence's tick is noted for a replay of the card; without one, the card's.
+        referee->incident.tick = c.code == 500 ? 1234 : -1;
         match->card_offender = player;
         const int8_t before = match->stats->incident_count;
         match->show_card();
+        EXPECT_EQ(match->referee_noted_tick, c.code == 500 ? 1234 : match->now) << c.code;
         EXPECT_EQ(player->pitch_status, pitch_statuses::sent_off) << c.code;
         EXPECT_EQ(match->card_offender, nullptr);
         EXPECT_FALSE(referee->has_incident());

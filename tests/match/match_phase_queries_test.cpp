@@ -203,8 +203,8 @@ TEST(MatchPlayClasses, TheShortClassLiesInsideTheWideOne)
     for (int32_t code = 100; code <= 124; ++code) {
         match.last_kick_code = code;
         const bool short_play = code == 107 || code == 110 || code == 116 || code == 124;
-        EXPECT_EQ(match.is_last_play_in_short_class(), short_play) << code;
-        EXPECT_EQ(match.is_last_play_in_wide_class(), short_play || code == 109) << code;
+        EXPECT_EQ(match.is_clearance_kick(), short_play) << code;
+        EXPECT_EQ(match.is_upfield_clearance(), short_play || code == 109) << code;
     }
     EXPECT_TRUE(is_play_code_in_main_class(102));
     EXPECT_FALSE(is_play_code_in_main_class(105));

@@ -1300,7 +1300,7 @@ TEST_F(MatchPlayerOffBall, TheFirstToALooseReboundGoesToMeetIt)
     const auto set_up = [&](int32_t order) {
         p.place_at(375, pitch_y(p, 500), 0);
         p.ball_distance = 60;
-        p.ball_player_order = order;
+        p.ball_order = order;
         p.decision = p.current = DECISION();
         p.ball_player_valid = p.tactical_position_valid = 0;
         match->last_ball_player = &p;
@@ -1468,5 +1468,514 @@ TEST_F(MatchPlayerOffBall, AnInterceptionGoesOnUntilSomebodyElseGetsThereFirst)
         } else {
             EXPECT_NE(p.decision.action, ME_CONTINUE_MOVE_TO_INTERCEPT_BALL);
         }
+    }
+}
+
+// ---- Going for the ball ----
+
+// A ball out of everyone's reach but for the one tick, 8 from now, when it comes down low
+// at the point; it flies the given way and rests there.
+static void lay_single_meeting(MATCH &m, int32_t at_x, int32_t at_y, int16_t flight)
+{
+    MATCH_BALL &b = *m.balls[0];
+    lay_flight(b, m.now - 2, 22, at_x, at_y, 0, 0, 100, 200);
+    b.entries[10].height = 0;
+    b.kick_direction = flight;
+    b.target_x = b.rest_x = at_x;
+    b.target_y = b.rest_y = at_y;
+    m.ball_x = at_x;
+    m.ball_y = at_y;
+    m.ball_z = 100;
+    m.ball_pace = 200;
+}
+
+// An opponent's ball comes down 8 ticks ahead before the man first to where it lands: he
+// goes to meet it there low at sprint, unless his decisions and anticipation both lapse,
+// when he notes the lapse and the point goes unused. The ball flies 95 degrees across his
+// way to it, so he may take up to 8 + 1 + 1 ticks to get there, at 85 degrees only 9.
+TEST_F(MatchPlayerOffBall, AnOpponentsBallIsInterceptedWhereHeCanMeetIt)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &kicker = player(1 - up, 6);
+    const int32_t now = match->now;
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const auto set_up = [&](int32_t distance, int32_t turn) {
+        p.place_at(375, pitch_y(p, 400), ahead);
+        p.position_flags = 0x210;
+        p.match_jumping = 1;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        p.lapse_tick = -1000;
+        const int32_t at_x = 375 + direction_offset_x(ahead, distance);
+        const int32_t at_y = p.y + direction_offset_y(ahead, distance);
+        lay_single_meeting(*match, at_x, at_y, static_cast<int16_t>((ahead + turn) % 360));
+        p.ball_distance = get_distance(p.x, p.y, at_x, at_y);
+        match->last_ball_player = match->last_passer = &kicker;
+        match->shooter = match->set_piece_taker = nullptr;
+        match->last_kick_code = 0;
+        match->kick.receiver = nullptr;
+        match->set_intended_receiver(nullptr, -1);
+        match->landing_first[p.side & 1] = &p;
+        match->landing_first[1 - (p.side & 1)] = nullptr;
+    };
+    const auto rolls_are = [&](bool lapse) {
+        return draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return lapse ? d == 0 && a == 0 : d != 0 && a != 0;
+        });
+    };
+    // The distance at which his sprint there takes the ticks.
+    const auto distance_for = [&](int32_t ticks) {
+        for (int32_t d = 20; d < 300; ++d) {
+            set_up(d, 95);
+            const int32_t at_x = ball().rest_x, at_y = ball().rest_y;
+            if (p.estimate_arrival(at_x, at_y, p.get_sprinting_speed(), 16) == now + ticks)
+                return d;
+        }
+        return -1;
+    };
+    const int32_t in_time = distance_for(9);
+    ASSERT_GT(in_time, 0);
+    set_up(in_time, 95);
+    ASSERT_TRUE(rolls_are(false));
+    p.decide_off_ball();
+    EXPECT_EQ(p.decision.action, ME_MOVE_TO_INTERCEPT_BALL);
+    EXPECT_EQ(p.decision.tick, now + 8);
+    EXPECT_EQ(p.decision.speed, p.get_sprinting_speed());
+    EXPECT_EQ(p.lapse_tick, -1000);
+
+    set_up(in_time, 95);
+    ASSERT_TRUE(rolls_are(true));
+    p.decide_off_ball();
+    EXPECT_NE(p.decision.action, ME_MOVE_TO_INTERCEPT_BALL);
+    EXPECT_NE(p.decision.action, ME_MOVE_TO_INTERCEPT_HIGH_BALL);
+    EXPECT_EQ(p.lapse_tick, now);
+
+    const struct
+    {
+        int32_t ticks;
+        int32_t turn;
+        bool goes;
+    } cases[] = {{10, 95, true}, {11, 95, false}, {10, 85, false}, {9, 85, true}};
+    for (const auto &c : cases) {
+        const int32_t distance = distance_for(c.ticks);
+        ASSERT_GT(distance, 0) << c.ticks;
+        set_up(distance, c.turn);
+        ASSERT_TRUE(rolls_are(false));
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action == ME_MOVE_TO_INTERCEPT_BALL, c.goes) << c.ticks << " " << c.turn;
+    }
+}
+
+// His side's last man, the ball flying at his goal towards an opponent about to have it:
+// in a match of version 104 or later he does not go to meet it, in an older one he does.
+TEST_F(MatchPlayerOffBall, TheLastManHoldsBackWhileTheBallIsAnOpponents)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    MATCH_PLAYER &mate = player(up, 4);
+    MATCH_PLAYER &kicker = player(1 - up, 6);
+    MATCH_PLAYER &receiver = player(1 - up, 9);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int16_t back = p.attacks_up ? 180 : 0;
+    for (const uint16_t version : {103, 104, 105}) {
+        SCOPED_TRACE(version);
+        match->data_version = version;
+        p.place_at(375, pitch_y(p, 400), back);
+        p.position_flags = 0x210;
+        p.match_jumping = 1;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        const int32_t at_x = 375, at_y = p.y + direction_offset_y(ahead, 52);
+        lay_single_meeting(*match, at_x, at_y, back);
+        ball().rest_y = pitch_y(p, 100);
+        p.ball_distance = 52;
+        receiver.place_at(380, at_y, back);
+        receiver.ball_distance = 20;
+        receiver.current.action = 0;
+        match->set_intended_receiver(&receiver, match->now + 8);
+        match->last_ball_player = match->last_passer = &kicker;
+        match->shooter = match->set_piece_taker = nullptr;
+        match->last_kick_code = 0;
+        match->kick.receiver = &receiver;
+        match->kick.distance = 300;
+        match->teams[up]->deepest_player = &p;
+        match->landing_first[p.side & 1] = &mate;
+        match->landing_first[1 - (p.side & 1)] = &receiver;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return d != 0 && a != 0;
+        }));
+        p.decide_off_ball();
+        ASSERT_EQ(p.ball_player, &receiver);
+        EXPECT_EQ(p.decision.action == ME_MOVE_TO_INTERCEPT_BALL, version < 104) << p.decision.action;
+    }
+}
+
+// Two men run for a ball at rest from the same side, an opponent treated as on it 30 from
+// it and the first man 60 from it: the first man wins when half his turn to the ball, his
+// distance and twice his pace take him below the opponent's same sum, and then goes for
+// it at sprint a step short of it; losing, and farther than the opponent's distance + 20,
+// he leaves the race.
+TEST_F(MatchPlayerOffBall, TheFirstManRacesTheManOnTheBallByTurnDistanceAndPace)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &opponent = player(1 - up, 6);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int16_t back = p.attacks_up ? 180 : 0;
+    const int32_t now = match->now;
+    const int32_t ball_y = pitch_y(p, 500);
+    const struct
+    {
+        int16_t facing;      // his
+        int32_t pace;        // his
+        int16_t his_facing;  // the opponent's
+        bool wins;
+    } cases[] = {
+        // 0 + 60 - 40 against 0 + 30 - 4
+        {ahead, 20, ahead, true},
+        // 90 + 60 - 40 against 26, then against 90 + 26
+        {back, 20, ahead, false},
+        {back, 20, back, true},
+        // 0 + 60 - 32, then 60 - 34 against 26
+        {ahead, 16, ahead, false},
+        {ahead, 17, ahead, false},
+        {ahead, 18, ahead, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.facing << " " << c.pace << " " << c.his_facing);
+        lay_flight(ball(), now - 20, 10, 375, ball_y, 0, 0, 0, 0);
+        ball().rest_x = 375;
+        ball().rest_y = ball_y;
+        match->ball_x = 375;
+        match->ball_y = ball_y;
+        match->ball_z = 0;
+        p.place_at(375, pitch_y(p, 440), c.facing);
+        p.pace = c.pace;
+        p.ball_distance = 60;
+        p.ball_order = 1;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        opponent.place_at(375, pitch_y(p, 470), c.his_facing);
+        opponent.pace = 2;
+        opponent.ball_distance = 30;
+        match->set_piece_taker = &opponent;
+        match->set_intended_receiver(nullptr, -1);
+        match->last_ball_player = match->last_passer = match->shooter = nullptr;
+        match->landing_first[p.side & 1] = &p;
+        p.decide_off_ball();
+        ASSERT_EQ(p.ball_player, &opponent);
+        if (c.wins) {
+            EXPECT_EQ(p.decision.action, ME_MOVE_TO_BALL);
+            EXPECT_EQ(p.decision.move_flags, 16);
+            EXPECT_EQ(p.decision.speed, p.get_sprinting_speed());
+            EXPECT_EQ(p.decision.tick, now + 1);
+            EXPECT_EQ(p.decision.y, ball_y - direction_offset_y(ahead, 15));
+        } else {
+            EXPECT_NE(p.decision.action, ME_MOVE_TO_BALL);
+        }
+    }
+}
+
+// A man on his way to a ball at rest carries on with his block until he gets there, then
+// runs on to it afresh at his own speed; once his meeting has passed, the ball was played
+// again since he set off or a team-mate is there in time, the run is over (and he is no
+// longer the match's interceptor), leaving him to the race or to others.
+TEST_F(MatchPlayerOffBall, AMoveToTheBallGoesOnUntilHeGetsThere)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &mate = player(up, 7);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int32_t now = match->now;
+    const int32_t ball_y = pitch_y(p, 500);
+    const struct
+    {
+        const char *what;
+        int32_t meeting;   // his decision tick, from now
+        int32_t arrival;   // from now
+        int32_t kicked;    // the ball's plot start, from now
+        bool mate_in_time;
+        int32_t code;
+        int32_t flags;
+    } cases[] = {
+        {"on his way", 3, 5, -20, false, ME_CONTINUE_MOVE_TO_BALL, 2},
+        {"there", 3, 0, -20, false, ME_MOVE_TO_BALL, 4},
+        {"his meeting passed", -1, 5, -20, false, ME_MOVE_TO_BALL, 16},
+        {"played again since", 3, 5, -2, false, ME_MOVE_TO_BALL, 16},
+        {"a team-mate there in time", 3, 5, -20, true, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        lay_flight(ball(), now + c.kicked, 1, 375, ball_y, 0, 0, 0, 0);
+        ball().rest_x = 375;
+        ball().rest_y = ball_y;
+        match->ball_x = 375;
+        match->ball_y = ball_y;
+        match->ball_z = 0;
+        p.place_at(375, pitch_y(p, 460), ahead);
+        p.plot_end_tick = now + c.arrival;
+        p.ball_distance = 40;
+        p.ball_order = 1;
+        p.decision = p.current = DECISION();
+        p.current.action = ME_MOVE_TO_BALL;
+        p.current.x = 375;
+        p.current.y = pitch_y(p, 480);
+        p.current.speed = 77;
+        p.current.move_flags = 2;
+        p.current.tick = now + c.meeting;
+        p.current.decided_at_tick = now - 5;
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        mate.plot_end_tick = now + 1;
+        mate.ball_distance = 50;
+        match->set_intended_receiver(c.mate_in_time ? &mate : nullptr, c.mate_in_time ? now + 2 : -1);
+        match->interceptor = &p;
+        match->interceptor_tick = now + c.meeting;
+        match->last_ball_player = match->last_passer = match->shooter = match->set_piece_taker = nullptr;
+        match->landing_first[p.side & 1] = &p;
+        p.decide_off_ball();
+        const bool over = c.code != ME_CONTINUE_MOVE_TO_BALL && c.flags != 4;
+        EXPECT_EQ(match->interceptor == nullptr, over);
+        if (c.code == 0) {
+            EXPECT_NE(p.decision.action, ME_CONTINUE_MOVE_TO_BALL);
+            EXPECT_NE(p.decision.move_flags, 4);
+            continue;
+        }
+        EXPECT_EQ(p.decision.action, c.code);
+        EXPECT_EQ(p.decision.move_flags, c.flags);
+        if (c.flags == 2) {
+            EXPECT_EQ(p.decision.y, p.current.y);
+        }
+        if (c.flags == 4) {
+            EXPECT_EQ(p.decision.tick, now);
+            EXPECT_EQ(p.decision.speed, 77);
+            EXPECT_EQ(p.decision.y, ball_y - direction_offset_y(ahead, 15));
+        }
+    }
+}
+
+// A fast low ball an opponent played, right at a man's feet as it comes at him: he turns
+// it aside; a ball 20 high, no faster than 300 or a unit off him is not.
+TEST_F(MatchPlayerOffBall, AFastLowBallRightAtHimIsDeflected)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &kicker = player(1 - up, 6);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int16_t back = p.attacks_up ? 180 : 0;
+    const int32_t now = match->now;
+    const struct
+    {
+        int32_t height;
+        int32_t pace;
+        int32_t off;
+        bool deflects;
+    } cases[] = {{19, 301, 0, true}, {20, 301, 0, false}, {19, 300, 0, false}, {19, 301, 1, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " " << c.pace << " " << c.off);
+        p.place_at(375, pitch_y(p, 400), ahead);
+        p.position_flags = 0x210;
+        p.match_jumping = 1;
+        p.ball_distance = 5;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        // Coming back at him from upfield, on to a point far behind him.
+        const int32_t toward = p.attacks_up ? -20 : 20;
+        lay_flight(ball(), now - 5, 20, 375 + c.off, p.y - 5 * toward, 0, toward, c.height, c.pace);
+        ball().kick_direction = back;
+        ball().rest_x = 375;
+        ball().rest_y = pitch_y(p, 0);
+        match->ball_x = 375 + c.off;
+        match->ball_y = p.y;
+        match->ball_z = c.height;
+        match->ball_pace = c.pace;
+        match->set_intended_receiver(nullptr, -1);
+        match->last_ball_player = match->last_passer = &kicker;
+        match->shooter = match->set_piece_taker = nullptr;
+        match->last_kick_code = 0;
+        match->kick.receiver = nullptr;
+        match->landing_first[p.side & 1] = &player(up, 9);
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action == ME_DEFLECT_BALL, c.deflects) << p.decision.action;
+        if (c.deflects) {
+            EXPECT_EQ(p.decision.detail, 0);
+        }
+    }
+}
+
+// After a deflected shot with nobody meant to have the ball, the opponent first to it is
+// treated as on it when within 80 of it; without the deflection the set-piece taker is.
+TEST_F(MatchPlayerOffBall, AfterADeflectedShotTheOpponentFirstToItIsOnTheBall)
+{
+    MATCH_PLAYER &p = player(up, 4);
+    MATCH_PLAYER &first = player(1 - up, 9);
+    MATCH_PLAYER &taker = player(1 - up, 2);
+    MATCH_TEAM &them = *match->teams[1 - up];
+    them.ball_order_list[0] = &first;
+    them.ball_order_count = 1;
+    match->set_piece_taker = &taker;
+    const struct
+    {
+        uint8_t deflected;
+        int32_t distance;
+        MATCH_PLAYER *on_ball;
+    } cases[] = {{1, 80, &first}, {1, 81, nullptr}, {0, 80, &taker}};
+    for (const auto &c : cases) {
+        match->shot_deflected = c.deflected;
+        first.ball_distance = c.distance;
+        p.ball_player_valid = 0;
+        EXPECT_EQ(p.choose_ball_player(), c.on_ball) << int(c.deflected) << " " << c.distance;
+    }
+}
+
+// A pass to a team-mate far beyond where it is aimed: a man three times nearer that point
+// and running at it shapes to receive it at once, the pass still the team-mate's; running
+// away from it, only 1.4 times nearer, or once the ball has got there, he does not.
+TEST_F(MatchPlayerOffBall, AManAheadOfTheReceiverOnTheWayToTheAimShapesToReceive)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &kicker = player(up, 2);
+    MATCH_PLAYER &mate = player(up, 9);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int16_t back = p.attacks_up ? 180 : 0;
+    const int32_t now = match->now;
+    const struct
+    {
+        const char *what;
+        int16_t running;
+        int32_t mate_own_y;
+        int32_t landing;  // the aim tick, from now
+        bool shapes;
+    } cases[] = {
+        {"running at it", ahead, 700, 18, true},
+        {"running away", back, 700, 18, false},
+        {"only 1.4 times nearer", ahead, 540, 18, false},
+        {"the ball is there", ahead, 700, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t step = p.attacks_up ? 5 : -5;
+        lay_flight(ball(), now - 2, 20, 375, pitch_y(p, 130), 0, step, 40, 200);
+        ball().first_landing_tick = now + c.landing;
+        ball().target_x = 375;
+        ball().target_y = pitch_y(p, 400);
+        ball().rest_x = 375;
+        ball().rest_y = pitch_y(p, 420);
+        ball().kick_direction = ahead;
+        match->ball_x = 375;
+        match->ball_y = pitch_y(p, 140);
+        match->ball_z = 40;
+        match->ball_pace = 200;
+        p.place_at(375, pitch_y(p, 300), ahead);
+        p.run_direction = c.running;
+        p.ball_distance = 160;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        p.next_decision_tick = now + 50;
+        mate.place_at(375, pitch_y(p, c.mate_own_y), back);
+        mate.ball_distance = c.mate_own_y - 140;
+        match->set_intended_receiver(&mate, -1);
+        match->last_ball_player = match->last_passer = &kicker;
+        match->shooter = match->set_piece_taker = nullptr;
+        match->kick.receiver = &mate;
+        match->last_kick_code = 0;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return a != 0;
+        }));
+        p.decide_off_ball();
+        EXPECT_EQ(match->expected_receiver, &mate);
+        EXPECT_EQ(p.next_decision_tick == now, c.shapes);
+    }
+}
+
+// While play waits on a man lying hurt, the first man to a loose ball nobody is on goes to
+// it now, a step short and at the speed he had; otherwise he races for it at sprint.
+TEST_F(MatchPlayerOffBall, WhilePlayWaitsOnAHurtManTheFirstManGoesToTheBall)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &hurt = player(1 - up, 4);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int32_t now = match->now;
+    const int32_t ball_y = pitch_y(p, 500);
+    for (MATCH_PLAYER *waiting : {&hurt, static_cast<MATCH_PLAYER *>(nullptr)}) {
+        SCOPED_TRACE(waiting ? "waiting" : "play on");
+        lay_flight(ball(), now - 20, 10, 375, ball_y, 0, 0, 0, 0);
+        ball().rest_x = 375;
+        ball().rest_y = ball_y;
+        match->ball_x = 375;
+        match->ball_y = ball_y;
+        match->ball_z = 0;
+        match->waiting_player = waiting;
+        p.place_at(375, pitch_y(p, 440), ahead);
+        p.ball_distance = 60;
+        p.ball_order = 1;
+        p.decision = p.current = DECISION();
+        p.decision.speed = 33;
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        match->set_piece_taker = nullptr;
+        match->set_intended_receiver(nullptr, -1);
+        match->last_ball_player = match->last_passer = match->shooter = nullptr;
+        match->landing_first[p.side & 1] = &p;
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action, ME_MOVE_TO_BALL);
+        EXPECT_EQ(p.decision.move_flags, 16);
+        EXPECT_EQ(p.decision.y, ball_y - direction_offset_y(ahead, 15));
+        EXPECT_EQ(p.decision.tick, waiting ? now : now + 1);
+        EXPECT_EQ(p.decision.speed, waiting ? 33 : p.get_sprinting_speed());
+    }
+    match->waiting_player = nullptr;
+}
+
+// At the point he meets it: a loose ball his own side played to nobody he claims as its
+// receiver, deciding again at once; an opponent's he intercepts, low or high as it comes.
+TEST_F(MatchPlayerOffBall, WhoseBallItIsDecidesHowItIsMet)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &mate = player(up, 2);
+    MATCH_PLAYER &opponent = player(1 - up, 6);
+    const int16_t ahead = p.attacks_up ? 0 : 180;
+    const int32_t now = match->now;
+    const struct
+    {
+        const char *what;
+        MATCH_PLAYER *kicker;
+        int32_t height;
+        int32_t code;
+    } cases[] = {
+        {"a team-mate's", &mate, 0, ME_MOVE_TO_RECEIVE_BALL},
+        {"an opponent's, low", &opponent, 0, ME_MOVE_TO_INTERCEPT_BALL},
+        {"an opponent's, high", &opponent, 20, ME_MOVE_TO_INTERCEPT_HIGH_BALL},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        p.place_at(375, pitch_y(p, 400), ahead);
+        p.position_flags = 0x210;
+        p.match_jumping = 30;
+        p.own_side_in_possession = 0;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        p.next_decision_tick = now + 50;
+        const int32_t at_y = p.y + direction_offset_y(ahead, 40);
+        lay_single_meeting(*match, 375, at_y, static_cast<int16_t>((ahead + 90) % 360));
+        ball().entries[10].height = c.height;
+        p.ball_distance = 40;
+        match->set_intended_receiver(nullptr, -1);
+        match->last_ball_player = match->last_passer = c.kicker;
+        match->shooter = match->set_piece_taker = nullptr;
+        match->last_kick_code = 0;
+        match->kick.receiver = nullptr;
+        match->landing_first[p.side & 1] = &p;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            int32_t d = 0, q = 0, a = 0, e = 0;
+            start_rolls(r, p, d, q, a, e);
+            return d != 0 && a != 0;
+        }));
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action, c.code);
+        EXPECT_EQ(p.decision.tick, now + 8);
+        const bool claims = c.code == ME_MOVE_TO_RECEIVE_BALL;
+        EXPECT_EQ(match->expected_receiver == &p, claims);
+        EXPECT_EQ(p.next_decision_tick == now, claims);
     }
 }

@@ -223,16 +223,16 @@ TEST_F(MatchPlayerStrike, AShotOffTheWeakerFootLosesAccuracyAndSpeed)
         p.match_right_foot = 20;
         p.match_weaker_foot = 5;
         p.match_technique = 10;
-        match->shot_kind = ME_SHOT_TYPE_DEFAULT;
+        match->shot.kind = ME_SHOT_TYPE_DEFAULT;
         v.goal_distance = p.get_distance_to_attacked_goal();
         v.shot_accuracy = 40;
         p.decide_shot(v);
-        return match->shot_speed;
+        return match->shot.speed;
     };
     ON_BALL_VALUES strong;
     shoot(70, MATCH::data_version_now, strong);
-    EXPECT_EQ(match->shot_kind, ME_SHOT_TYPE_MAKE_SURE);
-    EXPECT_EQ(match->shot_weak_side, 0);
+    EXPECT_EQ(match->shot.kind, ME_SHOT_TYPE_MAKE_SURE);
+    EXPECT_EQ(match->shot.weak_side, 0);
     // Raised by 10 with no pressure on him.
     EXPECT_EQ(strong.shot_accuracy, 50);
 
@@ -240,7 +240,7 @@ TEST_F(MatchPlayerStrike, AShotOffTheWeakerFootLosesAccuracyAndSpeed)
     const int32_t old_speed = shoot(-60, 103, old_weak);
     ON_BALL_VALUES weak;
     const int32_t speed = shoot(-60, MATCH::data_version_now, weak);
-    EXPECT_EQ(match->shot_kind, ME_SHOT_TYPE_MAKE_SURE);
+    EXPECT_EQ(match->shot.kind, ME_SHOT_TYPE_MAKE_SURE);
     EXPECT_EQ(weak.shot_accuracy, 50 - (40 - 2 * 5));
     EXPECT_EQ(old_weak.shot_accuracy, weak.shot_accuracy);
     EXPECT_LT(speed, old_speed);
@@ -258,14 +258,14 @@ TEST_F(MatchPlayerStrike, TheAimNeverLeavesTwentyFiveDegreesOfTheGoal)
         p.match_technique = 0;
         p.match_long_shots = 0;
         p.possession_score = -2000;
-        match->shot_kind = ME_SHOT_TYPE_DEFAULT;
+        match->shot.kind = ME_SHOT_TYPE_DEFAULT;
         ON_BALL_VALUES v;
         v.goal_distance = 500;
         v.pressure_value = 80;
         p.decide_shot(v);
-        ASSERT_EQ(match->shot_kind, ME_SHOT_TYPE_DEFAULT);
-        const int32_t side = std::abs(match->shot_target_x - p.x);
-        EXPECT_LE(side, std::abs(direction_offset_x(25, match->shot_distance)) + 1) << round;
+        ASSERT_EQ(match->shot.kind, ME_SHOT_TYPE_DEFAULT);
+        const int32_t side = std::abs(match->shot.aim_x - p.x);
+        EXPECT_LE(side, std::abs(direction_offset_x(25, match->shot.distance)) + 1) << round;
         widest = std::max(widest, side);
     }
     // Some shots went to the limit.
@@ -286,14 +286,14 @@ TEST_F(MatchPlayerStrike, AStrikerInFrontOfGoalShoots)
         if (p.decision.action < ME_SHOT_TYPE_DEFAULT || p.decision.action > ME_SHOT_TYPE_CURLED_EFFORT)
             continue;
         ++shots;
-        EXPECT_EQ(p.decision.action, match->shot_kind);
-        EXPECT_EQ(match->shot_taker, &p);
-        EXPECT_EQ(p.decision.x, match->shot_target_x);
+        EXPECT_EQ(p.decision.action, match->shot.kind);
+        EXPECT_EQ(match->shot.player, &p);
+        EXPECT_EQ(p.decision.x, match->shot.aim_x);
         EXPECT_EQ(p.decision.move_flags, 16);
-        EXPECT_EQ(match->shot_direction, p.get_direction_to(match->shot_target_x, match->shot_target_y));
-        EXPECT_LE(std::abs(match->shot_curl), 12);
-        EXPECT_GE(match->shot_height, 0);
-        EXPECT_LE(match->shot_height, 50);
+        EXPECT_EQ(match->shot.direction, p.get_direction_to(match->shot.aim_x, match->shot.aim_y));
+        EXPECT_LE(std::abs(match->shot.curl), 12);
+        EXPECT_GE(match->shot.height, 0);
+        EXPECT_LE(match->shot.height, 50);
     }
     EXPECT_GT(shots, 10);
 }

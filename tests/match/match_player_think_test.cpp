@@ -6,6 +6,7 @@
 #include "match/match.h"
 #include "match/match_ball.h"
 #include "match/match_event_handler.h"
+#include "match/match_geometry.h"
 #include "match/match_manager.h"
 #include "match/match_official.h"
 #include "match/match_stats.h"
@@ -93,6 +94,30 @@ protected:
     }
 
     MATCH_PLAYER &player(int32_t side, int32_t entry) { return *match->teams[side]->squad[entry]; }
+    // The pitch y this far from the player's own goal line.
+    static int32_t own_y(const MATCH_PLAYER &p, int32_t from_own_line)
+    {
+        return p.attacks_up ? from_own_line : p.pitch_max_y - from_own_line;
+    }
+    // The ball kicked from a spot towards a target, lifted so that it comes down.
+    void kick_ball(int32_t from_x, int32_t from_y, int32_t to_x, int32_t to_y, int32_t tag)
+    {
+        put_ball_at(from_x, from_y);
+        BALL_KICK kick;
+        kick.target_x = to_x;
+        kick.target_y = to_y;
+        kick.speed = 300;
+        kick.lift = 4;
+        kick.tag = tag;
+        match->balls[0]->plot_kick(kick);
+    }
+    // Where the ball next comes down.
+    void get_landing(int32_t &at_x, int32_t &at_y)
+    {
+        const MATCH_BALL &ball = *match->balls[0];
+        int32_t height = 0, pace = 0;
+        ball.get_position_at(at_x, at_y, height, pace, ball.get_next_bounce_tick());
+    }
     void put_ball_at(int32_t at_x, int32_t at_y)
     {
         match->balls[0]->place(at_x, at_y, 0);
@@ -664,6 +689,374 @@ TEST_F(MatchPlayerThink, ASprintStrainIsMeasuredAgainstAtLeastASpeedOfOne)
         const bool drew = match->random.get_number(1 << 30) != copy.get_number(1 << 30);
         EXPECT_EQ(drew, top <= 0) << top;
     }
+}
+
+// ---- Covering for a team-mate ----
+
+// A man covering a team-mate in his own half is let go of him once near enough: within 150
+// while his side has the ball, 100 with the ball far from his goal, 50 unless the ball is
+// in his own area. Letting go gives him his own flags and man back and frees the mate.
+TEST_F(MatchPlayerThink, ACoverNearTheManHeCoversIsLetGo)
+{
+    const struct
+    {
+        int32_t gap;
+        uint8_t in_possession;
+        int32_t ball_from_goal; // the ball on the centre line, this far from his goal line
+        bool released;
+    } cases[] = {{120, 1, 500, true}, {120, 0, 500, false}, {80, 0, 500, true},  {80, 0, 300, false},
+                 {40, 0, 300, true},  {40, 0, 100, false},  {40, 1, 100, true},  {160, 1, 900, false}};
+    for (const auto &c : cases) {
+        SetUp();
+        MATCH_PLAYER &p = player(0, 5);
+        MATCH_PLAYER &mate = player(0, 2);
+        MATCH_PLAYER &own_man = player(1, 8);
+        MATCH_PLAYER &his_man = player(1, 9);
+        match->set_piece_taker = nullptr;
+        p.position_flags = 0x210;
+        mate.position_flags = 0x204;
+        p.assigned_marker_target = &own_man;
+        mate.assigned_marker_target = &his_man;
+        p.replace_teammate(&mate);
+        match->teams[0]->out_of_position_player = &mate;
+        mate.place_at(300, own_y(mate, 350), 0);
+        p.place_at(300 + c.gap, own_y(p, 350), 0);
+        put_ball_at(p.centre_x, own_y(p, c.ball_from_goal));
+        p.own_side_in_possession = c.in_possession;
+        p.check_covering_link();
+        EXPECT_EQ(p.covered_teammate == nullptr, c.released) << c.gap << " " << c.ball_from_goal;
+        if (c.released) {
+            EXPECT_EQ(p.position_flags, 0x210);
+            EXPECT_EQ(p.assigned_marker_target, &own_man);
+            EXPECT_EQ(mate.covered_by, nullptr);
+            EXPECT_EQ(match->teams[0]->out_of_position_player, nullptr);
+        } else {
+            EXPECT_EQ(p.position_flags, 0x204);
+            EXPECT_EQ(p.assigned_marker_target, &his_man);
+            EXPECT_EQ(mate.covered_by, &p);
+        }
+    }
+}
+
+// Up the pitch the cover is kept by the roles: a back is not left covering a man who is no
+// back, nor a midfielder a central forward; both stand while his side has the ball, while
+// the mate covers him in turn, or while the mate is the ball player.
+TEST_F(MatchPlayerThink, UpThePitchACoverIsKeptByTheRoles)
+{
+    const struct
+    {
+        uint16_t own, mates;
+        uint8_t in_possession;
+        bool covered_back, on_ball, released;
+    } cases[] = {{0x204, 0x210, 0, false, false, true},  {0x204, 0x084, 0, false, false, false},
+                 {0x210, 0x240, 0, false, false, true},  {0x210, 0x840, 0, false, false, false},
+                 {0x204, 0x210, 1, false, false, false}, {0x204, 0x210, 0, true, false, false},
+                 {0x204, 0x210, 0, false, true, false}};
+    int32_t checked = 0;
+    for (const auto &c : cases) {
+        for (int32_t round = 0; round < 5; ++round) {
+            set_up_round(round);
+            MATCH_PLAYER &p = player(0, 5);
+            MATCH_PLAYER &mate = player(0, 2);
+            p.match_decisions = p.match_teamwork = 20;
+            match->set_piece_taker = nullptr;
+            p.position_flags = c.own;
+            mate.position_flags = c.mates;
+            p.replace_teammate(&mate);
+            if (c.covered_back)
+                mate.covered_teammate = &p;
+            if (c.on_ball) {
+                mate.has_ball = 1;
+                match->ball_player = &mate;
+            }
+            mate.place_at(300, own_y(mate, 800), 0);
+            p.place_at(600, own_y(p, 300), 0);
+            p.own_side_in_possession = c.in_possession;
+            // A lapse of both rolls would send him to the distance test instead.
+            RANDOM copy = match->random;
+            const int32_t a = copy.get_number(p.match_decisions + 5) + copy.get_number(p.match_teamwork + 2);
+            if (!c.on_ball && a == 0)
+                continue;
+            p.check_covering_link();
+            EXPECT_EQ(p.covered_teammate == nullptr, c.released) << std::hex << c.own << " " << c.mates;
+            ++checked;
+            break;
+        }
+    }
+    EXPECT_EQ(checked, 7);
+}
+
+// A man recorded out of position who is back near his place is no longer recorded, but
+// not while a restart is being played.
+TEST_F(MatchPlayerThink, AManBackInPositionIsNoLongerRecordedOutOfIt)
+{
+    const struct
+    {
+        int32_t gap;
+        bool restart, recorded;
+    } cases[] = {{100, false, false}, {200, false, true}, {100, true, true}};
+    for (const auto &c : cases) {
+        SetUp();
+        MATCH_PLAYER &p = player(0, 3);
+        match->possession_side = match->teams[0];
+        match->teams[1]->ball_order_count = 0;
+        if (c.restart)
+            match->state_flags &= ~match_states::ball_in_play;
+        p.position_flags = 0x204;
+        p.place_at(300 + c.gap, own_y(p, 500), 0);
+        p.tactical_position_valid = 1;
+        p.tactical_position_x = 300;
+        p.tactical_position_y = p.y;
+        match->teams[0]->out_of_position_player = &p;
+        p.think();
+        EXPECT_EQ(p.own_side_in_possession, 1);
+        EXPECT_EQ(match->teams[0]->out_of_position_player == &p, c.recorded) << c.gap << " " << c.restart;
+    }
+}
+
+// A back held where he stands far from his line is recorded out of position at once.
+TEST_F(MatchPlayerThink, ABackHeldFarFromHisLineIsRecordedOutOfPosition)
+{
+    MATCH_PLAYER &p = player(0, 3);
+    p.position_flags = p.alt_position_flags = 0x204;
+    p.own_side_in_possession = 0;
+    p.place_at(650, own_y(p, 500), 0);
+    p.tactical_position_valid = 1;
+    p.tactical_position_x = 300;
+    p.tactical_position_y = p.y;
+    match->teams[0]->defensive_line_y = p.y;
+    match->teams[0]->out_of_position_player = nullptr;
+    p.postpone_decision(8, 1);
+    EXPECT_EQ(match->teams[0]->out_of_position_player, &p);
+    EXPECT_EQ(p.next_decision_tick, match->now + 8);
+}
+
+// ---- Taking the ball over as its receiver ----
+
+// The side's chosen receiver is the man whose plot has him nearest where the ball comes
+// down, not counting the man on the ball or one off for treatment; the choice holds for
+// the ball's flight and a new flight chooses again.
+TEST_F(MatchPlayerThink, TheChosenReceiverIsTheManNearestTheBallsLanding)
+{
+    kick_ball(300, 500, 300, 800, ME_NORMAL_PASS);
+    int32_t land_x = 0, land_y = 0;
+    get_landing(land_x, land_y);
+    const int32_t landing = match->balls[0]->get_next_bounce_tick();
+    ASSERT_GT(landing, match->now);
+    MATCH_PLAYER &runner = player(0, 4);
+    MATCH_PLAYER &near = player(0, 5);
+    MATCH_PLAYER &treated = player(0, 6);
+    // He stands 100 off now but runs to the spot by then.
+    runner.place_at(land_x + 100, land_y, 270);
+    runner.move_to(land_x, land_y, runner.get_sprinting_speed(), 0);
+    ASSERT_LE(runner.plot_end_tick, landing);
+    near.place_at(land_x + 50, land_y, 0);
+    treated.place_at(land_x, land_y, 0);
+    treated.current.action = ME_GET_TREATMENT_OFF_FIELD;
+    MATCH_TEAM &side = *match->teams[0];
+    EXPECT_EQ(side.nearest_player_to_point_at(land_x, land_y, landing), &runner);
+    EXPECT_EQ(side.nearest_player_to_point_at(land_x, land_y, match->now), &near);
+    match->ball_player = &runner;
+    EXPECT_EQ(side.nearest_player_to_point_at(land_x, land_y, landing), &near);
+    match->ball_player = nullptr;
+
+    EXPECT_EQ(match->get_chosen_receiver(side), &runner);
+    runner.place_at(10, 10, 0);
+    EXPECT_EQ(match->get_chosen_receiver(side), &runner) << "kept for the flight";
+    match->now += 1;
+    kick_ball(300, 500, 300, 800, ME_NORMAL_PASS);
+    EXPECT_EQ(match->get_chosen_receiver(side), &near) << "a new flight";
+    runner.place_at(land_x, land_y, 0);
+    match->begin_phase(match_phases::throw_in);
+    EXPECT_EQ(match->get_chosen_receiver(side), &runner) << "a new phase";
+}
+
+// In a running period a man off the ball takes it over as its receiver: the side's chosen
+// man for a throw made before the last processed tick, or for an upfield clearance when he
+// is a central forward; the man within reach of a team-mate's kick into space, or the
+// chosen one; and a man near the goal he attacks for a loose ball off the keeper.
+TEST_F(MatchPlayerThink, AManTakesOverTheBallAsItsReceiver)
+{
+    enum { throw_in, clearance, into_space, cross, punched };
+    const struct
+    {
+        int kind;
+        int32_t offset;      // his distance from where the ball comes down
+        bool chosen_other;   // a team-mate stands nearer the landing
+        uint16_t flags;
+        int32_t thrown_ago;  // ticks the ball has flown by the last processed tick
+        uint8_t order;
+        bool takes;
+    } cases[] = {
+        {throw_in, 20, false, 0x210, 0, 3, true},
+        {throw_in, 20, false, 0x210, -3, 3, false},  // thrown after the last processed tick
+        {throw_in, 20, true, 0x210, 0, 3, false},
+        {clearance, 20, false, 0x240, 0, 3, true},
+        {clearance, 20, false, 0x210, 0, 3, false},  // no central forward
+        {clearance, 20, true, 0x240, 0, 3, false},
+        {into_space, 60, true, 0x210, 0, 3, true},   // within reach
+        {into_space, 160, false, 0x210, 0, 3, true}, // the chosen man
+        {into_space, 160, true, 0x210, 0, 3, false},
+        {into_space, 60, true, 0x201, 0, 3, false},  // a goalkeeper
+        {cross, 60, true, 0x210, 0, 3, true},        // the cross goes by its target
+        {punched, 60, true, 0x240, 0, 3, true},
+        {punched, 60, true, 0x240, 0, 255, true},    // an unset order counts as first
+        {punched, 60, true, 0x240, 0, 6, false},
+        {punched, 160, true, 0x240, 0, 3, false},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        MATCH_PLAYER &p = player(0, 9);
+        MATCH_PLAYER &mate = player(0, 4);
+        // The rest of his side stand back by their own goal.
+        for (int32_t i = 0; i < 11; ++i)
+            if (i != 9 && i != 4)
+                player(0, i).place_at(20 + 30 * i, own_y(p, 20), 0);
+        p.position_flags = c.flags;
+        p.match_work_rate = 5000;
+        p.work_rate_bias = 200;
+        p.ball_order = c.order;
+        const int32_t attacked = p.get_attacked_goal_line();
+        const int32_t deep = p.attacks_up ? attacked - 200 : attacked + 200;
+        const int32_t from_y = c.kind == punched ? deep : own_y(p, 500);
+        const int32_t to_y = c.kind == punched ? deep : own_y(p, 750);
+        const int32_t tag = c.kind == throw_in ? ME_THROW : c.kind == punched ? MATCH::loose_ball_tag : ME_CLEARANCE;
+        kick_ball(100, from_y, 300, to_y, tag);
+        if (c.kind == punched)
+            put_ball_at(300, deep);
+        match->previous_tick = match->now + c.thrown_ago;
+        int32_t land_x = 0, land_y = 0;
+        get_landing(land_x, land_y);
+        match->last_passer = c.kind == clearance ? &p : (c.kind == punched ? nullptr : &mate);
+        match->last_ball_player = &mate;
+        match->last_toucher = c.kind == punched ? &player(1, 0) : &mate;
+        match->goalkeepers[1] = &player(1, 0);
+        player(1, 0).position_flags = 0x201;
+        match->last_kick_code = c.kind == throw_in     ? ME_THROW
+                                : c.kind == clearance  ? ME_CLEARANCE
+                                : c.kind == into_space ? ME_PASS_INTO_AREA
+                                : c.kind == cross      ? ME_CROSS_INTO_AREA
+                                                       : 0;
+        match->last_kick.distance = 240;
+        match->last_kick.target_x = land_x;
+        match->last_kick.target_y = land_y;
+        if (c.kind == cross) {
+            // The ball comes down elsewhere; he waits at the cross's target.
+            match->last_kick.target_x = 600;
+            land_x = 600;
+        }
+        mate.place_at(land_x + (c.chosen_other ? 10 : -250), land_y, 0);
+        p.place_at(land_x + c.offset, land_y, 270);
+        p.next_decision_tick = match->now + 40;
+        p.decision.action = 4242;
+        EXPECT_EQ(p.take_over_ball_in_play(), c.takes) << c.kind << " " << c.offset << " " << int(c.order);
+        EXPECT_EQ(p.next_decision_tick, c.takes ? match->now : match->now + 40) << c.kind;
+        EXPECT_EQ(p.decision.action, 4242) << c.kind;
+    }
+}
+
+// Only in a running period is the ball taken over: outside one an outfield man decides
+// nothing off the ball and keeps his decision.
+TEST_F(MatchPlayerThink, OnlyInARunningPeriodIsTheBallTakenOver)
+{
+    MATCH_PLAYER &p = player(0, 9);
+    MATCH_PLAYER &mate = player(0, 4);
+    kick_ball(300, own_y(p, 500), 300, own_y(p, 750), ME_PASS_INTO_AREA);
+    int32_t land_x = 0, land_y = 0;
+    get_landing(land_x, land_y);
+    match->last_passer = &mate;
+    match->last_kick_code = ME_PASS_INTO_AREA;
+    p.place_at(land_x, land_y, 0);
+    match->state_flags &= ~match_states::timed_play;
+    p.next_decision_tick = match->now + 40;
+    p.decision.action = 4242;
+    p.think();
+    EXPECT_EQ(p.next_decision_tick, match->now + 40);
+    EXPECT_EQ(p.decision.action, 4242);
+    match->state_flags |= match_states::timed_play;
+    p.match_work_rate = 5000;
+    p.work_rate_bias = 200;
+    p.think();
+    EXPECT_EQ(p.next_decision_tick, match->now) << "taken over in play";
+}
+
+// ---- The executor's shared steps ----
+
+// A man who is no longer going to meet the ball gives up his claim on it.
+TEST_F(MatchPlayerThink, AnInterceptorWhoDecidesOtherwiseGivesUpHisClaim)
+{
+    MATCH_PLAYER &p = player(0, 6);
+    const struct
+    {
+        int32_t code;
+        bool kept;
+    } cases[] = {{ME_MOVE_TO_INTERCEPT_BALL, true},      {ME_MOVE_TO_INTERCEPT_HIGH_BALL, true},
+                 {ME_CONTINUE_MOVE_TO_INTERCEPT_BALL, true}, {ME_NO_ACTION, false},
+                 {ME_CONTINUE_MOVE_TO_BALL, false},      {ME_TOO_TIRED, false}};
+    for (const auto &c : cases) {
+        match->interceptor = &p;
+        match->interceptor_tick = match->now + 9;
+        p.decision = DECISION();
+        p.decision.action = c.code;
+        p.action();
+        EXPECT_EQ(match->interceptor == &p, c.kept) << c.code;
+        EXPECT_EQ(match->interceptor_tick, c.kept ? match->now + 9 : -1) << c.code;
+    }
+    // Another man's claim is not his to give up.
+    MATCH_PLAYER &other = player(1, 6);
+    match->interceptor = &other;
+    p.decision.action = ME_NO_ACTION;
+    p.action();
+    EXPECT_EQ(match->interceptor, &other);
+    clear_captured_reports();
+}
+
+// A high, fast ball is misjudged when the extra roll is 0: the target moves by less than
+// the reach either way and stays on the pitch; a low or slow ball is never misjudged.
+TEST_F(MatchPlayerThink, AHighFastBallIsMisjudged)
+{
+    MATCH_PLAYER &p = player(0, 6);
+    const struct
+    {
+        int32_t height, pace, extra;
+        bool may_move;
+    } cases[] = {{30, 1100, 1, true}, {10, 1100, 1, false}, {30, 100, 1, false}, {30, 1100, 0, true}};
+    for (const auto &c : cases) {
+        match->ball_z = c.height;
+        match->ball_pace = c.pace;
+        int32_t moved = 0;
+        for (int32_t round = 0; round < 200; ++round) {
+            p.decision.x = round % 2 ? 0 : 300;
+            p.decision.y = round % 2 ? p.pitch_max_y : 500;
+            const int32_t from_x = p.decision.x, from_y = p.decision.y;
+            p.misjudge_target(20, c.extra);
+            ASSERT_LT(std::abs(p.decision.x - from_x), 20 + 1);
+            ASSERT_LT(std::abs(p.decision.y - from_y), 20 + 1);
+            ASSERT_GE(p.decision.x, 0);
+            ASSERT_LE(p.decision.y, p.pitch_max_y);
+            moved += p.decision.x != from_x || p.decision.y != from_y;
+        }
+        EXPECT_EQ(moved > 0, c.may_move) << c.height << " " << c.pace;
+    }
+}
+
+// The distances to his tactical position are taken from the one position of the tick.
+TEST_F(MatchPlayerThink, TacticalDistancesUseThePositionOfTheTick)
+{
+    MATCH_PLAYER &p = player(0, 6);
+    MATCH_PLAYER &other = player(1, 2);
+    p.place_at(300, 400, 0);
+    other.place_at(330, 440, 0);
+    p.tactical_position_valid = 0;
+    const int32_t own = p.get_distance_from_tactical_position();
+    ASSERT_EQ(p.tactical_position_valid, 1);
+    const RANDOM before = match->random;
+    const int32_t tx = p.tactical_position_x, ty = p.tactical_position_y;
+    EXPECT_EQ(own, get_distance(300, 400, tx, ty));
+    EXPECT_EQ(p.get_player_distance_from_tactical_position(other), get_distance(330, 440, tx, ty));
+    EXPECT_EQ(p.get_point_distance_from_tactical_position(tx, ty), 0);
+    RANDOM copy = before;
+    EXPECT_EQ(match->random.get_number(1 << 30), copy.get_number(1 << 30)) << "no second working out";
 }
 
 } // namespace
