@@ -471,6 +471,20 @@ public:
     // post and foot is strictly the best.
     bool find_curl_target(int32_t &target_x, uint8_t &left_foot) const;
 
+    // ---- Meeting the ball ----
+
+    // What happens when he and the ball meet: an action code with the contact's quality
+    // through detail, or 0 when there is no contact this tick. 601 is a failed touch.
+    int32_t resolve_ball_contact(int32_t &detail);
+    // The same for a keeper who may use his hands: a save, a catch, a punch, a parry, 600
+    // beaten, 0 no contact yet, or 3 when the ball reaches him next tick; any other ball
+    // goes to the contact above. detail is written only with the outcomes that name it.
+    int32_t resolve_save_attempt(int32_t &detail);
+    // A keeper may take the ball in his hands at the point: in his own area, not after
+    // dropping it to kick while still the last man on it, and not from a team-mate's kick
+    // with the foot.
+    bool may_handle_ball(int32_t at_x, int32_t at_y) const;
+
     // ---- Zones of the pitch for his direction of play; every test is strict ----
 
     bool is_in_own_area() const { return is_point_in_own_area(x, y); }
@@ -529,8 +543,7 @@ public:
     // while that positioning is not worked out, from where he stands.
     int32_t get_restart_distance(int32_t spot_x, int32_t spot_y) const;
     bool is_dribbling_ball_player() const;
-    // A goalkeeper may take the ball in his hands within his own area. Until the saves
-    // are decided that is all there is to it.
+    // The hands rule at the ball's point.
     bool may_handle_ball() const;
     // Turns him for a restart; with reset his plot starts again where he stands (set back
     // by the foot offset when he faces the goal he attacks).
@@ -913,6 +926,8 @@ public:
     // Whether he reacts at the level (2-7) against the other figure (or none).
     bool check_discipline_reaction(int32_t kind, const MATCH_PLAYER *other) const;
     int32_t get_foul_tendency(const MATCH_PLAYER &victim);
+    // Without a victim (none) no grudge sharpens it.
+    int32_t get_foul_tendency(const MATCH_PLAYER *victim);
     // The foul he commits on the victim (an action code 501-510).
     int32_t choose_foul(const MATCH_PLAYER &victim);
     // The severity of a foul code; 100 and false for any other code.
@@ -1212,13 +1227,27 @@ private:
     // The contact with the ball decides when it gives one: true then. A deflection the
     // contact gives counts as none where the caller has a deflection test of its own.
     bool take_ball_contact(bool deflection_is_none = false);
-    // What a man at the ball does with it, with the contact's quality; 0 none. Until the
-    // contact is worked out there is none.
-    int32_t resolve_ball_contact(int32_t &detail)
-    {
-        detail = 0;
-        return ME_NO_ACTION;
-    }
+    // The parts of the contact: a keeper's take of a ball not meant for him, the outfield
+    // contact with its header contest, the receiver's touch, the tackle's holding off (of
+    // the man on the ball, or of a man contesting a loose one), the first-time clearance
+    // (true when he makes it, detail raised), his tackling aggression, and the opponent
+    // contesting a loose ball close enough to be tackled.
+    int32_t resolve_keeper_contact(int32_t &detail, int32_t difficulty, int32_t v, bool header);
+    int32_t resolve_outfield_contact(int32_t &detail, int32_t difficulty, int32_t reach, int32_t v, int32_t a,
+                                     bool header, bool overhead, bool ball_in_own_area);
+    int32_t resolve_header_contest(int32_t &detail, int32_t d, bool ball_in_own_area);
+    int32_t resolve_receiver_touch(int32_t &detail, int32_t d, bool ball_in_own_area);
+    bool hold_off_ball_player(int32_t detail, int32_t d, bool ball_in_own_area, MATCH_PLAYER &holder);
+    bool hold_off_contender(int32_t detail, int32_t d, bool ball_in_own_area, MATCH_PLAYER &contender);
+    bool try_first_time_clearance(int32_t &detail, int32_t difficulty, int32_t reach, int32_t v);
+    int32_t get_tackling_aggression();
+    MATCH_PLAYER *contender_for_ball();
+    // A keeper looking ahead: the ball the ticks on is on the pitch, no higher than the
+    // limit and within his ball distance of where his plot has him (strictly within with
+    // strict); its contact is then announced for that tick.
+    bool ball_due_later(int32_t ahead, int32_t height_limit, bool strict);
+    // The weather's weight on a touch, by the match's weather kind (0 for none).
+    static int32_t get_touch_weather_weight(int32_t kind);
     // A man going to meet the ball carries on while nobody is set to get there first.
     bool decide_continue_interception(const OFF_BALL_VALUES &values);
     // He takes over a pass meant for a team-mate he is better placed than.
