@@ -951,6 +951,8 @@ public:
     int32_t claim_tick = -1;
     // One more contact announced for every tick from a to b, either way round.
     void add_ball_event_range(int32_t a, int32_t b);
+    // The last tick a man through on goal was commented on.
+    int32_t through_comment_tick = -1000;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
     // Each side's chosen receiver of the ball's flight: the side's man whose planned place

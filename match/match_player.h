@@ -480,6 +480,13 @@ public:
     // beaten, 0 no contact yet, or 3 when the ball reaches him next tick; any other ball
     // goes to the contact above. detail is written only with the outcomes that name it.
     int32_t resolve_save_attempt(int32_t &detail);
+    // He gains the ball with the quality as his possession score: possession moves to his
+    // side, a restart no longer pending ends, the pass that reached him is credited, and
+    // unless he is already running with it he may get a first-touch move into space. Of
+    // the flags 0x20 is a touch at head height, 0x800 ends any restart, 0x1001 allows the
+    // first-touch move and 0x8000 forbids it; they are kept as his on-ball flags, 0x4000
+    // in their place when the move he got has a free way.
+    void take_possession(int32_t score, int32_t flags);
     // A keeper may take the ball in his hands at the point: in his own area, not after
     // dropping it to kick while still the last man on it, and not from a team-mate's kick
     // with the foot.
@@ -1246,6 +1253,11 @@ private:
     // limit and within his ball distance of where his plot has him (strictly within with
     // strict); its contact is then announced for that tick.
     bool ball_due_later(int32_t ahead, int32_t height_limit, bool strict);
+    // The parts of gaining the ball: where he stands makes the pass a key one, the credit
+    // of the kicker's pass, and the first-touch move (true when its way is free).
+    bool is_key_pass_position();
+    void credit_pass(MATCH_PLAYER &kicker);
+    bool decide_first_touch_move();
     // The weather's weight on a touch, by the match's weather kind (0 for none).
     static int32_t get_touch_weather_weight(int32_t kind);
     // A man going to meet the ball carries on while nobody is set to get there first.

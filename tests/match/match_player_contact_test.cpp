@@ -378,4 +378,107 @@ TEST_F(MatchPlayerContact, TheSaveOutOfReachLaterAndMade)
     EXPECT_GT(saves, 0);
 }
 
+// ---- Taking possession
+
+// A pass counts as completed only when the last kick counts as a pass (a goal kick does
+// not) and it reached the man it was meant for; it shows in the passer's record and his
+// side's. A cross met in the area counts for the receiver, or for a man there while the
+// crosser was the last to have the ball.
+TEST_F(MatchPlayerContact, TakingTheBallCreditsTheCompletedPassOrCross)
+{
+    MATCH_PLAYER &kicker = player(up, 7);
+    MATCH_PLAYER &p = player(up, 9);
+    MATCH_PLAYER &other = player(up, 8);
+    const struct
+    {
+        const char *name;
+        uint8_t kind;
+        bool counts;
+        bool receiver;
+        int32_t own_y;
+        MATCH_PLAYER *last_on_ball;
+        int32_t passes;
+        int32_t crosses;
+    } cases[] = {
+        {"short goal kick", 0, false, true, 500, nullptr, 0, 0},
+        {"pass to him", 0, true, true, 500, nullptr, 1, 0},
+        {"pass he took over", 0, true, false, 500, nullptr, 0, 0},
+        {"cross to him in the area", 26, true, true, 1000, nullptr, 0, 1},
+        {"cross in the area from the man on the ball", 26, true, false, 1000, &kicker, 0, 1},
+        {"cross in the area, somebody else on the ball", 26, true, false, 1000, &other, 0, 0},
+        {"cross outside the area from the man on the ball", 26, true, false, 700, &kicker, 0, 0},
+    };
+    for (const auto &c : cases) {
+        kicker.match_stats->passes_completed = kicker.match_stats->crosses_completed = 0;
+        kicker.team_stats->passes_completed = kicker.team_stats->crosses_completed = 0;
+        kicker.last_action.set(c.kind, kicker.team_list_index, 255, 0, 37, 50, 37, 90);
+        p.place_at(375, pitch_y(p, c.own_y), attacking(p));
+        p.is_intended_receiver = c.receiver ? 1 : 0;
+        match->possession_side = p.team;
+        match->last_passer = &kicker;
+        match->last_ball_player = c.last_on_ball;
+        match->pass_counts = c.counts ? 1 : 0;
+        match->ball_x = p.x;
+        match->ball_y = p.y;
+        p.take_possession(100, 0x8000);
+        EXPECT_EQ(kicker.match_stats->passes_completed, c.passes) << c.name;
+        EXPECT_EQ(kicker.team_stats->passes_completed, c.passes) << c.name;
+        EXPECT_EQ(kicker.match_stats->crosses_completed, c.crosses) << c.name;
+        EXPECT_EQ(kicker.team_stats->crosses_completed, c.crosses) << c.name;
+        EXPECT_EQ(p.passer, &kicker) << c.name;
+        EXPECT_EQ(match->ball_player, &p) << c.name;
+        EXPECT_EQ(match->last_ball_player, &p) << c.name;
+        EXPECT_EQ(p.possession_score, 100) << c.name;
+        match->ball_player = nullptr;
+        p.has_ball = 0;
+    }
+}
+
+// Gaining the ball again within 8 ticks of his last decision on it cuts his running
+// tally of rating points to a tenth; later it only halves it.
+TEST_F(MatchPlayerContact, RegainingTheBallSoonCutsTheRatingTally)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    for (const int32_t since : {8, 9}) {
+        p.place_at(375, pitch_y(p, 500), attacking(p));
+        p.rating_tally = 1000;
+        p.previous_possession_tick = now() - since;
+        match->last_passer = nullptr;
+        p.take_possession(0, 0x8000);
+        EXPECT_EQ(p.rating_tally, since <= 8 ? 100 : 500) << since;
+        EXPECT_EQ(p.possession_tick, now());
+        match->ball_player = nullptr;
+        p.has_ball = 0;
+    }
+}
+
+// A man gaining the ball in midfield with room around him is sent on into space at once;
+// with nobody in the way his on-ball flags become 0x4000.
+TEST_F(MatchPlayerContact, TheFirstTouchMoveIntoSpaceFlagsAFreeWay)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    p.place_at(375, pitch_y(p, 450), attacking(p));
+    match->ball_x = p.x;
+    match->ball_y = p.y;
+    match->last_passer = nullptr;
+    match->last_kick_code = ME_NORMAL_PASS;
+    match->refresh_zone_grid();
+    int32_t moves = 0;
+    for (int32_t i = 0; i < 8 && moves == 0; ++i) {
+        p.decision = DECISION();
+        p.take_possession(0, 1);
+        if (p.decision.action == ME_CREATE_SPACE_ON_RECEIVING_BALL) {
+            ++moves;
+            EXPECT_EQ(p.on_ball_flags, 0x4000);
+            EXPECT_LE(get_distance(p.x, p.y, p.decision.x, p.decision.y), 61);
+        } else {
+            EXPECT_EQ(p.on_ball_flags, 1);
+        }
+        match->ball_player = nullptr;
+        match->last_ball_player = nullptr;
+        p.has_ball = 0;
+    }
+    EXPECT_EQ(moves, 1);
+}
+
 } // namespace
