@@ -1258,6 +1258,24 @@ private:
     bool is_key_pass_position();
     void credit_pass(MATCH_PLAYER &kicker);
     bool decide_first_touch_move();
+    // Carrying out a control, an interception or a pick-up (false when a further decision
+    // or action already took over, true to commit the touch): the credit for it, the first
+    // touch, a moving or a standing player's touch and its weight, and a heavy touch he may
+    // get rid of or chase (share: the divisor of the knock-on the ball runs; standing 0 a
+    // moving player, 2 a standing one pressed in the worst band, else 1).
+    bool carry_out_ball_gain(int32_t code);
+    void credit_ball_gain(int32_t code, bool incident, int32_t p);
+    bool take_moving_touch(int32_t t, int32_t p, int32_t base, int32_t c);
+    bool take_standing_touch(int32_t t, int32_t p, int32_t base, int32_t c);
+    int32_t get_touch_weight(int32_t p, int32_t base, int32_t c) const;
+    bool take_heavy_touch(int32_t w, int32_t p, int32_t share, int32_t standing);
+    // His decision on the ball, carried out at once.
+    void decide_now(uint8_t play_chosen_kick);
+    // The shooter's shot no longer counts once a man far short of its target has it.
+    void uncount_blocked_shot();
+    // a in his own area or as the deepest man, b in his defensive third or level with the
+    // deepest, else c.
+    int32_t get_own_area_rating(int32_t in_area, int32_t deep, int32_t elsewhere) const;
     // The weather's weight on a touch, by the match's weather kind (0 for none).
     static int32_t get_touch_weather_weight(int32_t kind);
     // A man going to meet the ball carries on while nobody is set to get there first.

@@ -6,7 +6,9 @@
 #include "match/match.h"
 #include "match/match_ball.h"
 #include "match/match_geometry.h"
+#include "match/match_event_handler.h"
 #include "match/match_manager.h"
+#include "match/match_official.h"
 #include "match/match_team.h"
 #include "match/tactics.h"
 
@@ -15,8 +17,23 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// Keeps the ids raised.
+class KEPT_EVENTS : public MATCH_EVENT_HANDLER
+{
+public:
+    bool raise_event(int32_t event_id, uint8_t person, uint8_t side, uint8_t other_person, uint8_t other_side,
+                     int32_t number, uint8_t report_form) override
+    {
+        ids.push_back(event_id);
+        return MATCH_EVENT_HANDLER::raise_event(event_id, person, side, other_person, other_side, number, report_form);
+    }
+    bool has(int32_t id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+    std::vector<int32_t> ids;
+};
 
 // Two sides in the second half with the ball in play and nobody on it, everybody standing
 // level with halfway out of the way, and the ball laid on the pitch.
@@ -79,6 +96,16 @@ protected:
     }
 
     MATCH_PLAYER &player(int32_t side, int32_t entry) { return *match->teams[side]->squad[entry]; }
+    // The match raises its events into a list the test reads.
+    KEPT_EVENTS &keep_events()
+    {
+        auto list = std::make_unique<KEPT_EVENTS>();
+        KEPT_EVENTS &kept = *list;
+        list->setup(match.get());
+        match->replace_event_handler(std::move(list));
+        match->events_on = 1;
+        return kept;
+    }
     MATCH_BALL &ball() { return *match->balls[0]; }
     int32_t now() const { return match->now; }
     // A y given in the player's own frame (his goal line at 0).
@@ -479,6 +506,92 @@ TEST_F(MatchPlayerContact, TheFirstTouchMoveIntoSpaceFlagsAFreeWay)
         p.has_ball = 0;
     }
     EXPECT_EQ(moves, 1);
+}
+
+// ---- The first touch
+
+// A man already running with the ball when it came back to him keeps it and decides
+// at once, his time on the ball running on.
+TEST_F(MatchPlayerContact, AManRunningWithTheBallKeepsItAndDecides)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    p.place_at(375, pitch_y(p, 500), attacking(p));
+    p.ball_distance = 5;
+    p.speed = 80;
+    p.current.action = ME_CONTINUE_RUN_WITH_BALL;
+    match->last_ball_player = &p;
+    match->last_passer = nullptr;
+    lay_ball(375, pitch_y(p, 505), 0, 0, 0, 100, now() - 20, 4, attacking(p));
+    p.decision.action = ME_CONTROL_BALL;
+    p.decision.detail = 345;
+    p.possession_tick = now() - 40;
+    p.action();
+    // His time on the ball runs on from when he first had it, and the on-ball decision
+    // was carried out this tick.
+    EXPECT_EQ(p.possession_tick, now() - 40);
+    EXPECT_EQ(match->last_ball_player, &p);
+    EXPECT_NE(p.current.action, ME_CONTROL_BALL);
+    EXPECT_EQ(p.current.decided_at_tick, now());
+}
+
+// A touch of quality 1,000 or more is always clean control, with its commentary; a
+// pending incident takes every rating point of the touch away.
+TEST_F(MatchPlayerContact, CleanControlAndThePendingIncident)
+{
+    KEPT_EVENTS &events = keep_events();
+    MATCH_PLAYER &p = player(up, 9);
+    for (const bool incident : {false, true}) {
+        for (int32_t round = 0; round < 4; ++round) {
+            events.ids.clear();
+            match->referee->clear_incident();
+            if (incident)
+                match->referee->set_incident(&player(1 - up, 3), 100, 100, ME_TRIP_OPPONENT, ME_TRIP_OPPONENT,
+                                             nullptr, 0, 0, 0);
+            ASSERT_EQ(match->referee->has_incident(), incident);
+            p.place_at(375, pitch_y(p, 1000), attacking(p));
+            p.ball_distance = 3;
+            p.current = DECISION();
+            match->ball_player = nullptr;
+            match->last_ball_player = nullptr;
+            match->last_passer = nullptr;
+            lay_ball(375, pitch_y(p, 1003), 0, 0, 0, 0, now() - 20, 4, attacking(p));
+            p.decision.action = ME_CONTROL_BALL;
+            p.decision.detail = 1000 + 100 * round;
+            const int32_t points = p.rating_points;
+            p.action();
+            EXPECT_TRUE(events.has(8004)) << incident << " " << round;
+            EXPECT_EQ(match->ball_player, &p);
+            if (incident)
+                EXPECT_EQ(p.rating_points, points) << round;
+            else
+                EXPECT_GE(p.rating_points, points + 54) << round;
+        }
+    }
+}
+
+// A standing man in the worst band of the touch, with nobody pressing him, has it at the
+// contact's quality plus 200, better than the best band; pressed he has it 600 worse.
+TEST_F(MatchPlayerContact, TheStandingTouchInTheWorstBand)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    for (const int32_t pressure : {0, 50}) {
+        p.place_at(375, pitch_y(p, 1000), attacking(p));
+        p.ball_distance = 3;
+        p.speed = 0;
+        p.current = DECISION();
+        p.pressure = pressure;
+        p.pressure_valid = 1;
+        match->ball_player = nullptr;
+        match->last_ball_player = nullptr;
+        match->last_passer = nullptr;
+        lay_ball(375, pitch_y(p, 1003), 0, 0, 0, 0, now() - 20, 4, attacking(p));
+        p.decision.action = ME_PICK_UP_LOOSE_BALL;
+        p.decision.detail = -200;
+        // The pressed draw below his pressure of 50 is 0 once in fifty: the seed makes it not.
+        p.action();
+        EXPECT_EQ(match->ball_player, &p);
+        EXPECT_EQ(p.possession_score, pressure == 0 ? 0 : -800) << pressure;
+    }
 }
 
 } // namespace
