@@ -251,7 +251,10 @@ public:
     // stays as it stands.
     void decide_on_ball(uint8_t play_chosen_kick);
     void decide_set_piece_position() {}
-    void decide_as_receiver() {}
+    // The ball is coming to him: he plays it at his feet, goes to meet it (early, to beat
+    // an interceptor or the opposing keeper), or waits; the match's receiver is claimed
+    // where the ball is his to take.
+    void decide_as_receiver();
     // The decision of an outfield player neither on the ball nor receiving it: the first
     // situation, in their order, that decides; every decision but the two early ball ones
     // keeps the distance a restart asks.
@@ -1276,6 +1279,20 @@ private:
     // a in his own area or as the deepest man, b in his defensive third or level with the
     // deepest, else c.
     int32_t get_own_area_rating(int32_t in_area, int32_t deep, int32_t elsewhere) const;
+    // The parts of the receiver's decision: the ball at his feet (true when decided), the
+    // wait, getting there before the interceptor or the opposing keeper, the interception
+    // search word, its facing rule, and the approach to the meeting point. A meeting point
+    // with the ball low that he may not handle is set back a step along the direction
+    // given, or along his way to it.
+    bool receive_at_feet(int32_t wait_code);
+    void set_receiver_wait(int32_t wait_code);
+    bool beat_interceptor(int32_t reach, int32_t move_code);
+    bool beat_opposing_keeper(int32_t reach, int32_t move_code);
+    int32_t choose_receiver_search_word(int32_t teamwork, int32_t margin, bool running);
+    int32_t apply_receiver_facing_rule(int32_t word, bool kind_e);
+    void approach_meeting_point(int32_t at_x, int32_t at_y, int32_t height, int32_t move_code);
+    void adjust_meeting_point(int32_t &at_x, int32_t &at_y, int32_t height, int16_t way) const;
+    void adjust_meeting_point_on_way(int32_t &at_x, int32_t &at_y, int32_t height) const;
     // The weather's weight on a touch, by the match's weather kind (0 for none).
     static int32_t get_touch_weather_weight(int32_t kind);
     // A man going to meet the ball carries on while nobody is set to get there first.

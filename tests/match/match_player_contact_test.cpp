@@ -594,4 +594,94 @@ TEST_F(MatchPlayerContact, TheStandingTouchInTheWorstBand)
     }
 }
 
+// ---- The receiver
+
+// A ball rolling to the receiver 15 away, before his reception tick and on a plot that
+// started before he set off: lightly pressed (40) he waits for it, at 60 he goes on to
+// meet it, at 120 he takes it at once. A keeper with an opponent near never waits.
+TEST_F(MatchPlayerContact, TheReceiverWaitsMeetsOrTakesTheBallByPressure)
+{
+    const struct
+    {
+        bool keeper;
+        int32_t pressure;
+        int32_t code; // -1: the contact was resolved
+    } cases[] = {
+        {false, 40, ME_NO_ACTION},
+        {false, 60, ME_MOVE_TO_RECEIVE_BALL},
+        {false, 120, -1},
+        {true, 40, -1},
+    };
+    for (const auto &c : cases) {
+        MATCH_PLAYER &p = player(up, c.keeper ? 0 : 9);
+        const int32_t own_y = c.keeper ? 40 : 500;
+        p.place_at(375, pitch_y(p, own_y), defending(p));
+        p.current = DECISION();
+        p.current.decided_at_tick = now() - 5;
+        p.next_decision_tick = now();
+        p.ball_distance = 15;
+        p.pressure = c.pressure;
+        p.pressure_valid = 1;
+        p.opponents_near = c.keeper ? 1 : 0;
+        match->set_intended_receiver(&p, now() + 5);
+        match->last_passer = nullptr;
+        lay_ball(375, pitch_y(p, own_y - 15), 0, 0, p.attacks_up ? 2 : -2, 100, now() - 10, 8, attacking(p));
+        p.decision = DECISION();
+        p.decision.detail = 4242;
+        p.decide_as_receiver();
+        if (c.code == -1) {
+            EXPECT_NE(p.decision.detail, 4242) << c.keeper << " " << c.pressure;
+        } else {
+            EXPECT_EQ(p.decision.action, c.code) << c.pressure;
+            EXPECT_EQ(p.decision.detail, 4242) << c.pressure;
+        }
+        match->set_intended_receiver(nullptr, -1);
+    }
+}
+
+// A failed touch after his reception tick but before he arrives is no action this tick:
+// the contact is announced again for his arrival.
+TEST_F(MatchPlayerContact, AFailedTouchBeforeHisArrivalIsPutOffUntilThen)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    p.place_at(375, pitch_y(p, 500), defending(p));
+    p.match_technique = 1;
+    p.ball_distance = 5;
+    p.plot_end_tick = now() + 6;
+    p.contact_tick_1 = p.contact_tick_2 = 0;
+    match->set_intended_receiver(&p, now() - 2);
+    lay_ball(375, pitch_y(p, 495), 0, 0, 0, 300, now(), 8, attacking(p));
+    const int32_t marks = match->get_tick_mark(now() + 6);
+    p.decide_as_receiver();
+    EXPECT_EQ(p.decision.action, ME_NO_ACTION);
+    EXPECT_EQ(p.contact_tick_1, now() + 6);
+    EXPECT_EQ(p.contact_tick_2, 0);
+    EXPECT_EQ(match->get_tick_mark(now() + 6), marks + 1);
+}
+
+// Before his decision tick the receiver waits where he is: the wait code (211 for a man
+// running onto a ball he played ahead) with no target and no speed.
+TEST_F(MatchPlayerContact, TooEarlyTheReceiverWaits)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    for (const bool running : {false, true}) {
+        p.place_at(375, pitch_y(p, 500), attacking(p));
+        p.current = DECISION();
+        p.current.action = running ? ME_PLAY_BALL_AHEAD_AND_RUN_ONTO : ME_NO_ACTION;
+        match->last_ball_player = running ? &p : nullptr;
+        p.ball_distance = 200;
+        p.next_decision_tick = now() + 3;
+        match->set_intended_receiver(&p, -1);
+        lay_ball(375, pitch_y(p, 700), 0, 0, p.attacks_up ? -5 : 5, 200, now() - 2, 30, defending(p));
+        p.decision = DECISION();
+        p.decision.x = p.decision.y = p.decision.speed = 7;
+        p.decide_as_receiver();
+        EXPECT_EQ(p.decision.action, running ? ME_WAIT_FOR_BALL_PLAYED_AHEAD_AND_RUN_ONTO : ME_NO_ACTION);
+        EXPECT_EQ(p.decision.x, -1);
+        EXPECT_EQ(p.decision.y, -1);
+        EXPECT_EQ(p.decision.speed, -1);
+        EXPECT_EQ(p.decision.move_flags, 16);
+    }
+}
+
 } // namespace
