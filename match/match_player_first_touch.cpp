@@ -105,12 +105,14 @@ void MATCH_PLAYER::credit_ball_gain(int32_t code, bool incident, int32_t p)
         add_rating(250);
     if (match_stats && match_stats->interceptions < 255)
         ++match_stats->interceptions;
+    if (team_stats)
+        ++team_stats->interceptions;
     const MATCH_BALL *ball = m.balls[0];
     last_action.set(interception_kind, team_list_index, 255, key ? 1 : 0, tenth(m.ball_x), tenth(m.ball_y),
                     tenth(ball ? ball->target_x : m.ball_x), tenth(ball ? ball->target_y : m.ball_y));
     const bool through_pass = receiver && receiver->team != team && receiver->through_on_goal_raw &&
                               m.expected_reception_tick >= m.now && m.expected_reception_tick <= m.now + 8 &&
-                              m.kick.into_space;
+                              m.kick.counts_as_pass;
     raise_event(through_pass ? event_key_interception : event_interception, 0, 0);
 }
 

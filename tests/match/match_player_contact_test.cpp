@@ -387,7 +387,7 @@ TEST_F(MatchPlayerContact, TheSaveOutOfReachLaterAndMade)
     keeper.ball_distance = 40;
     const int32_t marks = match->get_tick_mark(now() + 1) + match->get_tick_mark(now() + 2);
     const int32_t later = keeper.resolve_save_attempt(detail);
-    EXPECT_TRUE(later == ME_NO_ACTION || later == 3) << later;
+    EXPECT_EQ(later, ME_NO_ACTION);
     EXPECT_EQ(match->get_tick_mark(now() + 1) + match->get_tick_mark(now() + 2), marks + 1);
 
     int32_t saves = 0;
@@ -566,6 +566,32 @@ TEST_F(MatchPlayerContact, CleanControlAndThePendingIncident)
             else
                 EXPECT_GE(p.rating_points, points + 54) << round;
         }
+    }
+}
+
+// An interception is counted for the man and his side and recorded as his last action,
+// with the ball's point; close to his own goal it is a key one.
+TEST_F(MatchPlayerContact, AnInterceptionIsCountedAndRecorded)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    for (const int32_t own_y : {80, 600}) {
+        p.place_at(375, pitch_y(p, own_y), attacking(p));
+        p.ball_distance = 3;
+        p.current = DECISION();
+        match->ball_player = nullptr;
+        match->last_ball_player = nullptr;
+        match->last_passer = &player(1 - up, 8);
+        lay_ball(375, pitch_y(p, own_y + 3), 0, 0, 0, 0, now() - 20, 4, defending(p));
+        p.match_stats->interceptions = 0;
+        p.team_stats->interceptions = 0;
+        p.decision.action = ME_INTERCEPT_BALL;
+        p.decision.detail = 1000;
+        p.action();
+        EXPECT_EQ(p.match_stats->interceptions, 1) << own_y;
+        EXPECT_EQ(p.team_stats->interceptions, 1) << own_y;
+        EXPECT_EQ(p.last_action.code, 13) << own_y;
+        EXPECT_EQ(p.last_action.flag, own_y == 80 ? 1 : 0) << own_y;
+        EXPECT_EQ(p.last_action.values[1], pitch_y(p, own_y + 3) / 10) << own_y;
     }
 }
 
