@@ -1251,6 +1251,8 @@ private:
     bool hold_off_contender(int32_t detail, int32_t d, bool ball_in_own_area, MATCH_PLAYER &contender);
     bool try_first_time_clearance(int32_t &detail, int32_t difficulty, int32_t reach, int32_t v);
     int32_t get_tackling_aggression();
+    // The quality of a foul he chooses: a draw below his strength times his foul tendency.
+    int32_t get_foul_detail();
     MATCH_PLAYER *contender_for_ball();
     // A keeper looking ahead: the ball the ticks on is on the pitch, no higher than the
     // limit and within his ball distance of where his plot has him (strictly within with

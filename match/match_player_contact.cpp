@@ -196,8 +196,9 @@ int32_t MATCH_PLAYER::resolve_keeper_contact(int32_t &detail, int32_t difficulty
     if (holder && roll_decisions() == 0) {
         const int32_t w = roll_decisions();
         const bool through = holder->through_on_goal || holder->is_through_on_goal(0, this, false, false);
-        if (get_foul_tendency(*holder) > random((through ? 10 * w : 0) + 40)) {
-            detail = roll_strength() * get_foul_tendency(nullptr) - u + 500;
+        const int32_t tendency = get_foul_tendency(*holder);
+        if (tendency > random((through ? 10 * w : 0) + 40)) {
+            detail = get_foul_detail() - u + 500;
             return choose_foul(*holder);
         }
     }
@@ -230,6 +231,12 @@ int32_t MATCH_PLAYER::resolve_keeper_contact(int32_t &detail, int32_t difficulty
     if (roll_decisions() != 0 && m.ball_player && detail < m.ball_player->possession_score)
         return ME_NO_ACTION;
     return header ? ME_PUNCH_BALL : ME_SAVE_NOT_HELD;
+}
+
+int32_t MATCH_PLAYER::get_foul_detail()
+{
+    const int32_t strength = roll_strength();
+    return strength * get_foul_tendency(nullptr);
 }
 
 int32_t MATCH_PLAYER::get_tackling_aggression()
@@ -372,7 +379,8 @@ int32_t MATCH_PLAYER::resolve_outfield_contact(int32_t &detail, int32_t difficul
         return opposing_shot || opposing_pass ? ME_INTERCEPT_BALL : ME_PICK_UP_LOOSE_BALL;
     }
     MATCH_PLAYER &victim = holder ? *holder : *challenger;
-    detail = (match_tackling + 10) * (2 * random(match_tackling + 2) + 10) - d * d / (random(agility) + 1);
+    const int32_t tackling = random(match_tackling + 2);
+    detail = (match_tackling + 10) * (2 * tackling + 10) - d * d / (random(agility) + 1);
     if (!holder && try_first_time_clearance(detail, d, reach, v))
         return ME_FIRST_TIME_CLEARANCE;
     int32_t result = tackle;
@@ -388,8 +396,9 @@ int32_t MATCH_PLAYER::resolve_outfield_contact(int32_t &detail, int32_t difficul
                 gate && (victim.through_on_goal || victim.is_through_on_goal(0, this, false, false));
             w = 40 + (through ? 10 * roll_decisions() : 0);
         }
-        if (gate && random(w) < get_foul_tendency(victim)) {
-            detail = roll_strength() * get_foul_tendency(nullptr) - 6 * d + 500;
+        const int32_t foul_roll = gate ? random(w) : 0;
+        if (gate && foul_roll < get_foul_tendency(victim)) {
+            detail = get_foul_detail() - 6 * d + 500;
             result = choose_foul(victim);
         }
         const int32_t charge = random(200);
@@ -491,8 +500,9 @@ int32_t MATCH_PLAYER::resolve_header_contest(int32_t &detail, int32_t d, bool ba
             continue;
         if (ball_in_own_area && roll_decisions() != 0)
             continue;
-        if (get_foul_tendency(*other) > random(200)) {
-            detail = roll_strength() * get_foul_tendency(nullptr) - 6 * d + 500;
+        const int32_t tendency = get_foul_tendency(*other);
+        if (tendency > random(200)) {
+            detail = get_foul_detail() - 6 * d + 500;
             decision.mark_index = static_cast<int8_t>(other->team_list_index);
             return choose_foul(*other);
         }

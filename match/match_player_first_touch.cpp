@@ -264,7 +264,11 @@ bool MATCH_PLAYER::take_heavy_touch(int32_t w, int32_t p, int32_t share, int32_t
 {
     MATCH &m = *match;
     // 5. He may still have it close enough to decide, or get rid of it.
-    if ((on_ball_flags & 0x4000) && random(w) < random(balance * match_technique)) {
+    const bool close = (on_ball_flags & 0x4000) && [&]() {
+        const int32_t weight = random(w);
+        return weight < random(balance * match_technique);
+    }();
+    if (close) {
         decide_now(0);
         return false;
     }
