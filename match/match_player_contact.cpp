@@ -99,7 +99,8 @@ int32_t MATCH_PLAYER::resolve_ball_contact(int32_t &detail)
             h = std::max(0, 2 * z - 2 * (match_jumping / 3) - 28);
         }
         const int32_t goal_y = get_attacked_goal_line();
-        if (z < 18 && ball_distance != 0 && ball_speed < t2 + 400 && !is_facing(centre_x, goal_y, 235, nullptr) &&
+        if (z < 18 && ball_distance != 0 && ball_speed < t2 + 400 &&
+            !is_facing(centre_x, goal_y, 235, nullptr) &&
             get_angle_difference(ball.kick_direction, attacks_up ? 0 : 180) > 45) {
             overhead = true;
             h = 0;
@@ -264,7 +265,8 @@ bool MATCH_PLAYER::try_first_time_clearance(int32_t &detail, int32_t difficulty,
     const bool within_300 = own < 300;
     const bool within_450 = own < 450;
     const int32_t pressure_now = get_pressure();
-    bool clear = (detail < -150 && v > 350 && within_300 && t + 20 < r) || (within_300 && 60 - e < pressure_now);
+    bool clear =
+        (detail < -150 && v > 350 && within_300 && t + 20 < r) || (within_300 && 60 - e < pressure_now);
     if (!clear && detail < 300 && within_450 && e != 0 && must_clear_ball())
         clear = nearest_opponent && nearest_opponent->ball_distance <= 20;
     if (!clear)
@@ -369,13 +371,14 @@ int32_t MATCH_PLAYER::resolve_outfield_contact(int32_t &detail, int32_t difficul
             return ME_FIRST_TIME_CLEARANCE;
         MATCH_PLAYER *other = choose_ball_player();
         if (other && (other->is_dribbling_ball_player() || other->is_intended_receiver) &&
-            int64_t(other->ball_distance) * other->ball_distance + detail < 0 && random(match_tackling + 2) != 0)
+            int64_t(other->ball_distance) * other->ball_distance + detail < 0 &&
+            random(match_tackling + 2) != 0)
             return ME_NO_ACTION;
         const MATCH_BALL &ball = *m.balls[0];
         if (m.now >= ball.plot_end_tick)
             return ME_PICK_UP_LOOSE_BALL;
         const bool opposing_shot = m.shooter && m.shooter == m.last_ball_player && m.shooter->team != team;
-        const bool opposing_pass = m.last_passer && m.last_passer->team != team && m.kick.counts_as_pass;
+        const bool opposing_pass = m.last_passer && m.last_passer->team != team && m.pass_counts;
         return opposing_shot || opposing_pass ? ME_INTERCEPT_BALL : ME_PICK_UP_LOOSE_BALL;
     }
     MATCH_PLAYER &victim = holder ? *holder : *challenger;
@@ -427,7 +430,8 @@ MATCH_PLAYER *MATCH_PLAYER::contender_for_ball()
     return other;
 }
 
-bool MATCH_PLAYER::hold_off_ball_player(int32_t detail, int32_t d, bool ball_in_own_area, MATCH_PLAYER &holder)
+bool MATCH_PLAYER::hold_off_ball_player(int32_t detail, int32_t d, bool ball_in_own_area,
+                                        MATCH_PLAYER &holder)
 {
     if (detail / 8 + 120 >= get_distance_to_own_goal())
         return false;
@@ -440,14 +444,16 @@ bool MATCH_PLAYER::hold_off_ball_player(int32_t detail, int32_t d, bool ball_in_
     if (4 * dr + d / 2 - detail / 3 < a)
         return false;
     const auto deep_test = [&]() {
-        return detail < 50 && detail < holder.possession_score + 20 * holder.get_distance_to_attacked_goal() - 450;
+        return detail < 50 &&
+               detail < holder.possession_score + 20 * holder.get_distance_to_attacked_goal() - 450;
     };
     const auto last_test = [&]() { return roll_decisions() != 0 && detail < holder.possession_score + 150; };
     if (is_defender() || detail < 300) {
         if (!ball_in_own_area) {
             if (d != 0) {
                 const int32_t holder_pressure = holder.get_pressure();
-                if (detail < holder.possession_score + 200 || holder.opponents_near > 2 || holder_pressure > 100)
+                if (detail < holder.possession_score + 200 || holder.opponents_near > 2 ||
+                    holder_pressure > 100)
                     return true;
             }
             return last_test();
@@ -459,7 +465,8 @@ bool MATCH_PLAYER::hold_off_ball_player(int32_t detail, int32_t d, bool ball_in_
     return deep_test() || last_test();
 }
 
-bool MATCH_PLAYER::hold_off_contender(int32_t detail, int32_t d, bool ball_in_own_area, MATCH_PLAYER &contender)
+bool MATCH_PLAYER::hold_off_contender(int32_t detail, int32_t d, bool ball_in_own_area,
+                                      MATCH_PLAYER &contender)
 {
     if (detail / 8 + 120 >= get_distance_to_own_goal() || is_goalkeeper() || is_chasing_code(current.action))
         return false;
@@ -485,7 +492,8 @@ bool MATCH_PLAYER::hold_off_contender(int32_t detail, int32_t d, bool ball_in_ow
 int32_t MATCH_PLAYER::resolve_header_contest(int32_t &detail, int32_t d, bool ball_in_own_area)
 {
     // 13. Each opponent near the ball in turn, nearest first.
-    const int32_t count = opposition ? std::clamp(opposition->ball_order_count, 0, MATCH_TEAM::pitch_places) : 0;
+    const int32_t count =
+        opposition ? std::clamp(opposition->ball_order_count, 0, MATCH_TEAM::pitch_places) : 0;
     for (int32_t i = 0; i < count; ++i) {
         MATCH_PLAYER *other = opposition->ball_order_list[i];
         if (!other || other->ball_distance >= 20)

@@ -44,7 +44,8 @@ void MATCH_PLAYER::uncount_blocked_shot()
 {
     MATCH &m = *match;
     MATCH_PLAYER *shooter = m.shooter;
-    if (!shooter || m.shot.taken_back || (m.referee && m.referee->has_incident()) || m.last_ball_player != shooter)
+    if (!shooter || m.shot_resolved || (m.referee && m.referee->has_incident()) ||
+        m.last_ball_player != shooter)
         return;
     if (get_distance(m.ball_x, m.ball_y, m.shot.aim_x, m.shot.aim_y) * 2 <= m.shot.distance)
         return;
@@ -61,7 +62,7 @@ void MATCH_PLAYER::uncount_blocked_shot()
         if (into_goal && side->shots_on_target > 0)
             --side->shots_on_target;
     }
-    m.shot.taken_back = 1;
+    m.shot_resolved = 1;
 }
 
 void MATCH_PLAYER::decide_now(uint8_t play_chosen_kick)
@@ -73,7 +74,7 @@ void MATCH_PLAYER::decide_now(uint8_t play_chosen_kick)
 void MATCH_PLAYER::credit_ball_gain(int32_t code, bool incident, int32_t p)
 {
     MATCH &m = *match;
-    const bool rebound_taken = false; // no shot is marked deflected in this engine's flights yet
+    const bool rebound_taken = m.shot_deflected != 0;
     const int32_t to_goal = get_distance_to_attacked_goal();
     if (code == ME_CONTROL_BALL) {
         if (is_in_attacking_area() && p == 0)
@@ -97,9 +98,10 @@ void MATCH_PLAYER::credit_ball_gain(int32_t code, bool incident, int32_t p)
     bool key = get_distance_to_own_goal() < 100;
     if (receiver && receiver->team != team) {
         const int32_t receiver_pressure = receiver->get_pressure();
-        key = key || (is_in_defensive_third() && receiver->is_in_attacking_third() && receiver_pressure == 0) ||
-              (is_in_own_area() && receiver->is_in_attacking_area() && receiver_pressure < 50) ||
-              (receiver->is_in_attacking_area() && receiver->through_on_goal_raw) || receiver->through_on_goal;
+        key =
+            key || (is_in_defensive_third() && receiver->is_in_attacking_third() && receiver_pressure == 0) ||
+            (is_in_own_area() && receiver->is_in_attacking_area() && receiver_pressure < 50) ||
+            (receiver->is_in_attacking_area() && receiver->through_on_goal_raw) || receiver->through_on_goal;
     }
     if (key)
         add_rating(250);
@@ -112,7 +114,7 @@ void MATCH_PLAYER::credit_ball_gain(int32_t code, bool incident, int32_t p)
                     tenth(ball ? ball->target_x : m.ball_x), tenth(ball ? ball->target_y : m.ball_y));
     const bool through_pass = receiver && receiver->team != team && receiver->through_on_goal_raw &&
                               m.expected_reception_tick >= m.now && m.expected_reception_tick <= m.now + 8 &&
-                              m.kick.counts_as_pass;
+                              m.last_kick.into_space;
     raise_event(through_pass ? event_key_interception : event_interception, 0, 0);
 }
 
@@ -138,7 +140,8 @@ bool MATCH_PLAYER::carry_out_ball_gain(int32_t code)
     }
     // 2. A first-time pass.
     const int32_t r = random(20);
-    if (roll_creativity() > r && !is_goalkeeper() && get_distance_to_attacked_goal() >= 181 && !through_on_goal) {
+    if (roll_creativity() > r && !is_goalkeeper() && !m.shot_deflected &&
+        get_distance_to_attacked_goal() >= 181 && !through_on_goal) {
         on_ball_flags = 1;
         possession_tick = m.now;
         if (choose_kick_target(false) && 10000 - p * p < m.kick.score) {
@@ -176,8 +179,9 @@ bool MATCH_PLAYER::carry_out_ball_gain(int32_t code)
                              (nearest_opponent && nearest_opponent->ball_distance < 30) || is_goalkeeper();
         const MATCH_PLAYER *foremost = opposition ? opposition->most_advanced_player : nullptr;
         const int32_t own_line = get_defended_goal_line();
-        const bool settled = !is_point_in_own_area(centre_x, y) && is_facing(centre_x, own_line, 75, nullptr) &&
-                             foremost && std::abs(y - own_line) < std::abs(foremost->y - own_line);
+        const bool settled = !is_point_in_own_area(centre_x, y) &&
+                             is_facing(centre_x, own_line, 75, nullptr) && foremost &&
+                             std::abs(y - own_line) < std::abs(foremost->y - own_line);
         if (hurried && !settled) {
             const int32_t flags = is_goalkeeper() && roll_decisions() != 0 ? 0x1000 : 1;
             take_possession(t - 1000, flags);
@@ -249,7 +253,8 @@ bool MATCH_PLAYER::take_standing_touch(int32_t t, int32_t p, int32_t base, int32
             postpone_decision(pause, 1);
         return true;
     }
-    return take_heavy_touch(w, p, pressed ? pressed_share[band] : free_share[band], band == 4 && pressed ? 2 : 1);
+    return take_heavy_touch(w, p, pressed ? pressed_share[band] : free_share[band],
+                            band == 4 && pressed ? 2 : 1);
 }
 
 int32_t MATCH_PLAYER::get_touch_weight(int32_t p, int32_t base, int32_t c) const
@@ -288,14 +293,16 @@ bool MATCH_PLAYER::take_heavy_touch(int32_t w, int32_t p, int32_t share, int32_t
             if (is_goalkeeper())
                 release = path != 0 && rolls();
             else
-                release = is_in_defensive_zone() && !is_facing(centre_x, line, 120, nullptr) && path != 0 && rolls();
+                release = is_in_defensive_zone() && !is_facing(centre_x, line, 120, nullptr) && path != 0 &&
+                          rolls();
         } else if (is_goalkeeper() && p > 0) {
             release = rolls();
-        } else if (!is_goalkeeper() && get_distance_to_attacked_goal() < 120 && is_facing(centre_x, line, 120, nullptr)) {
+        } else if (!is_goalkeeper() && get_distance_to_attacked_goal() < 120 &&
+                   is_facing(centre_x, line, 120, nullptr)) {
             release = rolls();
             attacking = true;
-        } else if ((roll_flair() < 6 || !(position_flags & 0x60) || is_in_defensive_third()) && must_clear_ball() &&
-                   path != 0) {
+        } else if ((roll_flair() < 6 || !(position_flags & 0x60) || is_in_defensive_third()) &&
+                   must_clear_ball() && path != 0) {
             release = rolls();
         }
         if (release) {

@@ -67,8 +67,8 @@ void MATCH_PLAYER::credit_pass(MATCH_PLAYER &kicker)
     const bool key = is_key_pass_position();
     if (!m.pass_counts)
         return;
-    const bool completed =
-        is_intended_receiver || (is_in_attacking_area() && kicker.team == team && m.last_ball_player == &kicker);
+    const bool completed = is_intended_receiver ||
+                           (is_in_attacking_area() && kicker.team == team && m.last_ball_player == &kicker);
     if (!completed)
         return;
     MATCH_PLAYER_ACTION &action = kicker.last_action;
@@ -225,8 +225,7 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
         m.balls[0]->mark_received();
     if (!before)
         m.shooter = nullptr;
-    m.interceptor = nullptr;
-    m.interceptor_tick = -1;
+    m.clear_interceptor();
 
     // 6-8. The first-touch move into space.
     bool no_move = false;
@@ -253,7 +252,8 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
         if (through_on_goal && !m.is_penalty() && !is_wide_of_area()) {
             if (m.last_ball_player != this && get_distance_to_attacked_goal() <= 180) {
                 raise_event(event_clear_in_area, 0, 0);
-            } else if (now - m.through_comment_tick > 56 && is_through_on_goal(2 * pace - 30, nullptr, false, false)) {
+            } else if (now - m.through_comment_tick > 56 &&
+                       is_through_on_goal(2 * pace - 30, nullptr, false, false)) {
                 m.through_comment_tick = now;
                 raise_event(event_through_on_goal, 0, 0);
             }

@@ -70,21 +70,21 @@ int32_t MATCH_PLAYER::apply_receiver_facing_rule(int32_t word, bool kind_e)
 int32_t MATCH_PLAYER::choose_receiver_search_word(int32_t teamwork, int32_t margin, bool running)
 {
     const MATCH &m = *match;
-    const KICK_DECISION &kick = m.kick;
+    const KICK_DECISION &kick = m.last_kick;
     const int32_t pressure_now = get_pressure();
     const MATCH_MANAGER *manager = team ? team->manager : nullptr;
     if (!is_goalkeeper() && manager && manager->chasing_game && !is_in_own_area())
         return kick.arrival_height > 9 ? 17734 : 17606;
     const int32_t to_line = std::abs(get_attacked_goal_line() - y);
-    const bool kind_e = !is_goalkeeper() && !kick.into_space &&
-                        ((!through_on_goal && pressure_now >= match_creativity) || to_line > 450 ||
-                         has_instruction2_800());
+    const bool kind_e =
+        !is_goalkeeper() && !kick.into_space &&
+        ((!through_on_goal && pressure_now >= match_creativity) || to_line > 450 || has_instruction2_800());
     if (kind_e) {
         const int32_t target_from_own = std::abs(kick.target_y - get_defended_goal_line());
         const bool outside_area = std::abs(get_attacked_goal_line() - kick.target_y) > 180 ||
                                   std::abs(kick.target_x - centre_x) >= 220;
-        if (target_from_own > 449 && outside_area && has_instruction2_800() && !running && ball_distance > 100 &&
-            teamwork != 0)
+        if (target_from_own > 449 && outside_area && has_instruction2_800() && !running &&
+            ball_distance > 100 && teamwork != 0)
             return 17734;
         const MATCH_BALL *ball = m.balls[0];
         if (ball && ball->is_point_in_attacking_third(*team, kick.target_y) && pressure_now < 50)
@@ -99,7 +99,7 @@ int32_t MATCH_PLAYER::choose_receiver_search_word(int32_t teamwork, int32_t marg
         const bool high_ball_for_him = !running && kick.arrival_height > 14 && kick.receiver == this;
         return apply_receiver_facing_rule(high_ball_for_him ? 17498 : 17754, true);
     }
-    if (pressure_now > 0 || (m.last_passer && kick.counts_as_pass))
+    if (pressure_now > 0 || (m.last_passer && kick.into_space))
         return apply_receiver_facing_rule(17754, false);
     const MATCH_BALL *ball = m.balls[0];
     if (kick.arrival_height > 9 && ball && m.now < ball->first_landing_tick)
@@ -114,8 +114,8 @@ bool MATCH_PLAYER::receive_at_feet(int32_t wait_code)
     if (is_intended_receiver) {
         get_pressure();
         const bool keeper_goes = is_goalkeeper() && (opponents_near > 0 || ball_distance < 20);
-        if (!keeper_goes && m.now < m.expected_reception_tick && ball.plot_start_tick < current.decided_at_tick &&
-            (ball_distance > 10 || m.ball_z > 10)) {
+        if (!keeper_goes && m.now < m.expected_reception_tick &&
+            ball.plot_start_tick < current.decided_at_tick && (ball_distance > 10 || m.ball_z > 10)) {
             const int32_t pressure_now = get_pressure();
             if (pressure_now < 50) {
                 set_receiver_wait(wait_code);
@@ -295,10 +295,14 @@ void MATCH_PLAYER::decide_as_receiver()
     m.raise_tick_mark(m.now + 1);
     int32_t at_x = x, at_y = y, height = 0;
     bool claim = true;
-    if (m.expected_receiver) {
+    if (m.shot_deflected) {
+        // After a deflected shot the ball is anybody's.
+        decision.tick = find_interception_point(at_x, at_y, height, 16730);
+        claim = !m.expected_receiver;
+    } else if (m.expected_receiver) {
         if (is_goalkeeper() || !judges_on_target(opposition)) {
-            decision.tick =
-                find_interception_point(at_x, at_y, height, choose_receiver_search_word(teamwork, margin, running));
+            decision.tick = find_interception_point(at_x, at_y, height,
+                                                    choose_receiver_search_word(teamwork, margin, running));
             claim = false;
         } else {
             const bool pressed = get_pressure() > 0;

@@ -62,7 +62,8 @@ bool MATCH_PLAYER::ball_due_later(int32_t ahead, int32_t height_limit, bool stri
     int16_t facing = direction;
     get_plot_state(at_x, at_y, code, facing, at_speed, exertion, tick);
     const int32_t distance = get_distance(at_x, at_y, bx, by);
-    if (by < 0 || by > pitch_max_y || bz > height_limit || (strict ? distance >= ball_distance : distance > ball_distance))
+    if (by < 0 || by > pitch_max_y || bz > height_limit ||
+        (strict ? distance >= ball_distance : distance > ball_distance))
         return false;
     m.add_ball_event_range(tick, tick);
     return true;
@@ -90,7 +91,8 @@ int32_t MATCH_PLAYER::resolve_save_attempt(int32_t &detail)
     {
         int32_t bx = 0, by = 0, bz = 0, pace = 0;
         ball.get_position_at(bx, by, bz, pace, now - 2);
-        if (!is_facing(bx, by, 250, nullptr) && (m.data_version < 102 || m.ball_pace > 100) && !is_intended_receiver) {
+        if (!is_facing(bx, by, 250, nullptr) && (m.data_version < 102 || m.ball_pace > 100) &&
+            !is_intended_receiver) {
             if (!is_chasing_code(code))
                 return ME_NO_ACTION;
             const bool due = ball_distance == 0 || now == m.claim_tick ||
@@ -225,7 +227,8 @@ int32_t MATCH_PLAYER::resolve_save_attempt(int32_t &detail)
     if (z <= match_jumping / 3 + 19 &&
         !(contender && contender->ball_distance < ball_distance && contender->is_dribbling_ball_player())) {
         const int32_t h = random(match_handling + 2);
-        if ((k < 300 && h > (k - 200) / 10) || (ball_distance <= 10 && k < 2 * h + 400 && get_pressure() < 50))
+        if ((k < 300 && h > (k - 200) / 10) ||
+            (ball_distance <= 10 && k < 2 * h + 400 && get_pressure() < 50))
             return held();
     }
 
