@@ -123,7 +123,7 @@ int32_t MATCH_PLAYER::get_foul_tendency(const MATCH_PLAYER *victim)
     const int32_t temper = work_rate_bias;
     const int32_t d = random(match_dirtiness);
     const int32_t t = victim && victim == grudge_target ? (d + 5) * (temper + 75) * 25 / 1000
-                                               : (d * (temper + 75) / 100 + 5) / 2;
+                                                        : (d * (temper + 75) / 100 + 5) / 2;
     if (is_booked() && random(match_decisions + 5) != 0)
         return random(t * 3 / 2);
     // Far from his own goal he grows careless.
