@@ -221,8 +221,9 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
         m.ball_player->has_ball = 0;
     m.ball_player = this;
     has_ball = 1;
+    // The flight is over: the ball stays where he met it.
     if (m.balls[0])
-        m.balls[0]->mark_received();
+        m.balls[0]->place(m.ball_x, m.ball_y, m.ball_z);
     if (!before)
         m.shooter = nullptr;
     m.clear_interceptor();

@@ -446,8 +446,7 @@ TEST_F(MatchPlayerContact, TakingTheBallCreditsTheCompletedPassOrCross)
         match->last_passer = &kicker;
         match->last_ball_player = c.last_on_ball;
         match->pass_counts = c.counts ? 1 : 0;
-        match->ball_x = p.x;
-        match->ball_y = p.y;
+        lay_ball(p.x, p.y, 0, 0, 0, 200, now() - 10, 6);
         p.take_possession(100, 0x8000);
         EXPECT_EQ(kicker.match_stats->passes_completed, c.passes) << c.name;
         EXPECT_EQ(kicker.team_stats->passes_completed, c.passes) << c.name;
@@ -457,6 +456,7 @@ TEST_F(MatchPlayerContact, TakingTheBallCreditsTheCompletedPassOrCross)
         EXPECT_EQ(match->ball_player, &p) << c.name;
         EXPECT_EQ(match->last_ball_player, &p) << c.name;
         EXPECT_EQ(p.possession_score, 100) << c.name;
+        EXPECT_EQ(ball().get_plot_end_tick(), now()) << c.name;
         match->ball_player = nullptr;
         p.has_ball = 0;
     }
