@@ -21,7 +21,6 @@
 #include "match/tactic_change.h"
 #include "screen_framework/screen_server.h"
 
-#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -128,8 +127,8 @@ public:
         if (reply.get_length() == 16)
             sent.body.clear();
         replies.push_back(sent);
-        if (on_reply)
-            on_reply(replies.back());
+        if (deliver)
+            MATCH_SERVER::send_reply(reply, context);
     }
 
     std::vector<SENT_REPLY> take_replies()
@@ -153,7 +152,8 @@ public:
     std::vector<PLAYED_RESULT> results;
     std::vector<SENT_REPLY> replies;
     std::map<int16_t, std::set<const TEAM_BASE *>> rights;
-    std::function<void(const SENT_REPLY &)> on_reply;
+    // Replies also go out through the process that delivered the request.
+    bool deliver = false;
 };
 
 // The screen server in front of the match server: every request of the match screen goes
