@@ -2,7 +2,12 @@
 
 #include "report_capture.h"
 
+#include "database/database.h"
 #include "game_screens/match_key_incident.h"
+#include "game_screens/tactic_server.h"
+#include "match/match_tactic_edit_session.h"
+#include "match/tactics_info.h"
+#include "match/ts_substitution.h"
 #include "match/match_event_handler.h"
 
 #include <gtest/gtest.h>
@@ -674,6 +679,61 @@ TEST_F(MatchServer, ATacticChangeReplaysTheRestOfTheMatchAsAFreshPlayWithTheChan
     for (int32_t i = 0; i < incidents.get_count(); ++i)
         EXPECT_EQ(incidents.get(i)->start_tick, live->get_incidents().get(i)->start_tick) << i;
     delete fresh;
+}
+
+TEST_F(MatchServer, TheTacticsScreensInMatchCommitKeepsACopyOnlyForASideTheRequesterMayActFor)
+{
+    WATCHER watcher;
+    server.rights[watcher.connection] = {server.sides[0]};
+    join(watcher);
+    MATCH_SESSION *live = session();
+    ASSERT_NE(live, nullptr);
+    TACTIC_SERVER tactics;
+    const auto commit = [&](TEAM *side, uint32_t handle) {
+        QVOS_MSG message;
+        ASSERT_TRUE(DATABASE::write_team_reference(side, message, 0, false));
+        message.write_unsigned_long(handle);
+        message.write_long(-1);
+        TACTICS_INFO info;
+        info.set_selected_player(0, 42);
+        ASSERT_TRUE(info.pack(message));
+        for (int32_t i = 0; i < TACTIC_SERVER::substitution_count; ++i)
+            ASSERT_TRUE(TS_SUBSTITUTION().pack(message));
+        message.seek(0);
+        SELECT_SCREEN_INFO request;
+        request.connection = watcher.connection;
+        request.client_key = watcher.client_key;
+        request.screen_id = 25;
+        request.request_code = tactic_requests::match_change;
+        tactics.handle_request(message, request);
+    };
+    const struct
+    {
+        const char *what;
+        TEAM *side;
+        uint32_t handle;
+        int32_t edits;
+    } cases[] = {
+        {"the side he may act for", server.sides[0], live->get_handle(), 1},
+        {"the same side again keeps one copy", server.sides[0], live->get_handle(), 1},
+        {"the other side", server.sides[1], live->get_handle(), 1},
+        {"a handle of no session", server.sides[0], live->get_handle() + 1000, 1},
+    };
+    for (const auto &c : cases) {
+        commit(c.side, c.handle);
+        EXPECT_EQ(live->get_tactic_edit_count(), c.edits) << c.what;
+    }
+    const MATCH_TACTIC_EDIT_SESSION *copy = live->get_tactic_edit_session(server.sides[0], {});
+    ASSERT_EQ(copy, nullptr) << "a request of no connection may not act";
+    SELECT_SCREEN_INFO own;
+    own.connection = watcher.connection;
+    copy = live->get_tactic_edit_session(server.sides[0], own);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->working.get_selected_player(0), 42);
+    // An advancing step discards the copies.
+    send_state(watcher, client_states::play);
+    send_ready(watcher, 0);
+    EXPECT_EQ(live->get_tactic_edit_count(), 0);
 }
 
 } // namespace
