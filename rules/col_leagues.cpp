@@ -12,6 +12,7 @@
 #include "database/clubs/team.h"
 #include "rules/association_recipes.h"
 
+#include <algorithm>
 #include <iterator>
 #include <new>
 #include <vector>
@@ -274,14 +275,14 @@ CUP_SETTINGS *half_final(ACTUAL_COMP &comp, int8_t stage_index, int16_t &team_co
     if (first) {
         round.set_draw_date(1200, 17, june, template_year, saturday);
         round.set_match_date(2000, 21, june, template_year, wednesday, false);
-        // The second leg four days on, at four o'clock.
-        round.add_offset_date(4, 1600, 1);
     } else {
         round.set_draw_date(1200, 9, december, template_year, saturday);
         round.set_match_date(2000, 13, december, template_year, wednesday, false);
-        round.days_between_legs = 4;
-        round.second_leg_kick_off = 1600;
     }
+    // The second leg on the Sunday, four days on at four o'clock. (A round's offset dates
+    // are its ties' own first-match slots: one here would move the first leg instead.)
+    round.days_between_legs = 4;
+    round.second_leg_kick_off = 1600;
     round.team_count = 2;
     round.tie_count = 1;
     round.new_entrants = 2;
@@ -399,12 +400,26 @@ LEAGUE_SETTINGS *phase_table(ACTUAL_COMP &comp, int8_t stage_index, int16_t &tea
     return settings;
 }
 
+// The promotion round's winner is promoted through the first phase's promotion action.
+CUP_SETTINGS *with_promotion(ACTUAL_COMP &comp, CUP_SETTINGS *settings)
+{
+    for (const int8_t stage : {first_phase, second_phase})
+        settings->add_round_set_league_fate(col_ids::promotion_round, cup_sides::winner, comp.get_unique_id(),
+                                            0, static_cast<uint8_t>(stage), promoted);
+    return settings;
+}
+
 // Two semi-finals, the first of them the promotion round, and the final, all two-legged.
+// A phase of fewer clubs plays only the ties they fill, so that no club waits for an
+// opponent who never comes: with three the third listed meets the promotion round's
+// winner in the final, with two only the promotion round is played.
 CUP_SETTINGS *final_phase_rounds(ACTUAL_COMP &comp, int16_t &team_count)
 {
     CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, 4, team_count);
     if (!settings)
         return nullptr;
+    const int16_t clubs = std::clamp<int16_t>(team_count, 0, 4);
+    const bool both_semi_finals = clubs >= 4;
     CUP_ROUND round(template_year, comp, *settings);
     round.team_count = 2;
     round.tie_count = 1;
@@ -421,29 +436,36 @@ CUP_SETTINGS *final_phase_rounds(ACTUAL_COMP &comp, int16_t &team_count)
     round.new_entrants = 2;
     round.set_draw_date(1200, 11, november, template_year, saturday);
     round.set_match_date(1600, 25, november, template_year, saturday, false);
-    round.next_round_winner = 2;
     round.next_round_loser = CUP_ROUND::no_round;
-    round.set_fate_codes(cup_sides::winner, 0, 1, 0);
     round.set_fate_codes(cup_sides::loser, 2, -1, -1);
+    if (clubs < 3) {
+        // The promotion round decides the phase.
+        round.set_stage_name(col_ids::promotion_round);
+        round.next_round_winner = CUP_ROUND::no_round;
+        round.set_fate_codes(cup_sides::winner, 0, -1, -1);
+        round.set_fate_codes(cup_sides::loser, 1, -1, -1);
+        round.add_to_settings();
+        return with_promotion(comp, settings);
+    }
+    round.next_round_winner = static_cast<uint8_t>(both_semi_finals ? 2 : 1);
+    round.set_fate_codes(cup_sides::winner, 0, 1, 0);
     for (const int32_t name : {col_ids::promotion_round, col_ids::playoff_round}) {
         round.set_stage_name(name);
         round.add_to_settings();
+        if (!both_semi_finals)
+            break;
     }
     round.set_stage_name(col_ids::final_round);
-    round.new_entrants = 0;
+    round.new_entrants = static_cast<int16_t>(both_semi_finals ? 0 : 1);
     round.set_draw_date_after_round(1600, col_ids::promotion_round, 0);
+    // The first leg on the Saturday, the second a week on at four o'clock.
     round.set_match_date(1500, 9, december, template_year, saturday, false);
-    round.add_offset_date(7, 1600, 1);
     round.next_round_winner = CUP_ROUND::no_round;
     round.next_round_loser = CUP_ROUND::no_round;
     round.set_fate_codes(cup_sides::winner, 0, -1, -1);
     round.set_fate_codes(cup_sides::loser, 1, -1, -1);
     round.add_to_settings();
-    // The promotion round's winner is promoted through the first phase's promotion action.
-    for (const int8_t stage : {first_phase, second_phase})
-        settings->add_round_set_league_fate(col_ids::promotion_round, cup_sides::winner, comp.get_unique_id(),
-                                            0, static_cast<uint8_t>(stage), promoted);
-    return settings;
+    return with_promotion(comp, settings);
 }
 
 bool describe(const STAGE_POSITION_DESCRIPTION *places, uint8_t place_count, uint8_t position,
@@ -608,6 +630,11 @@ void COL_SECOND::on_stage_finished(STAGE *stage)
             return;
         ARRAY<TEAM *, int16_t> four;
         list_col_final_phase(*table, four);
+        // Without two clubs there is no tie to play: the season ends with the second phase.
+        if (four.get_count() < 2) {
+            set_stage_count(4);
+            return;
+        }
         auto *cup = new (std::nothrow) CUP_STAGE(final_phase, four, nullptr, false);
         if (cup && !add_stage(cup, true))
             delete cup;

@@ -337,15 +337,15 @@ TEST_F(ColombiaRules, FirstDivisionStagesAndTheirSettings)
         }
     }
 
-    // The finals: two legs, the first on a Wednesday evening; the first half's second leg
-    // by an offset of four days, the second half's by the days between legs.
+    // The finals: two legs, the first on a Wednesday evening, the second on the Sunday at
+    // four o'clock.
     const struct
     {
         int8_t stage;
         QV_SHORT_DATE draw, first_leg;
         int offsets, days_between, second_leg_time;
         int linked;
-    } finals[] = {{3, day(14, 6, 2003), day(18, 6, 2003), 1, 7, 1930, 2},
+    } finals[] = {{3, day(14, 6, 2003), day(18, 6, 2003), 0, 4, 1600, 2},
                   {7, day(6, 12, 2003), day(10, 12, 2003), 0, 4, 1600, 6}};
     for (const auto &c : finals) {
         int16_t count = -1;
@@ -370,10 +370,6 @@ TEST_F(ColombiaRules, FirstDivisionStagesAndTheirSettings)
         EXPECT_EQ(round->match_date.get_time_code(), 2000);
         EXPECT_EQ(static_cast<int>(round->get_offset_dates().get_count()), c.offsets) << int(c.stage);
         EXPECT_EQ(round->second_leg_kick_off, c.second_leg_time) << int(c.stage);
-        if (c.offsets) {
-            const OFFSET_DATE offset = round->get_offset_dates().get(0);
-            EXPECT_EQ(std::vector<int>({offset.day_offset, offset.kick_off}), (std::vector<int>{4, 1600}));
-        }
     }
 
     int16_t count = -1;
@@ -663,10 +659,58 @@ TEST_F(ColombiaRules, FinalPhaseRounds)
         EXPECT_EQ(QV_SHORT_DATE(round->match_date).get_value(), c.first_leg.get_value()) << r;
         EXPECT_EQ(round->match_date.get_time_code(), c.kick_off) << r;
     }
-    EXPECT_EQ(settings->get_round(2)->get_offset_dates().get_count(), 1);
+    EXPECT_EQ(settings->get_round(2)->get_offset_dates().get_count(), 0);
     for (const int8_t index : {5, 6, -1})
         EXPECT_EQ(second->create_stage_settings(index, count), nullptr) << int(index);
     int16_t places = 0;
     EXPECT_TRUE(second->get_position_description(0, nullptr, &places));
     EXPECT_EQ(places, 5);
+}
+
+// A final phase listed short plays only the ties its clubs fill, so no club waits for an
+// opponent who never comes: three play the promotion round and its winner meets the third
+// in the final, two the promotion round alone, and fewer make no final phase at all.
+TEST_F(ColombiaRules, AShortFinalPhasePlaysOnlyTheTiesItsClubsFill)
+{
+    const struct
+    {
+        int32_t listed;
+        std::vector<int32_t> names;
+    } cases[] = {{3, {117, 20}}, {2, {117}}};
+    for (const auto &c : cases) {
+        COL_SECOND *second = make<COL_SECOND>(2003);
+        ARRAY<TEAM *, int16_t> teams;
+        for (int32_t i = 0; i < c.listed; ++i)
+            teams.add(add_club(second));
+        auto *cup = new CUP_STAGE(4, teams, nullptr, false);
+        ASSERT_TRUE(second->add_stage(cup, false)) << c.listed;
+        const auto *settings = dynamic_cast<const CUP_SETTINGS *>(cup->get_settings());
+        ASSERT_NE(settings, nullptr);
+        std::vector<int32_t> names;
+        for (int32_t r = 0; r < settings->get_rounds().get_count(); ++r)
+            names.push_back(settings->get_round(r)->stage_name->get_unique_id());
+        EXPECT_EQ(names, c.names) << c.listed;
+        set_today(day(12, 11, 2003));
+        cup->daily_step();
+        // The first two listed meet in the promotion round.
+        const CUP_TIE *promotion = cup->get_tie(0, 0);
+        ASSERT_NE(promotion, nullptr);
+        EXPECT_EQ(std::set<int>({promotion->sides[0].team, promotion->sides[1].team}), (std::set<int>{0, 1}));
+        if (c.listed == 3) {
+            const CUP_TIE *final_tie = cup->get_tie(1, 0);
+            ASSERT_NE(final_tie, nullptr);
+            EXPECT_TRUE(final_tie->sides[0].team == 2 || final_tie->sides[1].team == 2);
+        }
+    }
+
+    // One club left in the second phase's table: the season ends without a final phase.
+    COL_SECOND *second = make<COL_SECOND>(2003);
+    ARRAY<TEAM *, int16_t> alone;
+    alone.add(add_club(second));
+    auto *groups_stage = new GROUP_STAGE(2, alone, nullptr);
+    ASSERT_TRUE(second->add_stage(groups_stage, false));
+    ASSERT_TRUE(second->add_stage(new LEAGUE_STAGE(3, alone, nullptr), false));
+    second->on_stage_finished(groups_stage);
+    EXPECT_EQ(second->get_stage_list_count(), 4);
+    EXPECT_EQ(second->get_stage_count(), 4);
 }
