@@ -376,6 +376,9 @@ public:
     bool get_winners_history(ARRAY<COMP_WINNER, int16_t> &winners) const;
 
 protected:
+    // The winners the top three give go into the competition history: at the season's end
+    // while records_champion() holds, else when the competition's own stages decide.
+    void record_champion();
     // Held every so many years, counted from the base year.
     void set_season_cycle(int8_t years, uint16_t base_year)
     {
@@ -407,8 +410,6 @@ private:
     void complete_season();
     // The press hear of the season's winner and of a finished major tournament.
     void tell_media_of_finish();
-    // The season's winners go into the competition history.
-    void record_champion();
     bool write_file(DATA_STREAM &stream) const;
     bool read_file(DATA_STREAM &stream, int32_t version);
     bool read_stages(DATA_STREAM &stream);

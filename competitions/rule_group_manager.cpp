@@ -8,6 +8,7 @@
 #include "database/clubs/team_container.h"
 #include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
+#include "rules/col_rule_group.h"
 #include "rules/cro_rule_group.h"
 #include "rules/cze_rule_group.h"
 #include "rules/dan_rule_group.h"
@@ -66,6 +67,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &aut_rule_table,
     &sui_rule_table,
     &wal_rule_table,
+    &col_rule_table,
     nullptr,
 };
 // clang-format on

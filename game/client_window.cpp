@@ -272,7 +272,7 @@ int32_t GAME::get_continue_code(const CLIENT_WINDOW *window) const
     const VIEWED_FIXTURE *match = matchday ? matchday->get_viewed_fixture(human, &watcher) : nullptr;
     if (!match || !watcher) {
         const MATCH_SERVER *server = get_match_server();
-        return server && server->is_serving_match() && paused ? continue_code_watching_match
+        return server && server->has_watched_session() && paused ? continue_code_watching_match
                                                               : continue_code_none;
     }
     if (match->session_started)

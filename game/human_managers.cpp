@@ -146,7 +146,7 @@ void GAME::update_continue_state(HUMAN_NON_PLAYER *human, bool strict)
             }
         } else {
             const MATCH_SERVER *server = get_match_server();
-            if (server && server->is_serving_match() && paused) {
+            if (server && server->has_watched_session() && paused) {
                 human->continue_state = state_watching_match;
                 human->continue_argument = 0;
                 return;

@@ -54,6 +54,7 @@
 #include "game_screens/tactic_server.h"
 #include "game_screens/training_debug_screen.h"
 #include "game_screens/training_screen.h"
+#include "match/match_server.h"
 #include "game_screens/team_records_screen.h"
 #include "game_screens/team_screen.h"
 #include "screen_framework/screen_settings.h"
@@ -90,6 +91,10 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return 0;
         handle_screen_request(*message, *request);
         // The common actions use the negative codes; the screen's own start at 0.
+        if ((screen_id == MATCH_SERVER::match_screen_id || screen_id == MATCH_SERVER::latest_scores_screen_id) &&
+            request->request_code >= 0)
+            if (MATCH_SERVER *match_server = get_match_server())
+                match_server->handle_request(*message, *request);
         if (screen_id == TACTIC_SCREEN::screen_id && request->request_code >= 0)
             if (TACTIC_SERVER *tactic_server = get_tactic_server())
                 tactic_server->handle_request(*message, *request);

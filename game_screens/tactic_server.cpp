@@ -62,7 +62,7 @@ MATCH_SESSION *store_live_copy(const TACTIC_KEY &key, const TACTICS_INFO &info, 
                                const SELECT_SCREEN_INFO &request)
 {
     const MATCH_SERVER *server = get_match_server();
-    MATCH_SESSION *session = server ? server->find_session(key.handle) : nullptr;
+    MATCH_SESSION *session = server ? server->find_session_by_handle(key.handle) : nullptr;
     MATCH_TACTIC_EDIT_SESSION *record = session ? session->get_tactic_edit_session(key.team, request) : nullptr;
     if (!record)
         return session;

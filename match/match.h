@@ -971,6 +971,15 @@ public:
     // A defender has turned the shot in flight aside (a ball played back across the
     // kicker's own area to nobody counts as one).
     uint8_t shot_deflected = 0;
+    // The keeper coming to claim the ball, the tick he set off and the tick he meets it
+    // (-1 none).
+    MATCH_PLAYER *claiming_keeper = nullptr;
+    int32_t claim_start_tick = -1;
+    int32_t claim_tick = -1;
+    // One more contact announced for every tick from a to b, either way round.
+    void add_ball_event_range(int32_t a, int32_t b);
+    // The last tick a man through on goal was commented on.
+    int32_t through_comment_tick = -1000;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
     // Each side's chosen receiver of the ball's flight: the side's man whose planned place
@@ -995,6 +1004,8 @@ public:
     int32_t last_shot_tick = -1;
     int32_t shot_meet_tick = -1;
     int32_t next_bounce_tick = -1;
+    // The shot in flight has been dealt with (saved, punched, blocked or deflected).
+    uint8_t shot_resolved = 0;
     // The tick from which the restart in progress may be taken (-1 none), and the distances
     // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards.
     int32_t restart_ready_tick = -1;

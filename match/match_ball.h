@@ -97,6 +97,8 @@ public:
     int32_t get_next_bounce_tick() const;
     int32_t get_flight_end_tick() const;
     int32_t get_plot_end_tick() const { return plot_end_tick; }
+    // The tick the plotted ball enters the goal; -1 when it does not.
+    int32_t get_goal_line_tick() const { return scoring_side ? out_of_play_tick : -1; }
     // While the ball is in play brings a spot onto the pitch and answers what it crossed:
     // 0 nothing, 1 the line y = 0, 2 the far goal line, 3 a touchline, 4 and 5 the goal
     // lines into a goal. Otherwise nothing changes and the answer is 0.

@@ -643,3 +643,11 @@ void MATCH::set_intended_receiver(MATCH_PLAYER *receiver, int32_t tick)
         receiver->is_intended_receiver = 1;
     expected_reception_tick = tick;
 }
+
+void MATCH::add_ball_event_range(int32_t a, int32_t b)
+{
+    const int32_t first = std::max(std::min(a, b), 0);
+    const int32_t last = std::min(std::max(a, b), tick_mark_count - 1);
+    for (int32_t tick = first; tick <= last; ++tick)
+        raise_tick_mark(tick);
+}

@@ -1186,3 +1186,10 @@ void MATCH_MANAGER::select_match_squad()
     if (!match->is_quick_simulation() && eleven < formation_slots)
         pick_squad(team_record);
 }
+
+int32_t MATCH_MANAGER::get_counter_attack_threshold() const
+{
+    if (!team || !opposition)
+        return 6;
+    return 6 + 2 * (opposition->players_on_pitch - team->players_on_pitch);
+}

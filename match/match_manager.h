@@ -224,6 +224,10 @@ public:
     // The bound of the roll a ball into space for a team-mate must beat; nothing sets it
     // yet, so every space found is good enough.
     uint32_t space_pass_threshold = 0;
+    // His side counts as on the counter-attack while this is below the number of opponents
+    // ahead of the ball: 6, and 2 more for each man the opponents have on the pitch beyond
+    // his side's. No tactic of his and no pressure on him moves it yet.
+    int32_t get_counter_attack_threshold() const;
     // The side's mentality 0-20 as he sets it in the match; his reading of the game does
     // not set it yet, so it stays 0.
     int32_t team_mentality = 0;

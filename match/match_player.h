@@ -69,7 +69,6 @@ struct ON_BALL_VALUES
     int32_t keeper_angle = 0;
     // The distance to the keeper the shot weighs, 10000 while no shot was weighed.
     int32_t keeper_distance = 10000;
-    int32_t shot_kind = 0;
     uint8_t shot_considered = 0;
     int32_t shot_score = 0;
     int32_t pass_score = 0;
@@ -77,6 +76,21 @@ struct ON_BALL_VALUES
     int32_t turn_score = -100;
     uint8_t keeper_holding = 0;
     uint8_t keeper_waiting = 0;
+    // His control of the ball as the call found it, and the team-mate the proposed kick
+    // is for.
+    int32_t start_possession_score = 0;
+    MATCH_PLAYER *receiver = nullptr;
+    // The shot as it is weighed: a close-range chance, a chip at it, the rolled accuracy,
+    // how hard it is (lower is better), its length with the angle, and the shot struck at
+    // the proposed kick's target instead; the post a curled effort goes for and its foot.
+    uint8_t close = 0;
+    uint8_t chip_chance = 0;
+    int32_t shot_accuracy = 0;
+    int32_t difficulty = 0;
+    int32_t shot_length = 0;
+    uint8_t shot_at_pass_target = 0;
+    int32_t curl_target_x = 0;
+    uint8_t curl_left_foot = 0;
 };
 
 // One decision of a player: where to, how fast, with what action.
@@ -237,7 +251,10 @@ public:
     // stays as it stands.
     void decide_on_ball(uint8_t play_chosen_kick);
     void decide_set_piece_position() {}
-    void decide_as_receiver() {}
+    // The ball is coming to him: he plays it at his feet, goes to meet it (early, to beat
+    // an interceptor or the opposing keeper), or waits; the match's receiver is claimed
+    // where the ball is his to take.
+    void decide_as_receiver();
     // The decision of an outfield player neither on the ball nor receiving it: the first
     // situation, in their order, that decides; every decision but the two early ball ones
     // keeps the distance a restart asks.
@@ -410,9 +427,35 @@ public:
     // The decision when the run wins: round the keeper, keep running, knock it on, or
     // play it ahead; a keeper or a man who must clear with his way blocked clears.
     void decide_run_with_ball(const ON_BALL_VALUES &values);
-    // A clearance under pressure; not worked out yet, so none is made and the caller
-    // goes on with its own choice.
-    bool decide_clearance(bool under_pressure) { return false; }
+    // ---- Shooting, clearing and the kicks struck ----
+
+    // Whether a shot is weighed and its score; true when the call ends in a turn to face
+    // the goal first.
+    bool weigh_shot(ON_BALL_VALUES &values);
+    // The shot that won the choice: its type, aim, strength and error, in the match's shot
+    // record and the decision.
+    void decide_shot(ON_BALL_VALUES &values);
+    // Gets the ball away: a kick into space when one is found (forced asks for those
+    // only), else a kicked clearance along the safest arc or a headed one.
+    void decide_clearance(bool forced);
+    // The headed clearance, aimed again while the opponents could cut it out and the
+    // decisions roll lasts; gives back how many aims were tried.
+    int32_t aim_headed_clearance(int32_t decisions_roll);
+    // How hard a penalty is before the moment's adjustments, by the taker's penalty taking.
+    static int32_t get_penalty_difficulty(int32_t penalty_taking);
+    // The kick in the match's kick record as struck, with the kicker's error; a keeper
+    // within his holding time may roll the ball out instead.
+    void play_chosen_kick(const ON_BALL_VALUES &values, int32_t pass_score);
+    // The choices when no option score won.
+    void take_on_ball_fall_back(const ON_BALL_VALUES &values);
+    // The pass as an option: the kick he finds, its receiver and score, and the shot at
+    // its target instead.
+    void weigh_pass(ON_BALL_VALUES &values);
+    // The match's kick record as his decision; a keeper's roll-out within his holding
+    // time; a turn on the ball with the move flags.
+    void write_kick_decision();
+    void roll_ball_out(const ON_BALL_VALUES &values);
+    void turn_on_ball(int32_t move_flags);
 
     // ---- What the decisions on the ball share ----
 
@@ -445,6 +488,27 @@ public:
     // The post a curled shot goes for, and with which foot (1 the left); false when no
     // post and foot is strictly the best.
     bool find_curl_target(int32_t &target_x, uint8_t &left_foot) const;
+
+    // ---- Meeting the ball ----
+
+    // What happens when he and the ball meet: an action code with the contact's quality
+    // through detail, or 0 when there is no contact this tick. 601 is a failed touch.
+    int32_t resolve_ball_contact(int32_t &detail);
+    // The same for a keeper who may use his hands: a save, a catch, a punch, a parry, 600
+    // beaten, 0 no contact yet, or 3 when the ball reaches him next tick; any other ball
+    // goes to the contact above. detail is written only with the outcomes that name it.
+    int32_t resolve_save_attempt(int32_t &detail);
+    // He gains the ball with the quality as his possession score: possession moves to his
+    // side, a restart no longer pending ends, the pass that reached him is credited, and
+    // unless he is already running with it he may get a first-touch move into space. Of
+    // the flags 0x20 is a touch at head height, 0x800 ends any restart, 0x1001 allows the
+    // first-touch move and 0x8000 forbids it; they are kept as his on-ball flags, 0x4000
+    // in their place when the move he got has a free way.
+    void take_possession(int32_t score, int32_t flags);
+    // A keeper may take the ball in his hands at the point: in his own area, not after
+    // dropping it to kick while still the last man on it, and not from a team-mate's kick
+    // with the foot.
+    bool may_handle_ball(int32_t at_x, int32_t at_y) const;
 
     // ---- Zones of the pitch for his direction of play; every test is strict ----
 
@@ -504,8 +568,7 @@ public:
     // while that positioning is not worked out, from where he stands.
     int32_t get_restart_distance(int32_t spot_x, int32_t spot_y) const;
     bool is_dribbling_ball_player() const;
-    // A goalkeeper may take the ball in his hands within his own area. Until the saves
-    // are decided that is all there is to it.
+    // The hands rule at the ball's point.
     bool may_handle_ball() const;
     // Turns him for a restart; with reset his plot starts again where he stands (set back
     // by the foot offset when he faces the goal he attacks).
@@ -888,6 +951,8 @@ public:
     // Whether he reacts at the level (2-7) against the other figure (or none).
     bool check_discipline_reaction(int32_t kind, const MATCH_PLAYER *other) const;
     int32_t get_foul_tendency(const MATCH_PLAYER &victim);
+    // Without a victim (none) no grudge sharpens it.
+    int32_t get_foul_tendency(const MATCH_PLAYER *victim);
     // The foul he commits on the victim (an action code 501-510).
     int32_t choose_foul(const MATCH_PLAYER &victim);
     // The severity of a foul code; 100 and false for any other code.
@@ -1218,13 +1283,66 @@ private:
     // The contact with the ball decides when it gives one: true then. A deflection the
     // contact gives counts as none where the caller has a deflection test of its own.
     bool take_ball_contact(bool deflection_is_none = false);
-    // What a man at the ball does with it, with the contact's quality; 0 none. Until the
-    // contact is worked out there is none.
-    int32_t resolve_ball_contact(int32_t &detail)
-    {
-        detail = 0;
-        return ME_NO_ACTION;
-    }
+    // The parts of the contact: a keeper's take of a ball not meant for him, the outfield
+    // contact with its header contest, the receiver's touch, the tackle's holding off (of
+    // the man on the ball, or of a man contesting a loose one), the first-time clearance
+    // (true when he makes it, detail raised), his tackling aggression, and the opponent
+    // contesting a loose ball close enough to be tackled.
+    int32_t resolve_keeper_contact(int32_t &detail, int32_t difficulty, int32_t v, bool header);
+    int32_t resolve_outfield_contact(int32_t &detail, int32_t difficulty, int32_t reach, int32_t v, int32_t a,
+                                     bool header, bool overhead, bool ball_in_own_area);
+    int32_t resolve_header_contest(int32_t &detail, int32_t d, bool ball_in_own_area);
+    int32_t resolve_receiver_touch(int32_t &detail, int32_t d, bool ball_in_own_area);
+    bool hold_off_ball_player(int32_t detail, int32_t d, bool ball_in_own_area, MATCH_PLAYER &holder);
+    bool hold_off_contender(int32_t detail, int32_t d, bool ball_in_own_area, MATCH_PLAYER &contender);
+    bool try_first_time_clearance(int32_t &detail, int32_t difficulty, int32_t reach, int32_t v);
+    int32_t get_tackling_aggression();
+    // The quality of a foul he chooses: a draw below his strength times his foul tendency.
+    int32_t get_foul_detail();
+    MATCH_PLAYER *contender_for_ball();
+    // A keeper looking ahead: the ball the ticks on is on the pitch, no higher than the
+    // limit and within his ball distance of where his plot has him (strictly within with
+    // strict); its contact is then announced for that tick.
+    bool ball_due_later(int32_t ahead, int32_t height_limit, bool strict);
+    // The parts of gaining the ball: where he stands makes the pass a key one, the credit
+    // of the kicker's pass, and the first-touch move (true when its way is free).
+    bool is_key_pass_position();
+    void credit_pass(MATCH_PLAYER &kicker);
+    bool decide_first_touch_move();
+    // Carrying out a control, an interception or a pick-up (false when a further decision
+    // or action already took over, true to commit the touch): the credit for it, the first
+    // touch, a moving or a standing player's touch and its weight, and a heavy touch he may
+    // get rid of or chase (share: the divisor of the knock-on the ball runs; standing 0 a
+    // moving player, 2 a standing one pressed in the worst band, else 1).
+    bool carry_out_ball_gain(int32_t code);
+    void credit_ball_gain(int32_t code, bool incident, int32_t p);
+    bool take_moving_touch(int32_t t, int32_t p, int32_t base, int32_t c);
+    bool take_standing_touch(int32_t t, int32_t p, int32_t base, int32_t c);
+    int32_t get_touch_weight(int32_t p, int32_t base, int32_t c) const;
+    bool take_heavy_touch(int32_t w, int32_t p, int32_t share, int32_t standing);
+    // His decision on the ball, carried out at once.
+    void decide_now(uint8_t play_chosen_kick);
+    // The shooter's shot no longer counts once a man far short of its target has it.
+    void uncount_blocked_shot();
+    // a in his own area or as the deepest man, b in his defensive third or level with the
+    // deepest, else c.
+    int32_t get_own_area_rating(int32_t in_area, int32_t deep, int32_t elsewhere) const;
+    // The parts of the receiver's decision: the ball at his feet (true when decided), the
+    // wait, getting there before the interceptor or the opposing keeper, the interception
+    // search word, its facing rule, and the approach to the meeting point. A meeting point
+    // with the ball low that he may not handle is set back a step along the direction
+    // given, or along his way to it.
+    bool receive_at_feet(int32_t wait_code);
+    void set_receiver_wait(int32_t wait_code);
+    bool beat_interceptor(int32_t reach, int32_t move_code);
+    bool beat_opposing_keeper(int32_t reach, int32_t move_code);
+    int32_t choose_receiver_search_word(int32_t teamwork, int32_t margin, bool running);
+    int32_t apply_receiver_facing_rule(int32_t word, bool kind_e);
+    void approach_meeting_point(int32_t at_x, int32_t at_y, int32_t height, int32_t move_code);
+    void adjust_meeting_point(int32_t &at_x, int32_t &at_y, int32_t height, int16_t way) const;
+    void adjust_meeting_point_on_way(int32_t &at_x, int32_t &at_y, int32_t height) const;
+    // The weather's weight on a touch, by the match's weather kind (0 for none).
+    static int32_t get_touch_weather_weight(int32_t kind);
     // A man going to meet the ball carries on while nobody is set to get there first.
     bool decide_continue_interception(const OFF_BALL_VALUES &values);
     // He takes over a pass meant for a team-mate he is better placed than.

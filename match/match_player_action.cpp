@@ -322,6 +322,12 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
     case ME_CREATE_SPACE_ON_RECEIVING_BALL:
         carry_out_on_ball_move(code);
         return;
+    case ME_CONTROL_BALL:
+    case ME_INTERCEPT_BALL:
+    case ME_PICK_UP_LOOSE_BALL:
+        if (carry_out_ball_gain(code))
+            break;
+        return;
     case ME_TAKE_A_DIVE:
     case ME_GET_FOULED:
     case ME_GET_ASSAULTED:

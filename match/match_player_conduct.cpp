@@ -115,10 +115,15 @@ bool MATCH_PLAYER::check_discipline_reaction(int32_t kind, const MATCH_PLAYER *o
 
 int32_t MATCH_PLAYER::get_foul_tendency(const MATCH_PLAYER &victim)
 {
+    return get_foul_tendency(&victim);
+}
+
+int32_t MATCH_PLAYER::get_foul_tendency(const MATCH_PLAYER *victim)
+{
     const int32_t temper = work_rate_bias;
     const int32_t d = random(match_dirtiness);
-    const int32_t t = &victim == grudge_target ? (d + 5) * (temper + 75) * 25 / 1000
-                                               : (d * (temper + 75) / 100 + 5) / 2;
+    const int32_t t = victim && victim == grudge_target ? (d + 5) * (temper + 75) * 25 / 1000
+                                                        : (d * (temper + 75) / 100 + 5) / 2;
     if (is_booked() && random(match_decisions + 5) != 0)
         return random(t * 3 / 2);
     // Far from his own goal he grows careless.

@@ -2,8 +2,7 @@
 // the outcomes that come before any weighing (a restart taker's wait, a keeper's release,
 // a clearance under pressure), the scores of running, shooting, passing, holding the ball
 // up and turning, the dive, the try at going round the keeper, and the choice among them.
-// The shot, the pass and the clearance are weighed elsewhere; while they are not, their
-// scores stay 0 and a man with nothing better holds the ball up.
+// The shot, the kicks struck, the clearance and the fall-backs are worked out elsewhere.
 #include "match/match_player.h"
 
 #include "match/match.h"
@@ -70,9 +69,8 @@ void MATCH_PLAYER::decide_on_ball(uint8_t play_chosen_kick)
     ON_BALL_VALUES values;
     if (!prepare_on_ball_decision(values))
         return;
-    // The chosen kick is not struck yet: he keeps the ball.
     if (play_chosen_kick) {
-        hold_up_ball_at_last();
+        this->play_chosen_kick(values, 0);
         return;
     }
     if (take_early_on_ball_outcome(values) || weigh_on_ball_options(values))
@@ -134,6 +132,7 @@ bool MATCH_PLAYER::prepare_on_ball_decision(ON_BALL_VALUES &v)
 
     // 10-11. The pressure, and his control of the ball in open play.
     v.pressure_value = v.penalty ? 0 : get_pressure();
+    v.start_possession_score = possession_score;
     if (!(on_ball_flags & restart_flags)) {
         const int32_t t1 = random(match_technique + 2);
         const int32_t t2 = random(match_technique + 2);
@@ -185,10 +184,8 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
 {
     MATCH &m = *match;
     const int32_t pv = v.pressure_value;
-    // A clearance that is not made leaves him holding the ball.
     const auto clear = [this]() {
-        if (!decide_clearance(true))
-            hold_up_ball_at_last();
+        decide_clearance(true);
         return true;
     };
 
@@ -196,9 +193,14 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
     if ((on_ball_flags & created_space_flag) && possession_tick > m.now - 2)
         return true;
 
-    // M2. The shot he might take, as far as this frame knows it.
-    v.shot_kind = heading_contact ? ME_SHOT_TYPE_HEADER_DEFAULT
+    // M2. The shot record made ready.
+    m.shot.kind = heading_contact ? ME_SHOT_TYPE_HEADER_DEFAULT
                                   : (random(2) != 0 ? ME_SHOT_TYPE_POWER : ME_SHOT_TYPE_DEFAULT);
+    m.shot.on_impulse = 0;
+    m.shot_resolved = 0;
+    m.shot.pressure = get_pressure();
+    m.shot.player = this;
+    m.kick.plot_flag = 0;
 
     // M4. A goalkeeper with the ball in his hands.
     if ((on_ball_flags & open_play_flag) && is_goalkeeper() && team && m.ball_player && m.ball_player->ball_in_hands) {
@@ -251,10 +253,14 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
         v.decisions_roll != 0 && pressure > 9 && get_distance_to_own_goal() < 100)
         return clear();
 
-    // M6. The ball must be moved on. No kick is found yet: in his own half he clears.
+    // M6. The ball must be moved on: a kick he finds, else in his own half he clears.
     if ((on_ball_flags & move_on_flag) && get_distance_to_attacked_goal() > 300) {
         if (on_ball_flags & clear_at_once_flag)
             return clear();
+        if (choose_kick_target(false)) {
+            play_chosen_kick(v, m.kick.score);
+            return true;
+        }
         if (is_in_own_half())
             return clear();
     }
@@ -275,17 +281,24 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
     if (v.keeper_beaten)
         v.run_score = std::min(v.run_score / 2, 1000);
 
-    // The shot and the pass are not weighed yet: both stay 0, with no receiver, except
-    // that a shoot-out kick is always shot.
-    v.shot_considered = 0;
-    v.shot_score = 0;
+    // The shot, which may turn him to face the goal first.
+    if (weigh_shot(v))
+        return true;
+
+    // P1-P3. The pass: none for a penalty or an overhead kick, a shoot-out kick is
+    // always shot, else the kick he finds.
+    const int32_t pv = v.pressure_value;
     v.pass_score = 0;
-    if (!(on_ball_flags & (penalty_flag | overhead_flag)) && shoot_out) {
+    v.receiver = nullptr;
+    if (on_ball_flags & (penalty_flag | overhead_flag)) {
+        // Nothing to pass.
+    } else if (shoot_out) {
         v.shot_score = 100000;
         v.run_score = 0;
+    } else {
+        weigh_pass(v);
     }
-    const bool receiver = false;
-    const int32_t pv = v.pressure_value;
+    const bool receiver = v.receiver != nullptr;
     int32_t &hold = v.hold_up_score;
     int32_t &turn = v.turn_score;
     int32_t &run = v.run_score;
@@ -294,6 +307,7 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
 
     // H1. Holding the ball up.
     bool to_h4 = false;
+    bool weigh_turn = true;
     if (ball_in_hands && v.pass_score < 1000 && !receiver && pv == 0 && !v.keeper_holding) {
         hold = 1000;
     } else {
@@ -320,11 +334,13 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
                 }
             }
         }
-        // H1b: with no receiver the turn is weighed next.
+        // H1b. With a receiver and a pass, run or goal worth it, the turn is not weighed.
+        if (receiver && (v.pass_score > 1999 || run > 1999 || v.goal_distance <= 200))
+            weigh_turn = false;
     }
 
     // H2. Turning.
-    if (!(slow && pv > 9) && !v.keeper_waiting && !v.facing_out && !through_on_goal_raw && !shoot_out &&
+    if (weigh_turn && !(slow && pv > 9) && !v.keeper_waiting && !v.facing_out && !through_on_goal_raw && !shoot_out &&
         (on_ball_flags & open_play_flag)) {
         const MATCH_PLAYER *closest = nearest_opponent;
         const int32_t gap = closest ? closest->ball_distance : 1000;
@@ -346,10 +362,16 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
         }
     }
 
-    // H3-H5. With no receiver: the safe choices when he must clear or stands deep, else
-    // a little more for holding and turning by how he passes.
-    bool safe = !to_h4 && v.must_clear;
-    if (!safe && is_in_defensive_third() && (pv != 0 || is_goalkeeper())) {
+    // H3-H5. With a receiver holding and turning count for little; with none: the safe
+    // choices when he must clear or stands deep, else a little more for holding and
+    // turning by how he passes.
+    bool safe = !receiver && !to_h4 && v.must_clear;
+    if (receiver) {
+        hold = std::min(hold, 25);
+        turn = std::min(turn, 50);
+        if (is_in_defensive_zone() && !runs_with_ball_often())
+            run = std::min(run, v.dribble_roll + 40);
+    } else if (!safe && is_in_defensive_third() && (pv != 0 || is_goalkeeper())) {
         safe = true;
     } else if (!safe && passes_short() && pv == 0) {
         if (hold > 0)
@@ -387,10 +409,18 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
             turn = tight ? c : 1000;
     }
 
-    // H7. Nothing else to do in the other half: at least a turn.
-    if (!v.shot_considered && run <= 0 && v.pass_score >= hold && !is_in_defensive_third() && !is_at_tight_angle() &&
-        !v.must_clear && (on_ball_flags & open_play_flag))
+    // H7. With no receiver: a shot weighed may be worth more by his flair; with none,
+    // nothing else to do in the other half gives at least a turn.
+    if (!receiver && v.shot_considered) {
+        const int32_t gd = v.goal_distance;
+        const int32_t r = random(gd * gd / 400);
+        const int32_t s = random(v.shot_accuracy * confidence * match_flair);
+        if (r < s)
+            v.shot_score = std::max(v.shot_score, 100 * roll_flair());
+    } else if (!receiver && run <= 0 && v.pass_score >= hold && !is_in_defensive_third() && !is_at_tight_angle() &&
+               !v.must_clear && (on_ball_flags & open_play_flag)) {
         turn = std::max(turn, 200);
+    }
 
     // The dive.
     if ((on_ball_flags & open_play_flag) && !m.keeper_has_ball() && possession_tick < m.now &&
@@ -520,9 +550,51 @@ void MATCH_PLAYER::choose_on_ball_option(ON_BALL_VALUES &v)
         decide_run_with_ball(v);
         return;
     }
-    // The shot and the kicks are not struck yet.
-    hold_up_ball_at_last();
+    if (v.shot_at_pass_target || (shot > 0 && pass < shot)) {
+        decide_shot(v);
+        return;
+    }
+    const MATCH &m = *match;
+    if (pass > 0 && (v.receiver || MATCH::is_kick_into_space_code(m.kick.action) || m.ball_put_out_for_injury) &&
+        !(is_goalkeeper() && !m.is_goal_kick() && v.decisions_roll != 0 && pass <= 499 && pressure == 0)) {
+        play_chosen_kick(v, pass);
+        return;
+    }
+    take_on_ball_fall_back(v);
 }
+
+void MATCH_PLAYER::weigh_pass(ON_BALL_VALUES &v)
+{
+    MATCH &m = *match;
+    const int32_t pv = v.pressure_value;
+    if (choose_kick_target(false)) {
+        v.receiver = m.kick.receiver;
+        int32_t &run = v.run_score;
+        if (v.receiver && pv != 0 && run >= 0 && run <= 1000 && roll_teamwork() != 0 && !runs_with_ball_often()) {
+            if (team && team->counter_attacking && m.kick.into_space)
+                run -= std::min(run / 2, 2000);
+            if (!through_on_goal) {
+                const int32_t q = through_on_goal_raw ? pv * pv / 2 : pv * pv;
+                run -= std::min(q, 2000);
+            }
+        }
+        v.pass_score = m.kick.score;
+    }
+    int32_t &pass = v.pass_score;
+    if (pass > 0 && (v.keeper_beaten || (v.shot_score > 3000 && (!v.receiver || v.receiver->pressure > 30))))
+        pass = v.receiver && m.kick.distance < 121 ? pass / 2 : pass / 4;
+    // He may shoot where the pass was to go instead.
+    if (v.shot_considered && v.shot_score < pass && m.kick.plot_flag) {
+        const int32_t r = random(5);
+        if (r < roll_flair() && r < roll_creativity()) {
+            v.shot_at_pass_target = 1;
+            v.shot_accuracy = 30;
+        }
+    }
+    if (through_on_goal && pass > 1999)
+        pass = 2000;
+}
+
 
 void MATCH_PLAYER::hold_up_ball_at_last()
 {

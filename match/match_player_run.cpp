@@ -352,8 +352,10 @@ void MATCH_PLAYER::decide_run_with_ball(const ON_BALL_VALUES &v)
 
     // 3. A free way, a man being beaten, or no speed to keep it: clear, or play it ahead.
     if ((is_goalkeeper() || (v.must_clear && is_in_defensive_third())) && check_run_path(way, nullptr, false, 60) != 0 &&
-        blocked_speed && (v.decisions_roll != 0 || v.anticipation_roll != 0) && decide_clearance(true))
+        blocked_speed && (v.decisions_roll != 0 || v.anticipation_roll != 0)) {
+        decide_clearance(true);
         return;
+    }
     decision.action = ME_PLAY_BALL_AHEAD_AND_RUN_ONTO;
     decision.x = x + direction_offset_x(way, 60);
     decision.y = y + direction_offset_y(way, 60);

@@ -151,7 +151,7 @@ int32_t MATCH_PLAYER::get_point_distance_to_attacked_goal(int32_t at_x, int32_t 
 
 bool MATCH_PLAYER::may_handle_ball() const
 {
-    return is_goalkeeper() && match && is_point_in_own_area(match->ball_x, match->ball_y);
+    return match && may_handle_ball(match->ball_x, match->ball_y);
 }
 
 int32_t MATCH_PLAYER::get_table_distance_to_ball() const

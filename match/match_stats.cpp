@@ -320,6 +320,7 @@ void MATCH_TEAM_STATS::copy_fields(const MATCH_TEAM_STATS &other)
     tackles_won = other.tackles_won;
     headers_attempted = other.headers_attempted;
     headers_won = other.headers_won;
+    interceptions = other.interceptions;
     players_count = other.players_count;
     attacks = other.attacks;
     for (int32_t k = 0; k < match_periods::count; ++k)

@@ -172,6 +172,7 @@ public:
     // Kept in memory only.
     int16_t crosses_attempted = 0;
     int16_t crosses_completed = 0;
+    int16_t interceptions = 0;
     int16_t passes_attempted = 0;
     int16_t passes_completed = 0;
     int16_t tackles_attempted = 0;

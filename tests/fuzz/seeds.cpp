@@ -2870,6 +2870,103 @@ SEEDS key_incident_seeds()
     return {std::string(one.bytes.begin(), one.bytes.end()), two, two.substr(0, two.size() - 5)};
 }
 
+// ---- match_requests: records of a code byte, a requester byte and a counted body.
+
+SEEDS match_requests_seeds()
+{
+    // Requester bytes: the screen (0 local, 1 and 2 network), and with 4 the session's
+    // handle put first (8 the replay's), with 16 the screen's client handle after it.
+    constexpr uint8_t first_network = 1, second_network = 2, live = 4, replay = 8, client = 16;
+    const auto record = [](BYTE_STREAM &out, uint8_t code, uint8_t who, const BYTE_STREAM &body) {
+        out.write_char(code);
+        out.write_char(who);
+        out.write_char(static_cast<uint8_t>(body.bytes.size()));
+        out.write_bytes(body.bytes.data(), static_cast<int32_t>(body.bytes.size()));
+    };
+    const auto handles = [](BYTE_STREAM &body) {
+        body.write_unsigned_long(0);
+        body.write_unsigned_long(0);
+    };
+    const auto join = [&](BYTE_STREAM &out, uint8_t who, bool counted_byte) {
+        BYTE_STREAM body;
+        body.write_unsigned_long(0xFFFFFFFFu);
+        body.write_long(-1);
+        if (counted_byte)
+            body.write_char(1);
+        record(out, 0, who, body);
+    };
+    const auto ready = [&](BYTE_STREAM &out, uint8_t who, uint8_t again, int32_t length) {
+        BYTE_STREAM body;
+        handles(body);
+        body.write_char(again);
+        if (!again) {
+            body.write_long(0);
+            body.write_long(length);
+        }
+        record(out, 2, who, body);
+    };
+    const auto state = [&](BYTE_STREAM &out, uint8_t who, uint32_t value) {
+        BYTE_STREAM body;
+        handles(body);
+        body.write_unsigned_long(value);
+        record(out, 1, who, body);
+    };
+
+    SEEDS seeds;
+    // A network screen joins, plays and steps on, changes speed, mode and side, then leaves.
+    BYTE_STREAM watching;
+    const uint8_t own = first_network | live | client;
+    join(watching, first_network, false);
+    state(watching, own, 1);
+    for (int i = 0; i < 12; ++i)
+        ready(watching, own, 0, i == 5 ? 300 : 0);
+    BYTE_STREAM speed;
+    handles(speed);
+    speed.write_double(0.5);
+    record(watching, 6, own, speed);
+    BYTE_STREAM mode;
+    handles(mode);
+    mode.write_char(0);
+    record(watching, 12, own, mode);
+    BYTE_STREAM side;
+    handles(side);
+    side.write_char(0);
+    record(watching, 7, own, side);
+    ready(watching, own, 1, 0);
+    BYTE_STREAM leave;
+    handles(leave);
+    record(watching, 3, own, leave);
+    record(watching, 5, 0, BYTE_STREAM());
+    seeds.emplace_back(watching.bytes.begin(), watching.bytes.end());
+
+    // Two screens, one counted, and the local one seeking; another names the replay.
+    BYTE_STREAM two;
+    join(two, 0, true);
+    join(two, second_network, true);
+    state(two, live | client, 1);
+    state(two, second_network | live | client, 1);
+    ready(two, live | client, 0, 0);
+    ready(two, second_network | live | client, 0, 0);
+    BYTE_STREAM seek;
+    handles(seek);
+    for (const int32_t value : {700, 0, 0, 0})
+        seek.write_long(value);
+    record(two, 4, live | client, seek);
+    BYTE_STREAM replay_join;
+    handles(replay_join);
+    replay_join.write_char(0);
+    record(two, 0, first_network | live, replay_join);
+    ready(two, first_network | live | replay | client, 0, 0);
+    BYTE_STREAM seed;
+    handles(seed);
+    seed.write_unsigned_long(3);
+    record(two, 8, first_network | live | replay, seed);
+    seeds.emplace_back(two.bytes.begin(), two.bytes.end());
+    // Cut inside its last record.
+    seeds.push_back(seeds.back().substr(0, seeds.back().size() - 3));
+    return seeds;
+}
+
 // ---- tactics: a choice byte (0 a tactic, 1 the set-piece takers), then the stream form.
 
 SEEDS tactics_seeds()
@@ -7583,6 +7680,7 @@ int main(int argc, char **argv)
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
         {"key_incident", key_incident_seeds},
+        {"match_requests", match_requests_seeds},
         {"match_stats_store", match_stats_store_seeds},
         {"match_file", match_file_seeds},
         {"tactics", tactics_seeds},

@@ -54,7 +54,9 @@ public:
 class SERVING_MATCH_SERVER : public MATCH_SERVER
 {
 public:
-    bool is_serving_match() const override { return serving; }
+    bool has_watched_session() const override { return serving; }
+    MATCH *create_live_match(const FIXTURE_ID &) override { return nullptr; }
+    bool write_probe_reply(MESSAGE &) override { return true; }
 
     bool serving = false;
 };

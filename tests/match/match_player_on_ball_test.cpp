@@ -293,6 +293,12 @@ TEST_F(MatchPlayerOnBall, AKeeperWithNothingBetterDropsTheBallToKick)
 {
     MATCH_PLAYER &k = keeper_holding_ball();
     match->restart_ready_tick = match->now - 48;
+    // Every team-mate beyond his reach upfield.
+    for (int32_t i = 0; i < 11; ++i) {
+        MATCH_PLAYER &q = player(up, i);
+        if (&q != &k)
+            q.place_at(at_x(q, 30 + 60 * i), at_y(q, 900), q.direction);
+    }
     k.decide_on_ball(0);
     EXPECT_EQ(k.decision.action, ME_GK_DROP_BALL_FOR_DISTRIBUTION);
     EXPECT_EQ(k.ball_in_hands, 0);
@@ -383,5 +389,8 @@ TEST_F(MatchPlayerOnBall, AnOpenPlayStretchReplaysItsDecisionsFromTheSeed)
     EXPECT_EQ(runs[0], runs[1]);
     const auto seen = [&](int32_t code) { return std::count(runs[0].begin(), runs[0].end(), code); };
     EXPECT_GT(seen(ME_PLAY_BALL_AHEAD_AND_RUN_ONTO), 0);
-    EXPECT_GT(seen(ME_TURN_ON_BALL) + seen(ME_HOLD_UP_BALL), 0);
+    int32_t shots = 0;
+    for (int32_t kind = ME_SHOT_TYPE_DEFAULT; kind <= ME_SHOT_TYPE_CURLED_EFFORT; ++kind)
+        shots += static_cast<int32_t>(seen(kind));
+    EXPECT_GT(seen(ME_TURN_ON_BALL) + seen(ME_HOLD_UP_BALL) + shots, 0);
 }

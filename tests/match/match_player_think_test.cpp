@@ -951,7 +951,11 @@ TEST_F(MatchPlayerThink, AManTakesOverTheBallAsItsReceiver)
         p.decision.action = 4242;
         EXPECT_EQ(p.take_over_ball_in_play(), c.takes) << c.kind << " " << c.offset << " " << int(c.order);
         EXPECT_EQ(p.next_decision_tick, c.takes ? match->now : match->now + 40) << c.kind;
-        EXPECT_EQ(p.decision.action, 4242) << c.kind;
+        // Taking the ball over, he decides as its receiver at once.
+        if (c.takes)
+            EXPECT_NE(p.decision.action, 4242) << c.kind;
+        else
+            EXPECT_EQ(p.decision.action, 4242) << c.kind;
     }
 }
 

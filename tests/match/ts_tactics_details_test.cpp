@@ -10,6 +10,7 @@
 #include "database/record_lookup.h"
 #include "match/match_manager.h"
 #include "match/match_player.h"
+#include "match/match_server.h"
 #include "match/match_session.h"
 #include "match/match_stats.h"
 #include "match/match_tactic_edit_session.h"
@@ -344,10 +345,20 @@ TEST(TsPlayerSummary, TheMatchsMarksAreNoDifference)
     EXPECT_NE(a, b);
 }
 
+class STAND_IN_MATCH_SERVER : public MATCH_SERVER
+{
+public:
+    MATCH *create_live_match(const FIXTURE_ID &) override { return nullptr; }
+    bool write_probe_reply(MESSAGE &) override { return true; }
+};
+
 class LIVE_SESSION : public MATCH_SESSION
 {
 public:
-    explicit LIVE_SESSION(MATCH *match) : match(match) {}
+    LIVE_SESSION(MATCH_SERVER &server, MATCH *match)
+        : MATCH_SESSION(server, FIXTURE_ID(), 1, nullptr, -1), match(match)
+    {
+    }
     MATCH *get_match() const override { return match; }
     MATCH *match;
 };
@@ -370,7 +381,8 @@ TEST(MatchTacticEditSession, TakesTheSideTheManagerRunsFromTheMatch)
     booked->match_stats->yellow_cards = 1;
     booked->pitch_status = pitch_statuses::sent_off;
 
-    LIVE_SESSION session(match.get());
+    STAND_IN_MATCH_SERVER server;
+    LIVE_SESSION session(server, match.get());
     const MATCH_TACTIC_EDIT_SESSION at_home(home_manager, &session, 41);
     EXPECT_EQ(at_home.team, home);
     EXPECT_EQ(at_home.manager, home_manager);

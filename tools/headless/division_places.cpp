@@ -262,6 +262,10 @@ const DIVISION_PLACES places[] = {
     {"DEN", 6, from_start, for_ever, 12, none, straight(7, 2)},
     {"DEN", 7, from_start, for_ever, 16, straight(6, 2), straight(8, 3)},
     {"DEN", 8, from_start, for_ever, 16, straight(7, 3), straight(non_league_pool, 3)},
+    // Colombia: the year's table (stage 8) sends its last club down; the second division's
+    // promotion round sends one club of the first phase's table (stage 1) up, whatever its place.
+    {"COL", 5260948, from_start, for_ever, 18, none, straight(5260950, 1), 0, 8},
+    {"COL", 5260950, from_start, for_ever, 27, between(5260948, 27, 1, 1), none, 0, 1},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold
@@ -293,10 +297,21 @@ const int32_t filled_from_own_list[] = {
     129131,
 };
 
+// The stage whose table decides the division's places: its first unless its row says.
+int8_t deciding_stage(int32_t id)
+{
+    for (const DIVISION_PLACES &row : places)
+        if (row.id == id)
+            return row.table_stage;
+    return 0;
+}
+
 LEAGUE_STAGE *table_of(int32_t id)
 {
     ACTUAL_COMP *comp = running(id);
-    return comp && comp->get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0)) : nullptr;
+    const int8_t stage = deciding_stage(id);
+    return comp && comp->get_stage_list_count() > stage ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(stage))
+                                                        : nullptr;
 }
 
 int32_t division_or_parent(const COMP *comp)
@@ -463,13 +478,15 @@ EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM 
     return extras;
 }
 
-int32_t first_teams_in(int32_t id)
+// The clubs' sides the division holds: first teams, and the other sides some divisions
+// take beside them.
+int32_t sides_in(int32_t id)
 {
     int32_t count = 0;
     const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
     for (int32_t i = 0; i < table->get_count(); ++i) {
         auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        count += is_first_team(team) && id_of(team->get_division()) == id;
+        count += team && !team->is_national() && id_of(team->get_division()) == id;
     }
     return count;
 }
@@ -672,7 +689,7 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
         if (!holds_its_count(*row, table->get_team_count()))
             failures.push_back(text(row->id) + " plays " + text(table->get_team_count()) + " clubs in " + text(next) +
                                ", not " + count_text(*row));
-        const int32_t members = first_teams_in(row->id);
+        const int32_t members = sides_in(row->id);
         if (!holds_its_count(*row, members))
             failures.push_back(text(row->id) + " holds " + text(members) + " clubs in " + text(next) + ", not " +
                                count_text(*row));
@@ -684,7 +701,7 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
         for (const DIVISION_PLACES *row : association_places(code))
             if (in_years(*row, next) && plays(*row) && row->id != level.id &&
                 division_or_parent(running(row->id)) == level.id)
-                members += first_teams_in(row->id);
+                members += sides_in(row->id);
         if (members < level.fewest || members > level.most)
             failures.push_back(text(level.id) + " holds " + text(members) + " clubs in " + text(next) + ", not " +
                                text(level.fewest) + " to " + text(level.most));

@@ -48,6 +48,8 @@ struct DIVISION_PLACES
     DIVISION_MOVE up;
     DIVISION_MOVE down;
     int16_t most_clubs = 0;
+    // The stage whose table decides the places (a division played in several stages).
+    int8_t table_stage = 0;
 };
 
 // The row of a division for a season year, none when the table has none.

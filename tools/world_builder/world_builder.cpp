@@ -523,6 +523,9 @@ bool WORLD_BUILD_STATE::build()
         return false;
     if (!build_german_youth_sides())
         return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_colombia(nation))
+            return false;
     if (!finish())
         return false;
     name_competitions();

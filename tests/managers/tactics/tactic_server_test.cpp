@@ -279,6 +279,7 @@ public:
 class FAKE_MATCH_SESSION : public MATCH_SESSION
 {
 public:
+    explicit FAKE_MATCH_SESSION(MATCH_SERVER &server) : MATCH_SESSION(server, FIXTURE_ID(), 77, nullptr, -1) {}
     MATCH_TACTIC_EDIT_SESSION *get_tactic_edit_session(TEAM_BASE *side, const SELECT_SCREEN_INFO &) override
     {
         record.team = side;
@@ -290,7 +291,9 @@ public:
 class FAKE_MATCH_SERVER : public MATCH_SERVER
 {
 public:
-    MATCH_SESSION *find_session(uint32_t handle) const override
+    MATCH *create_live_match(const FIXTURE_ID &) override { return nullptr; }
+    bool write_probe_reply(MESSAGE &) override { return true; }
+    MATCH_SESSION *find_session_by_handle(uint32_t handle) const override
     {
         return handle == live_handle ? const_cast<FAKE_MATCH_SESSION *>(&session) : nullptr;
     }
@@ -299,7 +302,7 @@ public:
         applied.push_back(given == &session ? int32_t(changes.get_count()) : -1);
     }
     static constexpr uint32_t live_handle = 77;
-    FAKE_MATCH_SESSION session;
+    FAKE_MATCH_SESSION session{*this};
     std::vector<int32_t> applied;
 };
 

@@ -12,6 +12,8 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_person.h"
+#include "database/persons/contract.h"
+#include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "database/persons/player.h"
 #include "foundation/qv_date.h"
@@ -112,6 +114,12 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
     const auto joined_after = [](const PERSON *person, const PERSON_HISTORY &line) {
         return QV_SHORT_DATE(person->get_club_team_date()).is_after(QV_SHORT_DATE(line.date));
     };
+    // A club without a manager is in the hands of a man standing in (his assistant), who
+    // may have been at the club long before he took charge: when is not known.
+    const auto stands_in = [](const TEAM *team, const PERSON *person) {
+        const CONTRACT *contract = person->get_contract_with(team);
+        return !contract || contract->get_job() != job_codes::manager;
+    };
     for (const auto &[place, kind] : {std::pair{COMP_HISTORY::winner, person_history_kinds::cup_winners},
                                       std::pair{COMP_HISTORY::runner_up, person_history_kinds::cup_runners_up}}) {
         TEAM *finalist = placed(1301426, place);
@@ -121,9 +129,12 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
         const std::vector<const PERSON *> holders = holders_of(finalist, kind, running(1301426));
         ASSERT_FALSE(holders.empty()) << place;
         const PERSON_HISTORY line = lines_of(holders[0], kind, running(1301426)).at(0);
-        EXPECT_EQ(lines_of(finalist->get_manager(), kind, running(1301426)).size(),
-                  joined_after(finalist->get_manager(), line) ? 0u : 1u)
-            << place;
+        const size_t held = lines_of(finalist->get_manager(), kind, running(1301426)).size();
+        if (stands_in(finalist, finalist->get_manager())) {
+            EXPECT_LE(held, 1u) << place;
+        } else {
+            EXPECT_EQ(held, joined_after(finalist->get_manager(), line) ? 0u : 1u) << place;
+        }
     }
     // The beaten finalist went through every round before the final, each line held by the
     // man then in charge, and was settled there; its manager may have gone out of the cup
@@ -139,8 +150,11 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
                 last_through = QV_SHORT_DATE(line.date);
             }
     ASSERT_TRUE(went_through);
-    EXPECT_EQ(lines_of(beaten, person_history_kinds::cup_through, running(1301426)).empty(),
-              QV_SHORT_DATE(beaten->get_club_team_date()).is_after(last_through));
+    const bool beaten_stands_in = stands_in(finalist, beaten);
+    if (!beaten_stands_in) {
+        EXPECT_EQ(lines_of(beaten, person_history_kinds::cup_through, running(1301426)).empty(),
+                  QV_SHORT_DATE(beaten->get_club_team_date()).is_after(last_through));
+    }
     // It was settled there once, by the man then in charge.
     const std::vector<const PERSON *> settlers = holders_of(finalist, person_history_kinds::cup_out, running(1301426));
     ASSERT_FALSE(settlers.empty());
@@ -149,7 +163,11 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
         settled += line.team_a == finalist ? 1 : 0;
     for (const PERSON_HISTORY &line : lines_of(settlers[0], person_history_kinds::cup_out, running(1301426)))
         if (line.team_a == finalist) {
-            EXPECT_EQ(settled, joined_after(beaten, line) ? 0 : 1);
+            if (beaten_stands_in) {
+                EXPECT_LE(settled, 1);
+            } else {
+                EXPECT_EQ(settled, joined_after(beaten, line) ? 0 : 1);
+            }
         }
 
     // The moves take effect on 20 June; the lines went to the managers in charge when the

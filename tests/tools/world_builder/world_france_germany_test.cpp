@@ -87,7 +87,11 @@ TEST(WorldBuilderFranceGermany, GermanLeagueClubsHoldAYouthSide)
         german += league_club_of_germany;
         const TEAM *youth = club->get_youth_team();
         EXPECT_EQ(youth != nullptr, league_club_of_germany) << club->get_unique_id();
-        EXPECT_EQ(club->get_team_count(), league_club_of_germany ? 2 : 1) << club->get_unique_id();
+        // Besides the B teams that some divisions hold.
+        int32_t b_teams = 0;
+        for (int32_t t = 0; t < club->get_team_count(); ++t)
+            b_teams += club->get_team(t) && club->get_team(t)->get_kind() == 3;
+        EXPECT_EQ(club->get_team_count() - b_teams, league_club_of_germany ? 2 : 1) << club->get_unique_id();
         if (youth) {
             EXPECT_EQ(youth->get_age_limit(), 19);
             EXPECT_EQ(youth->get_stadium(), dynamic_cast<const TEAM *>(club->get_first_team())->get_stadium());

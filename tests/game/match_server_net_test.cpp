@@ -1,0 +1,195 @@
+// A remote match screen over loopback: it joins a live session through the game's screen
+// factory, builds its own copy of the match from the start message, plays it along each
+// step it is sent, and ends with the result the session's advance play found.
+#include "../kernel/kernel_fixture.h"
+#include "../match/match_server_world.h"
+
+#include "game/screen_factory.h"
+#include "game_screens/match_key_incident.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t client_key = 31;
+
+struct ARRIVED
+{
+    int32_t code = 0;
+    std::vector<uint8_t> body;
+};
+
+class MatchServerNet : public kernel_fixture::KERNEL_TEST
+{
+protected:
+    void SetUp() override
+    {
+        KERNEL_TEST::SetUp();
+        ASSERT_TRUE(server.world.templates_written);
+        server.deliver = true;
+        SCREEN_GEOMETRY geometry;
+        geometry.design_width = 1024;
+        geometry.design_height = 768;
+        // The game's own factory, which hands the match screen's requests to the server.
+        kernel = new KERNEL(application_name, 0, geometry, create_screen, GAME_DISCOVERY::no_discovery_port);
+    }
+    void TearDown() override
+    {
+        if (peer != host::NO_SOCKET)
+            host::close_socket(peer);
+        KERNEL_TEST::TearDown();
+    }
+
+    bool send(int32_t code, const std::function<void(MESSAGE &)> &write)
+    {
+        QVOS_MSG message;
+        start_request(message, client_key, code);
+        write(message);
+        message.write_header(process_ids::screen_client_manager, process_ids::screen_server);
+        return loopback::write_all(peer, message.get_header(), QVOS_MSG::kernel_header_length + message.get_length());
+    }
+
+    std::vector<ARRIVED> take()
+    {
+        std::vector<ARRIVED> arrived;
+        while (host::wait_until_readable(peer, 0)) {
+            uint8_t header[QVOS_MSG::kernel_header_length];
+            if (!loopback::read_exactly(peer, header, sizeof(header)))
+                break;
+            const uint32_t length = MESSAGE::get_announced_length(header);
+            if (length < 16 || length > MESSAGE::max_received_length)
+                break;
+            ARRIVED one;
+            one.body = loopback::read_bytes(peer, static_cast<int32_t>(length));
+            if (one.body.size() != length)
+                break;
+            QVOS_MSG message;
+            message.write_bytes(one.body.data(), static_cast<int32_t>(length));
+            message.seek(12);
+            message.read_long(one.code);
+            one.body.erase(one.body.begin(), one.body.begin() + 16);
+            arrived.push_back(std::move(one));
+        }
+        return arrived;
+    }
+
+    SEEDED_MATCH_SERVER server;
+    SCREEN_SERVER screens;
+    int peer = host::NO_SOCKET;
+};
+
+TEST_F(MatchServerNet, ARemoteScreenWatchesTheWholeMatchAndEndsWithItsResult)
+{
+    int16_t slot = -1;
+    peer = connect_peer(slot);
+    ASSERT_NE(peer, host::NO_SOCKET);
+    ASSERT_GE(slot, 0);
+
+    ASSERT_TRUE(send(match_requests::join, [&](MESSAGE &m) { server.fixture.pack(m); }));
+    std::unique_ptr<MATCH> copy;
+    uint32_t session = 0, client = 0;
+    int32_t steps = 0, breaks = 0;
+    bool ended = false;
+    const auto answer = [&](const ARRIVED &arrived) {
+        QVOS_MSG body;
+        if (!arrived.body.empty())
+            body.write_bytes(arrived.body.data(), static_cast<int32_t>(arrived.body.size()));
+        body.seek(0);
+        if (arrived.code == match_replies::session_start) {
+            MATCH_SESSION_START head;
+            ASSERT_TRUE(head.read(body));
+            ASSERT_EQ(head.has_match, 1);
+            EXPECT_EQ(head.counted_clients, 1);
+            session = head.session;
+            client = head.client;
+            int32_t zero = -1;
+            ASSERT_TRUE(body.read_long(zero));
+            EXPECT_EQ(zero, 0);
+            // The packed match runs to the stored match number, which ends the body.
+            const int32_t packed = body.get_length() - body.tell() - 4;
+            ASSERT_GT(packed, 0);
+            std::vector<uint8_t> bytes(static_cast<size_t>(packed));
+            ASSERT_TRUE(body.read_bytes(bytes.data(), packed));
+            QVOS_MSG start;
+            start.write_bytes(bytes.data(), packed);
+            start.seek(0);
+            copy = std::make_unique<MATCH>();
+            ASSERT_TRUE(copy->unpack(start));
+            copy->prepare_kick_off(0, true);
+            send(match_requests::client_state, [&](MESSAGE &m) {
+                m.write_unsigned_long(session);
+                m.write_unsigned_long(client);
+                m.write_unsigned_long(client_states::play);
+            });
+            send(match_requests::ready, [&](MESSAGE &m) {
+                m.write_unsigned_long(session);
+                m.write_unsigned_long(client);
+                m.write_char(0);
+                m.write_long(0);
+                m.write_long(0);
+            });
+        } else if (arrived.code == match_replies::step) {
+            MATCH_KEY_INCIDENT incident;
+            MATCH_STEP_MESSAGE step;
+            ASSERT_TRUE(step.read(body, incident));
+            ASSERT_NE(copy, nullptr);
+            ++steps;
+            if (step.target_tick > copy->now)
+                copy->run(run_modes::run_through, 0, 0, 0, step.target_tick);
+            send(match_requests::ready, [&](MESSAGE &m) {
+                m.write_unsigned_long(session);
+                m.write_unsigned_long(client);
+                m.write_char(0);
+                m.write_long(copy->now);
+                m.write_long(0);
+            });
+        } else if (arrived.code == match_replies::state) {
+            MATCH_STATE_MESSAGE state;
+            ASSERT_TRUE(state.read(body));
+            if (state.stop_kind == stop_kinds::break_in_play) {
+                ++breaks;
+                send(match_requests::client_state, [&](MESSAGE &m) {
+                    m.write_unsigned_long(session);
+                    m.write_unsigned_long(client);
+                    m.write_unsigned_long(client_states::play);
+                });
+            }
+            ended = ended || state.stop_kind == stop_kinds::match_end;
+        }
+    };
+    // The session's last step follows its end message.
+    int32_t after_end = 0;
+    EXPECT_TRUE(loopback::retry([&] {
+        for (int32_t pass = 0; pass < 50; ++pass) {
+            kernel->tick();
+            for (const ARRIVED &arrived : take())
+                answer(arrived);
+            if (ended && ++after_end > 20)
+                return true;
+        }
+        return false;
+    }));
+    ASSERT_TRUE(ended);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(server.results.size(), 1u);
+    EXPECT_GT(steps, 20);
+    EXPECT_GT(breaks, 0);
+    EXPECT_EQ(server.finished, 1);
+    // The screen's copy, stepped along, is the match the session played in advance.
+    EXPECT_TRUE(copy->state_flags & match_states::finished);
+    EXPECT_EQ(copy->now, server.results[0].last_tick);
+    EXPECT_EQ(copy->stats->result.home.goals, server.results[0].home_goals);
+    EXPECT_EQ(copy->stats->result.away.goals, server.results[0].away_goals);
+    EXPECT_EQ(copy->get_event_handler()->get_count(), server.results[0].events);
+
+    // Once the connection closes its client is gone.
+    kernel->disconnect(slot);
+    ASSERT_EQ(server.get_session_count(), 1);
+    EXPECT_EQ(server.get_live_sessions().get(0)->get_clients().get_count(), 0);
+}
+
+} // namespace
