@@ -971,11 +971,6 @@ public:
     // A defender has turned the shot in flight aside (a ball played back across the
     // kicker's own area to nobody counts as one).
     uint8_t shot_deflected = 0;
-    // The keeper coming to claim the ball, the tick he set off and the tick he meets it
-    // (-1 none).
-    MATCH_PLAYER *claiming_keeper = nullptr;
-    int32_t claim_start_tick = -1;
-    int32_t claim_tick = -1;
     // One more contact announced for every tick from a to b, either way round.
     void add_ball_event_range(int32_t a, int32_t b);
     // The last tick a man through on goal was commented on.

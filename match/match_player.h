@@ -262,10 +262,6 @@ public:
     // The think of a goalkeeper neither on the ball nor receiving it, and of the keeper
     // facing a kick in a shoot-out: the first of his rules, in their order, that decides.
     void decide_goalkeeper();
-    // What a goalkeeper at the ball does about it, with the save's quality; 0 none.
-    int32_t resolve_save_attempt(int32_t &detail);
-    // He has the ball: the control it came with and his on-ball flags.
-    void take_possession(int32_t score, int32_t flags);
     // The stabbed kick of a lunge: a shot when it goes in or is taken near the goal, else a
     // loose ball he is to receive.
     void lunge_shot();

@@ -110,10 +110,7 @@ private:
     bool is_opponent(const MATCH_PLAYER *man) const { return man && man->team != p.team; }
     bool is_mate(const MATCH_PLAYER *man) const { return man && man->team == p.team; }
     int32_t opp_first_distance() const { return opp_first ? opp_first->ball_distance : 10000; }
-    bool may_handle_at(int32_t at_x, int32_t at_y) const
-    {
-        return p.is_goalkeeper() && p.is_point_in_own_area(at_x, at_y);
-    }
+    bool may_handle_at(int32_t at_x, int32_t at_y) const { return p.may_handle_ball(at_x, at_y); }
     int32_t to_goal(int32_t at_x, int32_t at_y) const { return get_distance(at_x, at_y, p.centre_x, goal_y); }
     int32_t from_goal_line(int32_t at_y) const { return std::abs(at_y - goal_y); }
     void ball_at(int32_t tick, int32_t &at_x, int32_t &at_y, int32_t &height) const

@@ -164,7 +164,7 @@ void MATCH_PLAYER::carry_out_movement(int32_t code)
         if (strained())
             return;
         change_condition(move_effort);
-        if (is_goalkeeper() && is_point_in_own_area(decision.x, decision.y)) {
+        if (is_goalkeeper() && may_handle_ball(decision.x, decision.y)) {
             m.set_claiming_keeper(this);
             m.claim_tick = decision.tick;
         }
@@ -262,7 +262,7 @@ void MATCH_PLAYER::carry_out_intercept_move(int32_t code)
     if (check_sprint_strain(decision.speed, get_sprinting_speed()))
         return;
     change_condition(move_effort);
-    const bool handles = is_goalkeeper() && is_point_in_own_area(decision.x, decision.y);
+    const bool handles = is_goalkeeper() && may_handle_ball(decision.x, decision.y);
     if (handles) {
         m.set_claiming_keeper(this);
         m.claim_tick = decision.tick;

@@ -52,16 +52,6 @@ template <typename OWN, typename SIDE> void count(MATCH_PLAYER &p, OWN MATCH_PLA
         count_up(team->*side);
 }
 
-template <typename OWN, typename SIDE>
-void uncount(MATCH_PLAYER &p, OWN MATCH_PLAYER_STATS::*own, SIDE MATCH_TEAM_STATS::*side)
-{
-    if (p.match_stats && p.match_stats->*own > 0)
-        --(p.match_stats->*own);
-    MATCH_TEAM_STATS *team = p.team ? p.team->team_stats : nullptr;
-    if (team && team->*side > 0)
-        --(team->*side);
-}
-
 // The sides' run of momentum is halved by a contact; the side of the man making it has
 // the ball as of now.
 void halve_tallies(MATCH_PLAYER &p)
@@ -71,29 +61,6 @@ void halve_tallies(MATCH_PLAYER &p)
             side->add_momentum(-side->rating_total / 2);
     if (p.team)
         p.team->last_possession_tick = p.match->now;
-}
-
-int32_t own_area_rating(const MATCH_PLAYER &p, int32_t a, int32_t b, int32_t c)
-{
-    if (p.is_in_own_area() || p.is_deepest_player(false))
-        return a;
-    if (p.is_in_defensive_third() || p.is_deepest_player(true))
-        return b;
-    return c;
-}
-
-// A shot blocked far from where it was aimed no longer counts as one.
-void uncount_blocked_shot(MATCH &m)
-{
-    MATCH_PLAYER *shooter = m.shooter;
-    if (!shooter || m.shot.taken_back || referee_holds_incident(m) || shooter != m.last_ball_player)
-        return;
-    if (get_distance(m.ball_x, m.ball_y, m.shot.aim_x, m.shot.aim_y) <= m.shot.distance / 2)
-        return;
-    uncount(*shooter, &MATCH_PLAYER_STATS::shots, &MATCH_TEAM_STATS::shots);
-    if (into_goal(m))
-        uncount(*shooter, &MATCH_PLAYER_STATS::shots_on_target, &MATCH_TEAM_STATS::shots_on_target);
-    m.shot.taken_back = 1;
 }
 
 // The victim of a tackle makes it a key one when he was near a chance.
@@ -247,7 +214,7 @@ void MATCH_PLAYER::carry_out_outcome(int32_t code)
     case ME_PUNCH_BALL:
         halve_tallies(*this);
         place_at_ball(0);
-        m.shot.taken_back = 1;
+        m.shot_resolved = 1;
         m.punch_ball_clear(*this, false);
         m.last_passer = this;
         add_rating(30);
@@ -288,7 +255,7 @@ void MATCH_PLAYER::carry_out_header()
 {
     MATCH &m = *match;
     change_condition(jump_effort);
-    uncount_blocked_shot(m);
+    uncount_blocked_shot();
     MATCH_PLAYER *near = get_nearest_opponent();
     if (!referee_holds_incident(m) && near && near->ball_distance < 31) {
         const MATCH_PLAYER *r = m.expected_receiver;
@@ -349,7 +316,7 @@ void MATCH_PLAYER::carry_out_first_time_clearance()
         count(*this, &MATCH_PLAYER_STATS::tackles_attempted, &MATCH_TEAM_STATS::tackles_attempted);
         count(*this, &MATCH_PLAYER_STATS::tackles_won, &MATCH_TEAM_STATS::tackles_won);
     }
-    uncount_blocked_shot(m);
+    uncount_blocked_shot();
     place_at_ball(2);
     const int32_t technique = roll_technique();
     const int32_t q = technique + roll_creativity();
@@ -417,7 +384,7 @@ void MATCH_PLAYER::carry_out_parried_save(int32_t code)
     const int32_t pace_at_entry = m.ball_pace;
     credit_shooter_for_save();
     halve_tallies(*this);
-    m.shot.taken_back = 1;
+    m.shot_resolved = 1;
     parry_ball(slight ? 1 : 0);
     if (!is_point_in_own_area(m.ball_x, m.ball_y) && (!slight || random(2) == 1))
         note_handball(*this);
@@ -492,7 +459,7 @@ void MATCH_PLAYER::carry_out_held_save(int32_t code)
             raise_event(8682, 0, 0);
         }
     }
-    m.shot.taken_back = 1;
+    m.shot_resolved = 1;
     if (code == ME_SAVE_HELD_LOW_DOWN || code == ME_CATCH_BALL)
         add_rating(100);
     place_at_ball(0);
@@ -525,7 +492,7 @@ void MATCH_PLAYER::carry_out_tackle(int32_t code)
             add_rating(300);
         }
         const bool slide_or_block = code == ME_SLIDE_TACKLE || code == ME_BLOCK_TACKLE;
-        add_rating(slide_or_block ? own_area_rating(*this, 300, 250, 200) : own_area_rating(*this, 200, 150, 100));
+        add_rating(slide_or_block ? get_own_area_rating(300, 250, 200) : get_own_area_rating(200, 150, 100));
         if (code != ME_FORCE_OPPONENT_TO_LOSE_BALL) {
             count(*this, &MATCH_PLAYER_STATS::tackles_attempted, &MATCH_TEAM_STATS::tackles_attempted);
             count(*this, &MATCH_PLAYER_STATS::tackles_won, &MATCH_TEAM_STATS::tackles_won);

@@ -117,8 +117,10 @@ TEST_F(MatchPlayerOutcomes, AWonHeaderNamesOnlyAnOpponentRightThere)
     MATCH_PLAYER &near = player(1 - up, 9);
     for (const int32_t gap : {19, 20}) {
         RAISED_EVENT_IDS &events = watch();
+        match->referee->clear_incident();
         match->ball_player = nullptr;
         p.has_ball = 0;
+        p.possession_tick = -1;
         p.place_at(300, pitch_y(p, 500), 0);
         put_ball(300, pitch_y(p, 500), 20);
         near.place_at(300 + gap, pitch_y(p, 500), 0);
@@ -137,7 +139,8 @@ TEST_F(MatchPlayerOutcomes, AWonHeaderNamesOnlyAnOpponentRightThere)
         EXPECT_EQ(near.match_stats->headers_attempted - tried_before, beaten ? 1 : 0) << gap;
         EXPECT_EQ(near.rating_points - rating_before, beaten ? -60 : 0) << gap;
         EXPECT_EQ(events.has(8029), beaten) << gap;
-        EXPECT_EQ(match->ball_player, &p);
+        // He won the ball, whatever he did with it at once.
+        EXPECT_EQ(p.possession_tick, match->now);
     }
 }
 
