@@ -250,7 +250,10 @@ public:
     // The routines think hands the decision to; until each is worked out the decision
     // stays as it stands.
     void decide_on_ball(uint8_t play_chosen_kick);
-    void decide_set_piece_position() {}
+    // Where he stands and which role he takes while play waits for a restart: the side's
+    // stay-back count, the keeper's place, the roles of the restart's kind, then keeping
+    // onside, the speed and the restart's distance. It runs again every tick.
+    void decide_set_piece_position();
     // The ball is coming to him: he plays it at his feet, goes to meet it (early, to beat
     // an interceptor or the opposing keeper), or waits; the match's receiver is claimed
     // where the ball is his to take.
@@ -260,7 +263,15 @@ public:
     // keeps the distance a restart asks.
     void decide_off_ball();
     void decide_goalkeeper() {}
-    void prepare_set_piece(uint8_t decides) {}
+    // The restart's taker (a shoot-out's kicker, decides set for a kick that can settle
+    // it) is placed, turned and put on the ball with the flags of his restart, waits a
+    // while over it and steps back to his run-up; a kick-off pass is played at once.
+    void prepare_set_piece(uint8_t decides);
+    // The taker's wait over the ball: his next decision comes 16 to 16 + 8 x 17 ticks on,
+    // shorter as his mentality rises, cut when he is hurried (or, booked, by a nonzero
+    // decisions roll); a throw-in's bound is drawn first. The answer is a draw below 20
+    // for each 8 ticks the wait falls short of 80 (none or less past it).
+    int32_t draw_restart_wait(bool throw_in, bool hurry);
     // Starts his run to the point, with no facing set at its end.
     void move_to(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags);
     // He decides again after the ticks and not before; flag 1 stops him where he stands,
@@ -1068,9 +1079,6 @@ public:
     // of the goal line he attacks, deep in the throwers' own half.
     bool allows_quick_throw_in(int32_t at_x, int32_t at_y) const;
     int32_t get_distance_to_own_goal() const;
-    // The taker begins to take the restart: his run-up, never ending earlier than his plot
-    // did. How he takes it is his decision's; until it is built he only steps up.
-    void update(uint8_t decides);
 
     // ---- What the goal handling reads of his play ----
 
@@ -1200,6 +1208,22 @@ public:
     int32_t injury_severity = -1;
 
 private:
+    // ---- Set-piece positions ----
+
+    // The side's stay-back count for the restart; the keeper's place; the roles of each
+    // kind of restart, each leaving its target and true when the finishing steps follow;
+    // the finishing steps themselves.
+    void update_stay_back_count();
+    void decide_keeper_set_piece_position();
+    void finish_set_piece_position(int32_t to_x, int32_t to_y);
+    // His tactical position for a reference point as he sees his side's possession.
+    void current_tactical_position_for(int32_t ref_x, int32_t ref_y, int32_t &out_x, int32_t &out_y, uint8_t flag);
+    int32_t roll_blended_value() const { return random(led_person_byte_16); }
+    // The restart's taker on the ball: the bookkeeping of his possession and the run-up.
+    void take_restart_possession(int32_t score, int32_t flags);
+    void step_back_for_run_up(int32_t length, bool bend_plus);
+    void play_kick_off_pass();
+
     // The steps of the off-ball decision; each true when it decided.
     bool let_ball_run_out(const OFF_BALL_VALUES &values);
     bool leave_ball_for_keeper(const OFF_BALL_VALUES &values);

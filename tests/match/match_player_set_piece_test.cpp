@@ -1,0 +1,467 @@
+// Where the players stand while play waits for a restart, and how the taker is put on the
+// ball and takes his time over it.
+#include "match/match_player.h"
+
+#include "match_world.h"
+#include "report_capture.h"
+
+#include "match/match.h"
+#include "match/match_ball.h"
+#include "match/match_event_handler.h"
+#include "match/match_geometry.h"
+#include "match/match_manager.h"
+#include "match/match_stats.h"
+#include "match/match_team.h"
+#include "match/tactics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+class KEPT_EVENTS : public MATCH_EVENT_HANDLER
+{
+public:
+    bool raise_event(int32_t event_id, uint8_t person, uint8_t side, uint8_t other_person, uint8_t other_side,
+                     int32_t number, uint8_t report_form) override
+    {
+        ids.push_back(event_id);
+        return true;
+    }
+    std::vector<int32_t> ids;
+};
+
+// Two sides in the second half, twenty minutes to play, play stopped for a restart of
+// the home side's; everybody stands level with halfway, the ball at rest on the spot.
+class MatchPlayerSetPiece : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        world = std::make_unique<MATCH_WORLD>();
+        grounds[0] = world->add_ground(world->cities[0], 261);
+        grounds[1] = world->add_ground(world->cities[1], 262);
+        sides[0] = world->add_club_side(world->nations[0], grounds[0], 16);
+        sides[1] = world->add_club_side(world->nations[1], grounds[1], 16);
+    }
+
+    static void TearDownTestSuite() { world.reset(); }
+
+    void SetUp() override
+    {
+        match = std::make_unique<MATCH>();
+        match->setup_from_fixture(MATCH_WORLD::make_fixture(nullptr, sides[0], sides[1], grounds[0]),
+                                  RANDOM_SEED(8, 3), false, true);
+        ASSERT_TRUE(match->is_usable());
+        for (MATCH_TEAM *side : match->teams)
+            side->prepare_kick_off(match.get());
+        match->prepare_kick_off(0, false);
+        match->state_flags = 0x220090;
+        match->started = 1;
+        match->now = match->clock = 3200;
+        match->period_end_tick = match->now + 20 * 320;
+        match->restart_side = match->teams[0];
+        match->restart_distance_flags = 0;
+        match->restart_ordered_tick = match->now - 100;
+        match->ball_player = nullptr;
+        match->set_piece_taker = nullptr;
+        match->expected_receiver = nullptr;
+        match->card_tick = 0;
+        match->card_queue_hold_ticks[0] = match->card_queue_hold_ticks[1] = 0;
+        match->substitution_hold_tick = 0;
+        MATCH_BALL &b = *match->balls[0];
+        b.plot_start_tick = b.plot_end_tick = b.first_landing_tick = match->now - 50;
+        b.received_tick = b.plot_end_tick;
+        b.out_of_play_tick = -1;
+        for (int32_t side = 0; side < 2; ++side) {
+            for (int32_t i = 0; i < 11; ++i) {
+                MATCH_PLAYER &p = player(side, i);
+                p.place_at(40 + 60 * i, 550, 0);
+                p.ball_player = nullptr;
+                p.ball_player_valid = 0;
+                p.tactical_position_valid = 0;
+                p.own_side_in_possession = side == 0;
+                p.set_piece_mark = p.marking_target = nullptr;
+                p.decision = p.current = DECISION();
+            }
+            *manager(side).get_tactics() = TACTICS(3);
+            manager(side).get_tactics()->update_positions();
+            match->teams[side]->counter_attacking = 0;
+        }
+        clear_captured_reports();
+    }
+
+    void restart(int32_t kind, int32_t at_x, int32_t at_y)
+    {
+        match->restart_kind = kind;
+        match->restart_x = match->ball_x = at_x;
+        match->restart_y = match->ball_y = at_y;
+    }
+    MATCH_PLAYER &player(int32_t side, int32_t entry) { return *match->teams[side]->squad[entry]; }
+    MATCH_MANAGER &manager(int32_t side) { return *match->teams[side]->manager; }
+    // A y given in the player's own frame (his goal line at 0).
+    static int32_t pitch_y(const MATCH_PLAYER &p, int32_t own) { return p.attacks_up ? own : 1099 - own; }
+    // Where his tactical position for the spot lies, the draws it takes given back.
+    void tactical_target(MATCH_PLAYER &p, int32_t &to_x, int32_t &to_y)
+    {
+        const RANDOM before = match->random;
+        p.tactical_position_for(match->restart_x, match->restart_y, to_x, to_y, p.own_side_in_possession, 0, 0);
+        match->random = before;
+    }
+    // Makes the player the taker the restart waits on.
+    void make_taker(MATCH_PLAYER &p)
+    {
+        match->set_piece_taker = &p;
+        p.place_at(match->restart_x, match->restart_y, 0);
+    }
+
+    static std::unique_ptr<MATCH_WORLD> world;
+    static STADIUM *grounds[2];
+    static TEAM *sides[2];
+    std::unique_ptr<MATCH> match;
+};
+
+std::unique_ptr<MATCH_WORLD> MatchPlayerSetPiece::world;
+STADIUM *MatchPlayerSetPiece::grounds[2] = {};
+TEAM *MatchPlayerSetPiece::sides[2] = {};
+
+// ---- The frame ----
+
+// The count kept back follows the manager's reading of the game and the opposing forwards
+// left up; the taker's own stay-back place does not use one up.
+TEST_F(MatchPlayerSetPiece, TheStayBackCountFollowsTheGameAndSparesTheTaker)
+{
+    const struct
+    {
+        bool chasing, pressed;
+        int32_t minutes, forwards, taker_rank, count;
+    } cases[] = {
+        {false, false, 20, 0, -1, 2}, {false, false, 20, 3, -1, 4}, {false, true, 20, 0, -1, 2},
+        {false, true, 20, 3, -1, 5},  {true, false, 20, 0, -1, 1},  {true, false, 5, 0, -1, 0},
+        {true, false, 5, 2, -1, 2},   {false, false, 20, 0, 2, 3},  {false, false, 20, 0, 3, 2},
+        {false, false, 20, 0, 0, 2},
+    };
+    MATCH_PLAYER &p = player(0, 6);
+    MATCH_PLAYER &taker = player(0, 9);
+    for (const auto &c : cases) {
+        restart(7, 375, pitch_y(p, 800));
+        make_taker(taker);
+        taker.free_kick_stay_back_rank = c.taker_rank;
+        manager(0).chasing_game = c.chasing;
+        manager(0).under_pressure = c.pressed;
+        manager(1).set_piece_counts[set_piece_count::free_kick_forward] = c.forwards;
+        match->period_end_tick = match->now + c.minutes * 320 + 10;
+        p.ball_player_valid = 0;
+        match->teams[0]->stay_back_count = -5;
+        p.decide_set_piece_position();
+        EXPECT_EQ(match->teams[0]->stay_back_count, c.count)
+            << c.chasing << c.pressed << " " << c.minutes << " " << c.forwards << " " << c.taker_rank;
+    }
+    // The defending side's count never counts the taker.
+    MATCH_PLAYER &q = player(1, 6);
+    taker.free_kick_stay_back_rank = 1;
+    manager(1).chasing_game = manager(1).under_pressure = 0;
+    manager(0).set_piece_counts[set_piece_count::free_kick_forward] = 0;
+    q.decide_set_piece_position();
+    EXPECT_EQ(match->teams[1]->stay_back_count, 2);
+}
+
+// The keeper goes to his tactical place for the spot and nothing moves him from it: he
+// settles in when near, hurries when further than 300.
+TEST_F(MatchPlayerSetPiece, TheKeeperTakesNoRoleAndHurriesOnlyFromFar)
+{
+    MATCH_PLAYER &keeper = player(0, 0);
+    ASSERT_TRUE(keeper.is_goalkeeper());
+    restart(1, 0, pitch_y(keeper, 1099));
+    for (const int32_t away : {0, 299, 301, 500}) {
+        int32_t to_x = 0, to_y = 0;
+        keeper.place_at(375, pitch_y(keeper, 40), 0);
+        tactical_target(keeper, to_x, to_y);
+        keeper.place_at(to_x, std::clamp(to_y + (keeper.attacks_up ? away : -away), 0, 1099), 0);
+        tactical_target(keeper, to_x, to_y);
+        const int32_t distance = keeper.get_distance_to(to_x, to_y, false);
+        keeper.decide_set_piece_position();
+        EXPECT_EQ(keeper.decision.action, ME_MOVE_TO_TACTIC_POS) << away;
+        EXPECT_EQ(keeper.decision.x, to_x) << away;
+        EXPECT_EQ(keeper.decision.y, to_y) << away;
+        EXPECT_EQ(keeper.decision.move_flags, distance <= 300 ? 2 : 0x40010) << away;
+        EXPECT_GE(keeper.decision.speed, keeper.get_jogging_speed());
+        EXPECT_LE(keeper.decision.speed, keeper.get_sprinting_speed());
+    }
+}
+
+// At a penalty nobody but the keepers waits within 220 of either goal line.
+TEST_F(MatchPlayerSetPiece, APenaltysWatchersStandOutsideTheDepth)
+{
+    MATCH_PLAYER &taker = player(0, 9);
+    restart(restart_kinds::penalty, 375, pitch_y(taker, 1099 - 120));
+    make_taker(taker);
+    int32_t checked = 0;
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t i = 1; i < 11; ++i) {
+            MATCH_PLAYER &p = player(side, i);
+            p.place_at(300 + 10 * i, pitch_y(taker, 1099 - 30), 0);
+            p.decide_set_piece_position();
+            EXPECT_GE(p.decision.y, 220) << side << " " << i;
+            EXPECT_LE(p.decision.y, 1099 - 220) << side << " " << i;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 20);
+}
+
+// A place beyond the opponents' last man is pulled back to 40 short of the line; for the
+// first 24 ticks after the whistle a man well beyond it is only partly called back.
+TEST_F(MatchPlayerSetPiece, APlaceOffsideIsPulledBackShortOfTheLine)
+{
+    MATCH_PLAYER &p = player(0, 9);
+    MATCH_PLAYER &last = player(1, 3);
+    restart(15, 375, pitch_y(p, 950));
+    const struct
+    {
+        int32_t margin;
+        bool early;
+        int32_t back;
+    } cases[] = {{30, false, 70}, {-39, false, 1}, {-40, false, 0}, {100, false, 140},
+                 {100, true, 100}, {200, true, 140}, {50, true, 90}};
+    const int32_t forward = p.attacks_up ? 1 : -1;
+    match->teams[1]->deepest_player = &last;
+    match->ball_y = pitch_y(p, 100);
+    for (const auto &c : cases) {
+        int32_t to_x = 0, to_y = 0;
+        p.place_at(375, pitch_y(p, 500), 0);
+        tactical_target(p, to_x, to_y);
+        ASSERT_GT((to_y - 550) * forward, 250) << "the forward's place lies deep in the opposing half";
+        last.y = to_y - forward * c.margin;
+        match->restart_ordered_tick = match->now - (c.early ? 10 : 100);
+        ASSERT_EQ(p.get_offside_margin(match->teams[0], to_y), c.margin);
+        p.decide_set_piece_position();
+        EXPECT_EQ(p.decision.y, to_y - forward * c.back) << c.margin << " " << c.early;
+        EXPECT_EQ(p.decision.x, to_x);
+    }
+}
+
+// While the restart is held up by a card the players stroll to their places; a defender
+// far from a place in his own half hurries when his effort or blended roll is nonzero.
+TEST_F(MatchPlayerSetPiece, PlayersStrollWhileTheRestartIsHeldAndDefendersHurryBack)
+{
+    MATCH_PLAYER &p = player(0, 7);
+    restart(15, 375, pitch_y(p, 300));
+    match->card_tick = match->now + 50;
+    for (int32_t i = 0; i < 20; ++i) {
+        p.decide_set_piece_position();
+        EXPECT_GE(p.decision.speed, 10);
+        EXPECT_LE(p.decision.speed, p.get_jogging_speed());
+    }
+    MATCH_PLAYER &d = player(1, 3);
+    d.match_work_rate = 20;
+    int32_t to_x = 0, to_y = 0;
+    restart(15, 375, pitch_y(p, 600));
+    tactical_target(d, to_x, to_y);
+    ASSERT_TRUE(d.is_point_in_own_half(to_x, to_y));
+    // 350 beyond it: a sprint when either roll is nonzero, else the usual speeds.
+    d.place_at(to_x, std::clamp(to_y + (d.attacks_up ? 350 : -350), 0, 1099), 0);
+    int32_t hurried = 0;
+    for (int32_t i = 0; i < 20; ++i) {
+        d.decide_set_piece_position();
+        if (d.decision.move_flags == 0x10010) {
+            ++hurried;
+            EXPECT_EQ(d.decision.speed, d.get_sprinting_speed());
+        } else {
+            EXPECT_LE(d.decision.speed, d.get_fast_running_speed());
+        }
+    }
+    EXPECT_GT(hurried, 0);
+}
+
+// ---- The taker ----
+
+// The wait over the ball: a taker of mentality 20 waits 16 to 32 ticks; one of mentality 1
+// up to 152, but when booked only 48 on a nonzero decisions roll.
+TEST_F(MatchPlayerSetPiece, TheTakersWaitShortensWithMentalityAndABooking)
+{
+    MATCH_PLAYER &p = player(0, 9);
+    p.instructions = 0;
+    std::set<int32_t> waits;
+    for (int32_t i = 0; i < 60; ++i) {
+        const int32_t r = p.draw_restart_wait(false, true);
+        const int32_t wait = p.next_decision_tick - match->now;
+        waits.insert(wait);
+        EXPECT_GE(r, 0);
+        EXPECT_LT(r, 160 - 20 * ((wait - 16) / 8));
+    }
+    EXPECT_EQ(waits, (std::set<int32_t>{16, 24, 32}));
+
+    p.instructions = 0x40000;
+    ASSERT_EQ(p.get_mentality_level(), 1);
+    p.led_person_byte_17 = 0;
+    p.match_decisions = 5;
+    int32_t longest_unbooked = 0, hurried = 0;
+    for (int32_t i = 0; i < 60; ++i) {
+        p.draw_restart_wait(false, true);
+        longest_unbooked = std::max(longest_unbooked, p.next_decision_tick - match->now);
+    }
+    EXPECT_GT(longest_unbooked, 48);
+    p.match_stats->yellow_cards = 1;
+    for (int32_t i = 0; i < 200; ++i) {
+        RANDOM ahead = match->random;
+        ahead.get_number(1);
+        const bool decisive_roll = ahead.get_number(p.match_decisions + 5) != 0;
+        const int32_t r = p.draw_restart_wait(false, true);
+        const int32_t wait = p.next_decision_tick - match->now;
+        if (decisive_roll) {
+            ++hurried;
+            EXPECT_LE(wait, 48);
+        }
+        // Past 80 ticks the draw has no room left: the free kick's score falls.
+        if (wait >= 88) {
+            EXPECT_LE(r, 0);
+        }
+    }
+    EXPECT_GT(hurried, 100);
+}
+
+// A direct free kick: the taker is on the ball with the free kick's flags and a score from
+// 333 less what the wait took, steps back to his run-up and decides once there.
+TEST_F(MatchPlayerSetPiece, ADirectFreeKickTakerStepsBackWithAScoreFromHisWait)
+{
+    MATCH_PLAYER &p = player(0, 9);
+    restart(7, 375, pitch_y(p, 800));
+    match->state_flags |= match_phases::foul_free_kick;
+    int32_t seen_high = 0;
+    for (int32_t i = 0; i < 30; ++i) {
+        make_taker(p);
+        p.prepare_set_piece(0);
+        EXPECT_EQ(match->ball_player, &p);
+        EXPECT_TRUE(p.has_ball);
+        EXPECT_EQ(p.on_ball_flags, 134);
+        EXPECT_EQ(p.current.action, player_actions::step_back_to_take_set_piece);
+        EXPECT_GE(p.possession_score, 333 - 180);
+        EXPECT_LT(p.possession_score, 333 + 160);
+        seen_high = std::max(seen_high, p.possession_score);
+        int32_t end_x = 0, end_y = 0;
+        p.get_plot_end(end_x, end_y);
+        const int32_t back = get_distance(end_x, end_y, match->restart_x, match->restart_y);
+        EXPECT_GE(back, 38);
+        EXPECT_LE(back, 72);
+        EXPECT_GE(p.next_decision_tick, p.plot_end_tick);
+    }
+    EXPECT_GT(seen_high, 333);
+}
+
+// Penalty scores: in a match one draw below his byte 15 less 10, in hundreds; a kick that
+// can settle a shoot-out two draws multiplied, so a taker of 10 scores -1,000 to -595.
+TEST_F(MatchPlayerSetPiece, PenaltyScoresAndTheirEventDependOnTheKick)
+{
+    MATCH_PLAYER &p = player(0, 9);
+    p.led_person_byte_15 = 10;
+    restart(restart_kinds::penalty, 375, pitch_y(p, 1099 - 120));
+    auto events = std::make_unique<KEPT_EVENTS>();
+    KEPT_EVENTS *kept = events.get();
+    match->replace_event_handler(std::move(events));
+
+    const struct
+    {
+        bool in_match, decisive, events_on;
+        int32_t low, high, step, event_count;
+    } cases[] = {
+        {true, false, false, -1000, -100, 100, 0},
+        {true, false, true, -1000, -100, 100, 1},
+        {false, true, true, -1000, -595, 5, 0},
+        {false, false, true, -1000, -100, 100, 0},
+    };
+    for (const auto &c : cases) {
+        match->state_flags = match_phases::penalty | (c.in_match ? 0x220090u : 0x40000u);
+        match->events_on = c.events_on;
+        int32_t low = 100000, high = -100000;
+        for (int32_t i = 0; i < 80; ++i) {
+            kept->ids.clear();
+            make_taker(p);
+            p.prepare_set_piece(c.decisive);
+            EXPECT_EQ(p.on_ball_flags, 516);
+            EXPECT_EQ(p.possession_score % c.step, 0);
+            low = std::min(low, p.possession_score);
+            high = std::max(high, p.possession_score);
+            EXPECT_EQ(std::count(kept->ids.begin(), kept->ids.end(), 8063), c.event_count);
+        }
+        EXPECT_GE(low, c.low);
+        EXPECT_LE(high, c.high);
+        EXPECT_LT(low, c.low + 200) << "the range is drawn over";
+        EXPECT_GT(high, c.high - 200) << "the range is drawn over";
+    }
+}
+
+// The run-up's line is bent by the feet: at a corner or an indirect free kick by the square
+// of the difference, at most 60 degrees; elsewhere by twice it.
+TEST_F(MatchPlayerSetPiece, TheRunUpIsBentByTheTakersFeet)
+{
+    MATCH_PLAYER &p = player(0, 9);
+    const struct
+    {
+        int32_t kind;
+        uint32_t phase;
+        int32_t at_x, own_y, left, right, bend;
+    } cases[] = {
+        {restart_kinds::corner, match_phases::corner, 0, 1099, 20, 1, -60},
+        {restart_kinds::corner, match_phases::corner, 749, 1099, 8, 3, -25},
+        {8, match_phases::free_kick, 375, 700, 5, 15, 60},
+        {restart_kinds::goal_kick, match_phases::goal_kick, 435, 60, 20, 1, -38},
+        {7, match_phases::foul_free_kick, 300, 800, 2, 12, 20},
+    };
+    for (const auto &c : cases) {
+        restart(c.kind, c.at_x, pitch_y(p, c.own_y));
+        match->state_flags = 0x220090 | c.phase;
+        p.match_left_foot = c.left;
+        p.match_right_foot = c.right;
+        make_taker(p);
+        p.prepare_set_piece(0);
+        int32_t end_x = 0, end_y = 0;
+        p.get_plot_end(end_x, end_y);
+        const int32_t towards =
+            get_direction(match->restart_x, match->restart_y, p.centre_x, p.attacks_up ? p.pitch_max_y : 0);
+        const auto bent = static_cast<int16_t>((towards + c.bend + 360) % 360);
+        // He stands 40 to 70 (30 to 60 at a penalty, 50 to 80 at a goal kick) behind the
+        // ball on the bent line.
+        bool on_line = false;
+        for (int32_t length = 30; length <= 80; length += 10)
+            on_line |= get_distance(end_x, end_y, match->restart_x - direction_offset_x(bent, length),
+                                    match->restart_y - direction_offset_y(bent, length)) <= 2;
+        EXPECT_TRUE(on_line) << c.kind << " " << c.left << " " << c.right;
+    }
+}
+
+// The kick-off pass goes at once along his facing to his side's second man to the ball,
+// or the first when the second is the taker.
+TEST_F(MatchPlayerSetPiece, TheKickOffPassGoesToATeamMateAtOnce)
+{
+    MATCH_PLAYER &p = player(0, 9);
+    MATCH_TEAM &home = *match->teams[0];
+    restart(MATCH::kick_off_restart, 375, 550);
+    match->state_flags = 0x220090 | match_phases::kick_off;
+    for (const bool taker_second : {false, true}) {
+        for (int32_t i = 0; i < 11; ++i)
+            home.ball_order_list[i] = &player(0, (i + 2) % 11);
+        home.ball_order_count = 11;
+        if (taker_second)
+            home.ball_order_list[1] = &p;
+        make_taker(p);
+        p.prepare_set_piece(0);
+        const KICK_DECISION &kick = match->kick;
+        EXPECT_EQ(kick.action, ME_KICK_OFF_PASS);
+        EXPECT_EQ(kick.receiver, taker_second ? home.ball_order_list[0] : home.ball_order_list[1]);
+        EXPECT_NE(kick.receiver, &p);
+        EXPECT_EQ(kick.kicker, &p);
+        EXPECT_EQ(kick.score, 100);
+        EXPECT_EQ(kick.speed, 10);
+        EXPECT_EQ(kick.lift, 1);
+        EXPECT_EQ(p.direction, 270);
+        EXPECT_EQ(kick.target_x, p.x - 20);
+        EXPECT_EQ(kick.target_y, p.y);
+        EXPECT_EQ(p.on_ball_flags, 2064);
+    }
+}
+
+} // namespace
