@@ -254,6 +254,15 @@ public:
     // stay-back count, the keeper's place, the roles of the restart's kind, then keeping
     // onside, the speed and the restart's distance. It runs again every tick.
     void decide_set_piece_position();
+    // The points the roles share: a point n in front of the goal line he attacks or
+    // defends; a marking point on a man (midway between where he is and where he runs,
+    // moved towards the centre of the own goal line); a central point drawn between a goal
+    // line and halfway; the spot moved towards the own goal's centre.
+    int32_t in_front_of_attacked_line(int32_t n) const;
+    int32_t in_front_of_own_line(int32_t n) const;
+    void get_marking_point(const MATCH_PLAYER &man, int32_t n, int32_t &out_x, int32_t &out_y) const;
+    void draw_centre_point(int32_t line, int32_t a, int32_t b, int32_t &out_x, int32_t &out_y) const;
+    void get_spot_towards_own_goal(int32_t n, int32_t &out_x, int32_t &out_y) const;
     // The ball is coming to him: he plays it at his feet, goes to meet it (early, to beat
     // an interceptor or the opposing keeper), or waits; the match's receiver is claimed
     // where the ball is his to take.
@@ -1219,6 +1228,17 @@ private:
     // His tactical position for a reference point as he sees his side's possession.
     void current_tactical_position_for(int32_t ref_x, int32_t ref_y, int32_t &out_x, int32_t &out_y, uint8_t flag);
     int32_t roll_blended_value() const { return random(led_person_byte_16); }
+    // The man has planned a new run since the whistle.
+    bool has_replanned(const MATCH_PLAYER &man) const;
+    // A marking role's decision on the man: his point, the code and his index.
+    void mark_for_set_piece(MATCH_PLAYER &man, int32_t n, int32_t code, int32_t &to_x, int32_t &to_y);
+    // The roles at a corner, a free kick at the corner flag and one near it.
+    void decide_corner_roles(int32_t &to_x, int32_t &to_y);
+    void decide_attacking_corner_role(int32_t &to_x, int32_t &to_y);
+    void decide_corner_back_role(int32_t &to_x, int32_t &to_y);
+    void decide_defending_corner_role(int32_t &to_x, int32_t &to_y);
+    void decide_defending_near_corner_role(int32_t &to_x, int32_t &to_y);
+    void close_down_corner(int32_t length, int32_t &to_x, int32_t &to_y);
     // The restart's taker on the ball: the bookkeeping of his possession and the run-up.
     void take_restart_possession(int32_t score, int32_t flags);
     void step_back_for_run_up(int32_t length, bool bend_plus);

@@ -4,6 +4,7 @@
 #include "match/match_player.h"
 
 #include "match/match.h"
+#include "match/match_geometry.h"
 #include "match/match_manager.h"
 #include "match/match_team.h"
 
@@ -83,9 +84,18 @@ void MATCH_PLAYER::decide_set_piece_position()
     }
 
     int32_t to_x = 0, to_y = 0;
-    current_tactical_position_for(m.restart_x, m.restart_y, to_x, to_y, 0);
-    if (m.restart_kind == restart_kinds::penalty)
-        to_y = std::clamp(to_y, penalty_watch_depth, pitch_max_y - penalty_watch_depth);
+    switch (m.restart_kind) {
+    case restart_kinds::corner:
+    case 9:
+    case 10:
+        decide_corner_roles(to_x, to_y);
+        break;
+    default:
+        current_tactical_position_for(m.restart_x, m.restart_y, to_x, to_y, 0);
+        if (m.restart_kind == restart_kinds::penalty)
+            to_y = std::clamp(to_y, penalty_watch_depth, pitch_max_y - penalty_watch_depth);
+        break;
+    }
     finish_set_piece_position(to_x, to_y);
 }
 
@@ -158,4 +168,60 @@ void MATCH_PLAYER::finish_set_piece_position(int32_t to_x, int32_t to_y)
     else
         decision.speed = random_between_percent(jog, get_fast_running_speed());
     keep_restart_distance();
+}
+
+// ---- The points the roles share
+
+int32_t MATCH_PLAYER::in_front_of_attacked_line(int32_t n) const
+{
+    return attacks_up ? pitch_max_y - n : n;
+}
+
+int32_t MATCH_PLAYER::in_front_of_own_line(int32_t n) const
+{
+    return attacks_up ? n : pitch_max_y - n;
+}
+
+void MATCH_PLAYER::get_marking_point(const MATCH_PLAYER &man, int32_t n, int32_t &out_x, int32_t &out_y) const
+{
+    const int32_t mid_x = (man.x + man.end_x) / 2;
+    const int32_t mid_y = (man.y + man.end_y) / 2;
+    const int16_t towards = get_direction(mid_x, mid_y, centre_x, get_defended_goal_line());
+    out_x = mid_x + direction_offset_x(towards, n);
+    out_y = mid_y + direction_offset_y(towards, n);
+}
+
+void MATCH_PLAYER::draw_centre_point(int32_t line, int32_t a, int32_t b, int32_t &out_x, int32_t &out_y) const
+{
+    // Redrawn while too wide for its depth; the weights used keep every draw well short of
+    // the line, so the bound is never reached in play.
+    constexpr int32_t draw_limit = 64;
+    for (int32_t i = 0; i < draw_limit; ++i) {
+        out_x = centre_x + random_between(-100, 100);
+        const int32_t r = random(300);
+        out_y = ((r + a) * line + (b - r) * centre_y) / 1000;
+        if (std::abs(out_x - centre_x) / (std::abs(out_y - line) + 1) <= 5)
+            return;
+    }
+}
+
+void MATCH_PLAYER::get_spot_towards_own_goal(int32_t n, int32_t &out_x, int32_t &out_y) const
+{
+    const MATCH &m = *match;
+    const int16_t towards = get_direction(m.restart_x, m.restart_y, centre_x, get_defended_goal_line());
+    out_x = m.restart_x + direction_offset_x(towards, n);
+    out_y = m.restart_y + direction_offset_y(towards, n);
+}
+
+bool MATCH_PLAYER::has_replanned(const MATCH_PLAYER &man) const
+{
+    return man.plot_start_tick >= match->restart_ordered_tick;
+}
+
+void MATCH_PLAYER::mark_for_set_piece(MATCH_PLAYER &man, int32_t n, int32_t code, int32_t &to_x, int32_t &to_y)
+{
+    get_marking_point(man, n, to_x, to_y);
+    marking_target = &man;
+    decision.action = code;
+    decision.mark_index = static_cast<int8_t>(man.team_list_index);
 }

@@ -395,7 +395,7 @@ TEST_F(MatchPlayerSetPiece, PenaltyScoresAndTheirEventDependOnTheKick)
 }
 
 // The run-up's line is bent by the feet: at a corner or an indirect free kick by the square
-// of the difference, at most 60 degrees; elsewhere by twice it.
+// of the difference, at most 60 degrees (the two share the rule); elsewhere by twice it.
 TEST_F(MatchPlayerSetPiece, TheRunUpIsBentByTheTakersFeet)
 {
     MATCH_PLAYER &p = player(0, 9);
@@ -403,13 +403,15 @@ TEST_F(MatchPlayerSetPiece, TheRunUpIsBentByTheTakersFeet)
     {
         int32_t kind;
         uint32_t phase;
-        int32_t at_x, own_y, left, right, bend;
+        int32_t at_x, own_y, left, right, bend, flags;
     } cases[] = {
-        {restart_kinds::corner, match_phases::corner, 0, 1099, 20, 1, -60},
-        {restart_kinds::corner, match_phases::corner, 749, 1099, 8, 3, -25},
-        {8, match_phases::free_kick, 375, 700, 5, 15, 60},
-        {restart_kinds::goal_kick, match_phases::goal_kick, 435, 60, 20, 1, -38},
-        {7, match_phases::foul_free_kick, 300, 800, 2, 12, 20},
+        {8, match_phases::free_kick, 375, 700, 20, 1, -60, 130},
+        {8, match_phases::free_kick, 200, 650, 8, 3, -25, 130},
+        {8, match_phases::free_kick, 375, 700, 5, 15, 60, 130},
+        {restart_kinds::goal_kick, match_phases::goal_kick, 435, 60, 20, 1, -38, 1026},
+        {7, match_phases::foul_free_kick, 300, 800, 2, 12, 20, 134},
+        // At a corner the run-up lies off the pitch, where the plot does not follow it.
+        {restart_kinds::corner, match_phases::corner, 0, 1099, 20, 1, 0, 88},
     };
     for (const auto &c : cases) {
         restart(c.kind, c.at_x, pitch_y(p, c.own_y));
@@ -418,6 +420,10 @@ TEST_F(MatchPlayerSetPiece, TheRunUpIsBentByTheTakersFeet)
         p.match_right_foot = c.right;
         make_taker(p);
         p.prepare_set_piece(0);
+        EXPECT_EQ(p.on_ball_flags, c.flags) << c.kind;
+        EXPECT_EQ(p.current.action, player_actions::step_back_to_take_set_piece) << c.kind;
+        if (c.kind == restart_kinds::corner)
+            continue;
         int32_t end_x = 0, end_y = 0;
         p.get_plot_end(end_x, end_y);
         const int32_t towards =
@@ -461,6 +467,184 @@ TEST_F(MatchPlayerSetPiece, TheKickOffPassGoesToATeamMateAtOnce)
         EXPECT_EQ(kick.target_x, p.x - 20);
         EXPECT_EQ(kick.target_y, p.y);
         EXPECT_EQ(p.on_ball_flags, 2064);
+    }
+}
+
+// ---- Corners ----
+
+constexpr uint64_t computer_default = 0x01008081 | (uint64_t(0x810) << 32);
+
+// A computer-managed side (every group at Default, no ranks) at its own corner: everybody
+// takes his formation place for the spot, nobody stays back by rank.
+TEST_F(MatchPlayerSetPiece, AComputerSideAtItsCornerTakesItsFormationPlaces)
+{
+    MATCH_PLAYER &taker = player(0, 7);
+    restart(restart_kinds::corner, 0, pitch_y(taker, 1099));
+    match->state_flags |= match_phases::corner;
+    make_taker(taker);
+    int32_t checked = 0;
+    for (int32_t i = 1; i < 11; ++i) {
+        MATCH_PLAYER &p = player(0, i);
+        if (&p == &taker)
+            continue;
+        p.set_piece_instructions = computer_default;
+        p.corner_stay_back_rank = -1;
+        p.decide_set_piece_position();
+        EXPECT_EQ(p.decision.action, ME_ATT_CORNER_NORMAL_TACTIC_POSITION) << i;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 9);
+}
+
+// With one to keep back the first Stay Back man stands between the opposition's most
+// advanced man and the goal he attacks; the second goes forward. When the taker holds the
+// first place the second is the first back man.
+TEST_F(MatchPlayerSetPiece, StayBackMenAtACornerFollowTheirRanksAndSpareTheTaker)
+{
+    MATCH_PLAYER &taker = player(0, 7);
+    MATCH_PLAYER &first = player(0, 3);
+    MATCH_PLAYER &second = player(0, 4);
+    MATCH_PLAYER &advanced = player(1, 9);
+    restart(restart_kinds::corner, 0, pitch_y(taker, 1099));
+    match->state_flags |= match_phases::corner;
+    make_taker(taker);
+    advanced.place_at(500, pitch_y(taker, 400), 0);
+    match->teams[1]->most_advanced_player = &advanced;
+    manager(0).chasing_game = 1;
+    manager(1).set_piece_counts[set_piece_count::corner_forward] = 1;
+    for (MATCH_PLAYER *p : {&first, &second})
+        p->set_piece_instructions = 0x2000000;
+    first.corner_stay_back_rank = 1;
+    second.corner_stay_back_rank = 2;
+    taker.corner_stay_back_rank = -1;
+
+    first.decide_set_piece_position();
+    ASSERT_EQ(match->teams[0]->stay_back_count, 1);
+    EXPECT_EQ(first.decision.action, ME_ATT_CORNER_BACK);
+    EXPECT_EQ(first.decision.move_flags, 0x800);
+    EXPECT_EQ(first.decision.x, match->teams[1]->get_attack_centre_x());
+    EXPECT_EQ(first.decision.y, (first.get_attacked_goal_line() + 3 * advanced.y) / 4);
+
+    second.decide_set_piece_position();
+    EXPECT_EQ(second.decision.action, ME_ATT_CORNER_FORWARD);
+    EXPECT_EQ(second.decision.move_flags, 0x20000);
+    const int32_t back = std::abs(second.decision.y - second.get_attacked_goal_line());
+    EXPECT_GE(back, 549 * 200 / 1000 - 1);
+    EXPECT_LE(back, 549 * 500 / 1000 + 1);
+    EXPECT_LE(std::abs(second.decision.x - second.centre_x), 100);
+
+    // The taker holds the first place: the count grows and the second is first back.
+    taker.corner_stay_back_rank = 1;
+    second.ball_player_valid = 0;
+    second.decide_set_piece_position();
+    EXPECT_EQ(match->teams[0]->stay_back_count, 2);
+    EXPECT_EQ(second.decision.action, ME_ATT_CORNER_BACK);
+    EXPECT_EQ(second.decision.move_flags, 0x800);
+}
+
+// A defender told Mark Tall Player marks exactly as one told Man Mark: his paired man,
+// running into the area, is marked 20 goal-side of halfway between where he is and where
+// he runs.
+TEST_F(MatchPlayerSetPiece, MarkTallPlayerMarksAsManMarkDoes)
+{
+    MATCH_PLAYER &taker = player(0, 7);
+    MATCH_PLAYER &d = player(1, 4);
+    MATCH_PLAYER &man = player(0, 9);
+    restart(restart_kinds::corner, 0, pitch_y(taker, 1099));
+    match->state_flags |= match_phases::corner;
+    make_taker(taker);
+    man.place_at(400, pitch_y(taker, 850), 0);
+    man.plot_start_tick = match->now;
+    man.end_x = 380;
+    man.end_y = pitch_y(taker, 1050);
+    ASSERT_TRUE(man.is_point_in_attacking_area(man.end_x, man.end_y));
+    int32_t mark_x = 0, mark_y = 0;
+    d.get_marking_point(man, 20, mark_x, mark_y);
+    DECISION decided[2];
+    const RANDOM before = match->random;
+    for (int32_t i = 0; i < 2; ++i) {
+        match->random = before;
+        d.set_piece_instructions = i == 0 ? 0x40000 : 0x200000;
+        d.set_piece_mark = &man;
+        d.ball_player_valid = 0;
+        d.decide_set_piece_position();
+        decided[i] = d.decision;
+        EXPECT_EQ(d.decision.action, ME_DEF_CORNER_MARK_MAN);
+        EXPECT_EQ(d.decision.mark_index, man.team_list_index);
+        EXPECT_EQ(d.marking_target, &man);
+    }
+    EXPECT_EQ(decided[0].x, decided[1].x);
+    EXPECT_EQ(decided[0].y, decided[1].y);
+    EXPECT_EQ(decided[0].x, mark_x);
+    EXPECT_EQ(decided[0].speed, decided[1].speed);
+    EXPECT_EQ(decided[0].move_flags, decided[1].move_flags);
+}
+
+// With no man to mark the first wall-ranked marker closes the corner down and keeps the
+// job; the next goes back.
+TEST_F(MatchPlayerSetPiece, OneManHoldsTheCornerClosersJob)
+{
+    MATCH_PLAYER &taker = player(0, 7);
+    restart(restart_kinds::corner, 0, pitch_y(taker, 1099));
+    match->state_flags |= match_phases::corner;
+    make_taker(taker);
+    // The attackers all stand far upfield in their own half.
+    for (int32_t i = 0; i < 11; ++i)
+        if (&player(0, i) != &taker) {
+            MATCH_PLAYER &p = player(0, i);
+            p.place_at(60 + 60 * i, pitch_y(p, 100), 0);
+            p.end_x = p.x;
+            p.end_y = p.y;
+            p.plot_start_tick = match->now;
+        }
+    MATCH_PLAYER &first = player(1, 4);
+    MATCH_PLAYER &second = player(1, 5);
+    for (MATCH_PLAYER *p : {&first, &second}) {
+        p->set_piece_instructions = 0x40000;
+        p->set_piece_mark = &player(0, 9);
+        p->place_at(375, pitch_y(*p, 100), 0);
+    }
+    first.wall_rank = 1;
+    second.wall_rank = 2;
+    first.decide_set_piece_position();
+    ASSERT_EQ(first.decision.action, ME_DEF_CORNER_CLOSE_DOWN) << "nobody to mark";
+    EXPECT_EQ(match->corner_closer, &first);
+    int32_t to_x = 0, to_y = 0;
+    first.get_spot_towards_own_goal(100, to_x, to_y);
+    EXPECT_EQ(first.decision.x, to_x);
+    EXPECT_EQ(first.decision.y, std::clamp(to_y, 30, 1099 - 30));
+    second.decide_set_piece_position();
+    EXPECT_EQ(second.decision.action, ME_DEF_CORNER_BACK);
+    EXPECT_EQ(match->corner_closer, &first);
+    first.current = first.decision;
+    first.decide_set_piece_position();
+    EXPECT_EQ(first.decision.action, ME_DEF_CORNER_CLOSE_DOWN);
+    // A new phase of play frees the job.
+    match->begin_phase(match_phases::corner);
+    EXPECT_EQ(match->corner_closer, nullptr);
+}
+
+// At a free kick near the corner flag only the odd-ranked wall men form the wall, 100 from
+// the spot at -5, +5 and +15 degrees round the line to the goal.
+TEST_F(MatchPlayerSetPiece, ANearCornerWallHoldsTheOddRanks)
+{
+    MATCH_PLAYER &taker = player(0, 7);
+    restart(9, 100, pitch_y(taker, 1099 - 120));
+    make_taker(taker);
+    for (int32_t rank = 1; rank <= 5; ++rank) {
+        MATCH_PLAYER &p = player(1, rank + 1);
+        p.set_piece_instructions = 0x10 | 0x8000;
+        p.wall_rank = rank;
+        p.decide_set_piece_position();
+        if (rank % 2 == 0) {
+            EXPECT_NE(p.decision.action, ME_DEF_DFK_FORM_WALL) << rank;
+            continue;
+        }
+        const int32_t line = get_direction(match->restart_x, match->restart_y, p.centre_x, p.get_defended_goal_line());
+        const auto towards = static_cast<int16_t>((line + (rank - 2) * 5 + 360) % 360);
+        EXPECT_EQ(p.decision.action, ME_DEF_DFK_FORM_WALL) << rank;
+        EXPECT_EQ(p.decision.x, match->restart_x + direction_offset_x(towards, 100)) << rank;
+        EXPECT_EQ(p.decision.y, match->restart_y + direction_offset_y(towards, 100)) << rank;
     }
 }
 
