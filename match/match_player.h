@@ -1235,10 +1235,30 @@ private:
     // The roles at a corner, a free kick at the corner flag and one near it.
     void decide_corner_roles(int32_t &to_x, int32_t &to_y);
     void decide_attacking_corner_role(int32_t &to_x, int32_t &to_y);
-    void decide_corner_back_role(int32_t &to_x, int32_t &to_y);
     void decide_defending_corner_role(int32_t &to_x, int32_t &to_y);
     void decide_defending_near_corner_role(int32_t &to_x, int32_t &to_y);
     void close_down_corner(int32_t length, int32_t &to_x, int32_t &to_y);
+    // A man kept back at an attacking set piece: the first back man, or the others on
+    // their formation places for the spot's depth (marking a free man after 16 ticks), his
+    // cover chosen by the mask first.
+    void decide_back_man(int32_t back_code, int32_t mark_code, uint32_t cover_mask, bool unmarked_only,
+                         int32_t &to_x, int32_t &to_y);
+    // The roles at the other free kicks, and the pieces they share: a place in the wall, the
+    // stay-forward job, a Man Mark player's change to staying forward, the limits on a
+    // marker, the choice and the place of the man in front of the ball.
+    void decide_free_kick_roles(int32_t &to_x, int32_t &to_y);
+    void decide_direct_free_kick_attack(int32_t &to_x, int32_t &to_y);
+    void decide_direct_free_kick_defence(int32_t &to_x, int32_t &to_y);
+    void decide_far_free_kick_attack(int32_t &to_x, int32_t &to_y);
+    void decide_far_free_kick_defence(int32_t &to_x, int32_t &to_y);
+    void decide_wide_free_kick(int32_t &to_x, int32_t &to_y);
+    void decide_area_free_kick(int32_t &to_x, int32_t &to_y);
+    void join_wall(int32_t &to_x, int32_t &to_y);
+    void take_stay_forward_job(int32_t code, uint32_t cover_mask, int32_t &to_x, int32_t &to_y);
+    void convert_man_marker(int32_t &deep_y);
+    void keep_marker_limits(const MATCH_PLAYER &man, int32_t deep_y, int32_t &to_y) const;
+    bool is_chosen_front_man(bool attacking_only);
+    void stand_in_front_of_ball(int32_t &to_x, int32_t &to_y);
     // The restart's taker on the ball: the bookkeeping of his possession and the run-up.
     void take_restart_possession(int32_t score, int32_t flags);
     void step_back_for_run_up(int32_t length, bool bend_plus);

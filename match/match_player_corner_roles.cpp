@@ -66,7 +66,7 @@ void MATCH_PLAYER::decide_attacking_corner_role(int32_t &to_x, int32_t &to_y)
             decision.move_flags = 0x20000;
             decision.action = ME_ATT_CORNER_FORWARD;
         } else {
-            decide_corner_back_role(to_x, to_y);
+            decide_back_man(ME_ATT_CORNER_BACK, ME_ATT_CORNER_MARK_FORWARD_PLAYER, 0x6000000, true, to_x, to_y);
         }
     } else if (bits & attack_near_post) {
         to_x = spot_beyond ? centre_x + 40 : centre_x - 40;
@@ -112,12 +112,13 @@ void MATCH_PLAYER::decide_attacking_corner_role(int32_t &to_x, int32_t &to_y)
     }
 }
 
-void MATCH_PLAYER::decide_corner_back_role(int32_t &to_x, int32_t &to_y)
+void MATCH_PLAYER::decide_back_man(int32_t back_code, int32_t mark_code, uint32_t cover_mask, bool unmarked_only,
+                                   int32_t &to_x, int32_t &to_y)
 {
     const MATCH &m = *match;
-    decision.action = ME_ATT_CORNER_BACK;
+    decision.action = back_code;
     if (!covered_teammate)
-        replace_chosen_teammate(0x6000000, 0);
+        replace_chosen_teammate(cover_mask, 0);
     const int32_t rank = get_stay_back_rank();
     const bool taker_first = ball_player && ball_player->get_stay_back_rank() == 1;
     if (rank == 1 || (rank == 2 && taker_first)) {
@@ -132,8 +133,8 @@ void MATCH_PLAYER::decide_corner_back_role(int32_t &to_x, int32_t &to_y)
     decision.move_flags = 0x20000;
     if (m.now - m.restart_ordered_tick > back_marking_ticks) {
         MATCH_PLAYER *man = find_unmarked_opponent_near(to_x, to_y);
-        if (man && man->marker_count == 0)
-            mark_for_set_piece(*man, 20, ME_ATT_CORNER_MARK_FORWARD_PLAYER, to_x, to_y);
+        if (man && (!unmarked_only || man->marker_count == 0))
+            mark_for_set_piece(*man, 20, mark_code, to_x, to_y);
     }
     to_y = attacks_up ? std::max(to_y, centre_y - 30) : std::min(to_y, centre_y + 30);
     if (get_distance_to(to_x, to_y, false) >= 100)

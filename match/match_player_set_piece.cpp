@@ -90,6 +90,14 @@ void MATCH_PLAYER::decide_set_piece_position()
     case 10:
         decide_corner_roles(to_x, to_y);
         break;
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+        decide_free_kick_roles(to_x, to_y);
+        break;
     default:
         current_tactical_position_for(m.restart_x, m.restart_y, to_x, to_y, 0);
         if (m.restart_kind == restart_kinds::penalty)

@@ -648,4 +648,144 @@ TEST_F(MatchPlayerSetPiece, ANearCornerWallHoldsTheOddRanks)
     }
 }
 
+// ---- Free kicks ----
+
+// Moves the attacking side's outfield men far upfield, standing, with no new run since the
+// whistle: nobody for a defender to mark.
+void park_attackers(MATCH &match, MATCH_PLAYER *keep_out)
+{
+    for (int32_t i = 1; i < 11; ++i) {
+        MATCH_PLAYER &p = *match.teams[0]->squad[i];
+        if (&p == keep_out)
+            continue;
+        p.place_at(60 + 60 * i, p.attacks_up ? 100 : 999, 0);
+        p.end_x = p.x;
+        p.end_y = p.y;
+        p.plot_start_tick = match.now - 200;
+    }
+}
+
+// The wall: 100 from the spot round the line to goal, 10 degrees a rank from the second;
+// within shooting range three men (any number in front of goal), further out two.
+TEST_F(MatchPlayerSetPiece, TheWallHoldsTheRanksItsRangeAllows)
+{
+    const struct
+    {
+        int32_t kind, across, rank;
+        bool in_wall;
+    } cases[] = {
+        {7, 50, 1, true},   {7, 50, 2, true},   {7, 50, 3, true},   {7, 50, 4, true},
+        {7, 150, 3, true},  {7, 150, 4, false}, {8, 150, 2, true},  {8, 150, 3, false},
+        {8, 50, 3, false},
+    };
+    for (const auto &c : cases) {
+        MATCH_PLAYER &p = player(1, 4);
+        restart(c.kind, 375 + c.across, pitch_y(player(0, 9), c.kind == 7 ? 900 : 750));
+        make_taker(player(0, 9));
+        p.set_piece_instructions = 0x10 | 0x1;
+        p.wall_rank = c.rank;
+        p.current = DECISION();
+        p.decide_set_piece_position();
+        if (!c.in_wall) {
+            EXPECT_NE(p.decision.action, ME_DEF_DFK_FORM_WALL) << c.kind << " " << c.across << " " << c.rank;
+            continue;
+        }
+        const int32_t line = get_direction(match->restart_x, match->restart_y, p.centre_x, p.get_defended_goal_line());
+        const auto towards = static_cast<int16_t>((line + (c.rank - 2) * 10 + 360) % 360);
+        EXPECT_EQ(p.decision.action, ME_DEF_DFK_FORM_WALL) << c.kind << " " << c.across << " " << c.rank;
+        EXPECT_EQ(p.decision.x, match->restart_x + direction_offset_x(towards, 100)) << c.rank;
+        EXPECT_EQ(p.decision.y, match->restart_y + direction_offset_y(towards, 100)) << c.rank;
+    }
+}
+
+// Central attackers told Man Mark with nobody to mark stay forward instead, for good, two
+// at most; the third keeps Man Mark and only takes his deep point back behind the spot.
+TEST_F(MatchPlayerSetPiece, ManMarkersWithNobodyToMarkStayForwardTwoAtMost)
+{
+    restart(8, 200, pitch_y(player(0, 9), 700));
+    make_taker(player(0, 9));
+    park_attackers(*match, &player(0, 9));
+    int32_t &count = manager(1).set_piece_counts[set_piece_count::free_kick_forward];
+    count = 0;
+    for (int32_t i = 0; i < 3; ++i) {
+        MATCH_PLAYER &p = player(1, 8 + i);
+        p.position_flags = 0x40 | 0x200;
+        p.set_piece_instructions = 0x8;
+        ASSERT_EQ(p.find_man_to_mark(1), nullptr) << "nobody to mark";
+        p.decide_set_piece_position();
+        if (i < 2) {
+            EXPECT_EQ(p.set_piece_instructions, 0x4u) << i;
+            EXPECT_EQ(p.decision.action, ME_DEF_IFK_FORWARD) << i;
+        } else {
+            EXPECT_EQ(p.set_piece_instructions, 0x8u);
+            EXPECT_EQ(p.decision.action, ME_MOVE_TO_TACTIC_POS);
+        }
+        EXPECT_EQ(count, std::min(i + 1, 2));
+    }
+}
+
+// Far out in front of goal the man nearest the spot by his tactical place, an attacking
+// player, stands alone in front of the ball in the wall's code, and keeps the job.
+TEST_F(MatchPlayerSetPiece, AFarFreeKicksFrontManStandsInTheWallsCodeAndKeepsTheJob)
+{
+    MATCH_PLAYER &taker = player(0, 9);
+    restart(12, 375, pitch_y(taker, 600));
+    make_taker(taker);
+    park_attackers(*match, &taker);
+    MATCH_PLAYER *front = nullptr;
+    for (int32_t i = 1; i < 11; ++i) {
+        MATCH_PLAYER &p = player(1, i);
+        p.alt_position_flags |= 0x20;
+        p.set_piece_instructions = 0x1;
+        p.decide_set_piece_position();
+        if (p.decision.action == ME_DEF_DFK_FORM_WALL) {
+            EXPECT_EQ(front, nullptr) << "one man in front of the ball";
+            front = &p;
+        }
+        p.current = p.decision;
+    }
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(match->corner_closer, front);
+    int32_t to_x = 0, to_y = 0;
+    front->get_spot_towards_own_goal(100, to_x, to_y);
+    front->place_at(to_x, to_y, 0);
+    ++match->now;
+    for (int32_t i = 1; i < 11; ++i) {
+        MATCH_PLAYER &p = player(1, i);
+        p.ball_player_valid = 0;
+        p.decide_set_piece_position();
+        EXPECT_EQ(p.decision.action == ME_DEF_DFK_FORM_WALL, &p == front) << i;
+    }
+    EXPECT_EQ(front->decision.move_flags, 0x40010);
+    EXPECT_EQ(front->decision.x, to_x);
+    EXPECT_EQ(front->decision.y, to_y);
+    EXPECT_EQ(match->corner_closer, front);
+}
+
+// A man told Stand With Taker stands 30 across the ball, on the side his foot rolls give,
+// behind it.
+TEST_F(MatchPlayerSetPiece, StandWithTakerTakesTheSideHisFeetRoll)
+{
+    MATCH_PLAYER &taker = player(0, 9);
+    MATCH_PLAYER &p = player(0, 8);
+    restart(7, 300, pitch_y(taker, 850));
+    make_taker(taker);
+    p.set_piece_instructions = 0x2000;
+    p.match_left_foot = 10;
+    p.match_right_foot = 10;
+    std::set<int32_t> sides_seen;
+    for (int32_t i = 0; i < 30; ++i) {
+        RANDOM ahead = match->random;
+        const int32_t l = ahead.get_number(p.match_left_foot);
+        const int32_t r = ahead.get_number(p.match_right_foot);
+        const bool minus = p.attacks_up ? r < l : r >= l;
+        p.decide_set_piece_position();
+        EXPECT_EQ(p.decision.action, ME_ATT_DFK_STAND_WITH_TAKER);
+        EXPECT_EQ(p.decision.x, match->restart_x + (minus ? -30 : 30));
+        EXPECT_TRUE(p.attacks_up ? p.decision.y < match->restart_y : p.decision.y > match->restart_y);
+        sides_seen.insert(p.decision.x);
+    }
+    EXPECT_EQ(sides_seen.size(), 2u);
+}
+
 } // namespace
