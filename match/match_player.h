@@ -1259,6 +1259,20 @@ private:
     void keep_marker_limits(const MATCH_PLAYER &man, int32_t deep_y, int32_t &to_y) const;
     bool is_chosen_front_man(bool attacking_only);
     void stand_in_front_of_ball(int32_t &to_x, int32_t &to_y);
+    // The roles at a throw-in (finish false where the role ends the decision itself), and
+    // their pieces: the side of the throw, a run to receive or block it (its speed by how
+    // far it goes), the run kept until half done, the point a man coming for the throw is
+    // marked or stood off at, a wing back's push forward.
+    void decide_throw_in_roles(int32_t &to_x, int32_t &to_y, bool &finish);
+    void decide_throw_in_role(int32_t &to_x, int32_t &to_y, bool &finish);
+    void decide_long_throw_in_role(int32_t &to_x, int32_t &to_y, bool &finish);
+    bool is_throw_on_left() const;
+    void finish_throw_in_run(int32_t to_x, int32_t to_y, int32_t code);
+    void come_short(int32_t towards, int32_t jitter, int32_t low, int32_t high, bool capped);
+    void block_throw(int32_t towards);
+    bool keeps_throw_in_run();
+    void get_throw_in_mark(const MATCH_PLAYER &man, int32_t &out_x, int32_t &out_y, bool stand_off) const;
+    bool push_wing_back(int32_t &to_x, int32_t &to_y);
     // The restart's taker on the ball: the bookkeeping of his possession and the run-up.
     void take_restart_possession(int32_t score, int32_t flags);
     void step_back_for_run_up(int32_t length, bool bend_plus);

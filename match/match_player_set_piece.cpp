@@ -90,6 +90,15 @@ void MATCH_PLAYER::decide_set_piece_position()
     case 10:
         decide_corner_roles(to_x, to_y);
         break;
+    case restart_kinds::quick_throw_in:
+    case restart_kinds::throw_in:
+    case restart_kinds::throw_in_into_area: {
+        bool finish = true;
+        decide_throw_in_roles(to_x, to_y, finish);
+        if (!finish)
+            return;
+        break;
+    }
     case 7:
     case 8:
     case 11:

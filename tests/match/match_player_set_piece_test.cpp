@@ -788,4 +788,131 @@ TEST_F(MatchPlayerSetPiece, StandWithTakerTakesTheSideHisFeetRoll)
     EXPECT_EQ(sides_seen.size(), 2u);
 }
 
+// ---- Throw-ins ----
+
+constexpr uint64_t high(uint32_t bits)
+{
+    return uint64_t(bits) << 32;
+}
+
+// After a ball put out for an injured man everybody takes his tactical place for the spot
+// as if the other side had the ball, and nobody comes short.
+TEST_F(MatchPlayerSetPiece, AfterAnInjuryThrowEverybodyTakesHisPlaceAsIfTheOtherSideHadIt)
+{
+    MATCH_PLAYER &taker = player(0, 2);
+    restart(restart_kinds::quick_throw_in, 0, pitch_y(taker, 300));
+    make_taker(taker);
+    match->ball_put_out_for_injury = 1;
+    int32_t checked = 0;
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t i = 1; i < 11; ++i) {
+            MATCH_PLAYER &p = player(side, i);
+            if (&p == &taker)
+                continue;
+            p.set_piece_instructions = high(0x40 | 0x2000);
+            int32_t to_x = 0, to_y = 0;
+            p.choose_ball_player();
+            const RANDOM before = match->random;
+            p.tactical_position_for(match->restart_x, match->restart_y, to_x, to_y, side == 0 ? 0 : 1, 0, 0);
+            match->random = before;
+            p.decide_set_piece_position();
+            EXPECT_EQ(p.decision.action, ME_MOVE_TO_TACTIC_POS) << side << " " << i;
+            EXPECT_EQ(p.decision.x, to_x) << side << " " << i;
+            EXPECT_EQ(p.decision.y, to_y) << side << " " << i;
+            ++checked;
+        }
+    EXPECT_EQ(checked, 19);
+}
+
+// Within long-throw reach the first man told Come Short runs 120 to 149 out from the spot
+// for a throw on his left, 120 to 179 for one on his right; a man on his way keeps his run
+// until half of it is done.
+TEST_F(MatchPlayerSetPiece, ALongThrowsComeShortRunsDifferByTouchlineAndAreKeptHalfway)
+{
+    MATCH_PLAYER &taker = player(0, 2);
+    MATCH_PLAYER &p = player(0, 8);
+    p.set_piece_instructions = high(0x40 | 0x2000);
+    p.throw_left_come_short_rank = p.throw_right_come_short_rank = 1;
+    for (const bool left : {true, false}) {
+        const bool low_x = p.attacks_up ? left : !left;
+        restart(restart_kinds::throw_in_into_area, low_x ? 0 : 749, pitch_y(p, 850));
+        make_taker(taker);
+        int32_t shortest = 1000, longest = 0;
+        for (int32_t i = 0; i < 60; ++i) {
+            p.current = DECISION();
+            p.decide_set_piece_position();
+            ASSERT_EQ(p.decision.action, ME_MOVE_TO_RECEIVE_THROW) << left;
+            const int32_t d = get_distance(p.decision.x, p.decision.y, match->restart_x, match->restart_y);
+            shortest = std::min(shortest, d);
+            longest = std::max(longest, d);
+        }
+        // The steps beyond 100 are scaled from shorter ones: a few units either way.
+        EXPECT_GE(shortest, 115) << left;
+        EXPECT_LE(longest, left ? 153 : 183) << left;
+        if (!left) {
+            EXPECT_GT(longest, 156);
+        }
+    }
+    // On his run: kept while less than half of it has gone, planned again after.
+    DECISION running;
+    running.action = ME_MOVE_TO_RECEIVE_THROW;
+    running.x = 11;
+    running.y = 22;
+    for (const int32_t gone : {10, 30}) {
+        p.current = running;
+        p.plot_start_tick = match->now - gone;
+        p.plot_end_tick = match->now + 40 - gone;
+        p.decide_set_piece_position();
+        EXPECT_EQ(p.decision.x == 11 && p.decision.y == 22, gone == 10) << gone;
+        EXPECT_EQ(p.decision.action, ME_MOVE_TO_RECEIVE_THROW);
+    }
+}
+
+// Within long-throw reach a man told Stay Back beyond the count runs to 180 from the goal
+// line like one told Forward.
+TEST_F(MatchPlayerSetPiece, ALongThrowsStayBackManBeyondTheCountGoesForward)
+{
+    MATCH_PLAYER &taker = player(0, 2);
+    MATCH_PLAYER &p = player(0, 5);
+    restart(restart_kinds::throw_in_into_area, p.attacks_up ? 0 : 749, pitch_y(p, 850));
+    make_taker(taker);
+    match->ball_y = p.get_attacked_goal_line();
+    for (const uint32_t bits : {0x20u, 0x200u}) {
+        p.set_piece_instructions = high(bits);
+        p.throw_left_stay_back_rank = 5;
+        p.decide_set_piece_position();
+        ASSERT_LT(match->teams[0]->stay_back_count, 5);
+        EXPECT_EQ(p.decision.action, ME_ATT_THROW_LEFT_FORWARD) << bits;
+        EXPECT_EQ(p.decision.y, p.in_front_of_attacked_line(180)) << bits;
+        EXPECT_LE(std::abs(p.decision.x - p.centre_x), 60) << bits;
+        EXPECT_EQ(p.decision.move_flags, 2) << bits;
+    }
+}
+
+// The wide man blocking the throw ends the decision himself: the restart's distance does
+// not push him back from the spot.
+TEST_F(MatchPlayerSetPiece, TheThrowsBlockerSkipsTheFinishingSteps)
+{
+    MATCH_PLAYER &taker = player(0, 2);
+    MATCH_PLAYER &blocker = player(1, 7);
+    restart(restart_kinds::throw_in_into_area, 0, pitch_y(taker, 850));
+    make_taker(taker);
+    match->restart_distance_flags = 1;
+    const bool left = blocker.attacks_up ? match->restart_x < blocker.centre_x : match->restart_x > blocker.centre_x;
+    (left ? manager(1).left_most : manager(1).right_most) = &blocker;
+    blocker.place_at(match->restart_x + 60, match->restart_y, 0);
+    int32_t inside_ten_yards = 0;
+    for (int32_t i = 0; i < 30; ++i) {
+        blocker.decide_set_piece_position();
+        ASSERT_EQ(blocker.decision.action, ME_MOVE_TO_BLOCK_THROW);
+        const int32_t d = get_distance(blocker.decision.x, blocker.decision.y, match->restart_x, match->restart_y);
+        EXPECT_GE(d, 79);
+        EXPECT_LE(d, 121);
+        inside_ten_yards += d < 100;
+        EXPECT_EQ(blocker.decision.speed, 40);
+        EXPECT_EQ(blocker.decision.move_flags, 0x20000);
+    }
+    EXPECT_GT(inside_ten_yards, 0);
+}
+
 } // namespace
