@@ -1273,8 +1273,7 @@ private:
     bool keeps_throw_in_run();
     void get_throw_in_mark(const MATCH_PLAYER &man, int32_t &out_x, int32_t &out_y, bool stand_off) const;
     bool push_wing_back(int32_t &to_x, int32_t &to_y);
-    // The restart's taker on the ball: the bookkeeping of his possession and the run-up.
-    void take_restart_possession(int32_t score, int32_t flags);
+    // The restart's taker's run-up.
     void step_back_for_run_up(int32_t length, bool bend_plus);
     void play_kick_off_pass();
 

@@ -23,20 +23,6 @@ constexpr int32_t kick_off_pass_speed = 10;
 
 } // namespace
 
-void MATCH_PLAYER::take_restart_possession(int32_t score, int32_t flags)
-{
-    MATCH &m = *match;
-    if (m.ball_player && m.ball_player != this)
-        m.ball_player->has_ball = 0;
-    m.ball_player = this;
-    m.last_ball_player = this;
-    m.possession_side = team;
-    has_ball = 1;
-    possession_score = score;
-    on_ball_flags = flags;
-    possession_tick = m.now;
-}
-
 int32_t MATCH_PLAYER::draw_restart_wait(bool throw_in, bool hurry)
 {
     const MATCH &m = *match;
@@ -82,7 +68,7 @@ void MATCH_PLAYER::step_back_for_run_up(int32_t length, bool bend_plus)
 void MATCH_PLAYER::play_kick_off_pass()
 {
     MATCH &m = *match;
-    take_restart_possession(1000, 2064);
+    take_possession(1000, 2064);
     KICK_DECISION &kick = m.kick;
     kick.curl = 0;
     kick.arrival_height = 0;
@@ -121,7 +107,7 @@ void MATCH_PLAYER::prepare_set_piece(uint8_t decides)
 
     if (m.is_free_kick_being_taken()) {
         const int32_t r = draw_restart_wait(false, true);
-        take_restart_possession(std::clamp(r + 333, 0, 1000), 134);
+        take_possession(std::clamp(r + 333, 0, 1000), 134);
         step_back_for_run_up((random(4) + 4) * 10, true);
     } else if (m.is_penalty()) {
         const int32_t b15 = led_person_byte_15;
@@ -137,30 +123,30 @@ void MATCH_PLAYER::prepare_set_piece(uint8_t decides)
         } else {
             score = (random(b15) - 10) * 100;
         }
-        take_restart_possession(score, 516);
+        take_possession(score, 516);
         next_decision_tick = m.now + 8 * random(5) + 24;
         step_back_for_run_up((random(4) + 3) * 10, true);
     } else if (kick_off) {
         play_kick_off_pass();
     } else if (m.is_free_kick_after_infringement()) {
         draw_restart_wait(false, true);
-        take_restart_possession(1000, 130);
+        take_possession(1000, 130);
         step_back_for_run_up((random(4) + 4) * 10, false);
     } else if (m.is_corner()) {
         draw_restart_wait(false, true);
-        take_restart_possession(1000, 88);
+        take_possession(1000, 88);
         step_back_for_run_up((random(4) + 4) * 10, false);
     } else if (m.is_throw_in()) {
         // The thrower keeps his place and his action.
         draw_restart_wait(true, true);
-        take_restart_possession(1000, 272);
+        take_possession(1000, 272);
     } else if (m.is_goal_kick()) {
         draw_restart_wait(false, true);
-        take_restart_possession(1000, 1026);
+        take_possession(1000, 1026);
         step_back_for_run_up((random(4) + 5) * 10, true);
     } else {
         draw_restart_wait(false, false);
-        take_restart_possession(1000, 2);
+        take_possession(1000, 2);
         step_back_for_run_up((random(4) + 4) * 10, true);
     }
 }

@@ -454,6 +454,9 @@ TEST_F(MatchPlayerSetPiece, TheKickOffPassGoesToATeamMateAtOnce)
         if (taker_second)
             home.ball_order_list[1] = &p;
         make_taker(p);
+        // He plays the pass at once, struck with his error: its target lies near the point
+        // 20 along his facing from where he stood on the ball.
+        const int32_t at_x = p.x, at_y = p.y;
         p.prepare_set_piece(0);
         const KICK_DECISION &kick = match->kick;
         EXPECT_EQ(kick.action, ME_KICK_OFF_PASS);
@@ -464,8 +467,8 @@ TEST_F(MatchPlayerSetPiece, TheKickOffPassGoesToATeamMateAtOnce)
         EXPECT_EQ(kick.speed, 10);
         EXPECT_EQ(kick.lift, 1);
         EXPECT_EQ(p.direction, 270);
-        EXPECT_EQ(kick.target_x, p.x - 20);
-        EXPECT_EQ(kick.target_y, p.y);
+        EXPECT_NEAR(kick.target_x, at_x - 20, 20);
+        EXPECT_NEAR(kick.target_y, at_y, 20);
         EXPECT_EQ(p.on_ball_flags, 2064);
     }
 }
