@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class COMP;
+class MATCH_STATS;
 class MESSAGE;
 class SCREEN;
 
@@ -36,6 +37,24 @@ public:
     bool handle_event(uint32_t type, EVENT &event) override { return false; }
     uint32_t get_category() const override { return category_code; }
 
+    // The play states panels test.
+    static constexpr int32_t play_state_full_time = 5;
+    static constexpr uint32_t highlights_panel = 0x68696C67u; // 'hilg'
+
+    // A match panel was shown: a new code becomes the shown one and, unless it is the
+    // highlights panel, the last one too; a repeat changes nothing.
+    void panel_shown(uint32_t code);
+    uint32_t get_shown_panel() const { return shown_panel; }
+    uint32_t get_last_panel() const { return last_panel; }
+    // The statistics the controller holds, or none.
+    MATCH_STATS *get_match_stats() const { return stats; }
+    void set_match_stats(MATCH_STATS *held) { stats = held; }
+    // The match object the panels read, none until there is one.
+    MATCH *get_match_object() { return &match; }
+    const MATCH *get_match_object() const { return &match; }
+    int32_t get_play_state() const { return play_state; }
+    void set_play_state(int32_t state) { play_state = state; }
+
     const MATCH &get_match() const { return match; }
     MATCH &get_match() { return match; }
     int32_t get_fixture_first() const { return fixture_first; }
@@ -53,4 +72,8 @@ private:
     uint8_t byte = 0;
     SCREEN *screen = nullptr;
     COMP *comp = nullptr;
+    MATCH_STATS *stats = nullptr;
+    int32_t play_state = 0;
+    uint32_t shown_panel = 0;
+    uint32_t last_panel = 0;
 };
