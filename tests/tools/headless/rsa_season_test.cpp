@@ -94,7 +94,8 @@ void expect_cup_entrants(uint16_t season, bool regions)
     CUP_STAGE *safa = cup_stage(rsa_ids::safa_cup);
     ASSERT_NE(safa, nullptr) << season;
     ASSERT_EQ(safa->get_entry_count(), 48) << season;
-    const int32_t order[] = {rsa_ids::regions[1], rsa_ids::regions[0], rsa_ids::third_level, rsa_ids::top_league};
+    const int32_t order[] = {rsa_ids::regions[1], rsa_ids::regions[0], rsa_ids::third_level,
+                             rsa_ids::top_league};
     std::vector<int32_t> counts(4, 0);
     size_t part = 0;
     for (int32_t i = 0; i < 48; ++i) {
@@ -116,6 +117,40 @@ void expect_cup_entrants(uint16_t season, bool regions)
     EXPECT_EQ(challenge->get_entry(1)->team->get_unique_id(), rsa_ids::challenge_hosts[1]);
     ASSERT_NE(cup_stage(rsa_ids::charity_cup), nullptr) << season;
     EXPECT_EQ(cup_stage(rsa_ids::charity_cup)->get_entry_count(), 4) << season;
+}
+
+// The first season's rounds on their days: each cup's template moved into the season.
+void expect_round_days()
+{
+    const struct
+    {
+        int32_t cup;
+        int32_t round;
+        QV_SHORT_DATE day;
+        int32_t time;
+    } rounds[] = {
+        {rsa_ids::sponsors_challenge, 0, day(7, 7, 2002), 1500},
+        {rsa_ids::sponsors_challenge, 2, day(14, 7, 2002), 1500},
+        {rsa_ids::charity_cup, 0, day(20, 7, 2002), 1200},
+        {rsa_ids::charity_cup, 1, day(21, 7, 2002), 1200},
+        {rsa_ids::top8_cup, 0, day(27, 7, 2002), 1500},
+        {rsa_ids::top8_cup, 1, day(3, 8, 2002), 1500},
+        {rsa_ids::top8_cup, 2, day(24, 8, 2002), 1500},
+        {rsa_ids::cup, 0, day(7, 9, 2002), 1500},
+        {rsa_ids::cup, 4, day(7, 12, 2002), 1500},
+        {rsa_ids::safa_cup, 0, day(15, 2, 2003), 1500},
+        {rsa_ids::safa_cup, 5, day(17, 5, 2003), 1500},
+    };
+    for (const auto &r : rounds) {
+        CUP_STAGE *stage = cup_stage(r.cup);
+        ASSERT_NE(stage, nullptr) << r.cup;
+        const CUP_ROUND *round = stage->get_round(r.round);
+        ASSERT_NE(round, nullptr) << r.cup << " " << r.round;
+        EXPECT_EQ(QV_SHORT_DATE(round->match_date).get_value(), r.day.get_value()) << r.cup << " " << r.round;
+        EXPECT_EQ(round->match_date.get_time_code(), r.time) << r.cup << " " << r.round;
+    }
+    // The preliminary round's second leg a week after the first.
+    EXPECT_EQ(cup_stage(rsa_ids::cup)->get_round(0)->days_between_legs, 7);
 }
 
 // The association cup's drawn ties were replayed.
@@ -170,13 +205,16 @@ protected:
                 EXPECT_EQ(table_of(rsa_ids::regions[1])->get_team_count(), 14) << season;
             }
             expect_cup_entrants(season, regions);
+            if (season == 2002)
+                expect_round_days();
 
             ASSERT_TRUE(driver.continue_days(days_until(day(1, 6, season + 1)))) << driver.get_failure();
             expect_replays(season);
             const LEAGUE_STAGE *table = table_of(rsa_ids::top_league);
             ASSERT_NE(table, nullptr);
-            const std::vector<const TEAM *> relegated = {dynamic_cast<const TEAM *>(table->get_row(14)->team),
-                                                         dynamic_cast<const TEAM *>(table->get_row(15)->team)};
+            const std::vector<const TEAM *> relegated = {
+                dynamic_cast<const TEAM *>(table->get_row(14)->team),
+                dynamic_cast<const TEAM *>(table->get_row(15)->team)};
 
             ASSERT_TRUE(driver.continue_days(days_until(day(20, 6, season + 1)))) << driver.get_failure();
             expect_winners(season, regions);
