@@ -447,17 +447,18 @@ void RSA_TOP8_CUP::create_first_stages(bool)
     ARRAY<TEAM *, int16_t> teams;
     select_teams_by_last_place(rsa_ids::top_league, 1, 18, teams, false);
     remove_duplicates_and_truncate(teams, top8_teams);
-    // Each club's pot from its last place; the bracket reads only the clubs there are.
+    // Each club's pot from its last place, the list holding them best first: a club below a
+    // place nobody holds any more takes that place in the bracket, which reads only the
+    // clubs there are.
     std::vector<uint8_t> levels(static_cast<size_t>(teams.get_count()) * 2, 0);
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         const TEAM *team = teams.get(i);
         uint8_t pot = no_pot;
         if (team && (team->get_division() || team->get_last_division())) {
-            const auto *found =
-                std::find(std::begin(top8_pots), std::end(top8_pots), team->get_last_position());
-            // A place beyond the eighth (a club above it missing) follows the bracket's own.
-            pot = static_cast<uint8_t>(found != std::end(top8_pots) ? found - std::begin(top8_pots)
-                                                                    : std::size(top8_pots) + i);
+            const uint8_t place = std::min<uint8_t>(team->get_last_position(), static_cast<uint8_t>(i + 1));
+            const auto *found = std::find(std::begin(top8_pots), std::end(top8_pots), place);
+            if (found != std::end(top8_pots))
+                pot = static_cast<uint8_t>(found - std::begin(top8_pots));
         }
         levels[static_cast<size_t>(i) * 2 + 1] = pot;
     }

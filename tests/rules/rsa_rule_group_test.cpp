@@ -514,6 +514,15 @@ TEST_F(SouthAfricaRules, TopEightPairsLastSeasonsPlaces)
         EXPECT_EQ(sides, (std::vector<int32_t>{2 * t, 2 * t + 1})) << t;
     }
 
+    // Last season's third gone from the league's past: each club below him moves up a place
+    // in the bracket, the ninth in as the eighth.
+    by_place[3]->set_last_division(nullptr);
+    cup = built_cup<RSA_TOP8_CUP>();
+    ASSERT_NE(cup_stage_of(*cup), nullptr);
+    EXPECT_EQ(entries_of(*cup_stage_of(*cup)),
+              (std::vector<TEAM *>{by_place[4], by_place[7], by_place[2], by_place[8], by_place[5],
+                                   by_place[6], by_place[1], by_place[9]}));
+
     int16_t count = -1;
     auto settings = settings_of<CUP_SETTINGS>(*cup, 0, count);
     ASSERT_NE(settings, nullptr);
