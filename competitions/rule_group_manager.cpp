@@ -26,6 +26,7 @@
 #include "rules/nor_rule_group.h"
 #include "rules/pol_rule_group.h"
 #include "rules/por_rule_group.h"
+#include "rules/rsa_rule_group.h"
 #include "rules/rus_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/swe_rule_group.h"
@@ -48,6 +49,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &bel_rule_table,
     &fin_rule_table,
     &sco_rule_table,
+    &rsa_rule_table,
     &ger_rule_table,
     &por_rule_table,
     &esp_rule_table,

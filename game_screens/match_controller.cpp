@@ -15,3 +15,12 @@ void MATCH_CONTROLLER::shut_down()
 {
     screen = nullptr;
 }
+
+void MATCH_CONTROLLER::panel_shown(uint32_t code)
+{
+    if (code == shown_panel)
+        return;
+    shown_panel = code;
+    if (code != highlights_panel)
+        last_panel = code;
+}

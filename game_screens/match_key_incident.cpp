@@ -57,7 +57,9 @@ bool MATCH_KEY_INCIDENT::read(DATA_STREAM &stream)
         !stream.read_long(key_event) || !stream.read_short(event_type) || !stream.read_char(event_only) ||
         !stream.read_char(minute) || !stream.read_char(count))
         return false;
-    // A count read as a signed byte is at most 127; a negative one names no entries.
+    // A count read as a signed byte is at most 127; a negative one is a damaged record.
+    if (count < 0)
+        return false;
     for (int32_t i = 0; i < count; ++i) {
         auto *entry = new (std::nothrow) MATCH_INCIDENT_EVENTS;
         if (!entry)
@@ -82,4 +84,27 @@ bool MATCH_KEY_INCIDENT::is_shown_in_mode(uint8_t mode) const
     default:
         return true;
     }
+}
+
+void MATCH_KEY_INCIDENT::copy_details(const MATCH_KEY_INCIDENT &other)
+{
+    if (&other == this)
+        return;
+    text = other.text;
+    start_tick = other.start_tick;
+    first_event = other.first_event;
+    end_tick = other.end_tick;
+    short_end_tick = other.short_end_tick;
+    importance = other.importance;
+    key_event = other.key_event;
+    event_type = other.event_type;
+    event_only = other.event_only;
+    minute = other.minute;
+}
+
+void MATCH_KEY_INCIDENT::reset()
+{
+    const MATCH_KEY_INCIDENT empty;
+    copy_details(empty);
+    events.clear(true, true);
 }

@@ -43,7 +43,8 @@ public:
 
     // The wire form: text, start, end, first event, short end, importance, key event, type,
     // event-only flag, minute, then the entry count and the entries. False at the first
-    // value that fails; what was read before it stays. Reading appends to the entries held.
+    // value that fails, or at a negative entry count; what was read before it stays. Reading
+    // appends to the entries held.
     bool write(DATA_STREAM &stream) const;
     bool read(DATA_STREAM &stream);
     bool pack(DATA_STREAM &stream) const override { return write(stream); }
@@ -52,6 +53,10 @@ public:
     // Whether a highlight mode replays the incident in full: "Goals" (4) only importance 7,
     // "Key" (2) 6 and above, "Only Commentary" (3) none, every other mode all.
     bool is_shown_in_mode(uint8_t mode) const;
+    // Takes every field of another incident but its entries; the entries held stay.
+    void copy_details(const MATCH_KEY_INCIDENT &other);
+    // Back to the empty incident, entries deleted, so that a read starts fresh.
+    void reset();
     // Still waiting for the play after its key event to finish.
     bool is_open() const { return end_tick == -1; }
 

@@ -244,6 +244,7 @@ void MATCH::release_members()
     attacking_high_team = nullptr;
     ball_player = nullptr;
     set_piece_taker = nullptr;
+    corner_closer = nullptr;
     goalkeepers[0] = goalkeepers[1] = nullptr;
     for (MATCH_PLAYER *&player : imposed_players)
         player = nullptr;
@@ -449,6 +450,7 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
     forget_period_links();
     ball_player = nullptr;
     set_piece_taker = nullptr;
+    corner_closer = nullptr;
     goal_flag = 0;
     goal_scored_flag = 0;
     golden_goal_scored = 0;

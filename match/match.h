@@ -462,6 +462,9 @@ public:
     MATCH_TEAM *attacking_high_team = nullptr;
     MATCH_PLAYER *ball_player = nullptr;
     MATCH_PLAYER *set_piece_taker = nullptr;
+    // The defender who has taken the job of closing the taker down at a corner, or of
+    // standing alone in front of the ball at a free kick; none again at every new phase.
+    MATCH_PLAYER *corner_closer = nullptr;
     MATCH_PLAYER *goalkeepers[2] = {};
     int32_t ball_x = 375;
     int32_t ball_y = 550;

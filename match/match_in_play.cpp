@@ -59,6 +59,7 @@ void MATCH::begin_phase(uint32_t phase_bit)
     pending_goal_side = nullptr;
     penalty_area_mark = 0;
     restart_ordered_tick = now;
+    corner_closer = nullptr;
     expected_receiver = nullptr;
     attempt_player = nullptr;
     clear_chosen_receivers();

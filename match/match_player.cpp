@@ -780,8 +780,3 @@ bool MATCH_PLAYER::allows_quick_throw_in(int32_t at_x, int32_t at_y) const
 {
     return std::abs(at_y - get_attacked_goal_line()) <= 450;
 }
-
-void MATCH_PLAYER::update(uint8_t decides)
-{
-    current.action = player_actions::step_back_to_take_set_piece;
-}

@@ -250,7 +250,19 @@ public:
     // The routines think hands the decision to; until each is worked out the decision
     // stays as it stands.
     void decide_on_ball(uint8_t play_chosen_kick);
-    void decide_set_piece_position() {}
+    // Where he stands and which role he takes while play waits for a restart: the side's
+    // stay-back count, the keeper's place, the roles of the restart's kind, then keeping
+    // onside, the speed and the restart's distance. It runs again every tick.
+    void decide_set_piece_position();
+    // The points the roles share: a point n in front of the goal line he attacks or
+    // defends; a marking point on a man (midway between where he is and where he runs,
+    // moved towards the centre of the own goal line); a central point drawn between a goal
+    // line and halfway; the spot moved towards the own goal's centre.
+    int32_t in_front_of_attacked_line(int32_t n) const;
+    int32_t in_front_of_own_line(int32_t n) const;
+    void get_marking_point(const MATCH_PLAYER &man, int32_t n, int32_t &out_x, int32_t &out_y) const;
+    void draw_centre_point(int32_t line, int32_t a, int32_t b, int32_t &out_x, int32_t &out_y) const;
+    void get_spot_towards_own_goal(int32_t n, int32_t &out_x, int32_t &out_y) const;
     // The ball is coming to him: he plays it at his feet, goes to meet it (early, to beat
     // an interceptor or the opposing keeper), or waits; the match's receiver is claimed
     // where the ball is his to take.
@@ -271,7 +283,15 @@ public:
     // Which of twenty turns a keeper reads a man's run on, by the clock and the two men's
     // identity numbers: summed wide, so that large numbers cannot overflow.
     static int32_t get_reading_turn(int32_t now, int32_t first_id, int32_t second_id);
-    void prepare_set_piece(uint8_t decides) {}
+    // The restart's taker (a shoot-out's kicker, decides set for a kick that can settle
+    // it) is placed, turned and put on the ball with the flags of his restart, waits a
+    // while over it and steps back to his run-up; a kick-off pass is played at once.
+    void prepare_set_piece(uint8_t decides);
+    // The taker's wait over the ball: his next decision comes 16 to 16 + 8 x 17 ticks on,
+    // shorter as his mentality rises, cut when he is hurried (or, booked, by a nonzero
+    // decisions roll); a throw-in's bound is drawn first. The answer is a draw below 20
+    // for each 8 ticks the wait falls short of 80 (none or less past it).
+    int32_t draw_restart_wait(bool throw_in, bool hurry);
     // Starts his run to the point, with no facing set at its end.
     void move_to(int32_t to_x, int32_t to_y, int32_t run_speed, int32_t flags);
     // He decides again after the ticks and not before; flag 1 stops him where he stands,
@@ -1079,9 +1099,6 @@ public:
     // of the goal line he attacks, deep in the throwers' own half.
     bool allows_quick_throw_in(int32_t at_x, int32_t at_y) const;
     int32_t get_distance_to_own_goal() const;
-    // The taker begins to take the restart: his run-up, never ending earlier than his plot
-    // did. How he takes it is his decision's; until it is built he only steps up.
-    void update(uint8_t decides);
 
     // ---- What the goal handling reads of his play ----
 
@@ -1242,6 +1259,66 @@ private:
     void jitter_target(int32_t reach, int32_t bound);
     static bool is_attacking_set_piece_role(int32_t code);
     static bool is_defending_set_piece_role(int32_t code);
+    // ---- Set-piece positions ----
+
+    // The side's stay-back count for the restart; the keeper's place; the roles of each
+    // kind of restart, each leaving its target and true when the finishing steps follow;
+    // the finishing steps themselves.
+    void update_stay_back_count();
+    void decide_keeper_set_piece_position();
+    void finish_set_piece_position(int32_t to_x, int32_t to_y);
+    // His tactical position for a reference point as he sees his side's possession.
+    void current_tactical_position_for(int32_t ref_x, int32_t ref_y, int32_t &out_x, int32_t &out_y, uint8_t flag);
+    int32_t roll_blended_value() const { return random(led_person_byte_16); }
+    // The man has planned a new run since the whistle.
+    bool has_replanned(const MATCH_PLAYER &man) const;
+    // A marking role's decision on the man: his point, the code and his index.
+    void mark_for_set_piece(MATCH_PLAYER &man, int32_t n, int32_t code, int32_t &to_x, int32_t &to_y);
+    // The roles at a corner, a free kick at the corner flag and one near it.
+    void decide_corner_roles(int32_t &to_x, int32_t &to_y);
+    void decide_attacking_corner_role(int32_t &to_x, int32_t &to_y);
+    void decide_defending_corner_role(int32_t &to_x, int32_t &to_y);
+    void decide_defending_near_corner_role(int32_t &to_x, int32_t &to_y);
+    void close_down_corner(int32_t length, int32_t &to_x, int32_t &to_y);
+    // A man kept back at an attacking set piece: the first back man, or the others on
+    // their formation places for the spot's depth (marking a free man after 16 ticks), his
+    // cover chosen by the mask first.
+    void decide_back_man(int32_t back_code, int32_t mark_code, uint32_t cover_mask, bool unmarked_only,
+                         int32_t &to_x, int32_t &to_y);
+    // The roles at the other free kicks, and the pieces they share: a place in the wall, the
+    // stay-forward job, a Man Mark player's change to staying forward, the limits on a
+    // marker, the choice and the place of the man in front of the ball.
+    void decide_free_kick_roles(int32_t &to_x, int32_t &to_y);
+    void decide_direct_free_kick_attack(int32_t &to_x, int32_t &to_y);
+    void decide_direct_free_kick_defence(int32_t &to_x, int32_t &to_y);
+    void decide_far_free_kick_attack(int32_t &to_x, int32_t &to_y);
+    void decide_far_free_kick_defence(int32_t &to_x, int32_t &to_y);
+    void decide_wide_free_kick(int32_t &to_x, int32_t &to_y);
+    void decide_area_free_kick(int32_t &to_x, int32_t &to_y);
+    void join_wall(int32_t &to_x, int32_t &to_y);
+    void take_stay_forward_job(int32_t code, uint32_t cover_mask, int32_t &to_x, int32_t &to_y);
+    void convert_man_marker(int32_t &deep_y);
+    void keep_marker_limits(const MATCH_PLAYER &man, int32_t deep_y, int32_t &to_y) const;
+    bool is_chosen_front_man(bool attacking_only);
+    void stand_in_front_of_ball(int32_t &to_x, int32_t &to_y);
+    // The roles at a throw-in (finish false where the role ends the decision itself), and
+    // their pieces: the side of the throw, a run to receive or block it (its speed by how
+    // far it goes), the run kept until half done, the point a man coming for the throw is
+    // marked or stood off at, a wing back's push forward.
+    void decide_throw_in_roles(int32_t &to_x, int32_t &to_y, bool &finish);
+    void decide_throw_in_role(int32_t &to_x, int32_t &to_y, bool &finish);
+    void decide_long_throw_in_role(int32_t &to_x, int32_t &to_y, bool &finish);
+    bool is_throw_on_left() const;
+    void finish_throw_in_run(int32_t to_x, int32_t to_y, int32_t code);
+    void come_short(int32_t towards, int32_t jitter, int32_t low, int32_t high, bool capped);
+    void block_throw(int32_t towards);
+    bool keeps_throw_in_run();
+    void get_throw_in_mark(const MATCH_PLAYER &man, int32_t &out_x, int32_t &out_y, bool stand_off) const;
+    bool push_wing_back(int32_t &to_x, int32_t &to_y);
+    // The restart's taker's run-up.
+    void step_back_for_run_up(int32_t length, bool bend_plus);
+    void play_kick_off_pass();
+
     // The steps of the off-ball decision; each true when it decided.
     bool let_ball_run_out(const OFF_BALL_VALUES &values);
     bool leave_ball_for_keeper(const OFF_BALL_VALUES &values);

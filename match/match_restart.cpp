@@ -544,7 +544,7 @@ bool MATCH::work_cards_and_take_restart()
     last_restart_kind = restart_kind;
     last_restart_hold_tick = now + 80;
     restart_counter = 0;
-    taker->update(0);
+    taker->prepare_set_piece(0);
     next_decision_tick = get_ball_attention_tick();
     return true;
 }

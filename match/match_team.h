@@ -106,6 +106,11 @@ public:
     // A lateral centre of the side's attack: the players away from their own goal, halfway
     // between where they are and where they run, averaged with the centre spot.
     int32_t get_attack_centre_x() const;
+    // The player on the pitch, not the match's man on the ball, whose tactical position for
+    // the point (with or without the ball) lies nearest it; the earlier squad entry on a
+    // tie, none for an empty side. The distance is written when asked for.
+    MATCH_PLAYER *nearest_by_tactical_position(int32_t at_x, int32_t at_y, int32_t *distance_out,
+                                               uint8_t in_possession) const;
     // The side defends the goal line y = 0 in the current period.
     bool defends_low_end() const;
 

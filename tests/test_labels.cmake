@@ -16,6 +16,7 @@ set(bw4_release_tests
   "WorldBuilder(World|Austria|BelgiumNetherlands|CroatiaTurkey|CzechRussia|England|Europe|FranceGermany)\\."
   "WorldBuilder(Iberia|Ireland|Italy|NorwayDenmark|PolandGreece|ScotlandWales|SwedenFinland|Switzerland)\\."
   "WorldBuilderYugoslavia\\.|WorldBuilderLoad\\.WorldPreset|WorldMediaSeedWorld\\.|WorldOfficials\\."
+  "WorldBuilderSouthAfrica\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)

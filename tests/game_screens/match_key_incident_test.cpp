@@ -115,3 +115,59 @@ TEST(MatchKeyIncident, AHighlightModeShowsTheIncidentsOfItsImportance)
     MATCH_KEY_INCIDENT odd(RAW_STRING(), 0, 0, 0, 0, -1, 0, 8000, 0, 1);
     EXPECT_FALSE(odd.is_shown_in_mode(2));
 }
+
+TEST(MatchKeyIncident, CopyingDetailsKeepsTheTargetsEntriesAndResetEmptiesAll)
+{
+    MATCH_KEY_INCIDENT source(RAW_STRING("Goal!"), 100, 3, -1, 140, 7, 4, 8142, 1, 12);
+    source.events.add(new MATCH_INCIDENT_EVENTS(RAW_STRING("from source"), 8142));
+    MATCH_KEY_INCIDENT target(RAW_STRING("old"), 1, 1, 1, 1, 1, 1, 8000, 0, 1);
+    target.events.add(new MATCH_INCIDENT_EVENTS(RAW_STRING("kept"), 8047));
+
+    target.copy_details(source);
+    EXPECT_STREQ(target.text.get_text(), "Goal!");
+    EXPECT_EQ(target.start_tick, 100);
+    EXPECT_EQ(target.first_event, 3);
+    EXPECT_EQ(target.end_tick, -1);
+    EXPECT_EQ(target.short_end_tick, 140);
+    EXPECT_EQ(target.importance, 7);
+    EXPECT_EQ(target.key_event, 4);
+    EXPECT_EQ(target.event_type, 8142);
+    EXPECT_EQ(target.event_only, 1);
+    EXPECT_EQ(target.minute, 12);
+    ASSERT_EQ(target.events.get_count(), 1);
+    EXPECT_STREQ(target.events.get(0)->text.get_text(), "kept");
+    // The text is a copy of its own.
+    source.text = "changed";
+    EXPECT_STREQ(target.text.get_text(), "Goal!");
+
+    // A reset record writes exactly as the empty one.
+    target.reset();
+    EXPECT_EQ(target.events.get_count(), 0);
+    EXPECT_EQ(written(target), written(MATCH_KEY_INCIDENT()));
+}
+
+TEST(MatchKeyIncident, ARecordHoldsAtMost127EntriesSoItsSignedCountNeverWraps)
+{
+    MATCH_KEY_INCIDENT incident(RAW_STRING(), 0, 0, 0, 0, 6, 0, 8000, 0, 1);
+    for (int32_t i = 0; i < MATCH_KEY_INCIDENT::entry_limit; ++i)
+        ASSERT_GE(incident.events.add(new MATCH_INCIDENT_EVENTS(RAW_STRING("e"), 8000 + i)), 0) << i;
+    auto *extra = new MATCH_INCIDENT_EVENTS(RAW_STRING("e"), 8200);
+    EXPECT_LT(incident.events.add(extra), 0);
+    delete extra;
+
+    const std::vector<uint8_t> bytes = written(incident);
+    BYTE_STREAM stream(1, bytes);
+    MATCH_KEY_INCIDENT back;
+    ASSERT_TRUE(back.read(stream));
+    EXPECT_EQ(back.events.get_count(), 127);
+    EXPECT_EQ(back.events.get(126)->event_type, 8126);
+    EXPECT_TRUE(stream.at_end());
+
+    // A count byte above 127 reads as negative: a damaged record, with no entries read.
+    std::vector<uint8_t> wrapped = written(MATCH_KEY_INCIDENT());
+    wrapped.back() = 0x80;
+    BYTE_STREAM wrapped_stream(1, wrapped);
+    MATCH_KEY_INCIDENT none;
+    EXPECT_FALSE(none.read(wrapped_stream));
+    EXPECT_EQ(none.events.get_count(), 0);
+}

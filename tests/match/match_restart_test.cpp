@@ -335,7 +335,10 @@ TEST_F(MatchRestart, AKickOffWaitsForItsTick)
     EXPECT_EQ(match->last_restart_side, home);
     EXPECT_EQ(match->last_restart_kind, MATCH::kick_off_restart);
     EXPECT_EQ(match->last_restart_hold_tick, match->now + 80);
-    EXPECT_EQ(taker->current.action, player_actions::step_back_to_take_set_piece);
+    // The kick-off pass is chosen at once, to a team-mate.
+    EXPECT_EQ(match->kick.action, ME_KICK_OFF_PASS);
+    EXPECT_EQ(match->kick.kicker, taker);
+    EXPECT_NE(match->kick.receiver, taker);
 }
 
 TEST_F(MatchRestart, AFreeKickMovedForwardIsClassedAgain)
@@ -435,7 +438,10 @@ TEST_F(MatchRestart, AThrowInIsBroughtBackAndTakenThroughTheLoop)
     EXPECT_EQ(match->taker_at_ball, 1);
     EXPECT_EQ(match->last_restart_kind, kind);
     EXPECT_EQ(match->last_restart_side, low.other_side);
-    EXPECT_EQ(taker->current.action, player_actions::step_back_to_take_set_piece);
+    // The thrower is put on the ball where he stands, with no run-up.
+    EXPECT_EQ(match->ball_player, taker);
+    EXPECT_EQ(taker->on_ball_flags, 272);
+    EXPECT_NE(taker->current.action, player_actions::step_back_to_take_set_piece);
     EXPECT_LE(get_distance(match->balls[0]->target_x, match->balls[0]->target_y, 0, 500), 30);
     EXPECT_TRUE(get_captured_reports().empty());
 }

@@ -194,6 +194,11 @@ const DIVISION_PLACES places[] = {
     {"YUG", 5745014, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
     {"YUG", 5745017, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
     {"YUG", 5745020, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
+    // South Africa: the top league's last two go down into the first division's parent,
+    // each region's champion up and its last down to the level below, which is not played.
+    {"RSA", 131234, from_start, for_ever, 16, none, straight(131235, 2)},
+    {"RSA", 136513, from_start, for_ever, 16, straight(131234, 1), straight(136519, 1)},
+    {"RSA", 136514, from_start, for_ever, 14, straight(131234, 1), straight(136519, 1)},
     // The Czech Republic: the second league sends two down into the third level, which is
     // not played and sends nobody up, so it is refilled from below best-reputed first.
     {"CZE", 131287, from_start, for_ever, 16, none, straight(131288, 2)},

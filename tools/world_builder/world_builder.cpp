@@ -515,6 +515,9 @@ bool WORLD_BUILD_STATE::build()
             !build_russia(nation) || !build_croatia(nation) || !build_turkey(nation) ||
             !build_sweden_and_finland(nation) || !build_norway_and_denmark(nation))
             return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_south_africa(nation))
+            return false;
     if (!build_europe() || !build_climates() || !build_injuries())
         return false;
     if (!build_media())

@@ -355,7 +355,9 @@ const DIVISION_ROW hkg[] = {{5624449, 8, exactly}, {5624450, 5, open}};
 const DIVISION_ROW sin[] = {{5395850, 12, exactly}, {5395852, 5, open}};
 const DIVISION_ROW ind[] = {{5624525, 12, exactly}, {7640505, 5, open}};
 const DIVISION_ROW chn[] = {{130931, 15, exactly}, {131126, 14, exactly}};
-const DIVISION_ROW rsa[] = {{131234, 16, exactly}, {136513, 16, exactly}, {136514, 14, exactly}};
+// The level below the first division's regions is never played: it holds clubs for the big
+// cup and the relegated.
+const DIVISION_ROW rsa[] = {{131234, 16, exactly}, {136513, 16, exactly}, {136514, 14, exactly}, {136519, 16, open}};
 
 #define ROWS(table) table, static_cast<int32_t>(sizeof table / sizeof table[0])
 

@@ -1,0 +1,108 @@
+// The match controller's local playback: its copy of the match brought to each step's
+// start, played tick by tick in the step mode and paced by the step timer, and the clock.
+#include "game_screens/match_controller.h"
+
+#include <cmath>
+
+namespace {
+
+// The engine's clock counts 320 per match minute; 1.5 counts make 8 per second.
+constexpr int32_t counts_per_minute = 320;
+
+} // namespace
+
+double MATCH_CONTROLLER::pacing_speed(double value)
+{
+    return std::isfinite(value) && value > 0.0 ? value : 1.0;
+}
+
+int32_t MATCH_CONTROLLER::skip_step_period(int32_t ticks, double value)
+{
+    const double shown = double(ticks < 1 ? 1 : ticks) * 10.0 / (pacing_speed(value) * 2.0 / 3.0 * 8.0);
+    // A very slow speed would not fit the period: the longest one is kept.
+    return shown >= double(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(shown);
+}
+
+int32_t MATCH_CONTROLLER::play_step_period(int32_t ticks, uint8_t replay)
+{
+    int32_t rate = 1000;
+    switch (replay) {
+    case 1:
+        rate = 4000;
+        break;
+    case 2:
+        rate = 2000;
+        break;
+    case 4:
+        rate = 600;
+        break;
+    case 5:
+        rate = 300;
+        break;
+    default:
+        break;
+    }
+    return static_cast<int32_t>(double(ticks < 1 ? 1 : ticks) * rate * 0.125);
+}
+
+void MATCH_CONTROLLER::get_clock(uint8_t &period, int32_t &minutes, int32_t &seconds) const
+{
+    const uint32_t flags = match.state_flags;
+    const bool first = (flags & match_states::first_half) != 0;
+    if (flags & match_states::normal_time)
+        period = first ? 1 : 2;
+    else if (flags & match_states::extra_time)
+        period = first ? 3 : 4;
+    else if (flags & match_states::timed_play)
+        period = 0;
+    else
+        period = 5;
+    const int32_t count = match.clock < 0 ? 0 : match.clock;
+    minutes = count / counts_per_minute;
+    seconds = static_cast<int32_t>(std::fmod(double(count) * 1.5, 480.0) / 8.0);
+}
+
+void MATCH_CONTROLLER::advance_to(int32_t start, int32_t target)
+{
+    if (!match.is_usable())
+        return;
+    start_tick = start;
+    target_tick = target;
+    // Each pass runs one tick; a match that runs no further (it is over) ends the loop.
+    while (start > match.now) {
+        const int32_t before = match.now;
+        match.run(run_modes::one_tick, 0, 0, 0, 0);
+        if (match.now <= before)
+            break;
+    }
+    first_step_pending = true;
+}
+
+int32_t MATCH_CONTROLLER::step_match()
+{
+    if (!match.is_usable())
+        return 0;
+    const int32_t before = match.now;
+    switch (step_mode) {
+    case step_skip:
+        match.run(run_modes::forty_ticks, 0, 0, 0, target_tick);
+        step_timer.set_period(skip_step_period(match.now - before, speed));
+        break;
+    case step_play:
+        match.run(run_modes::one_tick, 0, 0, 0, 0);
+        step_timer.set_period(play_step_period(match.now - before, replay_speed));
+        break;
+    case step_commentary:
+        match.run(run_modes::one_tick, 0, 0, 0, 0);
+        step_timer.set_period(1);
+        break;
+    default:
+        break;
+    }
+    return match.now - before;
+}
+
+bool MATCH_CONTROLLER::target_reached() const
+{
+    return match.is_usable() && match.now >= target_tick;
+}
