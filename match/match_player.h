@@ -1178,8 +1178,24 @@ public:
     int32_t get_exertion() const { return 0; }
     // The fatigue step of a simulated minute: a condition change; it changes nothing yet.
     void take_quick_fatigue(int32_t change) {}
-    // The seven rating steps of the end of a quick match; they change nothing yet.
-    void run_quick_rating_steps() {}
+    // The seven rating steps of the end of a quick match, in this order: his passes,
+    // tackles, crosses, headers, fouls, offsides and runs past an opponent, each written
+    // to his statistics (the passes, tackles, headers, fouls and offsides also to his
+    // side's) with the move of his rating they bring. A substitute who never came on is
+    // left alone; the first four are scaled by the minutes he played.
+    void run_quick_rating_steps();
+    void quick_sim_passing();
+    void quick_sim_tackling();
+    void quick_sim_crossing();
+    void quick_sim_heading();
+    void quick_sim_fouls();
+    void quick_sim_offsides();
+    void quick_sim_dribbles();
+    // The minutes the quick figures count for him: up to his first substitution, sending
+    // off, coming on (from 90, or 120 after 90) or injury; -1 for none. Counts are scaled
+    // by them only below 90.
+    int32_t get_quick_minutes() const;
+    static bool scales_quick_figures(int32_t minutes);
     // He has a yellow card in this match.
     bool is_booked() const;
     // Front-line (0x40 with a central side bit in the first word) or attacking (0x20 or
@@ -1319,6 +1335,13 @@ private:
     void step_back_for_run_up(int32_t length, bool bend_plus);
     void play_kick_off_pass();
 
+    // The quick figures' draws: 0 to n - 1, 0 for an empty range, always one draw.
+    int32_t roll_quick(int32_t n) const;
+    bool skips_quick_figures() const;
+    // A key count from a base and a match value; a second roll up to last_nothing gives 0.
+    int32_t roll_key_count(int32_t base, int32_t value, int32_t last_nothing) const;
+    // The opposition is of a standing to press him and a roll of his nerve says it does.
+    bool is_pressed_by_opposition() const;
     // The steps of the off-ball decision; each true when it decided.
     bool let_ball_run_out(const OFF_BALL_VALUES &values);
     bool leave_ball_for_keeper(const OFF_BALL_VALUES &values);

@@ -600,21 +600,175 @@ TEST_F(MatchInAGame, QuickSideOperationsFollowTheirRules)
     EXPECT_FALSE(taker->is_goalkeeper());
     EXPECT_NE(home.choose_quick_player(2, 1, taker), taker);
 
-    // Without goals, assists or a clean sheet a player keeps 5,750, or falls below it by
-    // his inconsistency; a low match form adds nothing.
+    // Without goals, assists or a clean sheet a player keeps 5,750 and what his figures of
+    // the match bring, or falls below it by his inconsistency; a low match form adds nothing.
     for (MATCH_PLAYER *player : home.squad)
         if (player && !(player->position_flags & 0xF))
             player->form_term = 120;
     home.rate_players_quick();
     int32_t checked = 0;
     for (MATCH_PLAYER *player : home.squad) {
-        if (!player || (player->position_flags & 0xF))
+        if (!player || (player->position_flags & 0xF) || !player->match_stats)
             continue;
         ++checked;
-        const int32_t rating = player->rating_points;
+        const MATCH_PLAYER_STATS &s = *player->match_stats;
+        const bool striker = (player->position_flags & 0x40) && (player->position_flags & 0x700);
+        const int32_t figures = 500 * s.key_passes - 10 * s.pass_attempts + 25 * s.passes_completed +
+                                275 * s.key_tackles - 25 * s.tackles_attempted + 40 * s.tackles_won -
+                                25 * s.crosses_attempted + 75 * s.crosses_completed + 275 * s.key_headers -
+                                25 * s.headers_attempted + 40 * s.headers_won - 35 * s.fouls_made - 45 * s.offsides +
+                                (striker ? 75 * s.runs_past_opponent : s.runs_past_opponent * 75 / 2);
+        const int32_t rating = player->rating_points - figures;
         EXPECT_TRUE(rating == 5750 || (rating <= 5750 - 350 && rating > 5750 - 350 - 750)) << rating;
+        if (player->takes_part()) {
+            EXPECT_GT(s.pass_attempts + s.fouls_made, 0);
+        }
     }
     EXPECT_GT(checked, 0);
+}
+
+// A quick match's player figures: drawn for the men who played, scaled by their minutes,
+// and left alone for a substitute who never came on.
+TEST_F(MatchInAGame, QuickFiguresCountTheMenWhoPlayed)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    std::unique_ptr<MATCH> match = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(4, 7));
+    ASSERT_TRUE(match->is_usable());
+    MATCH_TEAM &home = *match->teams[0];
+    MATCH_PLAYER *outfield = nullptr;
+    MATCH_PLAYER *keeper = nullptr;
+    MATCH_PLAYER *bench = nullptr;
+    for (MATCH_PLAYER *player : home.squad) {
+        if (!player || !player->match_stats)
+            continue;
+        if (player->pitch_status == pitch_statuses::on_bench && !bench)
+            bench = player;
+        else if (player->is_on_pitch() && player->is_goalkeeper() && !keeper)
+            keeper = player;
+        else if (player->is_on_pitch() && !player->is_goalkeeper() && !outfield)
+            outfield = player;
+    }
+    ASSERT_TRUE(outfield && keeper && bench);
+    MATCH_PLAYER_STATS &s = *outfield->match_stats;
+    const auto draws_left = [&match]() {
+        RANDOM copy = match->random;
+        return copy.get_number(1000000);
+    };
+
+    // The minutes: the first of his substitution, sending off, coming on (from 90, or from
+    // 120 after 90) and injury; only below 90 do they scale.
+    const struct
+    {
+        uint8_t off, sent, on, hurt;
+        int32_t minutes;
+    } minutes[] = {{0, 0, 0, 0, -1}, {60, 0, 0, 0, 60}, {0, 30, 0, 0, 30}, {0, 0, 70, 0, 20},
+                   {0, 0, 100, 0, 20}, {0, 0, 0, 44, 44}, {75, 20, 0, 0, 75}, {0, 0, 30, 80, 60}};
+    for (const auto &m : minutes) {
+        s.minute_taken_off = m.off;
+        s.minute_sent_off = m.sent;
+        s.minute_brought_on = m.on;
+        s.minute_injured = m.hurt;
+        EXPECT_EQ(outfield->get_quick_minutes(), m.minutes) << int(m.off) << int(m.sent) << int(m.on);
+    }
+    EXPECT_FALSE(MATCH_PLAYER::scales_quick_figures(-1));
+    EXPECT_FALSE(MATCH_PLAYER::scales_quick_figures(90));
+    EXPECT_TRUE(MATCH_PLAYER::scales_quick_figures(89));
+    s.minute_taken_off = s.minute_sent_off = s.minute_brought_on = s.minute_injured = 0;
+
+    // The same draws with and without coming on at 60: the attempts scale by 30 / 90, with
+    // a draw below 5 on top.
+    const RANDOM start = match->random;
+    outfield->quick_sim_passing();
+    const int32_t whole = s.pass_attempts;
+    EXPECT_GT(whole, 0);
+    EXPECT_LE(s.passes_completed, s.pass_attempts);
+    match->random = start;
+    s.minute_brought_on = 60;
+    outfield->quick_sim_passing();
+    EXPECT_GE(s.pass_attempts, whole * 30 / 90);
+    EXPECT_LT(s.pass_attempts, whole * 30 / 90 + 5);
+    s.minute_brought_on = 0;
+
+    // A substitute who never came on: nothing drawn, nothing written.
+    bench->rating_points = 5750;
+    const int32_t next = draws_left();
+    bench->run_quick_rating_steps();
+    EXPECT_EQ(draws_left(), next);
+    EXPECT_EQ(bench->rating_points, 5750);
+    EXPECT_EQ(bench->match_stats->pass_attempts + bench->match_stats->fouls_made, 0);
+
+    // A keeper: no crosses, offsides or runs, and his rating kept by those steps.
+    keeper->match_stats->crosses_attempted = 7;
+    keeper->match_stats->offsides = 7;
+    keeper->match_stats->runs_past_opponent = 7;
+    keeper->rating_points = 5750;
+    keeper->quick_sim_crossing();
+    keeper->quick_sim_offsides();
+    keeper->quick_sim_dribbles();
+    EXPECT_EQ(keeper->match_stats->crosses_attempted, 7);
+    EXPECT_EQ(keeper->match_stats->offsides, 7);
+    EXPECT_EQ(keeper->match_stats->runs_past_opponent, 7);
+    EXPECT_EQ(keeper->rating_points, 5750);
+
+    // Crosses are added to what he had, and rated on the totals.
+    s.crosses_attempted = 5;
+    s.crosses_completed = 2;
+    outfield->rating_points = 0;
+    outfield->quick_sim_crossing();
+    EXPECT_GE(s.crosses_attempted, 5);
+    EXPECT_GE(s.crosses_completed, 2);
+    EXPECT_LE(s.crosses_completed, s.crosses_attempted);
+    EXPECT_EQ(outfield->rating_points, -25 * s.crosses_attempted + 75 * s.crosses_completed);
+
+    // His fouls: at least one and his bookings, on his side's total too.
+    s.yellow_cards = 1;
+    const int32_t side_fouls = home.team_stats->fouls;
+    outfield->quick_sim_fouls();
+    EXPECT_GE(s.fouls_made, 2);
+    EXPECT_EQ(home.team_stats->fouls, side_fouls + s.fouls_made);
+    s.yellow_cards = 0;
+
+    // Key passes count his assists twice: in the base and on top.
+    s.assists = 3;
+    outfield->quick_sim_passing();
+    EXPECT_GE(s.key_passes, 3);
+    s.assists = 0;
+
+    // The heading table dips at 11: a man of no position heads as often as the entry says.
+    const uint16_t flags = outfield->position_flags;
+    const uint16_t alt = outfield->alt_position_flags;
+    outfield->position_flags = outfield->alt_position_flags = 0;
+    int32_t headers[2];
+    for (const int32_t value : {10, 11}) {
+        outfield->match_heading = value;
+        outfield->quick_sim_heading();
+        headers[value - 10] = s.headers_attempted;
+    }
+    EXPECT_EQ(headers[0], 3);
+    EXPECT_EQ(headers[1], 2);
+
+    // A defender's offsides and runs are written one time in eight, else left as they were.
+    outfield->position_flags = 0x204;
+    int32_t written = 0;
+    constexpr int32_t tries = 800;
+    for (int32_t i = 0; i < tries; ++i) {
+        s.offsides = 200;
+        s.runs_past_opponent = 200;
+        outfield->rating_points = 0;
+        outfield->quick_sim_offsides();
+        outfield->quick_sim_dribbles();
+        const bool wrote_offsides = s.offsides != 200;
+        const bool wrote_runs = s.runs_past_opponent != 200;
+        written += wrote_offsides + wrote_runs;
+        if (!wrote_offsides && !wrote_runs) {
+            EXPECT_EQ(outfield->rating_points, 0);
+        }
+    }
+    EXPECT_GT(written, 2 * tries / 8 - 60);
+    EXPECT_LT(written, 2 * tries / 8 + 60);
+    outfield->position_flags = flags;
+    outfield->alt_position_flags = alt;
 }
 
 } // namespace
