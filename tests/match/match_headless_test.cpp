@@ -810,6 +810,63 @@ TEST_F(MatchInAGame, AFixturePlayedInFullFromASeedReplaysAndEndsLevel)
     EXPECT_NE(failure.find("no two teams"), std::string::npos);
 }
 
+// With the summary each play takes the next seed and adds its figures; the means close
+// the list, and the whole list comes again from the same request.
+TEST_F(MatchInAGame, ASummaryOfFullMatchesGivesEachPlaysFiguresAndTheirMeans)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    MATCH_PLAY_REQUEST request;
+    request.home_id = sides[0]->get_unique_id();
+    request.away_id = sides[1]->get_unique_id();
+    request.seed_a = 5;
+    request.seed_b = 6;
+    request.repeat = 2;
+    request.summary = true;
+    std::vector<std::string> lines[2];
+    std::string failure;
+    for (std::vector<std::string> &list : lines) {
+        ASSERT_TRUE(play_full_match(request, list, failure)) << failure;
+        ASSERT_EQ(list.size(), 5u);
+    }
+    for (size_t i = 0; i < lines[0].size(); ++i)
+        EXPECT_EQ(i % 2 == 0 && i < 4 ? without_time(lines[0][i]) : lines[0][i],
+                  i % 2 == 0 && i < 4 ? without_time(lines[1][i]) : lines[1][i])
+            << i;
+    EXPECT_EQ(lines[0][1].rfind("summary 5,6: goals ", 0), 0u) << lines[0][1];
+    EXPECT_EQ(lines[0][3].rfind("summary 5,7: goals ", 0), 0u) << lines[0][3];
+
+    // Each play is the match its seed gives alone.
+    MATCH_PLAY_REQUEST alone = request;
+    alone.summary = false;
+    alone.repeat = 1;
+    for (const uint32_t b : {6u, 7u}) {
+        alone.seed_b = b;
+        std::vector<std::string> single;
+        ASSERT_TRUE(play_full_match(alone, single, failure)) << failure;
+        ASSERT_EQ(single.size(), 1u);
+        EXPECT_EQ(without_time(single[0]), without_time(lines[0][2 * (b - 6)])) << b;
+    }
+
+    // The means add up the two plays' figures.
+    int goals[2][2] = {}, fouls[2][2] = {};
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(std::sscanf(lines[0][2 * i + 1].c_str(), "summary %*u,%*u: goals %d-%d, shots %*d-%*d, on target "
+                                                           "%*d-%*d, fouls %d-%d",
+                              &goals[i][0], &goals[i][1], &fouls[i][0], &fouls[i][1]),
+                  4)
+            << lines[0][2 * i + 1];
+    float mean_goals = -1, mean_fouls = -1;
+    ASSERT_EQ(std::sscanf(lines[0][4].c_str(), "means of 2 matches: goals %f, shots a side %*f (%*f%% on target), "
+                                               "fouls %f",
+                          &mean_goals, &mean_fouls),
+              2)
+        << lines[0][4];
+    EXPECT_FLOAT_EQ(mean_goals, (goals[0][0] + goals[0][1] + goals[1][0] + goals[1][1]) / 2.0f);
+    EXPECT_FLOAT_EQ(mean_fouls, (fouls[0][0] + fouls[0][1] + fouls[1][0] + fouls[1][1]) / 2.0f);
+    EXPECT_NE(lines[0][4].find("home wins "), std::string::npos) << lines[0][4];
+}
+
 TEST_F(MatchInAGame, AMatchKeptBeforeKickOffReplaysToTheSameLine)
 {
     const std::vector<TEAM *> sides = sides_with_squads();

@@ -49,7 +49,7 @@ const char *const usage =
     "                [-news-to-file] [-board-report CLUB_ID]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -program FOLDER -load NAME -play-match HOME_ID,AWAY_ID -seed A,B [-rules FLAGS]\n"
-    "                [-repeat N]\n"
+    "                [-repeat N] [-summary]\n"
     "       headless -program FOLDER -load NAME -replay FILE\n"
     "       headless -help\n"
     "Plays the game without a screen in a program folder of its own, one line per step; the\n"
@@ -239,6 +239,9 @@ const char *const usage =
     "             times (1); prints per play the result, the ticks played, the state checksum,\n"
     "             a digest of the match statistics' bytes and the seconds it took; each play\n"
     "             keeps the match before kick-off in \"matches\" of the program folder\n"
+    "  -summary   with -play-match: play k of -repeat is from the seed pair A,B+k, each followed\n"
+    "             by its goals, shots, shots on target, fouls, cards and corners a side, and\n"
+    "             the last line gives their means over the plays and the shares of results\n"
     "  -replay    plays the match kept as FILE in \"matches\" of the program folder again in\n"
     "             full and prints its line as -play-match does\n"
     "  -help      prints this list\n";
@@ -287,6 +290,7 @@ struct OPTIONS
     bool has_news_filter = false;
     std::string edits;
     bool news_to_file = false;
+    bool summary = false;
     long board_report = -1;
     std::string play_match;
     std::string replay;
@@ -379,6 +383,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.news_to_file = true;
             continue;
         }
+        if (name == "-summary") {
+            options.summary = true;
+            continue;
+        }
         if (name == "-no-transfers") {
             options.transfers = false;
             continue;
@@ -466,7 +474,7 @@ bool parse(int argc, char **argv, OPTIONS &options)
         (options.has_news_filter && options.inbox.empty()) || (options.vacancies && !options.jobs) ||
         (!options.play_match.empty() && (options.load.empty() || options.seed.empty())) ||
         (!options.replay.empty() && options.load.empty()) ||
-        (options.play_match.empty() && !options.seed.empty())) {
+        (options.play_match.empty() && (!options.seed.empty() || options.summary))) {
         std::fputs(usage, stderr);
         return false;
     }
@@ -686,6 +694,7 @@ int main(int argc, char **argv)
         request.seed_b = static_cast<uint32_t>(seeds[1]);
         request.rules = static_cast<int32_t>(options.rules);
         request.repeat = static_cast<int32_t>(options.repeat);
+        request.summary = options.summary;
         std::vector<std::string> lines;
         std::string failure;
         const bool played = play_full_match(request, lines, failure);

@@ -58,6 +58,62 @@ bool play_prepared_match(MATCH &match, std::chrono::steady_clock::time_point beg
     return true;
 }
 
+// The sums over the plays of a summary.
+struct SUMMARY_SUMS
+{
+    int32_t matches = 0;
+    int64_t goals = 0;
+    int64_t shots = 0;
+    int64_t on_target = 0;
+    int64_t fouls = 0;
+    int64_t yellow = 0;
+    int64_t red = 0;
+    int64_t corners = 0;
+    int32_t results[3] = {}; // home wins, draws, away wins
+};
+
+void add_summary(const MATCH &match, uint32_t seed_a, uint32_t seed_b, SUMMARY_SUMS &sums,
+                 std::vector<std::string> &lines)
+{
+    const MATCH_TEAM_STATS &h = match.stats->sides[0];
+    const MATCH_TEAM_STATS &a = match.stats->sides[1];
+    const int32_t home_goals = match.teams[0]->goals;
+    const int32_t away_goals = match.teams[1]->goals;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "summary %u,%u: goals %d-%d, shots %d-%d, on target %d-%d, fouls %d-%d, yellow cards %d-%d, "
+                  "red cards %d-%d, corners %d-%d",
+                  seed_a, seed_b, home_goals, away_goals, h.shots, a.shots, h.shots_on_target, a.shots_on_target,
+                  h.fouls, a.fouls, h.yellow_cards, a.yellow_cards, h.red_cards, a.red_cards, h.corners, a.corners);
+    lines.push_back(line);
+    ++sums.matches;
+    sums.goals += home_goals + away_goals;
+    sums.shots += h.shots + a.shots;
+    sums.on_target += h.shots_on_target + a.shots_on_target;
+    sums.fouls += h.fouls + a.fouls;
+    sums.yellow += h.yellow_cards + a.yellow_cards;
+    sums.red += h.red_cards + a.red_cards;
+    sums.corners += h.corners + a.corners;
+    ++sums.results[home_goals > away_goals ? 0 : home_goals == away_goals ? 1 : 2];
+}
+
+void add_means(const SUMMARY_SUMS &sums, std::vector<std::string> &lines)
+{
+    if (sums.matches == 0)
+        return;
+    const double n = sums.matches;
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "means of %d matches: goals %.2f, shots a side %.2f (%.1f%% on target), fouls %.2f, "
+                  "yellow cards %.2f, red cards %.2f, corners %.2f; home wins %.1f%%, draws %.1f%%, "
+                  "away wins %.1f%%",
+                  sums.matches, sums.goals / n, sums.shots / (2 * n),
+                  sums.shots > 0 ? 100.0 * double(sums.on_target) / double(sums.shots) : 0.0, sums.fouls / n,
+                  sums.yellow / n, sums.red / n, sums.corners / n, 100.0 * sums.results[0] / n,
+                  100.0 * sums.results[1] / n, 100.0 * sums.results[2] / n);
+    lines.push_back(line);
+}
+
 } // namespace
 
 bool play_full_match(const MATCH_PLAY_REQUEST &request, std::vector<std::string> &lines, std::string &failure)
@@ -81,18 +137,24 @@ bool play_full_match(const MATCH_PLAY_REQUEST &request, std::vector<std::string>
     fixture.substitution_rule = 1;
     fixture.match_rules = static_cast<uint16_t>(request.rules);
 
+    SUMMARY_SUMS sums;
     for (int32_t play = 0; play < request.repeat; ++play) {
         const auto began = std::chrono::steady_clock::now();
+        const uint32_t seed_b = request.summary ? request.seed_b + static_cast<uint32_t>(play) : request.seed_b;
         // Set-up keeps the match as it stands before kick-off in "matches".
         MATCH match(true);
-        match.setup_from_fixture(fixture, RANDOM_SEED(request.seed_a, request.seed_b), false, true);
+        match.setup_from_fixture(fixture, RANDOM_SEED(request.seed_a, seed_b), false, true);
         if (!match.is_usable()) {
             failure = "the match could not be set up";
             return false;
         }
         if (!play_prepared_match(match, began, lines, failure))
             return false;
+        if (request.summary)
+            add_summary(match, request.seed_a, seed_b, sums, lines);
     }
+    if (request.summary)
+        add_means(sums, lines);
     return true;
 }
 

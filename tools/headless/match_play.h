@@ -14,12 +14,17 @@ struct MATCH_PLAY_REQUEST
     uint32_t seed_b = 0;
     int32_t rules = 0;
     int32_t repeat = 1;
+    // Play k from the seed pair (A, B + k), each with a summary line after its own, and
+    // a line of the means at the end.
+    bool summary = false;
 };
 
 // Plays the match repeat times and adds one line per play: the result, the ticks played,
 // the state checksum and a digest of the statistics record's bytes, and the time it took.
 // False with the reason when a team is not found or a step fails.
-// Each play keeps its pre-match snapshot in "matches" of the program's folder.
+// Each play keeps its pre-match snapshot in "matches" of the program's folder. With the
+// summary each play gives its goals, shots, shots on target, fouls, cards and corners a
+// side on a line of its own, and the last line the means over the plays.
 bool play_full_match(const MATCH_PLAY_REQUEST &request, std::vector<std::string> &lines, std::string &failure);
 
 // The snapshot of that name (with or without its ".pkm") in "matches" of the program's

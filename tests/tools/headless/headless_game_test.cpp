@@ -1012,6 +1012,21 @@ TEST_F(Headless, AMatchPlayedByTwoRunsOfTheCommandEndsTheSame)
     ASSERT_NE(at, std::string::npos) << output;
     std::string replayed = output.substr(at + 1, output.find('\n', at + 1) - at - 1);
     EXPECT_EQ(replayed.substr(0, replayed.rfind(',')), lines[0]);
+
+    // The summary of two plays from the next seeds on: the first is the match above, each
+    // has its figures, and the means come last.
+    std::string summary;
+    EXPECT_EQ(run(command.substr(0, command.size() - 5) + " -repeat 2 -summary 2>&1", summary), 0) << summary;
+    const size_t first = summary.find("\nmatch ");
+    ASSERT_NE(first, std::string::npos) << summary;
+    const std::string first_line = summary.substr(first + 1, summary.find('\n', first + 1) - first - 1);
+    EXPECT_EQ(first_line.substr(0, first_line.rfind(',')), lines[0]);
+    const size_t five_six = summary.find("\nsummary 5,6: goals ");
+    const size_t five_seven = summary.find("\nsummary 5,7: goals ");
+    const size_t means = summary.find("\nmeans of 2 matches: goals ");
+    ASSERT_NE(means, std::string::npos) << summary;
+    EXPECT_LT(five_six, five_seven) << summary;
+    EXPECT_LT(five_seven, means) << summary;
 }
 #endif
 
