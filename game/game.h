@@ -297,6 +297,11 @@ public:
     CLIENT_WINDOW *get_client_window(const HUMAN_NON_PLAYER *human) const;
     // The first active human of the window who manages the team.
     HUMAN_NON_PLAYER *find_team_human(const SELECT_SCREEN_INFO &key, const TEAM_BASE *team) const;
+    // The requesting client's human who manages the team, is not on holiday and has a client.
+    HUMAN_NON_PLAYER *get_present_manager_of_team(const SELECT_SCREEN_INFO &key, const TEAM_BASE *team) const
+    {
+        return find_team_human(key, team);
+    }
     // The client state (-995) and right after it the continue state (-987).
     void send_client_state(CLIENT_WINDOW *window, uint8_t flag);
     void send_continue_state(CLIENT_WINDOW *window);

@@ -18,6 +18,7 @@
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
 #include "managers/weather_manager.h"
+#include "match/match_server_game.h"
 #include "match/matchday_manager.h"
 #include "news/news.h"
 #include "screen_framework/screen_client_manager.h"
@@ -59,6 +60,7 @@ struct GAME_PROCESSES
     INJURY_MANAGER injury_manager;
     REGENERATION_MANAGER regeneration_manager;
     MATCHDAY_MANAGER matchday_manager;
+    MATCH_SERVER_GAME match_server;
     HUMAN_NON_PLAYERS human_non_players;
     NEWS news;
     WEATHER_MANAGER weather_manager;

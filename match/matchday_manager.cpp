@@ -29,6 +29,7 @@
 #include "managers/training/training_manager.h"
 #include "managers/virtual_manager.h"
 #include "match/match.h"
+#include "match/match_server_game.h"
 #include "match/match_stats.h"
 #include "platform/host/host.h"
 
@@ -231,6 +232,8 @@ void MATCHDAY_MANAGER::empty_lists()
     interests.clear(true, false);
     viewed_fixtures.clear(true, false);
     day_comps.clear(false, false);
+    if (MATCH_SERVER_GAME *server = get_match_server_game())
+        server->clear_latest_scores();
 }
 
 void MATCHDAY_MANAGER::add_day_comp(ACTUAL_COMP *comp)
@@ -286,6 +289,9 @@ bool MATCHDAY_MANAGER::prepare_match_day()
                 if (OFFICIAL *official = officials->assign_official(fixture))
                     fixture->referee = official;
     order_fixtures();
+    if (interests.get_count() > 0)
+        if (MATCH_SERVER_GAME *server = get_match_server_game())
+            server->build_latest_scores(*day_fixtures, day_comps);
     if (GAME *game = get_game())
         game->begin_match_day(interests.get_count() > 0);
     return true;
@@ -766,8 +772,9 @@ RESULT *MATCHDAY_MANAGER::finish_match(MATCH *played)
     std::unique_ptr<MATCH> match(played);
     if (!match->stats)
         return nullptr;
-    // The match server's latest scores and the injuries take the match here once they
-    // are built.
+    if (viewed_fixtures.get_count() > 0)
+        if (MATCH_SERVER_GAME *server = get_match_server_game())
+            server->add_final_score(*match->stats);
     COMP_MANAGER *manager = get_comp_manager();
     if (MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr)
         store->store_match_stats(*match, *match->stats, nullptr);

@@ -1,5 +1,6 @@
-// Requests of the match screen as the match server's dispatcher reads them, with a live
-// session and a replay session open. The input is a run of records: a code byte (the
+// Requests of the match and latest-scores screens as the match server's dispatcher reads
+// them, with a live session and a replay session open and the day's latest scores built
+// over the seeded fixture and a played one. The input is a run of records: a code byte (the
 // request code, codes above 15 folded down, 255 for -1), a byte choosing the requester
 // (its two low bits modulo 3: the local screen or one of two network screens) and a length byte,
 // then that many bytes of the request's body. Handles are counted for the whole run, so
@@ -77,6 +78,21 @@ struct HARNESS
     void open_sessions()
     {
         server.clear_sessions();
+        server.clear_latest_scores();
+        DEL_STEP_ARRAY<FIXTURE *, int16_t, 100> day;
+        day.add(new FIXTURE(MATCH_WORLD::make_fixture(server.world.league, server.sides[0], server.sides[1],
+                                                      server.grounds[0])));
+        day.add(new FIXTURE(MATCH_WORLD::make_fixture(server.world.league, server.sides[1], server.sides[0],
+                                                      server.grounds[1])));
+        ARRAY<ACTUAL_COMP *, int16_t> comps;
+        comps.add(server.world.league);
+        server.build_latest_scores(day, comps);
+        MATCH_STATS played;
+        played.result.competition = server.world.league;
+        played.result.home_team = server.sides[1];
+        for (const uint8_t kind : {1, 4, 2, 1, 3, 9})
+            played.add_incident(kind % 2, 3, kind, static_cast<uint8_t>(kind * 20), kind * 1000, -1, -1);
+        server.add_final_score(played);
         MATCH_SESSION *live = server.open_session(server.fixture, false);
         fuzz::check(live != nullptr, "the seeded match makes a live session");
         if (live) {
@@ -155,6 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int32_t i = 0; i < harness.server.get_replay_sessions().get_count(); ++i)
             check_session(harness.server.get_replay_sessions().get(i));
         fuzz::check(harness.server.get_session_count() <= 1, "only the seeded fixture opens a session");
+        fuzz::check(harness.server.get_replay_sessions().get_count() <= 1, "no request adds replay sessions");
     }
     return 0;
 }

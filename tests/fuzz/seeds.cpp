@@ -2964,6 +2964,39 @@ SEEDS match_requests_seeds()
     seeds.emplace_back(two.bytes.begin(), two.bytes.end());
     // Cut inside its last record.
     seeds.push_back(seeds.back().substr(0, seeds.back().size() - 3));
+
+    // The latest scores: every row, then rows 2 to 5, a stage's scores since tick 1500,
+    // and a replay of the played fixture. The competition goes as a network screen sends
+    // it (the league's index, kind 0, from no host).
+    const auto league = [](BYTE_STREAM &body) {
+        body.write_short(0);
+        body.write_char(0);
+        body.write_char(0);
+    };
+    BYTE_STREAM scores;
+    for (const int16_t last : {0, 5}) {
+        BYTE_STREAM latest;
+        latest.write_long(-1);
+        league(latest);
+        latest.write_short(-1);
+        latest.write_char(last == 0 ? 1 : 0);
+        latest.write_short(last == 0 ? 0 : 2);
+        latest.write_short(last);
+        record(scores, 9, first_network, latest);
+    }
+    BYTE_STREAM stage;
+    stage.write_long(5000);
+    stage.write_char(0);
+    stage.write_long(1500);
+    league(stage);
+    stage.write_char(255);
+    stage.write_char(255);
+    record(scores, 13, first_network, stage);
+    BYTE_STREAM replay_of;
+    replay_of.write_unsigned_long(0x7e90b01u);
+    replay_of.write_long(1);
+    record(scores, 11, second_network, replay_of);
+    seeds.emplace_back(scores.bytes.begin(), scores.bytes.end());
     return seeds;
 }
 

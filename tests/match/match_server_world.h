@@ -1,5 +1,5 @@
-// A match server over a small world: it builds one seeded league match for the fixture of
-// its home side, lets a connection act for the teams it is given, and keeps every reply
+// The game's match server over a small world: it builds one seeded league match for the
+// fixture of its home side, lets a connection act for the teams it is given, and keeps every reply
 // and message it would send. A screen server stands in front of it, so requests take the
 // path they take in the game: the screen server records the client, then hands the
 // request over.
@@ -15,7 +15,7 @@
 #include "match/match_event_handler.h"
 #include "match/match_key_incidents.h"
 #include "match/match_protocol.h"
-#include "match/match_server.h"
+#include "match/match_server_game.h"
 #include "match/match_session.h"
 #include "match/match_stats.h"
 #include "match/tactic_change.h"
@@ -52,7 +52,7 @@ struct PLAYED_RESULT
     int32_t events = 0;
 };
 
-class SEEDED_MATCH_SERVER : public MATCH_SERVER
+class SEEDED_MATCH_SERVER : public MATCH_SERVER_GAME
 {
 public:
     SEEDED_MATCH_SERVER()
@@ -88,8 +88,10 @@ public:
     bool write_probe_reply(MESSAGE &) override { return true; }
     bool get_watched_fixture(const SELECT_SCREEN_INFO &request, FIXTURE_ID &watched) override
     {
-        if (!watches_fixture)
-            return MATCH_SERVER::get_watched_fixture(request, watched);
+        if (!watches_fixture) {
+            watched = FIXTURE_ID();
+            return true;
+        }
         watched = fixture;
         return true;
     }

@@ -1,0 +1,424 @@
+// The game's match server keeps the day's latest scores: one entry for each cup and one
+// for each league record kind, each fixture's goals and incidents as far as the viewers of
+// its live match have seen, and the rows and stage scores the latest-scores screen asks for.
+
+#include "match_server_world.h"
+
+#include "match/match_server_game.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class TEST_MATCH_SERVER_GAME : public MATCH_SERVER_GAME
+{
+public:
+    MATCH *create_live_match(const FIXTURE_ID &asked) override
+    {
+        if (!live_home || asked.get_team_index() != live_home->get_index())
+            return nullptr;
+        FIXTURE played = MATCH_WORLD::make_fixture(live_comp, live_home, live_away, nullptr);
+        auto *match = new MATCH;
+        match->setup_from_fixture(played, RANDOM_SEED(31, 77), false, true);
+        return match;
+    }
+    void send_reply(MESSAGE &reply, const SELECT_SCREEN_INFO &context) override
+    {
+        SENT_REPLY sent;
+        reply.seek(0);
+        uint32_t serial = 0, screen = 0;
+        reply.read_unsigned_long(sent.client_key);
+        reply.read_unsigned_long(serial);
+        reply.read_unsigned_long(screen);
+        reply.read_long(sent.code);
+        const int32_t head = reply.tell();
+        sent.body.assign(reply.get_body() + head, reply.get_body() + reply.get_length());
+        replies.push_back(sent);
+    }
+
+    ACTUAL_COMP *live_comp = nullptr;
+    TEAM_BASE *live_home = nullptr;
+    TEAM_BASE *live_away = nullptr;
+    std::vector<SENT_REPLY> replies;
+};
+
+struct GOAL
+{
+    uint8_t side;
+    int8_t slot;
+    uint8_t kind;
+    uint8_t minute;
+    int32_t tick;
+};
+
+class LatestScores : public ::testing::Test
+{
+protected:
+    LatestScores()
+    {
+        for (int i = 0; i < 6; ++i)
+            teams[i] = world.add_club_side(world.nations[0], nullptr, 11);
+        league_b = world.add_comp(5001);
+        cup = world.add_comp(5002);
+        world.league->set_kind(2);
+        league_b->set_kind(2);
+        cup->set_kind(1);
+    }
+
+    FIXTURE *add_fixture(ACTUAL_COMP *comp, TEAM_BASE *home, TEAM_BASE *away, uint8_t stage = 0)
+    {
+        auto *fixture = new FIXTURE(MATCH_WORLD::make_fixture(comp, home, away, nullptr));
+        fixture->stage_index = stage;
+        fixture->group_index = 255;
+        fixtures.add(fixture);
+        return fixture;
+    }
+
+    void build()
+    {
+        ARRAY<ACTUAL_COMP *, int16_t> comps;
+        comps.add(world.league);
+        comps.add(cup);
+        comps.add(league_b);
+        server.build_latest_scores(fixtures, comps);
+    }
+
+    static MATCH_STATS make_stats(ACTUAL_COMP *comp, TEAM_BASE *home, const std::vector<GOAL> &goals)
+    {
+        MATCH_STATS stats;
+        stats.result.competition = comp;
+        stats.result.home_team = home;
+        for (const GOAL &goal : goals)
+            stats.add_incident(goal.side, static_cast<uint8_t>(goal.slot), goal.kind, goal.minute, goal.tick, -1, -1);
+        return stats;
+    }
+
+    // A request's body, read by the server as it comes after the head.
+    SENT_REPLY ask(int32_t code, QVOS_MSG &body)
+    {
+        body.seek(0);
+        SELECT_SCREEN_INFO info;
+        info.screen_id = MATCH_SERVER::latest_scores_screen_id;
+        info.request_code = code;
+        server.replies.clear();
+        server.handle_request(body, info);
+        return server.replies.empty() ? SENT_REPLY{-1, 0, -1, {}} : server.replies.back();
+    }
+
+    SENT_REPLY ask_scores(ACTUAL_COMP *comp, int32_t tick, int16_t first, int16_t last)
+    {
+        QVOS_MSG body;
+        body.write_long(tick);
+        world.database.write_comp_reference(comp, body);
+        world.database.write_comp_reference(nullptr, body);
+        body.write_char(0);
+        body.write_short(first);
+        body.write_short(last);
+        return ask(match_requests::latest_scores, body);
+    }
+
+    MATCH_WORLD world;
+    TEAM *teams[6] = {};
+    TEST_COMP *league_b = nullptr;
+    TEST_COMP *cup = nullptr;
+    DEL_STEP_ARRAY<FIXTURE *, int16_t, 100> fixtures;
+    TEST_MATCH_SERVER_GAME server;
+};
+
+// One row of request 9's reply, as a screen reads it.
+struct ROW
+{
+    int16_t number = 0;
+    uint8_t kind = 0;
+    uint8_t goals[2] = {};
+    uint8_t live = 0;
+    // Kind 1: each side's incident kind, minute and further minutes.
+    uint8_t incident_kinds[2] = {};
+    int16_t minutes[2] = {};
+    std::vector<int16_t> further[2];
+};
+
+struct SCORES
+{
+    std::vector<ROW> rows;
+    int16_t count = -1;
+    bool read = false;
+};
+
+SCORES read_scores(DATABASE &database, const SENT_REPLY &reply)
+{
+    SCORES scores;
+    QVOS_MSG message;
+    reply.fill(message);
+    QV_DATE date;
+    uint8_t flag = 0;
+    COMP *comp = nullptr;
+    if (!date.unpack(message) || !message.read_char(flag) || !database.read_comp_reference(comp, message))
+        return scores;
+    for (int32_t guard = 0; guard < 200; ++guard) {
+        ROW row;
+        if (!message.read_short(row.number))
+            return scores;
+        if (row.number == -1) {
+            scores.read = message.read_short(scores.count);
+            return scores;
+        }
+        if (!message.read_char(row.kind))
+            return scores;
+        if (row.kind == 0) {
+            TEAM_BASE *home = nullptr;
+            TEAM_BASE *away = nullptr;
+            if (!database.read_team_reference(home, message) || !database.read_team_reference(away, message) ||
+                !message.read_char(row.goals[0]) || !message.read_char(row.goals[1]) || !message.read_char(row.live))
+                return scores;
+        } else if (row.kind == 1) {
+            for (int side = 0; side < 2; ++side) {
+                if (!message.read_char(row.incident_kinds[side]))
+                    return scores;
+                if (row.incident_kinds[side] == 0)
+                    continue;
+                PERSON *player = nullptr;
+                if (!database.read_person_reference(player, message) || !message.read_short(row.minutes[side]))
+                    return scores;
+                for (int16_t minute = 0; message.read_short(minute) && minute != -1;)
+                    row.further[side].push_back(minute);
+            }
+        }
+        scores.rows.push_back(row);
+    }
+    return scores;
+}
+
+} // namespace
+
+TEST_F(LatestScores, LeaguesOfOneRecordKindShareAnEntryAndEveryCupHasItsOwn)
+{
+    add_fixture(world.league, teams[0], teams[1]);
+    add_fixture(cup, teams[2], teams[3]);
+    add_fixture(league_b, teams[4], teams[5]);
+    build();
+
+    const LATEST_SCORES_LIST &entries = server.get_latest_scores();
+    ASSERT_EQ(entries.get_count(), 2);
+    EXPECT_EQ(entries.get(0)->competition, world.league);
+    EXPECT_EQ(entries.get(0)->fixtures.get_count(), 2);
+    EXPECT_EQ(entries.get(0)->fixtures.get(1)->sides[0].team, teams[4]);
+    EXPECT_EQ(entries.get(1)->competition, cup);
+    EXPECT_EQ(server.find_entry(league_b), entries.get(0));
+
+    // A second cup is not grouped with the first.
+    TEST_COMP *other_cup = world.add_comp(5003);
+    other_cup->set_kind(1);
+    EXPECT_EQ(server.find_entry(other_cup), nullptr);
+
+    // Asking for either league gives the shared entry's rows.
+    const SCORES by_first = read_scores(world.database, ask_scores(world.league, -1, 0, 0));
+    const SCORES by_second = read_scores(world.database, ask_scores(league_b, -1, 0, 0));
+    ASSERT_TRUE(by_first.read);
+    EXPECT_EQ(by_first.count, 4);
+    EXPECT_EQ(by_second.count, 4);
+    EXPECT_EQ(by_second.rows.size(), 2u);
+}
+
+TEST_F(LatestScores, GoalsAreGroupedByScorerOwnGoalsGoToTheOtherSideAndLateGoalsCountOnlyInTheFullScore)
+{
+    add_fixture(world.league, teams[0], teams[1]);
+    build();
+    const MATCH_STATS stats = make_stats(world.league, teams[0],
+                                         {{0, 3, 1, 10, 1000},
+                                          {0, 4, 4, 20, 2000},
+                                          {1, 5, 2, 30, 3000},
+                                          {0, 3, 1, 60, 6000},
+                                          {1, 7, 1, 93, 9300},
+                                          {1, 7, 9, 94, 9400}});
+    server.add_final_score(stats);
+    const LATEST_SCORE_INFO &info = *server.get_latest_scores().get(0)->fixtures.get(0);
+    EXPECT_EQ(info.state, latest_score_states::final_score);
+    EXPECT_EQ(info.viewer_tick, LATEST_SCORE_INFO::final_viewer_tick);
+    // Home: the scorer with his second minute, the own goal, then the card; away: the
+    // late goal (the kind above 8 is left out).
+    ASSERT_EQ(info.sides[0].incidents.get_count(), 3);
+    ASSERT_EQ(info.sides[1].incidents.get_count(), 1);
+    const LATEST_SCORE_INCIDENT &scorer = *info.sides[0].incidents.get(0);
+    EXPECT_EQ(scorer.minute, 10);
+    ASSERT_EQ(scorer.further_minutes.get_count(), 1);
+    EXPECT_EQ(scorer.further_minutes.get(0), 60);
+    EXPECT_EQ(info.sides[0].incidents.get(1)->kind, 2);
+    EXPECT_EQ(info.sides[0].incidents.get(2)->kind, 4);
+
+    EXPECT_EQ(info.count_goals(0, -1, true), 3);
+    EXPECT_EQ(info.count_goals(0, 5000, true), 2);
+    EXPECT_EQ(info.count_goals(1, -1, true), 1);
+    EXPECT_EQ(info.count_goals(1, -1, false), 0);
+
+    const SCORES scores = read_scores(world.database, ask_scores(world.league, -1, 0, 0));
+    ASSERT_TRUE(scores.read);
+    ASSERT_EQ(scores.rows.size(), 4u);
+    EXPECT_EQ(scores.rows[0].goals[0], 3);
+    EXPECT_EQ(scores.rows[0].goals[1], 1);
+    EXPECT_EQ(scores.rows[1].incident_kinds[0], 1);
+    EXPECT_EQ(scores.rows[1].minutes[0], 10);
+    EXPECT_EQ(scores.rows[1].further[0], std::vector<int16_t>{60});
+    EXPECT_EQ(scores.rows[1].incident_kinds[1], 1);
+    EXPECT_EQ(scores.rows[1].minutes[1], 93);
+    EXPECT_EQ(scores.rows[2].incident_kinds[0], 2);
+    EXPECT_EQ(scores.rows[2].incident_kinds[1], 0);
+    EXPECT_EQ(scores.rows[3].incident_kinds[0], 4);
+    // Four rows written and the spare number after the last.
+    EXPECT_EQ(scores.count, 5);
+}
+
+TEST_F(LatestScores, ALiveFixtureShowsOnlyWhatItsViewersHaveSeenUntilItsScoreIsFinal)
+{
+    add_fixture(world.league, teams[0], teams[1]);
+    build();
+    server.live_comp = world.league;
+    server.live_home = teams[0];
+    server.live_away = teams[1];
+    LATEST_SCORE_INFO &info = *server.get_latest_scores().get(0)->fixtures.get(0);
+    EXPECT_EQ(info.state, latest_score_states::not_played);
+
+    FIXTURE_ID id(0x7e90a01u, teams[0]->get_index());
+    MATCH_SESSION *session = server.open_session(id, false);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(info.state, latest_score_states::live);
+
+    // The result played in advance fills the incidents but neither state nor viewer tick.
+    MATCH match;
+    FIXTURE played = MATCH_WORLD::make_fixture(world.league, teams[0], teams[1], nullptr);
+    match.setup_from_fixture(played, RANDOM_SEED(31, 77), false, true);
+    ASSERT_NE(match.stats, nullptr);
+    *match.stats = make_stats(world.league, teams[0], {{0, 3, 1, 10, 1000}, {0, 4, 4, 20, 2000}, {1, 5, 1, 60, 6000}});
+    server.add_pre_played_result(match);
+    EXPECT_EQ(info.state, latest_score_states::live);
+    EXPECT_EQ(info.viewer_tick, -1);
+    EXPECT_EQ(info.sides[0].incidents.get_count(), 2);
+
+    // Nobody has watched yet: nothing of the result shows.
+    session->viewer_tick = 0;
+    SCORES scores = read_scores(world.database, ask_scores(world.league, -1, 0, 0));
+    ASSERT_TRUE(scores.read);
+    ASSERT_EQ(scores.rows.size(), 2u);
+    EXPECT_EQ(scores.rows[0].goals[0], 0);
+    EXPECT_EQ(scores.rows[1].kind, 2);
+
+    // The viewers at tick 1500: the first goal, then a row saying more is to come.
+    session->viewer_tick = 1500;
+    scores = read_scores(world.database, ask_scores(world.league, -1, 0, 0));
+    ASSERT_EQ(scores.rows.size(), 3u);
+    EXPECT_EQ(scores.rows[0].goals[0], 1);
+    EXPECT_EQ(scores.rows[0].goals[1], 0);
+    EXPECT_EQ(scores.rows[1].incident_kinds[0], 1);
+    EXPECT_EQ(scores.rows[1].incident_kinds[1], 0);
+    EXPECT_EQ(scores.rows[2].kind, 2);
+    EXPECT_EQ(info.viewer_tick, 1500);
+
+    // A request asking for a later tick than the viewers' sees no further.
+    scores = read_scores(world.database, ask_scores(world.league, 9000, 0, 0));
+    EXPECT_EQ(scores.rows[0].goals[1], 0);
+
+    server.add_final_score(*match.stats);
+    EXPECT_EQ(info.state, latest_score_states::final_score);
+    scores = read_scores(world.database, ask_scores(world.league, 9000, 0, 0));
+    EXPECT_EQ(scores.rows[0].goals[0], 1);
+    EXPECT_EQ(scores.rows[0].goals[1], 1);
+    EXPECT_EQ(scores.rows.back().kind, 1);
+}
+
+TEST_F(LatestScores, RowsOutsideTheAskedRangeAreCountedButNotWritten)
+{
+    for (int i = 0; i < 20; ++i)
+        add_fixture(world.league, teams[i % 2], teams[2 + i % 4]);
+    build();
+    // Each fixture without incidents takes its row and one spare number.
+    SCORES scores = read_scores(world.database, ask_scores(world.league, -1, 0, 0));
+    ASSERT_TRUE(scores.read);
+    EXPECT_EQ(scores.count, 40);
+    ASSERT_EQ(scores.rows.size(), 16u);
+    EXPECT_EQ(scores.rows.front().number, 0);
+    EXPECT_EQ(scores.rows.back().number, 30);
+
+    scores = read_scores(world.database, ask_scores(world.league, -1, 5, 8));
+    ASSERT_EQ(scores.rows.size(), 2u);
+    EXPECT_EQ(scores.rows[0].number, 6);
+    EXPECT_EQ(scores.rows[1].number, 8);
+    EXPECT_EQ(scores.count, 40);
+}
+
+TEST_F(LatestScores, RequestsThatCannotBeAnsweredGetNoReply)
+{
+    // No latest scores yet.
+    EXPECT_EQ(ask_scores(world.league, -1, 0, 0).code, -1);
+    add_fixture(world.league, teams[0], teams[1]);
+    build();
+    // A competition with no entry; a request cut short.
+    TEST_COMP *not_today = world.add_comp(5004);
+    not_today->set_kind(1);
+    EXPECT_EQ(ask_scores(not_today, -1, 0, 0).code, -1);
+    QVOS_MSG cut;
+    cut.write_long(-1);
+    EXPECT_EQ(ask(match_requests::latest_scores, cut).code, -1);
+    // Stage scores without a competition.
+    QVOS_MSG stage;
+    stage.write_long(-1);
+    stage.write_char(0);
+    stage.write_long(-1);
+    world.database.write_comp_reference(nullptr, stage);
+    stage.write_char(0);
+    stage.write_char(255);
+    EXPECT_EQ(ask(match_requests::stage_scores, stage).code, -1);
+    EXPECT_EQ(ask_scores(world.league, -1, 0, 0).code, latest_scores_replies::latest_scores);
+}
+
+TEST_F(LatestScores, StageScoresLeaveOutFixturesWhoseScoreDidNotChange)
+{
+    add_fixture(world.league, teams[0], teams[1]);
+    add_fixture(world.league, teams[2], teams[3]);
+    add_fixture(world.league, teams[4], teams[5], 1);
+    build();
+    server.add_final_score(make_stats(world.league, teams[0], {{0, 3, 1, 10, 1000}, {0, 3, 1, 95, 9500}}));
+    server.add_final_score(make_stats(world.league, teams[2], {{1, 2, 1, 70, 7000}}));
+    server.add_final_score(make_stats(world.league, teams[4], {{1, 2, 1, 70, 7000}}));
+
+    auto ask_stage = [&](int32_t now, int32_t previous) {
+        QVOS_MSG body;
+        body.write_long(now);
+        body.write_char(0);
+        body.write_long(previous);
+        world.database.write_comp_reference(world.league, body);
+        body.write_char(0);
+        body.write_char(255);
+        const SENT_REPLY reply = ask(match_requests::stage_scores, body);
+        EXPECT_EQ(reply.code, latest_scores_replies::stage_scores);
+        QVOS_MSG message;
+        reply.fill(message);
+        int32_t tick = 0;
+        message.read_long(tick);
+        EXPECT_EQ(tick, now);
+        std::vector<std::vector<int>> written;
+        for (int guard = 0; guard < 10; ++guard) {
+            TEAM_BASE *home = nullptr;
+            TEAM_BASE *away = nullptr;
+            if (!world.database.read_team_reference(home, message) || !home)
+                break;
+            uint8_t goals[4] = {};
+            world.database.read_team_reference(away, message);
+            for (uint8_t &goal : goals)
+                message.read_char(goal);
+            written.push_back({home->get_index(), goals[0], goals[1], goals[2], goals[3]});
+        }
+        return written;
+    };
+
+    // Between 5000 and 8000 only the second fixture's score moved; the third is of
+    // another stage.
+    std::vector<std::vector<int>> written = ask_stage(8000, 5000);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], (std::vector<int>{teams[2]->get_index(), 0, 1, 0, 1}));
+    // Every fixture of the stage; the goal after minute 90 only in the full score.
+    written = ask_stage(-1, -1);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], (std::vector<int>{teams[0]->get_index(), 1, 0, 2, 0}));
+}
