@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "database/persons/human_non_player.h"
 #include "database/record_lookup.h"
+#include "foundation/folder.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
@@ -524,6 +525,12 @@ void MATCH_SERVER_GAME::open_replay(MESSAGE &message, const SELECT_SCREEN_INFO &
         !reply.write_char(available ? 1 : 0))
         return;
     send_reply(reply, request);
+}
+
+bool MATCH_SERVER_GAME::get_matches_folder(FOLDER &folder)
+{
+    folder = FOLDER(FOLDER::program_folder);
+    return folder.create_subfolder("matches", true);
 }
 
 MATCH_SERVER_GAME *get_match_server_game()

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class ACTUAL_COMP;
+class FOLDER;
 class MATCH_STATS;
 
 // One incident of a side in the latest scores; a player who scores again keeps one
@@ -111,6 +112,8 @@ public:
     // The entry a competition's scores are shown under, or none.
     COMP_LATEST_SCORES *find_entry(const ACTUAL_COMP *comp) const;
     const LATEST_SCORES_LIST &get_latest_scores() const { return latest_scores; }
+    // "matches" in the program's folder, made when missing; false when it cannot be.
+    static bool get_matches_folder(FOLDER &folder);
 
     // A fixture's rows of the latest scores, each numbered from the counter; only those
     // numbered from first to last are written. False when the message cannot take more.

@@ -908,8 +908,15 @@ void MATCHDAY_MANAGER::detach_human(HUMAN_NON_PLAYER *human)
         if (other && other->client_id == human->client_id)
             return;
     }
-    // The live session of the fixture loses the clients of his connection once the
-    // match server keeps sessions.
+    // No one else of his client watches it: the live session loses the clients of his
+    // connection.
+    MATCH_SERVER *server = get_match_server();
+    if (!server || !viewed->fixture)
+        return;
+    FIXTURE_ID id;
+    viewed->fixture->get_id(id);
+    if (MATCH_SESSION *session = server->find_session(id))
+        session->remove_clients_of(human->client_id);
 }
 
 VIEWED_FIXTURE *MATCHDAY_MANAGER::get_viewed_fixture(const HUMAN_NON_PLAYER *human,

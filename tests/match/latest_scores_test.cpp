@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <vector>
 
 namespace {
@@ -421,4 +423,16 @@ TEST_F(LatestScores, StageScoresLeaveOutFixturesWhoseScoreDidNotChange)
     written = ask_stage(-1, -1);
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0], (std::vector<int>{teams[0]->get_index(), 1, 0, 2, 0}));
+}
+
+TEST_F(LatestScores, TheMatchesFolderIsMadeInTheProgramsFolder)
+{
+    const std::filesystem::path matches = std::filesystem::path(FOLDER(FOLDER::program_folder).get_path()) / "matches";
+    std::filesystem::remove_all(matches);
+    FOLDER folder(FOLDER::temporary_folder);
+    ASSERT_TRUE(MATCH_SERVER_GAME::get_matches_folder(folder));
+    EXPECT_TRUE(std::filesystem::is_directory(matches));
+    EXPECT_EQ(std::filesystem::path(folder.get_path()), matches);
+    // Found again when it exists.
+    EXPECT_TRUE(MATCH_SERVER_GAME::get_matches_folder(folder));
 }

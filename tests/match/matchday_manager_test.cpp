@@ -33,6 +33,7 @@
 #include "managers/human_non_players.h"
 #include "managers/media_manager.h"
 #include "managers/tactics/tactics_manager.h"
+#include "match/match_server_game.h"
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
 #include "open_test_rules.h"
@@ -881,6 +882,14 @@ TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixtureIsPlayedOnceA
     EXPECT_EQ(viewed->watchers.get(0)->manager_id, first->get_unique_id());
     EXPECT_EQ(matchday->get_viewed_fixture(second, nullptr), nullptr);
     EXPECT_EQ(matchday->get_comp_fixtures_form(), 16745);
+    // A batch of interest builds the day's latest scores.
+    const MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    ASSERT_EQ(server->get_latest_scores().get_count(), 1);
+    ASSERT_EQ(server->get_latest_scores().get(0)->fixtures.get_count(), 1);
+    const LATEST_SCORE_INFO *score = server->get_latest_scores().get(0)->fixtures.get(0);
+    EXPECT_EQ(score->sides[0].team, sides[0]);
+    EXPECT_EQ(score->state, latest_score_states::not_played);
 
     // Taken from the batch, the watched fixture is an unplayed result standing for the
     // live match. No session opens for it: the sessions are asked for once, the day goes
@@ -895,6 +904,45 @@ TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixtureIsPlayedOnceA
     EXPECT_EQ(matchday->get_played_count(), played + 1);
     EXPECT_EQ(media.seen.size(), 1u);
     EXPECT_EQ(matchday->get_comp_fixtures_form(), 16747);
+    // The played fixture's score is final.
+    EXPECT_EQ(score->state, latest_score_states::final_score);
+    EXPECT_EQ(score->viewer_tick, LATEST_SCORE_INFO::final_viewer_tick);
+    game.set_enable_match_screen(0);
+}
+
+TEST_F(MatchDay, AWatchedFixturesSessionMakesItsScoreLiveAndLosesTheClientsOfAManagerWhoLeaves)
+{
+    GAME &game = driver->get_game();
+    game.set_enable_match_screen(1);
+    HUMAN_NON_PLAYER *human = human_for(sides[0]);
+    const QV_DATE now = at(day(17, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    ASSERT_EQ(matchday->get_viewed_fixtures().get_count(), 1);
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    FIXTURE_ID id;
+    matchday->get_viewed_fixtures().get(0)->fixture->get_id(id);
+    MATCH_SESSION *session = server->open_session(id, false);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(server->get_latest_scores().get(0)->fixtures.get(0)->state, latest_score_states::live);
+
+    // He plays on a network client; the local screen watches too.
+    human->client_id = 7;
+    SELECT_SCREEN_INFO his;
+    his.connection = 7;
+    his.client_key = 5;
+    SELECT_SCREEN_INFO other;
+    other.connection = -1;
+    other.client_key = 6;
+    session->add_client(his, 1);
+    session->add_client(other, 1);
+    ASSERT_EQ(session->get_clients().get_count(), 2);
+    matchday->detach_human(human);
+    ASSERT_EQ(session->get_clients().get_count(), 1);
+    EXPECT_EQ(session->get_clients().get(0)->context.connection, -1);
+    server->clear_sessions();
     game.set_enable_match_screen(0);
 }
 
