@@ -147,10 +147,12 @@ uint8_t TEAM::count_unhappy_players()
     const int32_t taken = owner ? owner->collect_players(unhappy_count_limit, squad) : 0;
     for (int32_t i = 0; i < taken; ++i) {
         const PERSON *player = squad[i];
-        if (player->get_attribute_5() >= even_temper)
-            continue;
+        // The contract first: a generated player has none, and his temper would have his
+        // whole self derived for nothing.
         const CONTRACT *contract = player->get_contract_with(this);
-        if (contract && (contract->get_happiness_low() != 0 || contract->get_happiness_high() != 0))
+        if (!contract || (contract->get_happiness_low() == 0 && contract->get_happiness_high() == 0))
+            continue;
+        if (player->get_attribute_5() < even_temper)
             ++count;
     }
     unhappy_player_count = count;
