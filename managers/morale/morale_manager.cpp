@@ -185,6 +185,8 @@ void MORALE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
     const int32_t slot = now.get_slot();
     get_window(chunks.person_chunk, slot, table_size(table_ids::persons), person_window_start, person_window_end);
     get_window(chunks.club_chunk, slot, table_size(table_ids::clubs), club_window_start, club_window_end);
+    // The clock stands still while the slot's passes run: their draws need not ask it.
+    in_slot_work = true;
     if (time_code == 0) {
         count_unsettled_players();
         drift_squad_moods();
@@ -195,12 +197,15 @@ void MORALE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
                person_window_end);
     process_club_window();
     process_form_window();
+    in_slot_work = false;
     if (meter)
         meter->end_work();
 }
 
 RANDOM &MORALE_MANAGER::draws()
 {
+    if (in_slot_work)
+        return random;
     const DATABASE *database = get_database();
     const int64_t now = database ? now_value(database) : 0;
     if (seeded_at < 0 || now != seeded_at) {

@@ -414,6 +414,8 @@ private:
     // The clock value (day and slot) of the generator's last fresh pair; -1 until the
     // first, so that no draw comes from the pair the host clock gave at construction.
     int64_t seeded_at = -1;
+    // Set while a slot's own passes run, on the pair taken at their start.
+    bool in_slot_work = false;
     MORALE_DAY_CHUNKS chunks;
     WORK_METER *meter = nullptr;
 };
