@@ -395,6 +395,18 @@ void MORALE_MANAGER::prefetch_person_ahead(const DATABASE_TABLE *persons, int32_
         }
 }
 
+void MORALE_MANAGER::prefetch_squad_ahead(const ARRAY<STORED_REFERENCE<PLAYER>, int16_t> &squad, int32_t index)
+{
+    const int32_t count = squad.get_count();
+    // A player's own object begins where his player part does.
+    if (index + far_ahead < count)
+        prefetch_lines(squad.get(index + far_ahead).get(), (static_cast<int32_t>(sizeof(ACTUAL_PLAYER)) + 63) / 64);
+    if (index + near_ahead < count)
+        if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(squad.get(index + near_ahead).get()))
+            for (int32_t c = 0; c < player->get_contract_count() && c < 2; ++c)
+                prefetch_lines(player->get_contract(c), 2);
+}
+
 void MORALE_MANAGER::process_club_window()
 {
     const DATABASE_TABLE *clubs = find_table(table_ids::clubs);
@@ -444,6 +456,7 @@ void MORALE_MANAGER::process_club_window()
         const int32_t measure = club->expectation_standing;
         ARRAY<STORED_REFERENCE<PLAYER>, int16_t> &squad = first_team->get_players();
         for (int32_t p = 0; p < squad.get_count(); ++p) {
+            prefetch_squad_ahead(squad, p);
             ACTUAL_PLAYER *player = PERSON::as_actual_player(squad.get(p).get());
             CONTRACT *contract = player ? player->get_contract_with(first_team) : nullptr;
             if (!contract)

@@ -23,11 +23,13 @@ class MATCH_STATS;
 class MESSAGE;
 class NATION;
 class PERSON;
+class PLAYER;
 class QV_DATE;
 class RAW_STRING;
 class TEAM_BASE;
 class TEAM_CONTAINER;
 class WORK_METER;
+template <class T> class STORED_REFERENCE;
 
 // The promises a manager can make to a player, kept as relationships on the player with
 // the team as their target.
@@ -403,6 +405,9 @@ private:
     static constexpr int32_t far_ahead = 8;
     static constexpr int32_t near_ahead = 3;
     static void prefetch_person_ahead(const DATABASE_TABLE *persons, int32_t index, int32_t end);
+    // The same for the club pass's walk over a first team's squad: the players some way
+    // ahead, and the first contracts of a player nearer ahead.
+    static void prefetch_squad_ahead(const ARRAY<STORED_REFERENCE<PLAYER>, int16_t> &squad, int32_t index);
     // Takes the day's chunks at slot 0, or at the first slot seen of a day.
     void measure_day(const QV_DATE &now);
 
