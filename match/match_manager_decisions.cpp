@@ -464,6 +464,10 @@ void MATCH_MANAGER::make_tactical_change(int32_t reason)
     }
     last_change_tick = clock;
 
+    // Each man taken off may take it badly, against the man who came on for him.
+    for (int32_t k = 0; k < gone; ++k)
+        outgoing[k]->roll_substitution_upset(k < made ? incoming[k] : nullptr);
+
     const int32_t pairs = std::min(made, gone);
     if (!quick && made > 0) {
         for (int32_t k = 0; k < pairs; ++k) {

@@ -400,6 +400,7 @@ void MATCH_PLAYER::setup_for_match(MATCH *new_match, uint8_t squad_place, bool f
     adjust_influence();
     compute_venue_term();
     unfamiliarity = unfamiliarity_minutes = unfamiliarity_tick = 0;
+    rating_byte = 0;
     confidence_term = (10 - confidence) * 10;
     captain_effect = 0;
     nerves = 0;

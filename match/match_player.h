@@ -27,6 +27,15 @@ constexpr uint8_t on_pitch_held = 7;
 constexpr uint8_t on_bench = 8;
 } // namespace pitch_statuses
 
+// A player's rating flags, kept in his statistics record beside his mark.
+namespace rating_flags {
+constexpr uint8_t out_of_position = 0x1;
+constexpr uint8_t far_out_of_position = 0x2;
+constexpr uint8_t somewhat_out_of_position = 0x4;
+constexpr uint8_t upset_at_substitution = 0x8;
+constexpr uint8_t after_match_roll = 0x10;
+} // namespace rating_flags
+
 // The action codes the engine itself tests.
 namespace player_actions {
 constexpr int32_t step_back_to_take_set_piece = ME_STEP_BACK_TO_TAKE_SET_PIECE;
@@ -607,8 +616,16 @@ public:
     // A change of his match rating: his shown mark and his side's total; a swing beyond
     // 10 either way may move his confidence and then his nerves and match values.
     void add_rating(int32_t points);
-    // After the match: his new reputations in his statistics record and his confidence.
+    // After the match: his new reputations in his statistics record and his confidence,
+    // the mark for how far from his own position he played and the after-match roll.
     void rate_for_team();
+    // As he is taken off for the replacement (or none): whether he takes it badly,
+    // kept as flag 8 of his rating flags.
+    void roll_substitution_upset(const MATCH_PLAYER *replacement);
+    // His minutes on the pitch so far, to his exit or the present minute.
+    int32_t get_minutes_played() const;
+    void mark_position_familiarity(int32_t played);
+    void roll_after_match(int32_t played);
     // Takes him out of play for a reason (pitch_statuses 2, 3, 5 or 6) and keeps every
     // list that names him straight; any other reason does only the common steps. An event
     // with bit 0x8000 (-1 among them) is not raised. His exit is stamped with the match's
@@ -1024,7 +1041,9 @@ public:
     uint8_t keeps_decision = 0;
     uint8_t last_action_kind = 0;
 
-    // The byte the ratings copy into his statistics record beside the mark.
+    // His rating flags, which the ratings copy into his statistics record beside the mark:
+    // 2, 1 or 4 for playing far, well or somewhat out of his position, 8 upset at being
+    // taken off, 0x10 the after-match roll.
     uint8_t rating_byte = 0;
     int32_t next_decision_tick = 0;
 

@@ -3,11 +3,13 @@
 // marks weighted by their minutes on the pitch.
 #include "match/match.h"
 #include "match/match_manager.h"
+#include "match/match_official.h"
 #include "match/match_player.h"
 #include "match/match_stats.h"
 #include "match/match_team.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -226,4 +228,99 @@ void MATCH_PLAYER::rate_for_team()
     j = std::clamp(j, -20, 20);
     const int32_t moved = confidence + random(j);
     confidence = static_cast<uint8_t>(std::clamp<int32_t>(static_cast<int8_t>(moved), -20, 20));
+
+    const int32_t played = get_minutes_played();
+    mark_position_familiarity(played);
+    roll_after_match(played);
+    record->spare_byte = rating_byte;
+}
+
+int32_t MATCH_PLAYER::get_minutes_played() const
+{
+    const MATCH_PLAYER_STATS *record = match_stats;
+    if (!record || !match)
+        return 0;
+    int32_t end = record->minute_taken_off;
+    if (end == 0)
+        end = record->minute_injured;
+    if (end == 0)
+        end = record->minute_sent_off;
+    if (end == 0)
+        end = get_current_minute();
+    return std::max(end - record->minute_brought_on, 0);
+}
+
+void MATCH_PLAYER::mark_position_familiarity(int32_t played)
+{
+    // A starter needs more than half the match, a substitute more than an hour.
+    const bool starter = team_list_index < starters;
+    if (played <= (starter ? 45 : 60))
+        return;
+    // Brought up to the final whistle first.
+    compute_unfamiliarity();
+    const int32_t per_minute = unfamiliarity_minutes / played;
+    if (per_minute >= 31)
+        rating_byte |= rating_flags::far_out_of_position;
+    else if (per_minute >= 21)
+        rating_byte |= rating_flags::out_of_position;
+    else if (per_minute >= 11)
+        rating_byte |= rating_flags::somewhat_out_of_position;
+}
+
+void MATCH_PLAYER::roll_after_match(int32_t played)
+{
+    const MATCH_PLAYER_STATS &record = *match_stats;
+    const int32_t incidents = (record.red_cards + record.goals) * 3 + record.assists;
+    if (incidents < 4 || !check_discipline_reaction(2, nullptr))
+        return;
+    const MATCH_PERSON *official = match->referee;
+    int64_t score = 100 * int64_t(record.red_cards) + 50 * int64_t(record.goals);
+    score += get_relation_value(official, 2) - get_relation_value(official, 1);
+    if (official)
+        score += official->get_relation_value(this, 2) - official->get_relation_value(this, 1);
+    const int64_t gap = int64_t(record.counters[0]) - played;
+    score -= gap * gap;
+    if (score > 0 && (unhappiness_reasons & 0x2000000))
+        score *= 2;
+    const int32_t bound = static_cast<int32_t>(std::clamp<int64_t>(score, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    const int32_t drawn = random(1000);
+    if (drawn < random(bound))
+        rating_byte |= rating_flags::after_match_roll;
+}
+
+void MATCH_PLAYER::roll_substitution_upset(const MATCH_PLAYER *replacement)
+{
+    MATCH_PLAYER_STATS *record = match_stats;
+    if (!record || !match || (rating_byte & rating_flags::upset_at_substitution))
+        return;
+    const int32_t minutes = get_minutes_played();
+    if (minutes <= 0)
+        return;
+    int64_t b = 90 - minutes;
+    if (unhappiness_reasons & 0x400000)
+        b += 100;
+    // Taken off in a friendly a club side shrugs it off; a national side's man less so.
+    if (match->competition_kind == competition_categories::friendly) {
+        b -= 100;
+        if (!(team && team->national_side))
+            b -= 100;
+    }
+    const MATCH_MANAGER *manager = team ? team->manager : nullptr;
+    b += get_relation_value(manager, 2) / 2 - get_relation_value(manager, 1) / 2 +
+         get_relation_value(replacement, 2) / 2 - contract_happiness / 2;
+    const int32_t steadiness = led_person_byte_18 - 10;
+    const int32_t temperament = led_person_byte_16 - 10;
+    b -= random(steadiness * steadiness);
+    b -= random(temperament < 0 ? -(temperament * temperament) : temperament * temperament);
+    const int32_t p = condition_fine / 10000;
+    if (p > 74)
+        b += (int64_t(rating_points) - 6000) / 50 + 4 * p - 300;
+    else
+        b -= int64_t(75 - p) * (75 - p);
+    const int32_t bound = static_cast<int32_t>(std::clamp<int64_t>(b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    const int32_t drawn = random(1000);
+    if (drawn < random(bound)) {
+        rating_byte |= rating_flags::upset_at_substitution;
+        record->spare_byte = rating_byte;
+    }
 }

@@ -105,6 +105,7 @@ bool MATCH::process_tactical_change(const TACTIC_CHANGE &record, uint8_t *incomi
 
         if (!out_was_off) {
             const bool treated = out->pitch_status == pitch_statuses::injured_on_pitch;
+            out->roll_substitution_upset(in);
             out->leave_match(treated ? pitch_statuses::substituted_injured : pitch_statuses::substituted, 0x8000, 0);
         } else {
             // His place was empty since he went off: the side has its man back.

@@ -266,6 +266,12 @@ TEST_F(ManagerDecisions, OutsideAFriendlyTwoSubstitutionsAReviewUntilTheLastFive
     make_bench_better();
     manager->substitutions_left = 3;
     at_minute(60, 30);
+    // Every man on the pitch at his best and unhappy: those taken off likely take it badly.
+    for (int32_t slot = 0; slot < 11; ++slot) {
+        home->players[slot]->rating_points = 1000000;
+        home->players[slot]->condition_fine = 1000000;
+        home->players[slot]->unhappiness_reasons = 0x400000;
+    }
     manager->make_tactical_change(4);
     EXPECT_EQ(come_on_count(), 2);
     EXPECT_EQ(manager->substitutions_left, 1);
@@ -278,6 +284,9 @@ TEST_F(ManagerDecisions, OutsideAFriendlyTwoSubstitutionsAReviewUntilTheLastFive
             EXPECT_EQ(home->players[slot]->formation_slot, -1);
             ASSERT_GE(home->players[slot]->replaced_by, 11);
             EXPECT_EQ(home->players[home->players[slot]->replaced_by]->replaces, slot);
+            EXPECT_TRUE(home->players[slot]->rating_byte & rating_flags::upset_at_substitution) << slot;
+        } else {
+            EXPECT_FALSE(home->players[slot]->rating_byte & rating_flags::upset_at_substitution) << slot;
         }
     EXPECT_EQ(replaced, 2);
     for (int32_t slot = 11; slot < match->list_size; ++slot)

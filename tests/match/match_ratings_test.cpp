@@ -146,4 +146,101 @@ TEST_F(MatchRatings, SidesAreRatedByMarksWeightedByMinutes)
     EXPECT_EQ(match->compute_side_rating(1), 0);
 }
 
+TEST_F(MatchRatings, PlayingOutOfPositionLeavesAMarkOnceHeHasPlayedEnough)
+{
+    // The match is over: its minute is the 90th.
+    ASSERT_EQ(player(0, 0).get_current_minute(), 90);
+    const struct
+    {
+        int32_t entry;
+        uint8_t taken_off;
+        uint8_t brought_on;
+        int32_t unfamiliarity_minutes;
+        uint8_t mark;
+    } cases[] = {
+        {0, 0, 0, 31 * 90, rating_flags::far_out_of_position},
+        {1, 0, 0, 31 * 90 - 1, rating_flags::out_of_position},
+        {2, 0, 0, 21 * 90 - 1, rating_flags::somewhat_out_of_position},
+        {3, 0, 0, 11 * 90 - 1, 0},
+        // A starter needs more than 45 minutes, a substitute more than 60.
+        {4, 45, 0, 60 * 45, 0},
+        {5, 46, 0, 31 * 46, rating_flags::far_out_of_position},
+        {11, 0, 30, 40 * 60, 0},
+        {12, 0, 29, 40 * 61, rating_flags::far_out_of_position},
+    };
+    for (const auto &c : cases) {
+        MATCH_PLAYER &p = player(0, c.entry);
+        record(0, c.entry).minute_taken_off = c.taken_off;
+        record(0, c.entry).minute_brought_on = c.brought_on;
+        p.unfamiliarity_minutes = c.unfamiliarity_minutes;
+        p.unfamiliarity_tick = match->now;
+        p.rate_for_team();
+        EXPECT_EQ(p.rating_byte, c.mark) << c.entry;
+        EXPECT_EQ(record(0, c.entry).spare_byte, c.mark) << c.entry;
+    }
+}
+
+TEST_F(MatchRatings, AManTakenOffMayTakeItBadly)
+{
+    const auto flagged = [this](int32_t side) {
+        int32_t count = 0;
+        for (int32_t entry = 0; entry < 11; ++entry)
+            count += (player(side, entry).rating_byte & rating_flags::upset_at_substitution) != 0;
+        return count;
+    };
+    // A fine display, fit and unhappy: most take it badly; tired after a poor one, none.
+    for (int32_t entry = 0; entry < 11; ++entry) {
+        MATCH_PLAYER &happy = player(0, entry);
+        happy.rating_points = 1000000;
+        happy.condition_fine = 1000000;
+        happy.unhappiness_reasons = 0x400000;
+        happy.roll_substitution_upset(&player(0, 11));
+        MATCH_PLAYER &tired = player(1, entry);
+        tired.condition_fine = 400000;
+        tired.roll_substitution_upset(&player(1, 11));
+    }
+    EXPECT_GE(flagged(0), 9);
+    EXPECT_EQ(flagged(1), 0);
+    EXPECT_EQ(record(0, 0).spare_byte & rating_flags::upset_at_substitution,
+              player(0, 0).rating_byte & rating_flags::upset_at_substitution);
+
+    // Once upset, or with no minutes yet, nothing more is drawn.
+    int32_t upset = 0;
+    while (upset < 11 && !(player(0, upset).rating_byte & rating_flags::upset_at_substitution))
+        ++upset;
+    ASSERT_LT(upset, 11);
+    RANDOM before = match->random;
+    player(0, upset).roll_substitution_upset(nullptr);
+    record(1, 12).minute_brought_on = 90;
+    player(1, 12).roll_substitution_upset(nullptr);
+    EXPECT_EQ(match->random.get_number(1 << 30), before.get_number(1 << 30));
+}
+
+TEST_F(MatchRatings, TheAfterMatchRollNeedsIncidentsAndAScoreAboveNothing)
+{
+    const auto roll = [this](int32_t entry, uint8_t goals, int16_t counter) {
+        MATCH_PLAYER &p = player(0, entry);
+        p.work_rate_bias = 110; // his temper always answers
+        record(0, entry).goals = goals;
+        record(0, entry).counters[0] = counter;
+        p.rating_byte = 0;
+        p.roll_after_match(90);
+        return (p.rating_byte & rating_flags::after_match_roll) != 0;
+    };
+    // One goal is not enough to roll at all.
+    RANDOM before = match->random;
+    EXPECT_FALSE(roll(0, 1, 90));
+    EXPECT_EQ(match->random.get_number(1 << 30), before.get_number(1 << 30));
+    // Two goals with his minutes far from the counter score below nothing.
+    int32_t raised = 0;
+    for (int32_t entry = 0; entry < 11; ++entry)
+        raised += roll(entry, 2, 0);
+    EXPECT_EQ(raised, 0);
+    // Forty goals with the counter at his minutes score 2,000: most rolls succeed.
+    raised = 0;
+    for (int32_t entry = 0; entry < 11; ++entry)
+        raised += roll(entry, 40, 90);
+    EXPECT_GE(raised, 6);
+}
+
 } // namespace

@@ -180,6 +180,12 @@ protected:
 TEST_F(QueuedChanges, TwoSubstitutionsAtOneTickAreAnnouncedTogetherInQueueOrder)
 {
     const int8_t slot = home->players[9]->formation_slot;
+    // Both men going off are at their best and unhappy: each is likely to take it badly.
+    for (int32_t entry : {9, 10, 8}) {
+        home->players[entry]->rating_points = 1000000;
+        home->players[entry]->condition_fine = 1000000;
+        home->players[entry]->unhappiness_reasons = 0x400000;
+    }
     queue(new SUBSTITUTION(9, 11), 3200, 0);
     queue(new SUBSTITUTION(10, 12), 3200, 0);
     queue(new SUBSTITUTION(8, 13), 3201, 0);
@@ -195,6 +201,9 @@ TEST_F(QueuedChanges, TwoSubstitutionsAtOneTickAreAnnouncedTogetherInQueueOrder)
     EXPECT_EQ(home->players[9]->replaced_by, 11);
     EXPECT_EQ(home->players[9]->pitch_status, pitch_statuses::substituted);
     EXPECT_EQ(home->players[8]->pitch_status, pitch_statuses::on_pitch) << "not due yet";
+    EXPECT_TRUE(home->players[9]->rating_byte & rating_flags::upset_at_substitution);
+    EXPECT_TRUE(home->players[10]->rating_byte & rating_flags::upset_at_substitution);
+    EXPECT_FALSE(home->players[8]->rating_byte & rating_flags::upset_at_substitution);
     EXPECT_EQ(in.plot_end_tick, in.next_decision_tick);
     EXPECT_GE(match->substitution_hold_tick, in.plot_end_tick);
     EXPECT_EQ(match->tactic_changes.get_count(), 3) << "applied records stay queued";
