@@ -131,12 +131,17 @@ public:
 
     // Fills result with one candidate (or none) per slot, the main slots first, then the
     // bench slots, by the candidates' suitability for each slot's codes and value pairs
-    // (two values a slot, either list may be left out). Every loop has its round limit.
+    // (two values a slot, either list may be left out: the first pair the slot's two
+    // instruction words, the second's first value the word they are read with; the flags
+    // word is not read). Every loop has its round limit.
     // True when there was a candidate; the selection flags come back as they were.
     bool assign_players_to_positions(MATCH_PLAYER *const *candidates, int32_t count, const int16_t *codes,
                                      int32_t main_count, int32_t bench_count, MATCH_PLAYER **result,
                                      const int16_t *seconds, const int32_t *first_pairs,
                                      const int32_t *second_pairs, uint32_t flags);
+    // The two instruction words of a slot of his tactic (0 for none), the value pair his
+    // judgement of a man for the slot reads.
+    void get_slot_instruction_words(int32_t slot, int32_t pair[2]) const;
     // Puts the players on the pitch into the formation's slots again; a side short of a
     // goalkeeper puts its worst-placed man in goal, and a short side spreads its lines.
     void repick_eleven();

@@ -349,8 +349,8 @@ void MATCH_MANAGER::make_tactical_change(int32_t reason)
         if (!player || !player->is_in_play())
             continue;
         player->current_suitability = player->get_position_suitability(
-            player->position_flags, selection_flags ^ short_side_selection_flag, nullptr, nullptr, 0,
-            player->alt_position_flags);
+            player->position_flags, selection_flags ^ short_side_selection_flag, player->instructions,
+            player->instructions2, player->team_instructions, player->alt_position_flags);
         replaceable[count++] = player;
     }
     sort_players(replaceable, count,
@@ -360,6 +360,7 @@ void MATCH_MANAGER::make_tactical_change(int32_t reason)
     MATCH_PLAYER *places[squad_slots] = {};
     int16_t codes[squad_slots] = {};
     int16_t seconds[squad_slots] = {};
+    int32_t instruction_pairs[2 * squad_slots] = {};
     int8_t kept_slots[squad_slots] = {};
     int32_t place_count = 0;
     for (int32_t m = 0; m < kept_count; ++m) {
@@ -371,6 +372,12 @@ void MATCH_MANAGER::make_tactical_change(int32_t reason)
         const bool in_formation = slot >= 0 && slot < formation_slots;
         codes[m] = in_formation ? slot_codes[slot] : static_cast<int16_t>(player->position_flags);
         seconds[m] = in_formation ? second_codes[slot] : static_cast<int16_t>(player->alt_position_flags);
+        if (in_formation) {
+            get_slot_instruction_words(slot, instruction_pairs + 2 * m);
+        } else {
+            instruction_pairs[2 * m] = static_cast<int32_t>(player->instructions);
+            instruction_pairs[2 * m + 1] = static_cast<int32_t>(player->instructions2);
+        }
         places[place_count++] = player;
     }
     for (int32_t slot = 0; slot < list && place_count < squad_slots; ++slot) {
@@ -379,11 +386,12 @@ void MATCH_MANAGER::make_tactical_change(int32_t reason)
             continue;
         codes[place_count] = slot_codes[slot];
         seconds[place_count] = second_codes[slot];
+        get_slot_instruction_words(slot, instruction_pairs + 2 * place_count);
         places[place_count++] = player;
     }
     MATCH_PLAYER *assigned[squad_slots] = {};
     assign_players_to_positions(places, place_count, codes, kept_count, place_count - kept_count, assigned, seconds,
-                                nullptr, nullptr, 0);
+                                instruction_pairs, nullptr, 0);
     trace("Called select squad of players");
 
     const auto on_bench = [](const MATCH_PLAYER *p) { return p->pitch_status == pitch_statuses::on_bench; };
@@ -436,9 +444,9 @@ void MATCH_MANAGER::make_tactical_change(int32_t reason)
             const MATCH_PLAYER *other = assigned[u];
             if (!other || on_bench(other))
                 continue;
-            const int32_t rating = other->get_position_suitability(static_cast<uint16_t>(codes[m]), selection_flags,
-                                                                   nullptr, nullptr, 0,
-                                                                   static_cast<uint16_t>(seconds[m]));
+            const int32_t rating = other->get_position_suitability(
+                static_cast<uint16_t>(codes[m]), selection_flags, static_cast<uint32_t>(instruction_pairs[2 * m]),
+                static_cast<uint32_t>(instruction_pairs[2 * m + 1]), team_instructions, static_cast<uint16_t>(seconds[m]));
             if (best < 0 || rating > best_rating) {
                 best = u;
                 best_rating = rating;

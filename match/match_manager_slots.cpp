@@ -40,18 +40,23 @@ class SLOT_MATCHER
 {
 public:
     SLOT_MATCHER(const MATCH_MANAGER &manager, const std::vector<MATCH_PLAYER *> &candidates, const int16_t *codes,
-                 const int16_t *seconds, const int32_t *first_pairs, const int32_t *second_pairs, uint32_t flags)
+                 const int16_t *seconds, const int32_t *first_pairs, const int32_t *second_pairs)
         : manager(manager), candidates(candidates), codes(codes), seconds(seconds), first_pairs(first_pairs),
-          second_pairs(second_pairs), flags(flags)
+          second_pairs(second_pairs)
     {
     }
 
     // Each rating is a full suitability judgement, asked again rather than kept.
     int32_t rate(int32_t candidate, int32_t slot) const
     {
+        // The first pair holds the slot's two instruction words; the second pair's first
+        // value the word they are read with, the side's own when none is given.
+        const int32_t *first = first_pairs ? first_pairs + 2 * slot : nullptr;
+        const int32_t *second = second_pairs ? second_pairs + 2 * slot : nullptr;
         return candidates[size_t(candidate)]->get_position_suitability(
-            static_cast<uint16_t>(codes[slot]), manager.selection_flags, first_pairs ? first_pairs + 2 * slot : nullptr,
-            second_pairs ? second_pairs + 2 * slot : nullptr, flags,
+            static_cast<uint16_t>(codes[slot]), manager.selection_flags, first ? static_cast<uint32_t>(first[0]) : 0,
+            first ? static_cast<uint32_t>(first[1]) : 0,
+            second ? static_cast<uint32_t>(second[0]) : manager.team_instructions,
             seconds ? static_cast<uint16_t>(seconds[slot]) : uint16_t(0));
     }
 
@@ -171,7 +176,6 @@ private:
     const int16_t *seconds;
     const int32_t *first_pairs;
     const int32_t *second_pairs;
-    uint32_t flags;
 };
 
 // Whether the swap of the men in main slot i (x) and a later slot j (y) is made.
@@ -198,7 +202,7 @@ bool swap_wanted(const SLOT_MATCHER &matcher, int32_t i, int32_t j, int32_t x, i
 bool MATCH_MANAGER::assign_players_to_positions(MATCH_PLAYER *const *candidates, int32_t count, const int16_t *codes,
                                                 int32_t main_count, int32_t bench_count, MATCH_PLAYER **result,
                                                 const int16_t *seconds, const int32_t *first_pairs,
-                                                const int32_t *second_pairs, uint32_t flags)
+                                                const int32_t *second_pairs, uint32_t)
 {
     main_count = std::max(main_count, 0);
     bench_count = std::max(bench_count, 0);
@@ -213,7 +217,7 @@ bool MATCH_MANAGER::assign_players_to_positions(MATCH_PLAYER *const *candidates,
         return !kept.empty();
 
     const uint32_t saved_flags = selection_flags;
-    const SLOT_MATCHER matcher(*this, kept, codes, seconds, first_pairs, second_pairs, flags);
+    const SLOT_MATCHER matcher(*this, kept, codes, seconds, first_pairs, second_pairs);
     std::vector<int32_t> holders(size_t(slot_count), -1);
     std::vector<int32_t> everyone(kept.size());
     for (size_t k = 0; k < kept.size(); ++k)
@@ -258,6 +262,18 @@ bool MATCH_MANAGER::assign_players_to_positions(MATCH_PLAYER *const *candidates,
     return true;
 }
 
+void MATCH_MANAGER::get_slot_instruction_words(int32_t slot, int32_t pair[2]) const
+{
+    pair[0] = pair[1] = 0;
+    const TACTICS *tactic = get_tactics();
+    if (!tactic || slot < 0 || slot >= TACTICS::slot_count)
+        return;
+    PLAYER_TACTICS taken;
+    tactic->get_player_tactics(slot, taken);
+    pair[0] = static_cast<int32_t>(static_cast<uint32_t>(taken.instructions));
+    pair[1] = static_cast<int32_t>(static_cast<uint32_t>(taken.instructions >> 32));
+}
+
 void MATCH_MANAGER::repick_eleven()
 {
     if (!team || !match)
@@ -276,11 +292,15 @@ void MATCH_MANAGER::repick_eleven()
     const uint32_t saved_flags = selection_flags;
     selection_flags = short_side ? repick_selection_flags | short_side_selection_flag : repick_selection_flags;
     MATCH_PLAYER *placed[formation_slots] = {};
-    assign_players_to_positions(in_play, count, slot_codes, formation_slots, 0, placed, second_codes, nullptr,
-                                nullptr, 0);
-    const auto own_rating = [this, &placed](int32_t slot) {
-        return placed[slot]->get_position_suitability(static_cast<uint16_t>(slot_codes[slot]), selection_flags,
-                                                      nullptr, nullptr, 0, static_cast<uint16_t>(second_codes[slot]));
+    int32_t pairs[2 * formation_slots] = {};
+    for (int32_t slot = 0; slot < formation_slots; ++slot)
+        get_slot_instruction_words(slot, pairs + 2 * slot);
+    assign_players_to_positions(in_play, count, slot_codes, formation_slots, 0, placed, second_codes, pairs, nullptr,
+                                0);
+    const auto own_rating = [this, &placed, &pairs](int32_t slot) {
+        return placed[slot]->get_position_suitability(
+            static_cast<uint16_t>(slot_codes[slot]), selection_flags, static_cast<uint32_t>(pairs[2 * slot]),
+            static_cast<uint32_t>(pairs[2 * slot + 1]), team_instructions, static_cast<uint16_t>(second_codes[slot]));
     };
 
     if (short_side) {

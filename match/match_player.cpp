@@ -582,27 +582,6 @@ void MATCH_PLAYER::update_attack_direction()
     attacks_up = match && team && match->attacking_high_team == team ? 1 : 0;
 }
 
-int32_t MATCH_PLAYER::get_position_suitability(uint16_t position_code, uint32_t selection_flags,
-                                               const int32_t *first_pair, const int32_t *second_pair, uint32_t flags,
-                                               uint16_t second_code) const
-{
-    // The line of the slot's lowest role bit; a sweeper plays in the defence.
-    static constexpr struct
-    {
-        uint16_t role;
-        int32_t item;
-    } lines[] = {
-        {0x01, playing_items::goalkeeper},       {0x02, playing_items::defender},
-        {0x04, playing_items::defender},         {0x08, playing_items::defensive_midfielder},
-        {0x10, playing_items::midfielder},       {0x20, playing_items::attacking_midfielder},
-        {0x40, playing_items::attacker},
-    };
-    for (const auto &line : lines)
-        if (position_code & line.role)
-            return playing_data.get_item(line.item) * 1000;
-    return 0;
-}
-
 // ---- The quick simulation's side of the player
 
 void MATCH_PLAYER::set_quick_figures()

@@ -605,11 +605,13 @@ public:
     bool is_team_first_at_landing() const;
     bool is_team_first_to_point(int32_t at_x, int32_t at_y) const;
     MATCH_PLAYER *get_opposing_keeper() const;
-    // How well he would do in a slot of the position code now, higher better; the two
-    // value pairs of the slot may be left out. Until his judgement of positions is built
-    // it is his rating for the slot's line times 1,000.
-    int32_t get_position_suitability(uint16_t position_code, uint32_t selection_flags, const int32_t *first_pair,
-                                     const int32_t *second_pair, uint32_t flags, uint16_t second_code) const;
+    // How well he would do in the position now, higher better: his fit for it from his
+    // position ratings, scaled by the overall quality of the terms asked for (reputations,
+    // form, confidence, fitness, the position's instruction words), with a hard penalty
+    // when he is not fit enough and -100000000 when he lies badly hurt. A second position
+    // given is averaged into the fit.
+    int32_t get_position_suitability(uint16_t judged_flags, uint32_t terms, uint32_t instr, uint32_t instr_high,
+                                     uint32_t other_instr, uint16_t second_position) const;
     // He holds the ball shielding it: at height 20 (state bit 0x100) or at height 10.
     bool is_holding_ball() const { return (state_bits & 0x100) != 0 || holding_low != 0; }
 

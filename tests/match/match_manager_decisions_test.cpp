@@ -69,14 +69,18 @@ TEST(SlotMatcher, AManWantedInTwoSlotsKeepsTheOneWhereHeIsHardestToReplace)
 
 TEST(SlotMatcher, ASwapThatLeavesASlotWorseThanTheWorstNowIsRefusedThoughTheSumRises)
 {
-    // The conflicts leave y (-3) in the defence and x (20) in midfield; their swap lifts
-    // the worst slot from -3 to -1 and is made. Swapping back would raise the sum from 0
-    // to 17 but sink a slot to -3 again: refused, and the passes end.
+    // Nobody is rated for the centre, so every fit is 0 at best and each judgement is the
+    // fit times 456 (their form is even): in defence, midfield and attack w fits -170, 0
+    // and 0, x -60, -10 and -170, y (listed as a sweeper) -70, -60 and -170. The conflicts
+    // leave y (-70) in the defence and x (-10) in midfield; their swap lifts the worst
+    // slot from -70 to -60 and is made. Swapping back would raise the sum from -120 to -80
+    // but sink a slot to -70 again: refused, and the passes end.
     MATCH_MANAGER manager;
     MATCH_PLAYER w, x, y;
-    rate(w, 0, -100, 30, 40);
-    rate(x, 0, 1, 20, -100);
-    rate(y, 0, -3, -1, -100);
+    rate(w, 0, 0, 20, 20);
+    rate(x, 0, 9, 19, 0);
+    rate(y, 0, 8, 9, 0);
+    y.playing_data.set_item(playing_items::sweeper, 10);
     manager.selection_flags = 0x4000001;
     const auto result = assign(manager, {&w, &x, &y}, {defender_centre, midfielder_centre, attacker_centre});
     EXPECT_EQ(result, (std::vector<MATCH_PLAYER *>{&x, &y, &w}));
@@ -236,13 +240,16 @@ protected:
         match->period_end_tick = match->now + minutes_left_in_half * 320;
     }
 
-    // The eleven rated 5 for every line, the bench 20: every bench man suits better.
+    // The eleven rated 5 for every line and side, the bench 20: every bench man suits
+    // better, on either flank and in the centre too.
     void make_bench_better()
     {
         for (int32_t slot = 0; slot < match->list_size; ++slot)
             if (MATCH_PLAYER *p = home->players[slot]) {
                 const int8_t r = slot < 11 ? 5 : 20;
                 rate(*p, slot == 0 || slot == 12 ? 20 : 1, r, r, r);
+                for (const int32_t side : {playing_items::right_side, playing_items::left_side, playing_items::central})
+                    p->playing_data.set_item(side, r);
             }
     }
 
