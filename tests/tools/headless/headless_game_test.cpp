@@ -995,6 +995,7 @@ TEST_F(Headless, AMatchPlayedByTwoRunsOfTheCommandEndsTheSame)
     ASSERT_NE(ticks_at, std::string::npos) << lines[0];
     EXPECT_GE(std::atoi(lines[0].c_str() + ticks_at + 7), 28800) << lines[0];
     EXPECT_NE(lines[0].find(" stats "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(" stream "), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0], lines[1]);
 
     // The match kept before kick-off, played again by a run of its own.
