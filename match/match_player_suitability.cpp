@@ -222,8 +222,8 @@ bool is_cup_tie(const MATCH *match)
 
 // The penalty his match so far puts on his form. A substitute on the bench counts less
 // early on and more as the match runs out (a keeper by his ratings less again), and in a
-// cup tie always a little more; early on a man on the pitch counts more, three times in
-// his own position.
+// cup tie throughout as much as in its last minutes; early on a man on the pitch counts
+// more, three times in his own position.
 int32_t form_penalty(const MATCH_PLAYER &p, uint16_t flags, int32_t minute, int32_t minutes_left, bool cup_tie,
                      bool &own_position)
 {
@@ -326,7 +326,7 @@ int32_t MATCH_PLAYER::get_position_suitability(uint16_t judged_flags, uint32_t t
 
     if (!(terms & term_no_fitness_gate)) {
         // A cup tie takes a tireder man: no side or player holds the flag that keeps the
-        // usual limit there, nor a match the youth rules that lower it too.
+        // usual limit there yet, nor does a match hold the youth rules that lower it too.
         const int32_t limit = cup_tie ? cup_tie_fitness_limit : fitness_limit;
         int32_t X = (condition_fine - pending_exertion) / 100;
         if (X < limit)
