@@ -273,11 +273,11 @@ TEST_F(ManagerDecisions, OutsideAFriendlyTwoSubstitutionsAReviewUntilTheLastFive
     make_bench_better();
     manager->substitutions_left = 3;
     at_minute(60, 30);
-    // Every man on the pitch at his best and unhappy: those taken off likely take it badly.
+    // Every man on the pitch fit and bitterly unhappy with his contract: those taken off
+    // likely take it badly.
     for (int32_t slot = 0; slot < 11; ++slot) {
-        home->players[slot]->rating_points = 1000000;
         home->players[slot]->condition_fine = 1000000;
-        home->players[slot]->unhappiness_reasons = 0x400000;
+        home->players[slot]->contract_happiness = -30000;
     }
     manager->make_tactical_change(4);
     EXPECT_EQ(come_on_count(), 2);

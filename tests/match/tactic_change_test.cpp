@@ -180,11 +180,11 @@ protected:
 TEST_F(QueuedChanges, TwoSubstitutionsAtOneTickAreAnnouncedTogetherInQueueOrder)
 {
     const int8_t slot = home->players[9]->formation_slot;
-    // Both men going off are at their best and unhappy: each is likely to take it badly.
+    // The men going off are fit and bitterly unhappy with their contracts: each is likely
+    // to take it badly.
     for (int32_t entry : {9, 10, 8}) {
-        home->players[entry]->rating_points = 1000000;
         home->players[entry]->condition_fine = 1000000;
-        home->players[entry]->unhappiness_reasons = 0x400000;
+        home->players[entry]->contract_happiness = -30000;
     }
     queue(new SUBSTITUTION(9, 11), 3200, 0);
     queue(new SUBSTITUTION(10, 12), 3200, 0);
