@@ -478,6 +478,8 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
         lay_out_zones();
         if (tick_marks)
             std::fill(tick_marks.get(), tick_marks.get() + tick_mark_count, 0);
+        receiver_mark_side = nullptr;
+        receiver_mark_change_tick = -1;
     }
     if (events_on)
         event_handler->setup(this);

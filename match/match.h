@@ -978,6 +978,14 @@ public:
     void add_ball_event_range(int32_t a, int32_t b);
     // The last tick a man through on goal was commented on.
     int32_t through_comment_tick = -1000;
+    // A receiver looking for the ball raises the next tick's mark for his side; the match
+    // keeps the side that did so last and the tick at which that passed to the other side.
+    void raise_receiver_tick_mark(const MATCH_TEAM *side);
+    // The tick's mark, with the side that last raised a receiver's mark and the tick of
+    // the last change of side (-1 none).
+    int32_t get_tick_counter(int32_t tick, const MATCH_TEAM *&side, int32_t &change_tick) const;
+    const MATCH_TEAM *receiver_mark_side = nullptr;
+    int32_t receiver_mark_change_tick = -1;
     MATCH_PLAYER *last_ball_player = nullptr;
     int32_t last_kick_code = 0;
     // Each side's chosen receiver of the ball's flight: the side's man whose planned place

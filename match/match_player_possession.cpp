@@ -7,6 +7,7 @@
 #include "match/match_ball.h"
 #include "match/match_geometry.h"
 #include "match/match_manager.h"
+#include "match/match_official.h"
 #include "match/match_stats.h"
 #include "match/match_team.h"
 
@@ -30,7 +31,10 @@ constexpr uint8_t completed_cross = 27;
 } // namespace action_kinds
 
 constexpr int32_t event_clear_in_area = 8003;
-constexpr int32_t event_through_on_goal = 8006;
+constexpr int32_t event_through_on_goal = 8005;
+constexpr int32_t event_through_flag_up = 8006;
+// The through-on-goal lines for an opposing side already under pressure.
+constexpr int32_t event_under_pressure_offset = 409;
 constexpr int32_t event_poor_standing = 8436;
 constexpr int32_t first_touch_reach = 60;
 
@@ -39,6 +43,12 @@ void add_one(uint8_t &count)
 {
     if (count < 255)
         ++count;
+}
+
+// The referee's flag for a man through on goal: he has an offside in the move noted.
+bool is_offside_flag_up(const MATCH &m)
+{
+    return m.referee && m.referee->has_incident() && m.referee->incident.kind == ME_STRAY_OFFSIDE;
 }
 
 } // namespace
@@ -177,6 +187,7 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
     heading_contact = (flags & 0x20) && !ball_in_hands ? 1 : 0;
     opposition->in_possession = 0;
     team->in_possession = 1;
+    team->last_possession_tick = now;
 
     // 2. A change of possession, and whether his side breaks on the counter.
     const MATCH_TEAM *before = m.possession_side;
@@ -213,6 +224,8 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
     // 4. The pass that reached him.
     if (MATCH_PLAYER *kicker = m.last_passer; kicker && kicker != this) {
         passer = kicker;
+        if (kicker->team == team)
+            team->last_passer = kicker;
         credit_pass(*kicker);
     }
 
@@ -256,7 +269,10 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
             } else if (now - m.through_comment_tick > 56 &&
                        is_through_on_goal(2 * pace - 30, nullptr, false, false)) {
                 m.through_comment_tick = now;
-                raise_event(event_through_on_goal, 0, 0);
+                int32_t event_id = is_offside_flag_up(m) ? event_through_flag_up : event_through_on_goal;
+                if (opposition->manager && opposition->manager->under_pressure)
+                    event_id += event_under_pressure_offset;
+                raise_event(event_id, 0, 0);
             }
         }
     } else {

@@ -26,6 +26,21 @@ bool is_coming_for_ball(int32_t code)
 
 } // namespace
 
+void MATCH::raise_receiver_tick_mark(const MATCH_TEAM *side)
+{
+    raise_tick_mark(now + 1);
+    if (receiver_mark_side && receiver_mark_side != side)
+        receiver_mark_change_tick = now;
+    receiver_mark_side = side;
+}
+
+int32_t MATCH::get_tick_counter(int32_t tick, const MATCH_TEAM *&side, int32_t &change_tick) const
+{
+    side = receiver_mark_side;
+    change_tick = receiver_mark_change_tick;
+    return get_tick_mark(tick);
+}
+
 void MATCH_PLAYER::adjust_meeting_point(int32_t &at_x, int32_t &at_y, int32_t height, int16_t way) const
 {
     if (height >= low_ball || may_handle_ball(at_x, at_y))
@@ -292,7 +307,7 @@ void MATCH_PLAYER::decide_as_receiver()
 
     // 6. Where he looks for the ball.
     const int32_t teamwork = roll_teamwork();
-    m.raise_tick_mark(m.now + 1);
+    m.raise_receiver_tick_mark(team);
     int32_t at_x = x, at_y = y, height = 0;
     bool claim = true;
     if (m.shot_deflected) {

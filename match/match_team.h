@@ -200,6 +200,8 @@ public:
     // The side's kicks since the opponents last kicked, and the tick it last had the ball.
     int32_t passes_in_move = 0;
     int32_t last_possession_tick = -1;
+    // The side's man whose pass last reached a team-mate.
+    MATCH_PLAYER *last_passer = nullptr;
     // The commentary's look at the side's run of passes after each kick; its remarks are
     // not chosen yet, so it says nothing.
     void comment_on_passing_move(int32_t flag) {}

@@ -453,6 +453,8 @@ TEST_F(MatchPlayerContact, TakingTheBallCreditsTheCompletedPassOrCross)
         EXPECT_EQ(kicker.match_stats->crosses_completed, c.crosses) << c.name;
         EXPECT_EQ(kicker.team_stats->crosses_completed, c.crosses) << c.name;
         EXPECT_EQ(p.passer, &kicker) << c.name;
+        EXPECT_EQ(p.team->last_passer, &kicker) << c.name;
+        EXPECT_EQ(p.team->last_possession_tick, now()) << c.name;
         EXPECT_EQ(match->ball_player, &p) << c.name;
         EXPECT_EQ(match->last_ball_player, &p) << c.name;
         EXPECT_EQ(p.possession_score, 100) << c.name;
@@ -460,6 +462,68 @@ TEST_F(MatchPlayerContact, TakingTheBallCreditsTheCompletedPassOrCross)
         match->ball_player = nullptr;
         p.has_ball = 0;
     }
+}
+
+// An opponent's kick that reaches him is no pass of his side's: the side's last passer
+// stays its own man.
+TEST_F(MatchPlayerContact, AnOpponentsKickIsNotTheSidesLastPass)
+{
+    MATCH_PLAYER &mate = player(up, 7);
+    MATCH_PLAYER &opponent = player(1 - up, 7);
+    MATCH_PLAYER &p = player(up, 9);
+    p.team->last_passer = &mate;
+    p.place_at(375, pitch_y(p, 500), attacking(p));
+    match->last_passer = &opponent;
+    match->pass_counts = 0;
+    p.take_possession(0, 0x8000);
+    EXPECT_EQ(p.passer, &opponent);
+    EXPECT_EQ(p.team->last_passer, &mate);
+    EXPECT_EQ(match->possession_side, p.team);
+}
+
+// A man through on goal in line with it is commented on: the plain line, the line that
+// wonders about an offside the referee has noted, and each of them for an opposing side
+// already under pressure.
+TEST_F(MatchPlayerContact, ThroughOnGoalTheCommentaryFollowsTheFlags)
+{
+    KEPT_EVENTS &kept = keep_events();
+    MATCH_PLAYER &p = player(up, 9);
+    MATCH_PLAYER &opponent = player(1 - up, 5);
+    const struct
+    {
+        bool offside_noted;
+        bool under_pressure;
+        int32_t event_id;
+    } cases[] = {{false, false, 8005}, {true, false, 8006}, {false, true, 8414}, {true, true, 8415}};
+    for (const auto &c : cases) {
+        kept.ids.clear();
+        match->referee->clear_incident();
+        if (c.offside_noted) {
+            ASSERT_TRUE(match->referee->set_incident(&opponent, 375, 550, ME_STRAY_OFFSIDE, 0, nullptr, 0, 0, 0));
+        }
+        p.opposition->manager->under_pressure = c.under_pressure ? 1 : 0;
+        p.opposition->deepest_player = nullptr;
+        p.place_at(375, pitch_y(p, 800), attacking(p));
+        p.on_ball_flags = 1;
+        match->through_comment_tick = now() - 57;
+        match->last_passer = nullptr;
+        match->last_ball_player = nullptr;
+        lay_ball(p.x, p.y, 0, 0, 0, 0, now() - 10, 2);
+        p.take_possession(0, 0x8000);
+        ASSERT_EQ(p.through_on_goal, 1) << c.event_id;
+        EXPECT_TRUE(kept.has(c.event_id)) << c.event_id;
+        EXPECT_EQ(match->through_comment_tick, now()) << c.event_id;
+        match->ball_player = nullptr;
+        p.has_ball = 0;
+    }
+    // Within 56 ticks of the last such line nothing more is said.
+    kept.ids.clear();
+    match->referee->clear_incident();
+    p.opposition->manager->under_pressure = 0;
+    match->through_comment_tick = now() - 56;
+    match->last_ball_player = nullptr;
+    p.take_possession(0, 0x8000);
+    EXPECT_FALSE(kept.has(8005));
 }
 
 // Gaining the ball again within 8 ticks of his last decision on it cuts his running
@@ -683,6 +747,32 @@ TEST_F(MatchPlayerContact, AFailedTouchBeforeHisArrivalIsPutOffUntilThen)
     EXPECT_EQ(p.contact_tick_1, now() + 6);
     EXPECT_EQ(p.contact_tick_2, 0);
     EXPECT_EQ(match->get_tick_mark(now() + 6), marks + 1);
+}
+
+// Each man looking for the ball raises the next tick's mark; the match notes when the
+// side doing so changes, and only then.
+TEST_F(MatchPlayerContact, TheReceiversSearchesNoteTheChangeOfSide)
+{
+    MATCH_PLAYER &ours = player(up, 9);
+    MATCH_PLAYER &theirs = player(1 - up, 9);
+    lay_ball(375, 300, 0, 0, 4, 200, now() - 2, 40);
+    const MATCH_TEAM *side = nullptr;
+    int32_t change = 0;
+    const struct
+    {
+        MATCH_PLAYER *searcher;
+        int32_t at;
+        int32_t change_tick;
+    } turns[] = {{&ours, 3200, -1}, {&ours, 3203, -1}, {&theirs, 3206, 3206}, {&theirs, 3209, 3206}, {&ours, 3212, 3212}};
+    for (const auto &turn : turns) {
+        match->now = turn.at;
+        turn.searcher->next_decision_tick = turn.at;
+        const int32_t marks = match->get_tick_mark(turn.at + 1);
+        turn.searcher->decide_as_receiver();
+        EXPECT_EQ(match->get_tick_counter(turn.at + 1, side, change), marks + 1) << turn.at;
+        EXPECT_EQ(side, turn.searcher->team) << turn.at;
+        EXPECT_EQ(change, turn.change_tick) << turn.at;
+    }
 }
 
 // Before his decision tick the receiver waits where he is: the wait code (211 for a man
