@@ -258,4 +258,58 @@ TEST_F(MatchPlayerOutcomes, AParryIntoTheGoalIsRetriedThenTheGoalStands)
     }
 }
 
+// How many draws lie between two states of the match's generator: the earlier copy is
+// drawn from until it runs on as the later one does (-1 beyond the limit).
+int32_t count_draws(RANDOM earlier, const RANDOM &later)
+{
+    for (int32_t n = 0; n < 5000; ++n) {
+        RANDOM a = earlier;
+        RANDOM b = later;
+        bool same = true;
+        for (int32_t i = 0; i < 8 && same; ++i)
+            same = a.get_number(1 << 30) == b.get_number(1 << 30);
+        if (same)
+            return n;
+        earlier.get_number(2);
+    }
+    return -1;
+}
+
+// A keeper standing inside his goal parries every rebound into it, whichever way it goes,
+// and with his retry rolls always holding the parry is tried again until the bound: the
+// first rebound and eighteen more, each retry two draws of its own beyond those of a
+// rebound. Then the goal stands and the shot is credited.
+TEST_F(MatchPlayerOutcomes, AParryThatAlwaysGoesInStopsAtTheRetryBound)
+{
+    MATCH_PLAYER &k = keeper();
+    MATCH_PLAYER &forward = player(1 - up, 9);
+    int32_t draws[2] = {};
+    for (const bool retries : {false, true}) {
+        match->shooter = nullptr;
+        match->ball_player = nullptr;
+        match->last_ball_player = &forward;
+        k.place_at(375, pitch_y(k, -8), k.attacks_up ? 0 : 180);
+        put_ball(375, pitch_y(k, 1), 0);
+        k.ball_distance = 0;
+        match->ball_pace = 0;
+        ball().place(375, pitch_y(k, 1), 0);
+        ball().kick_direction = k.attacks_up ? 180 : 0;
+        // A handling roll is always 0, so a retry rests on the reflexes and the detail.
+        k.match_handling = -1;
+        k.match_reflexes = retries ? 100000 : -1;
+        k.decision.detail = 100000;
+        const int32_t shots_before = forward.match_stats->shots;
+        const RANDOM before = match->random;
+        k.parry_ball(0);
+        draws[retries ? 1 : 0] = count_draws(before, match->random);
+        ASSERT_NE(ball().scoring_side, nullptr) << retries;
+        EXPECT_EQ(match->shooter, &forward) << retries;
+        EXPECT_EQ(forward.match_stats->shots - shots_before, 1) << retries;
+    }
+    // Before the first rebound: its pace and the way he turns it.
+    const int32_t rebound = draws[0] - 2;
+    ASSERT_GT(rebound, 0);
+    EXPECT_EQ(draws[1], 2 + 19 * rebound + 18 * 2);
+}
+
 } // namespace
