@@ -480,6 +480,7 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
             std::fill(tick_marks.get(), tick_marks.get() + tick_mark_count, 0);
         receiver_mark_side = nullptr;
         receiver_mark_change_tick = -1;
+        key_incident_line_count = 0;
     }
     if (events_on)
         event_handler->setup(this);

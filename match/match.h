@@ -726,6 +726,21 @@ public:
     int32_t get_last_decision_mark() const;
     // The tick from which the restart in progress may be taken; now when none is set.
     int32_t get_timed_phase_end_tick() const;
+    // The lines of the match report that the play adds as it happens: the man's side and
+    // team list index, the kind (4 a penalty missed, 5 a sending-off), the minute and the
+    // tick. A line beyond the limit is dropped.
+    struct KEY_INCIDENT_LINE
+    {
+        uint8_t side = 0;
+        uint8_t player = 0;
+        uint8_t kind = 0;
+        uint8_t minute = 0;
+        int32_t tick = 0;
+    };
+    static constexpr int32_t key_incident_line_limit = 50;
+    void add_key_incident(const MATCH_PLAYER &player, uint8_t kind);
+    KEY_INCIDENT_LINE key_incident_lines[key_incident_line_limit];
+    int32_t key_incident_line_count = 0;
 
     // ---- The play state the loop and the players' decisions share ----
 
@@ -901,6 +916,12 @@ public:
     // build-up alone makes the goal decisive.
     void get_goal_values(int32_t scoring_side, int32_t &side_value, int32_t &scorer_value, int32_t &maker_value,
                          bool &decisive, int32_t kind) const;
+    // The same values for the side whose shot has just missed or been saved, its shot
+    // counted at half after it hit the frame and at a fifth otherwise: the side's, the
+    // shooter's and the maker's, and whether the shooter's build-up alone made it a
+    // chance not to miss.
+    void appraise_shot(int32_t side, bool frame_hit, int32_t &side_value, int32_t &shooter_value,
+                       int32_t &maker_value, bool &sure_chance) const;
     // A touchline event for each side whose computer manager changed his attacking bias
     // sharply, or made a change not yet commented; none in the first five minutes.
     void raise_manager_bias_events();

@@ -1,10 +1,13 @@
-// What a recorder of key incidents reads of the play: the stoppage a tick ended on and the
-// tests that tell it when the play after an incident is over.
+// What a recorder of key incidents reads of the play: the stoppage a tick ended on, the
+// tests that tell it when the play after an incident is over, and the report lines the
+// play adds.
 #include "match/match.h"
 
 #include "match/match_ball.h"
 #include "match/match_player.h"
 #include "match/match_stop_time.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,18 @@ constexpr int32_t recent_kick_ticks = 4;
 constexpr int32_t late_minutes = 15;
 
 } // namespace
+
+void MATCH::add_key_incident(const MATCH_PLAYER &player, uint8_t kind)
+{
+    if (key_incident_line_count >= key_incident_line_limit)
+        return;
+    KEY_INCIDENT_LINE &line = key_incident_lines[key_incident_line_count++];
+    line.side = player.side;
+    line.player = static_cast<uint8_t>(player.team_list_index);
+    line.kind = kind;
+    line.minute = static_cast<uint8_t>(std::clamp(get_minute(clock), 0, 255));
+    line.tick = now;
+}
 
 void MATCH::note_stoppage(uint32_t state_before)
 {

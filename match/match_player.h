@@ -1024,8 +1024,11 @@ public:
     // events.
     bool raise_event(int32_t event_id, int32_t first, int32_t second);
     bool raise_event_with(int32_t event_id, const MATCH_PLAYER &other, int32_t first, int32_t second);
-    // The near-miss commentary of his shot; none is chosen yet.
-    void comment_on_shot(bool frame_hit) {}
+    // The commentary after his shot missed or was saved: a line for the chance by what
+    // it was worth (the flag picks the big-chance line and weighs a shot off the frame
+    // more), else one by the kind of shot and how free he was; then a word for the
+    // keeper who kept out a move worth a goal. Nothing after a penalty.
+    void comment_on_shot(bool frame_hit);
     // The kind of his last action as the statistics record it (21 a foul made, 22 a foul
     // suffered, 23 a penalty missed).
     void record_action(uint8_t kind) { last_action_kind = kind; }

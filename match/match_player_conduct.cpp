@@ -558,6 +558,8 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t)
             quick_condition(minute);
         } else {
             walk_off(leave_speed);
+            if (match)
+                match->add_key_incident(*this, sent_off_incident);
             add_incident(sent_off_incident);
         }
         if (team && was_playing)

@@ -1,6 +1,6 @@
 // The kicks that follow a contact: the stab of a lunge, counted as a shot when it goes in
 // or is taken near the goal, and the rebound of a save not held, played away from the
-// goal as the keeper's handling allows.
+// goal as the keeper's handling allows; and the commentary on a shot that did not go in.
 #include "match/match_player.h"
 
 #include "match/match.h"
@@ -76,7 +76,87 @@ void count_shot(MATCH_PLAYER &p, bool on_target)
         count_up(p.team_stats->shots_on_target);
 }
 
+// The commentary on a shot that did not go in.
+namespace shot_comments {
+constexpr int32_t keeper_kept_it_out = 8220;
+constexpr int32_t side_cannot_believe_it = 8221;
+constexpr int32_t sure_chance_missed = 8222;
+constexpr int32_t near_thing = 8223;
+constexpr int32_t big_chance = 8224;
+constexpr int32_t close_in = 8157;
+constexpr int32_t chance = 8158;
+constexpr int32_t chance_for_his_third = 8159;
+// A chance is worth remarking on above this, and a big one above the next.
+constexpr int32_t notable = 3000;
+constexpr int32_t big = 5000;
+} // namespace shot_comments
+
+bool is_header_kind(int32_t kind)
+{
+    return (kind >= ME_SHOT_TYPE_HEADER_DEFAULT && kind <= ME_SHOT_TYPE_DIVING_HEADER) || kind == 311;
+}
+
 } // namespace
+
+void MATCH_PLAYER::comment_on_shot(bool frame_hit)
+{
+    if (!match || !match->events_on || !team)
+        return;
+    MATCH &m = *match;
+    const int32_t kind = m.shot.kind;
+    if (kind >= ME_SHOT_TYPE_PENALTY_POWER && kind <= ME_SHOT_TYPE_PENALTY_DEFAULT)
+        return;
+    namespace c = shot_comments;
+    int32_t side_value = 0, shooter_value = 0, maker_value = 0;
+    bool sure_chance = false;
+    m.appraise_shot(side, frame_hit, side_value, shooter_value, maker_value, sure_chance);
+
+    // A man on two goals is chasing his third.
+    const int32_t chance_line = match_stats && match_stats->goals == 2 ? c::chance_for_his_third : c::chance;
+    const int32_t distance = m.shot.distance;
+    const int32_t pressure = m.shot.pressure;
+    int32_t event_id = 0;
+    bool side_line = false;
+    if (sure_chance) {
+        event_id = c::sure_chance_missed;
+    } else if (side_value > c::big) {
+        if (shooter_value <= c::notable)
+            side_line = true;
+        else
+            event_id = frame_hit ? c::big_chance : c::near_thing;
+    } else if (shooter_value > c::big) {
+        event_id = c::big_chance;
+    } else if (side_value > c::notable) {
+        side_line = true;
+    } else if (kind == ME_SHOT_TYPE_FREE_KICK || kind == ME_SHOT_TYPE_BICYCLE_KICK) {
+        event_id = 0;
+    } else if (is_header_kind(kind)) {
+        if (pressure < 150 - distance)
+            event_id = chance_line;
+    } else if (kind == ME_SHOT_TYPE_MAKE_SURE) {
+        event_id = match_stats && match_stats->goals == 2 ? c::chance_for_his_third
+                                                          : (distance > 179 ? c::chance : c::close_in);
+    } else {
+        // The straighter and the closer the shot, the more it was a chance.
+        const int16_t attack = attacks_up ? 0 : 180;
+        int32_t f = 150 - get_angle_difference(m.shot.direction, attack);
+        if (distance < 100)
+            f += 100 - distance;
+        if (std::min(100, pressure) < f - distance / 2)
+            event_id = chance_line;
+    }
+    if (side_line)
+        team->raise_event(c::side_cannot_believe_it, 0, 0);
+    else if (event_id != 0)
+        raise_event(event_id, 0, 0);
+
+    // The keeper who dealt with it is the last to have had the ball.
+    if (kind == ME_SHOT_TYPE_FREE_KICK || maker_value <= c::notable)
+        return;
+    MATCH_PLAYER *keeper = m.goalkeepers[(side + 1) & 1];
+    if (keeper && keeper == m.last_ball_player)
+        keeper->raise_event(c::keeper_kept_it_out, 0, 0);
+}
 
 void MATCH_PLAYER::lunge_shot()
 {

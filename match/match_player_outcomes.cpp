@@ -367,6 +367,7 @@ bool MATCH_PLAYER::credit_penalty_save(int32_t keeper_points)
         shooter->add_rating(-1000);
         add_rating(keeper_points);
         shooter->record_action(missed_penalty_action);
+        m.add_key_incident(*shooter, missed_penalty_kind);
         if (m.stats && shooter->team)
             m.stats->add_incident(shooter->side, static_cast<uint8_t>(shooter->team_list_index), missed_penalty_kind,
                                   shooter->get_current_minute(), m.now, 1, -1);

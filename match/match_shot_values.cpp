@@ -103,6 +103,12 @@ void MATCH::get_goal_values(int32_t scoring_side, int32_t &side_value, int32_t &
     }
 }
 
+void MATCH::appraise_shot(int32_t side, bool frame_hit, int32_t &side_value, int32_t &shooter_value,
+                          int32_t &maker_value, bool &sure_chance) const
+{
+    get_goal_values(side, side_value, shooter_value, maker_value, sure_chance, frame_hit ? 0 : 1);
+}
+
 int16_t MATCH::get_miss_event(bool shoot_out_kick) const
 {
     const MATCH_BALL &ball = *balls[0];

@@ -275,6 +275,10 @@ TEST_F(MatchPlayerConduct, ASecondBookingSendsHimOffAndLeavingKeepsEveryListStra
     for (int32_t i = 0; i < match->stats->incident_count; ++i)
         kinds.push_back(match->stats->incidents[i].kind);
     EXPECT_EQ(kinds, (std::vector<int32_t>{14, 5}));
+    // The match report has its line for the sending-off.
+    ASSERT_EQ(match->key_incident_line_count, 1);
+    EXPECT_EQ(match->key_incident_lines[0].kind, 5);
+    EXPECT_EQ(match->key_incident_lines[0].player, keeper.team_list_index);
     EXPECT_EQ(keeper.current.action, ME_LEAVE_PITCH);
     EXPECT_EQ(marked.marker_count, 0);
     EXPECT_EQ(marked.first_marker, nullptr);
@@ -321,6 +325,8 @@ TEST_F(MatchPlayerConduct, QuickExitsAddTheirIncidentsWithoutAWalk)
         EXPECT_EQ(kinds, c.kinds) << int(c.reason);
         EXPECT_LE(p.match_stats->condition, 100) << int(c.reason);
     }
+    // A quick match writes no report lines of its own.
+    EXPECT_EQ(match->key_incident_line_count, 0);
     EXPECT_TRUE(events->ids.empty());
 }
 

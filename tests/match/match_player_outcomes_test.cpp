@@ -53,6 +53,7 @@ TEST_F(MatchPlayerOutcomes, APenaltySavedInAShootOutCostsNothing)
         const int32_t taker_before = taker.rating_points;
         const int32_t keeper_before = k.rating_points;
         const int32_t incidents_before = match->stats->incident_count;
+        const int32_t lines_before = match->key_incident_line_count;
         k.decision = k.current = DECISION();
         k.decision.action = ME_SAVE_HELD;
         k.action();
@@ -60,6 +61,14 @@ TEST_F(MatchPlayerOutcomes, APenaltySavedInAShootOutCostsNothing)
         EXPECT_EQ(taker.rating_points - taker_before, shoot_out ? 0 : -1000);
         EXPECT_EQ(k.rating_points - keeper_before, shoot_out ? 0 : 1300);
         EXPECT_EQ(match->stats->incident_count - incidents_before, shoot_out ? 0 : 1);
+        ASSERT_EQ(match->key_incident_line_count - lines_before, shoot_out ? 0 : 1);
+        if (!shoot_out) {
+            const MATCH::KEY_INCIDENT_LINE &line = match->key_incident_lines[lines_before];
+            EXPECT_EQ(line.kind, 4);
+            EXPECT_EQ(line.side, taker.side);
+            EXPECT_EQ(line.player, taker.team_list_index);
+            EXPECT_EQ(line.tick, match->now);
+        }
         match->ball_player = nullptr;
         k.has_ball = 0;
     }
@@ -310,6 +319,93 @@ TEST_F(MatchPlayerOutcomes, AParryThatAlwaysGoesInStopsAtTheRetryBound)
     const int32_t rebound = draws[0] - 2;
     ASSERT_GT(rebound, 0);
     EXPECT_EQ(draws[1], 2 + 19 * rebound + 18 * 2);
+}
+
+// After a shot that did not go in: a line for the chance by what the move was worth, else
+// by the kind of shot and how free he was, and a word for the keeper who kept out a move
+// worth a goal; nothing after a penalty.
+TEST_F(MatchPlayerOutcomes, TheCommentOnAShotWeighsTheChance)
+{
+    MATCH_PLAYER &shooter = player(1 - up, 9);
+    MATCH_PLAYER &mate = player(1 - up, 7);
+    MATCH_PLAYER &k = keeper();
+    const uint8_t side_line = 255;
+    const uint8_t him = static_cast<uint8_t>(shooter.team_list_index);
+    const uint8_t keeper_index = static_cast<uint8_t>(k.team_list_index);
+    const int16_t straight = shooter.attacks_up ? 0 : 180;
+    const struct
+    {
+        const char *name;
+        int32_t kind;
+        bool frame_hit;
+        int32_t side_momentum;
+        int32_t build_up;
+        int32_t distance;
+        int32_t pressure;
+        int16_t off_straight;
+        uint8_t goals;
+        int32_t maker_build_up;
+        std::vector<std::pair<int32_t, uint8_t>> said;
+    } cases[] = {
+        {"penalty", ME_SHOT_TYPE_PENALTY_POWER, false, 9000, 4000, 120, 0, 0, 0, 4000, {}},
+        {"a chance his build-up made sure", ME_SHOT_TYPE_DEFAULT, false, 0, 3001, 100, 0, 0, 0, 0, {{8222, him}}},
+        {"the side on top, a shot of nothing", ME_SHOT_TYPE_DEFAULT, false, 6000, 0, 100, 0, 90, 0, 0,
+         {{8221, side_line}}},
+        {"the side on top, a long bicycle kick", ME_SHOT_TYPE_BICYCLE_KICK, false, 6000, 3000, 100, 0, 0, 0, 0,
+         {{8223, him}}},
+        {"the same off the frame", ME_SHOT_TYPE_BICYCLE_KICK, true, 6000, 3000, 100, 0, 0, 0, 0, {{8224, him}}},
+        {"his chance alone", ME_SHOT_TYPE_BICYCLE_KICK, false, 0, 3000, 400, 0, 0, 0, 0, {{8224, him}}},
+        {"the side pressing", ME_SHOT_TYPE_DEFAULT, false, 4000, 0, 100, 0, 0, 0, 0, {{8221, side_line}}},
+        {"free kick", ME_SHOT_TYPE_FREE_KICK, false, 0, 0, 100, 0, 0, 0, 4000, {}},
+        {"header under pressure", ME_SHOT_TYPE_HEADER_DEFAULT, false, 0, 0, 100, 50, 0, 0, 0, {}},
+        {"free header", ME_SHOT_TYPE_HEADER_DEFAULT, false, 0, 0, 100, 49, 0, 0, 0, {{8158, him}}},
+        {"free header for his third", ME_SHOT_TYPE_HEADER_DEFAULT, false, 0, 0, 100, 0, 0, 2, 0, {{8159, him}}},
+        {"tap-in from close", ME_SHOT_TYPE_MAKE_SURE, false, 0, 0, 179, 500, 0, 0, 0, {{8157, him}}},
+        {"tap-in from further", ME_SHOT_TYPE_MAKE_SURE, false, 0, 0, 180, 500, 0, 0, 0, {{8158, him}}},
+        {"straight shot close in", ME_SHOT_TYPE_DEFAULT, false, 0, 0, 50, 100, 0, 0, 0, {{8158, him}}},
+        {"shot from a wide angle", ME_SHOT_TYPE_DEFAULT, false, 0, 0, 200, 0, 100, 0, 0, {}},
+        {"the keeper kept out a worked move", ME_SHOT_TYPE_DEFAULT, false, 0, 0, 200, 0, 100, 0, 3001,
+         {{8220, keeper_index}}},
+    };
+    for (const auto &c : cases) {
+        RAISED_EVENT_IDS &events = watch();
+        shooter.team->rating_total = c.side_momentum;
+        shooter.team->pressure_count = 0;
+        match->shooter = match->last_toucher = &shooter;
+        match->shot.player = &shooter;
+        match->shot.kind = c.kind;
+        match->shot.distance = c.distance;
+        match->shot.pressure = c.pressure;
+        match->shot.direction = static_cast<int16_t>((straight + c.off_straight) % 360);
+        shooter.build_up_value = c.build_up;
+        shooter.build_up_start_tick = match->now;
+        shooter.recent_chances = 0;
+        shooter.match_stats->goals = c.goals;
+        match->assist_maker = c.maker_build_up ? &mate : nullptr;
+        mate.build_up_value = c.maker_build_up;
+        mate.build_up_tick = mate.build_up_start_tick = match->now;
+        mate.recent_chances = 0;
+        match->last_set_piece_tick = -1000;
+        match->last_ball_player = &k;
+        shooter.comment_on_shot(c.frame_hit);
+        std::vector<std::pair<int32_t, uint8_t>> said;
+        for (size_t i = 0; i < events.ids.size(); ++i)
+            said.emplace_back(events.ids[i], events.persons[i]);
+        EXPECT_EQ(said, c.said) << c.name;
+    }
+    // The keeper is named only when he was the last to have the ball.
+    RAISED_EVENT_IDS &events = watch();
+    match->shot.kind = ME_SHOT_TYPE_DEFAULT;
+    match->assist_maker = &mate;
+    mate.build_up_value = 3001;
+    match->last_ball_player = &shooter;
+    shooter.comment_on_shot(false);
+    EXPECT_FALSE(events.has(8220));
+    // Without commentary nothing is said at all.
+    match->events_on = 0;
+    match->last_ball_player = &k;
+    shooter.comment_on_shot(false);
+    EXPECT_FALSE(events.has(8220));
 }
 
 } // namespace

@@ -25,9 +25,10 @@
 class RAISED_EVENT_IDS : public MATCH_EVENT_HANDLER
 {
 public:
-    bool raise_event(int32_t event_id, uint8_t, uint8_t, uint8_t, uint8_t, int32_t, uint8_t) override
+    bool raise_event(int32_t event_id, uint8_t person, uint8_t, uint8_t, uint8_t, int32_t, uint8_t) override
     {
         ids.push_back(event_id);
+        persons.push_back(person);
         return true;
     }
     bool has(int32_t event_id) const
@@ -38,6 +39,8 @@ public:
         return false;
     }
     std::vector<int32_t> ids;
+    // The subject of each, by team list index (255 a side's own line).
+    std::vector<uint8_t> persons;
 };
 
 class PLAYER_MOVE_FIXTURE : public testing::Test
