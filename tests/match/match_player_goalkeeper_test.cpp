@@ -152,4 +152,56 @@ TEST(MatchPlayerGoalkeeperReading, LargeIdentityNumbersReadAsTheirRemainders)
             << c.first << " " << c.second;
 }
 
+// A ball lofted straight at his goal for an opponent to run onto, aimed 145 from the
+// keeper and nearer him than the man it is for: the keeper comes out to meet it. With one
+// outfield team-mate about the meeting point the crowd counts him twice, and the keeper
+// comes only when a draw below 8 is 0.
+TEST_F(MatchPlayerGoalkeeper, AMateAboutTheMeetingPointKeepsTheKeeperInMostly)
+{
+    MATCH_PLAYER &k = keeper();
+    MATCH_PLAYER &receiver = player(1 - up, 9);
+    MATCH_PLAYER &mate = player(up, 4);
+    // Alert enough to come, too little to come for any other ball in flight just struck;
+    // sure in his reading of the flight.
+    k.match_anticipation = 3;
+    k.match_decisions = 1000;
+    const int32_t trials = 240;
+    int32_t came[2] = {};
+    int32_t meet_x = 0, meet_y = 0;
+    for (const bool crowded : {false, true}) {
+        if (crowded)
+            mate.place_at(meet_x + 60, meet_y, 0);
+        for (int32_t trial = 0; trial < trials; ++trial) {
+            lay_flight(match->now - 2, 82, 375, pitch_y(k, 560), 0, k.attacks_up ? -5 : 5);
+            ball().margin = MATCH_BALL::no_margin;
+            put_ball(375, pitch_y(k, 550), 5);
+            receiver.place_at(520, pitch_y(k, 280), k.attacks_up ? 180 : 0);
+            match->set_intended_receiver(&receiver, match->now + 80);
+            k.place_at(375, pitch_y(k, 5), k.attacks_up ? 0 : 180);
+            k.current = k.decision = DECISION();
+            k.ball_player_valid = 0;
+            k.next_decision_tick = 0;
+            k.decide_goalkeeper();
+            const int32_t code = k.decision.action;
+            if (code == ME_MOVE_TO_INTERCEPT_BALL || code == ME_MOVE_TO_INTERCEPT_HIGH_BALL) {
+                ++came[crowded ? 1 : 0];
+                meet_x = k.decision.x;
+                meet_y = k.decision.y;
+            }
+            match->random.get_number(2);
+        }
+        if (!crowded) {
+            ASSERT_GT(came[0], 0);
+            ASSERT_GT(get_distance(meet_x, meet_y, 40, 550), 200) << "the halfway line is far from it";
+        }
+    }
+    // Alone he comes whenever his anticipation roll lets him (four in five); crowded, about
+    // an eighth as often.
+    EXPECT_GT(came[0], trials * 7 / 10);
+    EXPECT_LT(came[0], trials * 9 / 10);
+    EXPECT_GT(came[1], 0);
+    EXPECT_LT(came[1], came[0] / 4);
+    EXPECT_GT(came[1], came[0] / 20);
+}
+
 } // namespace
