@@ -703,6 +703,10 @@ public:
     // a watcher jumps to. 0 while play runs on.
     uint8_t stoppage_kind = 0;
     void note_stoppage(uint32_t state_before);
+    // The offside line the side's attackers are judged against: the ball, the opponents'
+    // rearmost outfield player and halfway, whichever lies furthest towards the goal
+    // attacked.
+    int32_t get_offside_line(const MATCH_TEAM &side) const;
     // The tick of the incident the referee last carded a player for; -1 none.
     int32_t referee_noted_tick = -1;
     // The minute the clock shows for a clock value.

@@ -64,6 +64,15 @@ int32_t offside_line(const MATCH &match, const MATCH_TEAM &side)
     return std::min({match.ball_y, last ? last->y : halfway_y, halfway_y});
 }
 
+} // namespace
+
+int32_t MATCH::get_offside_line(const MATCH_TEAM &side) const
+{
+    return offside_line(*this, side);
+}
+
+namespace {
+
 bool ball_on_its_way(const MATCH_BALL *ball)
 {
     return ball && ball->received_tick < ball->get_plot_end_tick();

@@ -23,6 +23,8 @@ constexpr int32_t parry_spread = 20;
 constexpr int32_t parry_spread_step = 10;
 // A lunge further out than this that does not go in is a loose ball, not a shot.
 constexpr int32_t lunge_shot_range = 120;
+// How far beyond the offside line a man seen offside at a lunge is still noted.
+constexpr int32_t stray_offside_reach = 300;
 
 int16_t wrap(int32_t direction)
 {
@@ -214,8 +216,15 @@ void MATCH_PLAYER::lunge_shot()
         m.ball_player->has_ball = 0;
         m.ball_player = nullptr;
     }
-    if (named && m.referee)
-        note_offside(*m.referee, *named);
+    // A man offside at the stab is noted only while the lunger is short of the line and
+    // the man not far beyond it.
+    if (named && m.referee) {
+        const int32_t line = m.get_offside_line(*team);
+        const int32_t beyond = attacks_up ? named->y - line : line - named->y;
+        const bool short_of_line = attacks_up ? y < line : y > line;
+        if (short_of_line && beyond > 0 && beyond < stray_offside_reach)
+            note_offside(*m.referee, *named);
+    }
     MATCH *owner = ball.match;
     ball = trial;
     ball.match = owner;

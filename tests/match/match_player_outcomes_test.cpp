@@ -215,6 +215,40 @@ TEST_F(MatchPlayerOutcomes, ALungeFarOutIsALooseBallNotAShot)
     }
 }
 
+// A team-mate the linesman sees offside at a lunge (the second of two men beyond the
+// line) is noted by the referee only while the lunger stands short of the offside line
+// and the man lies less than 300 beyond it.
+TEST_F(MatchPlayerOutcomes, AStrayOffsideAtALungeIsNotedNearTheLine)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    MATCH_PLAYER &first = player(up, 8);
+    MATCH_PLAYER &second = player(up, 10);
+    const struct
+    {
+        int32_t lunger_y, mates_y;
+        bool noted;
+    } cases[] = {{450, 620, true}, {450, 860, false}, {600, 700, false}};
+    for (const auto &c : cases) {
+        match->referee->clear_incident();
+        match->shooter = nullptr;
+        match->ball_player = nullptr;
+        match->set_intended_receiver(nullptr, -1);
+        p.place_at(375, pitch_y(p, c.lunger_y), p.attacks_up ? 0 : 180);
+        first.place_at(240, pitch_y(p, c.mates_y), p.attacks_up ? 0 : 180);
+        second.place_at(520, pitch_y(p, c.mates_y + 30), p.attacks_up ? 0 : 180);
+        put_ball(p.x, p.y, 0);
+        match->ball_pace = 200;
+        p.lunge_shot();
+        const FIGURE_INCIDENT &noted = match->referee->incident;
+        if (c.noted) {
+            EXPECT_TRUE(noted.figure == &first || noted.figure == &second) << c.mates_y;
+            EXPECT_EQ(noted.kind, ME_STRAY_OFFSIDE) << c.mates_y;
+        } else {
+            EXPECT_FALSE(match->referee->has_incident()) << c.lunger_y << " " << c.mates_y;
+        }
+    }
+}
+
 // Put on the ball (kind 0) he stands exactly where it is.
 TEST_F(MatchPlayerOutcomes, PlacedAtTheBallHeStandsOnIt)
 {
