@@ -8,6 +8,7 @@
 #include "database/clubs/team_container.h"
 #include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
+#include "rules/bra_rule_group.h"
 #include "rules/col_rule_group.h"
 #include "rules/cro_rule_group.h"
 #include "rules/cze_rule_group.h"
@@ -61,6 +62,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &nir_rule_table,
     &tur_rule_table,
     &cro_rule_table,
+    &bra_rule_table,
     &irl_rule_table,
     &pol_rule_table,
     &rus_rule_table,

@@ -237,6 +237,7 @@
 #include "managers/awards/year_award_history.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/award_shortlist.h"
+#include "rules/bra_states.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -3804,6 +3805,28 @@ SEEDS welsh_cup_losers_seeds()
     const std::string two = body(2, sides);
     return {body(0, {}), two, body(3, {sides[1], sides[0], sides[1]}), two.substr(0, two.size() - 1),
             body(-1, {}), std::string(1, char(2))};
+}
+
+// ---- brazil_state_record: each state's record as its league saves it, and damaged ones.
+
+SEEDS brazil_state_record_seeds()
+{
+    SEEDS seeds;
+    for (const int32_t id : bra_state_ids::all) {
+        BRA_STATE_LEAGUE league(id);
+        BYTE_STREAM out;
+        league.get_record().save(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    const std::string whole = seeds.front();
+    std::string no_groups = whole;
+    no_groups[1] = 0;
+    std::string odd_qualifiers = whole;
+    odd_qualifiers[3] = 3;
+    seeds.push_back(no_groups);
+    seeds.push_back(odd_qualifiers);
+    seeds.push_back(whole.substr(0, 5));
+    return seeds;
 }
 
 // ---- news_filter: a news filter as write_persistent stores it.
@@ -7744,6 +7767,7 @@ int main(int argc, char **argv)
         {"comp_hosts", comp_hosts_seeds},
         {"league_cup_entrants", league_cup_entrants_seeds},
         {"welsh_cup_losers", welsh_cup_losers_seeds},
+        {"brazil_state_record", brazil_state_record_seeds},
         {"news_filter", news_filter_seeds},
         {"list_filter", list_filter_seeds},
         {"search_filter_context", search_filter_context_seeds},
