@@ -36,6 +36,9 @@ constexpr int8_t november = 10;
 constexpr int8_t december = 11;
 
 constexpr uint8_t five_substitutes = 4;
+// The cup's first round and all its entrants.
+constexpr int32_t cup_opening_entrants = 128;
+constexpr int32_t cup_entrants = 176;
 constexpr uint8_t qualified = row_fates::qualified;
 constexpr uint8_t promoted = row_fates::promoted;
 
@@ -433,9 +436,17 @@ BRA_CUP::BRA_CUP() : ACTUAL_COMP(bra_ids::cup, comp_types::national_cup, -1)
 void BRA_CUP::create_first_stages(bool)
 {
     set_stage_count(1);
+    // The third division's clubs open the cup; when the season's moves have left it short
+    // of the first round's 128, clubs of the pool make up the round, so that the second
+    // and first divisions' clubs still come in where their rounds wait for them.
     ARRAY<TEAM *, int16_t> teams;
-    for (const int32_t division : {bra_ids::third_division, bra_ids::second_division, bra_ids::first_division})
+    pick_random_comp_teams(bra_ids::third_division, &teams, -1, false);
+    if (teams.get_count() < cup_opening_entrants)
+        association_recipes::complete_entrants(*this, teams, cup_opening_entrants);
+    for (const int32_t division : {bra_ids::second_division, bra_ids::first_division})
         pick_random_comp_teams(division, &teams, -1, false);
+    if (teams.get_count() != cup_entrants)
+        association_recipes::complete_entrants(*this, teams, cup_entrants);
     append_stage(*this, new (std::nothrow) CUP_STAGE(0, teams, nullptr, false));
 }
 

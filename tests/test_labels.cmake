@@ -17,6 +17,7 @@ set(bw4_release_tests
   "WorldBuilder(Iberia|Ireland|Italy|NorwayDenmark|PolandGreece|ScotlandWales|SwedenFinland|Switzerland)\\."
   "WorldBuilderYugoslavia\\.|WorldBuilderLoad\\.WorldPreset|WorldMediaSeedWorld\\.|WorldOfficials\\."
   "WorldBuilderSouthAfrica\\."
+  "WorldBuilderBrazil\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)

@@ -687,3 +687,34 @@ TEST_F(BrazilRules, StateRecordStreamForm)
         EXPECT_EQ(loaded.get_record().teams, 8) << c.what;
     }
 }
+
+// A third division the season's moves left short: the pool's clubs make up the first
+// round, and the first division's clubs still come in for round 12.
+TEST_F(BrazilRules, CupShortOfThirdDivisionClubsTakesThePool)
+{
+    auto *first = make<BRA_NAT_FIRST>(2004);
+    auto *second = make<BRA_NAT_SECOND>(2004);
+    auto *third = make<BRA_NAT_THIRD>(2004);
+    hold_plain({bra_ids::non_league});
+    const std::vector<TEAM *> top = add_clubs(first, 26, 5000);
+    add_clubs(second, 22, 3000);
+    const std::vector<TEAM *> bottom = add_clubs(third, 96, 1000);
+    const std::vector<TEAM *> pool = add_clubs(comp(bra_ids::non_league), 40, 100);
+    auto *cup = make<BRA_CUP>(2004);
+    cup->create_first_stages(true);
+    auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    const std::vector<TEAM *> entrants = entries_of(*stage);
+    ASSERT_EQ(entrants.size(), 176u);
+    const std::set<TEAM *> opening(entrants.begin(), entrants.begin() + 128);
+    EXPECT_EQ(opening.size(), 128u);
+    for (TEAM *team : bottom)
+        EXPECT_EQ(opening.count(team), 1u);
+    // The pool's best-known 32.
+    EXPECT_EQ(opening.count(pool.back()), 1u);
+    EXPECT_EQ(opening.count(pool.front()), 0u);
+    const std::set<TEAM *> last_block(entrants.begin() + 152, entrants.end());
+    EXPECT_EQ(last_block.size(), 24u);
+    for (TEAM *team : last_block)
+        EXPECT_NE(std::find(top.begin(), top.end(), team), top.end());
+}

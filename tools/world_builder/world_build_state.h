@@ -149,6 +149,7 @@ public:
     bool build_sweden_and_finland(PLANNED_NATION &nation);
     bool build_norway_and_denmark(PLANNED_NATION &nation);
     bool build_south_africa(PLANNED_NATION &nation);
+    bool build_brazil(PLANNED_NATION &nation);
     // After every other side is filed, as it files sides of its own.
     bool build_colombia(PLANNED_NATION &nation);
     // Players without a club, each tied to a league club of the nation by its origin id,

@@ -518,6 +518,9 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_south_africa(nation))
             return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_brazil(nation))
+            return false;
     if (!build_europe() || !build_climates() || !build_injuries())
         return false;
     if (!build_media())
