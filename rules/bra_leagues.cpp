@@ -50,8 +50,8 @@ constexpr int8_t final_league_stage = 2;
 // Wins, goal difference, goals scored and the clubs' matches against each other after points.
 void add_tie_rules(LEAGUE_SETTINGS &settings)
 {
-    for (const uint8_t rule :
-         {tie_rules::matches_won, tie_rules::goal_difference, tie_rules::goals_scored, tie_rules::head_to_head})
+    for (const uint8_t rule : {tie_rules::matches_won, tie_rules::goal_difference, tie_rules::goals_scored,
+                               tie_rules::head_to_head})
         settings.add_tie_rule(rule);
 }
 
@@ -94,8 +94,8 @@ void add_weekend_tv(LEAGUE_SETTINGS &settings, int8_t matches)
     settings.add_tv_date(sunday, matches, 1600, sunday, 2, 0);
 }
 
-LEAGUE_SETTINGS *national_league(ACTUAL_COMP &comp, int16_t &team_count, uint16_t flags, uint8_t up, uint8_t down,
-                                 int32_t promoted_to, int32_t relegated_to)
+LEAGUE_SETTINGS *national_league(ACTUAL_COMP &comp, int16_t &team_count, uint16_t flags, uint8_t up,
+                                 uint8_t down, int32_t promoted_to, int32_t relegated_to)
 {
     if (team_count == -1)
         team_count = 24;
@@ -241,7 +241,8 @@ LEAGUE_SETTINGS *third_division_final(ACTUAL_COMP &comp, int16_t &team_count)
     settings->substitution_rule = five_substitutes;
     settings->win_points = 3;
     settings->draw_points = 1;
-    settings->add_set_league_fate(promoted, comp.get_unique_id(), 0, static_cast<uint8_t>(groups_stage), promoted);
+    settings->add_set_league_fate(promoted, comp.get_unique_id(), 0, static_cast<uint8_t>(groups_stage),
+                                  promoted);
     LEAGUE_DATE_BUILDER builder(template_year, comp, *settings);
     LEAGUE_DATE_PERIOD period(builder);
     period.set_start_date(sunday, 26, november, template_year);
@@ -309,7 +310,10 @@ int32_t BRA_NAT_FIRST::get_merit_money(uint8_t final_place, uint8_t)
     return by_band(final_place, amounts);
 }
 
-BRA_NAT_SECOND::BRA_NAT_SECOND() : BRA_NATIONAL_DIVISION(bra_ids::second_division, comp_types::lower_league, 1) {}
+BRA_NAT_SECOND::BRA_NAT_SECOND()
+    : BRA_NATIONAL_DIVISION(bra_ids::second_division, comp_types::lower_league, 1)
+{
+}
 
 int32_t BRA_NAT_SECOND::get_tv_money(TEAM *)
 {
@@ -374,7 +378,7 @@ void BRA_NAT_THIRD::on_stage_finished(STAGE *stage)
             seeds[static_cast<size_t>(i) * 2] = static_cast<uint8_t>(std::clamp(100 - points, 0, 255));
         }
         append_stage(*this, new (std::nothrow) CUP_STAGE(knock_out_stage, ordered,
-                                                          seeds.empty() ? nullptr : seeds.data(), false));
+                                                         seeds.empty() ? nullptr : seeds.data(), false));
         return;
     }
     if (stage->get_index() == knock_out_stage && get_stage_list_count() == 2) {
@@ -403,15 +407,24 @@ bool BRA_NAT_THIRD::get_position_description(uint8_t position, STAGE_POSITION_DE
                                              int16_t *count)
 {
     static const STAGE_POSITION_DESCRIPTION places[] = {
-        {1, bra_ids::final_round, 0, 0},    {1, -1, 3, 0},
-        {1, bra_ids::final_round, 1, 0},    {1, bra_ids::final_round, 1, 0},
-        {4, bra_ids::quarter_final, 1, 0},  {8, bra_ids::last_16, 1, 0},
-        {16, bra_ids::last_32, 1, 0},       {8, -1, 4, 0},
-        {8, -1, 4, 0},                      {8, -1, 4, 0},
-        {8, -1, 4, 0},                      {8, -1, 7, 0},
-        {8, -1, 7, 0},                      {8, -1, 6, 0},
-        {8, -1, 6, 0},                      {8, -1, 5, 0},
-        {8, -1, 5, 0},                      {8, -1, 5, 0},
+        {1, bra_ids::final_round, 0, 0},
+        {1, -1, 3, 0},
+        {1, bra_ids::final_round, 1, 0},
+        {1, bra_ids::final_round, 1, 0},
+        {4, bra_ids::quarter_final, 1, 0},
+        {8, bra_ids::last_16, 1, 0},
+        {16, bra_ids::last_32, 1, 0},
+        {8, -1, 4, 0},
+        {8, -1, 4, 0},
+        {8, -1, 4, 0},
+        {8, -1, 4, 0},
+        {8, -1, 7, 0},
+        {8, -1, 7, 0},
+        {8, -1, 6, 0},
+        {8, -1, 6, 0},
+        {8, -1, 5, 0},
+        {8, -1, 5, 0},
+        {8, -1, 5, 0},
         {8, -1, 5, 0},
     };
     if (count)
@@ -467,11 +480,16 @@ STAGE_SETTINGS *BRA_CUP::create_stage_settings(int8_t stage_index, int16_t &team
         int8_t match_month;
         int32_t each_prize;
     } rounds[] = {
-        {6, 128, 128, 1200, 4, january, 25000},   {7, 64, 0, 1200, 11, january, 25000},
-        {8, 32, 0, 1200, 18, january, 25000},     {9, 16, 0, 1500, 25, january, 25000},
-        {10, 32, 24, 1500, 1, february, 50000},   {11, 16, 0, 1500, 22, february, 50000},
-        {12, 32, 24, 1500, 29, february, 75000},  {13, 16, 0, 1500, 22, march, 75000},
-        {17, 8, 0, 1500, 19, april, 100000},      {18, 4, 0, 1500, 24, may, 100000},
+        {6, 128, 128, 1200, 4, january, 25000},
+        {7, 64, 0, 1200, 11, january, 25000},
+        {8, 32, 0, 1200, 18, january, 25000},
+        {9, 16, 0, 1500, 25, january, 25000},
+        {10, 32, 24, 1500, 1, february, 50000},
+        {11, 16, 0, 1500, 22, february, 50000},
+        {12, 32, 24, 1500, 29, february, 75000},
+        {13, 16, 0, 1500, 22, march, 75000},
+        {17, 8, 0, 1500, 19, april, 100000},
+        {18, 4, 0, 1500, 24, may, 100000},
         {bra_ids::final_round, 2, 0, 1200, 7, june, 0},
     };
     CUP_ROUND round(template_year, *this, *settings);
@@ -498,7 +516,8 @@ STAGE_SETTINGS *BRA_CUP::create_stage_settings(int8_t stage_index, int16_t &team
         else
             round.set_draw_date_after_round(row.draw_hhmm, previous, 1);
         const bool final = row.stage_name == bra_ids::final_round;
-        round.set_match_date(final ? 1500 : 1930, row.match_day, row.match_month, template_year, wednesday, false);
+        round.set_match_date(final ? 1500 : 1930, row.match_day, row.match_month, template_year, wednesday,
+                             false);
         if (final)
             round.set_prize_money(200000, 150000, 0);
         else

@@ -59,7 +59,8 @@ void BRA_TRANSFER_RULES::setup_rules(uint16_t)
     set_transfer_template_year(2000);
     add_close_season(monday, 25, december, 2000, saturday, 15, january, 2001);
     add_window(tuesday, 6, june, 2000, tuesday, 18, july, 2000, window_kinds::general, any_level, any_level);
-    add_window(friday, 1, december, 2000, friday, 29, december, 2000, window_kinds::general, any_level, any_level);
+    add_window(friday, 1, december, 2000, friday, 29, december, 2000, window_kinds::general, any_level,
+               any_level);
     // A limit naming no competition: every club whose division has none of its own.
     add_transfer_limit(transfer_limit_types::foreign_players, 3, -1);
     add_loan_length_rule(any_loan_length, any_player);
@@ -83,7 +84,8 @@ RULE_GROUP_SETTINGS *bra_get_settings()
     settings->set_discipline_rules_count(1);
     settings->get_reserve_leagues().flags = 33;
     set_saturday_reserve_dates(settings->add_reserve_league(0, 0, 18, 10, 0), 9, april, 24, december);
-    set_saturday_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1), 9, april, 24, december);
+    set_saturday_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1), 9, april, 24,
+                               december);
     return settings;
 }
 
@@ -127,9 +129,11 @@ void bra_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *counts)
     {
         int32_t id;
         int16_t clubs;
-    } divisions[] = {{bra_ids::first_division, 24}, {bra_ids::second_division, 24}, {bra_ids::third_division, 128}};
+    } divisions[] = {
+        {bra_ids::first_division, 24}, {bra_ids::second_division, 24}, {bra_ids::third_division, 128}};
     for (const auto &division : divisions)
-        counts->set_division_limits(division.id, nullptr, division.clubs, DIVISION_MIN_COUNTS::maximum_is_minimum);
+        counts->set_division_limits(division.id, nullptr, division.clubs,
+                                    DIVISION_MIN_COUNTS::maximum_is_minimum);
     // A state league counts the clubs whose second competition it is.
     for (const int32_t id : bra_state_ids::all) {
         BRA_STATE_RECORD record;

@@ -139,8 +139,8 @@ LEAGUE_SETTINGS *first_phase_league(ACTUAL_COMP &comp, const BRA_STATE_RECORD &r
         return nullptr;
     settings->team_count = static_cast<int8_t>(n);
     settings->meetings = record.meetings;
-    for (const uint8_t rule :
-         {tie_rules::matches_won, tie_rules::goal_difference, tie_rules::goals_scored, tie_rules::head_to_head})
+    for (const uint8_t rule : {tie_rules::matches_won, tie_rules::goal_difference, tie_rules::goals_scored,
+                               tie_rules::head_to_head})
         settings->add_tie_rule(rule);
     settings->flags = league_flags::top_zone_qualification;
     settings->substitution_rule = five_substitutes;
@@ -172,8 +172,8 @@ LEAGUE_SETTINGS *second_phase_league(ACTUAL_COMP &comp, const BRA_STATE_RECORD &
     settings->meetings = 1;
     settings->flags = league_flags::title;
     settings->promotion_places = 1;
-    for (const uint8_t rule :
-         {tie_rules::matches_won, tie_rules::goal_difference, tie_rules::goals_scored, tie_rules::head_to_head})
+    for (const uint8_t rule : {tie_rules::matches_won, tie_rules::goal_difference, tie_rules::goals_scored,
+                               tie_rules::head_to_head})
         settings->add_tie_rule(rule);
     LEAGUE_DATE_BUILDER builder(template_year, comp, *settings);
     LEAGUE_DATE_PERIOD period(builder);
@@ -192,8 +192,8 @@ LEAGUE_SETTINGS *second_phase_league(ACTUAL_COMP &comp, const BRA_STATE_RECORD &
 CUP_SETTINGS *second_phase_cup(ACTUAL_COMP &comp, const BRA_STATE_RECORD &record, int16_t &team_count)
 {
     const bool semi_finals = record.qualifiers == 4;
-    CUP_SETTINGS *settings =
-        association_recipes::start_cup_settings(semi_finals ? second_phase_key : -1, record.qualifiers, team_count);
+    CUP_SETTINGS *settings = association_recipes::start_cup_settings(semi_finals ? second_phase_key : -1,
+                                                                     record.qualifiers, team_count);
     if (!settings)
         return nullptr;
     CUP_ROUND round(template_year, comp, *settings);
@@ -287,9 +287,9 @@ bool BRA_STATE_RECORD::is_playable() const
 bool BRA_STATE_RECORD::save(DATA_STREAM &stream) const
 {
     return stream.write_char(teams) && stream.write_char(groups) && stream.write_char(meetings) &&
-           stream.write_char(qualifiers) && stream.write_char(relegation_places) && stream.write_long(first_amount) &&
-           stream.write_long(second_amount) && stream.write_long(relegation_target) &&
-           stream.write_char(second_phase_league);
+           stream.write_char(qualifiers) && stream.write_char(relegation_places) &&
+           stream.write_long(first_amount) && stream.write_long(second_amount) &&
+           stream.write_long(relegation_target) && stream.write_char(second_phase_league);
 }
 
 bool BRA_STATE_RECORD::load(DATA_STREAM &stream)

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(record.teams == built.teams && record.groups == built.groups &&
                         record.relegation_target == built.relegation_target,
                     "a refused record leaves the built one");
-        fuzz::check(size < static_cast<size_t>(BRA_STATE_RECORD::stream_bytes) || fuzz::get_report_count() > reports,
+        fuzz::check(size < static_cast<size_t>(BRA_STATE_RECORD::stream_bytes) ||
+                        fuzz::get_report_count() > reports,
                     "a whole record refused is reported");
         return 0;
     }

@@ -163,8 +163,9 @@ TEST_F(BrazilRules, BindingGivesTheSettingsRulesAndDivisionSizes)
     const SQUAD_SELECTION_RULES *list = fixture_rules.get_rule_list();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->get_count(), 1);
-    EXPECT_EQ(std::vector<int>({list->get_rule(0)->kind, list->get_rule(0)->limit, list->get_rule(0)->direction}),
-              (std::vector<int>{4, 2, SQUAD_SELECTION_RULE::at_most}));
+    EXPECT_EQ(
+        std::vector<int>({list->get_rule(0)->kind, list->get_rule(0)->limit, list->get_rule(0)->direction}),
+        (std::vector<int>{4, 2, SQUAD_SELECTION_RULE::at_most}));
 
     // The top level's reserves and every level's youth, 9 April to 24 December on Saturdays.
     EXPECT_EQ(settings->get_reserve_leagues().flags, 33);
@@ -206,8 +207,8 @@ TEST_F(BrazilRules, BindingGivesTheSettingsRulesAndDivisionSizes)
     DIVISION_MIN_COUNTS counts;
     counts.count_division_teams(*database);
     bra_get_minimum_division_teams(2, &counts);
-    for (const auto &[id, clubs] : {std::pair<int32_t, int16_t>{102423, 24}, {107191, 24}, {107192, 128},
-                                    {102424, 12}, {313218, 8}}) {
+    for (const auto &[id, clubs] :
+         {std::pair<int32_t, int16_t>{102423, 24}, {107191, 24}, {107192, 128}, {102424, 12}, {313218, 8}}) {
         const auto entry = counts.by_comp.get(comp(id)->get_index());
         EXPECT_EQ(std::make_pair(entry.minimum, entry.maximum), std::make_pair(clubs, clubs)) << id;
     }
@@ -242,7 +243,8 @@ TEST_F(BrazilRules, CompetitionsAndTheStatesByDepth)
                                                             {102427, 2, -1, 1}}))
             << int(depth);
         if (depth == 2)
-            EXPECT_EQ(states, std::vector<int32_t>(std::begin(bra_state_ids::all), std::end(bra_state_ids::all)));
+            EXPECT_EQ(states,
+                      std::vector<int32_t>(std::begin(bra_state_ids::all), std::end(bra_state_ids::all)));
         else
             EXPECT_EQ(states, (std::vector<int32_t>{102424, 102426})) << int(depth);
         for (int32_t i = 0; i < group.get_comps().get_count(); ++i)
@@ -267,10 +269,20 @@ TEST_F(BrazilRules, NationalDivisionsPlacesDatesAndMoney)
         int32_t prize;
         std::vector<int32_t> merit;
     } cases[] = {
-        {first, 1, 0, 2, {{fate_action_types::relegation, 107191}}, 1500000,
+        {first,
+         1,
+         0,
+         2,
+         {{fate_action_types::relegation, 107191}},
+         1500000,
          {1700000, 800000, 400000, 400000, 300000, 300000, 150000, 100000, 75000, 50000, 50000, 0}},
-        {second, 3, 2, 2, {{fate_action_types::promotion, 102423}, {fate_action_types::relegation, 107192}},
-         250000, {700000, 300000, 200000, 200000, 150000, 150000, 100000, 75000, 50000, 25000, 25000, 0}},
+        {second,
+         3,
+         2,
+         2,
+         {{fate_action_types::promotion, 102423}, {fate_action_types::relegation, 107192}},
+         250000,
+         {700000, 300000, 200000, 200000, 150000, 150000, 100000, 75000, 50000, 25000, 25000, 0}},
     };
     // Places 0, 1, 2, 3, 4, 7, 8, 12, 16, 20, 23 and 24.
     const uint8_t places[] = {0, 1, 2, 3, 4, 7, 8, 12, 16, 20, 23, 24};
@@ -279,10 +291,11 @@ TEST_F(BrazilRules, NationalDivisionsPlacesDatesAndMoney)
         auto settings = settings_of<LEAGUE_SETTINGS>(*c.league, 0, count);
         ASSERT_NE(settings, nullptr);
         EXPECT_EQ(count, 24);
-        EXPECT_EQ(std::vector<int>({settings->meetings, settings->flags, settings->promotion_places,
-                                    settings->relegation_places, settings->substitution_rule, settings->win_points,
-                                    settings->draw_points, settings->get_tv_dates().get_count()}),
-                  (std::vector<int>{2, c.flags, c.up, c.down, 4, 3, 1, 2}));
+        EXPECT_EQ(
+            std::vector<int>({settings->meetings, settings->flags, settings->promotion_places,
+                              settings->relegation_places, settings->substitution_rule, settings->win_points,
+                              settings->draw_points, settings->get_tv_dates().get_count()}),
+            (std::vector<int>{2, c.flags, c.up, c.down, 4, 3, 1, 2}));
         std::vector<int> tie_rules;
         for (int32_t t = 0; t < settings->get_tie_rules().get_count(); ++t)
             tie_rules.push_back(settings->get_tie_rules().get(t));
@@ -320,25 +333,27 @@ TEST_F(BrazilRules, ThirdDivisionGroupsKnockOutAndFinalLeague)
     auto group_settings = settings_of<GROUP_SETTINGS>(*third, 0, group_count);
     ASSERT_NE(group_settings, nullptr);
     EXPECT_EQ(group_count, 128);
-    EXPECT_EQ(std::vector<int>({group_settings->get_stage_name()->get_unique_id(), group_settings->group_count,
-                                group_settings->naming_kind, group_settings->draw_kind}),
-              (std::vector<int>{73, 8, 1, 10}));
+    EXPECT_EQ(
+        std::vector<int>({group_settings->get_stage_name()->get_unique_id(), group_settings->group_count,
+                          group_settings->naming_kind, group_settings->draw_kind}),
+        (std::vector<int>{73, 8, 1, 10}));
     ASSERT_EQ(groups->get_group_count(), 8);
     LEAGUE_SETTINGS *group = group_settings->get_group_settings(0);
     EXPECT_EQ(std::vector<int>({group->team_count, group->meetings, group->flags, group->promotion_places,
                                 group->relegation_places}),
               (std::vector<int>{16, 2, 4, 4, 4}));
-    EXPECT_EQ(fates_of(*group), (std::vector<std::pair<uint8_t, int32_t>>{{fate_action_types::promotion, 102423},
-                                                                          {fate_action_types::relegation, 1301432},
-                                                                          {fate_action_types::qualification, -1}}));
+    EXPECT_EQ(fates_of(*group),
+              (std::vector<std::pair<uint8_t, int32_t>>{{fate_action_types::promotion, 102423},
+                                                        {fate_action_types::relegation, 1301432},
+                                                        {fate_action_types::qualification, -1}}));
     const std::vector<QV_SHORT_DATE> group_dates = sorted_dates(*group);
     ASSERT_EQ(group_dates.size(), 30u);
     EXPECT_EQ(group_dates.front().get_value(), nearest(9, 4, 2003, 1).get_value());
     EXPECT_LE(group_dates.back().get_value(), day(29, 10, 2003).get_value());
     const STANDING_CODES *codes = group->get_standing_codes();
     ASSERT_NE(codes, nullptr);
-    EXPECT_EQ(std::vector<int>({codes->current[3], codes->best[3], codes->worst[3], codes->current[4],
-                                codes->worst[15]}),
+    EXPECT_EQ(std::vector<int>(
+                  {codes->current[3], codes->best[3], codes->worst[3], codes->current[4], codes->worst[15]}),
               (std::vector<int>{3, 0, 6, 7, 18}));
 
     // Each group ends in its list order: its first four qualify, points 45 down to 36.
@@ -360,7 +375,8 @@ TEST_F(BrazilRules, ThirdDivisionGroupsKnockOutAndFinalLeague)
         for (int32_t p = 0; p < 4; ++p)
             block.push_back(orders[g][p]);
     EXPECT_EQ(std::vector<TEAM *>(entrants.begin(), entrants.begin() + 8),
-              (std::vector<TEAM *>{block[0], block[7], block[1], block[6], block[5], block[2], block[4], block[3]}));
+              (std::vector<TEAM *>{block[0], block[7], block[1], block[6], block[5], block[2], block[4],
+                                   block[3]}));
     // 100 less 48 points for a group's winner (16 clubs: 3 x 16).
     EXPECT_EQ(knock_out->get_entry(0)->level, 100 - 48);
     EXPECT_EQ(knock_out->get_entry(1)->level, 100 - 39);
@@ -368,7 +384,8 @@ TEST_F(BrazilRules, ThirdDivisionGroupsKnockOutAndFinalLeague)
     int16_t count = 32;
     auto cup = settings_of<CUP_SETTINGS>(*third, 1, count);
     ASSERT_NE(cup, nullptr);
-    EXPECT_EQ(rounds_of(*cup), (std::vector<std::vector<int32_t>>{{7, 32, 16, 32, 2}, {8, 16, 8, 0, 2}, {9, 8, 4, 0, 2}}));
+    EXPECT_EQ(rounds_of(*cup),
+              (std::vector<std::vector<int32_t>>{{7, 32, 16, 32, 2}, {8, 16, 8, 0, 2}, {9, 8, 4, 0, 2}}));
     const struct
     {
         QV_SHORT_DATE draw, first_leg;
@@ -379,7 +396,8 @@ TEST_F(BrazilRules, ThirdDivisionGroupsKnockOutAndFinalLeague)
     for (int32_t r = 0; r < 3; ++r) {
         const CUP_ROUND *round = cup->get_round(r);
         EXPECT_EQ(std::vector<int>({round->draw_flags, round->second_match_rules, round->fixture_kind,
-                                    round->days_between_legs, round->second_leg_kick_off, round->substitution_rule}),
+                                    round->days_between_legs, round->second_leg_kick_off,
+                                    round->substitution_rule}),
                   (std::vector<int>{4, 67, 4, 4, 1600, 4}))
             << r;
         EXPECT_EQ(QV_SHORT_DATE(round->draw_date).get_value(), round_days[r].draw.get_value()) << r;
@@ -423,9 +441,11 @@ TEST_F(BrazilRules, ThirdDivisionGroupsKnockOutAndFinalLeague)
                                 final_league->flags, final_league->promotion_places}),
               (std::vector<int>{20, 2, 3, 2}));
     ASSERT_EQ(final_league->get_fate_actions().get_count(), 1);
-    const auto *fate = dynamic_cast<const LEAGUE_FATE_ACTION_SET_LEAGUE_FATE *>(final_league->get_fate_actions().get(0));
+    const auto *fate =
+        dynamic_cast<const LEAGUE_FATE_ACTION_SET_LEAGUE_FATE *>(final_league->get_fate_actions().get(0));
     ASSERT_NE(fate, nullptr);
-    EXPECT_EQ(std::vector<int>({fate->fate_code, fate->stage_index, fate->new_fate}), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(std::vector<int>({fate->fate_code, fate->stage_index, fate->new_fate}),
+              (std::vector<int>{1, 0, 1}));
     const std::vector<QV_SHORT_DATE> final_dates = sorted_dates(*final_league);
     ASSERT_EQ(final_dates.size(), 6u);
     EXPECT_EQ(final_dates.front().get_value(), nearest(26, 11, 2003, 1).get_value());
@@ -438,7 +458,8 @@ TEST_F(BrazilRules, ThirdDivisionGroupsKnockOutAndFinalLeague)
     EXPECT_EQ(places, 19);
     STAGE_POSITION_DESCRIPTION description;
     ASSERT_TRUE(third->get_position_description(6, &description, nullptr));
-    EXPECT_EQ(std::vector<int>({description.count, description.id, description.code}), (std::vector<int>{16, 7, 1}));
+    EXPECT_EQ(std::vector<int>({description.count, description.id, description.code}),
+              (std::vector<int>{16, 7, 1}));
     EXPECT_FALSE(third->get_position_description(19, &description, nullptr));
 }
 
@@ -500,8 +521,9 @@ TEST_F(BrazilRules, CupRoundsEntrantsAndSeasons)
     const CUP_ROUND *final_round = settings->get_round(10);
     EXPECT_EQ(QV_SHORT_DATE(final_round->match_date).get_value(), nearest(7, 6, 2003, 4).get_value());
     EXPECT_EQ(final_round->match_date.get_time_code(), 1500);
-    EXPECT_EQ(std::vector<int>({final_round->winner_prize, final_round->loser_prize, final_round->fixture_kind}),
-              (std::vector<int>{200000, 150000, 5}));
+    EXPECT_EQ(
+        std::vector<int>({final_round->winner_prize, final_round->loser_prize, final_round->fixture_kind}),
+        (std::vector<int>{200000, 150000, 5}));
 }
 
 // Each state plays its record: one league or groups, a second-phase league or knock-out.
@@ -543,8 +565,9 @@ TEST_F(BrazilRules, StateLeaguesFirstAndSecondPhases)
             ASSERT_NE(dynamic_cast<GROUP_STAGE *>(first), nullptr) << c.id;
             auto *group_settings = dynamic_cast<GROUP_SETTINGS *>(settings.get());
             ASSERT_NE(group_settings, nullptr) << c.id;
-            EXPECT_EQ(std::vector<int>({group_settings->get_stage_name()->get_unique_id(), group_settings->group_count,
-                                        group_settings->naming_kind, group_settings->draw_kind}),
+            EXPECT_EQ(std::vector<int>({group_settings->get_stage_name()->get_unique_id(),
+                                        group_settings->group_count, group_settings->naming_kind,
+                                        group_settings->draw_kind}),
                       (std::vector<int>{73, 2, 1, 10}))
                 << c.id;
             league = group_settings->get_group_settings(1);
@@ -571,8 +594,8 @@ TEST_F(BrazilRules, StateLeaguesFirstAndSecondPhases)
         if (c.second_league) {
             auto *phase = dynamic_cast<LEAGUE_SETTINGS *>(second.get());
             ASSERT_NE(phase, nullptr) << c.id;
-            EXPECT_EQ(std::vector<int>({phase->get_stage_name()->get_unique_id(), phase->meetings, phase->flags,
-                                        phase->promotion_places}),
+            EXPECT_EQ(std::vector<int>({phase->get_stage_name()->get_unique_id(), phase->meetings,
+                                        phase->flags, phase->promotion_places}),
                       (std::vector<int>{20, 1, 1, 1}))
                 << c.id;
             const std::vector<QV_SHORT_DATE> phase_dates = sorted_dates(*phase);
@@ -585,7 +608,8 @@ TEST_F(BrazilRules, StateLeaguesFirstAndSecondPhases)
         ASSERT_NE(cup, nullptr) << c.id;
         EXPECT_EQ(rounds_of(*cup), c.cup_rounds) << c.id;
         const CUP_ROUND *final_round = cup->get_round(cup->get_rounds().get_count() - 1);
-        EXPECT_EQ(QV_SHORT_DATE(final_round->match_date).get_value(), nearest(2, 4, 2003, 1).get_value()) << c.id;
+        EXPECT_EQ(QV_SHORT_DATE(final_round->match_date).get_value(), nearest(2, 4, 2003, 1).get_value())
+            << c.id;
         EXPECT_EQ(final_round->match_date.get_time_code(), 1600) << c.id;
         if (c.cup_rounds.size() == 2) {
             const CUP_ROUND *semi = cup->get_round(0);

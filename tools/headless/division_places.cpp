@@ -271,6 +271,11 @@ const DIVISION_PLACES places[] = {
     // promotion round sends one club of the first phase's table (stage 1) up, whatever its place.
     {"COL", 5260948, from_start, for_ever, 18, none, straight(5260950, 1), 0, 8},
     {"COL", 5260950, from_start, for_ever, 27, between(5260948, 27, 1, 1), none, 0, 1},
+    // Brazil: two down from the first division and two up from the second, whose last two go
+    // into the third; the third's final league sends its two best straight into the first,
+    // so while it is played the first grows by two a season and the second shrinks by two.
+    {"BRA", 102423, from_start, for_ever, 24, none, straight(107191, 2), 28},
+    {"BRA", 107191, from_start, for_ever, 20, straight(102423, 2), straight(107192, 2), 24},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold

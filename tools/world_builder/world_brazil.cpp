@@ -39,9 +39,9 @@ const STATE_SIZE states[] = {
 const NAMED_COMP brazilian_comps[] = {{146829, "State Championships", 5000}, {cup, "Cup", 6500}};
 
 const NAMED_STAGE stage_names[] = {
-    {6, "First Round"},    {7, "Second Round"},    {8, "Third Round"}, {9, "Fourth Round"},
-    {10, "Fifth Round"},   {11, "Sixth Round"},    {12, "Seventh Round"}, {13, "Eighth Round"},
-    {17, "Quarter-Finals"}, {18, "Semi-Finals"},   {20, "Final"},      {21, "Play-Offs"},
+    {6, "First Round"},     {7, "Second Round"}, {8, "Third Round"},    {9, "Fourth Round"},
+    {10, "Fifth Round"},    {11, "Sixth Round"}, {12, "Seventh Round"}, {13, "Eighth Round"},
+    {17, "Quarter-Finals"}, {18, "Semi-Finals"}, {20, "Final"},         {21, "Play-Offs"},
     {73, "Groups"},
 };
 

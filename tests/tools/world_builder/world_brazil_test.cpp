@@ -40,7 +40,8 @@ TEST_F(WorldBuilderBrazil, DivisionsStatesCupAndLastSeason)
     const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
     for (int32_t i = 0; i < teams->get_count(); ++i) {
         const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
-        if (!team || !team->get_extra_comp() || !team->get_nation() || team->get_nation()->get_unique_id() != brazil)
+        if (!team || !team->get_extra_comp() || !team->get_nation() ||
+            team->get_nation()->get_unique_id() != brazil)
             continue;
         const int32_t state = team->get_extra_comp()->get_unique_id();
         ASSERT_EQ(states.count(state), 1u) << state;
