@@ -290,6 +290,37 @@ struct LEVEL_COUNT
 
 const LEVEL_COUNT level_counts[] = {{"BEL", 8154824, 31, 32}};
 
+// Leagues played by the first teams whose second competition they are (Brazil's states),
+// each with the clubs it holds while it is played.
+struct LINKED_COUNT
+{
+    const char *code;
+    int32_t id;
+    int16_t clubs;
+};
+
+const LINKED_COUNT linked_counts[] = {
+    {"BRA", 107186, 6},  {"BRA", 107185, 8},  {"BRA", 313192, 8},  {"BRA", 302207, 6},  {"BRA", 309678, 10},
+    {"BRA", 313194, 10}, {"BRA", 313196, 10}, {"BRA", 313198, 10}, {"BRA", 302205, 16}, {"BRA", 309680, 12},
+    {"BRA", 313200, 10}, {"BRA", 313204, 8},  {"BRA", 313202, 16}, {"BRA", 309682, 12}, {"BRA", 313220, 12},
+    {"BRA", 313206, 8},  {"BRA", 309686, 12}, {"BRA", 309684, 10}, {"BRA", 313208, 8},  {"BRA", 313210, 10},
+    {"BRA", 102424, 12}, {"BRA", 313212, 8},  {"BRA", 313214, 6},  {"BRA", 309688, 10}, {"BRA", 102426, 24},
+    {"BRA", 313216, 10}, {"BRA", 313218, 8},
+};
+
+// The nation's first teams whose second competition is the league.
+int32_t linked_first_teams(const NATION *nation, int32_t id)
+{
+    int32_t count = 0;
+    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < table->get_count(); ++i) {
+        const auto *team = dynamic_cast<const TEAM *>(table->get_record(i));
+        count += team && team->get_kind() == TEAM_BASE::first_team && team->get_nation() == nation &&
+                 id_of(team->get_extra_comp()) == id;
+    }
+    return count;
+}
+
 // Divisions that fill their vacancies with clubs a play-off or their own list chose, not
 // the best-reputed of the division below.
 const int32_t filled_from_own_list[] = {
@@ -797,6 +828,17 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
                 pool_passed = true;
             }
         }
+    }
+
+    // Every played league of linked clubs holds its count of them.
+    for (const LINKED_COUNT &linked : linked_counts) {
+        const ACTUAL_COMP *league = running(linked.id);
+        if (code != linked.code || !league || !league->is_active(true))
+            continue;
+        const int32_t members = linked_first_teams(group->get_nation(), linked.id);
+        if (members != linked.clubs)
+            failures.push_back(text(linked.id) + " links " + text(members) + " clubs in " + text(next) + ", not " +
+                               text(linked.clubs));
     }
 
     // A divided level shares all its clubs out among its regions.

@@ -388,3 +388,32 @@ TEST(DivisionCheck, AFirstDivisionOverAnEmptyDivisionIsFilledFromTheRegionsNotPl
     }
 }
 
+// A league of the clubs whose second competition it is (a Brazilian state's) holds its
+// count of them, once the roll is over, while it is played.
+TEST(DivisionCheck, AStatesLeagueHoldsItsCountOfLinkedClubs)
+{
+    const struct
+    {
+        int32_t linked;
+        bool played;
+        std::vector<std::string> failures;
+    } cases[] = {
+        {6, true, {}},
+        {5, true, {"107186 links 5 clubs in 2004, not 6"}},
+        {7, true, {"107186 links 7 clubs in 2004, not 6"}},
+        // A state not played this game is not counted.
+        {5, false, {}},
+    };
+    for (const auto &c : cases) {
+        ASSOCIATION brazil("BRA");
+        // Filed in the order of their ids.
+        DIVISION *state = brazil.file(new DIVISION(107186, comp_types::regional_leagues, 0), 0);
+        brazil.league(900001, comp_types::top_league, 0, 4);
+        if (!c.played)
+            state->set_start_day(ACTUAL_COMP::switched_off);
+        brazil.group.get_comps().add(state);
+        for (int32_t i = 0; i < c.linked; ++i)
+            brazil.club(nullptr, 100)->set_extra_comp(state);
+        EXPECT_EQ(brazil.check({}), c.failures) << c.linked << " " << c.played;
+    }
+}
