@@ -9,6 +9,7 @@
 #include "foundation/error_reporter.h"
 
 #include <algorithm>
+#include <climits>
 
 bool AP_YEAR::pack(DATA_STREAM &stream) const
 {
@@ -261,7 +262,19 @@ template <class KEY> void sort_entries(ARRAY<AP_TEAM *, int16_t> &teams, KEY key
 
 void AVERAGE_POINTS::sort_by_average()
 {
-    sort_entries(teams, [](const AP_TEAM *entry) { return entry->average; });
+    // Equal averages go by unique id, lowest first, so that the order is the same in
+    // every run and after a load whatever order the teams were entered in.
+    std::vector<AP_TEAM *> order;
+    for (int32_t i = 0; i < teams.get_count(); ++i)
+        order.push_back(teams.get(i));
+    const auto id_of = [](const AP_TEAM *entry) { return entry->team ? entry->team->get_unique_id() : INT32_MAX; };
+    std::stable_sort(order.begin(), order.end(), [&](const AP_TEAM *a, const AP_TEAM *b) {
+        if (a->average != b->average)
+            return a->average > b->average;
+        return id_of(a) < id_of(b);
+    });
+    for (size_t i = 0; i < order.size(); ++i)
+        teams.set(order[i], static_cast<int32_t>(i), false);
 }
 
 void AVERAGE_POINTS::sort_by_season_points()

@@ -82,7 +82,7 @@ public:
     // at the lowest average.
     bool add_lowest_teams_set_league_fate(uint8_t first, uint8_t last, int32_t comp_id, int32_t target_id,
                                           uint8_t value, uint8_t stage_index, uint8_t fate);
-    // Highest first; equal averages keep their order.
+    // Highest first; equal averages by unique id, lowest first.
     void sort_by_average();
     void sort_by_season_points();
 

@@ -23,6 +23,7 @@
 #include "rules/hol_rule_group.h"
 #include "rules/ire_rule_group.h"
 #include "rules/ita_rule_group.h"
+#include "rules/mex_rule_group.h"
 #include "rules/nir_rule_group.h"
 #include "rules/nor_rule_group.h"
 #include "rules/pol_rule_group.h"
@@ -70,6 +71,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &yug_rule_table,
     &aut_rule_table,
     &sui_rule_table,
+    &mex_rule_table,
     &wal_rule_table,
     &col_rule_table,
     nullptr,
