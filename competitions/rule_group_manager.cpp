@@ -6,6 +6,7 @@
 #include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
+#include "rules/arg_rule_group.h"
 #include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
 #include "rules/bra_rule_group.h"
@@ -53,6 +54,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &sco_rule_table,
     &rsa_rule_table,
     &ger_rule_table,
+    &arg_rule_table,
     &por_rule_table,
     &esp_rule_table,
     &hol_rule_table,
