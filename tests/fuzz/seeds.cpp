@@ -3412,6 +3412,18 @@ SEEDS competition_file_seeds()
     return {with(10, empty), with(10, staged), with(1, old), with(10, averaged)};
 }
 
+// ---- split_league_file: a competition's own file as competition_file's, ending with the
+// ladder's layout byte of Argentina's first division.
+
+SEEDS split_league_file_seeds()
+{
+    std::vector<std::string> seeds;
+    for (const std::string &base : competition_file_seeds())
+        for (const char layout : {'\x01', '\x00', '\x07'})
+            seeds.push_back(base + layout);
+    return seeds;
+}
+
 // ---- friendly_tournament_file: the kind byte, the version, then the body of a tournament's
 // own file: the framework's fields as above, then match rules, first day, ground and the
 // cancelled flag.
@@ -7753,6 +7765,7 @@ int main(int argc, char **argv)
         {"server_message", server_message_seeds},
         {"help_page", help_page_seeds},
         {"competition_file", competition_file_seeds},
+        {"split_league_file", split_league_file_seeds},
         {"comp_manager_file", comp_manager_file_seeds},
         {"friendly_file", friendly_file_seeds},
         {"friendly_tournament_file", friendly_tournament_file_seeds},
