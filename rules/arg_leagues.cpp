@@ -292,9 +292,16 @@ void append_stage(ACTUAL_COMP &comp, STAGE *stage)
         delete stage;
 }
 
+// The stage at the index, none past the list's end (without the warning that asking past
+// it gives).
+STAGE *stage_if_any(const ACTUAL_COMP &comp, int32_t index)
+{
+    return index >= 0 && index < comp.get_stage_list_count() ? comp.get_stage(index) : nullptr;
+}
+
 LEAGUE_STAGE *league_at(const ACTUAL_COMP &comp, int32_t index)
 {
-    return dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(index));
+    return dynamic_cast<LEAGUE_STAGE *>(stage_if_any(comp, index));
 }
 
 bool is_listed(const ARRAY<TEAM *, int16_t> &list, const TEAM *team)
@@ -406,7 +413,7 @@ void ARG_PREMIER::on_stage_finished(STAGE *stage)
     record_league_champion(static_cast<int8_t>(index));
     if (index != second_half_league)
         return;
-    if (!get_stage(ladder_stage) && !running_second_division()) {
+    if (!stage_if_any(*this, ladder_stage) && !running_second_division()) {
         // No second-division season has ended to build the ladder: its best-known clubs
         // climb it, the first four of five.
         ARRAY<TEAM *, int16_t> picked;
@@ -423,7 +430,7 @@ void ARG_PREMIER::on_stage_finished(STAGE *stage)
 CUP_STAGE *ARG_PREMIER::add_promotion_ladder(const ARRAY<TEAM *, int16_t> &climbers, uint8_t layout)
 {
     const bool six = layout == six_entries;
-    if (get_stage(ladder_stage) || get_stage_list_count() != ladder_stage || climbers.get_count() < (six ? 4 : 3))
+    if (get_stage_list_count() != ladder_stage || climbers.get_count() < (six ? 4 : 3))
         return nullptr;
     // Entries and seed bytes in the ladder's order; the empty entries, seeded 1, are the
     // first division's.
@@ -457,7 +464,7 @@ CUP_STAGE *ARG_PREMIER::add_promotion_ladder(const ARRAY<TEAM *, int16_t> &climb
 
 void ARG_PREMIER::fill_ladder_entries()
 {
-    auto *ladder = dynamic_cast<CUP_STAGE *>(get_cup_stage(ladder_stage));
+    auto *ladder = dynamic_cast<CUP_STAGE *>(stage_if_any(*this, ladder_stage));
     LEAGUE_STAGE *first_league = league_at(*this, first_half_league);
     const AVERAGE_POINTS *table = get_average_points();
     // The 17th and 18th are known once the averages have given their fates.
@@ -563,9 +570,9 @@ void ARG_SECOND::on_stage_finished(STAGE *stage)
 void ARG_SECOND::add_promotion_ladder()
 {
     auto *premier = dynamic_cast<ARG_PREMIER *>(find_comp_by_id(arg_ids::first_division));
-    if (!premier || !premier->is_active(true) || premier->get_stage(ladder_stage))
+    if (!premier || !premier->is_active(true) || stage_if_any(*premier, ladder_stage))
         return;
-    STAGE *second_half = get_stage(second_half_league);
+    STAGE *second_half = stage_if_any(*this, second_half_league);
     LEAGUE_STAGE *first_league = league_at(*this, first_half_league);
     LEAGUE_STAGE *second_league = league_at(*this, second_half_league);
     LEAGUE_STAGE *year = league_at(*this, year_table_stage);

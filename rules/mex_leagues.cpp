@@ -324,9 +324,16 @@ void place_stage(ACTUAL_COMP &comp, STAGE *stage)
         delete stage;
 }
 
+// The stage at the index, none past the list's end (without the warning that asking past
+// it gives).
+STAGE *stage_if_any(const ACTUAL_COMP &comp, int32_t index)
+{
+    return index >= 0 && index < comp.get_stage_list_count() ? comp.get_stage(index) : nullptr;
+}
+
 LEAGUE_STAGE *league_at(const ACTUAL_COMP &comp, int32_t index)
 {
-    return dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(index));
+    return dynamic_cast<LEAGUE_STAGE *>(stage_if_any(comp, index));
 }
 
 TEAM *table_leader(LEAGUE_STAGE *league)
@@ -417,7 +424,7 @@ bool HALF_LEAGUES_COMP::load(const FOLDER &folder)
     const bool loaded = SPLIT_SEASON_COMP::load(folder);
     recorded_halves = 0;
     for (const int8_t league : {first_half_league, second_half_league})
-        if (const STAGE *stage = get_stage(league); stage && stage->is_finished())
+        if (const STAGE *stage = stage_if_any(*this, league); stage && stage->is_finished())
             recorded_halves = static_cast<uint8_t>(recorded_halves | (1 << league));
     return loaded;
 }
@@ -498,7 +505,7 @@ STAGE_SETTINGS *MEX_LEAGUE::create_stage_settings(int8_t stage_index, int16_t &t
 void MEX_LEAGUE::add_playoff(int8_t league_index, int8_t playoff_index)
 {
     LEAGUE_STAGE *league = league_at(*this, league_index);
-    if (!league || get_stage(playoff_index) || get_stage_list_count() != playoff_index)
+    if (!league || get_stage_list_count() != playoff_index)
         return;
     append_stage(*this, make_mex_playoff(playoff_index, *league));
 }
@@ -535,8 +542,7 @@ MEX_FIRST_A::MEX_FIRST_A() : MEX_LEAGUE(mex_ids::second_level, comp_types::lower
 
 void MEX_FIRST_A::add_closing_stages()
 {
-    if (get_stage(relegation_playoff_stage) || get_stage(promotion_final_stage) ||
-        get_stage_list_count() != relegation_playoff_stage)
+    if (get_stage_list_count() != relegation_playoff_stage)
         return;
     LEAGUE_STAGE *first_league = league_at(*this, first_half_league);
     LEAGUE_STAGE *second_league = league_at(*this, second_half_league);
@@ -563,6 +569,6 @@ void MEX_FIRST_A::add_closing_stages()
         finalists.add(second_leader);
         place_stage(*this, new (std::nothrow) CUP_STAGE(promotion_final_stage, finalists, nullptr, false));
     }
-    if (!get_stage(promotion_final_stage))
+    if (!stage_if_any(*this, promotion_final_stage))
         set_stage_count(static_cast<int8_t>(relegation_playoff ? 7 : 6));
 }
