@@ -18,6 +18,7 @@ set(bw4_release_tests
   "WorldBuilderYugoslavia\\.|WorldBuilderLoad\\.WorldPreset|WorldMediaSeedWorld\\.|WorldOfficials\\."
   "WorldBuilderSouthAfrica\\."
   "WorldBuilderBrazil\\."
+  "WorldBuilderMexicoArgentina\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)

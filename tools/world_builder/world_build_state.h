@@ -152,6 +152,7 @@ public:
     bool build_brazil(PLANNED_NATION &nation);
     // After every other side is filed, as it files sides of its own.
     bool build_colombia(PLANNED_NATION &nation);
+    bool build_mexico_argentina(PLANNED_NATION &nation);
     // Players without a club, each tied to a league club of the nation by its origin id,
     // whom the club's youth intakes are made from; after the nation's other persons, with
     // generators of their own, so that no other draw changes with them.
@@ -186,6 +187,9 @@ public:
     void move_id(int32_t table_id, DATABASE_RECORD *record, int32_t id);
     // The clubs in turn take the ids no club holds yet, as long as there are clubs.
     void give_club_ids(const std::vector<CLUB *> &clubs, const int32_t *ids, size_t count);
+    // The division's first teams, the best-known first, take the ids in turn, a team
+    // holding one of them another; false when one cannot be freed.
+    bool give_team_ids(const PLANNED_NATION &nation, int32_t division_id, const int32_t *ids, size_t count);
     // Last season every first team of a played league finished where its league lists it.
     void record_last_places(const PLANNED_NATION &nation);
     // Last season every first team of a played league finished it by reputation, the

@@ -532,6 +532,9 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_colombia(nation))
             return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_mexico_argentina(nation))
+            return false;
     if (!finish())
         return false;
     name_competitions();

@@ -334,8 +334,8 @@ const DIVISION_ROW nor[] = {{1300397, 14, exactly}, {1300398, 16, exactly}, {130
                             {1301420, 80, open}};
 const DIVISION_ROW den[] = {{6, 12, exactly}, {7, 16, exactly}, {8, 16, exactly}};
 const DIVISION_ROW col[] = {{5260948, 18, exactly}, {5260950, 27, exactly}};
-const DIVISION_ROW mex[] = {{135973, 20, exactly}, {135974, 20, exactly}};
-const DIVISION_ROW arg[] = {{102421, 20, exactly}, {102422, 20, exactly}};
+const DIVISION_ROW mex[] = {{135973, 20, exactly}, {135974, 20, exactly}, {135975, 16, open}};
+const DIVISION_ROW arg[] = {{102421, 20, exactly}, {102422, 20, exactly}, {108573, 16, open}};
 const DIVISION_ROW bra[] = {{102423, 24, exactly}, {107191, 24, exactly}, {107192, 128, exactly},
                             {107186, 6, exactly},  {107185, 8, exactly},  {313192, 8, exactly},
                             {302207, 6, exactly},  {309678, 10, exactly}, {313194, 10, exactly},
