@@ -3,6 +3,7 @@
 #include "tools/headless/comp_lookups.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/average_points.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/fixture.h"
@@ -276,6 +277,10 @@ const DIVISION_PLACES places[] = {
     // so while it is played the first grows by two a season and the second shrinks by two.
     {"BRA", 102423, from_start, for_ever, 24, none, straight(107191, 2), 28},
     {"BRA", 107191, from_start, for_ever, 20, straight(102423, 2), straight(107192, 2), 24},
+    {"MEX", 135973, from_start, for_ever, 20, none, straight(135974, 1), 0, by_average},
+    {"MEX", 135974, from_start, for_ever, 20, between(135973, 20, 1, 1), as_decided(135975, 1, 1, 1), 0, by_average},
+    {"ARG", 102421, from_start, for_ever, 20, none, as_decided(102422, 2, 2, 2), 0, by_average},
+    {"ARG", 102422, from_start, for_ever, 20, between(102421, 20, 2, 4), between(108573, 20, 2, 4), 0, by_average},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold
@@ -336,6 +341,10 @@ const int32_t filled_from_own_list[] = {
     145431,
     // Finland's first division, from the second level's stand-ins.
     129131,
+    // Mexico's second level and Argentina's second division take clubs of the level below
+    // that their relegation play-offs listed, a little shuffled.
+    135974,
+    102422,
 };
 
 // The stage whose table decides the division's places: its first unless its row says.
@@ -350,7 +359,8 @@ int8_t deciding_stage(int32_t id)
 LEAGUE_STAGE *table_of(int32_t id)
 {
     ACTUAL_COMP *comp = running(id);
-    const int8_t stage = deciding_stage(id);
+    // A division ranked by average plays its first stage for all its clubs.
+    const int8_t stage = std::max<int8_t>(deciding_stage(id), 0);
     return comp && comp->get_stage_list_count() > stage ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(stage))
                                                         : nullptr;
 }
@@ -398,6 +408,27 @@ bool in_years(const DIVISION_PLACES &row, uint16_t season_year)
 std::vector<std::pair<TEAM *, int32_t>> final_table(int32_t id)
 {
     std::vector<std::pair<TEAM *, int32_t>> teams;
+    if (deciding_stage(id) == by_average) {
+        // The ranking by average as the game sorts it (equal averages by unique id), on a
+        // copy: the watch leaves the game's own order alone. Each club's "points" fall by
+        // place.
+        ACTUAL_COMP *comp = running(id);
+        const AVERAGE_POINTS *averages = comp ? comp->get_average_points() : nullptr;
+        if (!averages)
+            return teams;
+        std::vector<const AP_TEAM *> ranked;
+        for (int32_t i = 0; i < averages->get_teams().get_count(); ++i)
+            if (const AP_TEAM *entry = averages->get_teams().get(i); entry->team && entry->team->get_division() == comp)
+                ranked.push_back(entry);
+        std::stable_sort(ranked.begin(), ranked.end(), [](const AP_TEAM *a, const AP_TEAM *b) {
+            if (a->average != b->average)
+                return a->average > b->average;
+            return a->team->get_unique_id() < b->team->get_unique_id();
+        });
+        for (size_t i = 0; i < ranked.size(); ++i)
+            teams.emplace_back(ranked[i]->team, static_cast<int32_t>(ranked.size() - i));
+        return teams;
+    }
     const LEAGUE_STAGE *table = table_of(id);
     for (int32_t r = 0; table && r < table->get_team_count(); ++r)
         teams.emplace_back(dynamic_cast<TEAM *>(table->get_row(r)->team), table->get_row(r)->overall.points);

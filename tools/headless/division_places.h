@@ -15,6 +15,9 @@
 class RULE_GROUP;
 class TEAM;
 
+// A division whose places the ranking by points averaged over seasons decides.
+constexpr int8_t by_average = -1;
+
 // The competition no league of a nation holds: clubs that left the leagues wait there.
 constexpr int32_t non_league_pool = 1301432;
 
@@ -48,7 +51,8 @@ struct DIVISION_PLACES
     DIVISION_MOVE up;
     DIVISION_MOVE down;
     int16_t most_clubs = 0;
-    // The stage whose table decides the places (a division played in several stages).
+    // The stage whose table decides the places (a division played in several stages), or
+    // by_average for the ranking by points averaged over seasons.
     int8_t table_stage = 0;
 };
 

@@ -152,6 +152,7 @@ public:
     bool build_brazil(PLANNED_NATION &nation);
     // After every other side is filed, as it files sides of its own.
     bool build_colombia(PLANNED_NATION &nation);
+    // Once every nation stands, before the steps that find teams by rank or id.
     bool build_mexico_argentina(PLANNED_NATION &nation);
     // Players without a club, each tied to a league club of the nation by its origin id,
     // whom the club's youth intakes are made from; after the nation's other persons, with

@@ -503,6 +503,11 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_starting_tables(nation))
             return false;
+    // Before any step that places teams by their rank in the team table or names them by
+    // id: it gives teams ids of their own.
+    for (PLANNED_NATION &nation : nations)
+        if (!build_mexico_argentina(nation))
+            return false;
     if (!build_scotland_and_wales())
         return false;
     for (PLANNED_NATION &nation : nations)
@@ -531,9 +536,6 @@ bool WORLD_BUILD_STATE::build()
         return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_colombia(nation))
-            return false;
-    for (PLANNED_NATION &nation : nations)
-        if (!build_mexico_argentina(nation))
             return false;
     if (!finish())
         return false;

@@ -1,0 +1,132 @@
+#include "calendar_dates.h"
+#include "tools/headless/division_places.h"
+#include "tools/headless/headless_game.h"
+#include "tools/headless/season_report.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/average_points.h"
+#include "competitions/comp_records.h"
+#include "competitions/cup_stage.h"
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "rules/arg_leagues.h"
+#include "rules/mex_leagues.h"
+#include "season_support.h"
+#include "tiny_world.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The champions the division's history holds for the calendar year.
+int32_t champions_of(int32_t id, int16_t year)
+{
+    ACTUAL_COMP *comp = running(id);
+    const std::unique_ptr<COMP_HISTORY_LIST> history(comp ? comp->get_history_list() : nullptr);
+    int32_t champions = 0;
+    for (int32_t i = 0; history && i < history->get_count(); ++i) {
+        const COMP_HISTORY *season = history->get(i);
+        if (season && season->year == year && season->teams[COMP_HISTORY::winner])
+            ++champions;
+    }
+    return champions;
+}
+
+// The cup stage at the index has been played to its end.
+bool decided(int32_t id, int32_t stage)
+{
+    ACTUAL_COMP *comp = running(id);
+    STAGE *cup = comp ? comp->get_cup_stage(stage) : nullptr;
+    return cup && cup->get_state(false) == 2;
+}
+
+// Every team of the averages has as many seasons counted as the rolls it has seen there.
+int32_t most_seasons_counted(int32_t id)
+{
+    ACTUAL_COMP *comp = running(id);
+    const AVERAGE_POINTS *averages = comp ? comp->get_average_points() : nullptr;
+    int32_t most = -1;
+    for (int32_t i = 0; averages && i < averages->get_teams().get_count(); ++i)
+        most = std::max<int32_t>(most, averages->get_teams().get(i)->seasons_counted);
+    return most;
+}
+
+class MexicoArgentinaSeason : public SEASON_FIXTURE
+{
+protected:
+    void play(int32_t nation, const char *code)
+    {
+        ASSERT_TRUE(world.written);
+        driver = std::make_unique<HEADLESS_GAME>(world.program.string(), HEADLESS_GAME::default_start_ticks,
+                                                 STAND_IN_MATCH_DAY::reputation_wins);
+        report = std::make_unique<SEASON_REPORT>((world.root / "reports").string());
+        driver->set_season_report(report.get());
+        driver->set_division_watch(&watch);
+        ASSERT_TRUE(start_alone(*driver, nation, code, -1)) << driver->get_failure();
+    }
+
+    void finish()
+    {
+        for (const std::string &failure : watch.get_failures())
+            ADD_FAILURE() << failure;
+        EXPECT_EQ(report->get_failure(), "");
+        EXPECT_FALSE(report->get_written().empty());
+    }
+
+    std::unique_ptr<HEADLESS_GAME> driver;
+    std::unique_ptr<SEASON_REPORT> report;
+    DIVISION_WATCH watch;
+};
+
+} // namespace
+
+// Mexico from its default date through two seasons: each half's champion recorded, its
+// play-off decided, the second level's closing play-offs played, and each roll's moves by
+// the averages checked against the divisions' places, the averages aged by each roll.
+TEST_F(MexicoArgentinaSeason, MexicoPlaysTwoSeasonsRelegatingByAverage)
+{
+    play(mex_ids::nation, "MEX");
+    for (const int32_t year : {2003, 2004}) {
+        SCOPED_TRACE(year);
+        // The second level's last legs are over in June.
+        ASSERT_TRUE(driver->continue_days(days_until(day(25, 6, year)))) << driver->get_failure();
+        // The calendar year before holds last season's first half and, after the first
+        // season, the first half of the season before; this one the season's second half.
+        EXPECT_EQ(champions_of(mex_ids::first_division, static_cast<int16_t>(year - 1)), year == 2003 ? 1 : 2);
+        EXPECT_EQ(champions_of(mex_ids::first_division, static_cast<int16_t>(year)), 1);
+        for (const int32_t id : {mex_ids::first_division, mex_ids::second_level})
+            for (const int32_t stage : {4, 5})
+                EXPECT_TRUE(decided(id, stage)) << id << " " << stage;
+        EXPECT_TRUE(decided(mex_ids::second_level, 6));
+        ASSERT_TRUE(driver->continue_days(days_until(day(1, 8, year)))) << driver->get_failure();
+        EXPECT_EQ(watch.get_checked(), year - 2002);
+        EXPECT_EQ(most_seasons_counted(mex_ids::first_division), year - 2002);
+    }
+    finish();
+}
+
+// Argentina from its default date through two seasons: the ladder built inside the first
+// division and climbed to its last rungs, the second division's relegation play-off
+// played, and each roll's moves checked.
+TEST_F(MexicoArgentinaSeason, ArgentinaPlaysTwoSeasonsWithItsLadder)
+{
+    play(arg_ids::nation, "ARG");
+    for (const int32_t year : {2003, 2004}) {
+        SCOPED_TRACE(year);
+        ASSERT_TRUE(driver->continue_days(days_until(day(14, 7, year)))) << driver->get_failure();
+        for (const int32_t id : {arg_ids::first_division, arg_ids::second_division}) {
+            EXPECT_EQ(champions_of(id, static_cast<int16_t>(year - 1)), year == 2003 ? 1 : 2) << id;
+            EXPECT_EQ(champions_of(id, static_cast<int16_t>(year)), 1) << id;
+        }
+        EXPECT_TRUE(decided(arg_ids::first_division, 2));
+        EXPECT_TRUE(decided(arg_ids::second_division, 3));
+        ASSERT_TRUE(driver->continue_days(days_until(day(1, 8, year)))) << driver->get_failure();
+        EXPECT_EQ(watch.get_checked(), year - 2002);
+        EXPECT_EQ(most_seasons_counted(arg_ids::first_division), year - 2002);
+    }
+    finish();
+}
