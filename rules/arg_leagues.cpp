@@ -411,11 +411,10 @@ void ARG_PREMIER::on_stage_finished(STAGE *stage)
     if (index != first_half_league && index != second_half_league)
         return;
     record_league_champion(static_cast<int8_t>(index));
-    if (index != second_half_league)
-        return;
-    if (!stage_if_any(*this, ladder_stage) && !running_second_division()) {
-        // No second-division season has ended to build the ladder: its best-known clubs
-        // climb it, the first four of five.
+    if (index == first_half_league && !stage_if_any(*this, ladder_stage) && !running_second_division()) {
+        // No second-division season ends to build the ladder: its best-known clubs climb it,
+        // the first four of five. It is built when the first half ends, so that its first
+        // rungs, played before the first division's season is over, lie ahead of it.
         ARRAY<TEAM *, int16_t> picked;
         pick_strongest_teams(arg_ids::second_division, 5, 0, picked);
         ARRAY<TEAM *, int16_t> climbers;
@@ -424,7 +423,8 @@ void ARG_PREMIER::on_stage_finished(STAGE *stage)
         if (!add_promotion_ladder(climbers, six_entries))
             set_stage_count(2);
     }
-    fill_ladder_entries();
+    if (index == second_half_league)
+        fill_ladder_entries();
 }
 
 CUP_STAGE *ARG_PREMIER::add_promotion_ladder(const ARRAY<TEAM *, int16_t> &climbers, uint8_t layout)

@@ -463,8 +463,9 @@ TEST_F(ArgentinaRules, AClubLeadingBothHalvesGoesUpAndTheLadderHasFiveEntries)
     EXPECT_EQ(premier->get_ladder_layout(), 1);
 }
 
-// Without a second-division season the ladder is built when the first division's ends,
-// from the second division's best-known clubs.
+// Without a second-division season the ladder is built when the first division's first
+// half ends, from the second division's best-known clubs, so that its first rungs lie
+// ahead; the first division's 17th and 18th take their entries when its season ends.
 TEST_F(ArgentinaRules, WithoutASecondDivisionSeasonItsBestKnownClimb)
 {
     both_divisions();
@@ -472,17 +473,22 @@ TEST_F(ArgentinaRules, WithoutASecondDivisionSeasonItsBestKnownClimb)
     ASSERT_FALSE(second->is_active(true));
     rank_by_list(*premier, first_clubs);
     finish_table(*league_of(*premier, 0), first_clubs, 19);
-    finish_table(*league_of(*premier, 1), first_clubs, 19);
-    premier->get_average_points()->apply_fates(*premier, *premier->get_stage(1));
-    premier->on_stage_finished(premier->get_stage(1));
+    premier->on_stage_finished(premier->get_stage(0));
     auto *ladder = dynamic_cast<CUP_STAGE *>(premier->get_cup_stage(2));
     ASSERT_NE(ladder, nullptr);
-    const std::vector<TEAM *> entries = entries_of(*ladder);
+    std::vector<TEAM *> entries = entries_of(*ladder);
     ASSERT_EQ(entries.size(), 6u);
-    EXPECT_EQ(entries[3], first_clubs[16]);
-    EXPECT_EQ(entries[5], first_clubs[17]);
+    EXPECT_EQ(entries[3], nullptr);
+    EXPECT_EQ(entries[5], nullptr);
     for (const size_t i : {0u, 1u, 2u, 4u}) {
         ASSERT_NE(entries[i], nullptr) << i;
         EXPECT_EQ(entries[i]->get_division(), second) << i;
     }
+    finish_table(*league_of(*premier, 1), first_clubs, 19);
+    premier->get_average_points()->apply_fates(*premier, *premier->get_stage(1));
+    premier->on_stage_finished(premier->get_stage(1));
+    entries = entries_of(*ladder);
+    EXPECT_EQ(entries[3], first_clubs[16]);
+    EXPECT_EQ(entries[5], first_clubs[17]);
+    EXPECT_EQ(premier->get_stage_list_count(), 3);
 }

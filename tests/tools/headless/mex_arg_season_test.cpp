@@ -58,7 +58,7 @@ int32_t most_seasons_counted(int32_t id)
 class MexicoArgentinaSeason : public SEASON_FIXTURE
 {
 protected:
-    void play(int32_t nation, const char *code)
+    void play(int32_t nation, const char *code, int32_t depth = -1)
     {
         ASSERT_TRUE(world.written);
         driver = std::make_unique<HEADLESS_GAME>(world.program.string(), HEADLESS_GAME::default_start_ticks,
@@ -66,7 +66,7 @@ protected:
         report = std::make_unique<SEASON_REPORT>((world.root / "reports").string());
         driver->set_season_report(report.get());
         driver->set_division_watch(&watch);
-        ASSERT_TRUE(start_alone(*driver, nation, code, -1)) << driver->get_failure();
+        ASSERT_TRUE(start_alone(*driver, nation, code, depth)) << driver->get_failure();
     }
 
     void finish()
@@ -128,5 +128,34 @@ TEST_F(MexicoArgentinaSeason, ArgentinaPlaysTwoSeasonsWithItsLadder)
         EXPECT_EQ(watch.get_checked(), year - 2002);
         EXPECT_EQ(most_seasons_counted(arg_ids::first_division), year - 2002);
     }
+    finish();
+}
+
+// Argentina's first division alone: no second-division season ends, so the ladder is
+// built when the first division's does, the second division's best-known clubs climbing
+// it against the first division's 17th and 18th on average.
+TEST_F(MexicoArgentinaSeason, ArgentinasFirstDivisionAloneBuildsItsLadderItself)
+{
+    play(arg_ids::nation, "ARG", 0);
+    ACTUAL_COMP *second = running(arg_ids::second_division);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->is_active(true));
+    ASSERT_TRUE(driver->continue_days(days_until(day(14, 7, 2003)))) << driver->get_failure();
+    ACTUAL_COMP *first = running(arg_ids::first_division);
+    ASSERT_NE(first, nullptr);
+    auto *ladder = dynamic_cast<CUP_STAGE *>(first->get_cup_stage(2));
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_EQ(ladder->get_entry_count(), 6);
+    for (int32_t i = 0; i < 6; ++i) {
+        const TEAM *team = ladder->get_entry(i)->team;
+        ASSERT_NE(team, nullptr) << i;
+        const bool first_division_entry = i == 3 || i == 5;
+        EXPECT_EQ(team->get_division()->get_unique_id(),
+                  first_division_entry ? arg_ids::first_division : arg_ids::second_division)
+            << i;
+    }
+    EXPECT_TRUE(decided(arg_ids::first_division, 2));
+    ASSERT_TRUE(driver->continue_days(days_until(day(1, 8, 2003)))) << driver->get_failure();
+    EXPECT_EQ(watch.get_checked(), 1);
     finish();
 }
