@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,19 @@ int32_t most_seasons_counted(int32_t id)
     for (int32_t i = 0; averages && i < averages->get_teams().get_count(); ++i)
         most = std::max<int32_t>(most, averages->get_teams().get(i)->seasons_counted);
     return most;
+}
+
+// The headless program run with the arguments; its exit status, its output into the text.
+int run_command(const std::string &arguments, std::string &output)
+{
+    const std::string command = std::string(BW4_HEADLESS_PROGRAM) + " " + arguments + " 2>/dev/null";
+    std::FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof(buffer), pipe))
+        output += buffer;
+    return pclose(pipe);
 }
 
 class MexicoArgentinaSeason : public SEASON_FIXTURE
@@ -158,4 +172,29 @@ TEST_F(MexicoArgentinaSeason, ArgentinasFirstDivisionAloneBuildsItsLadderItself)
     ASSERT_TRUE(driver->continue_days(days_until(day(1, 8, 2003)))) << driver->get_failure();
     EXPECT_EQ(watch.get_checked(), 1);
     finish();
+}
+
+// A game saved on the days the averages, the play-offs and the ladder are in the middle of
+// their work, and across the roll that ages the averages, loads and plays on to the same
+// bytes in a fresh run.
+TEST_F(MexicoArgentinaSeason, SavedAndLoadedGamesKeepTheAveragesPlayOffsAndLadder)
+{
+    ASSERT_TRUE(world.written);
+    const struct
+    {
+        const char *code;
+        const char *checkpoints;
+    } runs[] = {{"MEX", "start,15/11/2002,25/05/2003,12/06/2003,01/08/2003"},
+                {"ARG", "start,27/05/2003,25/06/2003,05/07/2003,01/08/2003"}};
+    for (const auto &run : runs) {
+        std::string output;
+        EXPECT_EQ(run_command("-program '" + world.program.string() + "' -create -groups " + run.code +
+                                  " -rule reputation -divisions -checkpoints " + run.checkpoints + " -check",
+                              output),
+                  0)
+            << output;
+        EXPECT_NE(output.find("check checkpoints: ok"), std::string::npos) << output;
+        EXPECT_EQ(output.find("FAILED"), std::string::npos) << output;
+        EXPECT_NE(output.find("0 failed checks"), std::string::npos) << output;
+    }
 }
