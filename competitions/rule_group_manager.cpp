@@ -10,6 +10,7 @@
 #include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
 #include "rules/bra_rule_group.h"
+#include "rules/chn_rule_group.h"
 #include "rules/col_rule_group.h"
 #include "rules/cro_rule_group.h"
 #include "rules/cze_rule_group.h"
@@ -22,6 +23,7 @@
 #include "rules/ger_rule_group.h"
 #include "rules/gre_rule_group.h"
 #include "rules/hol_rule_group.h"
+#include "rules/ind_rule_group.h"
 #include "rules/ire_rule_group.h"
 #include "rules/ita_rule_group.h"
 #include "rules/mex_rule_group.h"
@@ -56,6 +58,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &ger_rule_table,
     &arg_rule_table,
     &por_rule_table,
+    &chn_rule_table,
     &esp_rule_table,
     &hol_rule_table,
     &swe_rule_table,
@@ -75,6 +78,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &sui_rule_table,
     &mex_rule_table,
     &wal_rule_table,
+    &ind_rule_table,
     &col_rule_table,
     nullptr,
 };

@@ -280,6 +280,10 @@ public:
     int8_t get_window_count() const { return windows.get_count(); }
     const TRANSFER_WINDOW *get_window(int32_t index) const { return windows.get(index); }
 
+protected:
+    // An association's rules may make the option byte something else.
+    void set_default_flag(uint8_t value) { default_flag = value; }
+
 private:
     const TRANSFER_WINDOW *find_close_season() const;
     // The first limit of the type for the competition or its parent, else for any.
