@@ -19,6 +19,7 @@ set(bw4_release_tests
   "WorldBuilderSouthAfrica\\."
   "WorldBuilderBrazil\\."
   "WorldBuilderMexicoArgentina\\."
+  "WorldBuilderIndiaChina\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)

@@ -150,6 +150,7 @@ public:
     bool build_norway_and_denmark(PLANNED_NATION &nation);
     bool build_south_africa(PLANNED_NATION &nation);
     bool build_brazil(PLANNED_NATION &nation);
+    bool build_india_china(PLANNED_NATION &nation);
     // After every other side is filed, as it files sides of its own.
     bool build_colombia(PLANNED_NATION &nation);
     // Once every nation stands, before the steps that find teams by rank or id.

@@ -353,8 +353,11 @@ const DIVISION_ROW aus[] = {{129985, 13, exactly}};
 const DIVISION_ROW isr[] = {{7860000, 12, exactly}, {7860001, 5, open}};
 const DIVISION_ROW hkg[] = {{5624449, 8, exactly}, {5624450, 5, open}};
 const DIVISION_ROW sin[] = {{5395850, 12, exactly}, {5395852, 5, open}};
-const DIVISION_ROW ind[] = {{5624525, 12, exactly}, {7640505, 5, open}};
-const DIVISION_ROW chn[] = {{130931, 15, exactly}, {131126, 14, exactly}};
+// The Durand Cup draws up to six clubs of the second level.
+const DIVISION_ROW ind[] = {{5624525, 12, exactly}, {7640505, 6, open}};
+// The levels below the second are never played: the third takes the relegated and
+// refills the second, and both give the cup its clubs.
+const DIVISION_ROW chn[] = {{130931, 15, exactly}, {131126, 14, exactly}, {130932, 12, open}, {130933, 8, open}};
 // The level below the first division's regions is never played: it holds clubs for the big
 // cup and the relegated.
 const DIVISION_ROW rsa[] = {{131234, 16, exactly}, {136513, 16, exactly}, {136514, 14, exactly}, {136519, 16, open}};
