@@ -11,6 +11,7 @@
 #include "competitions/stage.h"
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/team.h"
+#include "foundation/qv_date.h"
 #include "rules/association_recipes.h"
 #include "rules/ind_leagues.h"
 #include "rules/super_cup_pair.h"
@@ -314,6 +315,18 @@ IND_FED_CUP::IND_FED_CUP() : ACTUAL_COMP(ind_ids::fed_cup, comp_types::national_
     window_end_month = september;
     window_end_year_offset = 1;
     set_stage_count(1);
+}
+
+void IND_FED_CUP::set_season_year(const QV_SHORT_DATE &date)
+{
+    // The general rule takes a window that opens in the second half of a year to open in
+    // the year of the date, which would pass over every other season of this cup.
+    ACTUAL_COMP::set_season_year(date);
+    const auto earlier = static_cast<uint16_t>(get_season_year() - 1);
+    QV_SHORT_DATE earlier_end;
+    earlier_end.set_date(28, window_end_month, static_cast<uint16_t>(earlier + window_end_year_offset), 0);
+    if (!earlier_end.is_before(date))
+        set_season_year_value(earlier);
 }
 
 void IND_FED_CUP::create_first_stages(bool)

@@ -25,6 +25,10 @@ class IND_FED_CUP : public ACTUAL_COMP
 {
 public:
     IND_FED_CUP();
+    // The first season whose window has not passed the date: the cup of a season is played
+    // in the August after the season's own, after the next season has begun, so that at a
+    // roll it is the season just ended whose cup is still to come.
+    void set_season_year(const QV_SHORT_DATE &date) override;
     // The league's clubs, then second-level clubs, then clubs outside the leagues, to 16.
     void create_first_stages(bool start) override;
     STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;

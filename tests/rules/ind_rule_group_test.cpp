@@ -557,3 +557,30 @@ TEST_F(IndiaRules, SuperCupOfTheFederationCupWinnerAndTheChampion)
                           settings->get_round(0)->draw_flags}),
         (std::vector<int>{5, 0, 0}));
 }
+
+// A season's Federation Cup is played in the August after the season's own year, when the
+// next season has begun: at a roll it is still the season just ended whose cup is to come,
+// so every season's is played.
+TEST_F(IndiaRules, FederationCupSeasonIsTheOneWhoseAugustIsAhead)
+{
+    const struct
+    {
+        QV_SHORT_DATE date;
+        uint16_t season;
+    } cases[] = {
+        {day(26, 7, 2002), 2001}, {day(20, 5, 2003), 2002}, {day(20, 5, 2004), 2003},
+        {day(25, 9, 2004), 2003}, {day(1, 10, 2004), 2004},
+    };
+    for (const auto &c : cases) {
+        set_today(c.date);
+        IND_FED_CUP cup;
+        cup.set_season_year(c.date);
+        EXPECT_EQ(cup.get_season_year(), c.season)
+            << c.date.get_day_of_month() << "/" << c.date.get_month() + 1 << "/" << c.date.get_year();
+        // Its first round is drawn in that season's next August.
+        int16_t count = -1;
+        auto settings = settings_of<CUP_SETTINGS>(cup, 0, count);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(QV_SHORT_DATE(settings->get_round(0)->match_date).get_year(), c.season + 1);
+    }
+}

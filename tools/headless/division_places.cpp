@@ -281,6 +281,13 @@ const DIVISION_PLACES places[] = {
     {"MEX", 135974, from_start, for_ever, 20, between(135973, 20, 1, 1), as_decided(135975, 1, 1, 1), 0, by_average},
     {"ARG", 102421, from_start, for_ever, 20, none, as_decided(102422, 2, 2, 2), 0, by_average},
     {"ARG", 102422, from_start, for_ever, 20, between(102421, 20, 2, 4), between(108573, 20, 2, 4), 0, by_average},
+    // India: the league's last two go down into the second level, which is not played and
+    // sends nobody up, so the league is refilled from it best-reputed first.
+    {"IND", 5624525, from_start, for_ever, 12, none, straight(7640505, 2)},
+    // China: two up and two down between the levels; the second level's last two go into
+    // the third, which is not played, so it is refilled from there best-reputed first.
+    {"CHN", 130931, from_start, for_ever, 15, none, straight(131126, 2)},
+    {"CHN", 131126, from_start, for_ever, 14, straight(130931, 2), straight(130932, 2)},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold
