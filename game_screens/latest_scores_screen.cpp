@@ -21,7 +21,7 @@ LATEST_SCORES_SCREEN::LATEST_SCORES_SCREEN(MESSAGE &arguments) : LATEST_SCORES_S
 
 LATEST_SCORES_SCREEN::~LATEST_SCORES_SCREEN()
 {
-    controller.shut_down();
+    controller.detach();
 }
 
 void LATEST_SCORES_SCREEN::get_layout_name(TYPED_VALUE &value) const
@@ -37,7 +37,7 @@ void LATEST_SCORES_SCREEN::write_request(MESSAGE &message)
 
 void LATEST_SCORES_SCREEN::read_data(int32_t code, MESSAGE &message)
 {
-    controller.handle_reply(code, message);
+    controller.receive_server_message(code, message);
 }
 
 bool LATEST_SCORES_SCREEN::handle_event(uint32_t type, EVENT &event)
@@ -54,7 +54,7 @@ bool LATEST_SCORES_SCREEN::handle_event(uint32_t type, EVENT &event)
 void LATEST_SCORES_SCREEN::set_up_controller()
 {
     // No single fixture: the controller follows the day's scores and asks for no match.
-    controller.set_up(-2, -2, 0, this, competition);
+    controller.attach(this, -2, -2, 0, competition);
     set_current_screen_property(controller_key, TYPED_VALUE::construct_pointer(&controller));
     if (!has_flags(WIDGET_FLAGS::idle_receiver))
         register_for_idle();

@@ -47,7 +47,13 @@ int32_t MATCH_CONTROLLER::play_step_period(int32_t ticks, uint8_t replay)
 
 void MATCH_CONTROLLER::get_clock(uint8_t &period, int32_t &minutes, int32_t &seconds) const
 {
-    const uint32_t flags = match.state_flags;
+    if (!match) {
+        period = 5;
+        minutes = 0;
+        seconds = 0;
+        return;
+    }
+    const uint32_t flags = match->state_flags;
     const bool first = (flags & match_states::first_half) != 0;
     if (flags & match_states::normal_time)
         period = first ? 1 : 2;
@@ -57,52 +63,65 @@ void MATCH_CONTROLLER::get_clock(uint8_t &period, int32_t &minutes, int32_t &sec
         period = 0;
     else
         period = 5;
-    const int32_t count = match.clock < 0 ? 0 : match.clock;
+    const int32_t count = match->clock < 0 ? 0 : match->clock;
     minutes = count / counts_per_minute;
     seconds = static_cast<int32_t>(std::fmod(double(count) * 1.5, 480.0) / 8.0);
 }
 
 void MATCH_CONTROLLER::advance_to(int32_t start, int32_t target)
 {
-    if (!match.is_usable())
+    if (!match || !match->is_usable())
         return;
     start_tick = start;
     target_tick = target;
     // Each pass runs one tick; a match that runs no further (it is over) ends the loop.
-    while (start > match.now) {
-        const int32_t before = match.now;
-        match.run(run_modes::one_tick, 0, 0, 0, 0);
-        if (match.now <= before)
+    while (start > match->now) {
+        const int32_t before = match->now;
+        match->run(run_modes::one_tick, 0, 0, 0, 0);
+        if (match->now <= before)
             break;
     }
     first_step_pending = true;
 }
 
+void MATCH_CONTROLLER::animate()
+{
+    if (!match)
+        return;
+    if (first_step_pending) {
+        step_timer.restart();
+        first_step_pending = false;
+        step_match();
+    } else if (step_timer.poll() > 0) {
+        step_match();
+    }
+}
+
 int32_t MATCH_CONTROLLER::step_match()
 {
-    if (!match.is_usable())
+    if (!match || !match->is_usable())
         return 0;
-    const int32_t before = match.now;
+    const int32_t before = match->now;
     switch (step_mode) {
     case step_skip:
-        match.run(run_modes::forty_ticks, 0, 0, 0, target_tick);
-        step_timer.set_period(skip_step_period(match.now - before, speed));
+        match->run(run_modes::forty_ticks, 0, 0, 0, target_tick);
+        step_timer.set_period(skip_step_period(match->now - before, speed));
         break;
     case step_play:
-        match.run(run_modes::one_tick, 0, 0, 0, 0);
-        step_timer.set_period(play_step_period(match.now - before, replay_speed));
+        match->run(run_modes::one_tick, 0, 0, 0, 0);
+        step_timer.set_period(play_step_period(match->now - before, replay_speed));
         break;
     case step_commentary:
-        match.run(run_modes::one_tick, 0, 0, 0, 0);
+        match->run(run_modes::one_tick, 0, 0, 0, 0);
         step_timer.set_period(1);
         break;
     default:
         break;
     }
-    return match.now - before;
+    return match->now - before;
 }
 
 bool MATCH_CONTROLLER::target_reached() const
 {
-    return match.is_usable() && match.now >= target_tick;
+    return match && match->is_usable() && match->now >= target_tick;
 }

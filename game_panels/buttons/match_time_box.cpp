@@ -78,7 +78,10 @@ void MATCH_TIME_BOX::update_from_screen(const EVENT &event)
             controller = static_cast<const MATCH_CONTROLLER *>(value.get_pointer());
         if (!controller)
             return;
-        const MATCH &match = controller->get_match();
+        const MATCH *shown = controller->get_match_object();
+        if (!shown)
+            return;
+        const MATCH &match = *shown;
         const uint8_t period = match.get_period_code();
         if (period != shown_period) {
             shown_period = period;

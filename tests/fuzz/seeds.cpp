@@ -21,6 +21,7 @@
 
 #include "../database/world_fixture.h"
 #include "../match/old_tactic_file.h"
+#include "match_viewer_world.h"
 #include "../platform/font_writer.h"
 #include "../support/picture_writers.h"
 
@@ -2869,6 +2870,32 @@ SEEDS key_incident_seeds()
     full.write(both);
     const std::string two(both.bytes.begin(), both.bytes.end());
     return {std::string(one.bytes.begin(), one.bytes.end()), two, two.substr(0, two.size() - 5)};
+}
+
+// ---- match_viewer: a real session's replies to a network screen, and hand-made ones.
+
+SEEDS match_viewer_seeds()
+{
+    SEEDED_MATCH_SERVER server;
+    const std::vector<SENT_REPLY> replies = match_viewer::watch_seeded_session(server, 6);
+    std::string session;
+    for (const SENT_REPLY &reply : replies)
+        session += match_viewer::record(reply.code, reply.body);
+
+    // An incident menu of two, the tactics replies, a refusal and a full match without one.
+    BYTE_STREAM menu;
+    menu.write_long(2);
+    MATCH_KEY_INCIDENT first(RAW_STRING("12' Shot"), 3000, 40, 3200, 3150, 5, 44, 8047, 0, 12);
+    MATCH_KEY_INCIDENT second(RAW_STRING("44' GOAL!"), 14000, 310, 14210, 14190, 7, 316, 8142, 0, 44);
+    second.events.add(new MATCH_INCIDENT_EVENTS(RAW_STRING("GOAL!"), 8142));
+    first.write(menu);
+    second.write(menu);
+    std::string made = match_viewer::record(24, menu.bytes);
+    made += match_viewer::record(20, {2, 1});
+    made += match_viewer::record(21, {0});
+    made += match_viewer::record(23, {0});
+    made += match_viewer::record(15, {});
+    return {session, session.substr(0, session.size() / 2), made};
 }
 
 // ---- match_requests: records of a code byte, a requester byte and a counted body.
@@ -7749,6 +7776,7 @@ int main(int argc, char **argv)
         {"match_stats", match_stats_seeds},
         {"key_incident", key_incident_seeds},
         {"match_requests", match_requests_seeds},
+        {"match_viewer", match_viewer_seeds},
         {"match_stats_store", match_stats_store_seeds},
         {"match_file", match_file_seeds},
         {"tactics", tactics_seeds},

@@ -123,6 +123,7 @@ TEST_F(BarWidgets, TheMatchClockShowsThePeriodAndWholeMinutes)
     EXPECT_EQ(text_of_widget(minutes, code("valu")), "40");
 
     MATCH_CONTROLLER controller;
+    controller.set_match_object(new MATCH, true);
     screen->set_property(MATCH_CONTROLLER::screen_key, TYPED_VALUE::construct_pointer(&controller));
     const struct
     {
@@ -130,12 +131,12 @@ TEST_F(BarWidgets, TheMatchClockShowsThePeriodAndWholeMinutes)
         const char *minutes;
     } cases[] = {{28800, "90"}, {319, "0"}, {320, "1"}, {0, "0"}};
     for (const auto &c : cases) {
-        controller.get_match().clock = c.counter;
+        controller.get_match_object()->clock = c.counter;
         update(clock, MATCH_CONTROLLER::screen_key);
         EXPECT_EQ(text_of_widget(minutes, code("valu")), c.minutes) << c.counter;
     }
     RAW_STRING name;
-    MATCH::get_period_name(controller.get_match().get_period_code(), name);
+    MATCH::get_period_name(controller.get_match_object()->get_period_code(), name);
     EXPECT_EQ(text_of_widget(period, code("valu")), text_of(name));
     EXPECT_TRUE(clock.is_shown());
 

@@ -127,7 +127,8 @@ TEST_F(MatchPanel, ThePeriodShownHoldsTheFirstHalfThroughHalfTimeAndFullTimeAtTh
     EXPECT_EQ(period_text(panel), "(none)");
 
     SCREEN::set_current_screen_property(MATCH_PANEL::controller_key, TYPED_VALUE::construct_pointer(&controller));
-    MATCH &match = controller.get_match();
+    controller.set_match_object(new MATCH, true);
+    MATCH &match = *controller.get_match_object();
     using namespace match_states;
     const struct
     {
@@ -158,8 +159,9 @@ TEST_F(MatchPanel, TheStatisticsShownAreTheControllersElseItsMatchs)
     TEST_PANEL panel;
     EXPECT_EQ(panel.get_match_stats(), nullptr);
     SCREEN::set_current_screen_property(MATCH_PANEL::controller_key, TYPED_VALUE::construct_pointer(&controller));
-    ASSERT_NE(controller.get_match().stats, nullptr);
-    EXPECT_EQ(panel.get_match_stats(), controller.get_match().stats);
+    controller.set_match_object(new MATCH, true);
+    ASSERT_NE(controller.get_match_object()->stats, nullptr);
+    EXPECT_EQ(panel.get_match_stats(), controller.get_match_object()->stats);
     auto own = std::make_unique<MATCH_STATS>();
     controller.set_match_stats(own.get());
     EXPECT_EQ(panel.get_match_stats(), own.get());

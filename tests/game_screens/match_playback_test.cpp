@@ -47,7 +47,8 @@ TEST(MatchPlayback, TheClockNamesThePeriodFromTheStateAndCountsMinutesAndSeconds
         {timed_play, 0},               {0, 5},           {first_half, 5},
     };
     MATCH_CONTROLLER controller;
-    MATCH &match = controller.get_match();
+    controller.set_match_object(new MATCH, true);
+    MATCH &match = *controller.get_match_object();
     for (const auto &c : cases) {
         match.state_flags = c.flags;
         uint8_t period = 99;
@@ -82,9 +83,10 @@ protected:
         ASSERT_TRUE(server.world.templates_written);
         FIXTURE played = MATCH_WORLD::make_fixture(server.world.league, server.sides[0], server.sides[1],
                                                    server.grounds[0]);
-        controller.get_match().setup_from_fixture(played, RANDOM_SEED(31, 77), false, true);
-        ASSERT_TRUE(controller.get_match().is_usable());
-        controller.get_match().prepare_kick_off(0, true);
+        controller.set_match_object(new MATCH, true);
+        controller.get_match_object()->setup_from_fixture(played, RANDOM_SEED(31, 77), false, true);
+        ASSERT_TRUE(controller.get_match_object()->is_usable());
+        controller.get_match_object()->prepare_kick_off(0, true);
     }
     void TearDown() override { host::clear_manual_ticks(); }
 
@@ -96,7 +98,7 @@ protected:
 
 TEST_F(MatchPlaybackOfAMatch, APlayedStepRunsOneTickPer125MsAndASkipFortyIn75Ms)
 {
-    MATCH &match = controller.get_match();
+    MATCH &match = *controller.get_match_object();
     controller.advance_to(300, 2000);
     EXPECT_EQ(match.now, 300);
     EXPECT_EQ(controller.get_start_tick(), 300);
@@ -132,7 +134,7 @@ TEST_F(MatchPlaybackOfAMatch, APlayedStepRunsOneTickPer125MsAndASkipFortyIn75Ms)
 
 TEST_F(MatchPlaybackOfAMatch, AStartPastTheMatchsEndStopsWhereTheMatchRunsNoFurther)
 {
-    MATCH &match = controller.get_match();
+    MATCH &match = *controller.get_match_object();
     controller.advance_to(INT32_MAX, INT32_MAX);
     EXPECT_NE(match.state_flags & (match_states::finished | match_states::abandoned), 0u);
     EXPECT_LE(match.now, MATCH::tick_limit);

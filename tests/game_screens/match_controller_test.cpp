@@ -1,0 +1,453 @@
+// The match controller over a real session of the game's match server: a screen whose
+// requests go through the screen server to the match server, and whose replies the test
+// hands back to the controller as the screen would, on the local connection and on a
+// network one. Time comes from the host's settable tick source.
+#include "game_screens/match_controller.h"
+
+#include "report_capture.h"
+#include "text_helpers.h"
+
+#include "foundation/raw_string.h"
+#include "foundation/typed_value.h"
+#include "game_screens/match_panel.h"
+#include "match/match_server_world.h"
+#include "platform/host/host.h"
+#include "screen_framework/screen.h"
+#include "widgets/event.h"
+#include "widgets/multi_box.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The screen's half of the protocol: requests begin with the screen head and go to the
+// screen server over the screen's connection; the codes sent are kept.
+class VIEWER_SCREEN : public SCREEN
+{
+public:
+    VIEWER_SCREEN(SCREEN_SERVER &screens, int16_t connection, uint32_t key)
+        : SCREEN(MATCH_SERVER::match_screen_id), screens(screens), connection(connection), key(key)
+    {
+    }
+    bool begin_message(MESSAGE &message, int32_t code) const override
+    {
+        message.reset();
+        return message.write_unsigned_long(key) && message.write_unsigned_long(get_screen_serial()) &&
+               message.write_unsigned_long(MATCH_SERVER::match_screen_id) && message.write_long(code);
+    }
+    bool send_message(MESSAGE &message, uint8_t) override
+    {
+        message.seek(12);
+        int32_t code = 0;
+        message.read_long(code);
+        sent.push_back(code);
+        message.seek(0);
+        screens.receive_message(message, process_ids::screen_client_manager, connection);
+        return true;
+    }
+    std::string property_text(uint32_t property) const
+    {
+        TYPED_VALUE value;
+        if (!get_property(property, value))
+            return "(none)";
+        return text_of(value.get_string());
+    }
+    bool property_bool(uint32_t property) const
+    {
+        TYPED_VALUE value;
+        return get_property(property, value) && value.get_bool();
+    }
+    int count_sent(int32_t code) const
+    {
+        int n = 0;
+        for (int32_t each : sent)
+            n += each == code;
+        return n;
+    }
+
+    SCREEN_SERVER &screens;
+    int16_t connection;
+    uint32_t key;
+    std::vector<int32_t> sent;
+};
+
+class VIEWER_CONTROLLER : public MATCH_CONTROLLER
+{
+public:
+    explicit VIEWER_CONTROLLER(bool local) : local(local) {}
+    bool is_local_connection() const override { return local; }
+    bool local;
+};
+
+// A page of the panels box that tells the controller when it is shown.
+class PAGE_PANEL : public MATCH_PANEL
+{
+public:
+    const PERSISTANT_CLASS_INFO &get_class_info() const override
+    {
+        class INFO : public PERSISTANT_CLASS_INFO
+        {
+        public:
+            INFO() : PERSISTANT_CLASS_INFO(0x746D7070u, widget_category, "TEST_PAGE_PANEL") {}
+            PERSISTENT *create() const override { return new PAGE_PANEL; }
+        };
+        static const INFO *info = new INFO;
+        return *info;
+    }
+};
+
+struct VIEWER
+{
+    VIEWER(SCREEN_SERVER &screens, int16_t connection, uint32_t key)
+        : screen(std::make_unique<VIEWER_SCREEN>(screens, connection, key)), controller(connection == -1)
+    {
+        // The screen says hello first, so the screen server knows it.
+        QVOS_MSG hello;
+        start_request(hello, key, -1);
+        hello.seek(0);
+        screens.receive_message(hello, process_ids::screen_client_manager, connection);
+    }
+    ~VIEWER() { controller.detach(); }
+
+    std::unique_ptr<VIEWER_SCREEN> screen;
+    VIEWER_CONTROLLER controller;
+    int replies = 0;
+};
+
+class MatchController : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clear_captured_reports();
+        host::set_manual_ticks(50000);
+        ASSERT_TRUE(server.world.templates_written);
+        screens.set_screen_factory(forward_to_match_server);
+    }
+    void TearDown() override
+    {
+        viewers.clear();
+        host::clear_manual_ticks();
+    }
+
+    VIEWER &add_viewer(int16_t connection, uint32_t key)
+    {
+        viewers.push_back(std::make_unique<VIEWER>(screens, connection, key));
+        return *viewers.back();
+    }
+
+    // Hands every reply the server sent to the viewer it names; replies lead to requests,
+    // which lead to replies, until none is left (bounded).
+    void pump()
+    {
+        for (int round = 0; round < 50; ++round) {
+            std::vector<SENT_REPLY> replies = server.take_replies();
+            if (replies.empty())
+                return;
+            for (const SENT_REPLY &reply : replies)
+                for (auto &viewer : viewers)
+                    if (viewer->screen->key == reply.client_key && viewer->screen->connection == reply.connection) {
+                        QVOS_MSG body;
+                        reply.fill(body);
+                        viewer->screen->make_current();
+                        viewer->controller.receive_server_message(reply.code, body);
+                        ++viewer->replies;
+                    }
+        }
+    }
+
+    void join(VIEWER &viewer, uint8_t control = 1)
+    {
+        viewer.screen->make_current();
+        viewer.controller.attach(viewer.screen.get(), static_cast<int32_t>(server.fixture.get_date_key()),
+                                 server.fixture.get_team_index(), control, nullptr);
+        pump();
+    }
+
+    // Idle steps with time going on, until the match has reached the tick or the bound.
+    void play_until(VIEWER &viewer, int32_t tick, int steps)
+    {
+        for (int i = 0; i < steps; ++i) {
+            const MATCH *match = viewer.controller.get_match_object();
+            if (match && match->now >= tick)
+                return;
+            host::advance_manual_ticks(200);
+            viewer.screen->make_current();
+            viewer.controller.idle_step();
+            pump();
+        }
+    }
+
+    MATCH_SESSION *session() const { return server.get_live_sessions().get(0); }
+
+    SEEDED_MATCH_SERVER server;
+    SCREEN_SERVER screens;
+    std::vector<std::unique_ptr<VIEWER>> viewers;
+};
+
+void step_message(QVOS_MSG &message, uint8_t kind, int32_t from, int32_t target, uint8_t finished = 0,
+                  uint8_t resync = 0)
+{
+    MATCH_STEP_MESSAGE body;
+    body.kind = kind;
+    body.from_tick = from;
+    body.target_tick = target;
+    body.finished = finished;
+    body.not_advancing = resync;
+    message.reset();
+    body.write(message);
+    message.seek(0);
+}
+
+} // namespace
+
+TEST_F(MatchController, ALocalJoinUsesTheSessionsOwnMatchAndClosingDeletesNothing)
+{
+    VIEWER &viewer = add_viewer(-1, 31);
+    join(viewer);
+    ASSERT_EQ(server.get_session_count(), 1);
+    MATCH_SESSION *live = session();
+    MATCH_CONTROLLER &controller = viewer.controller;
+    EXPECT_EQ(viewer.screen->count_sent(MATCH_CONTROLLER::request_match_list), 1);
+    EXPECT_EQ(viewer.screen->count_sent(MATCH_CONTROLLER::request_join_code), 1);
+    // The session's own match, found by the session's handle; nothing read, nothing owned.
+    ASSERT_NE(live->get_match(), nullptr);
+    EXPECT_EQ(controller.get_match_object(), live->get_match());
+    EXPECT_FALSE(controller.owns_match());
+    EXPECT_EQ(controller.get_session(), live->get_handle());
+    EXPECT_EQ(controller.get_snapshot().get_length(), live->get_start_message().get_length());
+    // The resync report's answer gives the requested state: paused, with the play text.
+    EXPECT_EQ(viewer.screen->count_sent(MATCH_CONTROLLER::request_ready), 1);
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+    EXPECT_EQ(viewer.screen->property_text(MATCH_CONTROLLER::play_text_key), "Play");
+    EXPECT_FALSE(viewer.screen->property_bool(MATCH_CONTROLLER::play_disabled_key));
+    TYPED_VALUE published;
+    ASSERT_TRUE(viewer.screen->get_property(MATCH_PANEL::controller_key, published));
+    EXPECT_EQ(published.get_pointer(), static_cast<void *>(&controller));
+
+    // Play: the session runs, the button reads "Pause", and steps are shown.
+    controller.toggle_play();
+    pump();
+    EXPECT_EQ(live->state, session_states::running);
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
+    EXPECT_EQ(viewer.screen->property_text(MATCH_CONTROLLER::play_text_key), "Pause");
+    play_until(viewer, 200, 400);
+    EXPECT_GE(live->get_match()->now, 200);
+
+    // Closing the controlling viewer's screen leaves, which pauses the session; the
+    // session's match lives on.
+    controller.detach();
+    EXPECT_EQ(viewer.screen->count_sent(MATCH_CONTROLLER::request_leave), 1);
+    EXPECT_EQ(controller.get_match_object(), nullptr);
+    EXPECT_EQ(live->state, session_states::paused);
+    ASSERT_EQ(session(), live);
+    ASSERT_NE(live->get_match(), nullptr);
+    EXPECT_TRUE(live->get_match()->is_usable());
+}
+
+TEST_F(MatchController, ANetworkViewerBuildsItsOwnMatchAndEndsWithTheSessionsScore)
+{
+    VIEWER &viewer = add_viewer(4, 32);
+    join(viewer);
+    MATCH_CONTROLLER &controller = viewer.controller;
+    ASSERT_NE(controller.get_match_object(), nullptr);
+    EXPECT_TRUE(controller.owns_match());
+    EXPECT_NE(controller.get_match_object(), session()->get_match());
+    EXPECT_GT(controller.get_snapshot().get_length(), 0);
+    ASSERT_EQ(server.results.size(), 1u);
+
+    controller.toggle_play();
+    pump();
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
+    // The session stops at breaks in play; each time the viewer plays on.
+    for (int guard = 0; guard < 60 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time; ++guard) {
+        play_until(viewer, INT32_MAX, 4000);
+        if (controller.get_play_state() == MATCH_CONTROLLER::play_state_paused) {
+            controller.toggle_play();
+            pump();
+        }
+    }
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
+    EXPECT_EQ(controller.get_match_object()->now, server.results[0].last_tick);
+    const MATCH *own = controller.get_match_object();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->stats->result.home.goals, server.results[0].home_goals);
+    EXPECT_EQ(own->stats->result.away.goals, server.results[0].away_goals);
+    EXPECT_EQ(viewer.screen->property_text(MATCH_CONTROLLER::play_text_key), "Play");
+    EXPECT_TRUE(viewer.screen->property_bool(MATCH_CONTROLLER::play_disabled_key)) << "disabled at full time";
+}
+
+TEST_F(MatchController, WithTwoViewersNoStepGoesOutBeforeBothAreReadyAndAPlayWishWaits)
+{
+    VIEWER &first = add_viewer(4, 33);
+    VIEWER &second = add_viewer(5, 34);
+    join(first);
+    join(second);
+    ASSERT_EQ(session()->counted_clients, 2);
+    EXPECT_EQ(first.controller.get_counted_viewers(), 1);
+    EXPECT_EQ(second.controller.get_counted_viewers(), 2);
+
+    // The first wants play while the second pauses: "Waiting...".
+    first.controller.toggle_play();
+    pump();
+    EXPECT_EQ(first.controller.get_play_state(), MATCH_CONTROLLER::play_state_waiting);
+    EXPECT_EQ(first.screen->property_text(MATCH_CONTROLLER::play_text_key), "Waiting...");
+    second.controller.toggle_play();
+    pump();
+    ASSERT_EQ(session()->state, session_states::running);
+    ASSERT_EQ(first.controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
+
+    // Only the first reports: the session sends nothing until the second has too.
+    const int32_t before = session()->current_tick;
+    const int replies_before = first.replies;
+    play_until(first, INT32_MAX, 30);
+    EXPECT_EQ(session()->current_tick, before);
+    EXPECT_EQ(first.replies, replies_before);
+    EXPECT_EQ(first.controller.get_play_state(), MATCH_CONTROLLER::play_state_awaiting);
+    play_until(second, INT32_MAX, 30);
+    EXPECT_GT(session()->current_tick, before);
+}
+
+TEST_F(MatchController, ARefusedJoinLeavesNothingAndAPeersAddressIsNeverRead)
+{
+    server.refuse_builds = true;
+    VIEWER &refused = add_viewer(4, 35);
+    join(refused);
+    EXPECT_EQ(refused.controller.get_play_state(), MATCH_CONTROLLER::play_state_refused);
+    EXPECT_EQ(refused.screen->property_text(MATCH_CONTROLLER::play_text_key), "");
+    refused.controller.detach();
+    EXPECT_EQ(refused.screen->count_sent(MATCH_CONTROLLER::request_leave), 0) << "a refused join is not left";
+
+    // A network join reply with a non-zero match address fails the join; nothing is
+    // taken from the local game either.
+    server.refuse_builds = false;
+    VIEWER &network = add_viewer(4, 36);
+    join(network);
+    ASSERT_EQ(server.get_session_count(), 1);
+    MATCH_SESSION_START head;
+    head.date_key = server.fixture.get_date_key();
+    head.team_index = server.fixture.get_team_index();
+    head.session = session()->get_handle();
+    head.client = 99;
+    head.has_match = 1;
+    for (uint8_t full : {uint8_t(1), uint8_t(0)}) {
+        VIEWER_CONTROLLER remote(false);
+        VIEWER_SCREEN screen(screens, 4, 36);
+        screen.make_current();
+        remote.attach(&screen, -2, -2, 1, nullptr);
+        head.has_match = full;
+        QVOS_MSG reply;
+        ASSERT_TRUE(head.write(reply));
+        reply.write_unsigned_long(0x12345678u);
+        reply.write_long(-1);
+        reply.seek(0);
+        EXPECT_TRUE(remote.receive_server_message(MATCH_CONTROLLER::reply_joined, reply));
+        EXPECT_EQ(remote.get_play_state(), MATCH_CONTROLLER::play_state_refused) << int(full);
+        EXPECT_EQ(remote.get_match_object(), nullptr);
+        EXPECT_EQ(remote.get_match_stats(), nullptr);
+        // The session counted the viewer: it is told at once that the viewer is gone.
+        EXPECT_EQ(screen.count_sent(MATCH_CONTROLLER::request_leave), 1);
+        remote.detach();
+    }
+}
+
+TEST_F(MatchController, UpdatesDriveStepModesPanelsAndPendingClicks)
+{
+    VIEWER &viewer = add_viewer(4, 37);
+    // The panels box: the pitch, the highlights and the debug pitch.
+    VIEWER_SCREEN &screen = *viewer.screen;
+    screen.make_current();
+    auto *box = new MULTI_BOX;
+    box->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(MATCH_CONTROLLER::panels_container_id));
+    screen.add_child(box, true, -1);
+    for (uint32_t id : {code("mpit"), MATCH_CONTROLLER::highlights_panel, MATCH_CONTROLLER::debug_pitch_panel}) {
+        auto *page = new PAGE_PANEL;
+        page->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id));
+        box->add_child(page, true, -1);
+    }
+    screen.send_init();
+    join(viewer);
+    MATCH_CONTROLLER &controller = viewer.controller;
+    ASSERT_EQ(controller.get_panels_container(), box);
+    controller.panel_shown(code("mpit"));
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+
+    // A click while an update is awaited acts when the update comes.
+    controller.toggle_play();
+    pump();
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
+    const int wishes = screen.count_sent(MATCH_CONTROLLER::request_wish);
+    for (int i = 0; i < 50 && controller.get_play_state() != MATCH_CONTROLLER::play_state_awaiting; ++i) {
+        host::advance_manual_ticks(200);
+        controller.idle_step();
+    }
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_awaiting);
+    controller.toggle_play();
+    EXPECT_TRUE(controller.is_toggle_pending());
+    EXPECT_EQ(screen.count_sent(MATCH_CONTROLLER::request_wish), wishes);
+    pump();
+    EXPECT_FALSE(controller.is_toggle_pending());
+    EXPECT_EQ(screen.count_sent(MATCH_CONTROLLER::request_wish), wishes + 1);
+    EXPECT_EQ(session()->state, session_states::paused);
+
+    // Fed updates: step mode 0 keeps the mode; skip to play selects the highlights panel,
+    // and back restores the one shown before.
+    const int32_t at = controller.get_match_object()->now;
+    controller.set_play_state(MATCH_CONTROLLER::play_state_playing);
+    QVOS_MSG skip;
+    step_message(skip, MATCH_CONTROLLER::step_skip, at, at);
+    controller.receive_server_message(MATCH_CONTROLLER::reply_update, skip);
+    EXPECT_EQ(controller.get_step_mode(), MATCH_CONTROLLER::step_skip);
+    QVOS_MSG keep;
+    step_message(keep, 0, at, at);
+    controller.receive_server_message(MATCH_CONTROLLER::reply_update, keep);
+    EXPECT_EQ(controller.get_step_mode(), MATCH_CONTROLLER::step_skip);
+    controller.set_play_state(MATCH_CONTROLLER::play_state_playing);
+    QVOS_MSG play;
+    step_message(play, MATCH_CONTROLLER::step_play, at, at + 5);
+    controller.receive_server_message(MATCH_CONTROLLER::reply_update, play);
+    EXPECT_EQ(controller.get_step_mode(), MATCH_CONTROLLER::step_play);
+    EXPECT_EQ(box->get_selected(), MATCH_CONTROLLER::highlights_panel);
+    EXPECT_EQ(controller.get_shown_panel(), MATCH_CONTROLLER::highlights_panel);
+    EXPECT_EQ(controller.get_last_panel(), code("mpit"));
+    controller.set_play_state(MATCH_CONTROLLER::play_state_playing);
+    QVOS_MSG back;
+    step_message(back, MATCH_CONTROLLER::step_skip, at + 5, at + 5);
+    controller.receive_server_message(MATCH_CONTROLLER::reply_update, back);
+    EXPECT_EQ(box->get_selected(), code("mpit"));
+    EXPECT_EQ(controller.get_shown_panel(), code("mpit"));
+
+    // With the debug pitch shown, a highlight does not switch panels.
+    box->set_property(MULTI_BOX::enable_page_key, TYPED_VALUE::construct_unsigned_long(MATCH_CONTROLLER::debug_pitch_panel));
+    box->set_property(MULTI_BOX::selected_key, TYPED_VALUE::construct_unsigned_long(MATCH_CONTROLLER::debug_pitch_panel));
+    ASSERT_EQ(controller.get_shown_panel(), MATCH_CONTROLLER::debug_pitch_panel);
+    controller.set_play_state(MATCH_CONTROLLER::play_state_playing);
+    QVOS_MSG again;
+    step_message(again, MATCH_CONTROLLER::step_play, at + 5, at + 6);
+    controller.receive_server_message(MATCH_CONTROLLER::reply_update, again);
+    EXPECT_EQ(box->get_selected(), MATCH_CONTROLLER::debug_pitch_panel);
+
+    // During a jump updates are ignored.
+    controller.request_jump_to_tick(at + 100);
+    ASSERT_EQ(screen.count_sent(MATCH_CONTROLLER::request_jump), 1);
+    controller.set_play_state(MATCH_CONTROLLER::play_state_jumping);
+    const int32_t now = controller.get_match_object()->now;
+    QVOS_MSG ignored;
+    step_message(ignored, MATCH_CONTROLLER::step_skip, now + 400, now + 440);
+    controller.receive_server_message(MATCH_CONTROLLER::reply_update, ignored);
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_jumping);
+    EXPECT_EQ(controller.get_match_object()->now, now);
+
+    // Full time: state 5, "Play", disabled.
+    QVOS_MSG finished;
+    step_message(finished, MATCH_CONTROLLER::step_skip, now, now, 1);
+    controller.set_play_state(MATCH_CONTROLLER::play_state_playing);
+    controller.receive_server_message(MATCH_CONTROLLER::reply_update, finished);
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
+    EXPECT_EQ(screen.property_text(MATCH_CONTROLLER::play_text_key), "Play");
+    EXPECT_TRUE(screen.property_bool(MATCH_CONTROLLER::play_disabled_key));
+}
