@@ -27,6 +27,7 @@
 #include "game_screens/transfers_screen.h"
 #include "game_screens/join_screen.h"
 #include "game_screens/latest_scores_screen.h"
+#include "game_screens/match_screen.h"
 #include "game_screens/league_positions_screen.h"
 #include "game_screens/manager_options_screen.h"
 #include "game_screens/manager_screen.h"
@@ -279,6 +280,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
                                                       : new HUMAN_CHANGE_SCREEN(HUMAN_CHANGE_SCREEN::no_code, EVENT()));
         if (screen_id == HELP_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new HELP_SCREEN(*message) : new HELP_SCREEN());
+        if (screen_id == MATCH_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new MATCH_SCREEN(*message) : new MATCH_SCREEN(-1, -1, 0, 0));
         if (screen_id == LATEST_SCORES_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new LATEST_SCORES_SCREEN(*message)
                                                       : new LATEST_SCORES_SCREEN(static_cast<COMP *>(nullptr)));

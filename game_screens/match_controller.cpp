@@ -16,6 +16,7 @@
 #include "widgets/container.h"
 #include "widgets/event.h"
 #include "widgets/multi_box.h"
+#include "widgets/pitch.h"
 
 #include <cmath>
 
@@ -715,6 +716,13 @@ MATCH *MATCH_CONTROLLER::build_from_snapshot()
 
 void MATCH_CONTROLLER::forget_figures()
 {
+    pitch = nullptr;
+    slots_used = 0;
+    player_count = 0;
+    official_count = 0;
+    ball_icon = -1;
+    selected_slot = -1;
+    goals_seen[0] = goals_seen[1] = 255;
     step_timer.restart();
     goals_timer.set_period(1000);
     clock_timer.set_period(100);
@@ -725,6 +733,8 @@ void MATCH_CONTROLLER::forget_figures()
 
 void MATCH_CONTROLLER::reset_view(bool empty_pitch)
 {
+    if (empty_pitch && pitch)
+        pitch->remove_all_icons();
     forget_figures();
     info_container = nullptr;
     panels_container = nullptr;

@@ -22,7 +22,9 @@
 
 class COMP;
 class CONTAINER;
+class MATCH_PERSON;
 class MATCH_STATS;
+class PITCH_WITH_PLAYERS;
 class SCREEN;
 class WIDGET;
 
@@ -96,7 +98,7 @@ public:
     // The step modes.
     static constexpr uint8_t step_play = 1;
     static constexpr uint8_t step_skip = 2;
-    static constexpr uint8_t step_commentary = 3;
+    static constexpr uint8_t step_commentary_only = 3;
     // The most ticks one skip step runs.
     static constexpr int32_t skip_ticks = 40;
     // The lag a ready report names when the commentary trails the events.
@@ -111,7 +113,8 @@ public:
     MATCH_CONTROLLER(const MATCH_CONTROLLER &) = delete;
     MATCH_CONTROLLER &operator=(const MATCH_CONTROLLER &) = delete;
 
-    bool handle_event(uint32_t type, EVENT &event) override { return false; }
+    // A figure picked on the pitch ('psel'): the panels are told which; nothing else.
+    bool handle_event(uint32_t type, EVENT &event) override;
     uint32_t get_category() const override { return category_code; }
 
     // ---- Called by the owning screen ----
@@ -195,6 +198,28 @@ public:
     CONTAINER *get_info_container() const { return info_container; }
     CONTAINER *get_panels_container() const { return panels_container; }
 
+    // ---- The figures on the pitch ----
+    static constexpr int32_t figure_slots = 100;
+    static constexpr uint32_t pick_type = 0x7073656Cu; // 'psel'
+    struct FIGURE_SLOT
+    {
+        int16_t icon = -1;
+        double new_position[3] = {};
+        double old_position[3] = {};
+        int16_t facing = 0;
+        // None for the ball.
+        MATCH_PERSON *figure = nullptr;
+    };
+    // The pitch the figures are shown on: a new one without icons is filled.
+    void set_pitch(PITCH_WITH_PLAYERS *widget);
+    PITCH_WITH_PLAYERS *get_pitch() const { return pitch; }
+    int16_t count_slots() const { return slots_used; }
+    const FIGURE_SLOT &get_slot(int32_t index) const { return slots[index]; }
+    int16_t get_player_count() const { return player_count; }
+    int16_t get_official_count() const { return official_count; }
+    int16_t get_ball_icon() const { return ball_icon; }
+    int16_t get_selected_slot() const { return selected_slot; }
+
     // ---- Local playback of each session step ----
     // The session speed as the pacing uses it: 0, negative or not finite counts as 1.0.
     static double pacing_speed(double speed);
@@ -271,6 +296,16 @@ private:
     // the snapshot does not read.
     MATCH *build_from_snapshot();
     bool lags_commentary() const;
+    // The periodic refresh of what the screen shows: the clock every 100 ms, the goals
+    // every second. Commentary lines are not shown yet. True: nothing is left due.
+    bool step_commentary();
+    void populate_pitch();
+    void add_players();
+    void add_officials();
+    bool add_slot(int16_t icon, MATCH_PERSON *figure);
+    // Every slot's new position (and with both its old one too) at the tick before now.
+    void read_figure_positions(bool both);
+    void take_figure_positions();
 
     // Session and identity.
     SCREEN *screen = nullptr;
@@ -321,9 +356,22 @@ private:
     MENU_ITEM_REF match_list;
     MENU_ITEM_REF incident_menu;
 
+    // The figures.
+    PITCH_WITH_PLAYERS *pitch = nullptr;
+    FIGURE_SLOT slots[figure_slots];
+    int16_t slots_used = 0;
+    int16_t selected_slot = -1;
+    int16_t first_player_slot = 0;
+    int16_t player_count = 0;
+    int16_t first_official_slot = 0;
+    int16_t official_count = 0;
+    int16_t ball_icon = -1;
+
     // Playback.
     bool first_step_pending = false;
     bool commentary_shown = false;
+    bool commentary_started = false;
+    uint8_t goals_seen[2] = {255, 255};
     TICK_TIMER step_timer;
     TICK_TIMER clock_timer;
     TICK_TIMER goals_timer;

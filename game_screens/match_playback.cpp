@@ -2,6 +2,14 @@
 // start, played tick by tick in the step mode and paced by the step timer, and the clock.
 #include "game_screens/match_controller.h"
 
+#include "foundation/raw_string.h"
+#include "foundation/typed_value.h"
+#include "match/match_team.h"
+#include "screen_framework/screen.h"
+#include "widgets/container.h"
+#include "widgets/pitch.h"
+#include "widgets/pitch_icon.h"
+
 #include <cmath>
 
 namespace {
@@ -81,6 +89,10 @@ void MATCH_CONTROLLER::advance_to(int32_t start, int32_t target)
         if (match->now <= before)
             break;
     }
+    if (!(requested_state == play_state_playing && commentary_started)) {
+        take_figure_positions();
+        step_commentary();
+    }
     first_step_pending = true;
 }
 
@@ -92,15 +104,41 @@ void MATCH_CONTROLLER::animate()
         step_timer.restart();
         first_step_pending = false;
         step_match();
+        step_commentary();
     } else if (step_timer.poll() > 0) {
         step_match();
+        step_commentary();
     }
+    if (!pitch)
+        return;
+    // Between engine ticks the figures glide from the last step's places to this one's.
+    double f = step_timer.fraction_elapsed();
+    if (!(f >= 0.0))
+        f = 0.0;
+    if (f > 1.0)
+        f = 1.0;
+    for (int32_t i = 0; i < slots_used; ++i) {
+        const FIGURE_SLOT &slot = slots[i];
+        PITCH_POSITION at;
+        at.x = slot.old_position[0] + (slot.new_position[0] - slot.old_position[0]) * f;
+        at.y = slot.old_position[1] + (slot.new_position[1] - slot.old_position[1]) * f;
+        at.height = slot.old_position[2] + (slot.new_position[2] - slot.old_position[2]) * f;
+        pitch->set_icon_position(slot.icon, at, slot.facing);
+    }
+    uint8_t period = 0;
+    int32_t minutes = 0, seconds = 0;
+    get_clock(period, minutes, seconds);
+    pitch->set_property(PITCH_WITH_PLAYERS::minutes_key, TYPED_VALUE::construct_double(match->clock * 0.003125));
+    pitch->set_property(PITCH_WITH_PLAYERS::seconds_key, TYPED_VALUE::construct_long(seconds));
 }
 
 int32_t MATCH_CONTROLLER::step_match()
 {
     if (!match || !match->is_usable())
         return 0;
+    for (int32_t i = 0; i < slots_used; ++i)
+        for (int32_t c = 0; c < 3; ++c)
+            slots[i].old_position[c] = slots[i].new_position[c];
     const int32_t before = match->now;
     switch (step_mode) {
     case step_skip:
@@ -111,14 +149,48 @@ int32_t MATCH_CONTROLLER::step_match()
         match->run(run_modes::one_tick, 0, 0, 0, 0);
         step_timer.set_period(play_step_period(match->now - before, replay_speed));
         break;
-    case step_commentary:
+    case step_commentary_only:
         match->run(run_modes::one_tick, 0, 0, 0, 0);
         step_timer.set_period(1);
         break;
     default:
         break;
     }
+    if (step_mode == step_play)
+        read_figure_positions(false);
     return match->now - before;
+}
+
+bool MATCH_CONTROLLER::step_commentary()
+{
+    commentary_started = true;
+    if (!screen || !match)
+        return true;
+    if (stored_match_number == -1 && clock_timer.poll() > 0) {
+        publish(screen_key, TYPED_VALUE::construct_pointer(this));
+        RAW_STRING clock;
+        match->get_clock_text(clock);
+        if (!clock.is_empty())
+            screen->set_child_property(0x74696D65u, 0x76616C75u, TYPED_VALUE::construct_string(clock)); // 'time', 'valu'
+        if (step_mode == step_skip && info_container)
+            info_container->set_child_property(0x6C73356Du, 0x76616C75u, // 'ls5m', 'valu'
+                                               TYPED_VALUE::construct_double(match->possession_share / 100.0));
+    }
+    if (goals_timer.poll() > 0) {
+        const uint8_t home = static_cast<uint8_t>(match->teams[0] ? match->teams[0]->goals : 0);
+        const uint8_t away = static_cast<uint8_t>(match->teams[1] ? match->teams[1]->goals : 0);
+        if (home != goals_seen[0] || away != goals_seen[1]) {
+            RAW_STRING text;
+            text.assign_number(home);
+            screen->set_child_property(0x68676C73u, 0x76616C75u, TYPED_VALUE::construct_string(text)); // 'hgls'
+            text.assign_number(away);
+            screen->set_child_property(0x61676C73u, 0x76616C75u, TYPED_VALUE::construct_string(text)); // 'agls'
+            goals_seen[0] = home;
+            goals_seen[1] = away;
+        }
+        post_to_screen(panels_update_type, 2);
+    }
+    return true;
 }
 
 bool MATCH_CONTROLLER::target_reached() const

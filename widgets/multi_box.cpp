@@ -74,7 +74,9 @@ void MULTI_BOX::build()
 
     outer = this;
     if (container_kind != none && container_kind != GROUP_BOX::class_code) {
-        const PROPERTY_LIST given(id_key, TYPED_VALUE::construct_unsigned_long(outer_id));
+        PROPERTY_LIST given(id_key, TYPED_VALUE::construct_unsigned_long(outer_id));
+        if (n <= 1)
+            given.set_value(position_key, TYPED_VALUE::construct_long(0));
         if (auto *made = dynamic_cast<CONTAINER *>(create_child(container_kind, &given))) {
             outer = made;
             attach(new (std::nothrow) STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all), true, 0), true);
@@ -94,7 +96,11 @@ void MULTI_BOX::build()
 
     if (n > 1 && top_kind != none)
         top_control = make_control(top_kind, top_properties, top_id, top_layout);
-    const PROPERTY_LIST given(id_key, TYPED_VALUE::construct_unsigned_long(pages_id));
+    PROPERTY_LIST given(id_key, TYPED_VALUE::construct_unsigned_long(pages_id));
+    // A lone page makes no control and stays where it is: the outer box and the empty
+    // pages box go behind it, not over it.
+    if (n <= 1)
+        given.set_value(position_key, TYPED_VALUE::construct_long(0));
     pages = dynamic_cast<GROUP_BOX *>(outer->create_child(GROUP_BOX::class_code, &given));
     if (pages) {
         pages->attach(new (std::nothrow) STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all), true, 0), false);

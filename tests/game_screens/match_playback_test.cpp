@@ -143,3 +143,4 @@ TEST_F(MatchPlaybackOfAMatch, AStartPastTheMatchsEndStopsWhereTheMatchRunsNoFurt
     EXPECT_EQ(match.now, ended);
     EXPECT_EQ(controller.step_match(), 0);
 }
+

@@ -134,6 +134,11 @@ TEST_F(MultiBox, OnePageMakesNoControlAndAMissingDefaultSelectsNothing)
     EXPECT_EQ(box->get_top_control(), nullptr);
     EXPECT_EQ(only->get_parent_container(), box);
     EXPECT_EQ(box->get_selected(), code("NULL"));
+    // The outer box with the empty pages box lies behind the lone page, which is drawn
+    // over them.
+    ASSERT_NE(box->get_pages(), nullptr);
+    EXPECT_EQ(box->get_child(0), box->get_outer_container());
+    EXPECT_EQ(box->get_child(box->count_children() - 1), only);
 
     MULTI_BOX *other = new MULTI_BOX;
     panel->add_child(other, false, -1);

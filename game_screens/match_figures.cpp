@@ -1,0 +1,198 @@
+// The match controller's figures on the pitch widget: the ball, the players on the pitch
+// and the officials, one slot each, positioned from the match at the tick before now and
+// moved smoothly between engine ticks.
+//
+// The engine keeps no pitch or icon index, kit bit or display mark of its own for a
+// player: the slots keep the icon, a goalkeeper wears his side's second kit, and a player's
+// label is his shirt number.
+#include "game_screens/match_controller.h"
+
+#include "foundation/raw_string.h"
+#include "foundation/typed_value.h"
+#include "match/match_ball.h"
+#include "match/match_official.h"
+#include "match/match_physio.h"
+#include "match/match_player.h"
+#include "match/match_stadium.h"
+#include "match/match_stretcher_bearer.h"
+#include "match/match_team.h"
+#include "widgets/container.h"
+#include "widgets/event.h"
+#include "widgets/pitch.h"
+#include "widgets/pitch_icon.h"
+
+namespace {
+
+constexpr uint32_t hidden_key = 0x6869646Eu;      // 'hidn'
+constexpr uint32_t direct_target = 0x64726374u;   // 'drct'
+constexpr uint32_t visible_mask = 2;
+// The icon flags the pitch draws a moving figure with.
+constexpr uint32_t figure_flags = 4 | 8;
+
+// The official kinds of the pitch's icons.
+constexpr int32_t referee_kind = 2;
+constexpr int32_t linesman_kind = 3;
+constexpr int32_t bearer_kind = 4;
+constexpr int32_t physio_kind = 6;
+
+// A person's height on the pitch: standing. The engine's plot gives no pose.
+constexpr double standing = 0.5;
+
+} // namespace
+
+bool MATCH_CONTROLLER::add_slot(int16_t icon, MATCH_PERSON *figure)
+{
+    // A remote match's counts are a peer's: figures beyond the slots are not added.
+    if (icon < 0 || slots_used >= figure_slots)
+        return false;
+    FIGURE_SLOT &slot = slots[slots_used++];
+    slot = FIGURE_SLOT();
+    slot.icon = icon;
+    slot.figure = figure;
+    return true;
+}
+
+void MATCH_CONTROLLER::set_pitch(PITCH_WITH_PLAYERS *widget)
+{
+    if (widget == pitch)
+        return;
+    pitch = widget;
+    selected_slot = -1;
+    if (pitch && pitch->count_icons() == 0) {
+        slots_used = 0;
+        populate_pitch();
+        take_figure_positions();
+    }
+}
+
+void MATCH_CONTROLLER::populate_pitch()
+{
+    if (!pitch || !match || !match->teams[0] || !match->teams[1])
+        return;
+    if (const MATCH_STADIUM *ground = match->stadium)
+        pitch->set_pitch_dimensions(ground->length, ground->width, ground->goal_depth);
+    for (int32_t side = 0; side < 2; ++side) {
+        const MATCH_TEAM &team = *match->teams[side];
+        pitch->set_kit_colours(2 * side, team.kit_background, team.kit_trim, team.kit_foreground);
+        pitch->set_kit_colours(2 * side + 1, team.second_colours[1], team.spare_colour, team.second_colours[0]);
+    }
+    pitch->set_kit_colours(4, match->official_colours[1], match->official_colours[0], match->official_colours[0]);
+    ball_icon = pitch->add_ball();
+    if (!add_slot(ball_icon, nullptr))
+        ball_icon = -1;
+    add_players();
+    add_officials();
+    EVENT pick(pick_type, 0);
+    pick.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(direct_target));
+    pick.set_handler(EVENT::direct_key, this);
+    pitch->set_property(PITCH_WITH_PLAYERS::selection_event_key, TYPED_VALUE::construct_pointer(&pick));
+    pitch->set_property(hidden_key, TYPED_VALUE::construct_bool(false));
+}
+
+void MATCH_CONTROLLER::add_players()
+{
+    first_player_slot = slots_used;
+    for (int32_t side = 0; side < 2; ++side) {
+        const MATCH_TEAM &team = *match->teams[side];
+        for (MATCH_PLAYER *player : team.players) {
+            if (!player || !player->is_in_play())
+                continue;
+            RAW_STRING number;
+            if (player->shirt_number >= 0)
+                number.assign_number(player->shirt_number);
+            const RAW_STRING name(player->surname);
+            const int32_t kit = 2 * side + (player->is_goalkeeper() ? 1 : 0);
+            if (!add_slot(pitch->add_player(number, &name, kit, player), player))
+                break;
+        }
+    }
+    player_count = static_cast<int16_t>(slots_used - first_player_slot);
+}
+
+void MATCH_CONTROLLER::add_officials()
+{
+    first_official_slot = slots_used;
+    const auto add = [&](int32_t kind, MATCH_PERSON *person) {
+        if (!person)
+            return;
+        const RAW_STRING name(person->surname);
+        add_slot(pitch->add_official(kind, &name, person), person);
+    };
+    add(referee_kind, match->referee);
+    for (MATCH_LINESMAN *linesman : match->linesmen)
+        add(linesman_kind, linesman);
+    for (MATCH_STRETCHER_BEARER *bearer : match->stretcher_bearers)
+        add(bearer_kind, bearer);
+    for (MATCH_TEAM *team : match->teams)
+        if (team)
+            add(physio_kind, team->physio);
+    official_count = static_cast<int16_t>(slots_used - first_official_slot);
+}
+
+void MATCH_CONTROLLER::read_figure_positions(bool both)
+{
+    if (!match)
+        return;
+    const int32_t tick = match->now - 1 < 0 ? 0 : match->now - 1;
+    for (int32_t i = 0; i < slots_used; ++i) {
+        FIGURE_SLOT &slot = slots[i];
+        if (!slot.figure) {
+            const MATCH_BALL *ball = match->balls[0];
+            if (!ball)
+                continue;
+            int32_t x = 0, y = 0, height = 0, pace = 0;
+            ball->get_position_at(x, y, height, pace, tick);
+            slot.new_position[0] = x;
+            slot.new_position[1] = y;
+            slot.new_position[2] = height * 0.01;
+        } else {
+            int32_t x = 0, y = 0, speed = 0, exertion = 0;
+            uint8_t action = 0;
+            int16_t facing = 0;
+            slot.figure->get_plot_state(x, y, action, facing, speed, exertion, tick);
+            slot.new_position[0] = x;
+            slot.new_position[1] = y;
+            slot.new_position[2] = standing;
+            slot.facing = facing;
+        }
+        if (both)
+            for (int32_t c = 0; c < 3; ++c)
+                slot.old_position[c] = slot.new_position[c];
+    }
+}
+
+void MATCH_CONTROLLER::take_figure_positions()
+{
+    if (!pitch || !match)
+        return;
+    read_figure_positions(true);
+    for (int32_t i = 0; i < slots_used; ++i) {
+        const FIGURE_SLOT &slot = slots[i];
+        if (slot.figure)
+            pitch->set_icon_flags(slot.icon, figure_flags);
+        pitch->set_icon_position(slot.icon, {slot.new_position[0], slot.new_position[1], slot.new_position[2]},
+                                 slot.facing);
+    }
+    pitch->invalidate();
+}
+
+bool MATCH_CONTROLLER::handle_event(uint32_t type, EVENT &event)
+{
+    if (type != pick_type)
+        return false;
+    const int32_t icon = event.get_value(PITCH_WITH_PLAYERS::select_key).get_long();
+    selected_slot = -1;
+    for (int32_t i = 0; i < slots_used; ++i)
+        if (slots[i].figure && slots[i].icon == icon) {
+            selected_slot = static_cast<int16_t>(i);
+            break;
+        }
+    if (panels_container) {
+        EVENT told(pick_type, EVENT::to_children_flag | EVENT::no_bubbling_flag);
+        told.set_value(EVENT::mask_key, TYPED_VALUE::construct_unsigned_long(visible_mask));
+        told.set_value(PITCH_WITH_PLAYERS::select_key,
+                       TYPED_VALUE::construct_pointer(selected_slot >= 0 ? slots[selected_slot].figure : nullptr));
+        panels_container->post_event(told);
+    }
+    return true;
+}

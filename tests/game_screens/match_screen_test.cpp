@@ -1,0 +1,249 @@
+// The match screen in a window on SDL's offscreen driver, watching a live session of the
+// match tests' seeded fixture on the local connection: its requests go through the screen
+// server to the match server and the replies come back to the screen as they would. The
+// pitch shows the ball, the players and the officials; the continue button plays and
+// pauses; at full time the match is saved to a ".pkm" file that reads back as it began.
+#include "game_screen_window.h"
+#include "png_writer.h"
+#include "report_capture.h"
+#include "text_helpers.h"
+
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
+#include "foundation/raw_string.h"
+#include "foundation/typed_value.h"
+#include "game/widget_classes.h"
+#include "game_screens/match_pitch_panel.h"
+#include "game_screens/match_screen.h"
+#include "match/match_person.h"
+#include "match/match_server_world.h"
+#include "platform/host/host.h"
+#include "widgets/dialog.h"
+#include "widgets/event.h"
+#include "widgets/multi_box.h"
+#include "widgets/pitch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+// The screen's requests go straight to the screen server, on the local connection.
+class WATCHED_MATCH_SCREEN : public MATCH_SCREEN
+{
+public:
+    WATCHED_MATCH_SCREEN(SCREEN_SERVER &screens, uint32_t key, int32_t first, int32_t second)
+        : MATCH_SCREEN(first, second, 1, 0), screens(screens), key(key)
+    {
+    }
+    bool begin_message(MESSAGE &message, int32_t code) const override
+    {
+        message.reset();
+        return message.write_unsigned_long(key) && message.write_unsigned_long(get_screen_serial()) &&
+               message.write_unsigned_long(screen_id) && message.write_long(code);
+    }
+    bool send_message(MESSAGE &message, uint8_t) override
+    {
+        message.seek(0);
+        screens.receive_message(message, process_ids::screen_client_manager, -1);
+        return true;
+    }
+    SCREEN_SERVER &screens;
+    uint32_t key;
+};
+
+constexpr uint32_t key = 51;
+
+class MatchScreen : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clear_captured_reports();
+        register_widget_classes();
+        window = std::make_unique<GAME_SCREEN_WINDOW>(true, 800, 600);
+        server = std::make_unique<SEEDED_MATCH_SERVER>();
+        ASSERT_TRUE(server->world.templates_written);
+        screens.set_screen_factory(forward_to_match_server);
+        QVOS_MSG hello;
+        start_request(hello, key, -1);
+        hello.seek(0);
+        screens.receive_message(hello, process_ids::screen_client_manager, -1);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        server.reset();
+    }
+
+    // Window passes with the match server's replies handed to the screen between them.
+    void run(int passes, uint32_t step_ms = 0)
+    {
+        for (int i = 0; i < passes; ++i) {
+            for (int round = 0; round < 20; ++round) {
+                std::vector<SENT_REPLY> replies = server->take_replies();
+                if (replies.empty())
+                    break;
+                for (const SENT_REPLY &reply : replies)
+                    if (screen && reply.client_key == key) {
+                        QVOS_MSG body;
+                        reply.fill(body);
+                        screen->make_current();
+                        screen->read_data(reply.code, body);
+                    }
+            }
+            if (step_ms)
+                host::advance_manual_ticks(step_ms);
+            window->settle(1);
+        }
+    }
+
+    void picture(const char *name)
+    {
+        screen->invalidate_window();
+        window->settle(2);
+        EXPECT_TRUE(write_png(window->offscreen.temp.path / name, *window->offscreen.window));
+    }
+
+    std::string child_text(uint32_t id)
+    {
+        TYPED_VALUE value;
+        WIDGET *child = screen->find_child(id);
+        if (!child || !child->get_property(0x76616C75u, value)) // 'valu'
+            return "(none)";
+        return text_of(value.get_string());
+    }
+
+    void press_continue()
+    {
+        ACTION_EVENT action(0x434F4E54u); // 'CONT'
+        screen->handle_action(0x434F4E54u, action);
+    }
+
+    std::unique_ptr<GAME_SCREEN_WINDOW> window;
+    std::unique_ptr<SEEDED_MATCH_SERVER> server;
+    SCREEN_SERVER screens;
+    WATCHED_MATCH_SCREEN *screen = nullptr;
+};
+
+} // namespace
+
+TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFullTime)
+{
+    window->settle(2);
+    screen = new WATCHED_MATCH_SCREEN(screens, key, static_cast<int32_t>(server->fixture.get_date_key()),
+                                      server->fixture.get_team_index());
+    SCREEN::get_current_screen()->goto_screen(screen);
+    run(12);
+    ASSERT_EQ(SCREEN::get_current_screen(), screen);
+    MATCH_CONTROLLER &controller = screen->get_controller();
+    // On the window's local connection the session's own match is shown.
+    ASSERT_NE(controller.get_match_object(), nullptr);
+    EXPECT_FALSE(controller.owns_match());
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+
+    // The pitch: the ball, 22 players and the officials.
+    auto *panel = dynamic_cast<MATCH_PITCH_PANEL *>(screen->find_child(MATCH_PITCH_PANEL::class_code));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->get_pitch(), nullptr);
+    EXPECT_EQ(controller.get_pitch(), panel->get_pitch());
+    EXPECT_EQ(controller.get_player_count(), 22);
+    EXPECT_GE(controller.get_official_count(), 3);
+    EXPECT_NE(controller.get_ball_icon(), -1);
+    EXPECT_EQ(panel->get_pitch()->count_icons(), controller.count_slots());
+    picture("match_kick_off.png");
+
+    // Continue plays; the figures move and the clock runs.
+    press_continue();
+    run(4);
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
+    const auto places = [&] {
+        std::vector<double> at;
+        for (int32_t i = 0; i < panel->get_pitch()->count_icons(); ++i) {
+            at.push_back(panel->get_pitch()->get_icon(i)->get_position().x);
+            at.push_back(panel->get_pitch()->get_icon(i)->get_position().y);
+        }
+        return at;
+    };
+    const std::vector<double> kick_off = places();
+    run(300, 150);
+    EXPECT_GT(controller.get_match_object()->now, 40);
+    // Each figure stands where the match has it at the tick before now (the test world's
+    // match keeps its men in their kick-off places, so this is where they are shown).
+    for (int32_t i = 0; i < controller.count_slots(); ++i) {
+        const MATCH_CONTROLLER::FIGURE_SLOT &slot = controller.get_slot(i);
+        if (!slot.figure)
+            continue;
+        int32_t x = 0, y = 0, speed = 0, exertion = 0;
+        uint8_t action = 0;
+        int16_t facing = 0;
+        slot.figure->get_plot_state(x, y, action, facing, speed, exertion, controller.get_match_object()->now - 1);
+        const PITCH_POSITION &shown = panel->get_pitch()->get_icon(slot.icon)->get_position();
+        EXPECT_EQ(shown.x, x) << i;
+        EXPECT_EQ(shown.y, y) << i;
+    }
+    EXPECT_EQ(places().size(), kick_off.size());
+    picture("match_playing.png");
+    // The goals and the clock above the pitch.
+    EXPECT_EQ(child_text(0x68676C73u), "0"); // 'hgls'
+    EXPECT_EQ(child_text(0x61676C73u), "0"); // 'agls'
+    EXPECT_NE(child_text(0x74696D65u), "");  // 'time'
+    // Continue pauses.
+    press_continue();
+    run(30, 150);
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+
+    // To full time, playing on after each break.
+    for (int guard = 0; guard < 40 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time; ++guard) {
+        if (controller.get_play_state() == MATCH_CONTROLLER::play_state_paused)
+            press_continue();
+        run(400, 400);
+    }
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
+    picture("match_full_time.png");
+
+    // Saved: a ".pkm" file of version 105 whose match reads back as the snapshot's.
+    FOLDER folder(FOLDER::program_folder);
+    ASSERT_TRUE(folder.create_subfolder("saved", true));
+    EVENT save(ACTION_EVENT::action_type);
+    save.set_value(MATCH_SCREEN::file_key, TYPED_VALUE::construct_text("Saved Match"));
+    save.set_value(MATCH_SCREEN::folder_key, TYPED_VALUE::construct_folder(folder));
+    EXPECT_TRUE(screen->handle_action(MATCH_SCREEN::save_file_action, save));
+    const std::filesystem::path saved = text_of(folder.build_path("Saved Match", ".pkm"));
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    FILE_STREAM file;
+    ASSERT_TRUE(file.open(folder, FILE_NAME("Saved Match"), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0));
+    EXPECT_EQ(file.get_version(), 105);
+    MATCH read;
+    ASSERT_TRUE(read.unpack(file));
+    file.close();
+    QVOS_MSG again, original;
+    read.pack(again);
+    MATCH from_snapshot;
+    controller.get_snapshot().seek(0);
+    ASSERT_TRUE(from_snapshot.unpack(controller.get_snapshot()));
+    from_snapshot.pack(original);
+    ASSERT_EQ(again.get_length(), original.get_length());
+    EXPECT_EQ(std::vector<uint8_t>(again.get_body(), again.get_body() + again.get_length()),
+              std::vector<uint8_t>(original.get_body(), original.get_body() + original.get_length()));
+}
+
+TEST_F(MatchScreen, WithoutAMatchNothingIsSavedAndAChosenFileIsKept)
+{
+    MATCH_SCREEN lone(-1, -1, 0, 0);
+    FOLDER folder(FOLDER::program_folder);
+    ASSERT_TRUE(folder.create_subfolder("kept", true));
+    const std::filesystem::path kept = text_of(folder.build_path("Kept", ".pkm"));
+    {
+        std::FILE *out = std::fopen(kept.string().c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs("kept", out);
+        std::fclose(out);
+    }
+    EXPECT_FALSE(lone.save_match(folder, FILE_NAME("Kept")));
+    EXPECT_EQ(text_of(get_last_ok_dialog_title()), "Save Match");
+    EXPECT_EQ(std::filesystem::file_size(kept), 4u);
+}
