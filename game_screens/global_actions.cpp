@@ -1,6 +1,7 @@
 // The action codes every game screen understands: they open screens and dialogs, send
 // requests to the game server and load and save the game on the machine that holds it.
 #include "game_screens/global_screen.h"
+#include "game_screens/match_screen.h"
 #include "game_screens/person_actions.h"
 
 #include "competitions/comp.h"
@@ -586,8 +587,7 @@ void GLOBAL_SCREEN::open_person_actions(const EVENT &event, MENU_ITEM_SOURCE &it
 
 void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
 {
-    // The first record key present names the link; the match screen arrives with its own
-    // class, and a fixture's link opens nothing until then.
+    // The first record key present names the link.
     DATABASE *database = get_database();
     if (!database)
         return;
@@ -617,9 +617,16 @@ void GLOBAL_SCREEN::follow_record_link(const EVENT &event)
         return;
     }
     if (event.has_property(team_key)) {
-        if (event.has_property(date_key))
+        TEAM_BASE *team = database->get_team_by_network_index(event.get_value(team_key).get_long());
+        if (event.has_property(date_key)) {
+            // A fixture's link: the match of that home team on that date, watched without a
+            // say once the server tells it can be.
+            if (team)
+                goto_screen(new MATCH_SCREEN(static_cast<int32_t>(event.get_value(date_key).get_unsigned_long()),
+                                             team->get_index(), 0, 1));
             return;
-        if (TEAM_BASE *team = database->get_team_by_network_index(event.get_value(team_key).get_long()))
+        }
+        if (team)
             goto_screen(new TEAM_SCREEN(team, nullptr));
         return;
     }

@@ -16,6 +16,7 @@
 #include "game_screens/add_manager_screen.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/latest_scores_screen.h"
+#include "game_screens/match_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/team_screen.h"
 #include "kernel/process.h"
@@ -362,8 +363,9 @@ void GLOBAL_SCREEN::open_choice(uint8_t choice, TEAM_BASE *team, int32_t value, 
         return;
     case 5:
     case 6:
-        // The match screens arrive with their own classes; the countdown stops all the same.
+        // The match the server has this manager watch: no fixture named, controlling in 6.
         state.countdown = -1;
+        goto_screen(new MATCH_SCREEN(-1, -1, choice == 6 ? 1 : 0, 0));
         return;
     case 12:
         state.countdown = -1;

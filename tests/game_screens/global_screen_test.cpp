@@ -27,6 +27,8 @@
 #include "widgets/event.h"
 #include "widgets/modal_sheet.h"
 
+#include "game_screens/match_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +82,19 @@ public:
     {
         if (type == goto_type) {
             gotos.push_back(event);
+            // A match screen's request names its fixture and its two flags.
+            if (auto *match = dynamic_cast<MATCH_SCREEN *>(static_cast<SCREEN *>(event.get_value(screen_key).get_pointer()));
+                match && event.get_value(screen_key).get_type() == TYPED_VALUE::type_pointer) {
+                QVOS_MSG request;
+                match->write_request(request);
+                request.seek(0);
+                MATCH_OPENED opened;
+                request.read_unsigned_long(opened.date_key);
+                request.read_long(opened.team);
+                request.read_char(opened.control);
+                request.read_char(opened.check_first);
+                matches.push_back(opened);
+            }
             TYPED_VALUE shown;
             if (event.get_value(screen_key).get_type() == TYPED_VALUE::type_pointer)
                 delete static_cast<SCREEN *>(event.get_value(screen_key).get_pointer());
@@ -88,6 +103,7 @@ public:
         return GLOBAL_SCREEN::handle_event(type, event);
     }
     void request_refresh() override { ++refreshes; }
+    using GLOBAL_SCREEN::open_choice;
     using GLOBAL_SCREEN::receive_server_message;
 
     int count_sent(int32_t code) const
@@ -101,6 +117,14 @@ public:
     mutable int32_t pending = 0;
     std::vector<SENT> sent;
     std::vector<EVENT> gotos;
+    struct MATCH_OPENED
+    {
+        uint32_t date_key = 0;
+        int32_t team = 0;
+        uint8_t control = 9;
+        uint8_t check_first = 9;
+    };
+    std::vector<MATCH_OPENED> matches;
     int refreshes = 0;
     std::vector<uint32_t> options;
 };
@@ -596,6 +620,36 @@ TEST_F(GlobalScreen, ALinkNamingATeamAndAPersonOpensTheTeam)
     link.set_value(GLOBAL_SCREEN::team_key, TYPED_VALUE::construct_long(-1));
     shown.post_event(link);
     EXPECT_EQ(shown.gotos.size(), 1u) << "no team, nothing";
+}
+
+TEST_F(GlobalScreen, AFixturesLinkAndTheMatchChoicesOpenTheMatchScreen)
+{
+    TEST_SCREEN &shown = build();
+    // A team and a date: that home team's match, watched without a say, asked about first.
+    EVENT link = action("LINK");
+    link.set_value(GLOBAL_SCREEN::team_key, TYPED_VALUE::construct_long(team(1)->get_index()));
+    link.set_value(code("date"), TYPED_VALUE::construct_unsigned_long(0x7e90a01u));
+    shown.post_event(link);
+    // Choices 5 and 6: the match the server names, 6 with a say; the countdown stops.
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    state.countdown = 9;
+    shown.open_choice(5, nullptr, 0, -1);
+    EXPECT_EQ(state.countdown, -1);
+    shown.open_choice(6, nullptr, 0, -1);
+    ASSERT_EQ(shown.matches.size(), 3u);
+    const struct
+    {
+        uint32_t date_key;
+        int32_t team;
+        uint8_t control;
+        uint8_t check_first;
+    } expected[] = {{0x7e90a01u, team(1)->get_index(), 0, 1}, {0xFFFFFFFFu, -1, 0, 0}, {0xFFFFFFFFu, -1, 1, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown.matches[i].date_key, expected[i].date_key) << i;
+        EXPECT_EQ(shown.matches[i].team, expected[i].team) << i;
+        EXPECT_EQ(shown.matches[i].control, expected[i].control) << i;
+        EXPECT_EQ(shown.matches[i].check_first, expected[i].check_first) << i;
+    }
 }
 
 TEST_F(GlobalScreen, SavingAndLoadingTakeOnlyAFolderValueAndAPlainName)

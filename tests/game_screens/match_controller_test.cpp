@@ -15,6 +15,7 @@
 #include "screen_framework/screen.h"
 #include "widgets/event.h"
 #include "widgets/multi_box.h"
+#include "widgets/pitch.h"
 
 #include <gtest/gtest.h>
 
@@ -450,4 +451,113 @@ TEST_F(MatchController, UpdatesDriveStepModesPanelsAndPendingClicks)
     EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
     EXPECT_EQ(screen.property_text(MATCH_CONTROLLER::play_text_key), "Play");
     EXPECT_TRUE(screen.property_bool(MATCH_CONTROLLER::play_disabled_key));
+}
+
+TEST_F(MatchController, AReplayEndsMoreThanThreeTicksAfterItsEndAndGoesOnToTheNextShownIncident)
+{
+    VIEWER &viewer = add_viewer(4, 38);
+    join(viewer);
+    MATCH_CONTROLLER &controller = viewer.controller;
+    ASSERT_NE(controller.get_match_object(), nullptr);
+    // Importance 7, 3 and 6: the "Key" mode (2) shows the first and the last.
+    MATCH_INCIDENT_LIST &incidents = controller.get_incidents();
+    incidents.add(new MATCH_KEY_INCIDENT(RAW_STRING("Goal"), 100, -1, 140, 130, 7, -1, 8142, 0, 1));
+    incidents.add(new MATCH_KEY_INCIDENT(RAW_STRING("Corner"), 200, -1, 220, 215, 3, -1, 8100, 0, 2));
+    incidents.add(new MATCH_KEY_INCIDENT(RAW_STRING("Save"), 300, -1, 330, 320, 6, -1, 8047, 0, 3));
+    EXPECT_EQ(controller.get_incident(3), nullptr) << "out of range";
+
+    controller.replay_incident(-1, 2);
+    ASSERT_EQ(controller.get_replay_index(), 0);
+    EXPECT_EQ(controller.get_next_replay(), 2) << "the corner is not shown in the Key mode";
+    EXPECT_EQ(controller.get_highlight_mode(), 2);
+    EXPECT_EQ(controller.get_step_mode(), MATCH_CONTROLLER::step_play);
+    EXPECT_EQ(controller.get_match_object()->now, 100);
+    EXPECT_EQ(controller.get_current_incident().start_tick, 100);
+
+    // Played on tick by tick: the first replay ends once the match is more than 3 ticks
+    // past its end, and the next one starts at once.
+    int32_t ended_at = -1;
+    for (int i = 0; i < 400 && controller.get_replay_index() == 0; ++i) {
+        const int32_t before = controller.get_match_object()->now;
+        host::advance_manual_ticks(200);
+        controller.idle_step();
+        if (controller.get_replay_index() != 0)
+            ended_at = before;
+    }
+    ASSERT_EQ(controller.get_replay_index(), 2);
+    EXPECT_GE(ended_at, 143);
+    EXPECT_LE(ended_at, 144);
+    EXPECT_EQ(controller.get_match_object()->now, 300);
+    EXPECT_EQ(controller.get_next_replay(), -1);
+    for (int i = 0; i < 400 && controller.get_replay_end_tick() != -1; ++i) {
+        host::advance_manual_ticks(200);
+        controller.idle_step();
+    }
+    EXPECT_EQ(controller.get_replay_end_tick(), -1);
+    EXPECT_EQ(controller.get_match_object()->now, 334);
+
+    controller.exit_replay();
+    EXPECT_EQ(controller.get_match_object(), nullptr);
+    EXPECT_EQ(controller.get_replay_index(), -1);
+}
+
+TEST_F(MatchController, TheIncidentMenuTakesOnlyACountTheListCanHold)
+{
+    VIEWER_CONTROLLER controller(false);
+    VIEWER_SCREEN screen(screens, 4, 39);
+    screen.make_current();
+    controller.attach(&screen, -2, -2, 1, nullptr);
+    const auto menu = [&](int32_t count, int32_t written) {
+        QVOS_MSG reply;
+        reply.write_long(count);
+        for (int32_t i = 0; i < written; ++i) {
+            MATCH_KEY_INCIDENT incident(RAW_STRING("Shot"), 1000 * (i + 1), -1, 1000 * (i + 1) + 50, -1, 5, -1, 8047,
+                                        0, static_cast<uint8_t>(i));
+            incident.write(reply);
+        }
+        reply.seek(0);
+        controller.receive_server_message(MATCH_CONTROLLER::reply_incident_menu, reply);
+    };
+    menu(-1, 0);
+    EXPECT_FALSE(controller.get_incident_menu()) << "a negative count reads nothing";
+    menu(32768, 2);
+    EXPECT_FALSE(controller.get_incident_menu()) << "beyond the list's 16-bit index";
+    menu(2, 2);
+    ASSERT_TRUE(controller.get_incident_menu());
+    ASSERT_EQ(controller.get_incident_menu()->count_items(), 2);
+    EXPECT_EQ(controller.get_incident_menu()->get_item(1)->get_id(), 2000u) << "the start tick is the id";
+    TYPED_VALUE published;
+    ASSERT_TRUE(screen.get_property(MATCH_CONTROLLER::incident_menu_key, published));
+    EXPECT_EQ(published.get_pointer(), controller.get_incident_menu().get());
+    // A count beyond what came stops at the message's end.
+    menu(5, 1);
+    EXPECT_EQ(controller.get_incident_menu()->count_items(), 1);
+    controller.detach();
+}
+
+TEST_F(MatchController, APickOnThePitchSelectsItsFigureAndTheBallNone)
+{
+    VIEWER &viewer = add_viewer(4, 40);
+    join(viewer);
+    MATCH_CONTROLLER &controller = viewer.controller;
+    PITCH_WITH_PLAYERS pitch;
+    controller.set_pitch(&pitch);
+    ASSERT_EQ(controller.get_player_count(), 22);
+    EXPECT_EQ(pitch.count_icons(), controller.count_slots());
+    // The ball, then the players, then the officials; each slot's icon is its index.
+    EXPECT_EQ(controller.get_slot(0).figure, nullptr);
+    EXPECT_EQ(controller.get_ball_icon(), 0);
+    const auto pick = [&](int32_t icon) {
+        EVENT event(MATCH_CONTROLLER::pick_type, 0);
+        event.set_value(PITCH_WITH_PLAYERS::select_key, TYPED_VALUE::construct_short(static_cast<int16_t>(icon)));
+        EXPECT_TRUE(controller.handle_event(MATCH_CONTROLLER::pick_type, event));
+    };
+    pick(5);
+    EXPECT_EQ(controller.get_selected_slot(), 5);
+    pick(controller.get_ball_icon());
+    EXPECT_EQ(controller.get_selected_slot(), -1) << "the ball is no figure";
+    pick(-1);
+    EXPECT_EQ(controller.get_selected_slot(), -1);
+    controller.detach();
+    EXPECT_EQ(controller.get_pitch(), nullptr);
 }

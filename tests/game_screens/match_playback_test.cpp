@@ -143,4 +143,3 @@ TEST_F(MatchPlaybackOfAMatch, AStartPastTheMatchsEndStopsWhereTheMatchRunsNoFurt
     EXPECT_EQ(match.now, ended);
     EXPECT_EQ(controller.step_match(), 0);
 }
-
