@@ -8,6 +8,7 @@
 #include "game_screens/match_panel.h"
 #include "game_screens/tactic_screen.h"
 #include "kernel/process.h"
+#include "match/match_event_handler.h"
 #include "match/match_protocol.h"
 #include "match/match_server.h"
 #include "match/match_stats.h"
@@ -47,6 +48,8 @@ MATCH_CONTROLLER::MATCH_CONTROLLER()
     clock_timer.start_with_period(0, 100);
     goals_timer.start_with_period(TICK_TIMER::catch_up, 1000);
     commentary_timer.start(TICK_TIMER::catch_up);
+    flash_timer.start_with_period(TICK_TIMER::catch_up, 100);
+    commentary_clear_timer.start_with_period(TICK_TIMER::catch_up, 2000);
 }
 
 MATCH_CONTROLLER::~MATCH_CONTROLLER()
@@ -746,7 +749,8 @@ void MATCH_CONTROLLER::reset_view(bool empty_pitch)
 
 bool MATCH_CONTROLLER::lags_commentary() const
 {
-    return false;
+    const MATCH_EVENT_HANDLER *handler = match ? match->get_event_handler() : nullptr;
+    return handler && handler->get_count() - 1 - handler->read_cursor > 1;
 }
 
 // ---- The idle step ----
@@ -778,5 +782,5 @@ void MATCH_CONTROLLER::idle_step()
         return;
     }
     if (commentary_shown && commentary_timer.poll() > 0)
-        commentary_shown = false;
+        clear_commentary();
 }

@@ -14,6 +14,7 @@
 #include "foundation/message.h"
 #include "game_screens/match_key_incident.h"
 #include "match/match.h"
+#include "platform/colour.h"
 #include "platform/timers.h"
 #include "widgets/event_handler.h"
 #include "widgets/menu_item.h"
@@ -25,6 +26,7 @@ class CONTAINER;
 class MATCH_PERSON;
 class MATCH_STATS;
 class PITCH_WITH_PLAYERS;
+class RAW_STRING;
 class SCREEN;
 class WIDGET;
 
@@ -210,6 +212,10 @@ public:
         // None for the ball.
         MATCH_PERSON *figure = nullptr;
     };
+    // A commentary line on the info strip's plate; none redraws the plate alone.
+    void show_commentary(const RAW_STRING *text, COLOUR text_colour, COLOUR back_colour);
+    void clear_commentary();
+    bool is_commentary_shown() const { return commentary_shown; }
     // The pitch the figures are shown on: a new one without icons is filled.
     void set_pitch(PITCH_WITH_PLAYERS *widget);
     PITCH_WITH_PLAYERS *get_pitch() const { return pitch; }
@@ -296,9 +302,10 @@ private:
     // the snapshot does not read.
     MATCH *build_from_snapshot();
     bool lags_commentary() const;
-    // The periodic refresh of what the screen shows: the clock every 100 ms, the goals
-    // every second. Commentary lines are not shown yet. True: nothing is left due.
+    // The commentary lines as they fall due, then the periodic refresh of what the screen
+    // shows: the clock every 100 ms, the goals every second. False while lines are due.
     bool step_commentary();
+    void swap_commentary_colours();
     void populate_pitch();
     void add_players();
     void add_officials();
@@ -376,4 +383,7 @@ private:
     TICK_TIMER clock_timer;
     TICK_TIMER goals_timer;
     TICK_TIMER commentary_timer;
+    TICK_TIMER flash_timer;
+    TICK_TIMER commentary_clear_timer;
+    bool flashing = false;
 };

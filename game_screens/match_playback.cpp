@@ -4,6 +4,7 @@
 
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "match/match_event_handler.h"
 #include "match/match_team.h"
 #include "screen_framework/screen.h"
 #include "widgets/container.h"
@@ -109,6 +110,8 @@ void MATCH_CONTROLLER::animate()
         step_match();
         step_commentary();
     }
+    if (flashing && flash_timer.poll() > 0)
+        swap_commentary_colours();
     if (!pitch)
         return;
     // Between engine ticks the figures glide from the last step's places to this one's.
@@ -164,8 +167,42 @@ int32_t MATCH_CONTROLLER::step_match()
 bool MATCH_CONTROLLER::step_commentary()
 {
     commentary_started = true;
-    if (!screen || !match)
+    if (!screen || !match || !info_container)
         return true;
+    const int16_t due = commentary_timer.poll();
+    bool shown_line = false;
+    MATCH_EVENT_HANDLER *handler = match->get_event_handler();
+    if (step_mode != step_skip && due > 0 && handler) {
+        RAW_STRING text;
+        COLOUR text_colour, back_colour;
+        uint8_t flash = 0;
+        int32_t delay = 0, sound_row = -1;
+        if (handler->get_next_commentary(text, match->now - 1, text_colour, back_colour, match->stats, flash, delay,
+                                         sound_row, 0)) {
+            shown_line = true;
+            show_commentary(&text, text_colour, back_colour);
+            commentary_clear_timer.set_period(2000);
+            const double pace = pacing_speed(speed);
+            if (step_mode == step_commentary_only) {
+                const int32_t period = static_cast<int32_t>(delay / pace);
+                step_timer.set_period(period);
+                commentary_timer.set_period(period);
+            } else {
+                // Outside play a line stays up a little while at least.
+                const bool in_play = (match->state_flags & match_states::ball_in_play) != 0;
+                commentary_timer.set_period(in_play ? delay : 700);
+            }
+            flashing = flash != 0;
+            if (flashing)
+                flash_timer.set_period(100);
+        }
+    }
+    if (commentary_shown && due <= 0) {
+        if (step_mode == step_skip)
+            clear_commentary();
+        else if (step_mode == step_play && commentary_clear_timer.poll() > 0)
+            clear_commentary();
+    }
     if (stored_match_number == -1 && clock_timer.poll() > 0) {
         publish(screen_key, TYPED_VALUE::construct_pointer(this));
         RAW_STRING clock;
@@ -190,7 +227,45 @@ bool MATCH_CONTROLLER::step_commentary()
         }
         post_to_screen(panels_update_type, 2);
     }
-    return true;
+    return step_mode == step_skip || due <= 0 || shown_line;
+}
+
+void MATCH_CONTROLLER::show_commentary(const RAW_STRING *text, COLOUR text_colour, COLOUR back_colour)
+{
+    if (!info_container)
+        return;
+    if (text) {
+        info_container->set_child_property(0x636D6E74u, 0x76616C75u, TYPED_VALUE::construct_string(*text)); // 'cmnt'
+        info_container->set_child_property(0x636D6E74u, 0x636F6C72u, TYPED_VALUE::construct_colour(text_colour));
+        info_container->set_child_property(0x636D7063u, 0x62636F6Cu, TYPED_VALUE::construct_colour(back_colour));
+    }
+    if (!(commentary_shown && text)) {
+        info_container->set_child_property(0x636D7063u, 0x6274726Eu, TYPED_VALUE::construct_double(1.0)); // 'btrn'
+        info_container->set_child_property(0x636D7063u, 0x6869646Eu, TYPED_VALUE::construct_bool(false)); // 'hidn'
+    }
+    commentary_shown = true;
+}
+
+void MATCH_CONTROLLER::swap_commentary_colours()
+{
+    if (!info_container)
+        return;
+    TYPED_VALUE ink, plate;
+    if (!info_container->get_child_property(0x636D6E74u, 0x636F6C72u, ink) ||
+        !info_container->get_child_property(0x636D7063u, 0x62636F6Cu, plate))
+        return;
+    info_container->set_child_property(0x636D6E74u, 0x636F6C72u, plate);
+    info_container->set_child_property(0x636D7063u, 0x62636F6Cu, ink);
+}
+
+void MATCH_CONTROLLER::clear_commentary()
+{
+    commentary_shown = false;
+    flashing = false;
+    if (!info_container)
+        return;
+    info_container->set_child_property(0x636D6E74u, 0x76616C75u, TYPED_VALUE::construct_string(RAW_STRING()));
+    info_container->set_child_property(0x636D7063u, 0x6274726Eu, TYPED_VALUE::construct_double(0.0));
 }
 
 bool MATCH_CONTROLLER::target_reached() const
