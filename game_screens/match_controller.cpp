@@ -1,6 +1,7 @@
 #include "game_screens/match_controller.h"
 
 #include "competitions/actual_comp.h"
+#include "database/clubs/team.h"
 #include "database/database.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
@@ -621,11 +622,27 @@ void MATCH_CONTROLLER::panel_shown(uint32_t code)
         last_panel = code;
 }
 
+namespace {
+
+RAW_STRING team_text(const char *format, const TEAM_BASE *team)
+{
+    RAW_STRING text;
+    text.translate(format, 0);
+    text.insert_client(1, team);
+    return text;
+}
+
+} // namespace
+
 void MATCH_CONTROLLER::publish_teams()
 {
+    RAW_STRING away_name;
     if (stats) {
         const MATCH_TEAM_STATS &home = stats->sides[0];
         const MATCH_TEAM_STATS &away = stats->sides[1];
+        publish(0x74656131u, TYPED_VALUE::construct_string(team_text("<%team#1-short>", stats->result.home_team))); // 'tea1'
+        publish(0x74656132u, TYPED_VALUE::construct_string(team_text("<%team#1-short>", stats->result.away_team))); // 'tea2'
+        away_name = team_text("<%team#1-short>", stats->result.away_team);
         publish(0x74316667u, TYPED_VALUE::construct_colour(home.colour_1)); // 't1fg'
         publish(0x74316267u, TYPED_VALUE::construct_colour(home.colour_2)); // 't1bg'
         publish(0x74326667u, TYPED_VALUE::construct_colour(away.colour_1)); // 't2fg'
@@ -633,6 +650,7 @@ void MATCH_CONTROLLER::publish_teams()
     }
     publish(0x6D747462u, TYPED_VALUE::construct_long(1));                                  // 'mttb'
     publish(0x68646474u, TYPED_VALUE::construct_bool(stored_match_number == -1));          // 'hddt'
+    publish(0x73756274u, TYPED_VALUE::construct_string(away_name));                        // 'subt'
     publish(controller_key, TYPED_VALUE::construct_pointer(this));
     publish(screen_key, TYPED_VALUE::construct_pointer(this));
     publish(match_list_key, TYPED_VALUE::construct_pointer(match_list.get()));
@@ -647,6 +665,14 @@ void MATCH_CONTROLLER::set_up_panels()
     controls_panel = screen->find_child(controls_panel_id);
     post_to_screen(panels_reset_type, 0);
     publish_teams();
+    if (panels_container && stats) {
+        panels_container->set_child_property(0x68666D73u, MULTI_BOX::title_key, // 'hfms'
+                                             TYPED_VALUE::construct_string(team_text("<%team#1-short> Stats",
+                                                                                     stats->result.home_team)));
+        panels_container->set_child_property(0x61666D73u, MULTI_BOX::title_key, // 'afms'
+                                             TYPED_VALUE::construct_string(team_text("<%team#1-short> Stats",
+                                                                                     stats->result.away_team)));
+    }
     if (panels_container) {
         if (stored_match_number == -1 && play_state != play_state_full_time)
             set_panel_item(MULTI_BOX::disable_page_key, report_panel);

@@ -2895,7 +2895,8 @@ SEEDS match_viewer_seeds()
     made += match_viewer::record(21, {0});
     made += match_viewer::record(23, {0});
     made += match_viewer::record(15, {});
-    return {session, session.substr(0, session.size() / 2), made};
+    // The session's replies cut in half, and the hand-made ones after a whole session.
+    return {session, session.substr(0, session.size() / 2), made, session + made};
 }
 
 // ---- match_requests: records of a code byte, a requester byte and a counted body.

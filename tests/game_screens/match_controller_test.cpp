@@ -239,10 +239,24 @@ TEST_F(MatchController, ALocalJoinUsesTheSessionsOwnMatchAndClosingDeletesNothin
     play_until(viewer, 200, 400);
     EXPECT_GE(live->get_match()->now, 200);
 
+    // Joining another match leaves this one first: its session would wait for this
+    // viewer's ready report.
+    const size_t before = viewer.screen->sent.size();
+    controller.request_join(static_cast<int32_t>(server.fixture.get_date_key()), server.fixture.get_team_index());
+    ASSERT_EQ(viewer.screen->sent.size(), before + 2);
+    EXPECT_EQ(viewer.screen->sent[before], MATCH_CONTROLLER::request_leave);
+    EXPECT_EQ(viewer.screen->sent[before + 1], MATCH_CONTROLLER::request_join_code);
+    EXPECT_EQ(live->state, session_states::paused) << "the leave is this viewer's pause wish";
+    pump();
+    ASSERT_EQ(controller.get_session(), live->get_handle());
+
     // Closing the controlling viewer's screen leaves, which pauses the session; the
     // session's match lives on.
+    controller.toggle_play();
+    pump();
+    ASSERT_EQ(live->state, session_states::running);
     controller.detach();
-    EXPECT_EQ(viewer.screen->count_sent(MATCH_CONTROLLER::request_leave), 1);
+    EXPECT_EQ(viewer.screen->count_sent(MATCH_CONTROLLER::request_leave), 2);
     EXPECT_EQ(controller.get_match_object(), nullptr);
     EXPECT_EQ(live->state, session_states::paused);
     ASSERT_EQ(session(), live);
