@@ -765,6 +765,7 @@ void MATCH_CONTROLLER::reset_view(bool empty_pitch)
     if (empty_pitch && pitch)
         pitch->remove_all_icons();
     forget_figures();
+    substitutions_seen[0] = substitutions_seen[1] = 0;
     info_container = nullptr;
     panels_container = nullptr;
     controls_panel = nullptr;

@@ -313,6 +313,9 @@ private:
     // Every slot's new position (and with both its old one too) at the tick before now.
     void read_figure_positions(bool both);
     void take_figure_positions();
+    // After a side's substitution its players are dressed again, and a man who came on
+    // takes the slot of the one who left.
+    void refresh_substitutes(int32_t side);
 
     // Session and identity.
     SCREEN *screen = nullptr;
@@ -373,6 +376,7 @@ private:
     int16_t first_official_slot = 0;
     int16_t official_count = 0;
     int16_t ball_icon = -1;
+    int32_t substitutions_seen[2] = {0, 0};
 
     // Playback.
     bool first_step_pending = false;

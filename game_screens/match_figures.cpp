@@ -10,6 +10,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "match/match_ball.h"
+#include "match/match_manager.h"
 #include "match/match_official.h"
 #include "match/match_physio.h"
 #include "match/match_player.h"
@@ -174,6 +175,51 @@ void MATCH_CONTROLLER::take_figure_positions()
                                  slot.facing);
     }
     pitch->invalidate();
+}
+
+void MATCH_CONTROLLER::refresh_substitutes(int32_t side)
+{
+    if (!pitch || !match || side < 0 || side > 1 || !match->teams[side] || !match->teams[side]->manager)
+        return;
+    const MATCH_TEAM &team = *match->teams[side];
+    const int32_t counter = team.manager->substitutions_left;
+    if (counter == substitutions_seen[side])
+        return;
+    substitutions_seen[side] = counter;
+    const auto of_side = [&](const MATCH_PERSON *figure) -> MATCH_PLAYER * {
+        for (MATCH_PLAYER *player : team.players)
+            if (player && player == figure)
+                return player;
+        return nullptr;
+    };
+    const auto has_slot = [&](const MATCH_PLAYER *player) {
+        for (int32_t i = first_player_slot; i < first_player_slot + player_count; ++i)
+            if (slots[i].figure == player)
+                return true;
+        return false;
+    };
+    for (int32_t i = first_player_slot; i < first_player_slot + player_count; ++i) {
+        FIGURE_SLOT &slot = slots[i];
+        MATCH_PLAYER *player = of_side(slot.figure);
+        if (!player)
+            continue;
+        if (!player->is_in_play()) {
+            // The engine keeps no icon of its own for a player: the one who came on (on
+            // the pitch and shown nowhere yet) takes the slot of the one who went off.
+            for (MATCH_PLAYER *other : team.players)
+                if (other && other->is_in_play() && !has_slot(other)) {
+                    slot.figure = other;
+                    player = other;
+                    RAW_STRING number;
+                    if (other->shirt_number >= 0)
+                        number.assign_number(other->shirt_number);
+                    pitch->set_icon_number(slot.icon, number);
+                    break;
+                }
+        }
+        if (player->is_in_play())
+            pitch->set_icon_kit(slot.icon, 2 * side + (player->is_goalkeeper() ? 1 : 0));
+    }
 }
 
 bool MATCH_CONTROLLER::handle_event(uint32_t type, EVENT &event)

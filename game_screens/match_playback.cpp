@@ -203,6 +203,8 @@ bool MATCH_CONTROLLER::step_commentary()
         else if (step_mode == step_play && commentary_clear_timer.poll() > 0)
             clear_commentary();
     }
+    refresh_substitutes(0);
+    refresh_substitutes(1);
     if (stored_match_number == -1 && clock_timer.poll() > 0) {
         publish(screen_key, TYPED_VALUE::construct_pointer(this));
         RAW_STRING clock;

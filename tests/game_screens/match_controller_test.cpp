@@ -10,9 +10,13 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_screens/match_panel.h"
+#include "match/match_manager.h"
+#include "match/match_player.h"
 #include "match/match_server_world.h"
+#include "match/match_team.h"
 #include "platform/host/host.h"
 #include "screen_framework/screen.h"
+#include "widgets/boxes.h"
 #include "widgets/event.h"
 #include "widgets/multi_box.h"
 #include "widgets/pitch.h"
@@ -574,4 +578,50 @@ TEST_F(MatchController, APickOnThePitchSelectsItsFigureAndTheBallNone)
     EXPECT_EQ(controller.get_selected_slot(), -1);
     controller.detach();
     EXPECT_EQ(controller.get_pitch(), nullptr);
+}
+
+TEST_F(MatchController, AManWhoComesOnTakesTheSlotOfTheOneWhoWentOff)
+{
+    VIEWER &viewer = add_viewer(4, 42);
+    viewer.screen->make_current();
+    auto *info = new GROUP_BOX;
+    info->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(MATCH_CONTROLLER::info_container_id));
+    viewer.screen->add_child(info, true, -1);
+    join(viewer);
+    MATCH_CONTROLLER &controller = viewer.controller;
+    PITCH_WITH_PLAYERS pitch;
+    controller.set_pitch(&pitch);
+    ASSERT_EQ(controller.get_player_count(), 22);
+    MATCH *match = controller.get_match_object();
+    MATCH_TEAM &home = *match->teams[0];
+    ASSERT_NE(home.manager, nullptr);
+    // The first home player's slot, and a man on the bench.
+    const int32_t slot = 1;
+    auto *gone = dynamic_cast<MATCH_PLAYER *>(controller.get_slot(slot).figure);
+    ASSERT_NE(gone, nullptr);
+    MATCH_PLAYER *coming = nullptr;
+    for (MATCH_PLAYER *player : home.players)
+        if (player && !player->is_in_play() && player != gone)
+            coming = player;
+    ASSERT_NE(coming, nullptr);
+    controller.set_step_mode(MATCH_CONTROLLER::step_play);
+    host::advance_manual_ticks(200);
+    controller.animate();
+    ASSERT_EQ(controller.get_slot(slot).figure, gone);
+
+    gone->pitch_status = pitch_statuses::substituted;
+    coming->pitch_status = pitch_statuses::on_pitch;
+    coming->shirt_number = 14;
+    --home.manager->substitutions_left;
+    for (int i = 0; i < 4; ++i) {
+        host::advance_manual_ticks(200);
+        controller.animate();
+    }
+    EXPECT_EQ(controller.get_slot(slot).figure, coming);
+    EXPECT_EQ(pitch.get_icon_kit(controller.get_slot(slot).icon), coming->is_goalkeeper() ? 1 : 0);
+    int shown = 0;
+    for (int32_t i = 0; i < controller.count_slots(); ++i)
+        shown += controller.get_slot(i).figure == gone;
+    EXPECT_EQ(shown, 0) << "the man who went off is shown nowhere";
+    controller.detach();
 }
