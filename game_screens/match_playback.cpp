@@ -11,6 +11,7 @@
 #include "widgets/pitch.h"
 #include "widgets/pitch_icon.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,6 +90,20 @@ void MATCH_CONTROLLER::advance_to(int32_t start, int32_t target)
         match->run(run_modes::one_tick, 0, 0, 0, 0);
         if (match->now <= before)
             break;
+    }
+    // A reader far behind the events (a skip, a jump, a first step) does not tell what
+    // is long past: it moves to just before the last two entries.
+    if (MATCH_EVENT_HANDLER *handler = match->get_event_handler()) {
+        const int32_t count = handler->get_count();
+        if (count - 1 - handler->read_cursor > 7) {
+            const int32_t to = std::max(count - 3, handler->read_cursor);
+            const int32_t at = handler->read_cursor;
+            if (at < 0 || (at < count && handler->get_log()[at].tick < match->now - 80)) {
+                handler->read_cursor = to;
+                handler->line_count = 0;
+                handler->line_index = 0;
+            }
+        }
     }
     if (!(requested_state == play_state_playing && commentary_started)) {
         take_figure_positions();

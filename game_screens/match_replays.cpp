@@ -4,6 +4,7 @@
 
 #include "foundation/array.h"
 #include "foundation/error_reporter.h"
+#include "match/match_event_handler.h"
 #include "match/match_key_incidents.h"
 #include "match/match_stats.h"
 #include "widgets/container.h"
@@ -78,6 +79,14 @@ void MATCH_CONTROLLER::replay_incident(int32_t index, int32_t mode)
     }
     if (match->now < incident->start_tick)
         match->run(run_modes::run_through, 0, 0, 0, incident->start_tick);
+    if (MATCH_EVENT_HANDLER *handler = match->get_event_handler()) {
+        const int32_t to = handler->get_count() - 3;
+        if (handler->read_cursor < to) {
+            handler->read_cursor = to;
+            handler->line_count = 0;
+            handler->line_index = 0;
+        }
+    }
     replay_end_tick = incident->end_tick;
     target_tick = incident->end_tick;
     step_mode = step_play;

@@ -2,6 +2,7 @@
 // source, the clock it reads from the match, and bringing its copy up to a step's start.
 #include "game_screens/match_controller.h"
 
+#include "match/match_event_handler.h"
 #include "match/match_server_world.h"
 #include "platform/host/host.h"
 
@@ -142,4 +143,28 @@ TEST_F(MatchPlaybackOfAMatch, AStartPastTheMatchsEndStopsWhereTheMatchRunsNoFurt
     controller.advance_to(INT32_MAX, INT32_MAX);
     EXPECT_EQ(match.now, ended);
     EXPECT_EQ(controller.step_match(), 0);
+}
+
+TEST_F(MatchPlaybackOfAMatch, ACommentaryReaderFarBehindTheEventsMovesToJustBeforeTheLastTwo)
+{
+    MATCH &match = *controller.get_match_object();
+    MATCH_EVENT_HANDLER &handler = *match.get_event_handler();
+    const auto raise = [&](int32_t n) {
+        for (int32_t i = 0; i < n; ++i)
+            handler.raise_event(8001, static_cast<uint8_t>(i % 11), i % 2, 255, 1, i, 0);
+    };
+    raise(12);
+    ASSERT_GE(handler.get_count(), 10);
+    // Not started: it jumps at once.
+    controller.advance_to(10, 50);
+    EXPECT_EQ(handler.read_cursor, handler.get_count() - 3);
+    // Near the end it stays where it is.
+    const int32_t near = handler.read_cursor;
+    raise(3);
+    controller.advance_to(200, 240);
+    EXPECT_EQ(handler.read_cursor, near);
+    // Far behind, at an event more than 80 ticks old: it jumps again.
+    raise(10);
+    controller.advance_to(300, 340);
+    EXPECT_EQ(handler.read_cursor, handler.get_count() - 3);
 }
