@@ -55,7 +55,9 @@ bool MATCH_CONTROLLER::add_slot(int16_t icon, MATCH_PERSON *figure)
 
 void MATCH_CONTROLLER::set_pitch(PITCH_WITH_PLAYERS *widget)
 {
-    if (widget == pitch)
+    // The same pitch again is nothing, unless a reset emptied it under the slots: they
+    // would name icons it no longer has.
+    if (widget == pitch && !(pitch && pitch->count_icons() == 0 && slots_used > 0))
         return;
     pitch = widget;
     selected_slot = -1;

@@ -56,7 +56,9 @@ bool MATCH_PITCH_PANEL::handle_event(uint32_t type, EVENT &event)
             pitch->remove_all_icons();
         return true;
     } else if (type == MATCH_CONTROLLER::panels_update_type) {
-        if (controller && !controller->get_pitch())
+        // A pitch a reset emptied is filled again as well.
+        if (controller && (!controller->get_pitch() || (controller->get_pitch() == pitch && pitch &&
+                                                         pitch->count_icons() == 0)))
             controller->set_pitch(pitch);
         return true;
     }

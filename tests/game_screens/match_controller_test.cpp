@@ -576,6 +576,14 @@ TEST_F(MatchController, APickOnThePitchSelectsItsFigureAndTheBallNone)
     EXPECT_EQ(controller.get_selected_slot(), -1) << "the ball is no figure";
     pick(-1);
     EXPECT_EQ(controller.get_selected_slot(), -1);
+    // A reset empties the pitch under the slots: handed over again, it is filled again.
+    const int16_t slots = controller.count_slots();
+    pitch.remove_all_icons();
+    controller.set_pitch(&pitch);
+    EXPECT_EQ(controller.count_slots(), slots);
+    EXPECT_EQ(pitch.count_icons(), slots);
+    controller.set_pitch(&pitch);
+    EXPECT_EQ(pitch.count_icons(), slots) << "a full pitch handed over again is left alone";
     controller.detach();
     EXPECT_EQ(controller.get_pitch(), nullptr);
 }
