@@ -498,7 +498,12 @@ void GROUP_STAGE::set_table_changed(uint8_t flag)
 int32_t GROUP_STAGE::group_team_count(int32_t group) const
 {
     // A group without settings has no room; set-up reports it once.
-    if (!settings || group < 0 || group >= settings->get_group_settings_count())
+    if (!settings || group < 0 || group >= settings->group_count)
+        return 0;
+    // The split draw's groups all play under the first group's settings.
+    if (settings->draw_kind == draw_kinds::split_groups)
+        group = 0;
+    if (group >= settings->get_group_settings_count())
         return 0;
     const LEAGUE_SETTINGS *group_settings = settings->get_group_settings(group);
     return group_settings ? group_settings->team_count : 0;

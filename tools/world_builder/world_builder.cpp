@@ -540,6 +540,9 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_india_china(nation))
             return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_united_states(nation))
+            return false;
     if (!finish())
         return false;
     name_competitions();
