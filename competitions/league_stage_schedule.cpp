@@ -228,7 +228,9 @@ bool LEAGUE_STAGE::build_round_fixtures(FIXTURE &fixture_template, LEAGUE_DATE_A
     if (count < 2)
         return true;
     const int32_t n = count + (count & 1);
-    const int32_t columns = n - 1;
+    // The table's own match days: a full round robin's n - 1, fewer for the fixed tables
+    // of two groups playing across.
+    const int32_t columns = table.get_days() > 1 ? table.get_days() - 1 : n - 1;
     FIXTURE_MANAGER *manager = get_comp_manager();
     const LEAGUE_SETTINGS *stage_settings = stage ? stage->settings : nullptr;
     const bool record_byes = stage_settings && (stage_settings->flags & league_flags::record_byes);

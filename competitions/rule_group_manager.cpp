@@ -37,6 +37,7 @@
 #include "rules/swe_rule_group.h"
 #include "rules/swi_rule_group.h"
 #include "rules/tur_rule_group.h"
+#include "rules/usa_rule_group.h"
 #include "rules/wal_rule_group.h"
 #include "rules/yug_rule_group.h"
 
@@ -51,6 +52,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &eng_rule_table,
     &ita_rule_table,
     &nor_rule_table,
+    &usa_rule_table,
     &bel_rule_table,
     &fin_rule_table,
     &sco_rule_table,

@@ -149,6 +149,12 @@ void list_qualifiers(ACTUAL_COMP &comp, int32_t key, ARRAY<TEAM *, int16_t> &qua
         groups->get_teams_for_next_stage(NEXT_STAGE_INFO(key), qualifiers, 255);
 }
 
+// The stage at the index, none when the list does not reach it yet.
+STAGE *stage_at(const ACTUAL_COMP &comp, int8_t index)
+{
+    return index < comp.get_stage_list_count() ? comp.get_stage(index) : nullptr;
+}
+
 LEAGUE_TEAM *group_row(GROUP_STAGE &groups, const TEAM_BASE *team)
 {
     LEAGUE_STAGE *group = team ? groups.find_team_group(team) : nullptr;
@@ -319,7 +325,7 @@ void USA_MLS::on_stage_finished(STAGE *stage)
     if (!stage || stage != get_stage(stage->get_index()))
         return;
     auto *groups = dynamic_cast<GROUP_STAGE *>(get_stage(regular_season));
-    if (stage->get_index() == regular_season && groups && !get_stage(playoffs)) {
+    if (stage->get_index() == regular_season && groups && !stage_at(*this, playoffs)) {
         ARRAY<TEAM *, int16_t> qualifiers;
         list_qualifiers(*this, usa_ids::quarter_finals, qualifiers);
         // First against fourth and second against third within each conference.
@@ -579,7 +585,7 @@ STAGE_SETTINGS *USA_REGIONAL_LEAGUE::create_stage_settings(int8_t stage_index, i
 void USA_REGIONAL_LEAGUE::on_stage_finished(STAGE *stage)
 {
     if (!stage || stage != get_stage(stage->get_index()) || stage->get_index() != regular_season ||
-        get_stage(playoffs))
+        stage_at(*this, playoffs))
         return;
     auto *groups = dynamic_cast<GROUP_STAGE *>(stage);
     if (!groups)

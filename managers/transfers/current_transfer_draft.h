@@ -14,19 +14,19 @@ class PERSON;
 class PERSON_SEARCH;
 
 // The rules' draft information: the allocation day's switch (0 off) goes with its first
-// day and the number of rounds with the draft day; the first byte is the team group (0
-// the league body's sides of kinds 4 to 7, 1 its side of kind 8).
+// day; the first byte is the number of rounds and the second the team group (0 the league
+// body's sides of kinds 4 to 7, 1 its side of kind 8), as the league's rules write them.
 inline uint16_t get_draft_allocation_switch(const TRANSFER_DRAFT_RULE &info)
 {
     return info.first_value;
 }
 inline uint8_t get_draft_rounds(const TRANSFER_DRAFT_RULE &info)
 {
-    return static_cast<uint8_t>(info.second_value);
+    return info.first_byte;
 }
 inline uint8_t get_draft_team_group(const TRANSFER_DRAFT_RULE &info)
 {
-    return info.first_byte;
+    return info.second_byte;
 }
 
 // One turn of the draft: the club that picks, in its round and place.

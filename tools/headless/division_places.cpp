@@ -8,6 +8,7 @@
 #include "competitions/comp_records.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_manager.h"
+#include "competitions/group_stage.h"
 #include "competitions/cup_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
@@ -197,6 +198,10 @@ const DIVISION_PLACES places[] = {
     {"YUG", 5745020, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
     // South Africa: the top league's last two go down into the first division's parent,
     // each region's champion up and its last down to the level below, which is not played.
+    // The United States: no club moves between its divisions.
+    {"USA", 40, from_start, for_ever, 10, none, none},
+    {"USA", 42, from_start, for_ever, 18, none, none},
+    {"USA", 43, from_start, for_ever, 18, none, none},
     {"RSA", 131234, from_start, for_ever, 16, none, straight(131235, 2)},
     {"RSA", 136513, from_start, for_ever, 16, straight(131234, 1), straight(136519, 1)},
     {"RSA", 136514, from_start, for_ever, 14, straight(131234, 1), straight(136519, 1)},
@@ -372,6 +377,29 @@ LEAGUE_STAGE *table_of(int32_t id)
                                                         : nullptr;
 }
 
+// The rows of the stage that decides the division's places: a league table's, or every
+// group's of a division played in groups; found is false without such a stage.
+std::vector<const LEAGUE_TEAM *> rows_of(int32_t id, bool &found)
+{
+    std::vector<const LEAGUE_TEAM *> rows;
+    found = false;
+    ACTUAL_COMP *comp = running(id);
+    const int8_t stage = deciding_stage(id);
+    STAGE *decider = comp && comp->get_stage_list_count() > stage ? comp->get_stage(stage) : nullptr;
+    if (const auto *table = dynamic_cast<LEAGUE_STAGE *>(decider)) {
+        found = true;
+        for (int32_t r = 0; r < table->get_team_count(); ++r)
+            rows.push_back(table->get_row(r));
+    } else if (auto *groups = dynamic_cast<GROUP_STAGE *>(decider)) {
+        found = true;
+        for (int32_t g = 0; g < groups->get_group_count(); ++g)
+            if (const LEAGUE_STAGE *group = groups->get_group(g))
+                for (int32_t r = 0; r < group->get_team_count(); ++r)
+                    rows.push_back(group->get_row(r));
+    }
+    return rows;
+}
+
 int32_t division_or_parent(const COMP *comp)
 {
     auto *actual = dynamic_cast<const ACTUAL_COMP *>(comp);
@@ -436,9 +464,9 @@ std::vector<std::pair<TEAM *, int32_t>> final_table(int32_t id)
             teams.emplace_back(ranked[i]->team, static_cast<int32_t>(ranked.size() - i));
         return teams;
     }
-    const LEAGUE_STAGE *table = table_of(id);
-    for (int32_t r = 0; table && r < table->get_team_count(); ++r)
-        teams.emplace_back(dynamic_cast<TEAM *>(table->get_row(r)->team), table->get_row(r)->overall.points);
+    bool found = false;
+    for (const LEAGUE_TEAM *row : rows_of(id, found))
+        teams.emplace_back(dynamic_cast<TEAM *>(row->team), row->overall.points);
     return teams;
 }
 
@@ -697,7 +725,9 @@ bool ROLL_SNAPSHOT::tables_ready(const std::string &code, uint16_t season_year)
     for (const DIVISION_PLACES *row : association_places(code)) {
         if (!in_years(*row, season_year) || !plays(*row))
             continue;
-        if (!table_of(row->id))
+        bool found = false;
+        rows_of(row->id, found);
+        if (!found)
             return false;
     }
     return true;
@@ -760,14 +790,15 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
             continue;
         played.insert(row->id);
         played.insert(division_or_parent(running(row->id)));
-        const LEAGUE_STAGE *table = table_of(row->id);
-        if (!table) {
+        bool found = false;
+        const int32_t clubs = static_cast<int32_t>(rows_of(row->id, found).size());
+        if (!found) {
             failures.push_back(text(row->id) + " has no table in " + text(next));
             continue;
         }
-        if (!holds_its_count(*row, table->get_team_count()))
-            failures.push_back(text(row->id) + " plays " + text(table->get_team_count()) + " clubs in " + text(next) +
-                               ", not " + count_text(*row));
+        if (!holds_its_count(*row, clubs))
+            failures.push_back(text(row->id) + " plays " + text(clubs) + " clubs in " + text(next) + ", not " +
+                               count_text(*row));
         const int32_t members = sides_in(row->id);
         if (!holds_its_count(*row, members))
             failures.push_back(text(row->id) + " holds " + text(members) + " clubs in " + text(next) + ", not " +
@@ -895,9 +926,9 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
     // No club is in two tables.
     std::set<const TEAM_BASE *> seen;
     for (const int32_t id : leagues) {
-        const LEAGUE_STAGE *table = table_of(id);
-        for (int32_t r = 0; table && r < table->get_team_count(); ++r) {
-            const TEAM_BASE *team = table->get_row(r)->team;
+        bool found = false;
+        for (const LEAGUE_TEAM *row : rows_of(id, found)) {
+            const TEAM_BASE *team = row->team;
             if (!seen.insert(team).second)
                 failures.push_back("team " + text(team_id(team)) + " in two tables in " + text(next));
         }

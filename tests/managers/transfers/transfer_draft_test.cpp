@@ -103,8 +103,8 @@ protected:
         }
         info.comp_id = league->get_unique_id();
         info.first_value = 1;
-        info.second_value = 2;
-        info.first_byte = 0;
+        info.first_byte = 2;
+        info.second_byte = 0;
         QV_DATE today;
         today.set_date_and_time(900, 10, 0, 2002, 0);
         database.set_current_date(today);
