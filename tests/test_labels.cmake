@@ -20,6 +20,7 @@ set(bw4_release_tests
   "WorldBuilderBrazil\\."
   "WorldBuilderMexicoArgentina\\."
   "WorldBuilderIndiaChina\\."
+  "WorldBuilderUnitedStates\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)

@@ -1,8 +1,8 @@
 // What the United States' rules expect of the world beyond its divisions: the Open Cup,
-// the all-star game and the combine, the two all-star sides the game's conferences fill,
-// the ground of the 2003 final, the stage names the cups play, and last season's places of
-// every club with last season's champion and cup winner. The combine's sides are the
-// league body's, which the load builds.
+// the all-star game and the combine, the two all-star sides the league's conferences fill,
+// each in a club of its own, the ground of the 2003 final, the stage names the cups play,
+// and last season's places of every club with last season's champion and cup winner. The
+// combine's sides are the league body's, which the load builds.
 #include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -57,22 +57,23 @@ bool WORLD_BUILD_STATE::build_united_states(PLANNED_NATION &planned)
     if (!ground)
         return false;
 
-    // The all-star sides belong to a club of their own outside the leagues, which keeps no
-    // books and no players: the sides' squads are named from the league's clubs at the draw.
-    auto *club = new CLUB;
-    club->set_nation(planned.record);
-    club->set_league_comp(nullptr);
-    club->set_status(amateur);
-    club->long_name = "League All-Stars";
-    club->short_name = "All-Stars";
-    if (!file(table_ids::clubs, club, next_id(table_ids::clubs)))
-        return false;
+    // Each all-star side is the first team of a club of its own outside the leagues, which
+    // keeps no books and no players: the sides' squads are named from the league's clubs at
+    // the draw.
     for (size_t i = 0; i < std::size(all_star_sides); ++i) {
+        auto *club = new CLUB;
+        club->set_nation(planned.record);
+        club->set_league_comp(nullptr);
+        club->set_status(amateur);
+        club->long_name = all_star_names[i];
+        club->short_name = all_star_names[i];
+        if (!file(table_ids::clubs, club, next_id(table_ids::clubs)))
+            return false;
         if (!free_id(table_ids::teams, all_star_sides[i])) {
             report_error(true, "WORLD_BUILDER::build() - A record could not be filed.", 0);
             return false;
         }
-        auto *side = new TEAM(static_cast<int32_t>(i), club, 1);
+        auto *side = new TEAM(TEAM_BASE::first_team, club, 1);
         side->set_name(all_star_names[i]);
         side->set_stadium(ground);
         side->set_reputation(7000);

@@ -295,7 +295,8 @@ TEST(WorldBuilderWorld, EveryAssociationHoldsItsLeaguesAtTheirCounts)
     ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::world, 1, 0)).build(database));
     expect_tables_in_id_order(database);
 
-    // Counts as the associations' rules state them, at the smallest size.
+    // Counts as the associations' rules state them, at the smallest size; the United States'
+    // clubs outside the leagues are its pool's six and the all-star sides' two clubs.
     const struct
     {
         int32_t nation;
@@ -305,7 +306,7 @@ TEST(WorldBuilderWorld, EveryAssociationHoldsItsLeaguesAtTheirCounts)
         {765, 11, 20},          {765, 14, 24},         {765, 109201, 22},    {765, 1301432, 90},
         {793, 45, 12},          {793, 1301432, 16},    {769, 20, 125},       {784, 1301432, 140},
         {785, 130025, 44},      {771, 27, 19},         {1651, 107192, 128},  {1651, 107191, 24},
-        {390, 40, 10},          {390, 42, 18},         {390, 0, 6},          {802, 132323, 80},
+        {390, 40, 10},          {390, 42, 18},         {390, 0, 8},          {802, 132323, 80},
         {797, 6400100, 12},     {1435, 129985, 13},    {112, 1301432, 10},   {758, 3, 16},
     };
     std::map<int32_t, std::map<int32_t, int32_t>> by_nation;

@@ -296,6 +296,7 @@ TEST(WorldBuilderLoad, WorldPresetLoadsWithEachAssociationsTeamCounts)
     DATABASE database;
     int32_t steps = 0;
     ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+    // The United States' pool holds its six clubs and the all-star sides' two clubs.
     const struct
     {
         int32_t nation;
@@ -303,7 +304,7 @@ TEST(WorldBuilderLoad, WorldPresetLoadsWithEachAssociationsTeamCounts)
         int32_t teams;
     } cases[] = {
         {765, 11, 20},        {765, 109201, 22},  {765, 1301432, 90}, {796, 68, 22},   {796, 115064, 50},
-        {1651, 107192, 128},  {390, 40, 10},      {390, 1301432, 6},  {776, 33, 20},  {1435, 129985, 13},
+        {1651, 107192, 128},  {390, 40, 10},      {390, 1301432, 8},  {776, 33, 20},  {1435, 129985, 13},
     };
     for (const auto &c : cases)
         EXPECT_EQ(count_first_teams(database, c.nation, c.division), c.teams) << c.nation << " " << c.division;
