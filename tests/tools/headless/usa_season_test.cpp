@@ -12,6 +12,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/player.h"
 #include "database/persons/relationship.h"
 #include "rules/usa_leagues.h"
 #include "season_support.h"
@@ -67,8 +68,9 @@ class UnitedStatesSeason : public SEASON_FIXTURE
 
 // The United States alone from the new game's date, early in 2003: in 2003 and
 // 2004 the league's conferences and play-offs, the lower divisions' groups and play-offs,
-// the Open Cup and the all-star game are decided, the league's clubs get their picks in
-// the draft order, and each roll moves no club between the divisions.
+// the Open Cup and the all-star game of each conference's twenty are decided, the league's
+// clubs get their picks in the draft order, and each roll moves no club between the
+// divisions.
 TEST_F(UnitedStatesSeason, TwoCalendarYearsFromTheDefaultDate)
 {
     ASSERT_TRUE(world.written);
@@ -86,6 +88,24 @@ TEST_F(UnitedStatesSeason, TwoCalendarYearsFromTheDefaultDate)
                              usa_ids::all_stars, usa_ids::combine}) {
         ASSERT_NE(running(id), nullptr) << id;
         EXPECT_EQ(running(id)->get_season_year(), 2003) << id;
+    }
+
+    // At the all-star game's draw each side takes twenty of its own conference's players.
+    ASSERT_TRUE(driver.continue_days(days_until(day(10, 6, 2003)))) << driver.get_failure();
+    for (uint8_t conference = 0; conference < 2; ++conference) {
+        const auto *side = dynamic_cast<TEAM *>(
+            get_database()->get_table(table_ids::teams)->find_by_id(usa_ids::all_star_teams[conference]));
+        ASSERT_NE(side, nullptr);
+        auto &squad = const_cast<TEAM *>(side)->get_players();
+        EXPECT_EQ(squad.get_count(), 20) << int(conference);
+        for (int32_t i = 0; i < squad.get_count(); ++i) {
+            PLAYER *player = squad.get(i).get();
+            ASSERT_NE(player, nullptr);
+            const TEAM_BASE *team = player->get_league_allocated_team();
+            if (!team)
+                team = player->get_club_team();
+            EXPECT_EQ(usa_conference_of(team), conference) << int(conference) << " " << i;
+        }
     }
 
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 12, 2003)))) << driver.get_failure();
