@@ -124,12 +124,8 @@ bool RULE_GROUP_MANAGER::create_rule_groups(bool only_flagged)
             counts->out_of_range = 0;
         const int32_t levels = nation->get_league_level_count();
         const uint8_t deepest = static_cast<uint8_t>(levels > 0 ? levels - 1 : 0);
-        // A group the world's divisions do not fit is never played: its nation's clubs stay
-        // as free of rules as a nation's without a group.
-        if (!group->get_minimum_division_teams(deepest, counts) || (counts && counts->out_of_range)) {
+        if (!group->get_minimum_division_teams(deepest, counts) || (counts && counts->out_of_range))
             group->set_unplayable(true);
-            nation->set_rule_group(nullptr);
-        }
     }
     return true;
 }

@@ -218,8 +218,10 @@ bool ADD_MANAGER_EDIT_SESSION::can_take_team(const TEAM_BASE *team)
         const COMP *division = side ? side->get_division() : nullptr;
         if (!division || !division->is_active(true))
             return false;
+        // A group the world's divisions do not fit is never played: its clubs are as free
+        // as those of a nation without rules.
         const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;
-        return !group || group->active != 0;
+        return !group || group->active != 0 || group->is_unplayable();
     }
     return nation && nation->get_kept_staff_count() >= NATION::staff_for_national_team;
 }

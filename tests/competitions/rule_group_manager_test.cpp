@@ -76,12 +76,9 @@ TEST_F(RuleGroupGame, CreatesTheFixedAndContinentalGroupsThenNationsWithRules)
     EXPECT_TRUE(nation[1]->has_rule_group_library());
     for (int32_t i = 0; i < manager->get_group_count(); ++i)
         EXPECT_EQ(manager->get_group(i)->get_index(), i);
-    // The association whose league minimums fail is kept, unplayable, and leaves its
-    // nation's clubs as free as those of a nation without rules.
+    // The association whose league minimums fail is kept, unplayable.
     EXPECT_FALSE(manager->get_group(9)->is_unplayable());
     EXPECT_TRUE(manager->get_group(10)->is_unplayable());
-    EXPECT_EQ(nation[1]->get_rule_group(), manager->get_group(9));
-    EXPECT_EQ(nation[2]->get_rule_group(), nullptr);
 
     // One warning names every group without rules.
     ASSERT_EQ(get_captured_reports().size(), 1u);

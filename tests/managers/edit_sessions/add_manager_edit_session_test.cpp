@@ -118,6 +118,13 @@ TEST(CanTakeTeam, OnlyAFirstTeamNoHumanRunsInAPlayedLeagueOrANationWithStaffEnou
              return &w.first;
          },
          true},
+        {"an association the world's divisions do not fit",
+         [](WORLD &w) {
+             w.group.active = 0;
+             w.group.set_unplayable(true);
+             return &w.first;
+         },
+         true},
         {"a club without nation",
          [](WORLD &w) {
              w.club.set_nation(nullptr);
