@@ -4050,7 +4050,8 @@ SEEDS transfer_history_seeds()
     // A draft of two picks, the first made.
     TRANSFER_DRAFT_RULE info;
     info.comp_id = 40;
-    info.second_value = 2;
+    // Two rounds.
+    info.first_byte = 2;
     CURRENT_TRANSFER_DRAFT draft(info);
     for (int32_t i = 0; i < 2; ++i) {
         auto *pick = new DRAFT_ORDER_PICK;
@@ -7427,7 +7428,8 @@ SEEDS transfer_man_seeds()
     // A draft of two picks, the first made.
     TRANSFER_DRAFT_RULE info;
     info.comp_id = 40;
-    info.second_value = 2;
+    // Two rounds.
+    info.first_byte = 2;
     auto *draft = new CURRENT_TRANSFER_DRAFT(info);
     for (uint8_t round = 0; round < 2; ++round) {
         auto *pick = new DRAFT_ORDER_PICK;

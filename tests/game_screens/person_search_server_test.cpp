@@ -752,7 +752,8 @@ protected:
             pick->club = club;
             draft->get_pick_order().add(pick);
         }
-        draft->info.second_value = 1;
+        // One round.
+        draft->info.first_byte = 1;
         get_transfer_manager()->get_current_drafts().add(draft);
     }
     void TearDown() override { get_transfer_manager()->get_current_drafts().clear(true, false); }
