@@ -168,11 +168,21 @@ MATCH_SESSION *MATCH_SERVER::find_replay_session_of(const SELECT_SCREEN_INFO &re
 
 void MATCH_SERVER::remove_session(MATCH_SESSION *session)
 {
-    for (int32_t i = 0; i < live_sessions.get_count(); ++i)
-        if (live_sessions.get(i) == session) {
-            live_sessions.remove(i, true, true);
-            return;
-        }
+    for (MATCH_SESSION_LIST *list : {&live_sessions, &replay_sessions})
+        for (int32_t i = 0; i < list->get_count(); ++i)
+            if (list->get(i) == session) {
+                list->remove(i, true, true);
+                return;
+            }
+}
+
+void MATCH_SERVER::drop_unwatched_replays()
+{
+    for (int32_t i = replay_sessions.get_count() - 1; i >= 0; --i) {
+        const MATCH_SESSION *session = replay_sessions.get(i);
+        if (!session || session->get_clients().get_count() == 0)
+            replay_sessions.remove(i, true, true);
+    }
 }
 
 bool MATCH_SERVER::has_watched_session() const
@@ -207,7 +217,7 @@ void MATCH_SERVER::apply_tactic_changes(MATCH_SESSION *session, TACTIC_CHANGE_LI
         }
 }
 
-bool MATCH_SERVER::is_known_screen(const SELECT_SCREEN_INFO &request) const
+bool MATCH_SERVER::is_known_screen(const SELECT_SCREEN_INFO &request)
 {
     const auto *screens = dynamic_cast<const SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
     if (!screens)

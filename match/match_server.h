@@ -77,7 +77,10 @@ public:
     // The session of the list in which the requester's screen watches, latest first; that
     // client gets the new context.
     MATCH_SESSION *find_replay_session_of(const SELECT_SCREEN_INFO &request, const MATCH_SESSION_LIST &list) const;
+    // A live or replay session leaves its list and is deleted.
     void remove_session(MATCH_SESSION *session);
+    // Replay sessions no screen watches any more are deleted.
+    void drop_unwatched_replays();
     // Some live session that is not finished has a client.
     virtual bool has_watched_session() const;
     int16_t get_session_count() const { return live_sessions.get_count(); }
@@ -94,12 +97,14 @@ public:
     // A new handle for a session or a client: never 0, never given twice in a run.
     uint32_t make_handle();
 
+protected:
+    // The screen server holds a record of the requester's screen.
+    static bool is_known_screen(const SELECT_SCREEN_INFO &request);
+
 private:
     void join(MESSAGE &message, const SELECT_SCREEN_INFO &request);
     void leave(MESSAGE &message, const SELECT_SCREEN_INFO &request);
     void refuse_join(const SELECT_SCREEN_INFO &request);
-    // The screen server holds a record of the requester's screen.
-    bool is_known_screen(const SELECT_SCREEN_INFO &request) const;
     MATCH_SESSION *find_replay_session_of_fixture(const FIXTURE_ID &fixture) const;
 
     MATCH_SESSION_LIST live_sessions;

@@ -2,6 +2,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp.h"
+#include "competitions/comp_manager.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_reference.h"
 #include "competitions/rule_group.h"
@@ -18,6 +19,8 @@
 #include "match/match_stats.h"
 #include "match/matchday_manager.h"
 #include "screen_framework/screen_server.h"
+
+#include <memory>
 
 namespace {
 
@@ -172,6 +175,7 @@ void MATCH_SERVER_GAME::clear()
 void MATCH_SERVER_GAME::link_closed(int16_t connection)
 {
     MATCH_SERVER::link_closed(connection);
+    drop_unwatched_replays();
     if (GAME *game = get_game())
         game->send_match_states();
 }
@@ -262,6 +266,44 @@ void MATCH_SERVER_GAME::add_pre_played_result(MATCH &match)
         return;
     if (LATEST_SCORE_INFO *info = find_fixture(match.stats->result.competition, match.stats->result.home_team))
         info->update_from_stats(*match.stats, false);
+}
+
+MATCH_SESSION *MATCH_SERVER_GAME::find_replay_session(const FIXTURE_ID &fixture, const SELECT_SCREEN_INFO &request)
+{
+    // A replay session is its screen's: one for each screen the screen server knows, so
+    // that no peer grows the list.
+    if (!is_known_screen(request))
+        return nullptr;
+    COMP_MANAGER *comps = get_comp_manager();
+    const FIXTURE *stored = comps ? comps->find_fixture_by_id(fixture) : nullptr;
+    if (!stored || !stored->is_result())
+        return nullptr;
+    const auto &result = static_cast<const RESULT &>(*stored);
+    MATCH_SESSION *own = find_replay_session_of(request, get_replay_sessions());
+    if (const MATCH_STATS *shown = own ? own->get_statistics() : nullptr;
+        shown && shown->result.competition == result.competition && shown->result.home_team == result.home_team)
+        return own;
+    auto statistics = std::make_unique<MATCH_STATS>();
+    if (!result.load_match_stats(*statistics))
+        return nullptr;
+    if (own) {
+        own->set_replay(statistics.release(), result.stats_key);
+        return own;
+    }
+    drop_unwatched_replays();
+    auto *session = new MATCH_SESSION(*this, fixture, make_handle(), statistics.release(), result.stats_key);
+    if (!session->add_client(request, 0)) {
+        delete session;
+        return nullptr;
+    }
+    // The list deletes a session it cannot take.
+    return add_replay_session(session) ? session : nullptr;
+}
+
+void MATCH_SERVER_GAME::session_finished(MATCH_SESSION *session)
+{
+    if (MATCHDAY_MANAGER *matchday = get_matchday_manager())
+        matchday->store_finished_match(session);
 }
 
 void MATCH_SERVER_GAME::add_final_score(const MATCH_STATS &stats)

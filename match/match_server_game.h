@@ -101,6 +101,10 @@ public:
     void store_highlight_mode(uint8_t mode, const SELECT_SCREEN_INFO &request) override;
     void set_live_match_watched(bool watched) override;
     void add_pre_played_result(MATCH &match) override;
+    // The stored match of a played fixture, for the requester's screen: its one replay
+    // session, turned to this result when it showed another.
+    MATCH_SESSION *find_replay_session(const FIXTURE_ID &fixture, const SELECT_SCREEN_INFO &request) override;
+    void session_finished(MATCH_SESSION *session) override;
 
     // The match day opens a batch: the list is emptied, then built from the day's
     // fixtures, one entry for each cup and one for each league record kind.

@@ -69,15 +69,28 @@ void MATCH_SESSION::rebuild_kick_off_match()
 {
     delete match;
     match = nullptr;
+    match = unpack_start_message();
+}
+
+MATCH *MATCH_SESSION::unpack_start_message()
+{
     if (start_message.get_length() == 0)
-        return;
+        return nullptr;
     auto *rebuilt = new MATCH;
     start_message.seek(0);
     if (!rebuilt->unpack(start_message) || !rebuilt->is_usable()) {
         delete rebuilt;
-        return;
+        return nullptr;
     }
-    match = rebuilt;
+    return rebuilt;
+}
+
+void MATCH_SESSION::set_replay(MATCH_STATS *new_statistics, int32_t new_match_number)
+{
+    if (new_statistics != statistics)
+        delete statistics;
+    statistics = new_statistics;
+    match_number = new_match_number;
 }
 
 void MATCH_SESSION::play_in_advance(bool fresh_lists)

@@ -105,6 +105,11 @@ public:
     void apply_tactic_changes(TACTIC_CHANGE_LIST &changes);
     // A new match unpacked from the start message; none when that fails.
     void rebuild_kick_off_match();
+    // The match at kick-off with the changes made since, new and the caller's; none when
+    // the start message does not read.
+    MATCH *unpack_start_message();
+    // A replay session turns to other statistics (taken) and their match number.
+    void set_replay(MATCH_STATS *new_statistics, int32_t new_match_number);
     void play_in_advance(bool fresh_lists);
     // The 0x11 state message to every client.
     void send_state();

@@ -622,7 +622,8 @@ void MATCHDAY_MANAGER::process_stopped()
         const FIXTURE *fixture = day_fixtures->get(next_fixture);
         if (!fixture || !play_fixture(*fixture, true, true))
             return;
-        if (game && game->was_interrupted())
+        const MATCH_SERVER *server = get_match_server();
+        if ((!server || !server->has_watched_session()) && game && game->was_interrupted())
             show_progress(nullptr, next_fixture, day_fixtures->get_count());
         ++next_fixture;
         return;
@@ -711,7 +712,7 @@ RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, 
             other->run(5, 0, 0, 0, -1);
             finish_match(other.release());
         } else if (held) {
-            held_match->run(6, 0, 0, 0, held_match->now + held_match_ticks);
+            held_match->run(run_modes::run_through, 0, 0, 0, held_match->now + held_match_ticks);
             if (!(held_match->state_flags & match_states::finished))
                 return nullptr;
             held_fixture.reset();
@@ -828,14 +829,56 @@ void MATCHDAY_MANAGER::start_live_matches()
     // processing instead of holding the idle step here for ever.
     live_matches_started = 1;
     const RANDOM_SEED seed = draw_seed(nullptr);
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    if (server)
+        server->clear_sessions();
+    const GAME *game = get_game();
     for (int32_t i = 0; i < viewed_fixtures.get_count(); ++i) {
         VIEWED_FIXTURE *viewed = viewed_fixtures.get(i);
         viewed->seed = seed;
-        if (viewed->fixture)
-            viewed->fixture->estimate_attendance();
-        // The match server of the game opens the pre-played sessions once it is built;
-        // until then no session opens and the watched fixtures are played in result
-        // processing.
+        if (!viewed->fixture)
+            continue;
+        viewed->fixture->estimate_attendance();
+        if (TRAINING_MANAGER *training = get_training_manager())
+            training->update_fixture(*viewed->fixture);
+        FIXTURE_ID id;
+        viewed->fixture->get_id(id);
+        MATCH_SESSION *session = server ? server->open_session(id, true) : nullptr;
+        if (!session)
+            continue;
+        // The managers of a side watch from their windows and pace the session; those who
+        // follow the fixture only lend it their pace when no one of a side watches.
+        bool side_joined = false;
+        bool follower_seen = false;
+        double follower_speed = 1.0;
+        uint8_t follower_mode = 2;
+        for (int32_t w = 0; w < viewed->watchers.get_count(); ++w) {
+            const VIEWED_FIXTURE_HUMAN *watcher = viewed->watchers.get(w);
+            const HUMAN_NON_PLAYER *human = find_human(watcher->manager_id);
+            if (!human)
+                continue;
+            if (watcher->interest == interest_kinds::manages_side) {
+                const CLIENT_WINDOW *window = game ? game->get_client_window(human) : nullptr;
+                if (!window || !session->add_client(window->get_link(), 1))
+                    continue;
+                if (!side_joined || human->match_view_rate < session->speed)
+                    session->speed = human->match_view_rate;
+                if (!side_joined || human->match_view_mode < session->highlight_mode)
+                    session->highlight_mode = human->match_view_mode;
+                side_joined = true;
+            } else if (watcher->interest == interest_kinds::follows_fixture) {
+                if (!follower_seen || human->match_view_rate < follower_speed)
+                    follower_speed = human->match_view_rate;
+                if (!follower_seen || human->match_view_mode < follower_mode)
+                    follower_mode = human->match_view_mode;
+                follower_seen = true;
+            }
+        }
+        if (!side_joined && follower_seen) {
+            session->speed = follower_speed;
+            session->highlight_mode = follower_mode;
+        }
+        viewed->session_started = 1;
     }
 }
 
@@ -853,6 +896,27 @@ MATCH *MATCHDAY_MANAGER::create_live_match(const FIXTURE_ID &id)
         return match;
     }
     return nullptr;
+}
+
+void MATCHDAY_MANAGER::store_finished_match(MATCH_SESSION *session)
+{
+    const MATCH *played = session ? session->get_match() : nullptr;
+    if (!played || !played->stats)
+        return;
+    const TEAM_BASE *home = played->stats->result.home_team;
+    for (int32_t i = 0; i < viewed_fixtures.get_count(); ++i) {
+        VIEWED_FIXTURE *viewed = viewed_fixtures.get(i);
+        if (viewed->fixture && viewed->fixture->home_team == home) {
+            viewed->finished = 1;
+            break;
+        }
+    }
+    // The match file holds the match at kick-off with the changes made during it, so that
+    // it plays again as it was watched.
+    if (std::unique_ptr<MATCH> kick_off(session->unpack_start_message()); kick_off)
+        write_match_file(*kick_off, false);
+    if (GAME *game = get_game())
+        game->send_match_states();
 }
 
 void MATCHDAY_MANAGER::attach_human(HUMAN_NON_PLAYER *human)
@@ -988,6 +1052,11 @@ ACTUAL_COMP *MATCHDAY_MANAGER::get_first_comp_of_interest() const
     if (viewed_fixtures.get_count() > 0 && viewed_fixtures.get(0)->fixture)
         return viewed_fixtures.get(0)->fixture->competition;
     return nullptr;
+}
+
+const MATCH *MATCHDAY_MANAGER::get_held_match()
+{
+    return held_match.get();
 }
 
 MATCHDAY_MANAGER *get_matchday_manager()

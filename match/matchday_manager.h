@@ -19,6 +19,7 @@ class FIXTURE;
 class FIXTURE_ID;
 class HUMAN_NON_PLAYER;
 class MATCH;
+class MATCH_SESSION;
 class MATCH_STATS;
 class MATCH_TEAM_STATS;
 class MESSAGE;
@@ -131,6 +132,9 @@ public:
     // The live match of a watched fixture, for a new session; none when no viewed fixture
     // has that home side.
     MATCH *create_live_match(const FIXTURE_ID &id);
+    // A live session reached the end: its viewed fixture is finished, and the match as it
+    // was watched (from kick-off, with its changes) is written to its match file.
+    void store_finished_match(MATCH_SESSION *session);
 
     // A batch is open: matches of the day are pending and the clock is held.
     virtual bool is_batch_open() const { return day_fixtures != nullptr; }
@@ -149,6 +153,8 @@ public:
     static RANDOM_SEED draw_seed(const FIXTURE *fixture);
     // The idle counter shared by both pacing modes; tests start it again from 0.
     static void reset_idle_counter();
+    // The full match played on while game time stands, or none.
+    static const MATCH *get_held_match();
 
     // Hands every result of the batch on in order (see matchday_results.cpp).
     void process_results();
@@ -203,6 +209,9 @@ private:
     void show_progress(const RESULT *result, int32_t step, int32_t count) const;
     void write_match_file(MATCH &match, bool snapshot_only) const;
     RESULT *finish_match(MATCH *match);
+    // The entry's live session, played to its end, gives its result and statistics and
+    // is removed. False without a session.
+    bool finish_from_session(RESULT &entry, MATCH_STATS &stats);
     void process_running();
     void process_stopped();
     void empty_lists();

@@ -19,6 +19,9 @@
 #include "database/persons/person_data.h"
 #include "database/record_lookup.h"
 #include "game/game.h"
+#include "managers/people/injury_manager.h"
+#include "competitions/match_stats_manager.h"
+#include "competitions/fixture_reference.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/finance/finance_manager.h"
@@ -27,9 +30,12 @@
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/team_container_record_manager.h"
+#include "match/match.h"
+#include "match/match_server_game.h"
 #include "match/match_stats.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -148,6 +154,34 @@ void MATCHDAY_MANAGER::apply_match_effects(MATCH_STATS &stats)
     apply_side(stats.sides[1], stats.result.away_team);
 }
 
+bool MATCHDAY_MANAGER::finish_from_session(RESULT &entry, MATCH_STATS &stats)
+{
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    if (!server)
+        return false;
+    FIXTURE_ID id;
+    entry.get_id(id);
+    MATCH_SESSION *session = server->find_session(id);
+    MATCH *match = session ? session->get_match() : nullptr;
+    if (!match || !match->stats)
+        return false;
+    const std::unique_ptr<MATCH> kick_off(session->unpack_start_message());
+    if (!(match->state_flags & match_states::finished))
+        match->run(run_modes::run_through, 0, 0, 0, -1);
+    server->add_final_score(*match->stats);
+    COMP_MANAGER *comps = get_comp_manager();
+    if (MATCH_STATS_MANAGER *store = comps ? comps->get_match_stats_manager() : nullptr)
+        store->store_match_stats(*match, *match->stats, kick_off.get());
+    if (INJURY_MANAGER *injuries = get_injury_manager())
+        injuries->process_match(match, &match->stats->result);
+    entry = match->stats->result;
+    entry.stats_key = match->stats->get_match_number();
+    stats = *match->stats;
+    server->remove_session(session);
+    ++played_count;
+    return true;
+}
+
 void MATCHDAY_MANAGER::process_results()
 {
     results_processed = 1;
@@ -159,15 +193,17 @@ void MATCHDAY_MANAGER::process_results()
     // result, which is processed in this same loop.
     for (int32_t i = 0; i < results.get_count(); ++i) {
         RESULT *entry = results.get(i);
-        // A live session of the fixture is finished from its session once the match
-        // server keeps sessions; without one the fixture is played here.
-        if (entry->stats_key < 0) {
-            play_fixture(*entry, false, false);
-            continue;
-        }
         MATCH_STATS stats;
-        if (!entry->load_match_stats(stats))
-            continue;
+        // A watched fixture is finished from its live session, from the same seed and the
+        // same changes as its viewers saw; without one it is played here.
+        if (!finish_from_session(*entry, stats)) {
+            if (entry->stats_key < 0) {
+                play_fixture(*entry, false, false);
+                continue;
+            }
+            if (!entry->load_match_stats(stats))
+                continue;
+        }
         const QV_SHORT_DATE day = entry->date;
         if (TEAM *home = dynamic_cast<TEAM *>(entry->home_team))
             home->set_match_date(day);

@@ -6,6 +6,8 @@
 
 #include "game/screen_factory.h"
 #include "game_screens/match_key_incident.h"
+#include "match/match_server_game.h"
+#include "match/match_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,114 @@ TEST_F(MatchServerNet, ARemoteScreenWatchesTheWholeMatchAndEndsWithItsResult)
     kernel->disconnect(slot);
     ASSERT_EQ(server.get_session_count(), 1);
     EXPECT_EQ(server.get_live_sessions().get(0)->get_clients().get_count(), 0);
+}
+
+// The latest-scores screen's requests over loopback, through the game's factory: the day's
+// scores (0x16), a replay (0x19) and a stage's scores (0x1b) arrive as the server wrote
+// them, and a table asked of a stage the competition does not keep gets nothing.
+TEST_F(MatchServerNet, ARemoteLatestScoresScreenGetsItsRepliesByteForByte)
+{
+    int16_t slot = -1;
+    peer = connect_peer(slot);
+    ASSERT_NE(peer, host::NO_SOCKET);
+
+    DEL_STEP_ARRAY<FIXTURE *, int16_t, 100> day;
+    day.add(new FIXTURE(
+        MATCH_WORLD::make_fixture(server.world.league, server.sides[0], server.sides[1], server.grounds[0])));
+    ARRAY<ACTUAL_COMP *, int16_t> comps;
+    comps.add(server.world.league);
+    server.build_latest_scores(day, comps);
+    MATCH_STATS played;
+    played.result.competition = server.world.league;
+    played.result.home_team = server.sides[0];
+    played.add_incident(0, 3, 1, 12, 700, -1, -1);
+    played.add_incident(1, 5, 1, 95, 5700, -1, -1);
+    server.add_final_score(played);
+
+    // A latest-scores request: the head as the screen sends it, then the body.
+    const auto send_scores = [&](int32_t code, const std::function<void(MESSAGE &)> &write) {
+        QVOS_MSG message;
+        message.write_unsigned_long(client_key);
+        message.write_unsigned_long(1);
+        message.write_unsigned_long(MATCH_SERVER::latest_scores_screen_id);
+        message.write_long(code);
+        write(message);
+        message.write_header(process_ids::screen_client_manager, process_ids::screen_server);
+        return loopback::write_all(peer, message.get_header(), QVOS_MSG::kernel_header_length + message.get_length());
+    };
+    const auto arrive = [&](size_t count) {
+        std::vector<ARRIVED> arrived;
+        loopback::retry([&] {
+            for (int32_t pass = 0; pass < 50 && arrived.size() < count; ++pass) {
+                kernel->tick();
+                for (ARRIVED &one : take())
+                    arrived.push_back(std::move(one));
+            }
+            return arrived.size() >= count;
+        });
+        return arrived;
+    };
+    const auto write_comp = [&](MESSAGE &m, const COMP *comp) { EXPECT_TRUE(get_database()->write_comp_reference(comp, m)); };
+
+    ASSERT_TRUE(send_scores(match_requests::latest_scores, [&](MESSAGE &m) {
+        m.write_long(-1);
+        write_comp(m, server.world.league);
+        write_comp(m, nullptr);
+        m.write_char(1);
+        m.write_short(0);
+        m.write_short(0);
+    }));
+    ASSERT_TRUE(send_scores(match_requests::replay, [&](MESSAGE &m) { server.fixture.pack(m); }));
+    ASSERT_TRUE(send_scores(match_requests::stage_scores, [&](MESSAGE &m) {
+        m.write_long(6000);
+        m.write_char(0);
+        m.write_long(-1);
+        write_comp(m, server.world.league);
+        m.write_char(day.get(0)->stage_index);
+        m.write_char(day.get(0)->group_index);
+    }));
+    // A table of a stage the competition does not keep: no reply at all.
+    ASSERT_TRUE(send_scores(match_requests::stage_scores, [&](MESSAGE &m) {
+        m.write_long(6000);
+        m.write_char(1);
+        m.write_long(-1);
+        write_comp(m, server.world.league);
+        m.write_char(9);
+        m.write_char(9);
+    }));
+    const std::vector<ARRIVED> arrived = arrive(3);
+    const std::vector<SENT_REPLY> written = server.take_replies();
+    ASSERT_EQ(arrived.size(), 3u);
+    ASSERT_EQ(written.size(), 3u);
+    const int32_t codes[] = {latest_scores_replies::latest_scores, latest_scores_replies::replay,
+                             latest_scores_replies::stage_scores};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(arrived[i].code, codes[i]);
+        EXPECT_EQ(written[i].code, codes[i]);
+        EXPECT_EQ(arrived[i].body, written[i].body) << i;
+    }
+    // The replay: none for a fixture the calendar holds no result of.
+    EXPECT_EQ(arrived[1].body, std::vector<uint8_t>{0});
+    // The stage's scores at tick 6000: 1-0 by minute 90, 1-1 in all.
+    QVOS_MSG stage;
+    stage.write_bytes(arrived[2].body.data(), static_cast<int32_t>(arrived[2].body.size()));
+    stage.seek(0);
+    int32_t tick = 0;
+    TEAM_BASE *home = nullptr;
+    TEAM_BASE *away = nullptr;
+    uint8_t goals[4] = {};
+    ASSERT_TRUE(stage.read_long(tick));
+    EXPECT_EQ(tick, 6000);
+    ASSERT_TRUE(get_database()->read_team_reference(home, stage));
+    ASSERT_TRUE(get_database()->read_team_reference(away, stage));
+    for (uint8_t &value : goals)
+        ASSERT_TRUE(stage.read_char(value));
+    EXPECT_EQ(home, server.sides[0]);
+    EXPECT_EQ(away, server.sides[1]);
+    EXPECT_EQ(std::vector<uint8_t>(goals, goals + 4), (std::vector<uint8_t>{1, 0, 1, 1}));
+    ASSERT_TRUE(get_database()->read_team_reference(home, stage));
+    EXPECT_EQ(home, nullptr);
+    EXPECT_TRUE(stage.at_end());
 }
 
 } // namespace

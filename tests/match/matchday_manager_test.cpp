@@ -22,7 +22,11 @@
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_data.h"
+#include "foundation/folder.h"
 #include "foundation/message.h"
+#include "match/match.h"
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
 #include "game/client_window.h"
 #include "game/game.h"
 #include "kernel/kernel.h"
@@ -32,10 +36,13 @@
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/human_non_players.h"
 #include "managers/media_manager.h"
+#include "managers/people/official_manager.h"
 #include "managers/tactics/tactics_manager.h"
+#include "match/match_protocol.h"
 #include "match/match_server_game.h"
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
+#include "screen_framework/screen_server.h"
 #include "open_test_rules.h"
 #include "report_capture.h"
 #include "tests/managers/enrolled_human.h"
@@ -48,6 +55,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -866,12 +874,17 @@ TEST_F(MatchDay, ALoadedGameWithAnOpenBatchHandsEachFixtureOnOnce)
     EXPECT_FALSE(matchday->is_batch_open());
 }
 
-TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixtureIsPlayedOnceAtTheEnd)
+TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixturesResultComesFromItsLiveSession)
 {
     GAME &game = driver->get_game();
     game.set_enable_match_screen(1);
     HUMAN_NON_PLAYER *first = human_for(sides[0]);
     HUMAN_NON_PLAYER *second = human_for(sides[1]);
+    first->match_view_rate = 2.5;
+    first->match_view_mode = 1;
+    CLIENT_WINDOW *window = driver_window();
+    const bool added = window->add_human(first);
+    ASSERT_TRUE(window->has_human(first));
     const QV_DATE now = at(day(17, 1, 2002), 1500);
     set_now(now);
     file_fixture(sides[0], sides[1], now);
@@ -883,7 +896,7 @@ TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixtureIsPlayedOnceA
     EXPECT_EQ(matchday->get_viewed_fixture(second, nullptr), nullptr);
     EXPECT_EQ(matchday->get_comp_fixtures_form(), 16745);
     // A batch of interest builds the day's latest scores.
-    const MATCH_SERVER_GAME *server = get_match_server_game();
+    MATCH_SERVER_GAME *server = get_match_server_game();
     ASSERT_NE(server, nullptr);
     ASSERT_EQ(server->get_latest_scores().get_count(), 1);
     ASSERT_EQ(server->get_latest_scores().get(0)->fixtures.get_count(), 1);
@@ -891,22 +904,81 @@ TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixtureIsPlayedOnceA
     EXPECT_EQ(score->sides[0].team, sides[0]);
     EXPECT_EQ(score->state, latest_score_states::not_played);
 
-    // Taken from the batch, the watched fixture is an unplayed result standing for the
-    // live match. No session opens for it: the sessions are asked for once, the day goes
-    // on, and result processing plays the fixture, once.
+    // Game time runs: the watched fixture's session opens, played in advance, and his
+    // window joins it as a counted client at his own pace.
     RECORDING_MEDIA media;
     const int32_t played = matchday->get_played_count();
+    game.set_running(true);
+    matchday->process();
+    ASSERT_EQ(server->get_session_count(), 1);
+    MATCH_SESSION *session = server->get_live_sessions().get(0);
+    EXPECT_EQ(viewed->session_started, 1);
+    ASSERT_EQ(session->get_clients().get_count(), 1);
+    const MATCH_CLIENT *client = session->get_clients().get(0);
+    EXPECT_EQ(client->counted, 1);
+    EXPECT_TRUE(client->is_screen(window->get_link()));
+    EXPECT_DOUBLE_EQ(session->speed, 2.5);
+    EXPECT_EQ(session->highlight_mode, 1);
+    // The advance play filled the score's incidents, but it stays live and unseen.
+    EXPECT_EQ(score->state, latest_score_states::live);
+    EXPECT_EQ(score->viewer_tick, -1);
+    const uint8_t pre_played[2] = {score->count_goals(0, -1, true), score->count_goals(1, -1, true)};
+
+    // While he watches, the day waits for him.
+    for (int32_t call = 0; call < 50; ++call) {
+        game.set_running(true);
+        matchday->process();
+    }
+    EXPECT_TRUE(matchday->is_batch_open());
+    EXPECT_EQ(matchday->get_played_count(), played);
+
+    // He watches to the end: the fixture is finished and its match file written.
+    const std::filesystem::path file = std::filesystem::path(FOLDER(FOLDER::temporary_folder).get_path()) /
+                                       (std::to_string(sides[0]->get_unique_id()) +
+                                        std::to_string(sides[1]->get_unique_id()) + "-00.pkm");
+    std::filesystem::remove(file);
+    const SELECT_SCREEN_INFO &link = window->get_link();
+    auto send = [&](int32_t code, const std::function<void(QVOS_MSG &)> &body) {
+        QVOS_MSG message;
+        message.write_unsigned_long(client->handle);
+        body(message);
+        message.seek(0);
+        session->handle_request(code, message, link);
+    };
+    int32_t rounds = 0;
+    for (; rounds < 20000 && !session->ended; ++rounds) {
+        send(match_requests::client_state, [](QVOS_MSG &m) { m.write_unsigned_long(client_states::play); });
+        send(match_requests::ready, [&](QVOS_MSG &m) {
+            m.write_char(0);
+            m.write_long(session->current_tick);
+            m.write_long(0);
+        });
+    }
+    ASSERT_TRUE(session->ended);
+    EXPECT_GT(rounds, 10);
+    EXPECT_EQ(viewed->finished, 1);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    // The day goes on; result processing takes the result from the session, once.
     for (int32_t call = 0; call < 100 && matchday->is_batch_open(); ++call) {
         game.set_running(true);
         matchday->process();
     }
     EXPECT_FALSE(matchday->is_batch_open());
     EXPECT_EQ(matchday->get_played_count(), played + 1);
-    EXPECT_EQ(media.seen.size(), 1u);
+    ASSERT_EQ(media.seen.size(), 1u);
+    EXPECT_GE(media.seen[0].stats_key, 0);
+    EXPECT_EQ(server->get_session_count(), 0);
     EXPECT_EQ(matchday->get_comp_fixtures_form(), 16747);
+    const RESULT *result = matchday->get_results().get(0);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->get_goals(0, false, false), pre_played[0]);
+    EXPECT_EQ(result->get_goals(1, false, false), pre_played[1]);
     // The played fixture's score is final.
     EXPECT_EQ(score->state, latest_score_states::final_score);
     EXPECT_EQ(score->viewer_tick, LATEST_SCORE_INFO::final_viewer_tick);
+    if (added)
+        window->remove_human(first);
     game.set_enable_match_screen(0);
 }
 
@@ -944,6 +1016,93 @@ TEST_F(MatchDay, AWatchedFixturesSessionMakesItsScoreLiveAndLosesTheClientsOfAMa
     EXPECT_EQ(session->get_clients().get(0)->context.connection, -1);
     server->clear_sessions();
     game.set_enable_match_screen(0);
+}
+
+namespace {
+
+// The screen server in front of the game's match server, as the game's factory hands
+// the latest-scores screen's requests on.
+intptr_t forward_scores_requests(uint32_t screen_id, int32_t mode, MESSAGE *message, SELECT_SCREEN_INFO *request)
+{
+    if (mode == screen_factory_modes::server && message && request && request->request_code >= 0 &&
+        screen_id == MATCH_SERVER::latest_scores_screen_id)
+        if (MATCH_SERVER *server = get_match_server())
+            server->handle_request(*message, *request);
+    return 0;
+}
+
+} // namespace
+
+TEST_F(MatchDay, AReplayIsTheAskingScreensOwnAndGoesWithItsConnection)
+{
+    const QV_DATE now = at(day(19, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    matchday->finish_batch();
+    FIXTURE_ID played;
+    played.set(sides[0], now);
+    FIXTURE_ID never;
+    never.set(sides[0], at(day(20, 1, 2002), 1500));
+
+    std::unique_ptr<SCREEN_SERVER> own_screens;
+    auto *screens_server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
+    if (!screens_server) {
+        own_screens = std::make_unique<SCREEN_SERVER>();
+        screens_server = own_screens.get();
+    }
+    const SCREEN_FACTORY factory = screens_server->get_screen_factory();
+    screens_server->set_screen_factory(forward_scores_requests);
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    server->clear_sessions();
+    auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
+    ASSERT_NE(kernel, nullptr);
+    // Request 11 of a local latest-scores screen; what it was answered.
+    auto ask_replay = [&](uint32_t client_key, const FIXTURE_ID &fixture) {
+        kernel->tick();
+        screens->replies.clear();
+        QVOS_MSG message;
+        message.write_unsigned_long(client_key);
+        message.write_unsigned_long(1);
+        message.write_unsigned_long(MATCH_SERVER::latest_scores_screen_id);
+        message.write_long(match_requests::replay);
+        fixture.pack(message);
+        message.seek(0);
+        screens_server->receive_message(message, process_ids::screen_client_manager, -1);
+        kernel->tick();
+        int answer = -1;
+        for (const REPLY_RECORDER::REPLY &reply : screens->replies)
+            if (reply.window == client_key && reply.code == latest_scores_replies::replay && reply.body.size() == 1)
+                answer = reply.body[0];
+        return answer;
+    };
+
+    EXPECT_EQ(ask_replay(41, played), 1);
+    ASSERT_EQ(server->get_replay_sessions().get_count(), 1);
+    const MATCH_SESSION *replay = server->get_replay_sessions().get(0);
+    ASSERT_NE(replay->get_statistics(), nullptr);
+    EXPECT_EQ(replay->get_statistics()->result.home_team, sides[0]);
+    EXPECT_GE(replay->get_match_number(), 0);
+    // Asked again, the screen keeps its one session; another screen gets its own.
+    EXPECT_EQ(ask_replay(41, played), 1);
+    EXPECT_EQ(server->get_replay_sessions().get_count(), 1);
+    EXPECT_EQ(server->get_replay_sessions().get(0), replay);
+    EXPECT_EQ(ask_replay(42, played), 1);
+    EXPECT_EQ(server->get_replay_sessions().get_count(), 2);
+    // A fixture never played, and a screen the screen server never saw, get none.
+    EXPECT_EQ(ask_replay(43, never), 0);
+    SELECT_SCREEN_INFO stranger;
+    stranger.connection = 9;
+    stranger.client_key = 1;
+    EXPECT_EQ(server->find_replay_session(played, stranger), nullptr);
+    EXPECT_EQ(server->get_replay_sessions().get_count(), 2);
+    // The connection closes: its replays go.
+    server->link_closed(-1);
+    EXPECT_EQ(server->get_replay_sessions().get_count(), 0);
+
+    screens_server->set_screen_factory(factory);
+    screens_server->link_closed(-1);
 }
 
 TEST_F(MatchDay, ATeamSelectionKnowsTodaysMatchAndOneThatNeverDidIsDiscardedAtTheContinueCheck)
@@ -996,6 +1155,12 @@ TEST_F(MatchDay, ACheckpointPlayedOnSavesWhatTheUnbrokenRunSaves)
 {
     // Two days of fixtures after a checkpoint at a 6-hour mark.
     set_now(at(day(20, 1, 2002), 1200));
+    // The earlier tests jumped over their days' midnights, so the referees they booked
+    // are still held; the day's start lets them go, as it does in a running game.
+    QVOS_MSG midnight;
+    midnight.write_short(0);
+    midnight.seek(0);
+    get_official_manager()->receive_process_event(process_events::clock_tick, &midnight);
     file_fixture(sides[0], sides[1], at(day(20, 1, 2002), 1500));
     file_fixture(sides[1], sides[0], at(day(21, 1, 2002), 1930));
     ASSERT_TRUE(driver->save("md_checkpoint")) << driver->get_failure();

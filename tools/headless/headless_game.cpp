@@ -12,11 +12,15 @@
 #include "database/database_table.h"
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
+#include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/deferred_command.h"
 #include "game/game_processes.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
+#include "match/match.h"
+#include "match/match_protocol.h"
+#include "match/match_server.h"
 #include "match/matchday_manager.h"
 #include "platform/control.h"
 #include "platform/host/host.h"
@@ -30,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -210,9 +215,56 @@ bool HEADLESS_GAME::start()
     // A console server's kernel: no window, no discovery port, no listener.
     kernel = new KERNEL(application_name, 1, geometry, nullptr, GAME_DISCOVERY::no_discovery_port);
     set_console_listening(false);
-    // No one watches a match live: the match day plays every fixture itself.
-    get_game().set_enable_match_screen(0);
+    // Unless the driver watches, no one watches a match live: the match day plays every
+    // fixture itself.
+    get_game().set_enable_match_screen(watch_matches ? 1 : 0);
     return true;
+}
+
+void HEADLESS_GAME::set_watch_matches(bool watch)
+{
+    watch_matches = watch;
+    if (kernel)
+        get_game().set_enable_match_screen(watch ? 1 : 0);
+}
+
+void HEADLESS_GAME::watch_live_matches()
+{
+    MATCH_SERVER *server = get_match_server();
+    if (!server)
+        return;
+    const SELECT_SCREEN_INFO key = window_key();
+    // A request as the match screen sends it: the session's handle, the client's, the body.
+    auto send = [&](int32_t code, const MATCH_SESSION &session, const MATCH_CLIENT &client,
+                    const std::function<void(QVOS_MSG &)> &body) {
+        QVOS_MSG message;
+        message.write_unsigned_long(session.get_handle());
+        message.write_unsigned_long(client.handle);
+        body(message);
+        message.seek(0);
+        SELECT_SCREEN_INFO request = key;
+        request.screen_id = MATCH_SERVER::match_screen_id;
+        request.request_code = code;
+        server->handle_request(message, request);
+    };
+    for (int32_t i = 0; i < server->get_session_count(); ++i) {
+        MATCH_SESSION *session = server->get_live_sessions().get(i);
+        // Every answered step moves the session on, to the match's last tick at most.
+        for (int32_t round = 0; session && !session->ended && round < MATCH::tick_limit; ++round) {
+            const MATCH_CLIENT *client = session->find_client_of(key);
+            if (!client)
+                break;
+            if (client->state != client_states::play)
+                send(match_requests::client_state, *session, *client,
+                     [](QVOS_MSG &message) { message.write_unsigned_long(client_states::play); });
+            send(match_requests::ready, *session, *client, [&](QVOS_MSG &message) {
+                message.write_char(0);
+                message.write_long(session->current_tick);
+                message.write_long(0);
+            });
+            ++watched_steps;
+        }
+    }
 }
 
 bool HEADLESS_GAME::pass()
@@ -234,6 +286,8 @@ bool HEADLESS_GAME::pass()
         if (market_watch)
             market_watch->watch();
     }
+    if (watch_matches && kernel && get_game().is_game_in_progress())
+        watch_live_matches();
     ++passes;
     ticks += ticks_per_pass;
     host::set_manual_ticks(ticks);
@@ -436,6 +490,8 @@ bool HEADLESS_GAME::continue_days(int32_t days)
         // of the match day goes by itself.
         if (!game.is_running() && !game.is_paused()) {
             close_human_questions();
+            if (watch_matches)
+                prepare_watched_matches();
             game.set_manager_ready(key, 1, nullptr, 0, 0, 0, nullptr);
         }
         if (!pass())

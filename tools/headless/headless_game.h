@@ -131,6 +131,14 @@ public:
     // The watch of the transfer market shown the game before every pass, none by default.
     void set_market_watch(MARKET_WATCH *watch) { market_watch = watch; }
     LIMITS limits;
+    // With watching on, "Enable match screen" stays on and the driver's window watches
+    // its humans' matches live as the match screen would: it joins each session the match
+    // day opens for them and answers every step at once (each break with play). Off, the
+    // default, the match day plays every fixture itself.
+    void set_watch_matches(bool watch);
+    bool get_watch_matches() const { return watch_matches; }
+    // The steps of live matches the driver's window has answered.
+    int64_t get_watched_steps() const { return watched_steps; }
 
     // Human managers (headless_humans.cpp).
     // The further details a new human manager enters: his nationality by unique id (-1
@@ -156,6 +164,9 @@ public:
     // Before each continue: every question of the driver's humans that needs an answer is
     // closed as its deadline would close it, so that no continue is refused for ever.
     void close_human_questions();
+    // While watching: a human's match about to be watched gets his team sheet confirmed,
+    // which his continue waits for.
+    void prepare_watched_matches();
     // A human who has lost his club since the last look is told of on a news line: the
     // driver's window shows no screen to tell him.
     void note_lost_jobs();
@@ -198,6 +209,8 @@ private:
     bool failed_since(size_t mark, const char *caption, std::string &texts) const;
     bool split_name(const std::string &name, std::string &folder, std::string &file) const;
     SELECT_SCREEN_INFO window_key() const;
+    // The live sessions the driver's window watches are played on to their end.
+    void watch_live_matches();
 
     std::string program_folder;
     uint32_t start_ticks;
@@ -211,6 +224,8 @@ private:
     uint32_t ticks = 0;
     int64_t passes = 0;
     bool window_added = false;
+    bool watch_matches = false;
+    int64_t watched_steps = 0;
     SEASON_REPORT *season_report = nullptr;
     DIVISION_WATCH *division_watch = nullptr;
     PEOPLE_WATCH *people_watch = nullptr;

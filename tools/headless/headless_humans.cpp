@@ -22,7 +22,9 @@
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/job_talks_edit_sessions.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/human_non_players.h"
+#include "match/matchday_manager.h"
 #include "foundation/filter.h"
 #include "news/news_filter_context.h"
 #include "news/news_item.h"
@@ -260,6 +262,26 @@ void HEADLESS_GAME::note_lost_jobs()
             news_lines.push_back("human " + human_name(human) + " lost his job at " + utf8(name.get_text()));
         }
         human_clubs[human->get_unique_id()] = now;
+    }
+}
+
+void HEADLESS_GAME::prepare_watched_matches()
+{
+    const CLIENT_WINDOW *window = kernel ? get_game().find_window(window_key()) : nullptr;
+    const MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    for (int32_t h = 0; window && matchday && h < window->get_human_count(); ++h) {
+        HUMAN_NON_PLAYER *human = window->get_human(h);
+        VIEWED_FIXTURE_HUMAN *watcher = nullptr;
+        const VIEWED_FIXTURE *viewed = matchday->get_viewed_fixture(human, &watcher);
+        if (!viewed || !watcher || watcher->interest != interest_kinds::manages_side || viewed->session_started)
+            continue;
+        // As the team selection screen sends him on: the assistant fills any empty place
+        // and the sheet is confirmed as it stands.
+        TEAM_SELECTION_EDIT_SESSION *selection = find_team_selection_session(human, watcher->team, true);
+        if (!selection || selection->is_confirmed())
+            continue;
+        selection->auto_select(viewed->fixture, nullptr);
+        selection->confirm();
     }
 }
 

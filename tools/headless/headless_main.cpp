@@ -45,7 +45,7 @@ const char *const usage =
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-counters] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
-    "                [-club-books] [-edits FILE]] [-removal-reports] [-inbox FILE [-news-filter RULES]]\n"
+    "                [-club-books] [-edits FILE] [-watch]] [-removal-reports] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -program FOLDER -load NAME -play-match HOME_ID,AWAY_ID -seed A,B [-rules FLAGS]\n"
@@ -185,6 +185,9 @@ const char *const usage =
     "             are given their full books when they keep none (the generated world gives\n"
     "             its clubs none): a board without books signs its manager under no contract,\n"
     "             sends him no report and never reviews him\n"
+    "  -watch     his matches are played live: the driver's window joins each one as the\n"
+    "             match screen would and answers every step at once; without it the match\n"
+    "             day plays them itself\n"
     "  -edits     runs the script for the human manager before -days, one action a line: \"open\n"
     "             KIND KEY1 KEY2\", \"set FIELD VALUE\", \"commit\", \"discard\", \"days N\"; kind\n"
     "             \"training\" with KEY1 a team's unique id (-1 his own) and KEY2 -1; \"squad\" with\n"
@@ -284,6 +287,7 @@ struct OPTIONS
     std::string born;
     long favourite = -2;
     bool club_books = false;
+    bool watch = false;
     bool removal_reports = false;
     bool vacancies = false;
     std::string inbox;
@@ -334,6 +338,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-describe") {
             options.describe = true;
+            continue;
+        }
+        if (name == "-watch") {
+            options.watch = true;
             continue;
         }
         if (name == "-timings") {
@@ -470,7 +478,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
         (ways == 0 && options.days < 0 && options.save.empty() && options.checkpoints.empty()) ||
         ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty()) ||
         options.human.empty() != (options.team < 0) || (!options.edits.empty() && options.human.empty()) ||
-        ((options.nation >= 0 || !options.born.empty() || options.favourite >= 0 || options.club_books) &&
+        ((options.nation >= 0 || !options.born.empty() || options.favourite >= 0 || options.club_books ||
+          options.watch) &&
          options.human.empty()) ||
         (options.has_news_filter && options.inbox.empty()) || (options.vacancies && !options.jobs) ||
         (!options.play_match.empty() && (options.load.empty() || options.seed.empty())) ||
@@ -628,6 +637,7 @@ int main(int argc, char **argv)
     show_timings = options.timings;
     begin_step();
     HEADLESS_GAME driver(fs::absolute(options.program).string(), static_cast<uint32_t>(options.ticks), rule);
+    driver.set_watch_matches(options.watch);
     // A checkpoint's check compares the report's lines too, so a run with checkpoints
     // writes the report, into the program folder's "reports" unless told where.
     if (options.report.empty() && !options.checkpoints.empty())

@@ -39,6 +39,8 @@
 #include "managers/manager_jobs/board_report.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "database/database.h"
+#include "foundation/folder.h"
+#include "match/match_server_game.h"
 #include "database/database_table.h"
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
@@ -607,6 +609,76 @@ TEST_F(Headless, TheDescriptionNamesSidesAndAHumansPlayersByUniqueId)
                   std::string::npos)
             << p << "\n"
             << text;
+}
+
+// Watching, the driver's window plays its human's match live: the match day opens its
+// session when game time runs, the window answers its steps to the end, and the match file
+// written from the watched match goes into the saved game. Without, the match day plays it.
+TEST_F(Headless, AWatchingDriverPlaysItsHumansMatchLiveAndSavesItsMatchFile)
+{
+    // The name a side's stored match goes by, as the saved game lists it (two bytes a
+    // letter, low byte first).
+    const auto listed = [](const std::string &name) {
+        BYTES bytes;
+        for (const char letter : name) {
+            bytes.push_back(letter);
+            bytes.push_back(0);
+        }
+        return bytes;
+    };
+    for (const bool watch : {false, true}) {
+        register_tst();
+        HEADLESS_GAME driver(program(), HEADLESS_GAME::default_start_ticks, nullptr);
+        driver.set_watch_matches(watch);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        EXPECT_EQ(driver.get_game().get_enable_match_screen(), watch ? 1 : 0);
+        TEAM *his = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !his; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner() &&
+                of_test_association(*team) && team->get_players().get_count() >= 11)
+                his = team;
+        }
+        ASSERT_NE(his, nullptr);
+        open_to_humans(his->get_unique_id());
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        const fs::path temporary(FOLDER(FOLDER::temporary_folder).get_path());
+        const std::string id = std::to_string(his->get_unique_id());
+        const auto his_match_files = [&] {
+            std::vector<std::string> found;
+            std::error_code error;
+            for (const fs::directory_entry &entry : fs::directory_iterator(temporary, error)) {
+                const std::string name = entry.path().filename().string();
+                if (entry.path().extension() == ".pkm" && name.find('-') != std::string::npos &&
+                    (name.rfind(id, 0) == 0 || name.find(id + "-") != std::string::npos))
+                    found.push_back(entry.path().stem().string());
+            }
+            return found;
+        };
+        for (const std::string &stale : his_match_files())
+            fs::remove(temporary / (stale + ".pkm"));
+
+        const int32_t played = get_matchday_manager()->get_played_count();
+        ASSERT_TRUE(driver.continue_days(10)) << "watching " << watch << ": " << driver.get_failure();
+        EXPECT_GT(get_matchday_manager()->get_played_count(), played);
+        const MATCH_SERVER_GAME *server = get_match_server_game();
+        ASSERT_NE(server, nullptr);
+        EXPECT_EQ(server->get_session_count(), 0);
+        if (!watch) {
+            EXPECT_EQ(driver.get_watched_steps(), 0);
+            continue;
+        }
+        EXPECT_GT(driver.get_watched_steps(), 50);
+        const std::vector<std::string> files = his_match_files();
+        ASSERT_FALSE(files.empty());
+        ASSERT_TRUE(driver.save("watched")) << driver.get_failure();
+        const BYTES saved_game = file_bytes(saved("watched"));
+        const BYTES name = listed(files[0]);
+        EXPECT_NE(std::search(saved_game.begin(), saved_game.end(), name.begin(), name.end()), saved_game.end())
+            << files[0];
+    }
 }
 
 TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
