@@ -37,10 +37,6 @@
 
 namespace {
 
-// Until the full match engine plays whole matches, every fixture the match day plays is
-// quick-simulated, whatever use_quick_simulation decides. The only switch.
-constexpr bool full_match_engine_ready = false;
-
 // The competition the quick-or-full rule always plays in full.
 constexpr int32_t always_full_comp_id = 104551;
 // Reputations that make a fixture worth the full engine.
@@ -700,7 +696,7 @@ bool MATCHDAY_MANAGER::use_quick_simulation(const FIXTURE &fixture)
 RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, bool held)
 {
     const RANDOM_SEED seed = draw_seed(&fixture);
-    const bool quick = !full_match_engine_ready || use_quick_simulation(fixture);
+    const bool quick = use_quick_simulation(fixture);
 
     if (held_match) {
         if (!held_fixture || !same_fixture(*held_fixture, fixture)) {

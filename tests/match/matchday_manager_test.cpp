@@ -194,6 +194,9 @@ protected:
         driver = std::make_unique<HEADLESS_GAME>(world->program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
         const QV_SHORT_DATE start = day(1, 1, 2002);
         made = world->written && driver->create_new_game({{"TST", true, -1}}, &start);
+        // Quick-simulated unless a test asks for the full engine.
+        if (made)
+            driver->get_game().set_enable_match_engine(0);
         // The human managers' registry is the game program's; the driver plays without.
         registry = std::make_unique<HUMAN_NON_PLAYERS>();
         // The driver's screens' side ignores replies; this one keeps them.
@@ -1406,3 +1409,66 @@ TEST_F(MatchDay, TheClientFormMarksAWatchedFixtureAndSendsOnlyWhatItHas)
 }
 
 } // namespace
+
+// Last of the suite: a full match books its cards, which later results would add to.
+TEST_F(MatchDay, AFullMatchWritesItsFileAndHeldWhileTimeStandsMovesFiftyTicksAStep)
+{
+    GAME &game = driver->get_game();
+    game.set_enable_match_engine(1);
+    game.set_running(false);
+    // A human's side plays in full; he does not watch it.
+    human_for(sides[0]);
+    const QV_DATE now = at(day(22, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    ASSERT_EQ(matchday->get_viewed_fixtures().get_count(), 0);
+    const FIXTURE *fixture = matchday->get_day_fixtures()->get(0);
+    ASSERT_FALSE(MATCHDAY_MANAGER::use_quick_simulation(*fixture));
+
+    // Before kick-off the match is written, "<home id><away id>-<home kind><away kind>",
+    // with the match's own header, and held.
+    const std::string stem =
+        std::to_string(sides[0]->get_unique_id()) + std::to_string(sides[1]->get_unique_id()) + "-00";
+    const FOLDER temporary(FOLDER::temporary_folder);
+    const std::filesystem::path file = std::filesystem::path(temporary.get_path()) / (stem + ".pkm");
+    std::filesystem::remove(file);
+    matchday->process();
+    const MATCH *held = MATCHDAY_MANAGER::get_held_match();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(matchday->get_next_fixture(), 0);
+    {
+        FILE_STREAM written;
+        ASSERT_TRUE(written.open(temporary, FILE_NAME(stem.c_str()), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0,
+                                 0));
+        EXPECT_EQ(written.get_version(), MATCH::file_version);
+        EXPECT_GT(written.get_length(), 0);
+        EXPECT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(written.get_length()) +
+                                                        static_cast<uintmax_t>(FILE_STREAM::header_size));
+    }
+
+    // Every stopped step plays 50 more ticks, in either half, until the match ends and
+    // the batch moves on.
+    std::set<uint8_t> periods;
+    int32_t steps = 0;
+    for (; steps < MATCH::tick_limit / MATCHDAY_MANAGER::held_match_ticks + 10 && matchday->get_next_fixture() == 0;
+         ++steps) {
+        ASSERT_NE(held, nullptr);
+        const int32_t before = held->now;
+        const uint8_t period = held->get_period_code();
+        for (int32_t call = 0; call < MATCHDAY_MANAGER::stopped_pace; ++call)
+            matchday->process();
+        held = MATCHDAY_MANAGER::get_held_match();
+        if (!held)
+            break;
+        EXPECT_EQ(held->now - before, MATCHDAY_MANAGER::held_match_ticks) << "period " << int(period);
+        periods.insert(period);
+    }
+    EXPECT_EQ(matchday->get_next_fixture(), 1);
+    EXPECT_EQ(MATCHDAY_MANAGER::get_held_match(), nullptr);
+    EXPECT_GT(steps, 20);
+    EXPECT_TRUE(periods.count(2) && periods.count(3)) << periods.size();
+    ASSERT_EQ(matchday->get_results().get_count(), 1);
+    EXPECT_GE(matchday->get_results().get(0)->stats_key, 0);
+    game.set_enable_match_engine(0);
+}

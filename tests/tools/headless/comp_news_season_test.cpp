@@ -54,6 +54,8 @@ TEST_F(CompNewsSeason, AHumanAtAFirstLevelClubIsToldWhatTheCompetitionsDoToHisTe
         QV_SHORT_DATE start;
         start.set_date(8, 6, 2002, 0);
         ASSERT_TRUE(driver.create_from_world({{"ENG", true, 0}}, &start)) << driver.get_failure();
+        // Quick-simulated, as an automatic set-up's game is: the news is what is looked at.
+        driver.get_game().set_enable_match_engine(0);
         driver.get_game().set_news_to_file(1);
         TEAM *team = teams_of(11).front();
         ASSERT_NE(team, nullptr);

@@ -2,6 +2,7 @@
 // champions' people get their title lines, the promoted and relegated clubs' people their
 // moves, the national cup's finalists theirs, and the clubs' reputations follow.
 #include "tools/headless/headless_game.h"
+#include "game/game.h"
 
 #include "calendar_dates.h"
 #include "competitions/actual_comp.h"
@@ -75,6 +76,8 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
     ASSERT_NE(england, nullptr);
     england->set_playable(true);
     ASSERT_TRUE(driver.create_from_world({{"ENG", true, 1}}, nullptr)) << driver.get_failure();
+    // Quick-simulated, as an automatic set-up's game is: the honours are what is looked at.
+    driver.get_game().set_enable_match_engine(0);
     const std::vector<TEAM *> premier = teams_of(11);
     const std::vector<TEAM *> first = teams_of(12);
     ASSERT_FALSE(premier.empty());

@@ -2,6 +2,7 @@
 #include "season_support.h"
 #include "temp_folder.h"
 #include "tools/headless/headless_game.h"
+#include "game/game.h"
 #include "tools/headless/season_report.h"
 
 #include "competitions/actual_comp.h"
@@ -218,6 +219,9 @@ TEST_F(FiguresSeason, EnglandsSeasonAddsUpAndItsFiguresFallInFootballsRanges)
     SEASON_REPORT report(reports.path.string());
     driver.set_season_report(&report);
     ASSERT_TRUE(start_alone(driver, 765, "ENG", 3)) << driver.get_failure();
+    // Quick-simulated, as an automatic set-up's game is: the figures are the quick
+    // simulation's.
+    driver.get_game().set_enable_match_engine(0);
 
     // The day before the roll: the tables as the season left them.
     ASSERT_TRUE(driver.continue_days(days_until(day(19, 6, 2003)))) << driver.get_failure();
