@@ -1415,6 +1415,7 @@ TEST_F(MatchDay, AFullMatchWritesItsFileAndHeldWhileTimeStandsMovesFiftyTicksASt
 {
     GAME &game = driver->get_game();
     game.set_enable_match_engine(1);
+    MATCHDAY_MANAGER::set_full_engine_ready(true);
     game.set_running(false);
     // A human's side plays in full; he does not watch it.
     human_for(sides[0]);
@@ -1470,5 +1471,7 @@ TEST_F(MatchDay, AFullMatchWritesItsFileAndHeldWhileTimeStandsMovesFiftyTicksASt
     EXPECT_TRUE(periods.count(2) && periods.count(3)) << periods.size();
     ASSERT_EQ(matchday->get_results().get_count(), 1);
     EXPECT_GE(matchday->get_results().get(0)->stats_key, 0);
+    EXPECT_TRUE(get_captured_reports().empty());
+    MATCHDAY_MANAGER::set_full_engine_ready(false);
     game.set_enable_match_engine(0);
 }
