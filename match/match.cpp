@@ -498,7 +498,7 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
     kick_off_ready = 0;
     forget_restart_links();
     last_possession_tick = 0;
-    refresh_nearest = 1000;
+    refresh_nearest = 0;
     refresh_ball_player = nullptr;
     refresh_parity = 0;
     last_restart_side = nullptr;

@@ -1052,10 +1052,11 @@ public:
     int32_t attempt_tick = -1;
     int32_t last_possession_tick = 0;
     // What the last refresh saw: the ball, the nearest distance, the player in possession
-    // and the tick's parity.
+    // and the tick's parity. Before the first refresh nothing is remembered: a nearest
+    // distance of 0 makes the first look at the play a full one.
     int32_t refresh_ball_x = 375;
     int32_t refresh_ball_y = 550;
-    int32_t refresh_nearest = 1000;
+    int32_t refresh_nearest = 0;
     MATCH_PLAYER *refresh_ball_player = nullptr;
     int32_t refresh_parity = 0;
     // The smallest distance to the ball of any player brought up to date this tick.

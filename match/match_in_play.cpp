@@ -249,10 +249,16 @@ void MATCH::play_in_play_work()
     const bool look_again = get_tick_mark(now) != 0 || parity_changed || now == ball.frame_hit_tick || blows ||
                             (ball.margin >= -9 && ball.out_of_play_tick >= 0 && ball.out_of_play_tick < now - 4);
     bool skipped = false;
-    if (look_again) {
+    // The players were brought up to date on their plots this tick: the nearest of them
+    // is the nearest distance the figures find.
+    const auto look = [this] {
         nearest_distance = 1000;
         teams[0]->update_reference_all();
         teams[1]->update_reference_all();
+        nearest_distance = std::min(nearest_distance, nearest_ball_distance);
+    };
+    if (look_again) {
+        look();
     } else {
         int32_t left = refresh_nearest - get_distance(ball_x, ball_y, refresh_ball_x, refresh_ball_y);
         if (ball_player)
@@ -260,9 +266,7 @@ void MATCH::play_in_play_work()
         if (left >= 30 && ball_player == refresh_ball_player) {
             skipped = true;
         } else {
-            nearest_distance = 1000;
-            teams[0]->update_reference_all();
-            teams[1]->update_reference_all();
+            look();
             skipped = nearest_distance > 30;
         }
     }

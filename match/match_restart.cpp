@@ -122,17 +122,15 @@ bool MATCH::select_deciding_players(bool something_happened)
 
 int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
 {
-    // A player decides again when his decision comes due; the situations that make the
-    // others decide sooner are their decisions' own, and until they are built only a
-    // goalkeeper facing a ball from his opponents is hurried.
+    // A player decides again when his decision comes due, held or not (a hold only keeps
+    // him from deciding sooner); the situations that make the others decide sooner are
+    // their decisions' own, and until they are built only a goalkeeper facing a ball from
+    // his opponents is hurried.
     const MATCH_BALL &ball = *balls[0];
     const bool shot_at = shooter && shooter->team != player.team;
     const bool goal_bound = ball.scoring_side && ball.scoring_side != player.team;
-    if (!player.is_goalkeeper() || !(shot_at || goal_bound)) {
-        if (player.may_decide_early && player.next_decision_tick <= now)
-            return now;
-        return -1;
-    }
+    if (!player.is_goalkeeper() || !(shot_at || goal_bound))
+        return player.next_decision_tick <= now ? now : -1;
     const int32_t r = player.get_reaction();
     int32_t u = random.get_number(r + 2) * random.get_number(r + 2) / 5 + 1;
     if (shooter) {
@@ -424,6 +422,11 @@ bool MATCH::bring_ball_back()
         return_ball_to_spot(nullptr);
         return true;
     }
+    // At a kick-off the ball on its way back with its fetcher is waited for: played again
+    // at every pass, and the waiting side sent again with it, the fetcher's run and the
+    // ball's hold would grow without end.
+    if (kick_off && moving && ball_fetcher)
+        return false;
     if (!ball_fetcher)
         ball_fetcher = choose_ball_fetcher(false);
     if (ball_fetcher && ball_fetcher == taker)
@@ -545,6 +548,9 @@ bool MATCH::work_cards_and_take_restart()
     last_restart_hold_tick = now + 80;
     restart_counter = 0;
     taker->prepare_set_piece(0);
+    // The taker is on the ball with his restart's on-ball flags, and the ball is in play:
+    // his run-up and kick are his decisions in play (a kick-off pass is played already).
+    resume_play();
     next_decision_tick = get_ball_attention_tick();
     return true;
 }

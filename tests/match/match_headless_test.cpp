@@ -16,6 +16,7 @@
 #include "database/database_table.h"
 #include "database/persons/person.h"
 #include "foundation/folder.h"
+#include "match/match_actions.h"
 #include "match/match_manager.h"
 #include "match/match_player.h"
 #include "match/match_stadium.h"
@@ -781,7 +782,46 @@ std::string without_time(const std::string &line)
     return line.substr(0, line.rfind(','));
 }
 
-TEST_F(MatchInAGame, AFixturePlayedInFullFromASeedReplaysAndEndsLevel)
+// A match played in full from its seed gets going: the kick-off is taken, the ball comes
+// into play and the players decide on it, passing it about.
+TEST_F(MatchInAGame, AFullMatchTakesItsKickOffAndPlaysOn)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    FIXTURE fixture;
+    fixture.home_team = sides[0];
+    fixture.away_team = sides[1];
+    fixture.venue = sides[0]->get_stadium();
+    fixture.date = get_database()->get_current_date();
+    auto match = std::make_unique<MATCH>(true);
+    match->setup_from_fixture(fixture, RANDOM_SEED(5, 6), false, true);
+    ASSERT_TRUE(match->is_usable());
+    match->prepare_kick_off(0, false);
+
+    // Before the kick-off nobody has played the ball; within a few seconds the kick-off
+    // pass is played and the ball is in play.
+    ASSERT_EQ(match->last_passer, nullptr);
+    int32_t ticks = 0;
+    while (!(match->last_passer && (match->state_flags & match_states::ball_in_play)) && ticks < 200)
+        ticks += match->run(run_modes::one_tick, 0, 0, 0, -1);
+    ASSERT_TRUE(match->state_flags & match_states::ball_in_play) << std::hex << match->state_flags;
+    EXPECT_GT(ticks, 8);
+    EXPECT_EQ(match->last_restart_kind, MATCH::kick_off_restart);
+    EXPECT_EQ(match->last_kick_code, ME_KICK_OFF_PASS);
+    EXPECT_EQ(match->restart_counter, 0);
+    EXPECT_NE(match->last_passer, nullptr);
+    EXPECT_FALSE(match->state_flags & match_phases::kick_off);
+
+    // Ten minutes on, both sides have tried passes of their own choosing.
+    match->run(run_modes::run_through, 0, 0, 0, 10 * 320);
+    for (const MATCH_TEAM *side : match->teams) {
+        ASSERT_NE(side->team_stats, nullptr);
+        EXPECT_GT(side->team_stats->passes_attempted, 0) << side->is_away;
+    }
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(MatchInAGame, AFixturePlayedInFullFromASeedReplays)
 {
     const std::vector<TEAM *> sides = sides_with_squads();
     ASSERT_GE(sides.size(), 2u);
@@ -789,17 +829,17 @@ TEST_F(MatchInAGame, AFixturePlayedInFullFromASeedReplaysAndEndsLevel)
     request.home_id = sides[0]->get_unique_id();
     request.away_id = sides[1]->get_unique_id();
     request.seed_a = 5;
-    request.seed_b = 6;
+    request.seed_b = 7;
     request.repeat = 2;
     std::vector<std::string> lines;
     std::string failure;
     ASSERT_TRUE(play_full_match(request, lines, failure)) << failure;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(without_time(lines[0]), without_time(lines[1]));
-    EXPECT_EQ(lines[0].rfind("match 0-0 (outcomes 9 9", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("match ", 0), 0u) << lines[0];
 
     // Another seed draws other stoppage times: the match ends at another tick.
-    request.seed_b = 7;
+    request.seed_b = 8;
     request.repeat = 1;
     std::vector<std::string> other;
     ASSERT_TRUE(play_full_match(request, other, failure)) << failure;
@@ -820,7 +860,7 @@ TEST_F(MatchInAGame, ASummaryOfFullMatchesGivesEachPlaysFiguresAndTheirMeans)
     request.home_id = sides[0]->get_unique_id();
     request.away_id = sides[1]->get_unique_id();
     request.seed_a = 5;
-    request.seed_b = 6;
+    request.seed_b = 7;
     request.repeat = 2;
     request.summary = true;
     std::vector<std::string> lines[2];
@@ -833,19 +873,19 @@ TEST_F(MatchInAGame, ASummaryOfFullMatchesGivesEachPlaysFiguresAndTheirMeans)
         EXPECT_EQ(i % 2 == 0 && i < 4 ? without_time(lines[0][i]) : lines[0][i],
                   i % 2 == 0 && i < 4 ? without_time(lines[1][i]) : lines[1][i])
             << i;
-    EXPECT_EQ(lines[0][1].rfind("summary 5,6: goals ", 0), 0u) << lines[0][1];
-    EXPECT_EQ(lines[0][3].rfind("summary 5,7: goals ", 0), 0u) << lines[0][3];
+    EXPECT_EQ(lines[0][1].rfind("summary 5,7: goals ", 0), 0u) << lines[0][1];
+    EXPECT_EQ(lines[0][3].rfind("summary 5,8: goals ", 0), 0u) << lines[0][3];
 
     // Each play is the match its seed gives alone.
     MATCH_PLAY_REQUEST alone = request;
     alone.summary = false;
     alone.repeat = 1;
-    for (const uint32_t b : {6u, 7u}) {
+    for (const uint32_t b : {7u, 8u}) {
         alone.seed_b = b;
         std::vector<std::string> single;
         ASSERT_TRUE(play_full_match(alone, single, failure)) << failure;
         ASSERT_EQ(single.size(), 1u);
-        EXPECT_EQ(without_time(single[0]), without_time(lines[0][2 * (b - 6)])) << b;
+        EXPECT_EQ(without_time(single[0]), without_time(lines[0][2 * (b - 7)])) << b;
     }
 
     // The means add up the two plays' figures.
@@ -912,18 +952,30 @@ TEST_F(MatchInAGame, AFullMatchDecidedOnPenaltiesReplaysFromItsSeed)
     request.seed_a = 5;
     request.seed_b = 6;
     request.rules = match_rules::extra_time_when_level | match_rules::shoot_out_when_level;
-    request.repeat = 2;
+    request.repeat = 1;
     std::vector<std::string> lines;
     std::string failure;
+    int home = 0, away = 0, home_kicks = -1, away_kicks = -1;
+    // The first of a few seeds whose match ends level after extra time.
+    for (;; ++request.seed_b) {
+        ASSERT_LT(request.seed_b, 60u) << "no level match";
+        lines.clear();
+        // A match called off (the weather may do it) is no tie.
+        if (!play_full_match(request, lines, failure))
+            continue;
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(std::sscanf(lines[0].c_str(), "match %d-%d (outcomes %*d %*d, shoot-out %d-%d)", &home, &away,
+                              &home_kicks, &away_kicks),
+                  4)
+            << lines[0];
+        if (home == away)
+            break;
+    }
+    request.repeat = 2;
+    lines.clear();
     ASSERT_TRUE(play_full_match(request, lines, failure)) << failure;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(without_time(lines[0]), without_time(lines[1]));
-    int home = 0, away = 0, home_kicks = -1, away_kicks = -1;
-    ASSERT_EQ(std::sscanf(lines[0].c_str(), "match %d-%d (outcomes %*d %*d, shoot-out %d-%d)", &home, &away,
-                          &home_kicks, &away_kicks),
-              4)
-        << lines[0];
-    EXPECT_EQ(home, away) << lines[0];
     EXPECT_NE(home_kicks, away_kicks) << lines[0];
     EXPECT_GE(std::min(home_kicks, away_kicks), 0) << lines[0];
 }

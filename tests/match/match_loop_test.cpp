@@ -127,12 +127,12 @@ TEST_F(MatchLoop, AMatchPlayedThroughEndsOnTimeAndReplays)
     auto first = prepared();
     EXPECT_EQ(first->run(5, 0, 0, 0, -1), 0);
     EXPECT_TRUE(first->state_flags & match_states::finished);
-    EXPECT_EQ(first->teams[0]->goals, 0);
-    EXPECT_EQ(first->teams[1]->goals, 0);
-    EXPECT_EQ(first->stats->result.home.outcome, outcomes::drawn);
-    // Two halves, the half-time break and both stoppages.
+    // The players decide: the ball is played and shot at.
+    EXPECT_GT(first->stats->sides[0].passes_attempted + first->stats->sides[1].passes_attempted, 0);
+    EXPECT_GT(first->stats->sides[0].shots + first->stats->sides[1].shots, 0);
+    // Two halves, the half-time break and both stoppages, each of a few minutes.
     EXPECT_GT(first->now, 14400 + 19201);
-    EXPECT_LT(first->now, 14400 + 19201 + 2 * 480);
+    EXPECT_LT(first->now, 14400 + 19201 + 2 * 6 * 480);
     // Finished, it plays no more.
     const int32_t end = first->now;
     EXPECT_EQ(first->run(0, 0, 0, 0, -1), 0);
@@ -143,12 +143,16 @@ TEST_F(MatchLoop, AMatchPlayedThroughEndsOnTimeAndReplays)
     EXPECT_EQ(second->now, end);
     EXPECT_EQ(second->state_checksum, first->state_checksum);
     EXPECT_EQ(stats_bytes(*second), stats_bytes(*first));
+    // Nothing is reported: among others, no ball brought back for a kick-off is held
+    // beyond what its plot can keep.
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
 TEST_F(MatchLoop, ATieThatNeedsAWinnerIsEndedAtTheTickLimitWithOneWarning)
 {
     auto match = prepared(match_rules::extra_time_when_level | match_rules::shoot_out_when_level);
+    // Level and still playing when the last tick comes.
+    match->now = MATCH::tick_limit - 40;
     EXPECT_EQ(match->run(5, 0, 0, 0, -1), 0);
     EXPECT_EQ(match->now, MATCH::tick_limit);
     EXPECT_TRUE(match->state_flags & match_states::finished);

@@ -38,12 +38,15 @@ protected:
         // Nobody has a decision due or kept, and nobody is named to take a restart.
         for (MATCH_TEAM *side : match->teams)
             for (MATCH_PLAYER *player : side->squad)
-                if (player)
-                    player->may_decide_early = player->keeps_decision = 0;
+                if (player) {
+                    player->keeps_decision = 0;
+                    player->next_decision_tick = not_due;
+                }
         match->set_piece_taker = nullptr;
         match->shooter = nullptr;
     }
 
+    static constexpr int32_t not_due = 1000000;
     MATCH_WORLD world;
     std::unique_ptr<MATCH> match;
     MATCH_TEAM *home = nullptr;
@@ -148,7 +151,7 @@ TEST_F(MatchRestart, AGoalkeeperFacingAShotReactsAfterADrawnDelay)
             ++by_tick[delay];
             // His own side's goalkeeper faces nothing and draws nothing.
             RANDOM before = match->random;
-            home->get_goalkeeper()->may_decide_early = 0;
+            home->get_goalkeeper()->next_decision_tick = match->now + 1;
             EXPECT_EQ(match->schedule_player_decision(*home->get_goalkeeper()), -1);
             expect_draws(before, match->random, {}, "team-mate's shot");
         }
@@ -208,6 +211,7 @@ TEST_F(MatchRestart, SelectionBringsBackTheInjuredAndWaitsForTheTakerStepUp)
     // A player whose decision is due now joins the phase list; the mean position is that
     // of the outfield players.
     hurt->pitch_status = pitch_statuses::on_pitch;
+    hurt->next_decision_tick = not_due;
     MATCH_PLAYER *due = home->squad[4];
     due->set_next_decision(match->now, false);
     EXPECT_TRUE(match->select_deciding_players(false));
