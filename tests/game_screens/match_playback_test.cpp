@@ -149,6 +149,8 @@ TEST_F(MatchPlaybackOfAMatch, ACommentaryReaderFarBehindTheEventsMovesToJustBefo
 {
     MATCH &match = *controller.get_match_object();
     MATCH_EVENT_HANDLER &handler = *match.get_event_handler();
+    // Only the events raised here are in the list: the match's own are kept out.
+    match.events_on = 0;
     const auto raise = [&](int32_t n) {
         for (int32_t i = 0; i < n; ++i)
             handler.raise_event(8001, static_cast<uint8_t>(i % 11), i % 2, 255, 1, i, 0);

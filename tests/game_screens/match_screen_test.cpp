@@ -18,6 +18,7 @@
 #include "game_screens/match_screen.h"
 #include "match/match_person.h"
 #include "match/match_server_world.h"
+#include "match/match_team.h"
 #include "platform/host/host.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
@@ -171,8 +172,8 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     const std::vector<double> kick_off = places();
     run(300, 150);
     EXPECT_GT(controller.get_match_object()->now, 40);
-    // Each figure stands where the match has it at the tick before now (the test world's
-    // match keeps its men in their kick-off places, so this is where they are shown).
+    // Each figure stands within a stride of where the match has it at the tick before
+    // now: the pitch moves its figures smoothly on towards the next tick.
     for (int32_t i = 0; i < controller.count_slots(); ++i) {
         const MATCH_CONTROLLER::FIGURE_SLOT &slot = controller.get_slot(i);
         if (!slot.figure)
@@ -182,14 +183,15 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
         int16_t facing = 0;
         slot.figure->get_plot_state(x, y, action, facing, speed, exertion, controller.get_match_object()->now - 1);
         const PITCH_POSITION &shown = panel->get_pitch()->get_icon(slot.icon)->get_position();
-        EXPECT_EQ(shown.x, x) << i;
-        EXPECT_EQ(shown.y, y) << i;
+        EXPECT_NEAR(shown.x, x, 8) << i;
+        EXPECT_NEAR(shown.y, y, 8) << i;
     }
     EXPECT_EQ(places().size(), kick_off.size());
     picture("match_playing.png");
     // The goals and the clock above the pitch.
-    EXPECT_EQ(child_text(0x68676C73u), "0"); // 'hgls'
-    EXPECT_EQ(child_text(0x61676C73u), "0"); // 'agls'
+    const MATCH &shown_match = *controller.get_match_object();
+    EXPECT_EQ(child_text(0x68676C73u), std::to_string(shown_match.teams[0]->goals)); // 'hgls'
+    EXPECT_EQ(child_text(0x61676C73u), std::to_string(shown_match.teams[1]->goals)); // 'agls'
     EXPECT_NE(child_text(0x74696D65u), "");  // 'time'
     // Continue pauses.
     press_continue();
