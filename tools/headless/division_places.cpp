@@ -384,7 +384,8 @@ std::vector<const LEAGUE_TEAM *> rows_of(int32_t id, bool &found)
     std::vector<const LEAGUE_TEAM *> rows;
     found = false;
     ACTUAL_COMP *comp = running(id);
-    const int8_t stage = deciding_stage(id);
+    // A division ranked by its averages plays its league in its first stage.
+    const int8_t stage = std::max<int8_t>(deciding_stage(id), 0);
     STAGE *decider = comp && comp->get_stage_list_count() > stage ? comp->get_stage(stage) : nullptr;
     if (const auto *table = dynamic_cast<LEAGUE_STAGE *>(decider)) {
         found = true;

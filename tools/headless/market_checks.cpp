@@ -21,6 +21,7 @@
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
 #include "managers/transfers/transfer_records.h"
+#include "rules/usa_leagues.h"
 #include "tools/headless/check_texts.h"
 
 #include <algorithm>
@@ -455,6 +456,19 @@ void MARKET_WATCH::check_money(const DATABASE &database, const TRANSFER_MANAGER 
     }
 }
 
+namespace {
+
+// Sides made of other clubs' men, who stay under contract with their own clubs: a league
+// body's sides hold the pool of its allocation days, and the United States' all-star sides
+// are picked from the league's players for their one match.
+bool is_drawn_from_other_clubs(const TEAM &team, const CLUB &club)
+{
+    const int32_t id = team.get_unique_id();
+    return club.is_league_body() || id == usa_ids::all_star_teams[0] || id == usa_ids::all_star_teams[1];
+}
+
+} // namespace
+
 void MARKET_WATCH::check_squads(const DATABASE &database, TRANSFER_MANAGER &market)
 {
     // Each person in the squads of at most one club, and under contract with it.
@@ -463,7 +477,7 @@ void MARKET_WATCH::check_squads(const DATABASE &database, TRANSFER_MANAGER &mark
     for (int32_t i = 0; teams && i < teams->get_count(); ++i) {
         auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
         const CLUB *club = team ? team->get_club() : nullptr;
-        if (!club)
+        if (!club || is_drawn_from_other_clubs(*team, *club))
             continue;
         for (int32_t p = 0; p < team->get_players().get_count(); ++p) {
             const PERSON *player = team->get_players().get(p).get();
