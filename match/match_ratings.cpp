@@ -69,14 +69,7 @@ int32_t MATCH::compute_side_rating(int32_t side_index)
         if (bench && record->minute_brought_on == 0)
             continue;
         player->settle_statistics();
-        int32_t end = record->minute_taken_off;
-        if (end == 0)
-            end = record->minute_injured;
-        if (end == 0)
-            end = record->minute_sent_off;
-        if (end == 0)
-            end = get_minute(clock);
-        const int32_t played = bench ? end - record->minute_brought_on : end;
+        const int32_t played = player->get_minutes_played();
         // A player whose exit is recorded before he came on counts no minutes.
         if (played <= 0)
             continue;
