@@ -750,20 +750,21 @@ void MATCH_SESSION::apply_tactic_changes(TACTIC_CHANGE_LIST &changes)
         if (const TACTIC_CHANGE *record = match->tactic_changes.get(i))
             record->pack(start_message);
 
+    // The live copy was replayed without recording, so it lacks what the recording had
+    // built up by now: which events it has rated, when it last found an incident, how
+    // many it counted. Picking the recording up here would rate the whole log again and
+    // judge the rest against none of that. The match is recorded again from its kick-off
+    // with the changes instead, as a fresh play of it would be: what came before the
+    // change stays as it was (the change acts from its own tick on), an incident still
+    // open at the change ends as the changed play ends it, and what follows is replaced.
     const int32_t now = match->now;
-    for (int32_t i = 0; i < incidents.get_count(); ++i) {
-        const MATCH_KEY_INCIDENT *incident = incidents.get(i);
-        if (incident && incident->start_tick >= now) {
-            incidents.remove_range(i, incidents.get_count() - 1, true);
-            break;
-        }
+    rebuild_kick_off_match();
+    if (match) {
+        match->prepare_kick_off(0, true);
+        play_in_advance(true);
     }
-    for (int32_t i = 0; i < stops.get_count(); ++i)
-        if (stops.get(i).tick >= now) {
-            stops.remove_range(i, stops.get_count() - 1, false);
-            break;
-        }
-    play_in_advance(false);
+    if (match && now > match->now)
+        match->run(run_modes::run_through, 0, 0, 0, now);
     set_indices_from(current_tick);
     for (int32_t i = 0; i < clients.get_count(); ++i)
         set_ready(clients.get(i), false);

@@ -615,9 +615,9 @@ TEST_F(MatchServer, SeekingStopsAtTheClockReadingOrTheMatchEndAndRestartsEveryCl
 
 TEST_F(MatchServer, ATacticChangeReplaysTheRestOfTheMatchAsAFreshPlayWithTheChangeWould)
 {
-    // Now that the players play, an incident whose replay starts before the change and one
-    // still open at it are kept by the session unlike a fresh play records them.
-    GTEST_SKIP() << "the session's incidents around a tactic change do not yet match a fresh play's";
+    // The session's copy was replayed to the change without recording: the rest of the
+    // match must still be recorded as a recording from kick-off finds it, neither the old
+    // events rated again nor the later ones judged against nothing.
     WATCHER watcher;
     join(watcher);
     MATCH_SESSION *live = session();
@@ -678,9 +678,22 @@ TEST_F(MatchServer, ATacticChangeReplaysTheRestOfTheMatchAsAFreshPlayWithTheChan
     EXPECT_EQ(fresh->stats->result.home.goals, server.results[1].home_goals);
     EXPECT_EQ(fresh->stats->result.away.goals, server.results[1].away_goals);
     EXPECT_EQ(fresh->get_event_handler()->get_count(), server.results[1].events);
+    ASSERT_GT(incidents.get_count(), now_kept);
     ASSERT_EQ(incidents.get_count(), live->get_incidents().get_count());
-    for (int32_t i = 0; i < incidents.get_count(); ++i)
-        EXPECT_EQ(incidents.get(i)->start_tick, live->get_incidents().get(i)->start_tick) << i;
+    for (int32_t i = 0; i < incidents.get_count(); ++i) {
+        const MATCH_KEY_INCIDENT &expected = *incidents.get(i);
+        const MATCH_KEY_INCIDENT &got = *live->get_incidents().get(i);
+        EXPECT_EQ(got.start_tick, expected.start_tick) << i;
+        EXPECT_EQ(got.end_tick, expected.end_tick) << i;
+        EXPECT_EQ(got.key_event, expected.key_event) << i;
+        EXPECT_EQ(got.event_type, expected.event_type) << i;
+        EXPECT_EQ(got.importance, expected.importance) << i;
+    }
+    ASSERT_EQ(stops.get_count(), live->get_stops().get_count());
+    for (int32_t i = 0; i < stops.get_count(); ++i) {
+        EXPECT_EQ(live->get_stops().get(i).tick, stops.get(i).tick) << i;
+        EXPECT_EQ(live->get_stops().get(i).kind, stops.get(i).kind) << i;
+    }
     delete fresh;
 }
 
