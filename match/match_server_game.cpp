@@ -5,6 +5,8 @@
 #include "competitions/comp_manager.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_reference.h"
+#include "competitions/group_stage.h"
+#include "competitions/league_stage.h"
 #include "competitions/rule_group.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -306,6 +308,33 @@ void MATCH_SERVER_GAME::session_finished(MATCH_SESSION *session)
         matchday->store_finished_match(session);
 }
 
+uint8_t MATCH_SERVER_GAME::get_league_table_flag(const MATCH_SESSION *session) const
+{
+    const MATCH *match = session ? session->get_match() : nullptr;
+    if (!match || !match->stats)
+        return 0;
+    // No stage here keeps fixtures apart from its table: every league fixture counts in it.
+    const RESULT &result = match->stats->result;
+    return get_league_stage(result.competition, result.stage_index, result.group_index) ? 1 : 0;
+}
+
+LEAGUE_STAGE *MATCH_SERVER_GAME::get_league_stage(const ACTUAL_COMP *comp, int32_t stage_index, int32_t group_index)
+{
+    if (!comp || !comp->is_active(true) || stage_index < 0 || stage_index >= comp->get_stage_list_count())
+        return nullptr;
+    STAGE *stage = comp->get_stage(stage_index);
+    if (!stage)
+        return nullptr;
+    if (stage->is_league())
+        return dynamic_cast<LEAGUE_STAGE *>(stage);
+    if (!stage->is_group() || stage->is_cup())
+        return nullptr;
+    const auto *groups = dynamic_cast<const GROUP_STAGE *>(stage);
+    if (!groups || group_index < 0 || group_index >= groups->get_group_count())
+        return nullptr;
+    return groups->get_group(group_index);
+}
+
 void MATCH_SERVER_GAME::add_final_score(const MATCH_STATS &stats)
 {
     if (LATEST_SCORE_INFO *info = find_fixture(stats.result.competition, stats.result.home_team))
@@ -522,9 +551,16 @@ void MATCH_SERVER_GAME::send_stage_scores(MESSAGE &message, const SELECT_SCREEN_
         !read_running_comp(message, comp) || !comp || !message.read_char(stage_bytes[0]) ||
         !message.read_char(stage_bytes[1]))
         return;
-    // The stages write no table for a message yet: a request for one finds no stage.
-    if (table_flag)
-        return;
+    if (table_flag) {
+        const LEAGUE_STAGE *stage = get_league_stage(comp, stage_bytes[0], stage_bytes[1]);
+        if (!stage)
+            return;
+        QVOS_MSG table;
+        if (!SCREEN_SERVER::start_reply(table, latest_scores_replies::stage_table, request) ||
+            !stage->pack_table(table))
+            return;
+        send_reply(table, request);
+    }
     const COMP_LATEST_SCORES *entry = find_entry(comp);
     if (!entry)
         return;

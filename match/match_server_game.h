@@ -12,6 +12,7 @@
 
 class ACTUAL_COMP;
 class FOLDER;
+class LEAGUE_STAGE;
 class MATCH_STATS;
 
 // One incident of a side in the latest scores; a player who scores again keeps one
@@ -105,6 +106,8 @@ public:
     // session, turned to this result when it showed another.
     MATCH_SESSION *find_replay_session(const FIXTURE_ID &fixture, const SELECT_SCREEN_INFO &request) override;
     void session_finished(MATCH_SESSION *session) override;
+    // Whether the session's match is of a league table its screen can show.
+    uint8_t get_league_table_flag(const MATCH_SESSION *session) const override;
 
     // The match day opens a batch: the list is emptied, then built from the day's
     // fixtures, one entry for each cup and one for each league record kind.
@@ -116,6 +119,9 @@ public:
     // The entry a competition's scores are shown under, or none.
     COMP_LATEST_SCORES *find_entry(const ACTUAL_COMP *comp) const;
     const LATEST_SCORES_LIST &get_latest_scores() const { return latest_scores; }
+    // The league table of a running competition's stage: the stage itself, or the group
+    // of a group stage; none for an index outside the lists or a cup.
+    static LEAGUE_STAGE *get_league_stage(const ACTUAL_COMP *comp, int32_t stage_index, int32_t group_index);
     // "matches" in the program's folder, made when missing; false when it cannot be.
     static bool get_matches_folder(FOLDER &folder);
 

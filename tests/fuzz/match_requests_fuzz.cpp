@@ -1,12 +1,13 @@
 // Requests of the match and latest-scores screens as the match server's dispatcher reads
 // them, with a live session and a replay session open and the day's latest scores built
-// over the seeded fixture and a played one. The input is a run of records: a code byte (the
-// request code, codes above 15 folded down, 255 for -1), a byte choosing the requester
-// (its two low bits modulo 3: the local screen or one of two network screens) and a length byte,
-// then that many bytes of the request's body. Handles are counted for the whole run, so
-// the requester byte's bit 2 puts a session's handle in the body's first four bytes (with
-// bit 3 the replay's, else the live one's), and bit 4 the requester's client handle in that
-// session in the next four; in a join bit 2 names the replay's fixture instead.
+// over the seeded fixture and a played one, the league's first stage keeping a table. The
+// input is a run of records: a code byte (the request code, codes above 15 folded down,
+// 255 for -1), a byte choosing the requester (its two low bits modulo 3: the local screen
+// or one of two network screens) and a length byte, then that many bytes of the request's
+// body. Handles are counted for the whole run, so the requester byte's bit 2 puts a
+// session's handle in the body's first four bytes (with bit 3 the replay's, else the live
+// one's), and bit 4 the requester's client handle in that session in the next four; in a
+// join bit 2 names the replay's fixture instead.
 //
 // Beyond not crashing: the counts a session keeps agree with its clients, no session
 // grows beyond the screens that asked, and no step goes past the match end or back
@@ -14,6 +15,8 @@
 #include "fuzz_support.h"
 
 #include "../match/match_server_world.h"
+
+#include "competitions/league_stage.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,6 +50,11 @@ struct HARNESS
         server.watches_fixture = true;
         server.rights[4] = {server.sides[0]};
         server.rights[-1] = {server.sides[0], server.sides[1]};
+        // The league's first stage keeps a table of the two sides, for request 13's.
+        ARRAY<TEAM *, int16_t> both;
+        both.add(server.sides[0]);
+        both.add(server.sides[1]);
+        server.world.league->add_stage(new LEAGUE_STAGE(0, both, nullptr), false);
         // Each screen says hello once, so the screen server knows it.
         for (const SELECT_SCREEN_INFO &requester : requesters) {
             QVOS_MSG hello;

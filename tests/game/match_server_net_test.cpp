@@ -4,6 +4,8 @@
 #include "../kernel/kernel_fixture.h"
 #include "../match/match_server_world.h"
 
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "game/screen_factory.h"
 #include "game_screens/match_key_incident.h"
 #include "match/match_server_game.h"
@@ -195,17 +197,25 @@ TEST_F(MatchServerNet, ARemoteScreenWatchesTheWholeMatchAndEndsWithItsResult)
 }
 
 // The latest-scores screen's requests over loopback, through the game's factory: the day's
-// scores (0x16), a replay (0x19) and a stage's scores (0x1b) arrive as the server wrote
-// them, and a table asked of a stage the competition does not keep gets nothing.
+// scores (0x16), a replay (0x19), a stage's scores (0x1b) and its table (0x1a) arrive as
+// the server wrote them, and a table asked of a stage the competition does not keep gets
+// nothing.
 TEST_F(MatchServerNet, ARemoteLatestScoresScreenGetsItsRepliesByteForByte)
 {
     int16_t slot = -1;
     peer = connect_peer(slot);
     ASSERT_NE(peer, host::NO_SOCKET);
 
+    // The league's first stage is a league of the two sides.
+    ARRAY<TEAM *, int16_t> both;
+    both.add(server.sides[0]);
+    both.add(server.sides[1]);
+    auto *league = new LEAGUE_STAGE(0, both, nullptr);
+    ASSERT_TRUE(server.world.league->add_stage(league, false));
     DEL_STEP_ARRAY<FIXTURE *, int16_t, 100> day;
     day.add(new FIXTURE(
         MATCH_WORLD::make_fixture(server.world.league, server.sides[0], server.sides[1], server.grounds[0])));
+    day.get(0)->stage_index = 0;
     ARRAY<ACTUAL_COMP *, int16_t> comps;
     comps.add(server.world.league);
     server.build_latest_scores(day, comps);
@@ -267,13 +277,23 @@ TEST_F(MatchServerNet, ARemoteLatestScoresScreenGetsItsRepliesByteForByte)
         m.write_char(9);
         m.write_char(9);
     }));
-    const std::vector<ARRIVED> arrived = arrive(3);
+    // The league stage's table, then its scores.
+    ASSERT_TRUE(send_scores(match_requests::stage_scores, [&](MESSAGE &m) {
+        m.write_long(6000);
+        m.write_char(1);
+        m.write_long(-1);
+        write_comp(m, server.world.league);
+        m.write_char(0);
+        m.write_char(255);
+    }));
+    const std::vector<ARRIVED> arrived = arrive(5);
     const std::vector<SENT_REPLY> written = server.take_replies();
-    ASSERT_EQ(arrived.size(), 3u);
-    ASSERT_EQ(written.size(), 3u);
+    ASSERT_EQ(arrived.size(), 5u);
+    ASSERT_EQ(written.size(), 5u);
     const int32_t codes[] = {latest_scores_replies::latest_scores, latest_scores_replies::replay,
+                             latest_scores_replies::stage_scores, latest_scores_replies::stage_table,
                              latest_scores_replies::stage_scores};
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(arrived[i].code, codes[i]);
         EXPECT_EQ(written[i].code, codes[i]);
         EXPECT_EQ(arrived[i].body, written[i].body) << i;
@@ -300,6 +320,19 @@ TEST_F(MatchServerNet, ARemoteLatestScoresScreenGetsItsRepliesByteForByte)
     ASSERT_TRUE(get_database()->read_team_reference(home, stage));
     EXPECT_EQ(home, nullptr);
     EXPECT_TRUE(stage.at_end());
+    EXPECT_EQ(arrived[4].body, arrived[2].body);
+
+    // The table reads back on the screen's side as the stage keeps it: its two rows.
+    QVOS_MSG table;
+    table.write_bytes(arrived[3].body.data(), static_cast<int32_t>(arrived[3].body.size()));
+    table.seek(0);
+    ARRAY<TEAM *, int16_t> none;
+    LEAGUE_STAGE shown(0, none, nullptr);
+    ASSERT_TRUE(shown.unpack_table(table));
+    EXPECT_TRUE(table.at_end());
+    ASSERT_EQ(shown.get_team_count(), 2);
+    EXPECT_EQ(shown.get_row(0)->team, server.sides[0]);
+    EXPECT_EQ(shown.get_row(1)->team, server.sides[1]);
 }
 
 } // namespace

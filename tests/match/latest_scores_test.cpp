@@ -4,6 +4,11 @@
 
 #include "match_server_world.h"
 
+#include "../competitions/comp_fixture.h"
+
+#include "competitions/group_stage.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
 #include "match/match_server_game.h"
 
 #include <gtest/gtest.h>
@@ -423,6 +428,116 @@ TEST_F(LatestScores, StageScoresLeaveOutFixturesWhoseScoreDidNotChange)
     written = ask_stage(-1, -1);
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0], (std::vector<int>{teams[0]->get_index(), 1, 0, 2, 0}));
+}
+
+TEST_F(LatestScores, AStageTableGoesBeforeItsScoresOnlyForALeagueTableOfARunningCompetition)
+{
+    // Stage 0 a league of the first four teams, 1 a cup, 2 two groups of two in list order.
+    ARRAY<TEAM *, int16_t> four;
+    for (int i = 0; i < 4; ++i)
+        four.add(teams[i]);
+    auto *league = new LEAGUE_STAGE(0, four, nullptr);
+    ASSERT_TRUE(world.league->add_stage(league, false));
+    ASSERT_TRUE(world.league->add_stage(new TEST_STAGE(stage_types::cup, 1), false));
+    auto *groups = new GROUP_STAGE(2, four, nullptr);
+    auto *settings = new GROUP_SETTINGS;
+    settings->group_count = 2;
+    settings->draw_kind = draw_kinds::list_order;
+    settings->naming_kind = 255;
+    for (int32_t g = 0; g < 2; ++g) {
+        auto *rules = new LEAGUE_SETTINGS;
+        rules->team_count = 2;
+        rules->fixtures_at_setup = 0;
+        settings->set_group_settings(g, rules);
+    }
+    groups->set_group_settings(settings);
+    ASSERT_TRUE(world.league->add_stage(groups, true));
+    ASSERT_EQ(groups->get_group_count(), 2);
+    add_fixture(world.league, teams[0], teams[1], 0);
+    add_fixture(world.league, teams[2], teams[3], 2);
+    fixtures.get(1)->group_index = 1;
+    build();
+    server.add_final_score(make_stats(world.league, teams[0], {{0, 3, 1, 10, 1000}}));
+
+    const auto table_of = [](const LEAGUE_STAGE &stage) {
+        QVOS_MSG bytes;
+        EXPECT_TRUE(stage.pack_table(bytes));
+        return std::vector<uint8_t>(bytes.get_body(), bytes.get_body() + bytes.get_length());
+    };
+    const auto ask_table = [&](uint8_t table_flag, uint8_t stage, uint8_t group) {
+        QVOS_MSG body;
+        body.write_long(-1);
+        body.write_char(table_flag);
+        body.write_long(-1);
+        world.database.write_comp_reference(world.league, body);
+        body.write_char(stage);
+        body.write_char(group);
+        ask(match_requests::stage_scores, body);
+        return server.replies;
+    };
+    struct CASE
+    {
+        const char *what;
+        uint8_t table_flag, stage, group;
+        const LEAGUE_STAGE *table;
+        bool scores;
+    };
+    const CASE cases[] = {
+        {"the league stage", 1, 0, 255, league, true},
+        {"a group of the group stage", 1, 2, 1, groups->get_group(1), true},
+        {"no table asked", 0, 7, 255, nullptr, true},
+        {"a cup stage", 1, 1, 0, nullptr, false},
+        {"a group beyond the groups", 1, 2, 2, nullptr, false},
+        {"the group stage without a group", 1, 2, 255, nullptr, false},
+        {"a stage beyond the list", 1, 3, 255, nullptr, false},
+    };
+    for (const CASE &c : cases) {
+        const std::vector<SENT_REPLY> replies = ask_table(c.table_flag, c.stage, c.group);
+        size_t at = 0;
+        if (c.table) {
+            ASSERT_GT(replies.size(), at) << c.what;
+            EXPECT_EQ(replies[at].code, latest_scores_replies::stage_table) << c.what;
+            EXPECT_EQ(replies[at].body, table_of(*c.table)) << c.what;
+            ++at;
+        }
+        if (c.scores) {
+            ASSERT_GT(replies.size(), at) << c.what;
+            EXPECT_EQ(replies[at].code, latest_scores_replies::stage_scores) << c.what;
+            ++at;
+        }
+        EXPECT_EQ(replies.size(), at) << c.what;
+    }
+    // The league's table as sent: no settings, then its four rows.
+    const std::vector<uint8_t> shown = table_of(*league);
+    ASSERT_GT(shown.size(), 2u);
+    EXPECT_EQ(shown[0], 0);
+    EXPECT_EQ(shown[1], 4);
+
+    // A live session of a league fixture tells its screens a table can be shown.
+    server.live_comp = world.league;
+    server.live_home = teams[0];
+    server.live_away = teams[1];
+    MATCH_SESSION *session = server.open_session(FIXTURE_ID(0x7e90a01u, teams[0]->get_index()), false);
+    ASSERT_NE(session, nullptr);
+    ASSERT_NE(session->get_match(), nullptr);
+    RESULT &result = session->get_match()->stats->result;
+    const struct
+    {
+        uint8_t stage, group, flag;
+    } flags[] = {{0, 255, 1}, {2, 0, 1}, {1, 0, 0}, {2, 255, 0}, {255, 255, 0}};
+    for (const auto &f : flags) {
+        result.stage_index = f.stage;
+        result.group_index = f.group;
+        EXPECT_EQ(server.get_league_table_flag(session), f.flag) << int(f.stage) << "/" << int(f.group);
+    }
+    result.stage_index = 0;
+    result.group_index = 255;
+
+    // A competition switched off for the game keeps no table to show.
+    world.league->set_start_day(ACTUAL_COMP::switched_off);
+    EXPECT_EQ(server.get_league_table_flag(session), 0);
+    EXPECT_TRUE(ask_table(1, 0, 255).empty());
+    EXPECT_EQ(MATCH_SERVER_GAME::get_league_stage(world.league, 0, 255), nullptr);
 }
 
 TEST_F(LatestScores, TheMatchesFolderIsMadeInTheProgramsFolder)
