@@ -7,6 +7,7 @@
 #include "competitions/fixture_reference.h"
 #include "competitions/group_stage.h"
 #include "competitions/league_stage.h"
+#include "competitions/match_stats_manager.h"
 #include "competitions/rule_group.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -25,6 +26,8 @@
 #include <memory>
 
 namespace {
+
+constexpr int16_t local_connection = -1;
 
 // Incidents of a later kind (substitutions and the like) are not shown.
 constexpr uint8_t last_shown_kind = 8;
@@ -168,15 +171,24 @@ uint8_t LATEST_SCORE_INFO::count_goals(int32_t side, int32_t cutoff, bool all_mi
     return goals;
 }
 
+STORED_MATCH_ENTRY::~STORED_MATCH_ENTRY()
+{
+    delete match;
+}
+
 void MATCH_SERVER_GAME::clear()
 {
     MATCH_SERVER::clear();
     clear_latest_scores();
+    stored_matches.clear(true, false);
 }
 
 void MATCH_SERVER_GAME::link_closed(int16_t connection)
 {
     MATCH_SERVER::link_closed(connection);
+    for (int32_t i = stored_matches.get_count() - 1; i >= 0; --i)
+        if (const STORED_MATCH_ENTRY *entry = stored_matches.get(i); !entry || entry->context.connection == connection)
+            stored_matches.remove(i, true, true);
     drop_unwatched_replays();
     if (GAME *game = get_game())
         game->send_match_states();
@@ -189,8 +201,7 @@ void MATCH_SERVER_GAME::handle_request(MESSAGE &message, const SELECT_SCREEN_INF
         send_latest_scores(message, request);
         return;
     case match_requests::stored_match:
-        // The latest-scores screen keeps no stored matches of its own yet: a request
-        // naming one of its entries finds nothing to answer.
+        send_stored_match(message, request);
         return;
     case match_requests::replay:
         open_replay(message, request);
@@ -603,6 +614,77 @@ void MATCH_SERVER_GAME::open_replay(MESSAGE &message, const SELECT_SCREEN_INFO &
         !reply.write_char(available ? 1 : 0))
         return;
     send_reply(reply, request);
+}
+
+uint32_t MATCH_SERVER_GAME::add_stored_match_entry(const FIXTURE_ID &fixture, const SELECT_SCREEN_INFO &context,
+                                                   uint32_t &context_handle)
+{
+    context_handle = 0;
+    if (context.connection != local_connection || !is_known_screen(context))
+        return 0;
+    for (int32_t i = 0; i < stored_matches.get_count(); ++i) {
+        STORED_MATCH_ENTRY *entry = stored_matches.get(i);
+        if (entry && entry->fixture.get_date_key() == fixture.get_date_key() &&
+            entry->fixture.get_team_index() == fixture.get_team_index() &&
+            entry->context.client_key == context.client_key &&
+            entry->context.screen_serial == context.screen_serial) {
+            context_handle = entry->context_handle;
+            return entry->handle;
+        }
+    }
+    auto *entry = new STORED_MATCH_ENTRY;
+    entry->handle = make_handle();
+    entry->context_handle = make_handle();
+    entry->context = context;
+    entry->fixture = fixture;
+    // The list deletes an entry it cannot take.
+    if (stored_matches.add(entry) < 0)
+        return 0;
+    context_handle = entry->context_handle;
+    return entry->handle;
+}
+
+const STORED_MATCH_ENTRY *MATCH_SERVER_GAME::find_stored_match_entry(uint32_t handle) const
+{
+    for (int32_t i = 0; handle != 0 && i < stored_matches.get_count(); ++i)
+        if (const STORED_MATCH_ENTRY *entry = stored_matches.get(i); entry && entry->handle == handle)
+            return entry;
+    return nullptr;
+}
+
+void MATCH_SERVER_GAME::send_stored_match(MESSAGE &message, const SELECT_SCREEN_INFO &request)
+{
+    uint32_t entry_handle = 0;
+    uint32_t context_handle = 0;
+    if (!message.read_unsigned_long(entry_handle) || !message.read_unsigned_long(context_handle))
+        return;
+    // Only the local screen keeps entries, and only its own are named.
+    if (request.connection != local_connection)
+        return;
+    auto *entry = const_cast<STORED_MATCH_ENTRY *>(find_stored_match_entry(entry_handle));
+    if (!entry || entry->context_handle != context_handle || entry->context.connection != request.connection ||
+        entry->context.client_key != request.client_key || entry->context.screen_serial != request.screen_serial)
+        return;
+    if (!entry->match) {
+        COMP_MANAGER *comps = get_comp_manager();
+        const FIXTURE *stored = comps ? comps->find_fixture_by_id(entry->fixture) : nullptr;
+        MATCH_STATS_MANAGER *store = comps ? comps->get_match_stats_manager() : nullptr;
+        if (stored && stored->is_result() && store) {
+            MATCH_STATS stats;
+            stats.result = static_cast<const RESULT &>(*stored);
+            entry->match = store->load_match(stats.result.stats_key, stats);
+        }
+    }
+    send_stored_match_message(*entry);
+}
+
+void MATCH_SERVER_GAME::send_stored_match_message(const STORED_MATCH_ENTRY &entry)
+{
+    QVOS_MSG reply;
+    if (!SCREEN_SERVER::start_reply(reply, latest_scores_replies::stored_match, entry.context) ||
+        !reply.write_char(entry.match ? 1 : 0) || (entry.match && !entry.match->pack(reply)))
+        return;
+    send_reply(reply, entry.context);
 }
 
 bool MATCH_SERVER_GAME::get_matches_folder(FOLDER &folder)

@@ -2995,7 +2995,8 @@ SEEDS match_requests_seeds()
     seeds.push_back(seeds.back().substr(0, seeds.back().size() - 3));
 
     // The latest scores: every row, then rows 2 to 5, a stage's scores since tick 1500,
-    // the first stage's table with its scores, and a replay of the played fixture. The competition goes as a network screen sends
+    // the first stage's table with its scores, the stored match, and a replay of the
+    // played fixture. The competition goes as a network screen sends
     // it (the league's index, kind 0, from no host).
     const auto league = [](BYTE_STREAM &body) {
         body.write_short(0);
@@ -3030,6 +3031,11 @@ SEEDS match_requests_seeds()
     table.write_char(0);
     table.write_char(255);
     record(scores, 13, first_network, table);
+    // The local screen's stored match, named by its handles, and named from a network.
+    BYTE_STREAM stored;
+    handles(stored);
+    record(scores, 10, live, stored);
+    record(scores, 10, first_network | live, stored);
     BYTE_STREAM replay_of;
     replay_of.write_unsigned_long(0x7e90b01u);
     replay_of.write_long(1);

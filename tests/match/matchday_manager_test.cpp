@@ -41,6 +41,7 @@
 #include "match/match_protocol.h"
 #include "match/match_server_game.h"
 #include "match/match_stats.h"
+#include "match/match_team.h"
 #include "platform/dynlib.h"
 #include "screen_framework/screen_server.h"
 #include "open_test_rules.h"
@@ -1106,6 +1107,125 @@ TEST_F(MatchDay, AReplayIsTheAskingScreensOwnAndGoesWithItsConnection)
 
     screens_server->set_screen_factory(factory);
     screens_server->link_closed(-1);
+}
+
+TEST_F(MatchDay, AStoredMatchGoesOnlyToTheLocalScreenWhoseEntryTheHandlesName)
+{
+    const QV_DATE now = at(day(26, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    matchday->finish_batch();
+    FIXTURE_ID played;
+    played.set(sides[0], now);
+    const FIXTURE *stored = get_comp_manager()->find_fixture_by_id(played);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored->is_result());
+    const auto &result = static_cast<const RESULT &>(*stored);
+    ASSERT_GE(result.stats_key, 0);
+
+    std::unique_ptr<SCREEN_SERVER> own_screens;
+    auto *screens_server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
+    if (!screens_server) {
+        own_screens = std::make_unique<SCREEN_SERVER>();
+        screens_server = own_screens.get();
+    }
+    const SCREEN_FACTORY factory = screens_server->get_screen_factory();
+    screens_server->set_screen_factory(forward_scores_requests);
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
+    ASSERT_NE(kernel, nullptr);
+    // Request 10 of a latest-scores screen on a connection; the 0x17 bodies it got.
+    auto ask_stored = [&](uint32_t client_key, int16_t connection, uint32_t entry, uint32_t context) {
+        kernel->tick();
+        screens->replies.clear();
+        QVOS_MSG message;
+        message.write_unsigned_long(client_key);
+        message.write_unsigned_long(1);
+        message.write_unsigned_long(MATCH_SERVER::latest_scores_screen_id);
+        message.write_long(match_requests::stored_match);
+        message.write_unsigned_long(entry);
+        message.write_unsigned_long(context);
+        message.seek(0);
+        screens_server->receive_message(message, process_ids::screen_client_manager, connection);
+        kernel->tick();
+        std::vector<std::vector<uint8_t>> bodies;
+        for (const REPLY_RECORDER::REPLY &reply : screens->replies)
+            if (reply.code == latest_scores_replies::stored_match)
+                bodies.push_back(reply.body);
+        return bodies;
+    };
+    // Each screen says hello with a request naming nothing, so the screen server knows it.
+    for (const uint32_t key : {41u, 42u})
+        EXPECT_TRUE(ask_stored(key, -1, 0, 0).empty());
+    SELECT_SCREEN_INFO screen;
+    screen.connection = -1;
+    screen.client_key = 41;
+    screen.screen_serial = 1;
+    screen.screen_id = MATCH_SERVER::latest_scores_screen_id;
+    uint32_t context = 0;
+    const uint32_t entry = server->add_stored_match_entry(played, screen, context);
+    ASSERT_NE(entry, 0u);
+    ASSERT_NE(context, 0u);
+    uint32_t again = 0;
+    EXPECT_EQ(server->add_stored_match_entry(played, screen, again), entry);
+    EXPECT_EQ(again, context);
+    // Only the local screen keeps entries.
+    SELECT_SCREEN_INFO remote = screen;
+    remote.connection = 5;
+    EXPECT_EQ(server->add_stored_match_entry(played, remote, again), 0u);
+
+    // A quick match keeps no match file: the entry says so.
+    EXPECT_EQ(ask_stored(41, -1, entry, context), (std::vector<std::vector<uint8_t>>{{0}}));
+
+    // Its match file put in place, the next request loads it and sends it whole.
+    MATCH kept;
+    kept.setup_from_fixture(result, RANDOM_SEED(5, 9), false, true);
+    ASSERT_TRUE(kept.is_usable());
+    {
+        FILE_STREAM file;
+        std::string name = "match_" + std::to_string(result.stats_key);
+        ASSERT_TRUE(file.open(FOLDER(FOLDER::temporary_folder), FILE_NAME(name.c_str()), FILE_TYPE(".pkm"),
+                              FILE_STREAM::write_binary, MATCH::file_version, 0));
+        ASSERT_TRUE(kept.pack(file));
+        ASSERT_TRUE(file.close());
+    }
+    const std::vector<std::vector<uint8_t>> sent = ask_stored(41, -1, entry, context);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_GT(sent[0].size(), 1u);
+    EXPECT_EQ(sent[0][0], 1);
+    QVOS_MSG packed;
+    packed.write_bytes(sent[0].data() + 1, static_cast<int32_t>(sent[0].size() - 1));
+    packed.seek(0);
+    MATCH shown;
+    ASSERT_TRUE(shown.unpack(packed));
+    ASSERT_NE(shown.teams[0], nullptr);
+    EXPECT_EQ(shown.teams[0]->team, sides[0]);
+    EXPECT_EQ(shown.teams[1]->team, sides[1]);
+    ASSERT_NE(server->find_stored_match_entry(entry), nullptr);
+    EXPECT_NE(server->find_stored_match_entry(entry)->match, nullptr);
+
+    // Handles that do not name that screen's entry and its context, or come from another
+    // connection, get nothing.
+    const struct
+    {
+        uint32_t key;
+        int16_t connection;
+        uint32_t entry, context;
+    } refused[] = {{41, -1, entry, entry},   {41, -1, context, context}, {42, -1, entry, context},
+                   {41, 5, entry, context},  {41, -1, 0, context},       {41, -1, entry + 1000, context}};
+    for (const auto &r : refused)
+        EXPECT_TRUE(ask_stored(r.key, r.connection, r.entry, r.context).empty()) << r.key << " " << r.connection;
+
+    // The entries go with their connection.
+    server->link_closed(-1);
+    EXPECT_EQ(server->find_stored_match_entry(entry), nullptr);
+    EXPECT_TRUE(ask_stored(41, -1, entry, context).empty());
+
+    screens_server->set_screen_factory(factory);
+    screens_server->link_closed(-1);
+    screens_server->link_closed(5);
 }
 
 TEST_F(MatchDay, ATeamSelectionKnowsTodaysMatchAndOneThatNeverDidIsDiscardedAtTheContinueCheck)
