@@ -44,6 +44,13 @@ MATCH_SESSION::MATCH_SESSION(MATCH_SERVER &server, const FIXTURE_ID &fixture, ui
         return;
     }
     kick_off_length = start_message.get_length();
+    // The match is played from its packed form, as every client and the session's own
+    // live copy play it: a match as it was built does not always play as its packed form
+    // does, and the incidents and the result found in advance would then not be those the
+    // clients are shown.
+    rebuild_kick_off_match();
+    if (!match)
+        return;
     match->prepare_kick_off(0, true);
     if (advance_play)
         play_in_advance(true);

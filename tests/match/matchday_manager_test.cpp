@@ -1022,6 +1022,44 @@ TEST_F(MatchDay, AWatchedFixturesSessionMakesItsScoreLiveAndLosesTheClientsOfAMa
     game.set_enable_match_screen(0);
 }
 
+TEST_F(MatchDay, ASessionPlaysInAdvanceTheMatchItsClientsUnpack)
+{
+    // A day played before, so that the sides are no longer as the world made them.
+    set_now(at(day(15, 1, 2002), 1500));
+    file_fixture(sides[0], sides[1], at(day(15, 1, 2002), 1500));
+    ASSERT_TRUE(matchday->prepare_match_day());
+    matchday->finish_batch();
+
+    GAME &game = driver->get_game();
+    game.set_enable_match_screen(1);
+    human_for(sides[0]);
+    const QV_DATE now = at(day(18, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    ASSERT_EQ(matchday->get_viewed_fixtures().get_count(), 1);
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    FIXTURE_ID id;
+    matchday->get_viewed_fixtures().get(0)->fixture->get_id(id);
+    MATCH_SESSION *session = server->open_session(id, true);
+    ASSERT_NE(session, nullptr);
+    const LATEST_SCORE_INFO &score = *server->get_latest_scores().get(0)->fixtures.get(0);
+
+    // A client builds its copy from the start message and plays it through: it ends where
+    // the advance play ended, with the score the advance play found.
+    std::unique_ptr<MATCH> copy(session->unpack_start_message());
+    ASSERT_NE(copy, nullptr);
+    copy->prepare_kick_off(0, true);
+    copy->run(run_modes::run_through, 0, 0, 0, MATCH::tick_limit);
+    ASSERT_TRUE(copy->state_flags & match_states::finished);
+    EXPECT_EQ(copy->now, session->end_tick);
+    EXPECT_EQ(copy->stats->result.home.goals, score.count_goals(0, -1, true));
+    EXPECT_EQ(copy->stats->result.away.goals, score.count_goals(1, -1, true));
+    server->clear_sessions();
+    game.set_enable_match_screen(0);
+}
+
 namespace {
 
 // The screen server in front of the game's match server, as the game's factory hands
