@@ -6,9 +6,11 @@
 #pragma once
 
 #include "kernel/process.h"
+#include "match/match_session.h"
 
 #include <cstdint>
 
+class MATCH;
 class MESSAGE;
 class TACTICS_INFO;
 class TEAM_BASE;
@@ -61,6 +63,26 @@ public:
     // A request that cannot be read whole is dropped without a reply; a code other than
     // 0-3 is ignored.
     void handle_request(MESSAGE &message, const SELECT_SCREEN_INFO &request);
+
+    // What a working copy changes of the team's side in the session's live match, as the
+    // records the match takes, stamped with the match's tick: each pitch position's
+    // instructions, the team instructions, the substitutions and removals in entry order,
+    // then the roles. Nothing without a live match or for a team that plays in neither
+    // side. The copy is the client's: a position that names no cell of the grid keeps the
+    // side's; a substitution is taken only between places of the side's list, for a man
+    // in play (or gone off hurt) and one on the bench, neither of them in an earlier entry,
+    // up to the substitutions the side has left; a removal only of a man in play; the
+    // roles lose every person outside the side's list.
+    void build_tactic_changes(const TACTICS_INFO &info, const TS_SUBSTITUTION *substitutions,
+                              MATCH_SESSION *session, TEAM_BASE *team, TACTIC_CHANGE_LIST &changes) const;
+    // The in-match body of the tactic reply for the team: the handle, the side, its
+    // substitutions left, the match's statistics, then the client's working copy with the
+    // changes queued at the match's tick, or, for a client who may not act for the team,
+    // the side's state in the match, read-only. A handle of no live session, a session
+    // without a match and a team that plays in neither side write nothing and leave the
+    // reply read-only.
+    bool write_match_tactics(MESSAGE &reply, TEAM_BASE *team, uint32_t handle, const SELECT_SCREEN_INFO &request,
+                             uint8_t &read_only) const;
 
 private:
     void send_reply(MESSAGE &reply, const SELECT_SCREEN_INFO &request);

@@ -103,6 +103,8 @@ public:
     void seek(int32_t target_tick, int32_t period, int32_t minute, int32_t second);
     // The changes leave the list; the rest of the match is played again with them.
     void apply_tactic_changes(TACTIC_CHANGE_LIST &changes);
+    // Runs the session's match on to the current tick the clients have been sent.
+    void catch_up_match();
     // A new match unpacked from the start message; none when that fails.
     void rebuild_kick_off_match();
     // The match at kick-off with the changes made since, new and the caller's; none when
@@ -160,8 +162,6 @@ private:
     void set_indices_from(int32_t tick);
     void send_session_starts();
     void send_step(MATCH_CLIENT &client, const MATCH_STEP_MESSAGE &body);
-    // Runs the session's match on to the current tick the clients have been sent.
-    void catch_up_match();
     int32_t hold_to_end(int64_t tick) const;
 
     MATCH_SERVER &server;
