@@ -1,6 +1,7 @@
 #include "match/tactic_texts.h"
 
 #include "../foundation/file_fixture.h"
+#include "match/instruction_groups.h"
 #include "foundation/string.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,16 @@ TEST_F(TacticTexts, OptionBitsGiveTheirTextsOrTheFallback)
         {get_player_instruction_text, 0x20000, 0, true, "Man"},
         {get_player_instruction_text, 0x20000, 0, false, "Man Mark"},
         {get_player_instruction_text, 0, 0x10000, false, "Unknown"}, // bit 48
+        {get_player_instruction_text, 0x800000, 0, false, "Team"},    // bit 23, the mentality's last
+        {get_player_instruction_text, 0x40000, 0, false, "Ultra Defensive"},
+        {get_player_instruction_text, 0x40000, 0, true, "Ultra Def"},
+        {get_player_instruction_text, 0, 0x2, true, "Man"}, // bit 33
+        {get_player_instruction_text, 0, 0x2, false, "To Man"},
+        {get_player_instruction_text, 0, 0x2000, false, "Unknown"}, // bits 45 to 47
+        {get_player_instruction_text, 0, 0x4000, false, "Unknown"},
+        {get_player_instruction_text, 0, 0x8000, true, "Unknown"},
+        {get_player_instruction_text, 0, 0, false, "Unknown"},
+        {get_player_set_piece_text, 0, 0x400, false, "Error"}, // bit 42, between the throw-ins
         {get_team_set_piece_text, 0x20, 0, false, "Error"},
         {get_team_set_piece_text, 0x4, 0, true, "Nr Pst"},
         {get_team_set_piece_text, 0, 0x1, false, "Long"}, // bit 32
@@ -74,7 +85,7 @@ TEST_F(TacticTexts, OptionBitsGiveTheirTextsOrTheFallback)
     } team_cases[] = {
         {0x40, true, "L Flnk"},    {0x40, false, "Down Left Flank"},
         {0x100, true, "Middle"},   {0x400, false, "Leicht"},
-        {0x8000000, false, "Man"}, {0x10000000, false, "Error"},
+        {0x8000000, false, "Man"}, {0x8000000, true, "Man"}, {0x10000000, false, "Error"},
         {0x0, false, "Error"},     {0x3, false, "Error"},
     };
     for (const auto &c : team_cases) {
@@ -99,6 +110,85 @@ TEST_F(TacticTexts, TheTeamsChoiceInARange)
     EXPECT_STREQ(text.get_text(), "Error");
     get_instruction_text_in_range(text, 32, 255, 0xFFFFFFFF, false);
     EXPECT_TRUE(text.is_empty());
+    // A passing group with none of its bits set.
+    text.assign_text("before");
+    get_instruction_text_in_range(text, 0, 3, 0xFFFFFFF0, false);
+    EXPECT_TRUE(text.is_empty());
+}
+
+// Every bit of a group has its words and every bit outside the groups the fallback (the
+// goalkeepers' choices have none); the groups are ordered, apart and hold their
+// team-default bit, and each row edits one group.
+TEST_F(TacticTexts, TheGroupsCoverExactlyTheBitsWithTexts)
+{
+    const struct
+    {
+        uint8_t word;
+        int32_t bits;
+        const char *fallback;
+    } words[] = {
+        {instruction_words::player, 64, "Unknown"},
+        {instruction_words::player_set_piece, 64, "Error"},
+        {instruction_words::team, 32, "Error"},
+        {instruction_words::team_set_piece, 64, "Error"},
+    };
+    const auto text_of = [](uint8_t word, int32_t bit, bool short_text) {
+        STRING text("before");
+        const uint64_t mask = uint64_t(1) << bit;
+        const uint32_t low = uint32_t(mask);
+        const uint32_t high = uint32_t(mask >> 32);
+        switch (word) {
+        case instruction_words::player: get_player_instruction_text(text, low, high, short_text); break;
+        case instruction_words::player_set_piece: get_player_set_piece_text(text, low, high, short_text); break;
+        case instruction_words::team: get_team_instruction_text(text, low, short_text); break;
+        default: get_team_set_piece_text(text, low, high, short_text); break;
+        }
+        return std::string(text.get_text());
+    };
+    int32_t grouped_bits = 0;
+    for (const auto &w : words) {
+        int32_t count = 0;
+        const INSTRUCTION_GROUP *groups = get_instruction_groups(w.word, count);
+        ASSERT_NE(groups, nullptr);
+        for (int32_t i = 0; i < count; ++i) {
+            const INSTRUCTION_GROUP &group = groups[i];
+            EXPECT_EQ(group.word, w.word);
+            EXPECT_LE(group.first_bit, group.last_bit);
+            EXPECT_LT(group.last_bit, w.bits);
+            if (i > 0) {
+                EXPECT_GT(group.first_bit, groups[i - 1].last_bit) << group.row_id;
+            }
+            EXPECT_TRUE(group.default_bit == INSTRUCTION_GROUP::no_bit || group.holds(group.default_bit));
+            EXPECT_EQ(find_instruction_group(group.row_id), &group);
+            EXPECT_EQ(find_instruction_group(w.word, group.last_bit), &group);
+            EXPECT_EQ(group.get_choice(group.get_mask()), group.first_bit);
+            EXPECT_EQ(group.get_choice(~group.get_mask()), INSTRUCTION_GROUP::no_bit);
+        }
+        for (int32_t bit = 0; bit < w.bits; ++bit) {
+            const INSTRUCTION_GROUP *group = find_instruction_group(w.word, uint8_t(bit));
+            const bool keeper = w.word == instruction_words::player && bit >= 44 && bit <= 47;
+            grouped_bits += group ? 1 : 0;
+            for (const bool short_text : {false, true}) {
+                const std::string text = text_of(w.word, bit, short_text);
+                EXPECT_EQ(text == w.fallback, !group || keeper) << int(w.word) << " bit " << bit << " " << text;
+            }
+        }
+    }
+    EXPECT_EQ(grouped_bits, 48 + 48 + 28 + 28);
+    EXPECT_EQ(find_instruction_group(0x78787878u), nullptr);
+    int32_t none = 9;
+    EXPECT_EQ(get_instruction_groups(instruction_words::count, none), nullptr);
+    EXPECT_EQ(none, 0);
+}
+
+TEST(InstructionBits, TheLowestSetBitIs255ForNone)
+{
+    EXPECT_EQ(get_lowest_bit_64(0), 255);
+    EXPECT_EQ(get_lowest_bit_32(0), 255);
+    EXPECT_EQ(get_lowest_bit_64(uint64_t(1) << 63 | uint64_t(1) << 40), 40);
+    EXPECT_EQ(get_lowest_bit_64(1), 0);
+    EXPECT_EQ(get_lowest_bit_32(0x80000000u), 31);
+    EXPECT_EQ(get_lowest_bit_32(0x30u), 4);
 }
 
 TEST_F(TacticTexts, FormationNames)
