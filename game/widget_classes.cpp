@@ -7,7 +7,7 @@
 #include "game_panels/bars/menu_bar_buttons.h"
 #include "game_panels/bars/tab_panel.h"
 #include "game_panels/buttons/cash_selection_list.h"
-#include "game_panels/buttons/pitch_with_tactics.h"
+#include "game_screens/pitch_with_tactics.h"
 #include "game_panels/dialogs/date_dialog.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_panels/dialogs/go_on_holiday_dialog.h"

@@ -472,3 +472,41 @@ bool TS_TACTICS_DETAILS::has_set_piece_instruction(uint8_t slot, uint64_t mask) 
     const int32_t place = get_tactic_slot(slot);
     return place >= 0 && working.info.tactic.has_set_piece_instruction(place, mask);
 }
+
+void TS_TACTICS_DETAILS::split_position_flags(uint16_t flags, uint16_t &row, uint16_t &column)
+{
+    split_position_code(flags, row, column);
+    if (flags & position_bits::goalkeeper) {
+        row = position_bits::goalkeeper;
+        column = position_bits::centre;
+    }
+}
+
+int32_t TS_TACTICS_DETAILS::find_position(uint16_t flags) const
+{
+    const uint8_t slot = working.info.tactic.find_slot_by_position(flags);
+    return slot == TACTICS::no_slot ? -1 : slot;
+}
+
+uint16_t TS_TACTICS_DETAILS::get_run(uint16_t flags) const
+{
+    const int32_t slot = find_position(flags);
+    if (slot < 0)
+        return flags;
+    const uint16_t own = working.info.tactic.get_position_flags(slot);
+    const uint16_t natural = working.info.tactic.get_natural_position_flags(slot);
+    return natural == 0 ? own : natural;
+}
+
+bool TS_TACTICS_DETAILS::set_run(uint16_t from, uint16_t to)
+{
+    const int32_t slot = find_position(from);
+    if (slot < 0)
+        return false;
+    const uint16_t own = working.info.tactic.get_position_flags(slot);
+    const uint16_t wanted = to == own ? own : to;
+    if (get_run(own) == wanted)
+        return false;
+    // Clearing writes 0, the tactic's own mark for "the same as the current cell".
+    return working.info.tactic.set_natural_position(own, wanted == own ? 0 : wanted);
+}

@@ -157,6 +157,23 @@ public:
     void set_team_tactics(const TEAM_TACTICS &team) { working.info.tactic.set_team_tactics(team); }
     void set_tactics(const TACTICS &tactics) { working.info.tactic = tactics; }
     bool move_position(uint16_t from, uint16_t to) { return working.info.tactic.move_position(from, to); }
+
+    // The pitch grid. A cell is a position code of one line bit and one side bit; the
+    // goalkeeper's cell is his line bit, his side the centre.
+    static void split_position_flags(uint16_t flags, uint16_t &row, uint16_t &column);
+    // The tactic position 0-10 standing in the cell, -1 none.
+    int32_t find_position(uint16_t flags) const;
+    // Whether the cell's line stands spread across the whole width: a line with no
+    // central man or with one in the very centre (always for the goalkeeper).
+    bool get_position_spread(uint16_t flags) const { return check_position_line(flags); }
+    // A position's run is the cell he goes to when the play goes the way of the run (its
+    // natural cell, in the tactic's terms); the cell he stands in when he makes none.
+    uint16_t get_run(uint16_t flags) const;
+    // The position standing in the first cell runs to the second; the same cell clears
+    // the run. True when the run changed.
+    bool set_run(uint16_t from, uint16_t to);
+    // The position in cell a moves to cell b, the one there, if any, to cell a.
+    bool swap_positions(uint16_t a, uint16_t b) { return move_position(a, b); }
     bool set_natural_position(uint16_t from, uint16_t code)
     {
         return working.info.tactic.set_natural_position(from, code);

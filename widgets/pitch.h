@@ -160,6 +160,9 @@ public:
     COLOUR get_kit_colour(int32_t set, int32_t which) const;
     const FONT_SPEC &get_text_look() const { return text_look; }
     int16_t get_person_radius() const { return person_radius; }
+    // The model pitch, in tenths of a yard.
+    double get_model_length() const { return length; }
+    double get_model_width() const { return width; }
     int16_t get_ball_radius() const { return ball_radius; }
     double get_units_scale() const { return units; }
     int16_t get_pitch_left() const { return pitch_left; }

@@ -27,7 +27,7 @@
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
-#include "game_panels/buttons/pitch_with_tactics.h"
+#include "game_screens/pitch_with_tactics.h"
 #include "game_panels/info_panels/award_panels.h"
 #include "game_screens/award_screen.h"
 #include "managers/awards/award_data.h"
@@ -570,7 +570,13 @@ TEST_F(AwardScreen, TheNationsAwardsOpenOnTheMonthlyWinnerAndAnotherAwardShowsIt
     EXPECT_EQ(squad->count_data_rows(), 16);
     auto *pitch = find_of<PITCH_WITH_TACTICS>(screen);
     ASSERT_NE(pitch, nullptr);
-    EXPECT_EQ(pitch->count_icons(), 11);
+    // A marker for every cell of the grid, the eleven's labelled with their men.
+    EXPECT_EQ(pitch->count_icons(), PITCH_WITH_TACTICS::marker_count);
+    pitch->refresh_markers();
+    int32_t labelled = 0;
+    for (int32_t i = 0; i < pitch->count_icons(); ++i)
+        labelled += pitch->test_icon_flags(i, PERSON_ICON_FLAGS::show_label) ? 1 : 0;
+    EXPECT_EQ(labelled, 11);
     // The award keeps no formation: the pitch is laid out in formation 3.
     ASSERT_NE(team_panel->get_details(), nullptr);
     EXPECT_EQ(team_panel->get_details()->working.info.tactic, TACTICS(3));
