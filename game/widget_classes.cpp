@@ -8,6 +8,7 @@
 #include "game_panels/bars/tab_panel.h"
 #include "game_panels/buttons/cash_selection_list.h"
 #include "game_screens/pitch_with_tactics.h"
+#include "game_screens/team_selection_panel.h"
 #include "game_panels/dialogs/date_dialog.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
@@ -163,6 +164,7 @@ void register_widget_classes()
         &AWARD_MONTH_PANEL::get_static_class_info(),
         &AWARD_TEAM_PANEL::get_static_class_info(),
         &PITCH_WITH_TACTICS::get_static_class_info(),
+        &TEAM_SELECTION_PANEL::get_static_class_info(),
         &FIXTURE_INFO_PANEL::get_static_class_info(),
         &COMPETITION_FIXTURES_PANEL::get_static_class_info(),
         &INFOBAR_PANEL::get_static_class_info(),

@@ -6,7 +6,6 @@
 #include "foundation/raw_string.h"
 #include "foundation/string.h"
 #include "foundation/typed_value.h"
-#include "game_panels/buttons/drag_properties.h"
 #include "game_screens/person_screen.h"
 #include "match/tactics.h"
 #include "match/ts_tactics_details.h"
@@ -16,6 +15,7 @@
 #include "widgets/basic_button.h"
 #include "widgets/drag_record.h"
 #include "widgets/event.h"
+#include "widgets/widget.h"
 
 #include <cmath>
 
@@ -66,20 +66,16 @@ DRAG_RECORD *record_of(const EVENT &event)
     return static_cast<DRAG_RECORD *>(event.get_pointer(DRAG_RECORD::record_key));
 }
 
-// The source row of a drag from the team sheet: its kind and slot; false for any other.
+// The source row of a drag from the team sheet: the kind and slot its dragged cell
+// carries; false for any other source.
 bool read_sheet_row(const DRAG_RECORD &record, uint32_t &kind, int32_t &slot)
 {
-    if (!record.has_property(DRAG_PROPERTIES::source_list_key))
+    const WIDGET *source = record.get_source();
+    TYPED_VALUE value;
+    if (!source || !source->get_property(PITCH_WITH_TACTICS::row_kind_key, value))
         return false;
-    const TYPED_VALUE &list = record.get_value(DRAG_PROPERTIES::source_list_key);
-    if (list.get_type() != TYPED_VALUE::type_property_list)
-        return false;
-    const PROPERTY_LIST &source = list.get_property_list();
-    if (!source.has_property(PITCH_WITH_TACTICS::row_kind_key))
-        return false;
-    kind = source.get_value(PITCH_WITH_TACTICS::row_kind_key).get_unsigned_long();
-    slot = source.has_property(PITCH_WITH_TACTICS::id_key) ? source.get_value(PITCH_WITH_TACTICS::id_key).get_long()
-                                                            : -1;
+    kind = value.get_unsigned_long();
+    slot = source->get_property(PITCH_WITH_TACTICS::id_key, value) ? value.get_long() : -1;
     return true;
 }
 

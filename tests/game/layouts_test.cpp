@@ -83,6 +83,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/training_position", {0x706F736Eu, 0x73696465u}},       // 'posn', 'side'
     {"panels/training_coaches", {0x74727462u}},                     // 'trtb'
     {"panels/training_edit", {0x74727462u}},                        // 'trtb'
+    {"panels/team_selection", {0x73717462u}},                       // 'sqtb'
     {"panels/information_dialog", {0x696E6474u, 0x69647362u, 0x696E6470u}}, // 'indt', 'idsb', 'indp'
     {"panels/league stage", {}},
     {"panels/infobar",
