@@ -252,16 +252,19 @@ void TEAM_SELECTION_PANEL::handle_update(const EVENT &event)
     TYPED_VALUE value;
     bool present = false;
     bool again = false;
+    TYPED_VALUE chosen_view;
+    const bool view_given = update.read(view_key, chosen_view);
     if (update.read_wanted(details_key, value, present)) {
         details = present && value.get_type() == TYPED_VALUE::type_pointer
                       ? static_cast<TS_TACTICS_DETAILS *>(value.get_pointer())
                       : nullptr;
-        if (!update.wants(view_key))
+        // New details open on the view of their kind unless the screen names one.
+        if (!view_given)
             view = in_match() ? rating_view : position_view;
         again = true;
     }
-    if (update.read(view_key, value)) {
-        view = value.get_unsigned_long();
+    if (view_given) {
+        view = chosen_view.get_unsigned_long();
         again = true;
     }
     if (update.read(selected_key, value))
