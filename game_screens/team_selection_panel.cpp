@@ -43,6 +43,8 @@ constexpr uint32_t shown_panel_id = 0x73686F6Du;   // 'shom'
 constexpr uint32_t instructions_page = 0x706C7462u; // 'pltb'
 constexpr uint32_t kind_key = 0x6B696E64u;         // 'kind'
 constexpr uint32_t marker_kind = 0x74616370u;      // 'tacp'
+constexpr uint32_t click_key = 0x636C6B65u;        // 'clke'
+constexpr uint32_t context_menu_key = 0x636F6E78u; // 'conx'
 constexpr uint32_t label_flag = 0x200;
 constexpr uint32_t captain_spec = 0x202;
 constexpr int32_t centred = 3;
@@ -408,6 +410,12 @@ void TEAM_SELECTION_PANEL::rebuild()
             set(*label, colour_key, TYPED_VALUE::construct_colour(COLOUR(on_pitch ? on_pitch_colour : off_pitch_colour)));
             set(*label, WIDGET::hint_key,
                 TYPED_VALUE::construct_string(with_text("Select to view <%string#1>{s} profile", name)));
+            // His name leads to him as his name does elsewhere.
+            PROPERTY_LIST link;
+            if (player->get_link_properties(link, -1))
+                for (const uint32_t key : {click_key, context_menu_key})
+                    if (link.has_property(key))
+                        set(*label, key, link.get_value(key));
             label->add_flags(label_flag);
         }
 

@@ -196,6 +196,10 @@ TEST_F(TacticsPanelsWindow, TheManagersTacticShowsOnThePitchAndTheSheetAndTakesH
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->count_data_rows(), 23);
     EXPECT_EQ(screen->sheet->get_view(), TEAM_SELECTION_PANEL::position_view);
+    // A name leads to its man.
+    TYPED_VALUE link;
+    ASSERT_NE(table->get_cell(3, 0), nullptr);
+    EXPECT_TRUE(table->get_cell(3, 0)->get_property(0x636C6B65u, link)); // 'clke'
 
     // A marker dragged onto another's cell: the two positions change cells.
     const uint16_t fifth = details.working.info.tactic.get_position_flags(5);
