@@ -77,6 +77,9 @@
 #include "match/match_player.h"
 #include "match/match_stadium.h"
 #include "match/match_team.h"
+#include "game_screens/tactic_server.h"
+#include "match/match_manager.h"
+#include "match/ts_substitution.h"
 #include "match/match_stats.h"
 #include "game_screens/match_key_incident.h"
 #include "match/tactic_roles.h"
@@ -2897,6 +2900,39 @@ SEEDS match_viewer_seeds()
     made += match_viewer::record(15, {});
     // The session's replies cut in half, and the hand-made ones after a whole session.
     return {session, session.substr(0, session.size() / 2), made, session + made};
+}
+
+// ---- tactic_changes: a side byte, a TACTICS_INFO and 11 two-byte substitution entries.
+SEEDS tactic_changes_seeds()
+{
+    SEEDED_MATCH_SERVER server;
+    MATCH_SESSION *live = server.open_session(server.fixture, false);
+    const MATCH *match = live ? live->get_match() : nullptr;
+    if (!match)
+        return {};
+    const auto copy_of = [&](uint8_t side, const std::vector<std::pair<uint8_t, uint8_t>> &entries,
+                             int32_t outside_taker) {
+        const MATCH_TEAM &team = *match->teams[side];
+        TACTICS_INFO info;
+        info.tactic = *team.manager->get_tactics();
+        info.roles = *team.manager->get_set_piece_takers();
+        if (outside_taker >= 0)
+            info.roles.insert_set_piece_taker(set_piece_kinds::penalty, 0, outside_taker);
+        BYTE_STREAM out;
+        out.write_char(side);
+        info.pack(out);
+        for (int32_t i = 0; i < TACTIC_SERVER::substitution_count; ++i) {
+            TS_SUBSTITUTION entry;
+            if (size_t(i) < entries.size()) {
+                entry.brought_on = entries[size_t(i)].first;
+                entry.taken_off = entries[size_t(i)].second;
+            }
+            entry.pack(out);
+        }
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const std::string planned = copy_of(0, {{12, 4}, {255, 10}, {30, 5}, {13, 4}, {14, 255}}, -1);
+    return {copy_of(0, {}, -1), planned, copy_of(1, {{12, 2}}, 999999), planned.substr(0, planned.size() - 7)};
 }
 
 // ---- match_requests: records of a code byte, a requester byte and a counted body.
@@ -7878,6 +7914,7 @@ int main(int argc, char **argv)
         {"person_action_requests", person_action_requests_seeds},
         {"notes_screen_replies", notes_screen_replies_seeds},
         {"info_screens", info_screens_seeds},
+        {"tactic_changes", tactic_changes_seeds},
         {"person_actions_reply", person_actions_reply_seeds},
         {"person_screen", person_screen_seeds},
         {"person_compare", person_compare_seeds},
