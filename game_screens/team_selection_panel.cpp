@@ -45,6 +45,8 @@ constexpr uint32_t kind_key = 0x6B696E64u;         // 'kind'
 constexpr uint32_t marker_kind = 0x74616370u;      // 'tacp'
 constexpr uint32_t click_key = 0x636C6B65u;        // 'clke'
 constexpr uint32_t context_menu_key = 0x636F6E78u; // 'conx'
+constexpr uint32_t context_event = 0x636E7478u;    // 'cntx'
+constexpr uint32_t items_key = 0x69746D73u;        // 'itms'
 constexpr uint32_t label_flag = 0x200;
 constexpr uint32_t captain_spec = 0x202;
 constexpr int32_t centred = 3;
@@ -206,6 +208,19 @@ void TEAM_SELECTION_PANEL::text_of(uint32_t key, const char *fallback, RAW_STRIN
 bool TEAM_SELECTION_PANEL::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
+    case context_event: {
+        // A name carries its man's context menu: the event the menu names is routed from
+        // the name, with the menu being built.
+        auto *target = dynamic_cast<WIDGET *>(event.get_handler(EVENT::target_key));
+        TYPED_VALUE menu;
+        if (!target || !target->get_property(context_menu_key, menu) ||
+            menu.get_type() != TYPED_VALUE::type_property_list)
+            return CONTAINER::handle_event(type, event);
+        EVENT routed(menu.get_property_list());
+        if (event.has_property(items_key))
+            routed.set_value(items_key, event.get_value(items_key));
+        return target->route_event_to_target(routed);
+    }
     case DRAG_RECORD::drop_type:
         return handle_drop(event);
     case DRAG_RECORD::start_type:
