@@ -307,6 +307,8 @@ private:
     bool step_commentary();
     void swap_commentary_colours();
     void populate_pitch();
+    // The five kit sets of the pitch: both sides, both goalkeepers, the officials.
+    void set_pitch_kits();
     void add_players();
     void add_officials();
     bool add_slot(int16_t icon, MATCH_PERSON *figure);

@@ -4,7 +4,8 @@
 //
 // The engine keeps no pitch or icon index, kit bit or display mark of its own for a
 // player: the slots keep the icon, a goalkeeper wears his side's second kit, and a player's
-// label is his shirt number.
+// label is his shirt number. A kit the match gives that could not be read or told apart
+// on the pitch (a world without the clubs' colours) is replaced by a plain one.
 #include "game_screens/match_controller.h"
 
 #include "foundation/raw_string.h"
@@ -21,6 +22,9 @@
 #include "widgets/event.h"
 #include "widgets/pitch.h"
 #include "widgets/pitch_icon.h"
+
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -39,7 +43,111 @@ constexpr int32_t physio_kind = 6;
 // A person's height on the pitch: standing. The engine's plot gives no pose.
 constexpr double standing = 0.5;
 
+// Two colours are told apart on the pitch when their channels differ by more than this
+// in all.
+constexpr int32_t apart_limit = 155;
+
+int32_t colour_distance(COLOUR a, COLOUR b)
+{
+    return std::abs(a.get_red() - b.get_red()) + std::abs(a.get_green() - b.get_green()) +
+           std::abs(a.get_blue() - b.get_blue());
+}
+
+bool are_apart(COLOUR a, COLOUR b)
+{
+    return colour_distance(a, b) > apart_limit;
+}
+
+// A kit as the pitch draws it: the disc, its ring and the number on it.
+struct KIT
+{
+    COLOUR fill;
+    COLOUR ring;
+    COLOUR text;
+};
+
+// A kit whose number can be read on its disc and whose disc is not clear.
+bool is_readable(const KIT &kit)
+{
+    return kit.fill.get_alpha() != 0 && kit.text.get_alpha() != 0 && are_apart(kit.fill, kit.text);
+}
+
+bool stands_apart(const KIT &kit, const std::vector<COLOUR> &taken)
+{
+    for (const COLOUR colour : taken)
+        if (!are_apart(kit.fill, colour))
+            return false;
+    return true;
+}
+
+// The kit the match gives when it can be read and stands apart from the fills already
+// taken; else the first plain one of the palette that does (the last of it when none).
+KIT choose_kit(const KIT &given, const KIT *palette, int32_t count, std::vector<COLOUR> &taken)
+{
+    KIT chosen = palette[count - 1];
+    if (is_readable(given) && stands_apart(given, taken)) {
+        chosen = given;
+    } else {
+        for (int32_t i = 0; i < count; ++i)
+            if (stands_apart(palette[i], taken)) {
+                chosen = palette[i];
+                break;
+            }
+    }
+    taken.push_back(chosen.fill);
+    return chosen;
+}
+
+constexpr COLOUR white(0xFFFFFFFFu);
+constexpr COLOUR black(0xFF000000u);
+// The grass the pitch is drawn on: no disc is dressed in it.
+constexpr COLOUR grass(0xFF2E7D32u);
+// Plain shirts for sides whose colours the world does not give, white numbers on them.
+constexpr KIT outfield_palette[] = {
+    {COLOUR(0xFFC62828u), white, white}, // red
+    {COLOUR(0xFF1E50C8u), white, white}, // blue
+    {white, black, black},
+    {black, white, white},
+};
+// Goalkeepers in bright colours with black numbers, each apart from every shirt.
+constexpr KIT keeper_palette[] = {
+    {COLOUR(0xFFF9D71Cu), black, black}, // yellow
+    {COLOUR(0xFF4FC3F7u), black, black}, // sky blue
+    {COLOUR(0xFFFF9800u), black, black}, // orange
+    {COLOUR(0xFFE040FBu), black, black}, // violet
+};
+constexpr KIT official_palette[] = {
+    {black, white, white},
+    {white, black, black},
+    {COLOUR(0xFF606060u), white, white},
+    {COLOUR(0xFFF9D71Cu), black, black},
+    {COLOUR(0xFF8E24AAu), white, white}, // purple
+};
+
 } // namespace
+
+void MATCH_CONTROLLER::set_pitch_kits()
+{
+    // Each side's shirts, then the goalkeepers', then the officials' are taken as the
+    // match has them when their numbers can be read and they stand apart from the grass
+    // and from the kits taken before; otherwise a plain kit that does.
+    std::vector<COLOUR> taken{grass};
+    KIT kits[5];
+    for (int32_t side = 0; side < 2; ++side) {
+        const MATCH_TEAM &team = *match->teams[side];
+        kits[2 * side] = choose_kit({team.kit_background, team.kit_trim, team.kit_foreground}, outfield_palette,
+                                    4, taken);
+    }
+    for (int32_t side = 0; side < 2; ++side) {
+        const MATCH_TEAM &team = *match->teams[side];
+        kits[2 * side + 1] = choose_kit({team.second_colours[1], team.spare_colour, team.second_colours[0]},
+                                        keeper_palette, 4, taken);
+    }
+    kits[4] = choose_kit({match->official_colours[1], match->official_colours[0], match->official_colours[0]},
+                         official_palette, 5, taken);
+    for (int32_t set = 0; set < 5; ++set)
+        pitch->set_kit_colours(set, kits[set].fill, kits[set].ring, kits[set].text);
+}
 
 bool MATCH_CONTROLLER::add_slot(int16_t icon, MATCH_PERSON *figure)
 {
@@ -74,12 +182,7 @@ void MATCH_CONTROLLER::populate_pitch()
         return;
     if (const MATCH_STADIUM *ground = match->stadium)
         pitch->set_pitch_dimensions(ground->length, ground->width, ground->goal_depth);
-    for (int32_t side = 0; side < 2; ++side) {
-        const MATCH_TEAM &team = *match->teams[side];
-        pitch->set_kit_colours(2 * side, team.kit_background, team.kit_trim, team.kit_foreground);
-        pitch->set_kit_colours(2 * side + 1, team.second_colours[1], team.spare_colour, team.second_colours[0]);
-    }
-    pitch->set_kit_colours(4, match->official_colours[1], match->official_colours[0], match->official_colours[0]);
+    set_pitch_kits();
     ball_icon = pitch->add_ball();
     if (!add_slot(ball_icon, nullptr))
         ball_icon = -1;

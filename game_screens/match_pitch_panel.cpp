@@ -34,6 +34,8 @@ void MATCH_PITCH_PANEL::build_pitch()
     if (pitch) {
         pitch->set_property(id_key, TYPED_VALUE::construct_unsigned_long(pitch_id));
         pitch->set_property(PITCH::vertical_key, TYPED_VALUE::construct_long(0));
+        // Discs a little larger than the pitch's own, so that the shirt numbers read.
+        pitch->set_property(PITCH_WITH_PLAYERS::person_radius_key, TYPED_VALUE::construct_double(figure_radius));
         pitch->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 0), true);
     }
 }

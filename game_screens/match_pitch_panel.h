@@ -15,6 +15,8 @@ class MATCH_PITCH_PANEL : public MATCH_PANEL
 public:
     static constexpr uint32_t class_code = 0x6D706974u; // 'mpit'
     static constexpr uint32_t pitch_id = 0x70746368u;   // 'ptch'
+    // The radius of a person's disc, in yards.
+    static constexpr double figure_radius = 1.0;
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {

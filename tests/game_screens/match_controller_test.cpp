@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -586,6 +587,69 @@ TEST_F(MatchController, APickOnThePitchSelectsItsFigureAndTheBallNone)
     EXPECT_EQ(pitch.count_icons(), slots) << "a full pitch handed over again is left alone";
     controller.detach();
     EXPECT_EQ(controller.get_pitch(), nullptr);
+}
+
+// Channels apart by more than 155 in all, as the pitch tells colours apart.
+bool colours_apart(COLOUR a, COLOUR b)
+{
+    return std::abs(a.get_red() - b.get_red()) + std::abs(a.get_green() - b.get_green()) +
+               std::abs(a.get_blue() - b.get_blue()) >
+           155;
+}
+
+TEST_F(MatchController, EverySideKeeperAndTheOfficialsAreDressedApartWithNumbersThatRead)
+{
+    VIEWER &viewer = add_viewer(4, 44);
+    join(viewer);
+    MATCH_CONTROLLER &controller = viewer.controller;
+    MATCH *match = controller.get_match_object();
+    ASSERT_NE(match, nullptr);
+    MATCH_TEAM &home = *match->teams[0];
+    MATCH_TEAM &away = *match->teams[1];
+    const COLOUR blue(0xFF1020A0u), white(0xFFFFFFFFu), yellow(0xFFFFF000u), black(0xFF000000u);
+    struct CASE
+    {
+        const char *name;
+        // The home and away shirts the match gives (fill, number), and which are kept.
+        COLOUR home_fill, home_text, away_fill, away_text;
+        bool home_kept, away_kept;
+    };
+    const CASE cases[] = {
+        // The clubs have no colours: both sides come in the default white on black.
+        {"the world's own", home.kit_background, home.kit_foreground, away.kit_background, away.kit_foreground,
+         true, false},
+        {"two sides in one colour", blue, white, blue, white, true, false},
+        {"numbers the shirt swallows", white, white, blue, white, false, true},
+        {"two kits that differ", blue, white, yellow, black, true, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        home.kit_background = c.home_fill;
+        home.kit_foreground = c.home_text;
+        away.kit_background = c.away_fill;
+        away.kit_foreground = c.away_text;
+        PITCH_WITH_PLAYERS pitch;
+        controller.set_pitch(&pitch);
+        ASSERT_EQ(pitch.count_icons(), controller.count_slots());
+        for (int32_t set = 0; set < 5; ++set) {
+            EXPECT_TRUE(colours_apart(pitch.get_kit_colour(set, 0), pitch.get_kit_colour(set, 2)))
+                << "kit " << set << "'s number reads on its shirt";
+            for (int32_t other = 0; other < set; ++other)
+                EXPECT_TRUE(colours_apart(pitch.get_kit_colour(set, 0), pitch.get_kit_colour(other, 0)))
+                    << "kits " << other << " and " << set;
+        }
+        EXPECT_EQ(pitch.get_kit_colour(0, 0).get_value() == c.home_fill.get_value(), c.home_kept);
+        EXPECT_EQ(pitch.get_kit_colour(2, 0).get_value() == c.away_fill.get_value(), c.away_kept);
+        // The players wear their sides' sets: each keeper his side's second one.
+        for (int32_t i = 0; i < controller.get_player_count(); ++i) {
+            const int32_t slot = i + 1;
+            const auto *player = static_cast<const MATCH_PLAYER *>(controller.get_slot(slot).figure);
+            const int32_t side = player->team == match->teams[0] ? 0 : 1;
+            EXPECT_EQ(pitch.get_icon_kit(controller.get_slot(slot).icon), 2 * side + (player->is_goalkeeper() ? 1 : 0));
+        }
+        controller.set_pitch(nullptr);
+    }
+    controller.detach();
 }
 
 TEST_F(MatchController, AManWhoComesOnTakesTheSlotOfTheOneWhoWentOff)
