@@ -68,6 +68,9 @@ protected:
         window = std::make_unique<GAME_SCREEN_WINDOW>(true, 800, 600);
         server = std::make_unique<SEEDED_MATCH_SERVER>();
         ASSERT_TRUE(server->world.templates_written);
+        // The clubs are named, as a game's are.
+        server->sides[0]->get_owner()->short_name = RAW_STRING("Harbour Town");
+        server->sides[1]->get_owner()->short_name = RAW_STRING("Millbrook");
         screens.set_screen_factory(forward_to_match_server);
         QVOS_MSG hello;
         start_request(hello, key, -1);
@@ -156,6 +159,12 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     EXPECT_NE(controller.get_ball_icon(), -1);
     EXPECT_EQ(panel->get_pitch()->count_icons(), controller.count_slots());
     picture("match_kick_off.png");
+    // The teams by their short names, the away side's as the subtitle.
+    TYPED_VALUE named;
+    ASSERT_TRUE(screen->get_property(0x74656131u, named)); // 'tea1'
+    EXPECT_EQ(text_of(named.get_string()), "Harbour Town");
+    ASSERT_TRUE(screen->get_property(0x73756274u, named)); // 'subt'
+    EXPECT_EQ(text_of(named.get_string()), "Millbrook");
 
     // Continue plays; the figures move and the clock runs.
     press_continue();
