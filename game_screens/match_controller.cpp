@@ -413,6 +413,13 @@ void MATCH_CONTROLLER::read_session_state(MESSAGE &message)
         requested_state = shown;
     else
         set_play_state(shown);
+    // Play that stopped by itself: the crowd again when it goes on, else silence.
+    if (body.stop_kind == stopped_at_full_time || body.stop_kind == stopped_at_break) {
+        if (body.session_state == play_state_playing)
+            play_crowd();
+        else if (sounds)
+            sounds->stop_all();
+    }
 }
 
 void MATCH_CONTROLLER::read_update(MESSAGE &message)
@@ -462,6 +469,13 @@ void MATCH_CONTROLLER::read_update(MESSAGE &message)
     }
     if (body.not_advancing && play_state == play_state_playing)
         send_ready(0, play_state_playing);
+    // The restart-sound field repeats the resync byte: the crowd comes back when the
+    // match stands in a period of play.
+    if (body.not_advancing && match) {
+        const uint8_t phase = match->get_period_code();
+        if (phase == 2 || phase == 3 || phase == 6 || phase == 7 || phase == 8)
+            play_crowd();
+    }
 }
 
 void MATCH_CONTROLLER::read_tactics_status(MESSAGE &message)
@@ -665,6 +679,10 @@ void MATCH_CONTROLLER::set_up_panels()
     controls_panel = screen->find_child(controls_panel_id);
     post_to_screen(panels_reset_type, 0);
     publish_teams();
+    if (!sounds)
+        sounds = make_sounds();
+    if (sounds)
+        sounds->setup(-100, 70, 100, 35, 55);
     if (panels_container && stats) {
         panels_container->set_child_property(0x68666D73u, MULTI_BOX::title_key, // 'hfms'
                                              TYPED_VALUE::construct_string(team_text("<%team#1-short> Stats",

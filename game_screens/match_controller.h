@@ -14,12 +14,14 @@
 #include "foundation/message.h"
 #include "game_screens/match_key_incident.h"
 #include "match/match.h"
+#include "match/match_sounds.h"
 #include "platform/colour.h"
 #include "platform/timers.h"
 #include "widgets/event_handler.h"
 #include "widgets/menu_item.h"
 
 #include <cstdint>
+#include <memory>
 
 class COMP;
 class CONTAINER;
@@ -29,6 +31,26 @@ class PITCH_WITH_PLAYERS;
 class RAW_STRING;
 class SCREEN;
 class WIDGET;
+
+class SOUND_PLAYER;
+
+// The watched match's sounds, which can also all be silenced at once.
+class MATCH_VIEWER_SOUNDS : public MATCH_SOUNDS
+{
+public:
+    // The crowd's row, played at both positions when play starts or restarts.
+    static constexpr int32_t crowd_row = 20;
+
+    void stop_all();
+
+protected:
+    std::unique_ptr<SOUND_PLAYER> make_device() final;
+    // The platform's player; a test gives one that records.
+    virtual std::unique_ptr<SOUND_PLAYER> make_player();
+
+private:
+    SOUND_PLAYER *player = nullptr;
+};
 
 class MATCH_CONTROLLER : public EVENT_HANDLER
 {
@@ -243,8 +265,9 @@ public:
     void animate();
     // One step of play in the current step mode; answers the ticks run.
     int32_t step_match();
-    // The step's target is reached.
-    bool target_reached() const;
+    // The step's target is reached, and in commentary-only mode every line of the events
+    // played so far has been shown.
+    bool target_reached();
     void set_step_mode(uint8_t mode) { step_mode = mode; }
     uint8_t get_step_mode() const { return step_mode; }
     void set_speed(double value) { speed = value; }
@@ -262,10 +285,15 @@ public:
     // Set up for no single fixture: the day's latest scores, for which it joins nothing.
     bool is_latest_scores() const { return fixture_first == -2 && fixture_second == -2; }
 
+    // The match sounds, none until the panels are set up.
+    MATCH_VIEWER_SOUNDS *get_sounds() const { return sounds.get(); }
+
 protected:
     // Whether the screen's window talks to the game of this program (the local
     // connection), where the session's own objects may be used.
     virtual bool is_local_connection() const;
+    // The sounds the panels' set-up makes; a test gives ones that record.
+    virtual std::unique_ptr<MATCH_VIEWER_SOUNDS> make_sounds();
 
 private:
     bool begin_request(MESSAGE &message, int32_t code) const;
@@ -302,6 +330,16 @@ private:
     // the snapshot does not read.
     MATCH *build_from_snapshot();
     bool lags_commentary() const;
+    // The commentary reader has entries of the event list still to tell that are due.
+    bool reader_behind() const;
+    // In a played step of a highlight mode: dead ball inside the incident, where play is
+    // run on without pauses.
+    bool runs_on_dead_ball() const;
+    void play_sound_row(int32_t row, bool first_position);
+    // The crowd at both positions.
+    void play_crowd();
+    // The sounds of the match events logged from the index on.
+    void play_event_sounds(int32_t from);
     // The commentary lines as they fall due, then the periodic refresh of what the screen
     // shows: the clock every 100 ms, the goals every second. False while lines are due.
     bool step_commentary();
@@ -392,4 +430,5 @@ private:
     TICK_TIMER flash_timer;
     TICK_TIMER commentary_clear_timer;
     bool flashing = false;
+    std::unique_ptr<MATCH_VIEWER_SOUNDS> sounds;
 };

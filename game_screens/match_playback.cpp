@@ -4,12 +4,14 @@
 
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "match/event_type.h"
 #include "match/match_event_handler.h"
 #include "match/match_team.h"
 #include "screen_framework/screen.h"
 #include "widgets/container.h"
 #include "widgets/pitch.h"
 #include "widgets/pitch_icon.h"
+#include "platform/sound_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,15 @@ namespace {
 
 // The engine's clock counts 320 per match minute; 1.5 counts make 8 per second.
 constexpr int32_t counts_per_minute = 320;
+
+// A played step of a highlight runs on through dead ball only this far inside the
+// incident: not in its first 48 ticks nor in its last 80, and only once the last event
+// told is more than 16 ticks old.
+constexpr int32_t run_on_after_start = 48;
+constexpr int32_t run_on_before_end = 80;
+constexpr int32_t run_on_quiet_ticks = 16;
+// A line told while play stands stays up at least this long.
+constexpr int32_t stoppage_line_ms = 700;
 
 } // namespace
 
@@ -76,6 +87,35 @@ void MATCH_CONTROLLER::get_clock(uint8_t &period, int32_t &minutes, int32_t &sec
     const int32_t count = match->clock < 0 ? 0 : match->clock;
     minutes = count / counts_per_minute;
     seconds = static_cast<int32_t>(std::fmod(double(count) * 1.5, 480.0) / 8.0);
+}
+
+bool MATCH_CONTROLLER::reader_behind() const
+{
+    // Without the info strip no line is told, and none is waited for.
+    const MATCH_EVENT_HANDLER *handler = match && info_container ? match->get_event_handler() : nullptr;
+    if (!handler || handler->read_cursor >= handler->get_count() - 1)
+        return false;
+    // An entry the commentary may not tell before a later tick holds nothing up: waiting
+    // for it would stop the match for ever.
+    const int32_t next = handler->read_cursor + 1 < 0 ? 0 : handler->read_cursor + 1;
+    return handler->get_log()[next].tick <= match->now - 1;
+}
+
+bool MATCH_CONTROLLER::runs_on_dead_ball() const
+{
+    const MATCH_EVENT_HANDLER *handler = match->get_event_handler();
+    if (!handler)
+        return false;
+    // The ball is out of play for a restart, or a taker stands at it.
+    const bool restart = match->set_piece_taker || !(match->state_flags & match_states::ball_in_play);
+    if (!restart || reader_behind())
+        return false;
+    const int32_t at = handler->read_cursor;
+    if (at >= 0 && at < handler->get_count() && handler->get_log()[at].tick >= match->now - run_on_quiet_ticks)
+        return false;
+    const int32_t now = match->now;
+    return now > current_incident.start_tick + run_on_after_start &&
+           now < current_incident.end_tick - run_on_before_end && now < target_tick;
 }
 
 void MATCH_CONTROLLER::advance_to(int32_t start, int32_t target)
@@ -158,16 +198,36 @@ int32_t MATCH_CONTROLLER::step_match()
         for (int32_t c = 0; c < 3; ++c)
             slots[i].old_position[c] = slots[i].new_position[c];
     const int32_t before = match->now;
+    // A step waiting at its target for its lines runs no further: the session's next
+    // step starts there. A replay plays a little past its end.
+    if (step_mode != step_skip && replay_end_tick == -1 && match->now >= target_tick)
+        return 0;
     switch (step_mode) {
     case step_skip:
         match->run(run_modes::forty_ticks, 0, 0, 0, target_tick);
         step_timer.set_period(skip_step_period(match->now - before, speed));
         break;
-    case step_play:
+    case step_play: {
+        const MATCH_EVENT_HANDLER *handler = match->get_event_handler();
+        const int32_t events_before = handler ? handler->get_count() : 0;
         match->run(run_modes::one_tick, 0, 0, 0, 0);
+        // Inside a highlight, dead ball is run through without pauses; each pass runs one
+        // tick, and a match that runs no further ends it.
+        if (highlight_mode != 0)
+            while (runs_on_dead_ball()) {
+                const int32_t at = match->now;
+                match->run(run_modes::one_tick, 0, 0, 0, 0);
+                if (match->now <= at)
+                    break;
+            }
         step_timer.set_period(play_step_period(match->now - before, replay_speed));
+        play_event_sounds(events_before);
         break;
+    }
     case step_commentary_only:
+        // The step waits until every line of the events already played has been told.
+        if (reader_behind())
+            return 0;
         match->run(run_modes::one_tick, 0, 0, 0, 0);
         step_timer.set_period(1);
         break;
@@ -187,14 +247,27 @@ bool MATCH_CONTROLLER::step_commentary()
     const int16_t due = commentary_timer.poll();
     bool shown_line = false;
     MATCH_EVENT_HANDLER *handler = match->get_event_handler();
+    uint8_t minimum_level = 0;
+    if (handler && step_mode == step_commentary_only) {
+        // Commentary only starts telling an incident at its first event.
+        if (first_commentary_event > 0 && handler->read_cursor < first_commentary_event - 1 &&
+            first_commentary_event <= handler->get_count()) {
+            handler->read_cursor = first_commentary_event - 1;
+            handler->line_count = 0;
+            handler->line_index = 0;
+        }
+        if (current_incident.event_only && current_incident.importance > 0)
+            minimum_level = static_cast<uint8_t>(current_incident.importance);
+    }
     if (step_mode != step_skip && due > 0 && handler) {
         RAW_STRING text;
         COLOUR text_colour, back_colour;
         uint8_t flash = 0;
         int32_t delay = 0, sound_row = -1;
         if (handler->get_next_commentary(text, match->now - 1, text_colour, back_colour, match->stats, flash, delay,
-                                         sound_row, 0)) {
+                                         sound_row, minimum_level)) {
             shown_line = true;
+            play_sound_row(sound_row, true);
             show_commentary(&text, text_colour, back_colour);
             commentary_clear_timer.set_period(2000);
             const double pace = pacing_speed(speed);
@@ -203,9 +276,11 @@ bool MATCH_CONTROLLER::step_commentary()
                 step_timer.set_period(period);
                 commentary_timer.set_period(period);
             } else {
-                // Outside play a line stays up a little while at least.
+                // While play stands a line stays up a little while at least.
                 const bool in_play = (match->state_flags & match_states::ball_in_play) != 0;
-                commentary_timer.set_period(in_play ? delay : 700);
+                const bool stoppage =
+                    match->is_phase_7_to_9_restart() || match->is_phase_6_restart() || match->is_phase_2_to_4_restart();
+                commentary_timer.set_period(in_play && !stoppage ? delay : stoppage_line_ms);
             }
             flashing = flash != 0;
             if (flashing)
@@ -285,7 +360,78 @@ void MATCH_CONTROLLER::clear_commentary()
     info_container->set_child_property(0x636D7063u, 0x6274726Eu, TYPED_VALUE::construct_double(0.0));
 }
 
-bool MATCH_CONTROLLER::target_reached() const
+bool MATCH_CONTROLLER::target_reached()
 {
-    return match && match->is_usable() && match->now >= target_tick;
+    if (step_mode == step_commentary_only && reader_behind() && step_timer.elapsed() < uint32_t(step_timer.period))
+        return false;
+    if (!match || !match->is_usable() || match->now < target_tick)
+        return false;
+    // Lines still due are told before the step is reported shown.
+    if (play_state != play_state_full_time && step_mode != step_skip && reader_behind() && step_commentary())
+        return false;
+    return true;
+}
+
+// ---- The match sounds ----
+
+void MATCH_VIEWER_SOUNDS::stop_all()
+{
+    if (player)
+        player->stop(-1);
+}
+
+std::unique_ptr<SOUND_PLAYER> MATCH_VIEWER_SOUNDS::make_device()
+{
+    std::unique_ptr<SOUND_PLAYER> made = make_player();
+    player = made.get();
+    return made;
+}
+
+std::unique_ptr<SOUND_PLAYER> MATCH_VIEWER_SOUNDS::make_player()
+{
+    return MATCH_SOUNDS::make_device();
+}
+
+std::unique_ptr<MATCH_VIEWER_SOUNDS> MATCH_CONTROLLER::make_sounds()
+{
+    return std::make_unique<MATCH_VIEWER_SOUNDS>();
+}
+
+void MATCH_CONTROLLER::play_sound_row(int32_t row, bool first_position)
+{
+    if (sounds && row >= 0)
+        sounds->play_row(row, first_position);
+}
+
+void MATCH_CONTROLLER::play_crowd()
+{
+    play_sound_row(MATCH_VIEWER_SOUNDS::crowd_row, true);
+    play_sound_row(MATCH_VIEWER_SOUNDS::crowd_row, false);
+}
+
+void MATCH_CONTROLLER::play_event_sounds(int32_t from)
+{
+    const MATCH_EVENT_HANDLER *handler = match ? match->get_event_handler() : nullptr;
+    if (!sounds || !handler || MATCH_EVENT_HANDLER::get_loaded_language() < 0)
+        return;
+    const int32_t count = std::min(handler->get_count(), MATCH_EVENT_HANDLER::log_size);
+    for (int32_t i = std::max(from, 0); i < count; ++i) {
+        const int32_t id = handler->get_log()[i].event_id;
+        if (id < MATCH_EVENT_HANDLER::first_event_id ||
+            id >= MATCH_EVENT_HANDLER::first_event_id + MATCH_EVENT_HANDLER::event_type_count)
+            continue;
+        const EVENT_TYPE *type = MATCH_EVENT_HANDLER::get_event_type(id);
+        if (!type)
+            continue;
+        // The type's sounds are those its texts name, each once, in the texts' order.
+        const int32_t texts = type->texts.get_count();
+        for (int32_t t = 0; t < texts; ++t) {
+            const int32_t row = type->texts.get(t)->sound_row;
+            bool named_before = false;
+            for (int32_t e = 0; e < t && !named_before; ++e)
+                named_before = type->texts.get(e)->sound_row == row;
+            if (!named_before)
+                play_sound_row(row, true);
+        }
+    }
 }

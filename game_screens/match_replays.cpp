@@ -93,6 +93,7 @@ void MATCH_CONTROLLER::replay_incident(int32_t index, int32_t mode)
     set_up_panels();
     set_panel_item(MULTI_BOX::enable_page_key, highlights_panel);
     set_panel_item(MULTI_BOX::selected_key, highlights_panel);
+    play_crowd();
 }
 
 void MATCH_CONTROLLER::replay_at_tick(int32_t tick)

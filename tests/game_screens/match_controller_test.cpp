@@ -7,14 +7,19 @@
 #include "report_capture.h"
 #include "text_helpers.h"
 
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_screens/match_panel.h"
+#include "match/match_event_handler.h"
 #include "match/match_manager.h"
 #include "match/match_player.h"
 #include "match/match_server_world.h"
 #include "match/match_team.h"
 #include "platform/host/host.h"
+#include "platform/sound_player.h"
 #include "screen_framework/screen.h"
 #include "widgets/boxes.h"
 #include "widgets/event.h"
@@ -23,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,12 +88,37 @@ public:
     std::vector<int32_t> sent;
 };
 
+// What the viewer's sounds asked of the device: "play <file> <channel>" or "stop <channel>".
+class RECORDING_PLAYER : public SOUND_PLAYER
+{
+public:
+    explicit RECORDING_PLAYER(std::vector<std::string> &heard) : heard(heard) {}
+    void stop(int32_t channel) override { heard.push_back("stop " + std::to_string(channel)); }
+    bool play(int32_t channel, const FILE_NAME &name, int32_t, int32_t, bool) override
+    {
+        heard.push_back("play " + std::string(name.get_text()) + " " + std::to_string(channel));
+        return true;
+    }
+    bool is_playing(int32_t) const override { return false; }
+    std::vector<std::string> &heard;
+};
+
+class RECORDED_SOUNDS : public MATCH_VIEWER_SOUNDS
+{
+public:
+    explicit RECORDED_SOUNDS(std::vector<std::string> &heard) : heard(heard) {}
+    std::unique_ptr<SOUND_PLAYER> make_player() override { return std::make_unique<RECORDING_PLAYER>(heard); }
+    std::vector<std::string> &heard;
+};
+
 class VIEWER_CONTROLLER : public MATCH_CONTROLLER
 {
 public:
     explicit VIEWER_CONTROLLER(bool local) : local(local) {}
     bool is_local_connection() const override { return local; }
+    std::unique_ptr<MATCH_VIEWER_SOUNDS> make_sounds() override { return std::make_unique<RECORDED_SOUNDS>(heard); }
     bool local;
+    std::vector<std::string> heard;
 };
 
 // A page of the panels box that tells the controller when it is shown.
@@ -696,4 +728,169 @@ TEST_F(MatchController, AManWhoComesOnTakesTheSlotOfTheOneWhoWentOff)
         shown += controller.get_slot(i).figure == gone;
     EXPECT_EQ(shown, 0) << "the man who went off is shown nowhere";
     controller.detach();
+}
+
+TEST_F(MatchController, TheCrowdIsHeardWhenPlayGoesOnAndSilencedWhenItStops)
+{
+    // The game's own sounds configuration, in the test world's data folder.
+    const FOLDER data(FOLDER::data_folder);
+    std::filesystem::create_directories(std::filesystem::path(data.get_path()) / "sounds");
+    for (const char *file : {"match_sounds.cfg", "crowd.wav"})
+        std::filesystem::copy_file(std::filesystem::path(BW4_DATA_FOLDER) / "sounds" / file,
+                                   std::filesystem::path(data.get_path()) / "sounds" / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    // The crowd's recording is one the sound player takes.
+    FOLDER sounds(FOLDER::data_folder);
+    ASSERT_TRUE(sounds.enter_subfolder("sounds"));
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open_without_header(sounds, FILE_NAME("crowd"), FILE_TYPE(".wav"), 0, FILE_STREAM::read_binary));
+    SOUND crowd_sound;
+    EXPECT_EQ(read_wave_file(stream, crowd_sound), WAVE_READ::read);
+    stream.close();
+    EXPECT_GT(crowd_sound.get_frame_count(), 44100) << "a second of sound at the least";
+    VIEWER &viewer = add_viewer(4, 48);
+    join(viewer);
+    VIEWER_CONTROLLER &controller = viewer.controller;
+    ASSERT_NE(controller.get_sounds(), nullptr);
+    // The crowd's row, looping at both ends.
+    ASSERT_GT(controller.get_sounds()->get_row_count(), MATCH_VIEWER_SOUNDS::crowd_row);
+    const auto session_state = [&](int32_t state, uint8_t stopped) {
+        MATCH_STATE_MESSAGE body;
+        body.session_state = state;
+        body.client_state = 1;
+        body.stop_kind = stopped;
+        QVOS_MSG message;
+        body.write(message);
+        message.seek(0);
+        controller.heard.clear();
+        EXPECT_TRUE(controller.receive_server_message(MATCH_CONTROLLER::reply_session_state, message));
+        return controller.heard;
+    };
+    // Each end's channel is stopped and the crowd started on it.
+    const std::vector<std::string> crowd = {"stop 0", "play crowd 0", "stop 1", "play crowd 1"};
+    const struct
+    {
+        int32_t state;
+        uint8_t stopped;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {MATCH_CONTROLLER::play_state_playing, 1, crowd},
+        {MATCH_CONTROLLER::play_state_playing, 5, crowd},
+        {MATCH_CONTROLLER::play_state_paused, 1, {"stop -1"}},
+        {MATCH_CONTROLLER::play_state_full_time, 5, {"stop -1"}},
+        // Play that did not stop by itself changes nothing.
+        {MATCH_CONTROLLER::play_state_playing, 0, {}},
+        {MATCH_CONTROLLER::play_state_paused, 4, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(session_state(c.state, c.stopped), c.heard) << c.state << " " << int(c.stopped);
+
+    // An update that answers a resync in a half of play brings the crowd back.
+    QVOS_MSG update;
+    controller.get_match_object()->run(run_modes::one_tick, 0, 0, 0, 0);
+    ASSERT_EQ(controller.get_match_object()->get_period_code(), 2);
+    const int32_t now = controller.get_match_object()->now;
+    step_message(update, MATCH_CONTROLLER::step_skip, now, now, 0, 1);
+    controller.heard.clear();
+    controller.receive_server_message(MATCH_CONTROLLER::reply_update, update);
+    EXPECT_EQ(controller.heard, crowd);
+    step_message(update, MATCH_CONTROLLER::step_skip, now, now + 40);
+    controller.heard.clear();
+    controller.receive_server_message(MATCH_CONTROLLER::reply_update, update);
+    EXPECT_TRUE(controller.heard.empty());
+
+    // A replay starts with the crowd.
+    controller.get_incidents().add(new MATCH_KEY_INCIDENT(RAW_STRING("Goal"), 100, -1, 140, 130, 7, -1, 8142, 0, 1));
+    controller.heard.clear();
+    controller.replay_incident(0, -1);
+    ASSERT_EQ(controller.get_replay_index(), 0);
+    // The panels' set-up silences everything first.
+    ASSERT_GE(controller.heard.size(), crowd.size());
+    EXPECT_EQ(controller.heard.front(), "stop -1");
+    EXPECT_EQ(std::vector<std::string>(controller.heard.end() - 4, controller.heard.end()), crowd);
+}
+
+TEST_F(MatchController, InAHighlightDeadBallIsPlayedThroughButTheWholeMatchModeShowsEveryTick)
+{
+    VIEWER &viewer = add_viewer(4, 50);
+    join(viewer);
+    MATCH_CONTROLLER &controller = viewer.controller;
+    // Where the ball first goes dead after the kick-off, in a match of the snapshot's own.
+    MATCH probe;
+    controller.get_snapshot().seek(0);
+    ASSERT_TRUE(probe.unpack(controller.get_snapshot()));
+    probe.prepare_kick_off(0, true);
+    int32_t dead = -1;
+    bool was_live = false;
+    for (int i = 0; i < 20000 && dead < 0 && probe.is_usable(); ++i) {
+        probe.run(run_modes::one_tick, 0, 0, 0, 0);
+        const bool live = (probe.state_flags & match_states::ball_in_play) != 0;
+        if (was_live && !live)
+            dead = probe.now;
+        was_live = live;
+    }
+    ASSERT_GT(dead, 100);
+    controller.get_incidents().add(
+        new MATCH_KEY_INCIDENT(RAW_STRING("Out"), dead - 60, -1, dead + 600, dead + 500, 7, -1, 8100, 0, 1));
+    for (const uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(mode));
+        controller.replay_incident(0, mode);
+        ASSERT_EQ(controller.get_replay_index(), 0);
+        int32_t longest = 0, steps = 0;
+        for (int i = 0; i < 2000 && controller.get_replay_end_tick() != -1; ++i) {
+            const int32_t before = controller.get_match_object()->now;
+            host::advance_manual_ticks(600);
+            controller.idle_step();
+            if (controller.get_replay_end_tick() == -1)
+                break;
+            longest = std::max(longest, controller.get_match_object()->now - before);
+            ++steps;
+        }
+        EXPECT_GT(steps, 0);
+        if (mode == 0)
+            EXPECT_EQ(longest, 1) << "every tick is shown";
+        else
+            EXPECT_GT(longest, 1) << "the dead ball is run through in one step";
+        controller.exit_replay();
+    }
+}
+
+TEST_F(MatchController, CommentaryOnlyWaitsForTheLinesOfWhatWasPlayedButNotWithoutAStripToTellThem)
+{
+    VIEWER &viewer = add_viewer(4, 52);
+    join(viewer);
+    MATCH_CONTROLLER &controller = viewer.controller;
+    MATCH &match = *controller.get_match_object();
+    controller.advance_to(600, 640);
+    MATCH_EVENT_HANDLER &handler = *match.get_event_handler();
+    ASSERT_GT(handler.get_count(), 2);
+    // Without the info strip no line is told and nothing is waited for.
+    handler.read_cursor = -1;
+    controller.set_step_mode(MATCH_CONTROLLER::step_commentary_only);
+    EXPECT_EQ(controller.step_match(), 1);
+    controller.advance_to(640, 640);
+    handler.read_cursor = -1;
+    controller.set_step_mode(MATCH_CONTROLLER::step_play);
+    EXPECT_TRUE(controller.target_reached());
+
+    // With it, the commentary-only step runs no tick while lines of the events played are
+    // still to be told, and the step is not reached.
+    auto *info = new GROUP_BOX;
+    info->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(MATCH_CONTROLLER::info_container_id));
+    viewer.screen->add_child(info, true, -1);
+    controller.set_up_panels();
+    ASSERT_EQ(controller.get_info_container(), info);
+    controller.advance_to(640, 680);
+    handler.read_cursor = -1;
+    controller.set_step_mode(MATCH_CONTROLLER::step_commentary_only);
+    const int32_t at = match.now;
+    EXPECT_EQ(controller.step_match(), 0);
+    EXPECT_EQ(match.now, at);
+    EXPECT_FALSE(controller.target_reached());
+    handler.read_cursor = handler.get_count() - 1;
+    EXPECT_EQ(controller.step_match(), 1);
+    // At its target a played step runs no further while it waits.
+    controller.advance_to(match.now, match.now);
+    controller.set_step_mode(MATCH_CONTROLLER::step_play);
+    EXPECT_EQ(controller.step_match(), 0);
 }

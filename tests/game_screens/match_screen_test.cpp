@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <vector>
 
@@ -181,19 +183,27 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     const std::vector<double> kick_off = places();
     run(300, 150);
     EXPECT_GT(controller.get_match_object()->now, 40);
-    // Each figure stands within a stride of where the match has it at the tick before
-    // now: the pitch moves its figures smoothly on towards the next tick.
+    // Each figure stands on its way from where the match had it at the step before to
+    // where it has it now (the tick before the match's own), so that the pitch moves it
+    // smoothly; a played step takes the places from the match.
     for (int32_t i = 0; i < controller.count_slots(); ++i) {
         const MATCH_CONTROLLER::FIGURE_SLOT &slot = controller.get_slot(i);
         if (!slot.figure)
+            continue;
+        const PITCH_POSITION &shown = panel->get_pitch()->get_icon(slot.icon)->get_position();
+        for (int32_t c = 0; c < 2; ++c) {
+            const double at = c == 0 ? shown.x : shown.y;
+            EXPECT_GE(at, std::min(slot.old_position[c], slot.new_position[c]) - 1) << i;
+            EXPECT_LE(at, std::max(slot.old_position[c], slot.new_position[c]) + 1) << i;
+        }
+        if (controller.get_step_mode() != MATCH_CONTROLLER::step_play)
             continue;
         int32_t x = 0, y = 0, speed = 0, exertion = 0;
         uint8_t action = 0;
         int16_t facing = 0;
         slot.figure->get_plot_state(x, y, action, facing, speed, exertion, controller.get_match_object()->now - 1);
-        const PITCH_POSITION &shown = panel->get_pitch()->get_icon(slot.icon)->get_position();
-        EXPECT_NEAR(shown.x, x, 8) << i;
-        EXPECT_NEAR(shown.y, y, 8) << i;
+        EXPECT_EQ(slot.new_position[0], x) << i;
+        EXPECT_EQ(slot.new_position[1], y) << i;
     }
     EXPECT_EQ(places().size(), kick_off.size());
     picture("match_playing.png");
