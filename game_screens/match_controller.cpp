@@ -6,6 +6,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "platform/timers.h"
 #include "game_screens/match_panel.h"
 #include "game_screens/tactic_screen.h"
 #include "kernel/process.h"
@@ -197,6 +198,48 @@ void MATCH_CONTROLLER::request_latest_scores(uint8_t kind, int16_t first, int16_
         send_request(message);
 }
 
+void MATCH_CONTROLLER::request_league_table(uint8_t kind, int32_t value)
+{
+    if (!match)
+        return;
+    QVOS_MSG message;
+    const int32_t tick = play_state == play_state_full_time ? -1 : match->now;
+    const uint8_t stage = stats ? stats->result.stage_index : 255;
+    const uint8_t group = stats ? stats->result.group_index : 255;
+    if (begin_request(message, request_league_table_code) && message.write_long(tick) && message.write_char(kind) &&
+        message.write_long(value) && DATABASE::write_comp_reference(match->competition, message, false) &&
+        message.write_char(stage) && message.write_char(group))
+        send_request(message);
+}
+
+void MATCH_CONTROLLER::time_whole_match()
+{
+    timing_next_join = true;
+    request_jump_to_tick(0);
+}
+
+void MATCH_CONTROLLER::time_match_run()
+{
+    // The match shown is left as it stands (on the local connection it is the session's
+    // own): a copy of it from the kick-off snapshot is run.
+    MATCH *run = build_from_snapshot();
+    if (!run)
+        return;
+    const uint32_t started = get_time_ms();
+    // Each pass runs on to the end; one that runs no further ends the loop.
+    for (int32_t passes = 0; passes < MATCH::tick_limit; ++passes) {
+        const int32_t before = run->now;
+        run->run(run_modes::run_through, 0, 0, 0, INT32_MAX);
+        if (run->now <= before || (run->state_flags & (match_states::finished | match_states::abandoned)))
+            break;
+    }
+    delete run;
+    RAW_STRING text;
+    text.translate("Match took <%fraction#1> milliseconds", 0);
+    text.insert_fraction(1, double(get_time_ms() - started) * 0.001);
+    report_error(true, text.get_text(), 0);
+}
+
 void MATCH_CONTROLLER::toggle_play()
 {
     switch (play_state) {
@@ -319,7 +362,17 @@ void MATCH_CONTROLLER::read_join_reply(MESSAGE &message)
         set_play_state(play_state_refused);
         return;
     }
-    send_ready(1, can_control() ? play_state_paused : play_state_playing);
+    if (timing_next_join) {
+        time_match_run();
+        timing_next_join = false;
+        QVOS_MSG jump;
+        if (begin_session_request(jump, request_jump) && jump.write_long(1) && jump.write_long(0) &&
+            jump.write_long(0) && jump.write_long(-1))
+            send_request(jump);
+        set_play_state(play_state_jumping);
+    } else {
+        send_ready(1, can_control() ? play_state_paused : play_state_playing);
+    }
     if (panels_container)
         set_panel_item(MULTI_BOX::disable_page_key, league_table_panel);
 }
@@ -434,11 +487,14 @@ void MATCH_CONTROLLER::read_update(MESSAGE &message)
         return;
     }
     const uint8_t old_mode = step_mode;
+    const bool options_changed = body.highlight_mode != highlight_mode || body.speed != speed;
     highlight_mode = body.highlight_mode;
     speed = body.speed;
     if (body.kind != 0)
         step_mode = body.kind;
     first_commentary_event = body.incident_id;
+    if (options_changed)
+        refresh_match_options();
     if (step_mode != old_mode && (step_mode == step_play || old_mode == step_play) && panels_container) {
         if (step_mode == step_play) {
             set_panel_item(MULTI_BOX::enable_page_key, highlights_panel);
@@ -451,6 +507,7 @@ void MATCH_CONTROLLER::read_update(MESSAGE &message)
     if (body.finished) {
         set_play_state(play_state_full_time);
         post_to_screen(panels_update_type, visible_mask);
+        refresh_match_options();
         return;
     }
     set_play_state(requested_state);
@@ -679,6 +736,7 @@ void MATCH_CONTROLLER::set_up_panels()
     controls_panel = screen->find_child(controls_panel_id);
     post_to_screen(panels_reset_type, 0);
     publish_teams();
+    refresh_match_options();
     if (!sounds)
         sounds = make_sounds();
     if (sounds)
@@ -710,6 +768,22 @@ void MATCH_CONTROLLER::set_up_panels()
         info_container->set_child_property(possession_bar_id, away_colour_key,
                                            TYPED_VALUE::construct_colour(stats->sides[1].colour_2));
     }
+    if (stats && panels_container) {
+        // Statistics with no play counted by thirds have nothing for the action zones.
+        bool zones = false;
+        for (int32_t period = 0; period < match_periods::count && !zones; ++period)
+            zones = stats->home_defending_third[period] != 0 || stats->middle_third[period] != 0 ||
+                    stats->home_attacking_third[period] != 0;
+        if (!zones)
+            set_panel_item(MULTI_BOX::disable_page_key, action_zones_panel);
+    }
+}
+
+void MATCH_CONTROLLER::refresh_match_options()
+{
+    auto *owner = dynamic_cast<MATCH_OPTIONS_OWNER *>(controls_panel);
+    if (owner && !controls_panel->is_shown())
+        owner->refresh_match_options(*this);
 }
 
 // ---- The match objects ----
@@ -809,6 +883,7 @@ void MATCH_CONTROLLER::idle_step()
         if (match && match->now > replay_end_tick + 3) {
             replay_end_tick = -1;
             post_to_screen(panels_update_type, visible_mask);
+            refresh_match_options();
             if (next_replay != -1) {
                 const int32_t next = next_replay;
                 replay_incident(next, highlight_mode);

@@ -32,7 +32,17 @@ class RAW_STRING;
 class SCREEN;
 class WIDGET;
 
+class MATCH_CONTROLLER;
 class SOUND_PLAYER;
+
+// What the match screen's controls panel offers the controller: it owns the match options
+// of the screen's Actions menu and brings them up to date when asked.
+class MATCH_OPTIONS_OWNER
+{
+public:
+    virtual ~MATCH_OPTIONS_OWNER() = default;
+    virtual void refresh_match_options(MATCH_CONTROLLER &controller) = 0;
+};
 
 // The watched match's sounds, which can also all be silenced at once.
 class MATCH_VIEWER_SOUNDS : public MATCH_SOUNDS
@@ -83,6 +93,7 @@ public:
         request_latest_scores_code = 9,
         request_full_match = 10,
         request_highlight_code = 12,
+        request_league_table_code = 13,
         reply_joined = 14,
         reply_join_refused = 15,
         reply_session_state = 17,
@@ -101,6 +112,7 @@ public:
     static constexpr uint32_t report_panel = 0x6D747270u;        // 'mtrp'
     static constexpr uint32_t latest_scores_panel = 0x6D6C7370u; // 'mlsp'
     static constexpr uint32_t league_table_panel = 0x6D6C7470u;  // 'mltp'
+    static constexpr uint32_t action_zones_panel = 0x6D617A70u;  // 'mazp'
     static constexpr uint32_t both_incidents_panel = 0x626D696Eu; // 'bmin'
     static constexpr uint32_t info_container_id = 0x636D6966u;   // 'cmif'
     static constexpr uint32_t panels_container_id = 0x706E6C73u; // 'pnls'
@@ -171,6 +183,13 @@ public:
     void request_speed(double value);
     void request_highlight_mode(uint8_t mode);
     void request_latest_scores(uint8_t kind, int16_t first, int16_t second);
+    // Only while there is a match: the fixture's competition, stage and group go with it.
+    void request_league_table(uint8_t kind, int32_t value);
+    // Times a run of the whole match: the session is asked to start again from kick-off,
+    // and the join reply that follows runs a copy of its match to the end, reports the
+    // time taken and asks for the match from its first tick.
+    void time_whole_match();
+    bool is_timing_next_join() const { return timing_next_join; }
     int16_t count_incidents() const;
     // None, with the container warning, for an index out of range.
     MATCH_KEY_INCIDENT *get_incident(int32_t index) const;
@@ -294,6 +313,10 @@ protected:
     virtual bool is_local_connection() const;
     // The sounds the panels' set-up makes; a test gives ones that record.
     virtual std::unique_ptr<MATCH_VIEWER_SOUNDS> make_sounds();
+    // The progress display of the match report being built: shown at a percentage, then
+    // ended.
+    virtual void show_report_progress(int32_t percent);
+    virtual void end_report_progress();
 
 private:
     bool begin_request(MESSAGE &message, int32_t code) const;
@@ -326,6 +349,11 @@ private:
     void post_to_screen(uint32_t type, uint32_t mask);
     void set_panel_item(uint32_t key, uint32_t panel);
     void set_possession_bar(double share);
+    // The controls panel, unless it is shown, brings the Actions menu's match options up
+    // to date.
+    void refresh_match_options();
+    // A copy of the match run to its end, and the time it took reported.
+    void time_match_run();
     // A new match read from the start of the snapshot and prepared for kick-off; none when
     // the snapshot does not read.
     MATCH *build_from_snapshot();
@@ -396,6 +424,7 @@ private:
     bool full_match_loaded = false;
     bool replay_paused = false;
     uint8_t replay_speed = 3;
+    bool timing_next_join = false;
 
     // Panels.
     CONTAINER *info_container = nullptr;

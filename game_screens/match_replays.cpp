@@ -4,6 +4,7 @@
 
 #include "foundation/array.h"
 #include "foundation/error_reporter.h"
+#include "game_screens/global_screen.h"
 #include "match/match_event_handler.h"
 #include "match/match_key_incidents.h"
 #include "match/match_stats.h"
@@ -119,6 +120,7 @@ void MATCH_CONTROLLER::exit_replay()
     match = nullptr;
     match_owned = false;
     replay_index = -1;
+    refresh_match_options();
     set_panel_item(MULTI_BOX::disable_page_key, highlights_panel);
     set_panel_item(MULTI_BOX::selected_key, last_panel);
     post_to_screen(panels_update_type, visible_mask);
@@ -187,6 +189,29 @@ void MATCH_CONTROLLER::build_report()
     incidents.clear(true, false);
     if (!match)
         return;
-    record_key_incidents(*match, nullptr, incidents, 2, incident_texts::report, nullptr);
+    // The recorder tells its progress as it plays the match through.
+    class PROGRESS : public MATCH_PROGRESS_SINK
+    {
+    public:
+        explicit PROGRESS(MATCH_CONTROLLER &controller) : controller(controller) {}
+        void show_progress(int32_t, const RAW_STRING &, int32_t value, int32_t) override
+        {
+            controller.show_report_progress(value);
+        }
+        MATCH_CONTROLLER &controller;
+    } progress(*this);
+    show_report_progress(0);
+    record_key_incidents(*match, nullptr, incidents, 2, incident_texts::report, &progress);
     delete_match();
+    end_report_progress();
+}
+
+void MATCH_CONTROLLER::show_report_progress(int32_t percent)
+{
+    GLOBAL_SCREEN::show_progress(MATCH_PROGRESS_SINK::generating_match_report, RAW_STRING(), percent, 100);
+}
+
+void MATCH_CONTROLLER::end_report_progress()
+{
+    GLOBAL_SCREEN::end_progress();
 }

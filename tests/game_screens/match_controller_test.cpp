@@ -117,9 +117,14 @@ public:
     explicit VIEWER_CONTROLLER(bool local) : local(local) {}
     bool is_local_connection() const override { return local; }
     std::unique_ptr<MATCH_VIEWER_SOUNDS> make_sounds() override { return std::make_unique<RECORDED_SOUNDS>(heard); }
+    void show_report_progress(int32_t percent) override { progress.push_back(percent); }
+    void end_report_progress() override { progress.push_back(-1); }
     bool local;
     std::vector<std::string> heard;
+    // The report's progress shown, -1 where it ended.
+    std::vector<int32_t> progress;
 };
+
 
 // A page of the panels box that tells the controller when it is shown.
 class PAGE_PANEL : public MATCH_PANEL
@@ -136,6 +141,15 @@ public:
         static const INFO *info = new INFO;
         return *info;
     }
+};
+
+// The controls panel's stand-in: counts the times the controller asks it for the Actions
+// menu's match options.
+class OPTIONS_PANEL : public PAGE_PANEL, public MATCH_OPTIONS_OWNER
+{
+public:
+    void refresh_match_options(MATCH_CONTROLLER &) override { ++refreshed; }
+    int refreshed = 0;
 };
 
 struct VIEWER
@@ -893,4 +907,110 @@ TEST_F(MatchController, CommentaryOnlyWaitsForTheLinesOfWhatWasPlayedButNotWitho
     controller.advance_to(match.now, match.now);
     controller.set_step_mode(MATCH_CONTROLLER::step_play);
     EXPECT_EQ(controller.step_match(), 0);
+}
+
+TEST_F(MatchController, TheMatchOptionsAreRefreshedWhileTheControlsAreHiddenAndTheActionZonesNeedTheirData)
+{
+    VIEWER &viewer = add_viewer(4, 54);
+    VIEWER_SCREEN &screen = *viewer.screen;
+    screen.make_current();
+    auto *controls = new OPTIONS_PANEL;
+    controls->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(MATCH_CONTROLLER::controls_panel_id));
+    screen.add_child(controls, true, -1);
+    auto *box = new MULTI_BOX;
+    box->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(MATCH_CONTROLLER::panels_container_id));
+    screen.add_child(box, true, -1);
+    auto *pitch = new PAGE_PANEL;
+    pitch->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(code("mpit")));
+    box->add_child(pitch, true, -1);
+    auto *zones = new PAGE_PANEL;
+    zones->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(MATCH_CONTROLLER::action_zones_panel));
+    box->add_child(zones, true, -1);
+    screen.send_init();
+    controls->hide();
+    join(viewer);
+    MATCH_CONTROLLER &controller = viewer.controller;
+    ASSERT_NE(controller.get_match_object(), nullptr);
+    EXPECT_EQ(controls->refreshed, 1) << "at the panels' set-up";
+    // Kick-off: no play counted by thirds yet, so the action zones have nothing to show.
+    EXPECT_TRUE(zones->get_bool_property(MULTI_BOX::disable_page_key));
+
+    const int32_t at = controller.get_match_object()->now;
+    const auto update = [&](double speed, uint8_t finished) {
+        MATCH_STEP_MESSAGE body;
+        body.kind = MATCH_CONTROLLER::step_skip;
+        body.from_tick = at;
+        body.target_tick = at;
+        body.highlight_mode = controller.get_highlight_mode();
+        body.speed = speed;
+        body.finished = finished;
+        QVOS_MSG message;
+        body.write(message);
+        message.seek(0);
+        controller.set_play_state(MATCH_CONTROLLER::play_state_playing);
+        controller.receive_server_message(MATCH_CONTROLLER::reply_update, message);
+    };
+    update(controller.get_speed(), 0);
+    EXPECT_EQ(controls->refreshed, 1) << "nothing changed";
+    update(2.0, 0);
+    EXPECT_EQ(controls->refreshed, 2) << "a new speed";
+    update(2.0, 1);
+    EXPECT_EQ(controls->refreshed, 3) << "full time";
+    // While shown the controls panel keeps its options itself.
+    controls->show();
+    update(4.0, 1);
+    EXPECT_EQ(controls->refreshed, 3);
+
+    // Statistics with play counted by thirds keep the action zones.
+    zones->set_property(MULTI_BOX::disable_page_key, TYPED_VALUE::construct_bool(false));
+    controller.get_match_stats()->middle_third[0] = 40;
+    controller.set_up_panels();
+    EXPECT_FALSE(zones->get_bool_property(MULTI_BOX::disable_page_key));
+}
+
+TEST_F(MatchController, TimingTheWholeMatchRunsACopyToItsEndAndAsksForTheMatchFromItsFirstTick)
+{
+    VIEWER &viewer = add_viewer(4, 56);
+    join(viewer);
+    VIEWER_CONTROLLER &controller = viewer.controller;
+    VIEWER_SCREEN &screen = *viewer.screen;
+    // A league table is asked for only with a match to take its competition from.
+    VIEWER_CONTROLLER bare(false);
+    bare.attach(viewer.screen.get(), -2, -2, 1, nullptr);
+    bare.request_league_table(1, 5);
+    EXPECT_EQ(screen.count_sent(MATCH_CONTROLLER::request_league_table_code), 0);
+    controller.request_league_table(1, 5);
+    EXPECT_EQ(screen.count_sent(MATCH_CONTROLLER::request_league_table_code), 1);
+
+    ASSERT_NE(controller.get_match_object(), nullptr);
+    const int jumps = screen.count_sent(MATCH_CONTROLLER::request_jump);
+    controller.time_whole_match();
+    EXPECT_TRUE(controller.is_timing_next_join());
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_jumping);
+    EXPECT_EQ(screen.count_sent(MATCH_CONTROLLER::request_jump), jumps + 1);
+    // The session starts again from kick-off and joins the viewer afresh: the run is
+    // timed on a copy, and the match is asked for from its first tick.
+    clear_captured_reports();
+    pump();
+    EXPECT_FALSE(controller.is_timing_next_join());
+    EXPECT_EQ(count_captured_reports("Match took "), 1);
+    EXPECT_GE(screen.count_sent(MATCH_CONTROLLER::request_jump), jumps + 2);
+    ASSERT_NE(controller.get_match_object(), nullptr);
+    EXPECT_LE(controller.get_match_object()->now, 1) << "the match shown was not run on";
+    bare.detach();
+}
+
+TEST_F(MatchController, TheReportIsBuiltUnderItsProgressDisplay)
+{
+    VIEWER &viewer = add_viewer(4, 58);
+    join(viewer);
+    VIEWER_CONTROLLER &controller = viewer.controller;
+    ASSERT_TRUE(controller.prepare_report());
+    ASSERT_GE(controller.progress.size(), 2u);
+    EXPECT_EQ(controller.progress.front(), 0);
+    EXPECT_EQ(controller.progress.back(), -1) << "ended once built";
+    for (size_t i = 1; i + 1 < controller.progress.size(); ++i) {
+        EXPECT_GE(controller.progress[i], controller.progress[i - 1]);
+        EXPECT_LE(controller.progress[i], 100);
+    }
 }
