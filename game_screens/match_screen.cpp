@@ -1,5 +1,6 @@
 #include "game_screens/match_screen.h"
 
+#include "competitions/actual_comp.h"
 #include "database/database.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -9,6 +10,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "match/match.h"
+#include "match/match_stats.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
 #include "widgets/multi_box.h"
@@ -70,12 +72,28 @@ bool MATCH_SCREEN::handle_event(uint32_t type, EVENT &event)
 {
     if (type == opened_type && selected_panel != 0)
         set_child_property(panels_id, MULTI_BOX::selected_key, TYPED_VALUE::construct_unsigned_long(selected_panel));
+    if (type == built_type)
+        show_competition_pictures();
     const bool handled = XML_BASED_SCREEN::handle_event(type, event);
     if (type == layout_type && first_layout) {
         first_layout = false;
         controller.set_up_panels();
     }
     return handled;
+}
+
+void MATCH_SCREEN::show_competition_pictures()
+{
+    const MATCH_STATS *stats = controller.get_match_stats();
+    if (!stats)
+        return;
+    const ACTUAL_COMP *comp = stats->result.competition;
+    RAW_STRING name;
+    if (comp)
+        comp->get_text(name, "");
+    const uint32_t id = comp ? static_cast<uint32_t>(comp->get_unique_id()) : MENU_ITEM::no_id;
+    update_picture_properties(name, id, SCREEN::background_key, "backgrounds/", "competitions/");
+    update_picture_properties(name, id, portrait_key, "portraits/", "competitions/");
 }
 
 bool MATCH_SCREEN::handle_action(uint32_t action, EVENT &event)

@@ -47,6 +47,10 @@ public:
     // false (with the "Save Match" dialog) when there is no match or no file.
     bool save_match(const FOLDER &folder, const FILE_NAME &name);
 
+    // With the controller's statistics, the background and portrait pictures of the
+    // match's competition.
+    void show_competition_pictures();
+
     MATCH_CONTROLLER &get_controller() { return controller; }
     const MATCH_CONTROLLER &get_controller() const { return controller; }
     int32_t get_fixture_first() const { return controller.get_fixture_first(); }

@@ -28,6 +28,7 @@
 #include "widgets/modal_sheet.h"
 
 #include "game_screens/match_screen.h"
+#include "match/match_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -1139,4 +1140,22 @@ TEST_F(GlobalScreen, HisRecentPeopleAndTeamsRefillTheirOwnMenuOnly)
     state.own_human = nullptr;
     send(0, {}, 0);
     EXPECT_EQ(people->count_items(), 1);
+}
+
+TEST_F(GlobalScreen, AMatchScreenTakesItsCompetitionsPicturesOnceItHasStatistics)
+{
+    game.set_enable_background_picture_changes(1);
+    MATCH_SCREEN watched(-2, -2, 0, 0);
+    watched.make_current();
+    watched.set_property(SCREEN::background_key, TYPED_VALUE::construct_text("backgrounds/before"));
+    watched.show_competition_pictures();
+    EXPECT_EQ(published_text(SCREEN::background_key), "backgrounds/before") << "no statistics yet";
+    MATCH_STATS stats;
+    watched.get_controller().set_match_stats(&stats);
+    watched.show_competition_pictures();
+    // The world has no competition picture of its own: the defaults.
+    EXPECT_EQ(published_text(SCREEN::background_key), "backgrounds/default");
+    EXPECT_EQ(published_text(GLOBAL_SCREEN::portrait_key), "portraits/default");
+    watched.get_controller().set_match_stats(nullptr);
+    SCREEN::make_no_screen_current();
 }
