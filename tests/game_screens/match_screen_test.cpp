@@ -217,13 +217,20 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     run(30, 150);
     EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
 
-    // To full time, playing on after each break.
-    for (int guard = 0; guard < 40 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time; ++guard) {
+    // To full time, playing on after each break; the first goal shown is pictured.
+    bool goal_seen = false;
+    for (int guard = 0; guard < 800 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time; ++guard) {
         if (controller.get_play_state() == MATCH_CONTROLLER::play_state_paused)
             press_continue();
-        run(400, 400);
+        run(20, 400);
+        if (!goal_seen && (child_text(0x68676C73u) != "0" || child_text(0x61676C73u) != "0")) {
+            goal_seen = true;
+            picture("match_goal.png");
+        }
     }
     ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
+    const MATCH &ended = *controller.get_match_object();
+    EXPECT_EQ(goal_seen, ended.teams[0]->goals + ended.teams[1]->goals > 0);
     picture("match_full_time.png");
 
     // Saved: a ".pkm" file of version 105 whose match reads back as the snapshot's.
