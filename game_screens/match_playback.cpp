@@ -7,11 +7,11 @@
 #include "match/event_type.h"
 #include "match/match_event_handler.h"
 #include "match/match_team.h"
+#include "platform/sound_player.h"
 #include "screen_framework/screen.h"
 #include "widgets/container.h"
 #include "widgets/pitch.h"
 #include "widgets/pitch_icon.h"
-#include "platform/sound_player.h"
 
 #include <algorithm>
 #include <cmath>
