@@ -903,6 +903,11 @@ TEST_F(MatchController, CommentaryOnlyWaitsForTheLinesOfWhatWasPlayedButNotWitho
     EXPECT_FALSE(controller.target_reached());
     handler.read_cursor = handler.get_count() - 1;
     EXPECT_EQ(controller.step_match(), 1);
+    // An entry that may be told only from a later tick holds nothing up.
+    handler.read_cursor = handler.get_count() - 2;
+    auto &later = const_cast<MATCH_EVENT &>(handler.get_log()[handler.get_count() - 1]);
+    later.tick = match.now + 100;
+    EXPECT_EQ(controller.step_match(), 1);
     // At its target a played step runs no further while it waits.
     controller.advance_to(match.now, match.now);
     controller.set_step_mode(MATCH_CONTROLLER::step_play);
