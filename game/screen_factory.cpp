@@ -25,6 +25,8 @@
 #include "game_screens/int_friendly_inst_screen.h"
 #include "game_screens/job_screen.h"
 #include "game_screens/transfers_screen.h"
+#include "game_screens/uefa_coeff_screen.h"
+#include "game_screens/todays_fixtures_screen.h"
 #include "game_screens/join_screen.h"
 #include "game_screens/latest_scores_screen.h"
 #include "game_screens/match_screen.h"
@@ -175,6 +177,9 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             TRANSFERS_SCREEN::server_receive(*message, *request);
         if (screen_id == LEAGUE_POSITIONS_SCREEN::screen_id && request->request_code >= 0)
             LEAGUE_POSITIONS_SCREEN::server_receive(*message, *request);
+        // The day's fixtures are the match-day manager's: screen 13 has no handler here.
+        if (screen_id == UEFA_COEFF_SCREEN::screen_id && request->request_code >= 0)
+            uefa_coeff_server_handler(*message, *request);
         return 0;
     case screen_factory_modes::client:
         // The screens built so far; the others arrive with their own classes.
@@ -282,6 +287,11 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             return reinterpret_cast<intptr_t>(message ? new HELP_SCREEN(*message) : new HELP_SCREEN());
         if (screen_id == MATCH_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new MATCH_SCREEN(*message) : new MATCH_SCREEN(-1, -1, 0, 0));
+        if (screen_id == TODAYS_FIXTURES_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new TODAYS_FIXTURES_SCREEN(*message)
+                                                      : new TODAYS_FIXTURES_SCREEN());
+        if (screen_id == UEFA_COEFF_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new UEFA_COEFF_SCREEN(*message) : new UEFA_COEFF_SCREEN());
         if (screen_id == LATEST_SCORES_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new LATEST_SCORES_SCREEN(*message)
                                                       : new LATEST_SCORES_SCREEN(static_cast<COMP *>(nullptr)));

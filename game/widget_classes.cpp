@@ -14,8 +14,9 @@
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
 #include "game_panels/dialogs/help_dialog.h"
 #include "game_panels/dialogs/search_filters_dialog.h"
-#include "game_panels/match_latest_scores_panel.h"
+#include "game_screens/match_latest_scores_panel.h"
 #include "game_screens/match_pitch_panel.h"
+#include "game_screens/match_action_zones_panel.h"
 #include "game_panels/person_search_panel.h"
 #include "game_panels/dialogs/training_choice_dialogs.h"
 #include "game_panels/dialogs/training_view_dialogs.h"
@@ -173,6 +174,7 @@ void register_widget_classes()
         &MATCH_TIME_BOX::get_static_class_info(),
         &MATCH_LATEST_SCORES_PANEL::get_static_class_info(),
         &MATCH_PITCH_PANEL::get_static_class_info(),
+        &MATCH_ACTION_ZONES_PANEL::get_static_class_info(),
         &SEASON_SELECTION_LIST::get_static_class_info(),
         &CASH_SELECTION_LIST::get_static_class_info(),
         &MENU_OPTION_BUTTON::get_static_class_info(),

@@ -27,6 +27,7 @@
 #include "game_screens/person_screen.h"
 #include "game_screens/person_search_screen.h"
 #include "game_screens/team_screen.h"
+#include "game_screens/uefa_coeff_screen.h"
 #include "screen_framework/screen_settings.h"
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
@@ -400,8 +401,10 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
                                      static_cast<NATION *>(pointer_of(code_of("natn"))), nullptr));
         return true;
     }
-    case code_of("NOTE"):
     case code_of("UEFA"):
+        goto_screen(new UEFA_COEFF_SCREEN());
+        return true;
+    case code_of("NOTE"):
     case view_fixture_action:
         return true;
     case code_of("XFRS"):

@@ -19,6 +19,7 @@
 #include "game_screens/match_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/team_screen.h"
+#include "game_screens/todays_fixtures_screen.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
 #include "news/news_item.h"
@@ -342,7 +343,7 @@ void GLOBAL_SCREEN::open_choice(uint8_t choice, TEAM_BASE *team, int32_t value, 
     const bool history = window_has_history(*this);
     switch (choice) {
     case 1:
-        // The fixtures screen arrives with its own class.
+        goto_screen(new TODAYS_FIXTURES_SCREEN());
         return;
     case 3:
         // The form already shown keeps what has been typed.

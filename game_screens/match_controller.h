@@ -301,6 +301,8 @@ public:
     uint8_t get_control_flag() const { return control_flag; }
     SCREEN *get_screen() const { return screen; }
     COMP *get_comp() const { return comp; }
+    // The competition the latest scores follow.
+    void set_comp(COMP *competition) { comp = competition; }
     // Set up for no single fixture: the day's latest scores, for which it joins nothing.
     bool is_latest_scores() const { return fixture_first == -2 && fixture_second == -2; }
 

@@ -5958,6 +5958,70 @@ SEEDS club_list_seeds()
     };
 }
 
+// ---- match_day_screens: a run of replies for the match day's screens and panels, each a
+// selector byte (the reader in the low three bits: 0 reply 3, 1 reply 4, 2 reply 22 with
+// the rows asked for from the high four bits, 3 reply 26, 4 reply 27, 5 reply 2), a length
+// byte and the body. A competition or nation reference is its 16-bit index, -1 for none.
+
+SEEDS match_day_screens_seeds()
+{
+    const auto item = [](uint8_t selector, const BYTE_STREAM &bytes) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    BYTE_STREAM day;
+    day.write_short(2);
+    day.write_short(1);
+    day.write_char(9);
+    day.write_short(0);
+    day.write_char(255);
+    BYTE_STREAM shown;
+    shown.write_short(0);
+    shown.write_char(1);
+    BYTE_STREAM none;
+    none.write_short(-1);
+    BYTE_STREAM scores;
+    QV_DATE().pack(scores);
+    scores.write_char(1);
+    scores.write_short(0);
+    scores.write_char(9);
+    scores.write_short(1);
+    scores.write_char(9);
+    scores.write_short(-1);
+    scores.write_short(0);
+    for (const int16_t row : {0, 3, 6, 40}) {
+        scores.write_short(row);
+        scores.write_char(2);
+    }
+    scores.write_short(-1);
+    scores.write_short(12);
+    BYTE_STREAM incidents;
+    QV_DATE().pack(incidents);
+    incidents.write_char(0);
+    incidents.write_short(1);
+    incidents.write_short(1);
+    incidents.write_char(1);
+    incidents.write_char(0);
+    incidents.write_char(0);
+    incidents.write_short(-1);
+    incidents.write_short(2);
+    BYTE_STREAM coefficients;
+    coefficients.write_short(2002);
+    coefficients.write_short(2);
+    for (int16_t nation = 0; nation < 2; ++nation) {
+        coefficients.write_short(nation);
+        coefficients.write_float(40.5f - nation);
+        coefficients.write_char(4);
+        coefficients.write_char(3);
+        coefficients.write_char(1);
+    }
+    return {
+        item(0, day) + item(1, shown) + item(1, shown) + item(1, none),
+        item(0x02, scores) + item(0x12, incidents) + item(0x02, scores),
+        item(5, coefficients) + item(5, coefficients) + item(0, none),
+    };
+}
+
 // ---- world_ranking: a run of the ranking's replies for the screen (selector bit 0) and
 // of its requests, each with a length byte before its body.
 
@@ -7902,6 +7966,7 @@ int main(int argc, char **argv)
         {"quick_search", quick_search_seeds},
         {"club_list", club_list_seeds},
         {"world_ranking", world_ranking_seeds},
+        {"match_day_screens", match_day_screens_seeds},
         {"add_manager_requests", add_manager_requests_seeds},
         {"manager_manager_file", manager_manager_file_seeds},
         {"fine_file", fine_file_seeds},

@@ -142,6 +142,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/hall of fame", {0x686F6662u, 0x686F666Du, 0x686F6670u, 0x686F6674u}}, // 'hofb', 'hofm', 'hofp', 'hoft'
     {"screens/help", {0x68706272u, 0x68706D75u, 0x68706278u, 0x68707462u}}, // 'hpbr', 'hpmu', 'hpbx', 'hptb'
     {"screens/latest scores", {0x6C736278u, 0x6D6C7370u}}, // 'lsbx', 'mlsp'
+    {"screens/todays fixtures", {0x6366706Eu}},            // 'cfpn'
     {"screens/match",
      {0x636D6966u, 0x636D6E74u, 0x636D7063u, 0x74696D65u, 0x68676C73u, 0x61676C73u, 0x6C73356Du, 0x706E6C73u,
       0x6D706974u}}, // 'cmif', 'cmnt', 'cmpc', 'time', 'hgls', 'agls', 'ls5m', 'pnls', 'mpit'

@@ -9,7 +9,7 @@
 
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
-#include "game_panels/match_latest_scores_panel.h"
+#include "game_screens/match_latest_scores_panel.h"
 #include "game_screens/help_screen.h"
 #include "game_screens/latest_scores_screen.h"
 #include "platform/host/host.h"
@@ -36,12 +36,20 @@ public:
         codes.push_back(code);
         return LATEST_SCORES_SCREEN::begin_message(message, code);
     }
-    // The screen's own requests use the codes from 0 up.
+    // The screen's own requests use the codes from 0 up; the latest scores the panel asks
+    // for through the controller are the panel's.
     int32_t own_requests() const
     {
         int32_t count = 0;
         for (const int32_t code : codes)
-            count += code >= 0 ? 1 : 0;
+            count += code >= 0 && code != MATCH_CONTROLLER::request_latest_scores_code ? 1 : 0;
+        return count;
+    }
+    int32_t score_requests() const
+    {
+        int32_t count = 0;
+        for (const int32_t code : codes)
+            count += code == MATCH_CONTROLLER::request_latest_scores_code ? 1 : 0;
         return count;
     }
     mutable std::vector<int32_t> codes;
@@ -139,6 +147,7 @@ TEST_F(LatestScoresScreen, ShowsItsPanelAndPublishesItsControllerWithoutAskingFo
     pass(game_window, 6000);
     EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "latest_scores.png", *game_window.offscreen.window));
     EXPECT_EQ(screen->own_requests(), 0);
+    EXPECT_GE(screen->score_requests(), 1) << "the panel asks for the scores";
 }
 
 TEST_F(LatestScoresScreen, TellsThePanelAtTheFirstIdleStepThenOnceEveryFiveSecondsHoweverManyWereMissed)
@@ -176,6 +185,7 @@ TEST_F(LatestScoresScreen, WithoutThePanelTheTimerRunsAndNothingIsTold)
     EXPECT_EQ(screen->get_update_timer().deadline, get_time_ms() + LATEST_SCORES_SCREEN::update_period);
     // A panel that comes back under another id is not the one the screen tells.
     auto *stranger = new COUNTING_PANEL;
+    stranger->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(0x6F746872u)); // 'othr'
     box->add_child(stranger, true, -1);
     pass(game_window, 20000);
     EXPECT_EQ(stranger->updates, 0);
