@@ -17,6 +17,8 @@
 #include "game_screens/match_latest_scores_panel.h"
 #include "game_screens/match_pitch_panel.h"
 #include "game_screens/match_action_zones_panel.h"
+#include "game_screens/match_league_table_panel.h"
+#include "game_screens/match_debug_panels.h"
 #include "game_panels/person_search_panel.h"
 #include "game_panels/dialogs/training_choice_dialogs.h"
 #include "game_panels/dialogs/training_view_dialogs.h"
@@ -175,6 +177,9 @@ void register_widget_classes()
         &MATCH_LATEST_SCORES_PANEL::get_static_class_info(),
         &MATCH_PITCH_PANEL::get_static_class_info(),
         &MATCH_ACTION_ZONES_PANEL::get_static_class_info(),
+        &MATCH_LEAGUE_TABLE_PANEL::get_static_class_info(),
+        &MATCH_DEBUG_PANEL::get_static_class_info(),
+        &MATCH_DEBUG_PITCH_PANEL::get_static_class_info(),
         &SEASON_SELECTION_LIST::get_static_class_info(),
         &CASH_SELECTION_LIST::get_static_class_info(),
         &MENU_OPTION_BUTTON::get_static_class_info(),

@@ -114,7 +114,7 @@ MATCH_LATEST_SCORES_PANEL::MATCH_LATEST_SCORES_PANEL()
 bool MATCH_LATEST_SCORES_PANEL::handle_event(uint32_t type, EVENT &event)
 {
     if (type == TABLE::get_rows_type) {
-        if (!request_outstanding)
+        if (pacing.may_ask(false))
             ask(event.get_value(TABLE::from_row_key).get_long(), event.get_value(TABLE::to_row_key).get_long());
         return true;
     }
@@ -124,14 +124,14 @@ bool MATCH_LATEST_SCORES_PANEL::handle_event(uint32_t type, EVENT &event)
         return true;
     }
     if (type == update_type) {
-        request_scores();
+        request_rows(true);
         return true;
     }
     if (type == shown_type) {
-        request_outstanding = false;
+        pacing.outstanding = false;
         request_scores();
     } else if (type == hide_type) {
-        request_outstanding = false;
+        pacing.outstanding = false;
     }
     return MATCH_PANEL::handle_event(type, event);
 }
@@ -180,7 +180,7 @@ bool MATCH_LATEST_SCORES_PANEL::handle_action(uint32_t action, EVENT &event)
         update_title();
         if (table) {
             table->clear(true);
-            request_outstanding = false;
+            pacing.outstanding = false;
             request_scores();
         }
         return true;
@@ -207,7 +207,12 @@ bool MATCH_LATEST_SCORES_PANEL::receive_reply(int32_t code, MESSAGE &message)
 
 void MATCH_LATEST_SCORES_PANEL::request_scores()
 {
-    if (!get_controller() || request_outstanding || !table)
+    request_rows(false);
+}
+
+void MATCH_LATEST_SCORES_PANEL::request_rows(bool periodic)
+{
+    if (!get_controller() || !table || !pacing.may_ask(periodic))
         return;
     TYPED_VALUE top;
     TYPED_VALUE shown;
@@ -226,7 +231,7 @@ void MATCH_LATEST_SCORES_PANEL::ask(int32_t first, int32_t last)
     first = first < 0 ? 0 : (first > INT16_MAX ? INT16_MAX : first);
     last = last < first ? first : (last > first + max_window ? first + max_window : last);
     last = last > INT16_MAX ? INT16_MAX : last;
-    request_outstanding = true;
+    pacing.sent();
     window_first = first;
     window_last = last;
     controller->request_latest_scores(competitions.get_count() == 0 ? 1 : 0, static_cast<int16_t>(first),
@@ -238,7 +243,13 @@ WIDGET *MATCH_LATEST_SCORES_PANEL::cell_of(int32_t column, int32_t row, uint32_t
     WIDGET *cell = table->get_cell(column, row);
     if (cell && cell->get_class_info().get_class_code() == class_code)
         return cell;
-    return table->create_cell(column, row, class_code, left_aligned());
+    WIDGET *made = table->create_cell(column, row, class_code, left_aligned());
+    // A widget no cell took stays the maker's.
+    if (made && table->get_cell(column, row) != made) {
+        delete made;
+        return nullptr;
+    }
+    return made;
 }
 
 void MATCH_LATEST_SCORES_PANEL::hide_cells(int32_t row, int32_t from, int32_t to)
@@ -304,8 +315,13 @@ bool MATCH_LATEST_SCORES_PANEL::read_match_line(MESSAGE &message, int32_t row, b
         return true;
     }
     WIDGET *view = table->get_cell(view_column, row);
-    if (!dynamic_cast<ACTION_BUTTON *>(view))
+    if (!dynamic_cast<ACTION_BUTTON *>(view)) {
         view = table->create_cell(view_column, row, ACTION_BUTTON::class_code, PROPERTY_LIST());
+        if (view && table->get_cell(view_column, row) != view) {
+            delete view;
+            view = nullptr;
+        }
+    }
     if (view) {
         view->set_property(text_key, TYPED_VALUE::construct_string(translated("View")));
         PROPERTY_LIST click;
@@ -460,7 +476,7 @@ void MATCH_LATEST_SCORES_PANEL::read_scores(MESSAGE &message)
             if (first_row < 0 || row < first_row || row > last_row)
                 table->set_row_property(row, filled_key, TYPED_VALUE::construct_long(0));
     }
-    request_outstanding = false;
+    pacing.outstanding = false;
 }
 
 void MATCH_LATEST_SCORES_PANEL::fill_competition_menu()

@@ -10,6 +10,7 @@
 #include "foundation/del_array.h"
 #include "foundation/qv_date.h"
 #include "game_screens/match_panel.h"
+#include "game_screens/match_request_pacing.h"
 #include "game_screens/todays_fixtures_screen.h"
 
 #include <cstdint>
@@ -59,7 +60,7 @@ public:
     void fill_competition_menu();
     void update_title();
 
-    bool is_request_outstanding() const { return request_outstanding; }
+    bool is_request_outstanding() const { return pacing.outstanding; }
     const QV_DATE &get_scores_date() const { return scores_date; }
     const DEL_STEP_ARRAY<COMP_INFO *, int16_t, 20> &get_competitions() const { return competitions; }
     TABLE *get_table() const { return table; }
@@ -67,6 +68,8 @@ public:
 
 private:
     void ask(int32_t first, int32_t last);
+    // The periodic update and the table's own asking.
+    void request_rows(bool periodic);
     bool read_match_line(MESSAGE &message, int32_t row, bool apply);
     bool read_incident_line(MESSAGE &message, int32_t row, bool apply);
     void clear_row(int32_t row);
@@ -75,7 +78,7 @@ private:
 
     TABLE *table = nullptr;
     POPUP_BUTTON *popup = nullptr;
-    bool request_outstanding = false;
+    MATCH_REQUEST_PACING pacing;
     QV_DATE scores_date;
     DEL_STEP_ARRAY<COMP_INFO *, int16_t, 20> competitions;
     int32_t window_first = -1;

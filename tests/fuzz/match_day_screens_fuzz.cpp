@@ -3,7 +3,8 @@
 // 2 to the European coefficients screen. The input is a run of items, each a selector byte
 // (its low three bits the reader: 0 reply 3, 1 reply 4, 2 reply 22, 3 reply 26, 4 reply 27,
 // 5 reply 2), a length byte and that many bytes of body. One screen of each kind reads
-// every item of its kind in turn; the world is the small one with a first team a club.
+// every item of its kind in turn; the world is the small one with a first team a club, and
+// no match is watched, so the league table reads its stage and the results' stamp only.
 //
 // Beyond not crashing: the day's competitions are no more than a reply can name, the
 // scores table asks for no rows beyond a 16-bit row number and holds data only in the
@@ -20,6 +21,7 @@
 #include "game/widget_classes.h"
 #include "game_screens/match_controller.h"
 #include "game_screens/match_latest_scores_panel.h"
+#include "game_screens/match_league_table_panel.h"
 #include "game_screens/todays_fixtures_screen.h"
 #include "game_screens/uefa_coeff_screen.h"
 #include "screen_framework/screen.h"
@@ -83,6 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         scores->set_property(MATCH_PANEL::controller_key, TYPED_VALUE::construct_pointer(&controller));
         EVENT made(WIDGET::new_type, 0);
         scores->handle_event(WIDGET::new_type, made);
+        // Without a watched match the table takes its stage and reads no result.
+        auto table = std::make_unique<MATCH_LEAGUE_TABLE_PANEL>();
+        table->set_property(MATCH_PANEL::controller_key, TYPED_VALUE::construct_pointer(&controller));
+        table->handle_event(WIDGET::new_type, made);
         int32_t messages_bytes = 0;
         fuzz::REQUEST_READER items(data, size, most_items);
         for (fuzz::REQUEST next; items.next(next);) {
@@ -111,6 +117,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                             "no more competitions than the replies named");
                 break;
             }
+            case 3:
+                table->receive_reply(MATCH_LEAGUE_TABLE_PANEL::stage_reply, message);
+                break;
+            case 4:
+                table->receive_reply(MATCH_LEAGUE_TABLE_PANEL::results_reply, message);
+                fuzz::check(table->get_results().get_count() <= MATCH_LEAGUE_TABLE_PANEL::most_results,
+                            "no more results than the table holds");
+                fuzz::check(!table->is_request_outstanding(), "a results reply ends the request");
+                break;
             case 5:
                 coefficients->read_data(UEFA_COEFF_SCREEN::coefficients_reply, message);
                 fuzz::check(coefficients->get_coefficients().get_count() * 7 <= next.length,
@@ -120,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 break;
             }
         }
+        table.reset();
         scores.reset();
         fixtures.reset();
         coefficients.reset();

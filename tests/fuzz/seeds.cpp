@@ -6015,8 +6015,15 @@ SEEDS match_day_screens_seeds()
         coefficients.write_char(3);
         coefficients.write_char(1);
     }
+    BYTE_STREAM stage;
+    stage.write_char(0);
+    stage.write_char(0);
+    BYTE_STREAM results;
+    results.write_long(4);
+    results.write_char(0xFF);
     return {
         item(0, day) + item(1, shown) + item(1, shown) + item(1, none),
+        item(3, stage) + item(4, results) + item(3, stage) + item(4, results),
         item(0x02, scores) + item(0x12, incidents) + item(0x02, scores),
         item(5, coefficients) + item(5, coefficients) + item(0, none),
     };

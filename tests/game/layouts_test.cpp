@@ -39,6 +39,8 @@ public:
 
 // The ids each layout's code finds, by resource name; a layout adds its row here.
 const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
+    {"panels/match debug",
+     {0x696E6365u, 0x6C6F6164u, 0x68616C66u, 0x6D696E73u, 0x73656373u, 0x6E616D65u, 0x73716E6Fu, 0x706F736Eu, 0x7474696Du, 0x62706F73u, 0x6462616Cu, 0x64666163u, 0x646C6272u, 0x706D726Bu, 0x636F7070u, 0x63696E70u, 0x64666C67u, 0x63746872u, 0x636E746Cu, 0x6C636E64u, 0x64616374u, 0x6C616374u}}, // 'ince', 'load', 'half', 'mins', 'secs', 'name', 'sqno', 'posn', 'ttim', 'bpos', 'dbal', 'dfac', 'dlbr', 'pmrk', 'copp', 'cinp', 'dflg', 'cthr', 'cntl', 'lcnd', 'dact', 'lact'
     {"panels/dialog", {0x74657874u, 0x65646974u, 0x6F6B2020u, 0x79657320u, 0x6E6F2020u, 0x63616E63u}}, // 'text', 'edit', 'ok  ', 'yes ', 'no  ', 'canc'
     {"panels/file select",
      {0x70727074u, 0x70617468u, 0x70726E74u, 0x6C697374u, 0x6E616D70u, 0x6E616D65u, 0x736C6374u, 0x6F70656Eu,
@@ -145,7 +147,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/todays fixtures", {0x6366706Eu}},            // 'cfpn'
     {"screens/match",
      {0x636D6966u, 0x636D6E74u, 0x636D7063u, 0x74696D65u, 0x68676C73u, 0x61676C73u, 0x6C73356Du, 0x706E6C73u,
-      0x6D706974u}}, // 'cmif', 'cmnt', 'cmpc', 'time', 'hgls', 'agls', 'ls5m', 'pnls', 'mpit'
+      0x6D706974u, 0x6D6C7370u, 0x6D6C7470u, 0x6D617A70u, 0x6D706462u}}, // 'cmif', 'cmnt', 'cmpc', 'time', 'hgls', 'agls', 'ls5m', 'pnls', 'mpit', 'mlsp', 'mltp', 'mazp', 'mpdb'
     {"screens/league positions", {0x6C707462u, 0x746D7462u, 0x6C706762u, 0x67727068u}}, // 'lptb', 'tmtb', 'lpgb', 'grph'
     {"screens/manager options", {0x6F766172u, 0x6173736Du, 0x73657462u, 0x72767462u, 0x64736362u}}, // 'ovar', 'assm', 'setb', 'rvtb', 'dscb'
     {"screens/news",

@@ -22,6 +22,7 @@
 #include "match/match.h"
 #include "match/match_stats.h"
 #include "platform/control.h"
+#include "platform/host/host.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/boxes.h"
@@ -368,4 +369,30 @@ TEST_F(MatchLatestScores, TheCompetitionMenuGroupsLeaguesOfANationAndChoosingOne
 
     MATCH_LATEST_SCORES_PANEL lonely;
     EXPECT_FALSE(lonely.handle_action(MATCH_LATEST_SCORES_PANEL::competition_action, chosen)) << "no controller";
+}
+
+TEST_F(MatchLatestScores, UpdatesAskAtMostEveryFiveSecondsAndAnUnansweredRequestLapses)
+{
+    host::set_manual_ticks(100000);
+    EVENT update(MATCH_LATEST_SCORES_PANEL::update_type, 0);
+    panel.handle_event(MATCH_LATEST_SCORES_PANEL::update_type, update);
+    EXPECT_EQ(requests(), 1);
+    host::advance_manual_ticks(4999);
+    panel.handle_event(MATCH_LATEST_SCORES_PANEL::update_type, update);
+    ask_rows(0, 5);
+    EXPECT_EQ(requests(), 1) << "still outstanding";
+    // No answer for five seconds: the request lapses and the next update asks again.
+    host::advance_manual_ticks(1);
+    panel.handle_event(MATCH_LATEST_SCORES_PANEL::update_type, update);
+    EXPECT_EQ(requests(), 2);
+    // Answered at once: the table's own asking goes out, the next update waits its turn.
+    SCORES_REPLY reply;
+    reply.no_list().shown(nullptr).end(0);
+    panel.receive_reply(MATCH_LATEST_SCORES_PANEL::scores_reply, reply.message);
+    EXPECT_FALSE(panel.is_request_outstanding());
+    panel.handle_event(MATCH_LATEST_SCORES_PANEL::update_type, update);
+    EXPECT_EQ(requests(), 2);
+    ask_rows(0, 5);
+    EXPECT_EQ(requests(), 3);
+    host::clear_manual_ticks();
 }
