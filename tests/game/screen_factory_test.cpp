@@ -4,6 +4,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_screens/setup_screen.h"
+#include "game_screens/uefa_coeff_screen.h"
 #include "screen_framework/screen_settings.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,10 @@ TEST(ScreenFactory, BuildsTheOpeningScreenInClientMode)
         EXPECT_STREQ(file.get_string().get_text(), "setup");
         delete screen;
     }
-    // A known screen without a class of its own yet builds nothing.
-    EXPECT_EQ(create_screen(63, screen_factory_modes::client, &message, nullptr), 0);
+    // Every known screen has its class now, the last of them too; an id that names no
+    // screen builds nothing.
+    auto *coefficients = reinterpret_cast<SCREEN *>(create_screen(63, screen_factory_modes::client, &message, nullptr));
+    EXPECT_NE(dynamic_cast<UEFA_COEFF_SCREEN *>(coefficients), nullptr);
+    delete coefficients;
+    EXPECT_EQ(create_screen(52, screen_factory_modes::client, &message, nullptr), 0);
 }

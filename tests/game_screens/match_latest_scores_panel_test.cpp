@@ -2,6 +2,8 @@
 // the match server are made here with the world's teams and players, the requests go out
 // through a controller attached to a screen that keeps them.
 #include "club_side.h"
+#include "game_screen_window.h"
+#include "png_writer.h"
 #include "message_bytes.h"
 #include "tiny_managed_game.h"
 
@@ -18,6 +20,7 @@
 #include "game_panels/action_button.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_screens/match_controller.h"
+#include "game_screens/match_action_zones_panel.h"
 #include "game_screens/match_latest_scores_panel.h"
 #include "match/match.h"
 #include "match/match_stats.h"
@@ -174,7 +177,7 @@ protected:
         register_widget_classes();
         const DATABASE_TABLE &teams = *get_database()->get_table(table_ids::teams);
         for (int32_t i = 0; i < teams.get_count() && others.size() < 3; ++i)
-            if (auto *team = dynamic_cast<TEAM_BASE *>(teams.get_record(i)); team && team != side)
+            if (auto *team = dynamic_cast<TEAM *>(teams.get_record(i)); team && team != side && !team->is_national())
                 others.push_back(team);
         ASSERT_EQ(others.size(), 3u);
         for (int32_t i = 0; i < side->get_players().get_count() && !scorer; ++i)
@@ -395,4 +398,61 @@ TEST_F(MatchLatestScores, UpdatesAskAtMostEveryFiveSecondsAndAnUnansweredRequest
     ask_rows(0, 5);
     EXPECT_EQ(requests(), 3);
     host::clear_manual_ticks();
+}
+
+TEST_F(MatchLatestScores, InAWindowTheScoresAndTheActionZonesAreDrawn)
+{
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    SCREEN *shown = SCREEN::get_current_screen();
+    ASSERT_EQ(shown, game_window.first);
+    shown->set_property(MATCH_PANEL::controller_key, TYPED_VALUE::construct_pointer(&controller));
+    controller.set_match_object(new MATCH, true);
+    MATCH_STATS &stats = *controller.get_match_object()->stats;
+    stats.home_defending_third[0] = 20;
+    stats.middle_third[0] = 50;
+    stats.home_attacking_third[0] = 30;
+    stats.sides[0].possession_middle[0] = 60;
+    stats.sides[1].possession_middle[0] = 40;
+    stats.sides[0].colour_2 = COLOUR(0xFFC00000u);
+    stats.sides[1].colour_2 = COLOUR(0xFF2040C0u);
+
+    auto *scores = new MATCH_LATEST_SCORES_PANEL;
+    scores->set_rectangle(RECTANGLE(160, 60, 560, 300));
+    scores->set_property(MATCH_PANEL::controller_key, TYPED_VALUE::construct_pointer(&controller));
+    EVENT made_scores(WIDGET::new_type, 0);
+    scores->handle_event(WIDGET::new_type, made_scores);
+    game_window.first->stage(scores);
+    auto *zones = new MATCH_ACTION_ZONES_PANEL;
+    zones->set_rectangle(RECTANGLE(160, 370, 560, 380));
+    zones->set_property(MATCH_PANEL::controller_key, TYPED_VALUE::construct_pointer(&controller));
+    EVENT made_zones(WIDGET::new_type, 0);
+    zones->handle_event(WIDGET::new_type, made_zones);
+    game_window.first->stage(zones);
+    game_window.settle(4);
+    ASSERT_NE(scores->get_table(), nullptr);
+
+    NATION *nation = side->get_club()->get_nation();
+    STAGELESS_COMP *league = comp("League", nation, 0);
+    ask_rows(0, 9);
+    SCORES_REPLY reply;
+    reply.list({{league, 9}})
+        .shown(league)
+        .match(0, side, others[0], 2, 1, 1)
+        .incidents(1, 1, scorer, {12, 80})
+        .match(2, others[1], others[2], 0, 0, 1)
+        .end(3);
+    // The screen's own panel is not the one these requests fill: this one reads directly.
+    EVENT rows(TABLE::get_rows_type, 0);
+    rows.set_value(TABLE::from_row_key, TYPED_VALUE::construct_long(0));
+    rows.set_value(TABLE::to_row_key, TYPED_VALUE::construct_long(9));
+    scores->handle_event(TABLE::get_rows_type, rows);
+    scores->receive_reply(MATCH_LATEST_SCORES_PANEL::scores_reply, reply.message);
+    EVENT update(MATCH_CONTROLLER::panels_update_type, 0);
+    zones->handle_event(MATCH_CONTROLLER::panels_update_type, update);
+    game_window.settle(4);
+    EXPECT_EQ(widget_text(scores->get_table()->get_cell(2, 0)), "2 : 1");
+    EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "latest_scores_and_zones.png",
+                          *game_window.offscreen.window));
+    controller.set_match_object(nullptr, false);
 }
