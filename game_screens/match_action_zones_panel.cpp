@@ -166,7 +166,8 @@ void MATCH_ACTION_ZONES_PANEL::refresh()
                                                     PITCH_ACTION_ZONES::attack_bar_id};
     for (int32_t zone = 0; pitch && zone < 3; ++zone) {
         pitch->set_property(share_keys[zone], TYPED_VALUE::construct_long(shares[zone]));
-        pitch->set_property(possession_keys[zone], TYPED_VALUE::construct_long(stats->get_team_share(selector, zone + 1)));
+        pitch->set_property(possession_keys[zone],
+                            TYPED_VALUE::construct_long(stats->get_team_share(selector, zone + 1)));
     }
     // The displayed period maps kick-off and half time to the first half, so the menu
     // also follows the match's own period: the first half opens "First Half".
@@ -181,7 +182,8 @@ void MATCH_ACTION_ZONES_PANEL::refresh()
         if (auto *source = dynamic_cast<MENU_ITEM_SOURCE *>(menu.get()))
             for (int8_t period = first_half; period <= overall; ++period)
                 if (MENU_ITEM *item = source->find_item_by_id(static_cast<uint32_t>(period), false))
-                    item->set_value(MENU_ITEM::disabled_key, TYPED_VALUE::construct_bool(is_period_disabled(period)));
+                    item->set_value(MENU_ITEM::disabled_key,
+                                    TYPED_VALUE::construct_bool(is_period_disabled(period)));
     }
     if (pitch) {
         pitch->set_property(home_colour_key, TYPED_VALUE::construct_colour(stats->sides[0].colour_2));

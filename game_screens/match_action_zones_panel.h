@@ -13,11 +13,11 @@ class POPUP_BUTTON;
 class MATCH_ACTION_ZONES_PANEL : public MATCH_PANEL
 {
 public:
-    static constexpr uint32_t class_code = 0x6D617A70u;   // 'mazp'
-    static constexpr uint32_t popup_id = 0x61787670u;     // 'axvp'
-    static constexpr uint32_t box_id = 0x61787462u;       // 'axtb'
-    static constexpr uint32_t pitch_id = 0x617A7074u;     // 'azpt'
-    static constexpr uint32_t period_action = 0x63687072u; // 'chpr'
+    static constexpr uint32_t class_code = 0x6D617A70u;      // 'mazp'
+    static constexpr uint32_t popup_id = 0x61787670u;        // 'axvp'
+    static constexpr uint32_t box_id = 0x61787462u;          // 'axtb'
+    static constexpr uint32_t pitch_id = 0x617A7074u;        // 'azpt'
+    static constexpr uint32_t period_action = 0x63687072u;   // 'chpr'
     static constexpr uint32_t home_colour_key = 0x68636F6Cu; // 'hcol'
     static constexpr uint32_t away_colour_key = 0x61636F6Cu; // 'acol'
 
@@ -31,7 +31,8 @@ public:
     {
     public:
         CLASS_INFO()
-            : PERSISTANT_CLASS_INFO(MATCH_ACTION_ZONES_PANEL::class_code, widget_category, "MATCH_ACTION_ZONES_PANEL")
+            : PERSISTANT_CLASS_INFO(MATCH_ACTION_ZONES_PANEL::class_code, widget_category,
+                                    "MATCH_ACTION_ZONES_PANEL")
         {
         }
         PERSISTENT *create() const override;

@@ -24,36 +24,36 @@ namespace {
 constexpr uint32_t value_key = 0x76616C75u; // 'valu'
 
 namespace ids {
-constexpr uint32_t incidents = 0x696E6365u; // 'ince'
-constexpr uint32_t matches = 0x6C6F6164u;   // 'load'
-constexpr uint32_t period = 0x68616C66u;    // 'half'
-constexpr uint32_t minutes = 0x6D696E73u;   // 'mins'
-constexpr uint32_t seconds = 0x73656373u;   // 'secs'
-constexpr uint32_t name = 0x6E616D65u;      // 'name'
+constexpr uint32_t incidents = 0x696E6365u;    // 'ince'
+constexpr uint32_t matches = 0x6C6F6164u;      // 'load'
+constexpr uint32_t period = 0x68616C66u;       // 'half'
+constexpr uint32_t minutes = 0x6D696E73u;      // 'mins'
+constexpr uint32_t seconds = 0x73656373u;      // 'secs'
+constexpr uint32_t name = 0x6E616D65u;         // 'name'
 constexpr uint32_t squad_number = 0x73716E6Fu; // 'sqno'
-constexpr uint32_t position = 0x706F736Eu;  // 'posn'
-constexpr uint32_t tick = 0x7474696Du;      // 'ttim'
-constexpr uint32_t ball = 0x62706F73u;      // 'bpos'
-constexpr uint32_t roll = 0x6462616Cu;      // 'dbal'
-constexpr uint32_t flags = 0x64666163u;     // 'dfac'
-constexpr uint32_t ball_order = 0x646C6272u; // 'dlbr'
-constexpr uint32_t marks = 0x706D726Bu;     // 'pmrk'
-constexpr uint32_t closing = 0x636F7070u;   // 'copp'
-constexpr uint32_t near = 0x63696E70u;      // 'cinp'
-constexpr uint32_t move_flags = 0x64666C67u; // 'dflg'
-constexpr uint32_t through = 0x63746872u;   // 'cthr'
-constexpr uint32_t markers = 0x636E746Cu;   // 'cntl'
-constexpr uint32_t detail = 0x6C636E64u;    // 'lcnd'
-constexpr uint32_t action = 0x64616374u;    // 'dact'
-constexpr uint32_t last_action = 0x6C616374u; // 'lact'
+constexpr uint32_t position = 0x706F736Eu;     // 'posn'
+constexpr uint32_t tick = 0x7474696Du;         // 'ttim'
+constexpr uint32_t ball = 0x62706F73u;         // 'bpos'
+constexpr uint32_t roll = 0x6462616Cu;         // 'dbal'
+constexpr uint32_t flags = 0x64666163u;        // 'dfac'
+constexpr uint32_t ball_order = 0x646C6272u;   // 'dlbr'
+constexpr uint32_t marks = 0x706D726Bu;        // 'pmrk'
+constexpr uint32_t closing = 0x636F7070u;      // 'copp'
+constexpr uint32_t near = 0x63696E70u;         // 'cinp'
+constexpr uint32_t move_flags = 0x64666C67u;   // 'dflg'
+constexpr uint32_t through = 0x63746872u;      // 'cthr'
+constexpr uint32_t markers = 0x636E746Cu;      // 'cntl'
+constexpr uint32_t detail = 0x6C636E64u;       // 'lcnd'
+constexpr uint32_t action = 0x64616374u;       // 'dact'
+constexpr uint32_t last_action = 0x6C616374u;  // 'lact'
 } // namespace ids
 
 namespace actions {
-constexpr uint32_t grab = 0x67726162u;      // 'grab'
-constexpr uint32_t jump = 0x72657365u;      // 'rese'
-constexpr uint32_t incident = 0x696E6365u;  // 'ince'
-constexpr uint32_t join = 0x6C6F6164u;      // 'load'
-constexpr uint32_t time_run = 0x70726F66u;  // 'prof'
+constexpr uint32_t grab = 0x67726162u;     // 'grab'
+constexpr uint32_t jump = 0x72657365u;     // 'rese'
+constexpr uint32_t incident = 0x696E6365u; // 'ince'
+constexpr uint32_t join = 0x6C6F6164u;     // 'load'
+constexpr uint32_t time_run = 0x70726F66u; // 'prof'
 } // namespace actions
 
 constexpr uint32_t incidents_key = 0x696E6365u; // 'ince'
@@ -211,9 +211,9 @@ void MATCH_DEBUG_PANEL::select_player(const MATCH_PERSON *person)
         refresh();
         return;
     }
-    for (const uint32_t id : {ids::name, ids::position, ids::tick, ids::roll, ids::flags, ids::ball_order, ids::marks,
-                              ids::closing, ids::near, ids::move_flags, ids::through, ids::markers, ids::detail,
-                              ids::action, ids::last_action})
+    for (const uint32_t id : {ids::name, ids::position, ids::tick, ids::roll, ids::flags, ids::ball_order,
+                              ids::marks, ids::closing, ids::near, ids::move_flags, ids::through,
+                              ids::markers, ids::detail, ids::action, ids::last_action})
         set_child_value(id, TYPED_VALUE());
 }
 
@@ -236,7 +236,8 @@ void MATCH_DEBUG_PANEL::refresh()
         }
     }
     set_child_value(ids::roll, TYPED_VALUE::construct_long(player->decision_roll));
-    set_child_value(ids::flags, TYPED_VALUE::construct_long(static_cast<int16_t>(player->saved_position_flags)));
+    set_child_value(ids::flags,
+                    TYPED_VALUE::construct_long(static_cast<int16_t>(player->saved_position_flags)));
     set_child_value(ids::ball_order, TYPED_VALUE::construct_long(player->ball_order));
     set_child_value(ids::closing, TYPED_VALUE::construct_long(player->opponents_closing));
     set_child_value(ids::near, TYPED_VALUE::construct_long(player->opponents_near));
@@ -244,10 +245,11 @@ void MATCH_DEBUG_PANEL::refresh()
     set_child_value(ids::markers, TYPED_VALUE::construct_long(player->marker_count));
     set_child_value(ids::through, TYPED_VALUE::construct_bool(player->through_on_goal != 0));
     set_child_value(ids::detail, TYPED_VALUE::construct_long(static_cast<int16_t>(player->current.detail)));
-    set_child_value(ids::marks, player->marking_target ? TYPED_VALUE::construct_string(player->marking_target->name)
-                                                       : TYPED_VALUE());
-    set_child_value(ids::action, TYPED_VALUE::construct_string(
-                                     MATCH_PLAYER::get_action_name(static_cast<uint32_t>(player->current.action))));
+    set_child_value(ids::marks, player->marking_target
+                                    ? TYPED_VALUE::construct_string(player->marking_target->name)
+                                    : TYPED_VALUE());
+    set_child_value(ids::action, TYPED_VALUE::construct_string(MATCH_PLAYER::get_action_name(
+                                     static_cast<uint32_t>(player->current.action))));
     set_child_value(ids::last_action,
                     TYPED_VALUE::construct_string(MATCH_PLAYER::get_action_name(player->last_action.code)));
 }

@@ -27,7 +27,10 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(MATCH_DEBUG_PANEL::class_code, widget_category, "MATCH_DEBUG_PANEL") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(MATCH_DEBUG_PANEL::class_code, widget_category, "MATCH_DEBUG_PANEL")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();
@@ -68,7 +71,8 @@ public:
     {
     public:
         CLASS_INFO()
-            : PERSISTANT_CLASS_INFO(MATCH_DEBUG_PITCH_PANEL::class_code, widget_category, "MATCH_DEBUG_PITCH_PANEL")
+            : PERSISTANT_CLASS_INFO(MATCH_DEBUG_PITCH_PANEL::class_code, widget_category,
+                                    "MATCH_DEBUG_PITCH_PANEL")
         {
         }
         PERSISTENT *create() const override;

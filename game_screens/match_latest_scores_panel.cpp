@@ -26,17 +26,17 @@
 
 namespace {
 
-constexpr uint32_t columns_key = 0x6C61796Fu;   // 'layo'
-constexpr uint32_t mode_key = 0x6D6F6465u;      // 'mode'
-constexpr uint32_t style_key = 0x73706563u;     // 'spec'
-constexpr uint32_t colour_key = 0x636F6C72u;    // 'colr'
-constexpr uint32_t align_key = 0x616C676Eu;     // 'algn'
-constexpr uint32_t filled_key = 0x696E7464u;    // 'intd'
-constexpr uint32_t row_count_key = 0x726F7763u; // 'rowc'
-constexpr uint32_t top_row_key = 0x746F7072u;   // 'topr'
+constexpr uint32_t columns_key = 0x6C61796Fu;    // 'layo'
+constexpr uint32_t mode_key = 0x6D6F6465u;       // 'mode'
+constexpr uint32_t style_key = 0x73706563u;      // 'spec'
+constexpr uint32_t colour_key = 0x636F6C72u;     // 'colr'
+constexpr uint32_t align_key = 0x616C676Eu;      // 'algn'
+constexpr uint32_t filled_key = 0x696E7464u;     // 'intd'
+constexpr uint32_t row_count_key = 0x726F7763u;  // 'rowc'
+constexpr uint32_t top_row_key = 0x746F7072u;    // 'topr'
 constexpr uint32_t shown_rows_key = 0x7273686Fu; // 'rsho'
-constexpr uint32_t team_key = 0x7465616Du;      // 'team'
-constexpr uint32_t null_id = 0x4E554C4Cu;       // 'NULL'
+constexpr uint32_t team_key = 0x7465616Du;       // 'team'
+constexpr uint32_t null_id = 0x4E554C4Cu;        // 'NULL'
 
 constexpr int32_t columns = 5;
 constexpr int32_t home_column = 1;
@@ -115,7 +115,8 @@ bool MATCH_LATEST_SCORES_PANEL::handle_event(uint32_t type, EVENT &event)
 {
     if (type == TABLE::get_rows_type) {
         if (pacing.may_ask(false))
-            ask(event.get_value(TABLE::from_row_key).get_long(), event.get_value(TABLE::to_row_key).get_long());
+            ask(event.get_value(TABLE::from_row_key).get_long(),
+                event.get_value(TABLE::to_row_key).get_long());
         return true;
     }
     if (type == new_type) {
@@ -174,8 +175,8 @@ bool MATCH_LATEST_SCORES_PANEL::handle_action(uint32_t action, EVENT &event)
         // The item's id is its entry's index in the list held.
         const TYPED_VALUE &chosen = event.get_value(id_key);
         const auto index = static_cast<int32_t>(chosen.get_long());
-        controller->set_comp(index >= 0 && index < competitions.get_count() ? competitions.get(index)->competition
-                                                                            : nullptr);
+        controller->set_comp(
+            index >= 0 && index < competitions.get_count() ? competitions.get(index)->competition : nullptr);
         fill_competition_menu();
         update_title();
         if (table) {
@@ -188,10 +189,12 @@ bool MATCH_LATEST_SCORES_PANEL::handle_action(uint32_t action, EVENT &event)
     if (action == view_action) {
         const TYPED_VALUE &team = event.get_value(team_key);
         FIXTURE_ID fixture;
-        fixture.set(team.get_type() == TYPED_VALUE::type_pointer ? static_cast<const TEAM_BASE *>(team.get_pointer())
-                                                                 : nullptr,
+        fixture.set(team.get_type() == TYPED_VALUE::type_pointer
+                        ? static_cast<const TEAM_BASE *>(team.get_pointer())
+                        : nullptr,
                     scores_date);
-        goto_screen(new MATCH_SCREEN(static_cast<int32_t>(fixture.get_date_key()), fixture.get_team_index(), 0, 0));
+        goto_screen(
+            new MATCH_SCREEN(static_cast<int32_t>(fixture.get_date_key()), fixture.get_team_index(), 0, 0));
         return true;
     }
     return false;
@@ -275,7 +278,8 @@ bool MATCH_LATEST_SCORES_PANEL::read_match_line(MESSAGE &message, int32_t row, b
     int8_t home_goals = 0;
     int8_t away_goals = 0;
     uint8_t can_watch = 0;
-    if (!database || !database->read_team_reference(home, message) || !database->read_team_reference(away, message) ||
+    if (!database || !database->read_team_reference(home, message) ||
+        !database->read_team_reference(away, message) ||
         !message.read_char(reinterpret_cast<uint8_t &>(home_goals)) ||
         !message.read_char(reinterpret_cast<uint8_t &>(away_goals)) || !message.read_char(can_watch))
         return false;
@@ -374,7 +378,8 @@ bool MATCH_LATEST_SCORES_PANEL::read_incident_line(MESSAGE &message, int32_t row
         }
         if (!apply)
             continue;
-        if (auto *button = dynamic_cast<PERSON_BUTTON *>(cell_of(side.column, row, PERSON_BUTTON::class_code))) {
+        if (auto *button =
+                dynamic_cast<PERSON_BUTTON *>(cell_of(side.column, row, PERSON_BUTTON::class_code))) {
             button->setup(person, text.get_text());
             button->set_property(style_key, TYPED_VALUE::construct_long(0x204));
             button->set_property(colour_key, TYPED_VALUE::construct_colour(colour));
@@ -501,8 +506,8 @@ void MATCH_LATEST_SCORES_PANEL::fill_competition_menu()
             }
         }
         const COMP *last = previous ? previous->competition : nullptr;
-        if (last && comp && last->get_kind() == comp->get_kind() && last->get_nation() == comp->get_nation() &&
-            COMP::is_league_record_kind(comp->get_kind()))
+        if (last && comp && last->get_kind() == comp->get_kind() &&
+            last->get_nation() == comp->get_nation() && COMP::is_league_record_kind(comp->get_kind()))
             continue;
         RAW_STRING text("<%comp#1-short>");
         text.insert_client(1, comp, -1);

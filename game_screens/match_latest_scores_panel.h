@@ -22,9 +22,9 @@ class TABLE;
 class MATCH_LATEST_SCORES_PANEL : public MATCH_PANEL
 {
 public:
-    static constexpr uint32_t class_code = 0x6D6C7370u;  // 'mlsp'
-    static constexpr uint32_t update_type = 0x706E7570u; // 'pnup'
-    static constexpr uint32_t box_id = 0x636D7462u;      // 'cmtb'
+    static constexpr uint32_t class_code = 0x6D6C7370u;         // 'mlsp'
+    static constexpr uint32_t update_type = 0x706E7570u;        // 'pnup'
+    static constexpr uint32_t box_id = 0x636D7462u;             // 'cmtb'
     static constexpr uint32_t competition_action = 0x636F6D70u; // 'comp'
     static constexpr uint32_t view_action = 0x76776D74u;        // 'vwmt'
     static constexpr int32_t scores_reply = 22;
@@ -36,7 +36,8 @@ public:
     {
     public:
         CLASS_INFO()
-            : PERSISTANT_CLASS_INFO(MATCH_LATEST_SCORES_PANEL::class_code, widget_category, "MATCH_LATEST_SCORES_PANEL")
+            : PERSISTANT_CLASS_INFO(MATCH_LATEST_SCORES_PANEL::class_code, widget_category,
+                                    "MATCH_LATEST_SCORES_PANEL")
         {
         }
         PERSISTENT *create() const override;

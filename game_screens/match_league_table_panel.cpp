@@ -32,7 +32,8 @@ void decide(SIDE_RESULT &home, SIDE_RESULT &away)
     } else if (home.extra_time_goals == away.extra_time_goals) {
         home.outcome = away.outcome = outcomes::drawn;
     } else {
-        (home.extra_time_goals > away.extra_time_goals ? home : away).outcome = outcomes::won_after_extra_time;
+        (home.extra_time_goals > away.extra_time_goals ? home : away).outcome =
+            outcomes::won_after_extra_time;
     }
 }
 

@@ -33,7 +33,8 @@ public:
     {
     public:
         CLASS_INFO()
-            : PERSISTANT_CLASS_INFO(MATCH_LEAGUE_TABLE_PANEL::class_code, widget_category, "MATCH_LEAGUE_TABLE_PANEL")
+            : PERSISTANT_CLASS_INFO(MATCH_LEAGUE_TABLE_PANEL::class_code, widget_category,
+                                    "MATCH_LEAGUE_TABLE_PANEL")
         {
         }
         PERSISTENT *create() const override;

@@ -48,7 +48,8 @@ uint8_t get_fixture_display_kind(const COMP_INFO &info)
     // says as much as it can.
     if (info.group_code == rule_group_kinds::nation)
         return info.competition && info.competition->get_nation() ? 0 : 1;
-    return info.group_code >= rule_group_kinds::worldwide_club && info.group_code != COMP_INFO::no_group ? 2 : 0;
+    return info.group_code >= rule_group_kinds::worldwide_club && info.group_code != COMP_INFO::no_group ? 2
+                                                                                                         : 0;
 }
 
 TODAYS_FIXTURES_SCREEN::TODAYS_FIXTURES_SCREEN(MESSAGE &arguments) : TODAYS_FIXTURES_SCREEN()
@@ -101,7 +102,8 @@ void TODAYS_FIXTURES_SCREEN::request_competitions()
 void TODAYS_FIXTURES_SCREEN::request_next_competition()
 {
     QVOS_MSG message;
-    if (begin_message(message, next_competition_request) && DATABASE::write_comp_reference(current, message, false))
+    if (begin_message(message, next_competition_request) &&
+        DATABASE::write_comp_reference(current, message, false))
         send_message(message, matchday_process);
 }
 
@@ -253,7 +255,8 @@ void TODAYS_FIXTURES_SCREEN::fill_competition_menu(MENU_ITEM_SOURCE &menu)
             continue;
         RAW_STRING text("<%comp#1-short>");
         text.insert_client(1, comp, -1);
-        if (MENU_ITEM *item = group ? group->add_item(text, static_cast<uint32_t>(i), menu_action) : nullptr) {
+        if (MENU_ITEM *item =
+                group ? group->add_item(text, static_cast<uint32_t>(i), menu_action) : nullptr) {
             item->set_value(entry_key, TYPED_VALUE::construct_pointer(info));
             item->set_value(MENU_ITEM::tick_key, TYPED_VALUE::construct_bool(comp == current));
         }

@@ -60,7 +60,8 @@ const EUR_SEEDING *find_european_seeding()
     const DATABASE_TABLE *continents = database ? database->get_table(table_ids::continents) : nullptr;
     if (!continents)
         return nullptr;
-    const CONTINENT *europe = dynamic_cast<const CONTINENT *>(find_record_by_unique_id(*continents, EUR_SEEDING::europe));
+    const CONTINENT *europe =
+        dynamic_cast<const CONTINENT *>(find_record_by_unique_id(*continents, EUR_SEEDING::europe));
     const RULE_GROUP *group = europe ? europe->rule_group : nullptr;
     const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
     return settings ? dynamic_cast<const EUR_SEEDING *>(settings->get_continental_seeding()) : nullptr;
@@ -166,7 +167,8 @@ void UEFA_COEFF_SCREEN::fill_table()
             rank->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
             rank->set_property(sort_order_key, TYPED_VALUE::construct_long(row));
         }
-        if (auto *nation = dynamic_cast<NATION_BUTTON *>(table->create_cell(1, row, NATION_BUTTON::class_code, none)))
+        if (auto *nation =
+                dynamic_cast<NATION_BUTTON *>(table->create_cell(1, row, NATION_BUTTON::class_code, none)))
             nation->setup(entry.nation);
         number_cell(2, row, entry.champions_league_places);
         number_cell(3, row, entry.uefa_cup_places);
@@ -196,13 +198,15 @@ void uefa_coeff_server_handler(MESSAGE &, const SELECT_SCREEN_INFO &request)
     const ACTUAL_COMP *comps[3] = {seeding->get_comp(0), seeding->get_comp(1), seeding->get_comp(2)};
     for (int32_t i = 0; i < nations.get_count(); ++i) {
         const EURO_NATION &entry = *nations.get(i);
-        if (!DATABASE::write_record_reference_16(entry.nation, reply) || !reply.write_float(entry.coefficient))
+        if (!DATABASE::write_record_reference_16(entry.nation, reply) ||
+            !reply.write_float(entry.coefficient))
             return;
         for (const ACTUAL_COMP *comp : comps)
             if (!reply.write_char(entry.get_place_count(comp)))
                 return;
     }
-    PROCESS *server = request.server ? request.server : PROCESS_TABLE::find_process(process_ids::screen_server);
+    PROCESS *server =
+        request.server ? request.server : PROCESS_TABLE::find_process(process_ids::screen_server);
     if (server)
         server->send(reply, process_ids::screen_client_manager, request.connection);
 }

@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 scores->handle_event(TABLE::get_rows_type, rows);
                 scores->receive_reply(MATCH_LATEST_SCORES_PANEL::scores_reply, message);
                 const TABLE *table = scores->get_table();
-                fuzz::check(table && table->count_data_rows() <= 32768, "no more rows than a row number holds");
+                fuzz::check(table && table->count_data_rows() <= 32768,
+                            "no more rows than a row number holds");
                 fuzz::check(scores->get_competitions().get_count() * 2 <= messages_bytes,
                             "no more competitions than the replies named");
                 break;

@@ -3,14 +3,14 @@
 #include "game_screens/match_action_zones_panel.h"
 
 #include "foundation/raw_string.h"
-#include "game/widget_classes.h"
-#include "screen_framework/widget_xml_parser.h"
 #include "foundation/typed_value.h"
+#include "game/widget_classes.h"
 #include "game_panels/buttons/pitch_action_zones.h"
 #include "game_screens/match_controller.h"
 #include "match/match.h"
 #include "match/match_stats.h"
 #include "screen_framework/screen.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/boxes.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
@@ -32,7 +32,8 @@ protected:
         register_toolkit_classes();
         register_widget_classes();
         screen.make_current();
-        SCREEN::set_current_screen_property(MATCH_PANEL::controller_key, TYPED_VALUE::construct_pointer(&controller));
+        SCREEN::set_current_screen_property(MATCH_PANEL::controller_key,
+                                            TYPED_VALUE::construct_pointer(&controller));
         controller.set_match_object(new MATCH, true);
         EVENT made(WIDGET::new_type, 0);
         panel.handle_event(WIDGET::new_type, made);
@@ -64,12 +65,14 @@ protected:
     }
     int32_t pitch_value(uint32_t key)
     {
-        auto *pitch = dynamic_cast<PITCH_ACTION_ZONES *>(panel.find_child(MATCH_ACTION_ZONES_PANEL::pitch_id));
+        auto *pitch =
+            dynamic_cast<PITCH_ACTION_ZONES *>(panel.find_child(MATCH_ACTION_ZONES_PANEL::pitch_id));
         if (!pitch)
             return -1;
         WIDGET *child = pitch->find_child(key);
         TYPED_VALUE value;
-        if (!child || (!child->get_property(0x76616C75u, value) && !child->get_property(WIDGET::text_key, value)))
+        if (!child ||
+            (!child->get_property(0x76616C75u, value) && !child->get_property(WIDGET::text_key, value)))
             return -2; // 'valu'
         if (value.get_type() == TYPED_VALUE::type_string)
             return std::atoi(value.get_string().get_text());
@@ -79,7 +82,8 @@ protected:
     {
         TYPED_VALUE value;
         WIDGET *box = panel.find_child(MATCH_ACTION_ZONES_PANEL::box_id);
-        return box && box->get_property(TITLED_BOX::title_key, value) ? value.get_string().get_text() : "(none)";
+        return box && box->get_property(TITLED_BOX::title_key, value) ? value.get_string().get_text()
+                                                                      : "(none)";
     }
 
     SCREEN screen{22};
@@ -101,9 +105,9 @@ TEST_F(MatchActionZones, ThePopupOffersThePeriodsPlayedAsTheMatchGoesOn)
         const char *enabled;
     } cases[] = {
         {timed_play | normal_time | first_half | break_time, -1, "Overall"},             // kick-off
-        {timed_play | normal_time | first_half, -1, "First Half, Overall"},             // first half
+        {timed_play | normal_time | first_half, -1, "First Half, Overall"},              // first half
         {timed_play | normal_time | break_time, -1, "First Half, Second Half, Overall"}, // half time
-        {timed_play | normal_time, -1, "First Half, Second Half, Overall"},             // second half
+        {timed_play | normal_time, -1, "First Half, Second Half, Overall"},              // second half
         {timed_play | extra_time | first_half | break_time, -1, "First Half, Second Half, Overall"},
         {timed_play | extra_time | break_time, -1, "First Half, Second Half, Extra Time, Overall"},
         {timed_play | extra_time | first_half, -1, "First Half, Second Half, Extra Time, Overall"},
@@ -126,7 +130,8 @@ TEST_F(MatchActionZones, TheSharesOfTheChosenPeriodGoToThePitch)
     stats().middle_third[1] = 1;
     stats().home_attacking_third[1] = 1;
     EVENT chosen(ACTION_EVENT::action_type, 0);
-    chosen.set_value(POPUP_BUTTON::selected_key, TYPED_VALUE::construct_long(MATCH_ACTION_ZONES_PANEL::first_half));
+    chosen.set_value(POPUP_BUTTON::selected_key,
+                     TYPED_VALUE::construct_long(MATCH_ACTION_ZONES_PANEL::first_half));
     EXPECT_TRUE(panel.handle_action(MATCH_ACTION_ZONES_PANEL::period_action, chosen));
     EXPECT_EQ(panel.get_chosen_period(), MATCH_ACTION_ZONES_PANEL::first_half);
     const struct
@@ -144,7 +149,8 @@ TEST_F(MatchActionZones, TheSharesOfTheChosenPeriodGoToThePitch)
     // The home side holds three quarters of the middle third's possession overall.
     stats().sides[0].possession_middle[0] = 30;
     stats().sides[1].possession_middle[0] = 10;
-    chosen.set_value(POPUP_BUTTON::selected_key, TYPED_VALUE::construct_long(MATCH_ACTION_ZONES_PANEL::overall));
+    chosen.set_value(POPUP_BUTTON::selected_key,
+                     TYPED_VALUE::construct_long(MATCH_ACTION_ZONES_PANEL::overall));
     panel.handle_action(MATCH_ACTION_ZONES_PANEL::period_action, chosen);
     EXPECT_EQ(pitch_value(PITCH_ACTION_ZONES::middle_bar_id), 75);
     EXPECT_EQ(pitch_value(PITCH_ACTION_ZONES::defence_label_id), 0) << "nothing counted overall";
@@ -155,7 +161,8 @@ TEST_F(MatchActionZones, ChoosingAPeriodTitlesTheBoxAndSelectsItInThePopup)
 {
     EXPECT_EQ(title(), "Overall Action Zones");
     EVENT chosen(ACTION_EVENT::action_type, 0);
-    chosen.set_value(POPUP_BUTTON::selected_key, TYPED_VALUE::construct_long(MATCH_ACTION_ZONES_PANEL::second_half));
+    chosen.set_value(POPUP_BUTTON::selected_key,
+                     TYPED_VALUE::construct_long(MATCH_ACTION_ZONES_PANEL::second_half));
     panel.handle_action(MATCH_ACTION_ZONES_PANEL::period_action, chosen);
     EXPECT_EQ(title(), "Second Half Action Zones");
     auto *popup = dynamic_cast<POPUP_BUTTON *>(panel.find_child(MATCH_ACTION_ZONES_PANEL::popup_id));

@@ -42,7 +42,8 @@ public:
 const EUR_SEEDING *world_seeding()
 {
     const DATABASE_TABLE &continents = *get_database()->get_table(table_ids::continents);
-    const auto *europe = dynamic_cast<const CONTINENT *>(find_record_by_unique_id(continents, EUR_SEEDING::europe));
+    const auto *europe =
+        dynamic_cast<const CONTINENT *>(find_record_by_unique_id(continents, EUR_SEEDING::europe));
     const RULE_GROUP *group = europe ? europe->rule_group : nullptr;
     const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
     return settings ? dynamic_cast<const EUR_SEEDING *>(settings->get_continental_seeding()) : nullptr;
@@ -89,8 +90,10 @@ TEST_F(MatchDayWindow, ChoiceOneOpensTheDaysFixturesWhichAskTheMatchDay)
     game_window.settle(8);
     auto *shown = dynamic_cast<TODAYS_FIXTURES_SCREEN *>(SCREEN::get_current_screen());
     ASSERT_NE(shown, nullptr);
-    EXPECT_NE(shown->get_data_state(), TODAYS_FIXTURES_SCREEN::nothing_requested) << "the competitions were asked for";
-    EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "todays_fixtures.png", *game_window.offscreen.window));
+    EXPECT_NE(shown->get_data_state(), TODAYS_FIXTURES_SCREEN::nothing_requested)
+        << "the competitions were asked for";
+    EXPECT_TRUE(
+        write_png(game_window.offscreen.temp.path / "todays_fixtures.png", *game_window.offscreen.window));
 }
 
 TEST_F(MatchDayWindow, TheCoefficientsListTheWorldsEuropeanSeeding)
@@ -116,5 +119,6 @@ TEST_F(MatchDayWindow, TheCoefficientsListTheWorldsEuropeanSeeding)
     auto *table = dynamic_cast<TABLE *>(shown->find_child(UEFA_COEFF_SCREEN::table_id));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->count_data_rows(), seeding->get_nations().get_count());
-    EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "uefa_coefficients.png", *game_window.offscreen.window));
+    EXPECT_TRUE(
+        write_png(game_window.offscreen.temp.path / "uefa_coefficients.png", *game_window.offscreen.window));
 }

@@ -32,14 +32,14 @@ namespace {
 
 constexpr uint32_t code(const char (&c)[5])
 {
-    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) | (uint32_t(uint8_t(c[2])) << 8) |
-           uint32_t(uint8_t(c[3]));
+    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) |
+           (uint32_t(uint8_t(c[2])) << 8) | uint32_t(uint8_t(c[3]));
 }
 
 uint32_t code_text(const char *c)
 {
-    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) | (uint32_t(uint8_t(c[2])) << 8) |
-           uint32_t(uint8_t(c[3]));
+    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) |
+           (uint32_t(uint8_t(c[2])) << 8) | uint32_t(uint8_t(c[3]));
 }
 
 // The screen the controller sends through: each request and its body are kept.
@@ -82,19 +82,18 @@ protected:
         screen.make_current();
         controller.attach(&screen, -2, -2, 0, nullptr);
         controller.set_match_object(match, true);
-        SCREEN::set_current_screen_property(MATCH_PANEL::controller_key, TYPED_VALUE::construct_pointer(&controller));
+        SCREEN::set_current_screen_property(MATCH_PANEL::controller_key,
+                                            TYPED_VALUE::construct_pointer(&controller));
         // The children the layout gives it.
-        for (const char *id : {"name", "sqno", "posn", "ttim", "bpos", "dbal", "dfac", "dlbr", "pmrk", "copp", "cinp",
-                               "dflg", "cthr", "cntl", "lcnd", "dact", "lact"}) {
+        for (const char *id : {"name", "sqno", "posn", "ttim", "bpos", "dbal", "dfac", "dlbr", "pmrk", "copp",
+                               "cinp", "dflg", "cthr", "cntl", "lcnd", "dact", "lact"}) {
             auto *label = new LABEL;
-            label->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(
-                                                     code_text(id)));
+            label->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(code_text(id)));
             panel.add_child(label, true, -1);
         }
         for (const char *id : {"half", "mins", "secs"}) {
             auto *edit = new EDIT_BOX;
-            edit->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(
-                                                    code_text(id)));
+            edit->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(code_text(id)));
             panel.add_child(edit, true, -1);
         }
     }
@@ -137,7 +136,8 @@ TEST_F(MatchDebugPanels, APickedPlayerFillsTheValuesAndNoneClearsAllButHisNumber
     EXPECT_EQ(value("posn"), std::to_string(player->x) + ", " + std::to_string(player->y));
     EXPECT_EQ(value("ttim"), std::to_string(match.now));
     EXPECT_NE(value("bpos"), "");
-    EXPECT_EQ(value("dact"), std::string(MATCH_PLAYER::get_action_name(uint32_t(player->current.action)).get_text()));
+    EXPECT_EQ(value("dact"),
+              std::string(MATCH_PLAYER::get_action_name(uint32_t(player->current.action)).get_text()));
 
     // The ball picks no player.
     pick(nullptr);

@@ -3,13 +3,13 @@
 // through a controller attached to a screen that keeps them.
 #include "club_side.h"
 #include "game_screen_window.h"
-#include "png_writer.h"
 #include "message_bytes.h"
+#include "png_writer.h"
 #include "tiny_managed_game.h"
 
 #include "competitions/actual_comp.h"
-#include "database/clubs/team_container.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
@@ -19,8 +19,8 @@
 #include "game/widget_classes.h"
 #include "game_panels/action_button.h"
 #include "game_panels/buttons/record_buttons.h"
-#include "game_screens/match_controller.h"
 #include "game_screens/match_action_zones_panel.h"
+#include "game_screens/match_controller.h"
 #include "game_screens/match_latest_scores_panel.h"
 #include "match/match.h"
 #include "match/match_stats.h"
@@ -68,7 +68,8 @@ public:
     bool send_message(MESSAGE &message, uint8_t) override
     {
         constexpr int32_t header = 16;
-        sent.push_back({pending, BYTES(message.get_body() + header, message.get_body() + message.get_length())});
+        sent.push_back(
+            {pending, BYTES(message.get_body() + header, message.get_body() + message.get_length())});
         return true;
     }
     mutable int32_t pending = 0;
@@ -177,7 +178,8 @@ protected:
         register_widget_classes();
         const DATABASE_TABLE &teams = *get_database()->get_table(table_ids::teams);
         for (int32_t i = 0; i < teams.get_count() && others.size() < 3; ++i)
-            if (auto *team = dynamic_cast<TEAM *>(teams.get_record(i)); team && team != side && !team->is_national())
+            if (auto *team = dynamic_cast<TEAM *>(teams.get_record(i));
+                team && team != side && !team->is_national())
                 others.push_back(team);
         ASSERT_EQ(others.size(), 3u);
         for (int32_t i = 0; i < side->get_players().get_count() && !scorer; ++i)
@@ -352,7 +354,8 @@ TEST_F(MatchLatestScores, TheCompetitionMenuGroupsLeaguesOfANationAndChoosingOne
     // Two leagues of one nation and kind are one item; two cups are two.
     EXPECT_EQ(group->count_items(), 3);
     TYPED_VALUE title;
-    ASSERT_TRUE(panel.find_child(MATCH_LATEST_SCORES_PANEL::box_id)->get_property(TITLED_BOX::title_key, title));
+    ASSERT_TRUE(
+        panel.find_child(MATCH_LATEST_SCORES_PANEL::box_id)->get_property(TITLED_BOX::title_key, title));
     EXPECT_EQ(text_of(title.get_string()), "First cup Latest");
 
     // Choosing a competition, even the one shown, empties the table and asks at once,
@@ -371,7 +374,8 @@ TEST_F(MatchLatestScores, TheCompetitionMenuGroupsLeaguesOfANationAndChoosingOne
     EXPECT_EQ(again[again.size() - 5], 0);
 
     MATCH_LATEST_SCORES_PANEL lonely;
-    EXPECT_FALSE(lonely.handle_action(MATCH_LATEST_SCORES_PANEL::competition_action, chosen)) << "no controller";
+    EXPECT_FALSE(lonely.handle_action(MATCH_LATEST_SCORES_PANEL::competition_action, chosen))
+        << "no controller";
 }
 
 TEST_F(MatchLatestScores, UpdatesAskAtMostEveryFiveSecondsAndAnUnansweredRequestLapses)

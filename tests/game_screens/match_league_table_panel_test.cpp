@@ -5,8 +5,8 @@
 #include "tiny_managed_game.h"
 
 #include "competitions/actual_comp.h"
-#include "competitions/league_stage.h"
 #include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -92,7 +92,8 @@ protected:
             teams.push_back(stage->get_row(i)->team);
         const DATABASE_TABLE &all = *get_database()->get_table(table_ids::teams);
         for (int32_t i = 0; i < all.get_count() && !foreign; ++i)
-            if (auto *team = dynamic_cast<TEAM_BASE *>(all.get_record(i)); team && !stage->find_table_row(team))
+            if (auto *team = dynamic_cast<TEAM_BASE *>(all.get_record(i));
+                team && !stage->find_table_row(team))
                 foreign = team;
         ASSERT_NE(foreign, nullptr);
 
@@ -107,8 +108,9 @@ protected:
         ASSERT_NE(panel.get_table_panel(), nullptr);
         // The heading row and the columns the panel's layout file gives it in a window.
         panel.get_table_panel()->set_property(0x746F7068u, TYPED_VALUE::construct_long(1)); // 'toph'
-        panel.get_table_panel()->set_property(LEAGUE_STAGE_PANEL::normal_layout_key,
-                                              TYPED_VALUE::construct_text("38, 22, -1, 4, 30, 30, 30, 30, 34, 34, 38, 34"));
+        panel.get_table_panel()->set_property(
+            LEAGUE_STAGE_PANEL::normal_layout_key,
+            TYPED_VALUE::construct_text("38, 22, -1, 4, 30, 30, 30, 30, 34, 34, 38, 34"));
     }
     void TearDown() override { SCREEN::make_no_screen_current(); }
 
@@ -148,14 +150,17 @@ protected:
     }
     std::string marker(const TEAM_BASE *team) const
     {
-        const auto *arrow = dynamic_cast<const PICTURE *>(panel.get_table_panel()->get_cell(1, shown_row(team)));
+        const auto *arrow =
+            dynamic_cast<const PICTURE *>(panel.get_table_panel()->get_cell(1, shown_row(team)));
         return arrow ? std::string(arrow->get_name().get_text()) : "";
     }
     std::string title() const
     {
         TYPED_VALUE value;
-        WIDGET *box = const_cast<MATCH_LEAGUE_TABLE_PANEL &>(panel).find_child(MATCH_LEAGUE_TABLE_PANEL::box_id);
-        return box && box->get_property(TITLED_BOX::title_key, value) ? value.get_string().get_text() : "(none)";
+        WIDGET *box =
+            const_cast<MATCH_LEAGUE_TABLE_PANEL &>(panel).find_child(MATCH_LEAGUE_TABLE_PANEL::box_id);
+        return box && box->get_property(TITLED_BOX::title_key, value) ? value.get_string().get_text()
+                                                                      : "(none)";
     }
 
     static std::unique_ptr<TINY_WORLD> world;

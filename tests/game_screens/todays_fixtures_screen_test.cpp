@@ -32,8 +32,8 @@ namespace {
 
 constexpr uint32_t code(const char (&c)[5])
 {
-    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) | (uint32_t(uint8_t(c[2])) << 8) |
-           uint32_t(uint8_t(c[3]));
+    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) |
+           (uint32_t(uint8_t(c[2])) << 8) | uint32_t(uint8_t(c[3]));
 }
 
 class STAGELESS_COMP : public ACTUAL_COMP
@@ -64,7 +64,8 @@ public:
     bool send_message(MESSAGE &message, uint8_t target) override
     {
         constexpr int32_t header = 16;
-        sent.push_back({pending, BYTES(message.get_body() + header, message.get_body() + message.get_length())});
+        sent.push_back(
+            {pending, BYTES(message.get_body() + header, message.get_body() + message.get_length())});
         targets.push_back(target);
         return true;
     }
@@ -241,7 +242,11 @@ TEST_F(TodaysFixtures, CompetitionsSortByGroupThenNationNameThenWeight)
     READING screen;
     screen.ensure_data_requested();
     QVOS_MSG reply;
-    day_comps(reply, {{beta_league, 9}, {alpha_low, 9}, {friendlies, 255}, {continental, 3}, {alpha_cup, 3},
+    day_comps(reply, {{beta_league, 9},
+                      {alpha_low, 9},
+                      {friendlies, 255},
+                      {continental, 3},
+                      {alpha_cup, 3},
                       {alpha_high, 9}});
     screen.read_data(TODAYS_FIXTURES_SCREEN::competitions_reply, reply);
     // Group 3: a competition without a nation goes by weight; group 9: one nation's by
@@ -319,7 +324,8 @@ TEST_F(TodaysFixtures, AChosenCompetitionIsShownWithItsOwnDisplayKind)
     READING screen;
     screen.make_current();
     auto *panel = new COMPETITION_FIXTURES_PANEL;
-    panel->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(TODAYS_FIXTURES_SCREEN::fixtures_panel_id));
+    panel->set_property(WIDGET::id_key,
+                        TYPED_VALUE::construct_unsigned_long(TODAYS_FIXTURES_SCREEN::fixtures_panel_id));
     ASSERT_TRUE(screen.add_child(panel, true, -1));
     screen.ensure_data_requested();
     QVOS_MSG reply;
