@@ -8,6 +8,7 @@
 #include "tiny_managed_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/fixture_reference.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -22,6 +23,7 @@
 #include "game_screens/match_action_zones_panel.h"
 #include "game_screens/match_controller.h"
 #include "game_screens/match_latest_scores_panel.h"
+#include "game_screens/match_screen.h"
 #include "match/match.h"
 #include "match/match_stats.h"
 #include "platform/control.h"
@@ -29,6 +31,7 @@
 #include "screen_framework/screen.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/boxes.h"
+#include "widgets/button.h"
 #include "widgets/embeddable_button.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
@@ -458,5 +461,21 @@ TEST_F(MatchLatestScores, InAWindowTheScoresAndTheActionZonesAreDrawn)
     EXPECT_EQ(widget_text(scores->get_table()->get_cell(2, 0)), "2 : 1");
     EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "latest_scores_and_zones.png",
                           *game_window.offscreen.window));
+
+    // "View" on the other match opens the match screen on that match: the scores' date and
+    // its home team.
+    WIDGET *view = scores->get_table()->get_cell(4, 2);
+    ASSERT_NE(view, nullptr);
+    TYPED_VALUE click;
+    ASSERT_TRUE(view->get_property(BUTTON::click_event_key, click));
+    EVENT chosen(ACTION_EVENT::action_type, click.get_property_list(), 0);
+    EXPECT_TRUE(scores->handle_action(MATCH_LATEST_SCORES_PANEL::view_action, chosen));
+    game_window.settle(4);
+    auto *watched = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(watched, nullptr);
+    FIXTURE_ID expected;
+    expected.set(others[1], scores->get_scores_date());
+    EXPECT_EQ(watched->get_fixture_first(), static_cast<int32_t>(expected.get_date_key()));
+    EXPECT_EQ(watched->get_fixture_second(), others[1]->get_index());
     controller.set_match_object(nullptr, false);
 }
