@@ -16,6 +16,13 @@
 #include "game_panels/dialogs/search_filters_dialog.h"
 #include "game_screens/match_latest_scores_panel.h"
 #include "game_screens/match_pitch_panel.h"
+#include "game_screens/match_controls_panel.h"
+#include "game_screens/match_highlights_panel.h"
+#include "game_screens/match_incidents_panels.h"
+#include "game_screens/match_report_panel.h"
+#include "game_screens/match_stats_panel.h"
+#include "game_screens/match_team_stats_panels.h"
+#include "game_screens/match_titlebar_panel.h"
 #include "game_screens/match_action_zones_panel.h"
 #include "game_screens/match_league_table_panel.h"
 #include "game_screens/match_debug_panels.h"
@@ -176,6 +183,19 @@ void register_widget_classes()
         &MATCH_TIME_BOX::get_static_class_info(),
         &MATCH_LATEST_SCORES_PANEL::get_static_class_info(),
         &MATCH_PITCH_PANEL::get_static_class_info(),
+        &MATCH_CONTROLS_PANEL::get_static_class_info(),
+        &MATCH_TITLEBAR_PANEL::get_static_class_info(),
+        &MATCH_HIGHLIGHTS_PANEL::get_static_class_info(),
+        &HOME_MATCH_INCIDENTS_PANEL::get_static_class_info(),
+        &AWAY_MATCH_INCIDENTS_PANEL::get_static_class_info(),
+        &BOTH_MATCH_INCIDENTS_PANELS::get_static_class_info(),
+        &MATCH_REPORT_PANEL::get_static_class_info(),
+        &MATCH_STATS_PANEL::get_static_class_info(),
+        &HOME_MATCH_TEAM_STATS_PANEL::get_static_class_info(),
+        &AWAY_MATCH_TEAM_STATS_PANEL::get_static_class_info(),
+        &HOME_FULL_MATCH_TEAM_STATS_PANEL::get_static_class_info(),
+        &AWAY_FULL_MATCH_TEAM_STATS_PANEL::get_static_class_info(),
+        &BOTH_MATCH_TEAM_STATS_PANELS::get_static_class_info(),
         &MATCH_ACTION_ZONES_PANEL::get_static_class_info(),
         &MATCH_LEAGUE_TABLE_PANEL::get_static_class_info(),
         &MATCH_DEBUG_PANEL::get_static_class_info(),

@@ -233,6 +233,10 @@ public:
     int32_t get_replay_end_tick() const { return replay_end_tick; }
     int32_t get_next_replay() const { return next_replay; }
     void set_replay_paused(bool paused) { replay_paused = paused; }
+    bool is_replay_paused() const { return replay_paused; }
+    uint8_t get_replay_speed() const { return replay_speed; }
+    bool is_report_asked() const { return report_asked; }
+    bool is_full_match_loaded() const { return full_match_loaded; }
     int32_t get_stored_match_number() const { return stored_match_number; }
     const MESSAGE &get_snapshot() const { return snapshot; }
     MESSAGE &get_snapshot() { return snapshot; }

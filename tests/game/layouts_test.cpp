@@ -147,7 +147,13 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/todays fixtures", {0x6366706Eu}},            // 'cfpn'
     {"screens/match",
      {0x636D6966u, 0x636D6E74u, 0x636D7063u, 0x74696D65u, 0x68676C73u, 0x61676C73u, 0x6C73356Du, 0x706E6C73u,
-      0x6D706974u, 0x6D6C7370u, 0x6D6C7470u, 0x6D617A70u, 0x6D706462u}}, // 'cmif', 'cmnt', 'cmpc', 'time', 'hgls', 'agls', 'ls5m', 'pnls', 'mpit', 'mlsp', 'mltp', 'mazp', 'mpdb'
+      0x6D706974u, 0x6D747470u, 0x6D746374u, 0x68696C67u, 0x626D696Eu, 0x6D747270u, 0x6D747374u, 0x626D7473u,
+      0x68666D73u, 0x61666D73u, 0x6D6C7370u, 0x6D6C7470u, 0x6D617A70u,
+      0x6D706462u}}, // 'cmif', 'cmnt', 'cmpc', 'time', 'hgls', 'agls', 'ls5m', 'pnls', 'mpit', 'mttp', 'mtct', 'hilg', 'bmin', 'mtrp', 'mtst', 'bmts', 'hfms', 'afms', 'mlsp', 'mltp', 'mazp', 'mpdb'
+    {"panels/match controls", {0x706C6179u, 0x68746163u, 0x61746163u, 0x6C6F6164u, 0x696E6365u}}, // 'play', 'htac', 'atac', 'load', 'ince'
+    {"panels/match title bar",
+     {0x74656131u, 0x74656132u, 0x68706963u, 0x61706963u, 0x68676C73u, 0x61676C73u,
+      0x61676773u}}, // 'tea1', 'tea2', 'hpic', 'apic', 'hgls', 'agls', 'aggs'
     {"screens/league positions", {0x6C707462u, 0x746D7462u, 0x6C706762u, 0x67727068u}}, // 'lptb', 'tmtb', 'lpgb', 'grph'
     {"screens/manager options", {0x6F766172u, 0x6173736Du, 0x73657462u, 0x72767462u, 0x64736362u}}, // 'ovar', 'assm', 'setb', 'rvtb', 'dscb'
     {"screens/news",
