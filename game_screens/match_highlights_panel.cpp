@@ -82,8 +82,10 @@ bool MATCH_HIGHLIGHTS_PANEL::build()
     auto *box = dynamic_cast<CONTAINER *>(create_child(GROUP_BOX::class_code, &box_properties));
     if (!box)
         return true;
-    box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 0), true);
+    // The attachment attached last runs first: the box takes its place before it
+    // arranges its children.
     box->attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(72), 4, 4), true);
+    box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 0), true);
 
     PROPERTY_LIST pitch_properties;
     pitch_properties.set_value(PITCH::vertical_key, TYPED_VALUE::construct_long(0));
@@ -98,11 +100,11 @@ bool MATCH_HIGHLIGHTS_PANEL::build()
     auto *row = dynamic_cast<CONTAINER *>(box->create_child(GROUP_BOX::class_code, &row_properties));
     if (!row)
         return true;
+    // Lined up, fitted round its buttons, then centred where the box's arrangement put it.
     row->attach(new CENTRE_IN_PARENT_ATTACHMENT(LAYOUT_FLAGS(3)), true);
     row->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(35), false, 4), true);
     row->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(12), false, 4), true);
     row->attach(new ARRANGE_HORIZONTAL_ATTACHMENT(LAYOUT_FLAGS(1), 6, 4), true);
-    row->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(4), false, 4), true);
 
     add_button(*row, 0, "Replay", replay_action);
     add_button(*row, previous_id, "<< Previous", previous_action);

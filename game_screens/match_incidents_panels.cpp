@@ -386,8 +386,10 @@ bool BOTH_MATCH_INCIDENTS_PANELS::build()
 {
     auto *outer = dynamic_cast<CONTAINER *>(create_child(GROUP_BOX::class_code, nullptr));
     if (outer) {
-        outer->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 0), true);
+        // The attachment attached last runs first: the box takes its place before it
+        // arranges its children.
         outer->attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(72), 4, 4), true);
+        outer->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 0), true);
         PROPERTY_LIST titled;
         titled.set_value(id_key, TYPED_VALUE::construct_unsigned_long(titled_box_id));
         titled.set_value(text_key, TYPED_VALUE::construct_string(translated("Match Incidents")));
@@ -403,8 +405,8 @@ bool BOTH_MATCH_INCIDENTS_PANELS::build()
             content = dynamic_cast<CONTAINER *>(scroller->create_child(GROUP_BOX::class_code, nullptr));
         }
         if (content) {
-            content->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(44), false, 4), true);
             content->attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(4), 4, 4), true);
+            content->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(44), false, 4), true);
             if (add_list_pair(*content, false) && add_heading_line(*content, half_time_id) &&
                 add_heading_line(*content, shoot_out_id))
                 add_list_pair(*content, true);
@@ -416,9 +418,8 @@ bool BOTH_MATCH_INCIDENTS_PANELS::build()
         TABLE *table = nullptr;
         if (fixture) {
             fixture->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(12), false, 4), true);
+            // Its height is its own and its place the arrangement's.
             fixture->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(3), false, 4), true);
-            fixture->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(3), false, 4), true);
-            fixture->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(4), false, 4), true);
             PROPERTY_LIST details;
             details.set_value(id_key, TYPED_VALUE::construct_unsigned_long(details_id));
             table = dynamic_cast<TABLE *>(fixture->create_child(TABLE::class_code, &details));

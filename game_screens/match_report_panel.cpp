@@ -116,8 +116,10 @@ void MATCH_REPORT_PANEL::build()
     auto *box = dynamic_cast<CONTAINER *>(create_child(TITLED_BOX::class_code, &box_properties));
     if (!box)
         return;
-    box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 4), true);
+    // The attachment attached last runs first: the box takes its place before it
+    // arranges its children.
     box->attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(72), 4, 4), true);
+    box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 4), true);
     scroller = dynamic_cast<CONTAINER *>(box->create_child(SCROLLING_BOX::class_code, nullptr));
     if (!scroller)
         return;
@@ -125,9 +127,9 @@ void MATCH_REPORT_PANEL::build()
     content = dynamic_cast<CONTAINER *>(scroller->create_child(GROUP_BOX::class_code, nullptr));
     if (!content)
         return;
-    content->attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(4), 2, 4), true);
     content->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(44), false, 4), true);
     content->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(12), false, 4), true);
+    content->attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(4), 2, 4), true);
     content->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(3), false, 0), true);
 
     PROPERTY_LIST popup_properties;
@@ -204,7 +206,9 @@ void MATCH_REPORT_PANEL::build_report()
         auto *line = new ARRANGE_HORIZONTAL_ATTACHMENT(LAYOUT_FLAGS(1), 4, 0);
         line->set_property(ARRANGE_LINE_ATTACHMENT::sizes_key, TYPED_VALUE::construct_text("100, -1"));
         row->attach(line, true);
-        row->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(4), false, 0), true);
+        // As wide as the report and as high as its lines, so that it shows.
+        row->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(12), false, 0), true);
+        row->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(3), false, 0), true);
         return row;
     };
     const int16_t count = controller->count_incidents();
