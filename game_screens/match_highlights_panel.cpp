@@ -116,6 +116,8 @@ bool MATCH_HIGHLIGHTS_PANEL::build()
     speed_properties.set_value(width_key, TYPED_VALUE::construct_long(170));
     speed_properties.set_value(take_extent_key, TYPED_VALUE::construct_long(1));
     if (auto *speeds = dynamic_cast<SELECTION_LIST *>(row->create_child(SELECTION_LIST::class_code, &speed_properties))) {
+        // The choice's event goes to the list's pop-up, which exists once the list is made.
+        speeds->set_property(select_event_key, TYPED_VALUE::construct_unsigned_long(speed_action));
         for (uint8_t speed = 1; speed <= 5; ++speed) {
             MENU_ITEM *item = speeds->add_item(translated(speed_names[speed - 1]), speed, 0);
             if (item && speed == normal_speed)

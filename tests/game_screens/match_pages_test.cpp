@@ -26,6 +26,8 @@
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
 #include "widgets/multi_box.h"
+#include "widgets/popup_button.h"
+#include "widgets/selection_list.h"
 #include "widgets/table.h"
 #include "widgets/text.h"
 
@@ -242,6 +244,16 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     ACTION_EVENT again(MATCH_HIGHLIGHTS_PANEL::replay_action);
     EXPECT_TRUE(highlights->handle_action(MATCH_HIGHLIGHTS_PANEL::replay_action, again));
     EXPECT_FALSE(controller.is_replay_paused()) << "a replay starts running";
+
+    // The speed list sets the replay speed and shows the controller's.
+    auto *speeds = dynamic_cast<SELECTION_LIST *>(highlights->find_child(MATCH_HIGHLIGHTS_PANEL::speed_id));
+    ASSERT_NE(speeds, nullptr);
+    ASSERT_NE(speeds->get_popup(), nullptr);
+    speeds->get_popup()->select_by_id(5, false, false);
+    EXPECT_EQ(controller.get_replay_speed(), 5);
+    controller.set_replay_speed(2);
+    highlights->refresh();
+    EXPECT_EQ(speeds->get_popup()->get_selection(), 2u);
 
     // The Actions menu while replaying: the tactics and options hidden, the exit shown.
     controls->refresh_match_options(controller);

@@ -317,10 +317,13 @@ TEST_F(MatchPanels, APendingTacticsChangeShowsWaitingOnThatSidesButtonUntilTheNe
 TEST_F(MatchPanels, TheTitleBarNamesTheTeamsOncePerResetAndShowsScoreAndAggregate)
 {
     auto &bar = make<MATCH_TITLEBAR_PANEL>(MATCH_TITLEBAR_PANEL::class_code);
+    // The children of its layout, made here when the layout is not at hand.
     for (const char *id : {"tea1", "tea2", "hgls", "agls", "aggs"}) {
-        PROPERTY_LIST child(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id_of(id)));
-        child.set_value(WIDGET::text_key, TYPED_VALUE::construct_text("kept"));
-        bar.create_child(id_of("labl"), &child);
+        if (!bar.find_child(id_of(id))) {
+            PROPERTY_LIST child(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id_of(id)));
+            bar.create_child(id_of("labl"), &child);
+        }
+        bar.set_child_property(id_of(id), WIDGET::text_key, TYPED_VALUE::construct_text("kept"));
     }
     TEAM home, away;
     home.set_name(RAW_STRING("Ashford"));
