@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr uint32_t fixed_key = 0x66697865u;       // 'fixe'
-constexpr uint32_t incidents_id = 0x696E6365u;    // 'ince'
-constexpr uint32_t matches_id = 0x6C6F6164u;      // 'load'
-constexpr uint32_t all_key = 0x616C6C67u;         // 'allg'
-constexpr uint32_t id_key = 0x69642020u;          // 'id  '
-constexpr uint32_t selection_key = 0x736C6374u;   // 'slct'
+constexpr uint32_t fixed_key = 0x66697865u;     // 'fixe'
+constexpr uint32_t incidents_id = 0x696E6365u;  // 'ince'
+constexpr uint32_t matches_id = 0x6C6F6164u;    // 'load'
+constexpr uint32_t all_key = 0x616C6C67u;       // 'allg'
+constexpr uint32_t id_key = 0x69642020u;        // 'id  '
+constexpr uint32_t selection_key = 0x736C6374u; // 'slct'
 
 struct SPEED_ITEM
 {
@@ -44,9 +44,9 @@ struct MODE_ITEM
     uint8_t mode;
 };
 // 'full' (mode 0) is never built; looking it up changes nothing.
-constexpr MODE_ITEM mode_items[] = {{0x66756C6Cu, nullptr, 0},           // 'full'
-                                    {0x65787465u, "Extended", 1},        // 'exte'
-                                    {0x6B657968u, "Key", 2},             // 'keyh'
+constexpr MODE_ITEM mode_items[] = {{0x66756C6Cu, nullptr, 0},            // 'full'
+                                    {0x65787465u, "Extended", 1},         // 'exte'
+                                    {0x6B657968u, "Key", 2},              // 'keyh'
                                     {0x6E6F6D68u, "Only Commentary", 3}}; // 'nomh'
 
 RAW_STRING translated(const char *text)
@@ -140,7 +140,8 @@ bool MATCH_CONTROLS_PANEL::handle_action(uint32_t action, EVENT &event)
         controller->request_speed(event.get_value(speed_key).get_double());
         return true;
     case highlight_action:
-        controller->request_highlight_mode(static_cast<uint8_t>(event.get_value(MENU_ITEM::info_1_key).get_long()));
+        controller->request_highlight_mode(
+            static_cast<uint8_t>(event.get_value(MENU_ITEM::info_1_key).get_long()));
         return true;
     case save_action:
         save_match_dialog();
@@ -180,7 +181,8 @@ void MATCH_CONTROLS_PANEL::build_match_options(double speed, uint8_t mode)
     const bool live = controller->get_stored_match_number() == -1;
     const TYPED_VALUE on = TYPED_VALUE::construct_long(1);
 
-    set_item(menu->add_item(translated("Exit Highlight"), exit_item, exit_replay_action), MENU_ITEM::hidden_key, on);
+    set_item(menu->add_item(translated("Exit Highlight"), exit_item, exit_replay_action),
+             MENU_ITEM::hidden_key, on);
     if (live) {
         menu->add_item(team_text("<%team#1-short> Tactics", stats->result.away_team), away_tactics_id,
                        away_tactics_id);
@@ -198,7 +200,8 @@ void MATCH_CONTROLS_PANEL::build_match_options(double speed, uint8_t mode)
         PROPERTY_LIST shared;
         shared.set_value(fixed_key, on);
         shared.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::direct_target));
-        shared.set_value(EVENT::direct_key, TYPED_VALUE::construct_pointer(static_cast<EVENT_HANDLER *>(this)));
+        shared.set_value(EVENT::direct_key,
+                         TYPED_VALUE::construct_pointer(static_cast<EVENT_HANDLER *>(this)));
         const bool locked = !controller->can_control();
         if (MENU_ITEM_SOURCE *speeds = options->add_submenu(translated("Speed"), speed_menu)) {
             if (locked)
@@ -232,10 +235,8 @@ void MATCH_CONTROLS_PANEL::build_match_options(double speed, uint8_t mode)
     }
     if (MENU_ITEM *save = options->add_item(translated("Save"), save_item, save_action))
         save->set_value(MENU_ITEM::disabled_key,
-                        TYPED_VALUE::construct_long(controller->get_play_state() ==
-                                                            MATCH_CONTROLLER::play_state_full_time
-                                                        ? 0
-                                                        : 1));
+                        TYPED_VALUE::construct_long(
+                            controller->get_play_state() == MATCH_CONTROLLER::play_state_full_time ? 0 : 1));
     // Published again.
     screen->get_actions_menu();
 }
@@ -253,7 +254,8 @@ void MATCH_CONTROLS_PANEL::refresh_match_options(MATCH_CONTROLLER &controller)
     const bool replaying = controller.get_replay_index() != -1;
     const auto find = [menu](uint32_t id) { return menu->find_item_by_id_recursive(id); };
     for (uint32_t hidden_while_replaying : {options_item, home_tactics_id, away_tactics_id})
-        set_item(find(hidden_while_replaying), MENU_ITEM::hidden_key, TYPED_VALUE::construct_long(replaying ? 1 : 0));
+        set_item(find(hidden_while_replaying), MENU_ITEM::hidden_key,
+                 TYPED_VALUE::construct_long(replaying ? 1 : 0));
     MENU_ITEM *exit = find(exit_item);
     set_item(exit, MENU_ITEM::hidden_key, TYPED_VALUE::construct_long(replaying ? 0 : 1));
     if (replaying)
@@ -266,7 +268,8 @@ void MATCH_CONTROLS_PANEL::refresh_match_options(MATCH_CONTROLLER &controller)
     for (const MODE_ITEM &each : mode_items)
         set_item(find(each.id), MENU_ITEM::tick_key,
                  TYPED_VALUE::construct_long(controller.get_highlight_mode() == each.mode ? 1 : 0));
-    if (controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time && controller.get_match_object())
+    if (controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time &&
+        controller.get_match_object())
         set_item(find(save_item), MENU_ITEM::disabled_key, TYPED_VALUE::construct_long(1));
     else
         set_item(find(save_item), MENU_ITEM::disabled_key, TYPED_VALUE::construct_long(0));
@@ -279,8 +282,8 @@ RAW_STRING MATCH_CONTROLS_PANEL::plain_file_name(const RAW_STRING &name)
     const char *text = name.get_text();
     for (int32_t i = 0; i < name.get_length(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const bool refused = c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
-                             c == '"' || c == '<' || c == '>' || c == '|';
+        const bool refused = c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' ||
+                             c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
         const char kept[2] = {refused ? '_' : static_cast<char>(c), 0};
         out.append_text(kept);
     }

@@ -40,7 +40,10 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(MATCH_CONTROLS_PANEL::class_code, widget_category, "MATCH_CONTROLS_PANEL") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(MATCH_CONTROLS_PANEL::class_code, widget_category, "MATCH_CONTROLS_PANEL")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();

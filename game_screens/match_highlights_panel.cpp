@@ -115,7 +115,8 @@ bool MATCH_HIGHLIGHTS_PANEL::build()
     speed_properties.set_value(select_event_key, TYPED_VALUE::construct_unsigned_long(speed_action));
     speed_properties.set_value(width_key, TYPED_VALUE::construct_long(170));
     speed_properties.set_value(take_extent_key, TYPED_VALUE::construct_long(1));
-    if (auto *speeds = dynamic_cast<SELECTION_LIST *>(row->create_child(SELECTION_LIST::class_code, &speed_properties))) {
+    if (auto *speeds = dynamic_cast<SELECTION_LIST *>(
+            row->create_child(SELECTION_LIST::class_code, &speed_properties))) {
         // The choice's event goes to the list's pop-up, which exists once the list is made.
         speeds->set_property(select_event_key, TYPED_VALUE::construct_unsigned_long(speed_action));
         for (uint8_t speed = 1; speed <= 5; ++speed) {
@@ -189,7 +190,9 @@ void MATCH_HIGHLIGHTS_PANEL::refresh()
     const bool later = controller->find_shown_incident(replayed + 1, true) != -1;
     set_child_property(previous_id, disabled_key, TYPED_VALUE::construct_long(earlier ? 0 : 1));
     set_child_property(next_id, disabled_key, TYPED_VALUE::construct_long(later ? 0 : 1));
-    set_child_property(speed_id, selected_key, TYPED_VALUE::construct_unsigned_long(controller->get_replay_speed()));
-    set_child_property(pause_id, text_key,
-                       TYPED_VALUE::construct_string(translated(controller->is_replay_paused() ? "Play" : "Pause")));
+    set_child_property(speed_id, selected_key,
+                       TYPED_VALUE::construct_unsigned_long(controller->get_replay_speed()));
+    set_child_property(
+        pause_id, text_key,
+        TYPED_VALUE::construct_string(translated(controller->is_replay_paused() ? "Play" : "Pause")));
 }

@@ -11,13 +11,13 @@
 class MATCH_HIGHLIGHTS_PANEL : public MATCH_PANEL
 {
 public:
-    static constexpr uint32_t class_code = 0x68696C67u; // 'hilg'
-    static constexpr uint32_t box_id = 0x6D687462u;      // 'mhtb'
-    static constexpr uint32_t controls_id = 0x686C6261u; // 'hlba'
-    static constexpr uint32_t previous_id = 0x70726576u; // 'prev'
-    static constexpr uint32_t next_id = 0x6E657874u;     // 'next'
-    static constexpr uint32_t speed_id = 0x72707364u;    // 'rpsd'
-    static constexpr uint32_t pause_id = 0x70617573u;    // 'paus'
+    static constexpr uint32_t class_code = 0x68696C67u;      // 'hilg'
+    static constexpr uint32_t box_id = 0x6D687462u;          // 'mhtb'
+    static constexpr uint32_t controls_id = 0x686C6261u;     // 'hlba'
+    static constexpr uint32_t previous_id = 0x70726576u;     // 'prev'
+    static constexpr uint32_t next_id = 0x6E657874u;         // 'next'
+    static constexpr uint32_t speed_id = 0x72707364u;        // 'rpsd'
+    static constexpr uint32_t pause_id = 0x70617573u;        // 'paus'
     static constexpr uint32_t replay_action = 0x72657068u;   // 'reph'
     static constexpr uint32_t previous_action = 0x70726568u; // 'preh'
     static constexpr uint32_t next_action = 0x6E657868u;     // 'nexh'
@@ -27,7 +27,11 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(MATCH_HIGHLIGHTS_PANEL::class_code, widget_category, "MATCH_HIGHLIGHTS_PANEL") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(MATCH_HIGHLIGHTS_PANEL::class_code, widget_category,
+                                    "MATCH_HIGHLIGHTS_PANEL")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();

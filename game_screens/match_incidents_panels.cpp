@@ -182,8 +182,8 @@ void MATCH_INCIDENTS_PANEL::refresh()
     }
     for (int32_t i = 0; i < count; ++i) {
         const MATCH_INCIDENT &incident = stats->incidents[i];
-        if (!readable(incident) || incident.side != side || incident.is_goal() || incident.kind == own_goal_kind ||
-            incident.is_shoot_out_kick() != kicks)
+        if (!readable(incident) || incident.side != side || incident.is_goal() ||
+            incident.kind == own_goal_kind || incident.is_shoot_out_kick() != kicks)
             continue;
         fill_row(rows++, *stats, incident);
     }
@@ -252,7 +252,8 @@ void MATCH_INCIDENTS_PANEL::fill_row(int32_t row, const MATCH_STATS &stats, cons
         // No minutes for a kick.
     } else if (incident.is_goal() || incident.kind == own_goal_kind) {
         MATCH_CONTROLLER *controller = get_controller();
-        const bool linked = controller && controller->get_play_state() == MATCH_CONTROLLER::play_state_full_time;
+        const bool linked =
+            controller && controller->get_play_state() == MATCH_CONTROLLER::play_state_full_time;
         const bool own = incident.kind == own_goal_kind;
         const int32_t count = readable_count(stats);
         bool first = true;
@@ -358,10 +359,12 @@ bool add_list_pair(CONTAINER &content, bool kicks)
     PROPERTY_LIST properties;
     if (kicks)
         properties.set_value(MATCH_INCIDENTS_PANEL::shoot_out_key, TYPED_VALUE::construct_long(1));
-    properties.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(BOTH_MATCH_INCIDENTS_PANELS::home_list_id));
+    properties.set_value(WIDGET::id_key,
+                         TYPED_VALUE::construct_unsigned_long(BOTH_MATCH_INCIDENTS_PANELS::home_list_id));
     if (!row->create_child(HOME_MATCH_INCIDENTS_PANEL::class_code, &properties))
         return false;
-    properties.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(BOTH_MATCH_INCIDENTS_PANELS::away_list_id));
+    properties.set_value(WIDGET::id_key,
+                         TYPED_VALUE::construct_unsigned_long(BOTH_MATCH_INCIDENTS_PANELS::away_list_id));
     return row->create_child(AWAY_MATCH_INCIDENTS_PANEL::class_code, &properties) != nullptr;
 }
 
@@ -414,7 +417,8 @@ bool BOTH_MATCH_INCIDENTS_PANELS::build()
 
         PROPERTY_LIST collapsable;
         collapsable.set_value(text_key, TYPED_VALUE::construct_string(translated("Fixture")));
-        auto *fixture = dynamic_cast<CONTAINER *>(outer->create_child(COLLAPSABLE_BOX::class_code, &collapsable));
+        auto *fixture =
+            dynamic_cast<CONTAINER *>(outer->create_child(COLLAPSABLE_BOX::class_code, &collapsable));
         TABLE *table = nullptr;
         if (fixture) {
             fixture->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(12), false, 4), true);
@@ -430,7 +434,8 @@ bool BOTH_MATCH_INCIDENTS_PANELS::build()
             table->set_property(stretch_key, TYPED_VALUE::construct_long(1));
             table->set_property(mode_key, TYPED_VALUE::construct_long(64));
             table->set_column_property(2, mode_key, TYPED_VALUE::construct_long(2));
-            table->set_column_property(2, back_colour_key, TYPED_VALUE::construct_colour(COLOUR(column_grey)));
+            table->set_column_property(2, back_colour_key,
+                                       TYPED_VALUE::construct_colour(COLOUR(column_grey)));
             const struct
             {
                 int32_t column;
@@ -566,7 +571,9 @@ void BOTH_MATCH_INCIDENTS_PANELS::refresh_details()
         }
         if (home.shootout_goals >= 0) {
             RAW_STRING more;
-            more.translate((result.match_rules & 0x10) ? " 35yd <%number#1>-<%number#2>" : " Pens <%number#1>-<%number#2>", 0);
+            more.translate((result.match_rules & 0x10) ? " 35yd <%number#1>-<%number#2>"
+                                                       : " Pens <%number#1>-<%number#2>",
+                           0);
             more.insert_number(1, home.shootout_goals);
             more.insert_number(2, away.shootout_goals);
             line.append(more);
@@ -576,8 +583,9 @@ void BOTH_MATCH_INCIDENTS_PANELS::refresh_details()
     }
     WIDGET *heading = find_child(shoot_out_id);
     if (heading && home.shootout_goals != -1 && !heading->is_shown()) {
-        heading->set_property(text_key, TYPED_VALUE::construct_string(translated(
-                                            (result.match_rules & 0x10) ? "35 Yard Shootout" : "Penalty Shoot-out")));
+        heading->set_property(text_key,
+                              TYPED_VALUE::construct_string(translated(
+                                  (result.match_rules & 0x10) ? "35 Yard Shootout" : "Penalty Shoot-out")));
         heading->show();
     }
 }

@@ -16,7 +16,7 @@ class MATCH_INCIDENT;
 class MATCH_INCIDENTS_PANEL : public MATCH_PANEL
 {
 public:
-    static constexpr uint32_t shoot_out_key = 0x70656E73u; // 'pens'
+    static constexpr uint32_t shoot_out_key = 0x70656E73u;         // 'pens'
     static constexpr uint32_t view_highlight_action = 0x7677686Cu; // 'vwhl'
     // The name colours by kind.
     static constexpr uint32_t plain_colour = 0xFFFFFFFFu;
@@ -93,7 +93,7 @@ public:
 class BOTH_MATCH_INCIDENTS_PANELS : public MATCH_PANEL
 {
 public:
-    static constexpr uint32_t class_code = 0x626D696Eu; // 'bmin'
+    static constexpr uint32_t class_code = 0x626D696Eu;    // 'bmin'
     static constexpr uint32_t home_list_id = 0x686D7470u;  // 'hmtp'
     static constexpr uint32_t away_list_id = 0x616D7470u;  // 'amtp'
     static constexpr uint32_t half_time_id = 0x68667473u;  // 'hfts'

@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
-constexpr uint32_t style_key = 0x73706563u;       // 'spec'
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
-constexpr uint32_t fixed_key = 0x66697865u;       // 'fixe'
+constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
+constexpr uint32_t alignment_key = 0x616C676Eu;    // 'algn'
+constexpr uint32_t style_key = 0x73706563u;        // 'spec'
+constexpr uint32_t click_event_key = 0x636C6B65u;  // 'clke'
+constexpr uint32_t fixed_key = 0x66697865u;        // 'fixe'
 constexpr uint32_t select_event_key = 0x73656C65u; // 'sele'
 
 constexpr uint8_t goals_mode = 4;
@@ -97,7 +97,8 @@ bool MATCH_REPORT_PANEL::handle_action(uint32_t action, EVENT &event)
     MATCH_CONTROLLER *controller = get_controller();
     if (action == view_all_action) {
         if (controller)
-            controller->replay_incident(-1, static_cast<int32_t>(event.get_value(id_key).get_unsigned_long()));
+            controller->replay_incident(-1,
+                                        static_cast<int32_t>(event.get_value(id_key).get_unsigned_long()));
         return true;
     }
     if (action == view_one_action) {
@@ -138,7 +139,8 @@ void MATCH_REPORT_PANEL::build()
     popup_properties.set_value(fixed_key, TYPED_VALUE::construct_long(1));
     popup_properties.set_value(auto_size_key, TYPED_VALUE::construct_long(3));
     popup_properties.set_value(select_event_key, TYPED_VALUE::construct_unsigned_long(view_all_action));
-    if (auto *popup = dynamic_cast<POPUP_BUTTON *>(box->create_child(POPUP_BUTTON::class_code, &popup_properties))) {
+    if (auto *popup =
+            dynamic_cast<POPUP_BUTTON *>(box->create_child(POPUP_BUTTON::class_code, &popup_properties))) {
         popup->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(2), false, 4), true);
         popup->add_item(translated("Goals"), goals_mode, 0);
         popup->add_item(translated("Key"), key_mode, 0);
@@ -165,7 +167,8 @@ void MATCH_REPORT_PANEL::refresh()
         build_report();
         return;
     }
-    set_child_property(box_id, TITLED_BOX::title_key, TYPED_VALUE::construct_string(translated("Waiting for match report...")));
+    set_child_property(box_id, TITLED_BOX::title_key,
+                       TYPED_VALUE::construct_string(translated("Waiting for match report...")));
     register_for_idle();
     idle_count = 0;
 }
@@ -193,7 +196,8 @@ void MATCH_REPORT_PANEL::build_report()
     MATCH_CONTROLLER *controller = get_controller();
     if (!controller || !content)
         return;
-    set_child_property(box_id, TITLED_BOX::title_key, TYPED_VALUE::construct_string(translated("Match Report")));
+    set_child_property(box_id, TITLED_BOX::title_key,
+                       TYPED_VALUE::construct_string(translated("Match Report")));
     if (content->count_children() > 0)
         return;
     bool goals = false;
@@ -248,7 +252,8 @@ void MATCH_REPORT_PANEL::build_report()
             entry_properties.set_value(auto_size_key, TYPED_VALUE::construct_long(12));
             entry_properties.set_value(style_key, TYPED_VALUE::construct_long(4));
             entry_properties.set_value(alignment_key, TYPED_VALUE::construct_long(6));
-            entry_properties.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(entry_colour(entry->event_type))));
+            entry_properties.set_value(
+                colour_key, TYPED_VALUE::construct_colour(COLOUR(entry_colour(entry->event_type))));
             WIDGET *label = row->create_child(STANDARD_COLUMN_LABEL::class_code, &entry_properties);
             if (!label) {
                 stopped = true;

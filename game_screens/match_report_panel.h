@@ -14,9 +14,9 @@ class CONTAINER;
 class MATCH_REPORT_PANEL : public MATCH_PANEL
 {
 public:
-    static constexpr uint32_t class_code = 0x6D747270u; // 'mtrp'
-    static constexpr uint32_t box_id = 0x6D727462u;     // 'mrtb'
-    static constexpr uint32_t view_menu_id = 0x76686D6Eu; // 'vhmn'
+    static constexpr uint32_t class_code = 0x6D747270u;      // 'mtrp'
+    static constexpr uint32_t box_id = 0x6D727462u;          // 'mrtb'
+    static constexpr uint32_t view_menu_id = 0x76686D6Eu;    // 'vhmn'
     static constexpr uint32_t view_all_action = 0x76776168u; // 'vwah'
     static constexpr uint32_t view_one_action = 0x7677686Cu; // 'vwhl'
     // Idle events waited for before the report is asked for again.
@@ -25,7 +25,10 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(MATCH_REPORT_PANEL::class_code, widget_category, "MATCH_REPORT_PANEL") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(MATCH_REPORT_PANEL::class_code, widget_category, "MATCH_REPORT_PANEL")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();

@@ -31,8 +31,9 @@ constexpr uint32_t yellow = 0xFFFFF000u;
 constexpr uint32_t red = 0xFFE00000u;
 
 const char *const row_labels[MATCH_STATS_PANEL::row_count] = {
-    "Shots On Goal", "On Target",         "Off Target",  "Corners",     "Free Kicks",   "Throw-Ins",   "Fouls",
-    "Offsides",      "Passes Completed", "Crosses Completed", "Tackles Won", "Headers Won", "Yellow Cards", "Red Cards"};
+    "Shots On Goal", "On Target",   "Off Target",   "Corners",          "Free Kicks",
+    "Throw-Ins",     "Fouls",       "Offsides",     "Passes Completed", "Crosses Completed",
+    "Tackles Won",   "Headers Won", "Yellow Cards", "Red Cards"};
 
 bool is_share_row(int32_t row)
 {
@@ -139,7 +140,8 @@ bool MATCH_STATS_PANEL::get_row_text(const MATCH_TEAM_STATS &side, int32_t row, 
     if (is_share_row(row)) {
         const int16_t attempts[] = {side.passes_attempted, side.crosses_attempted, side.tackles_attempted,
                                     side.headers_attempted};
-        const int16_t made[] = {side.passes_completed, side.crosses_completed, side.tackles_won, side.headers_won};
+        const int16_t made[] = {side.passes_completed, side.crosses_completed, side.tackles_won,
+                                side.headers_won};
         const int32_t tried = attempts[row - 8];
         // A record with no attempts, or a peer's with fewer than none, has no share.
         if (tried <= 0) {
@@ -153,16 +155,36 @@ bool MATCH_STATS_PANEL::get_row_text(const MATCH_TEAM_STATS &side, int32_t row, 
     }
     int32_t figure = 0;
     switch (row) {
-    case 0: figure = side.shots; break;
-    case 1: figure = side.shots_on_target; break;
-    case 2: figure = int32_t(side.shots) - int32_t(side.shots_on_target); break;
-    case 3: figure = side.corners; break;
-    case 4: figure = side.free_kicks; break;
-    case 5: figure = side.throw_ins; break;
-    case 6: figure = side.fouls; break;
-    case 7: figure = side.offsides; break;
-    case 12: figure = side.yellow_cards; break;
-    default: figure = side.red_cards; break;
+    case 0:
+        figure = side.shots;
+        break;
+    case 1:
+        figure = side.shots_on_target;
+        break;
+    case 2:
+        figure = int32_t(side.shots) - int32_t(side.shots_on_target);
+        break;
+    case 3:
+        figure = side.corners;
+        break;
+    case 4:
+        figure = side.free_kicks;
+        break;
+    case 5:
+        figure = side.throw_ins;
+        break;
+    case 6:
+        figure = side.fouls;
+        break;
+    case 7:
+        figure = side.offsides;
+        break;
+    case 12:
+        figure = side.yellow_cards;
+        break;
+    default:
+        figure = side.red_cards;
+        break;
     }
     // An inconsistent record (more shots on target than shots) shows no fewer than none.
     text.assign_number(figure < 0 ? 0 : figure);

@@ -1,10 +1,10 @@
 #include "game_screens/match_team_stats_panels.h"
 
 #include "competitions/fixture.h"
+#include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
-#include "database/clubs/team.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/string.h"
@@ -28,18 +28,18 @@
 
 namespace {
 
-constexpr uint32_t style_key = 0x73706563u;       // 'spec'
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
-constexpr uint32_t layout_key = 0x6C61796Fu;      // 'layo'
-constexpr uint32_t mode_key = 0x6D6F6465u;        // 'mode'
+constexpr uint32_t style_key = 0x73706563u;        // 'spec'
+constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
+constexpr uint32_t alignment_key = 0x616C676Eu;    // 'algn'
+constexpr uint32_t layout_key = 0x6C61796Fu;       // 'layo'
+constexpr uint32_t mode_key = 0x6D6F6465u;         // 'mode'
 constexpr uint32_t top_headings_key = 0x746F7068u; // 'toph'
-constexpr uint32_t row_height_key = 0x726F7768u;  // 'rowh'
-constexpr uint32_t stretch_key = 0x74737472u;     // 'tstr'
-constexpr uint32_t sorted_key = 0x73727464u;      // 'srtd'
-constexpr uint32_t box_style_key = 0x62737479u;   // 'bsty'
-constexpr uint32_t box_colour_key = 0x62636F6Cu;  // 'bcol'
-constexpr uint32_t box_opacity_key = 0x6274726Eu; // 'btrn'
+constexpr uint32_t row_height_key = 0x726F7768u;   // 'rowh'
+constexpr uint32_t stretch_key = 0x74737472u;      // 'tstr'
+constexpr uint32_t sorted_key = 0x73727464u;       // 'srtd'
+constexpr uint32_t box_style_key = 0x62737479u;    // 'bsty'
+constexpr uint32_t box_colour_key = 0x62636F6Cu;   // 'bcol'
+constexpr uint32_t box_opacity_key = 0x6274726Eu;  // 'btrn'
 constexpr uint32_t blue = 0xFF002060u;
 constexpr int32_t starters = 11;
 constexpr uint8_t no_squad_number = 255;
@@ -141,7 +141,8 @@ bool MATCH_TEAM_STATS_PANEL::build_contents()
     table->set_column_property(0, box_colour_key, TYPED_VALUE::construct_colour(COLOUR(blue)));
     table->set_column_property(0, box_opacity_key, TYPED_VALUE::construct_double(0.3));
 
-    const auto heading = [this](int32_t column, const RAW_STRING &text, const RAW_STRING &hint, int32_t alignment) {
+    const auto heading = [this](int32_t column, const RAW_STRING &text, const RAW_STRING &hint,
+                                int32_t alignment) {
         PROPERTY_LIST properties;
         properties.set_value(text_key, TYPED_VALUE::construct_string(text));
         properties.set_value(hint_key, TYPED_VALUE::construct_string(hint));
@@ -197,7 +198,8 @@ void MATCH_TEAM_STATS_PANEL::fill_row(const MATCH_PLAYER_STATS &player, int32_t 
     } happenings[] = {
         {player.minute_injured, "inj <%number#1 - minute>", "Injured in the <%number#1-nth> minute"},
         {player.minute_sent_off, "off <%number#1 - minute>", "Sent off in the <%number#1-nth> minute"},
-        {player.minute_taken_off, "sub <%number#1 - minute>", "Taken off for a substitute in the <%number#1-nth> minute"},
+        {player.minute_taken_off, "sub <%number#1 - minute>",
+         "Taken off for a substitute in the <%number#1-nth> minute"},
         {player.minute_brought_on, "on <%number#1 - minute>",
          "Entered match as a substitute in the <%number#1-nth> minute"},
     };
@@ -234,8 +236,9 @@ void MATCH_TEAM_STATS_PANEL::fill_row(const MATCH_PLAYER_STATS &player, int32_t 
         if (!dynamic_cast<PICTURE *>(card))
             card = table->create_cell(1, row, PICTURE::class_code, PROPERTY_LIST());
         if (card) {
-            card->set_property(PICTURE::file_key,
-                               TYPED_VALUE::construct_text(player.red_cards != 0 ? "icons/red card" : "icons/yellow card"));
+            card->set_property(
+                PICTURE::file_key,
+                TYPED_VALUE::construct_text(player.red_cards != 0 ? "icons/red card" : "icons/yellow card"));
             card->set_property(auto_size_key, TYPED_VALUE::construct_long(15));
         }
     }
@@ -363,7 +366,8 @@ void BOTH_MATCH_TEAM_STATS_PANELS::build()
     box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 4), true);
     PROPERTY_LIST scroll_properties;
     scroll_properties.set_value(id_key, TYPED_VALUE::construct_unsigned_long(MATCH_TEAM_STATS_PANEL::box_id));
-    auto *scroller = dynamic_cast<CONTAINER *>(box->create_child(SCROLLING_BOX::class_code, &scroll_properties));
+    auto *scroller =
+        dynamic_cast<CONTAINER *>(box->create_child(SCROLLING_BOX::class_code, &scroll_properties));
     if (!scroller)
         return;
     scroller->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 4), true);
@@ -377,8 +381,10 @@ void BOTH_MATCH_TEAM_STATS_PANELS::build()
     group->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 0), true);
     group->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(12), true, 0), false);
     PROPERTY_LIST no_box(MATCH_TEAM_STATS_PANEL::own_box_key, TYPED_VALUE::construct_bool(false));
-    home = dynamic_cast<MATCH_TEAM_STATS_PANEL *>(group->create_child(HOME_MATCH_TEAM_STATS_PANEL::class_code, &no_box));
+    home = dynamic_cast<MATCH_TEAM_STATS_PANEL *>(
+        group->create_child(HOME_MATCH_TEAM_STATS_PANEL::class_code, &no_box));
     if (!home)
         return;
-    away = dynamic_cast<MATCH_TEAM_STATS_PANEL *>(group->create_child(AWAY_MATCH_TEAM_STATS_PANEL::class_code, &no_box));
+    away = dynamic_cast<MATCH_TEAM_STATS_PANEL *>(
+        group->create_child(AWAY_MATCH_TEAM_STATS_PANEL::class_code, &no_box));
 }

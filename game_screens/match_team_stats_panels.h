@@ -60,7 +60,11 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(HOME_MATCH_TEAM_STATS_PANEL::class_code, widget_category, "HOME_MATCH_TEAM_STATS_PANEL") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(HOME_MATCH_TEAM_STATS_PANEL::class_code, widget_category,
+                                    "HOME_MATCH_TEAM_STATS_PANEL")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();
@@ -78,7 +82,11 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(AWAY_MATCH_TEAM_STATS_PANEL::class_code, widget_category, "AWAY_MATCH_TEAM_STATS_PANEL") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(AWAY_MATCH_TEAM_STATS_PANEL::class_code, widget_category,
+                                    "AWAY_MATCH_TEAM_STATS_PANEL")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();
@@ -96,7 +104,11 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(HOME_FULL_MATCH_TEAM_STATS_PANEL::class_code, widget_category, "HOME_FULL_MATCH_TEAM_STATS_PANEL") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(HOME_FULL_MATCH_TEAM_STATS_PANEL::class_code, widget_category,
+                                    "HOME_FULL_MATCH_TEAM_STATS_PANEL")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();
@@ -114,7 +126,11 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(AWAY_FULL_MATCH_TEAM_STATS_PANEL::class_code, widget_category, "AWAY_FULL_MATCH_TEAM_STATS_PANEL") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(AWAY_FULL_MATCH_TEAM_STATS_PANEL::class_code, widget_category,
+                                    "AWAY_FULL_MATCH_TEAM_STATS_PANEL")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();

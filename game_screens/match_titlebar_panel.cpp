@@ -59,7 +59,8 @@ bool MATCH_TITLEBAR_PANEL::get_property(uint32_t key, TYPED_VALUE &value) const
     if (key == area_key) {
         RECTANGLE area = get_rectangle();
         TYPED_VALUE height;
-        if (CONTAINER::get_property(contents_height_key, height) && height.get_type() != TYPED_VALUE::type_nothing)
+        if (CONTAINER::get_property(contents_height_key, height) &&
+            height.get_type() != TYPED_VALUE::type_nothing)
             area.height = height.get_short();
         value = TYPED_VALUE::construct_rectangle(area);
         return true;

@@ -13,7 +13,7 @@ class MATCH_STATS;
 class MATCH_TITLEBAR_PANEL : public MATCH_PANEL
 {
 public:
-    static constexpr uint32_t class_code = 0x6D747470u; // 'mttp'
+    static constexpr uint32_t class_code = 0x6D747470u;    // 'mttp'
     static constexpr uint32_t home_name_id = 0x74656131u;  // 'tea1'
     static constexpr uint32_t away_name_id = 0x74656132u;  // 'tea2'
     static constexpr uint32_t home_plate_id = 0x68706963u; // 'hpic'
@@ -25,7 +25,10 @@ public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:
-        CLASS_INFO() : PERSISTANT_CLASS_INFO(MATCH_TITLEBAR_PANEL::class_code, widget_category, "MATCH_TITLEBAR_PANEL") {}
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(MATCH_TITLEBAR_PANEL::class_code, widget_category, "MATCH_TITLEBAR_PANEL")
+        {
+        }
         PERSISTENT *create() const override;
     };
     static const PERSISTANT_CLASS_INFO &get_static_class_info();

@@ -170,7 +170,7 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     auto *controls = find<MATCH_CONTROLS_PANEL>(MATCH_CONTROLLER::controls_panel_id);
     ASSERT_NE(controls, nullptr);
     EXPECT_EQ(text_property(controls->find_child(0x706C6179u), WIDGET::text_key), "Play"); // 'play'
-    ASSERT_NE(screen->find_child(0x6D747470u), nullptr);                                  // 'mttp'
+    ASSERT_NE(screen->find_child(0x6D747470u), nullptr);                                   // 'mttp'
 
     for (int guard = 0; guard < 60 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time;
          ++guard) {
@@ -220,7 +220,8 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     ASSERT_NE(highlights, nullptr);
     EXPECT_TRUE(shown_in_tree(highlights));
     EXPECT_TRUE(shown_in_tree(highlights->find_child(MATCH_HIGHLIGHTS_PANEL::controls_id)));
-    EXPECT_EQ(text_property(highlights->find_child(MATCH_HIGHLIGHTS_PANEL::pause_id), WIDGET::text_key), "Pause");
+    EXPECT_EQ(text_property(highlights->find_child(MATCH_HIGHLIGHTS_PANEL::pause_id), WIDGET::text_key),
+              "Pause");
     EXPECT_EQ(text_property(highlights->find_child(MATCH_HIGHLIGHTS_PANEL::box_id), TITLED_BOX::title_key),
               "Full Time Highlights");
     picture("match_highlight.png");
@@ -240,7 +241,8 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     ACTION_EVENT pause(MATCH_HIGHLIGHTS_PANEL::pause_action);
     EXPECT_TRUE(highlights->handle_action(MATCH_HIGHLIGHTS_PANEL::pause_action, pause));
     EXPECT_TRUE(controller.is_replay_paused());
-    EXPECT_EQ(text_property(highlights->find_child(MATCH_HIGHLIGHTS_PANEL::pause_id), WIDGET::text_key), "Play");
+    EXPECT_EQ(text_property(highlights->find_child(MATCH_HIGHLIGHTS_PANEL::pause_id), WIDGET::text_key),
+              "Play");
     ACTION_EVENT again(MATCH_HIGHLIGHTS_PANEL::replay_action);
     EXPECT_TRUE(highlights->handle_action(MATCH_HIGHLIGHTS_PANEL::replay_action, again));
     EXPECT_FALSE(controller.is_replay_paused()) << "a replay starts running";
@@ -264,11 +266,14 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     MENU_ITEM *exit = menu->find_item_by_id(MATCH_CONTROLS_PANEL::exit_item, false);
     ASSERT_NE(exit, nullptr);
     EXPECT_TRUE(exit->is_visible());
-    EXPECT_EQ(text_of(exit->get_text()), controller.get_next_replay() != -1 ? "Exit Highlights" : "Exit Highlight");
+    EXPECT_EQ(text_of(exit->get_text()),
+              controller.get_next_replay() != -1 ? "Exit Highlights" : "Exit Highlight");
     for (uint32_t hidden : {MATCH_CONTROLS_PANEL::options_item, MATCH_CONTROLS_PANEL::home_tactics_id,
                             MATCH_CONTROLS_PANEL::away_tactics_id})
         EXPECT_FALSE(menu->find_item_by_id(hidden, false)->is_visible());
-    EXPECT_FALSE(menu->find_item_by_id_recursive(MATCH_CONTROLS_PANEL::save_item)->get_value(MENU_ITEM::disabled_key).get_bool());
+    EXPECT_FALSE(menu->find_item_by_id_recursive(MATCH_CONTROLS_PANEL::save_item)
+                     ->get_value(MENU_ITEM::disabled_key)
+                     .get_bool());
 
     // "Exit Highlight" ends the replay and is left for the screen as well.
     ACTION_EVENT leave(MATCH_CONTROLS_PANEL::exit_replay_action);
@@ -276,7 +281,8 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     EXPECT_EQ(controller.get_replay_index(), -1);
     run(3, 100);
     EXPECT_FALSE(shown_in_tree(highlights->find_child(MATCH_HIGHLIGHTS_PANEL::controls_id)));
-    EXPECT_FALSE(highlights->handle_action(MATCH_HIGHLIGHTS_PANEL::replay_action, again)) << "nothing to replay";
+    EXPECT_FALSE(highlights->handle_action(MATCH_HIGHLIGHTS_PANEL::replay_action, again))
+        << "nothing to replay";
     controls->refresh_match_options(controller);
     EXPECT_FALSE(menu->find_item_by_id(MATCH_CONTROLS_PANEL::exit_item, false)->is_visible());
     EXPECT_TRUE(menu->find_item_by_id(MATCH_CONTROLS_PANEL::options_item, false)->is_visible());
@@ -288,7 +294,8 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     ASSERT_NE(report->get_content(), nullptr);
     EXPECT_GE(report->get_content()->count_children(), controller.count_incidents());
     EXPECT_GT(controller.count_incidents(), 0);
-    EXPECT_EQ(text_property(report->find_child(MATCH_REPORT_PANEL::box_id), TITLED_BOX::title_key), "Match Report");
+    EXPECT_EQ(text_property(report->find_child(MATCH_REPORT_PANEL::box_id), TITLED_BOX::title_key),
+              "Match Report");
     picture("match_report.png");
 
     // The statistics: the figures are the match's.

@@ -44,8 +44,8 @@ namespace {
 
 constexpr uint32_t id_of(const char *c)
 {
-    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) | (uint32_t(uint8_t(c[2])) << 8) |
-           uint32_t(uint8_t(c[3]));
+    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) |
+           (uint32_t(uint8_t(c[2])) << 8) | uint32_t(uint8_t(c[3]));
 }
 
 std::string property_text(const WIDGET *widget, uint32_t key)
@@ -240,7 +240,8 @@ TEST_F(MatchPanels, TheActionsMenuHoldsTheMatchOptionsInOrderAndTicksTheSpeedAnd
     controls.refresh_match_options(controller());
     EXPECT_TRUE(flag_of(actions()->find_item_by_id_recursive(id_of("slow")), MENU_ITEM::tick_key));
     EXPECT_FALSE(flag_of(actions()->find_item_by_id_recursive(id_of("fast")), MENU_ITEM::tick_key));
-    EXPECT_TRUE(flag_of(actions()->find_item_by_id_recursive(id_of("exte")), MENU_ITEM::tick_key)) << "mode 1";
+    EXPECT_TRUE(flag_of(actions()->find_item_by_id_recursive(id_of("exte")), MENU_ITEM::tick_key))
+        << "mode 1";
 }
 
 TEST_F(MatchPanels, AMatchWatchedFromItsStatisticsHasNeitherSubmenuNorTactics)
@@ -279,7 +280,8 @@ TEST_F(MatchPanels, TheControlsTurnActionsIntoCallsAndExitHighlightGoesOnToTheSc
                  {"St. Kilda* v \"Q?\" <|>\\", "St. Kilda_ v _Q__ ____"},
                  {"Caf\xE9 v \x01", "Caf\xE9 v _"}};
     for (const auto &each : names)
-        EXPECT_EQ(text_of(MATCH_CONTROLS_PANEL::plain_file_name(RAW_STRING(each.name))), each.plain) << each.name;
+        EXPECT_EQ(text_of(MATCH_CONTROLS_PANEL::plain_file_name(RAW_STRING(each.name))), each.plain)
+            << each.name;
 }
 
 TEST_F(MatchPanels, APendingTacticsChangeShowsWaitingOnThatSidesButtonUntilTheNextStatus)
@@ -288,7 +290,8 @@ TEST_F(MatchPanels, APendingTacticsChangeShowsWaitingOnThatSidesButtonUntilTheNe
     auto &controls = make<MATCH_CONTROLS_PANEL>(MATCH_CONTROLS_PANEL::class_code);
     for (const char *id : {"htac", "atac"}) {
         PROPERTY_LIST button(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id_of(id)));
-        button.set_value(WIDGET::text_key, TYPED_VALUE::construct_text(id[0] == 'h' ? "Home Tactics" : "Away Tactics"));
+        button.set_value(WIDGET::text_key,
+                         TYPED_VALUE::construct_text(id[0] == 'h' ? "Home Tactics" : "Away Tactics"));
         controls.create_child(BUTTON::class_code, &button);
     }
     const auto status = [&](uint8_t value, uint8_t side) {
@@ -332,7 +335,9 @@ TEST_F(MatchPanels, TheTitleBarNamesTheTeamsOncePerResetAndShowsScoreAndAggregat
     stats.result.away_team = &away;
     stats.sides[0].colour_1 = COLOUR(0xFF102030u);
     stats.sides[1].colour_1 = COLOUR(0xFF405060u);
-    const auto value = [&](const char *id) { return property_text(bar.find_child(id_of(id)), CONTAINER::value_key); };
+    const auto value = [&](const char *id) {
+        return property_text(bar.find_child(id_of(id)), CONTAINER::value_key);
+    };
     bar.set_child_value(id_of("tea1"), TYPED_VALUE::construct_text("Old"));
 
     // Before kick-off: no score, no aggregate; a name already there is kept.
@@ -445,8 +450,10 @@ TEST_F(MatchPanels, AfterFullTimeAGoalsMinutesAreLinksThatReplayIt)
     ASSERT_EQ(minutes->get_text().count_hot_spots(), 2);
     const int32_t ticks[] = {3850, 24700};
     for (int32_t i = 0; i < 2; ++i) {
-        const PROPERTY_LIST click = minutes->get_text().get_hot_spot(i)->properties.get_value(id_of("clke")).get_property_list();
-        EXPECT_EQ(click.get_value(id_of("actn")).get_unsigned_long(), MATCH_INCIDENTS_PANEL::view_highlight_action);
+        const PROPERTY_LIST click =
+            minutes->get_text().get_hot_spot(i)->properties.get_value(id_of("clke")).get_property_list();
+        EXPECT_EQ(click.get_value(id_of("actn")).get_unsigned_long(),
+                  MATCH_INCIDENTS_PANEL::view_highlight_action);
         EXPECT_EQ(click.get_value(id_of("inf1")).get_long(), ticks[i]);
     }
 }
@@ -496,7 +503,8 @@ TEST_F(MatchPanels, TheDetailsShowTheHalfTimeLineOnceAndTheShootOutsKind)
     post(late, MATCH_CONTROLLER::panels_update_type);
     EXPECT_EQ(text_of_widget(late.find_child(BOTH_MATCH_INCIDENTS_PANELS::half_time_id)),
               "HT 1-0 / FT 2-2 ET 2-2 Pens 4-3");
-    EXPECT_EQ(text_of_widget(late.find_child(BOTH_MATCH_INCIDENTS_PANELS::shoot_out_id)), "Penalty Shoot-out");
+    EXPECT_EQ(text_of_widget(late.find_child(BOTH_MATCH_INCIDENTS_PANELS::shoot_out_id)),
+              "Penalty Shoot-out");
     EXPECT_EQ(cell(late, BOTH_MATCH_INCIDENTS_PANELS::attendance_id), "12345");
 }
 
@@ -517,7 +525,8 @@ TEST_F(MatchPanels, TheReportEnablesTheLevelsItsIncidentsReachAndGivesEachEntryA
         MATCH_INCIDENT_LIST &incidents = controller().get_incidents();
         incidents.clear(true, false);
         for (int8_t importance : each.importances)
-            incidents.add(new MATCH_KEY_INCIDENT(RAW_STRING("Chance"), 100, -1, 150, 140, importance, -1, 8047, 0, 10));
+            incidents.add(
+                new MATCH_KEY_INCIDENT(RAW_STRING("Chance"), 100, -1, 150, 140, importance, -1, 8047, 0, 10));
         auto &report = make<MATCH_REPORT_PANEL>(MATCH_REPORT_PANEL::class_code);
         post(report, MATCH_CONTROLLER::panels_update_type);
         auto *popup = dynamic_cast<POPUP_BUTTON *>(report.find_child(MATCH_REPORT_PANEL::view_menu_id));
@@ -552,7 +561,8 @@ TEST_F(MatchPanels, TheReportEnablesTheLevelsItsIncidentsReachAndGivesEachEntryA
     EXPECT_EQ(text_of_widget(cell(1, 1)), "Headed home!");
     EXPECT_EQ(colour_of(cell(1, 1)), 0xFF60C0FFu);
     EXPECT_EQ(colour_of(cell(2, 1)), 0xFFFFF000u);
-    EXPECT_EQ(property_text(report.find_child(MATCH_REPORT_PANEL::box_id), TITLED_BOX::title_key), "Match Report");
+    EXPECT_EQ(property_text(report.find_child(MATCH_REPORT_PANEL::box_id), TITLED_BOX::title_key),
+              "Match Report");
     // Built once.
     post(report, MATCH_CONTROLLER::panels_update_type);
     EXPECT_EQ(content->count_children(), 3);
@@ -568,7 +578,9 @@ TEST_F(MatchPanels, WithoutAReportThePanelWaitsSixIdlesThenSaysThereIsNone)
     // A finished match of the store: the report is asked of the server.
     join_stored_match();
     auto &report = make<MATCH_REPORT_PANEL>(MATCH_REPORT_PANEL::class_code);
-    const auto title = [&] { return property_text(report.find_child(MATCH_REPORT_PANEL::box_id), TITLED_BOX::title_key); };
+    const auto title = [&] {
+        return property_text(report.find_child(MATCH_REPORT_PANEL::box_id), TITLED_BOX::title_key);
+    };
     post(report, MATCH_CONTROLLER::panels_update_type);
     EXPECT_TRUE(controller().is_report_asked());
     EXPECT_EQ(title(), "Waiting for match report...");
@@ -630,9 +642,10 @@ TEST_F(MatchPanels, TheMatchStatsShowEachSidesFiguresAndShares)
         int32_t row;
         const char *label, *home, *away;
     } rows[] = {
-        {0, "Shots On Goal", "7", "2"}, {1, "On Target", "3", "5"},       {2, "Off Target", "4", "0"},
-        {8, "Passes Completed", "66%", "0%"}, {9, "Crosses Completed", "-", "-"}, {10, "Tackles Won", "100%", "-"},
-        {12, "Yellow Cards", "2", "0"}, {13, "Red Cards", "0", "1"},
+        {0, "Shots On Goal", "7", "2"},     {1, "On Target", "3", "5"},
+        {2, "Off Target", "4", "0"},        {8, "Passes Completed", "66%", "0%"},
+        {9, "Crosses Completed", "-", "-"}, {10, "Tackles Won", "100%", "-"},
+        {12, "Yellow Cards", "2", "0"},     {13, "Red Cards", "0", "1"},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(text_of_widget(table->get_cell(1, row.row)), row.label);
@@ -682,7 +695,9 @@ TEST_F(MatchPanels, ATeamsRowsFollowTheBenchAndTellWhatHappenedToEachPlayer)
     post(panel, MATCH_CONTROLLER::panels_update_type);
     TABLE *table = panel.get_table();
     ASSERT_NE(table, nullptr);
-    const auto grey = [&](int32_t row) { return property_text(table->get_cell(2, row), MATCH_TEAM_STATS_PANEL::grey_key); };
+    const auto grey = [&](int32_t row) {
+        return property_text(table->get_cell(2, row), MATCH_TEAM_STATS_PANEL::grey_key);
+    };
     const auto info = [&](int32_t row) { return text_of_widget(table->get_cell(3, row)); };
     // Rating and goals: columns 4 and 5 of the short form.
     const auto figure = [&](int32_t row, int32_t column) {
