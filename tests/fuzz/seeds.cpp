@@ -2858,6 +2858,50 @@ SEEDS match_stats_seeds()
     return seeds;
 }
 
+// ---- match_panels: one statistics record's stream form, as the match panels show it.
+
+SEEDS match_panels_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, false);
+    MATCH_STATS played;
+    played.result.home.goals = 3;
+    played.result.away.goals = 1;
+    played.result.home.half_time_goals = 1;
+    played.result.away.half_time_goals = 0;
+    played.result.home.shootout_goals = 4;
+    played.result.away.shootout_goals = 3;
+    played.result.substitution_rule = 1;
+    const uint8_t kinds[] = {1, 1, 3, 2, 4, 5, 6, 7, 8, 0};
+    for (uint8_t i = 0; i < 10; ++i)
+        played.add_incident(uint8_t(i % 2), uint8_t(i < 4 ? 9 : i), kinds[i], uint8_t(10 * i + 5), 320 * (10 * i + 5),
+                            -1, -1);
+    played.sides[0].shots = 7;
+    played.sides[0].shots_on_target = 3;
+    played.sides[0].passes_attempted = 30;
+    played.sides[0].passes_completed = 20;
+    played.sides[1].players[4].minute_taken_off = 60;
+    played.sides[1].players[11].minute_brought_on = 60;
+    played.sides[1].players[6].minute_injured = 30;
+    played.sides[1].players[6].minute_sent_off = 44;
+    played.sides[1].players[7].yellow_cards = 2;
+    played.sides[1].players[7].red_cards = 1;
+    // A peer's oddities: a player beyond a side's 23 and more shots on target than shots.
+    MATCH_STATS odd(played);
+    odd.incidents[0].player = 30;
+    odd.incidents[1].player = -1;
+    odd.sides[1].shots = 1;
+    odd.sides[1].shots_on_target = 5;
+    odd.sides[1].crosses_attempted = -3;
+    SEEDS seeds;
+    for (const MATCH_STATS *stats : {&played, &odd}) {
+        BYTE_STREAM out;
+        stats->pack(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    return seeds;
+}
+
 // ---- key_incident: key incidents in their wire form, one after another.
 
 SEEDS key_incident_seeds()
@@ -7902,6 +7946,7 @@ int main(int argc, char **argv)
         {"key_incident", key_incident_seeds},
         {"match_requests", match_requests_seeds},
         {"match_viewer", match_viewer_seeds},
+        {"match_panels", match_panels_seeds},
         {"match_stats_store", match_stats_store_seeds},
         {"match_file", match_file_seeds},
         {"tactics", tactics_seeds},
