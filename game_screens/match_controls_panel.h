@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/class_info.h"
+#include "game_screens/match_controller.h"
 #include "game_screens/match_panel.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 class MATCH_CONTROLLER;
 class RAW_STRING;
 
-class MATCH_CONTROLS_PANEL : public MATCH_PANEL
+class MATCH_CONTROLS_PANEL : public MATCH_PANEL, public MATCH_OPTIONS_OWNER
 {
 public:
     static constexpr uint32_t class_code = 0x6D746374u; // 'mtct'
@@ -67,7 +68,7 @@ public:
     void build_match_options(double speed, uint8_t mode);
     // Brings the Actions menu up to date with the controller: what a replay hides and
     // shows, the ticks, and whether the match can be saved yet.
-    void refresh_match_options(MATCH_CONTROLLER &controller);
+    void refresh_match_options(MATCH_CONTROLLER &controller) override;
     // The save dialog in the program's "matches" folder, proposing "<home> v <away>".
     void save_match_dialog();
 

@@ -159,7 +159,8 @@ bool MATCH_DEBUG_PANEL::handle_action(uint32_t action, EVENT &event)
             controller->request_join(event.get_value(id_key).get_long(), -1);
         return true;
     case actions::time_run:
-        // Timing a whole run belongs to the viewer, which does not time runs yet.
+        if (controller)
+            controller->time_whole_match();
         return true;
     default:
         return false;

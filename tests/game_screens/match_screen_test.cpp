@@ -185,12 +185,14 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     EXPECT_GT(controller.get_match_object()->now, 40);
     // Each figure stands on its way from where the match had it at the step before to
     // where it has it now (the tick before the match's own), so that the pitch moves it
-    // smoothly; a played step takes the places from the match.
+    // smoothly; a played step takes the places from the match. The pitch is the one the
+    // controller shows them on: while the session plays a highlight, the highlights page's.
+    ASSERT_NE(controller.get_pitch(), nullptr);
     for (int32_t i = 0; i < controller.count_slots(); ++i) {
         const MATCH_CONTROLLER::FIGURE_SLOT &slot = controller.get_slot(i);
         if (!slot.figure)
             continue;
-        const PITCH_POSITION &shown = panel->get_pitch()->get_icon(slot.icon)->get_position();
+        const PITCH_POSITION &shown = controller.get_pitch()->get_icon(slot.icon)->get_position();
         for (int32_t c = 0; c < 2; ++c) {
             const double at = c == 0 ? shown.x : shown.y;
             EXPECT_GE(at, std::min(slot.old_position[c], slot.new_position[c]) - 1) << i;
