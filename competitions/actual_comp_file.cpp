@@ -294,8 +294,7 @@ bool ACTUAL_COMP::read_file(DATA_STREAM &stream, int32_t version)
     }
     if (!read_team_list(*database, stream, team_list) || !read_team_list(*database, stream, extra_team_list))
         return false;
-    load_extra(stream);
-    return load_parent_link(stream);
+    return load_extra(stream) && load_parent_link(stream);
 }
 
 bool ACTUAL_COMP::read_stages(DATA_STREAM &stream)

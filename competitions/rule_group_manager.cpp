@@ -7,6 +7,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
 #include "rules/arg_rule_group.h"
+#include "rules/aus_rule_group.h"
 #include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
 #include "rules/bra_rule_group.h"
@@ -34,6 +35,7 @@
 #include "rules/rsa_rule_group.h"
 #include "rules/rus_rule_group.h"
 #include "rules/sco_rule_group.h"
+#include "rules/sin_rule_group.h"
 #include "rules/swe_rule_group.h"
 #include "rules/swi_rule_group.h"
 #include "rules/tur_rule_group.h"
@@ -68,6 +70,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &fre_rule_table,
     &gre_rule_table,
     &nir_rule_table,
+    &aus_rule_table,
     &tur_rule_table,
     &cro_rule_table,
     &bra_rule_table,
@@ -81,6 +84,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &mex_rule_table,
     &wal_rule_table,
     &ind_rule_table,
+    &sin_rule_table,
     &col_rule_table,
     nullptr,
 };
