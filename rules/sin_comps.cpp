@@ -264,6 +264,8 @@ SIN_CUP::SIN_CUP() : ACTUAL_COMP(sin_ids::cup, comp_types::other_cup, -1)
 
 void SIN_CUP::create_first_stages(bool)
 {
+    // A season whose groups gave no knock-out ended with them; this one has both again.
+    set_stage_count(2);
     ARRAY<TEAM *, int16_t> teams;
     pick_random_comp_teams(sin_ids::league, &teams, cup_teams, false);
     auto *groups = new (std::nothrow) GROUP_STAGE(group_stage, teams, nullptr);

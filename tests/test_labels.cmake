@@ -21,6 +21,7 @@ set(bw4_release_tests
   "WorldBuilderMexicoArgentina\\."
   "WorldBuilderIndiaChina\\."
   "WorldBuilderUnitedStates\\."
+  "WorldBuilderAustraliaSingapore\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)

@@ -450,6 +450,10 @@ TEST_F(SingaporeRules, AShortKnockOutPlaysOnlyTheTiesItsQualifiersFill)
     EXPECT_EQ(cup->get_stage_list_count(), 1);
     EXPECT_EQ(cup->get_stage_count(), 1);
     EXPECT_EQ(count_captured_reports("SIN_CUP::on_stage_finished - Fewer than two group qualifiers"), 1);
+    // The next season has its knock-out to come again.
+    cup->reset_season();
+    cup->create_first_stages(false);
+    EXPECT_EQ(cup->get_stage_count(), 2);
 }
 
 // Five places: the winner, the runner-up, the semi-finals', quarter-finals' and groups'

@@ -293,6 +293,9 @@ const DIVISION_PLACES places[] = {
     // the third, which is not played, so it is refilled from there best-reputed first.
     {"CHN", 130931, from_start, for_ever, 15, none, straight(131126, 2)},
     {"CHN", 131126, from_start, for_ever, 14, straight(130931, 2), straight(130932, 2)},
+    // Australia and Singapore: one league each, of thirteen and twelve, nobody up or down.
+    {"AUS", 129985, from_start, for_ever, 13, none, none},
+    {"SIN", 5395850, from_start, for_ever, 12, none, none},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold

@@ -155,6 +155,8 @@ public:
     bool build_colombia(PLANNED_NATION &nation);
     // Once every nation stands, before the steps that find teams by rank or id.
     bool build_mexico_argentina(PLANNED_NATION &nation);
+    // After Mexico's and Argentina's, as it gives a few teams the ids the rules name.
+    bool build_australia_singapore(PLANNED_NATION &nation);
     // Last of the sides, as it files a club and sides of its own.
     bool build_united_states(PLANNED_NATION &nation);
     // Players without a club, each tied to a league club of the nation by its origin id,

@@ -508,6 +508,9 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_mexico_argentina(nation))
             return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_australia_singapore(nation))
+            return false;
     if (!build_scotland_and_wales())
         return false;
     for (PLANNED_NATION &nation : nations)

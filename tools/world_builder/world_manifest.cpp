@@ -37,6 +37,7 @@ const FIXED_ID named_ids[] = {
     {table_ids::teams, world_ids::team_with_stadium_change, "the side of the stadium change the load adds"},
     {table_ids::stadiums, world_ids::stadium_of_stadium_change, "the ground of the stadium change the load adds"},
     {table_ids::stadiums, world_ids::unknown_stadium, "the stand-in ground where a venue is not known"},
+    {table_ids::stadiums, 425030, "the ground an Australian club shares for some home matches"},
     {table_ids::clubs, world_ids::league_body_club, "the league body club the load builds (never in a world)"},
     {table_ids::stage_names, world_ids::replay_stage_name, "a cup tie's replay"},
     {table_ids::stage_names, world_ids::second_replay_stage_name, "a cup tie's second replay"},
