@@ -319,3 +319,11 @@ bool AUS_NSL::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPT
         *description = {1, -1, 9, 0};
     return true;
 }
+
+bool AUS_NSL::load(const FOLDER &folder)
+{
+    const bool loaded = ACTUAL_COMP::load(folder);
+    const STAGE *regular = get_stage(regular_season);
+    set_discipline_rules_index(get_stage_list_count() > 1 || (regular && regular->is_finished()) ? 1 : 0);
+    return loaded;
+}

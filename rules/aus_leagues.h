@@ -45,4 +45,8 @@ public:
     bool choose_venue(FIXTURE *fixture, uint8_t &venue_code) override;
     bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                   int16_t *count) override;
+    // The file keeps no discipline set: a season loaded after its regular season counts
+    // its bookings under the finals' set again.
+    bool load(const FOLDER &folder) override;
+    using ACTUAL_COMP::load;
 };

@@ -1,3 +1,4 @@
+#include "../foundation/file_fixture.h"
 #include "calendar_dates.h"
 #include "competitions/comp_manager.h"
 #include "competitions/cup_round.h"
@@ -486,3 +487,83 @@ TEST_F(AustraliaRules, PositionDescriptions)
     EXPECT_FALSE(league->get_position_description(13, &beyond, &count));
     EXPECT_EQ(count, 13);
 }
+
+// The competition file keeps no discipline set: a league loaded after its regular season
+// counts bookings under the finals' set again, one loaded during it under the regular
+// season's.
+class AustraliaLeagueFile : public FILE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        FILE_FIXTURE::SetUp();
+        fs::create_directories(root / "save");
+        database.emplace();
+        QV_DATE now;
+        now.assign_short_date(day(1, 6, 2002));
+        database->set_current_date(now);
+        nation = new NATION;
+        nation->set_unique_id(aus_ids::nation);
+        nation->three_letter_code = RAW_STRING("AUS");
+        database->get_table(table_ids::nations)->add_record(nation);
+        for (const int32_t id : {aus_ids::regular_season_name, aus_ids::finals_series_name, aus_ids::grand_final_name})
+            database->get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
+        groups.emplace();
+        groups->set_comp_manager(new COMP_MANAGER);
+        league = new AUS_NSL;
+        league->set_season_year_value(2002);
+        league->set_nation(nation);
+        database->get_table(table_ids::competitions)->add_record(league);
+        for (int32_t i = 0; i < 13; ++i) {
+            auto *club = new CLUB;
+            club->set_nation(nation);
+            club->set_unique_id(1000 + i);
+            database->get_table(table_ids::clubs)->add_record(club);
+            auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
+            team->set_unique_id(2000 + i);
+            team->set_division(league);
+            team->set_reputation(static_cast<int16_t>(3000 - 100 * i));
+            database->get_table(table_ids::teams)->add_record(team);
+            club->get_teams().add(team);
+            clubs.push_back(team);
+        }
+    }
+
+    void TearDown() override
+    {
+        groups.reset();
+        database.reset();
+        FILE_FIXTURE::TearDown();
+    }
+
+    // A fresh league of the world loads the saved one's file.
+    int8_t loaded_discipline_set()
+    {
+        AUS_NSL loaded;
+        loaded.set_nation(nation);
+        EXPECT_TRUE(loaded.load(folder_at(root / "save")));
+        return loaded.get_discipline_rules_index();
+    }
+
+    std::optional<DATABASE> database;
+    std::optional<RULE_GROUP_MANAGER> groups;
+    NATION *nation = nullptr;
+    AUS_NSL *league = nullptr;
+    std::vector<TEAM *> clubs;
+};
+
+TEST_F(AustraliaLeagueFile, ALoadedLeagueCountsBookingsUnderTheSetOfItsStage)
+{
+    league->create_first_stages(true);
+    ASSERT_EQ(league->get_stage_list_count(), 1);
+    ASSERT_TRUE(league->save(folder_at(root / "save")));
+    EXPECT_EQ(loaded_discipline_set(), 0);
+
+    finish_table(*table_of(*league), clubs);
+    league->on_stage_finished(table_of(*league));
+    ASSERT_EQ(league->get_stage_list_count(), 2);
+    ASSERT_EQ(league->get_discipline_rules_index(), 1);
+    ASSERT_TRUE(league->save(folder_at(root / "save")));
+    EXPECT_EQ(loaded_discipline_set(), 1);
+}
+
