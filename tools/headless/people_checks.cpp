@@ -347,8 +347,14 @@ void PEOPLE_WATCH::check_intakes(const DATABASE &database, const QV_SHORT_DATE &
     const int32_t count = persons->get_count();
     std::map<CLUB *, int32_t> taken;
     int32_t made = 0;
+    // The generated players a short side is topped up with before a match of the day.
+    int32_t generated = 0;
     for (int32_t i = snapshot.person_count; i < count; ++i) {
         auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        if (person && person->is_virtual()) {
+            ++generated;
+            continue;
+        }
         if (!PERSON::as_actual_player(person) || !(person->get_flags() & regenerated_youth_flag))
             continue;
         ++made;
@@ -356,7 +362,7 @@ void PEOPLE_WATCH::check_intakes(const DATABASE &database, const QV_SHORT_DATE &
     }
     players_made += made;
     const std::string day = date_text(today);
-    if (count - snapshot.person_count != made)
+    if (count - snapshot.person_count != made + generated)
         fail("on " + day + " the person table grew by " + std::to_string(count - snapshot.person_count) + " with " +
              std::to_string(made) + " youth players made");
 
