@@ -64,10 +64,26 @@ struct LEAGUE_PHASE
 };
 
 const LEAGUE_PHASE phases[] = {
-    {13, aus_ids::regular_season_name, league_flags::top_zone_qualification | league_flags::minor_champions, 6, 5,
-     aus_ids::finals_series_name, {friday, 22, september}, {sunday, 18, march}, 26, january},
-    {6, aus_ids::finals_series_name, league_flags::top_zone_qualification, 2, 3, aus_ids::grand_final_name,
-     {friday, 23, march}, {sunday, 27, may}, 25, april},
+    {13,
+     aus_ids::regular_season_name,
+     league_flags::top_zone_qualification | league_flags::minor_champions,
+     6,
+     5,
+     aus_ids::finals_series_name,
+     {friday, 22, september},
+     {sunday, 18, march},
+     26,
+     january},
+    {6,
+     aus_ids::finals_series_name,
+     league_flags::top_zone_qualification,
+     2,
+     3,
+     aus_ids::grand_final_name,
+     {friday, 23, march},
+     {sunday, 27, may},
+     25,
+     april},
 };
 
 // The standing tables of a phase: a club within the qualifying places may still finish
@@ -123,8 +139,9 @@ LEAGUE_SETTINGS *phase_settings(ACTUAL_COMP &comp, const LEAGUE_PHASE &phase)
     period.reserved_date_mode = 1;
     period.add_kick_off_time(saturday, -1);
     period.add_kick_off_time(wednesday, -1);
-    builder.add_fixed_date(phase.fixed_day, phase.fixed_month, association_recipes::template_year_of(phase.fixed_month),
-                           2000, 0, venue_codes::competition_choice);
+    builder.add_fixed_date(phase.fixed_day, phase.fixed_month,
+                           association_recipes::template_year_of(phase.fixed_month), 2000, 0,
+                           venue_codes::competition_choice);
     builder.create_match_dates(period);
     // Every round asks the league for its ground, so the shared grounds serve the season.
     LEAGUE_DATE_ARRAY &dates = settings->get_match_dates();

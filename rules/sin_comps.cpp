@@ -147,16 +147,29 @@ std::vector<KNOCK_OUT_ROUND> knock_out_rounds(int32_t qualifiers)
     const SIDE_CODES out_fourth = {3, 3, 3};
     if (qualifiers > 4) {
         const auto extra = static_cast<int16_t>(qualifiers - 4);
-        rounds.push_back({sin_ids::quarter_finals, static_cast<int16_t>(2 * extra), extra,
-                          static_cast<int16_t>(2 * extra), -1, -2, {0, 2, 0}, out_fourth});
+        rounds.push_back({sin_ids::quarter_finals,
+                          static_cast<int16_t>(2 * extra),
+                          extra,
+                          static_cast<int16_t>(2 * extra),
+                          -1,
+                          -2,
+                          {0, 2, 0},
+                          out_fourth});
     }
     if (qualifiers > 2) {
-        const auto semi_entrants = static_cast<int16_t>(qualifiers > 4 ? 8 - qualifiers : qualifiers == 4 ? 4 : 2);
+        const auto semi_entrants = static_cast<int16_t>(qualifiers > 4    ? 8 - qualifiers
+                                                        : qualifiers == 4 ? 4
+                                                                          : 2);
         const bool with_third_place = qualifiers >= 4;
         const auto semi_ties = static_cast<int16_t>(with_third_place ? 2 : 1);
         const auto semi = static_cast<int32_t>(rounds.size());
-        rounds.push_back({sin_ids::semi_finals, static_cast<int16_t>(2 * semi_ties), semi_ties, semi_entrants,
-                          semi + (with_third_place ? 2 : 1), with_third_place ? semi + 1 : -2, {0, 1, 0},
+        rounds.push_back({sin_ids::semi_finals,
+                          static_cast<int16_t>(2 * semi_ties),
+                          semi_ties,
+                          semi_entrants,
+                          semi + (with_third_place ? 2 : 1),
+                          with_third_place ? semi + 1 : -2,
+                          {0, 1, 0},
                           with_third_place ? SIDE_CODES{2, 3, 2} : SIDE_CODES{2, 2, 2}});
         if (with_third_place)
             rounds.push_back({sin_ids::third_place, 2, 1, 0, -2, -2, {2, 2, 2}, out_fourth});
@@ -239,7 +252,8 @@ STAGE_SETTINGS *SIN_LEAGUE::create_stage_settings(int8_t stage_index, int16_t &t
 {
     if (stage_index != 0)
         return nullptr;
-    LEAGUE_SETTINGS *settings = association_recipes::build_league_settings(*this, league_recipe(), team_count);
+    LEAGUE_SETTINGS *settings =
+        association_recipes::build_league_settings(*this, league_recipe(), team_count);
     if (settings)
         settings->team_count = 12;
     return settings;
@@ -313,8 +327,9 @@ void SIN_CUP::on_stage_finished(STAGE *stage)
     ARRAY<TEAM *, int16_t> ordered;
     order_knock_out(qualifiers, ordered);
     if (ordered.get_count() < 2) {
-        report_error(true, "SIN_CUP::on_stage_finished - Fewer than two group qualifiers: no knock-out this season.",
-                     0);
+        report_error(
+            true, "SIN_CUP::on_stage_finished - Fewer than two group qualifiers: no knock-out this season.",
+            0);
         set_stage_count(1);
         return;
     }
@@ -325,10 +340,12 @@ void SIN_CUP::on_stage_finished(STAGE *stage)
 
 void SIN_CUP::add_round_dates()
 {
-    association_recipes::add_round_date_template(*this, cup_dates, static_cast<int32_t>(std::size(cup_dates)), true);
+    association_recipes::add_round_date_template(*this, cup_dates, static_cast<int32_t>(std::size(cup_dates)),
+                                                 true);
 }
 
-bool SIN_CUP::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description, int16_t *count)
+bool SIN_CUP::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
+                                       int16_t *count)
 {
     static const STAGE_POSITION_DESCRIPTION rows[] = {{1, sin_ids::final_round, 0, 0},
                                                       {1, sin_ids::final_round, 1, 0},

@@ -38,8 +38,9 @@ class AustraliaRules : public NATION_RULES_WORLD
 protected:
     void SetUp() override
     {
-        australia = set_up_nation(aus_ids::nation, "AUS",
-                                  {aus_ids::regular_season_name, aus_ids::finals_series_name, aus_ids::grand_final_name});
+        australia = set_up_nation(
+            aus_ids::nation, "AUS",
+            {aus_ids::regular_season_name, aus_ids::finals_series_name, aus_ids::grand_final_name});
         groups.emplace();
         groups->set_comp_manager(new COMP_MANAGER);
     }
@@ -132,9 +133,10 @@ TEST_F(AustraliaRules, BindingGivesTheSettingsRuleSetsAndTransferRules)
     const SQUAD_SELECTION_RULES *list = fixture_rules->get_rule_list();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->get_count(), 1);
-    EXPECT_EQ(std::vector<int>({list->get_rule(0)->kind, list->get_rule(0)->limit, list->get_rule(0)->direction,
-                                list->get_options(), fixture_rules->uses_squad_numbers()}),
-              (std::vector<int>{4, 3, SQUAD_SELECTION_RULE::at_most, 0, 1}));
+    EXPECT_EQ(
+        std::vector<int>({list->get_rule(0)->kind, list->get_rule(0)->limit, list->get_rule(0)->direction,
+                          list->get_options(), fixture_rules->uses_squad_numbers()}),
+        (std::vector<int>{4, 3, SQUAD_SELECTION_RULE::at_most, 0, 1}));
 
     // The regular season's bans at the 5th, 7th, 9th ... booking, the finals' at the 3rd,
     // 6th, 9th ...; any other set keeps the default booking rule but takes the dismissal
@@ -142,7 +144,7 @@ TEST_F(AustraliaRules, BindingGivesTheSettingsRuleSetsAndTransferRules)
     group.create_discipline_rules();
     ASSERT_EQ(settings->get_discipline_rules_count(), 2);
     const auto discipline_row = [](const DISCIPLINE_RULES &rules) {
-        std::vector<int> row = {rules.get_booking_kind(),          rules.get_scheme(),
+        std::vector<int> row = {rules.get_booking_kind(),           rules.get_scheme(),
                                 rules.get_first_dismissal_option(), rules.get_dismissal_option(),
                                 rules.get_ban_period_kind(),        rules.get_scope_kind(),
                                 rules.get_second_pair_first(),      rules.get_second_pair_second()};
@@ -150,8 +152,10 @@ TEST_F(AustraliaRules, BindingGivesTheSettingsRuleSetsAndTransferRules)
             row.push_back(rules.get_ban_lengths().get(i));
         return row;
     };
-    EXPECT_EQ(discipline_row(*settings->get_discipline_rules(0)), (std::vector<int>{0, 15, 1, 1, 0, 3, 0, 3, 1}));
-    EXPECT_EQ(discipline_row(*settings->get_discipline_rules(1)), (std::vector<int>{0, 2, 1, 1, 0, 3, 0, 3, 1}));
+    EXPECT_EQ(discipline_row(*settings->get_discipline_rules(0)),
+              (std::vector<int>{0, 15, 1, 1, 0, 3, 0, 3, 1}));
+    EXPECT_EQ(discipline_row(*settings->get_discipline_rules(1)),
+              (std::vector<int>{0, 2, 1, 1, 0, 3, 0, 3, 1}));
     DISCIPLINE_RULES fresh;
     DISCIPLINE_RULES other;
     aus_setup_discipline_rules(2, &other);
@@ -239,10 +243,31 @@ TEST_F(AustraliaRules, RegularSeasonAndFinalsSeriesSettings)
         size_t rounds;
         int64_t first, last, fixed;
     } phases[] = {
-        {0, 13, 146, 0x84, 6, 5, {0, 0, 0, 0, 0, 0, 6, 7, 8, 9, 10, 11, 12},
-         {5, 5, 5, 5, 5, 5, 6, 7, 8, 9, 10, 11, 12}, 21, 26, value(20, 9, 2002), value(16, 3, 2003),
+        {0,
+         13,
+         146,
+         0x84,
+         6,
+         5,
+         {0, 0, 0, 0, 0, 0, 6, 7, 8, 9, 10, 11, 12},
+         {5, 5, 5, 5, 5, 5, 6, 7, 8, 9, 10, 11, 12},
+         21,
+         26,
+         value(20, 9, 2002),
+         value(16, 3, 2003),
          value(26, 1, 2003)},
-        {1, 6, 21, 4, 2, 3, {0, 0, 2, 3, 4, 5}, {1, 1, 2, 3, 4, 5}, 41, 10, value(21, 3, 2003), value(25, 5, 2003),
+        {1,
+         6,
+         21,
+         4,
+         2,
+         3,
+         {0, 0, 2, 3, 4, 5},
+         {1, 1, 2, 3, 4, 5},
+         41,
+         10,
+         value(21, 3, 2003),
+         value(25, 5, 2003),
          value(25, 4, 2003)},
     };
     for (const auto &phase : phases) {
@@ -270,7 +295,8 @@ TEST_F(AustraliaRules, RegularSeasonAndFinalsSeriesSettings)
             EXPECT_EQ(codes->worst[i], phase.worst[static_cast<size_t>(i)]) << int(phase.stage) << " " << i;
         }
         ASSERT_EQ(settings->get_fate_actions().get_count(), 1);
-        const auto *on = dynamic_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(settings->get_fate_actions().get(0));
+        const auto *on =
+            dynamic_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(settings->get_fate_actions().get(0));
         ASSERT_NE(on, nullptr);
         EXPECT_EQ(on->fate_code, row_fates::qualified);
         EXPECT_EQ(on->next_stage.stage_name_id, phase.next_stage_name);
@@ -331,9 +357,11 @@ TEST_F(AustraliaRules, GrandFinalSettings)
     EXPECT_EQ(codes(cup_sides::winner), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(codes(cup_sides::loser), (std::vector<int>{1, 1, 1}));
     ASSERT_EQ(settings->get_fate_actions().get_count(), 1);
-    const auto *champions = dynamic_cast<const CUP_FATE_ACTION_SET_LEAGUE_FATE *>(settings->get_fate_actions().get(0));
+    const auto *champions =
+        dynamic_cast<const CUP_FATE_ACTION_SET_LEAGUE_FATE *>(settings->get_fate_actions().get(0));
     ASSERT_NE(champions, nullptr);
-    EXPECT_EQ(std::vector<int>({champions->round, champions->side, champions->target ? champions->target->get_unique_id() : -1,
+    EXPECT_EQ(std::vector<int>({champions->round, champions->side,
+                                champions->target ? champions->target->get_unique_id() : -1,
                                 champions->through_children, champions->stage_index, champions->new_fate}),
               (std::vector<int>{0, 0, 129985, 0, 0, 255}));
 }
@@ -359,7 +387,8 @@ TEST_F(AustraliaRules, FinalsSeriesOnBonusPointsThenTheGrandFinal)
     auto *finals = dynamic_cast<LEAGUE_STAGE *>(league->get_stage(1));
     ASSERT_NE(finals, nullptr);
     const std::vector<TEAM *> in_finals = teams_of(*finals);
-    EXPECT_EQ(std::set<TEAM *>(in_finals.begin(), in_finals.end()), std::set<TEAM *>(order.begin(), order.begin() + 6));
+    EXPECT_EQ(std::set<TEAM *>(in_finals.begin(), in_finals.end()),
+              std::set<TEAM *>(order.begin(), order.begin() + 6));
     for (size_t i = 0; i < 6; ++i) {
         const LEAGUE_TEAM *row = finals->find_table_row(order[i]);
         ASSERT_NE(row, nullptr) << i;
@@ -506,7 +535,8 @@ protected:
         nation->set_unique_id(aus_ids::nation);
         nation->three_letter_code = RAW_STRING("AUS");
         database->get_table(table_ids::nations)->add_record(nation);
-        for (const int32_t id : {aus_ids::regular_season_name, aus_ids::finals_series_name, aus_ids::grand_final_name})
+        for (const int32_t id :
+             {aus_ids::regular_season_name, aus_ids::finals_series_name, aus_ids::grand_final_name})
             database->get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
         groups.emplace();
         groups->set_comp_manager(new COMP_MANAGER);
@@ -566,4 +596,3 @@ TEST_F(AustraliaLeagueFile, ALoadedLeagueCountsBookingsUnderTheSetOfItsStage)
     ASSERT_TRUE(league->save(folder_at(root / "save")));
     EXPECT_EQ(loaded_discipline_set(), 1);
 }
-

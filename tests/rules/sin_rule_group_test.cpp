@@ -141,7 +141,7 @@ TEST_F(SingaporeRules, BindingGivesTheSettingsRuleSetsAndTransferRules)
     ASSERT_EQ(settings->get_discipline_rules_count(), 2);
     for (int32_t i = 0; i < 2; ++i) {
         const DISCIPLINE_RULES *rules = settings->get_discipline_rules(i);
-        std::vector<int> row = {rules->get_booking_kind(),          rules->get_scheme(),
+        std::vector<int> row = {rules->get_booking_kind(),           rules->get_scheme(),
                                 rules->get_first_dismissal_option(), rules->get_dismissal_option(),
                                 rules->get_ban_period_kind(),        rules->get_scope_kind(),
                                 rules->get_second_pair_first(),      rules->get_second_pair_second()};
@@ -192,8 +192,8 @@ TEST_F(SingaporeRules, BindingGivesTheSettingsRuleSetsAndTransferRules)
         QV_SHORT_DATE last;
         EXPECT_TRUE(made->get_season_last_day(last));
         found.push_back({made->get_unique_id(), made->get_type_code(), made->get_league_level(),
-                         made->get_stage_count(), made->get_discipline_rules_index(),
-                         made->get_start_day(), last.get_month(), last.get_year()});
+                         made->get_stage_count(), made->get_discipline_rules_index(), made->get_start_day(),
+                         last.get_month(), last.get_year()});
     }
     group.get_comps().clear(false, true);
     EXPECT_EQ(found, (std::vector<std::vector<int>>{{5395850, 0, 0, 0, 0, -1, 9, 2003},
@@ -215,12 +215,13 @@ TEST_F(SingaporeRules, LeagueOfThreeMeetings)
         auto settings = settings_of<LEAGUE_SETTINGS>(*league, 0, count);
         ASSERT_NE(settings, nullptr);
         EXPECT_EQ(count, asked == -1 ? 12 : asked);
-        EXPECT_EQ(std::vector<int>({settings->team_count, settings->meetings, settings->flags,
-                                    settings->promotion_places, settings->relegation_places, settings->fixture_kind,
-                                    settings->substitution_rule, settings->win_points, settings->draw_points,
-                                    settings->get_fate_actions().get_count(), settings->get_tie_rules().get_count(),
-                                    settings->get_tie_rules().get(0), settings->get_tie_rules().get(1)}),
-                  (std::vector<int>{12, 3, 1, 0, 0, 2, 0, 3, 1, 0, 2, 0, 1}));
+        EXPECT_EQ(
+            std::vector<int>({settings->team_count, settings->meetings, settings->flags,
+                              settings->promotion_places, settings->relegation_places, settings->fixture_kind,
+                              settings->substitution_rule, settings->win_points, settings->draw_points,
+                              settings->get_fate_actions().get_count(), settings->get_tie_rules().get_count(),
+                              settings->get_tie_rules().get(0), settings->get_tie_rules().get(1)}),
+            (std::vector<int>{12, 3, 1, 0, 0, 2, 0, 3, 1, 0, 2, 0, 1}));
         ASSERT_EQ(settings->get_tv_dates().get_count(), 1);
         const LEAGUE_TV_DATE *tv = settings->get_tv_dates().get(0);
         EXPECT_EQ(std::vector<int>({tv->round_weekday, tv->matches, tv->kick_off, tv->target_weekday,
@@ -273,13 +274,15 @@ TEST_F(SingaporeRules, CupGroupsOfTheTwelve)
         LEAGUE_SETTINGS *group = settings->get_group_settings(g);
         ASSERT_NE(group, nullptr) << g;
         EXPECT_EQ(std::vector<int>({group->team_count, group->meetings, group->flags, group->promotion_places,
-                                    group->fixture_kind, group->substitution_rule, group->get_tie_rules().get_count(),
-                                    group->get_tie_rules().get(2)}),
+                                    group->fixture_kind, group->substitution_rule,
+                                    group->get_tie_rules().get_count(), group->get_tie_rules().get(2)}),
                   (std::vector<int>{3, 2, 4, 2, 2, 0, 3, 2}));
         ASSERT_EQ(group->get_fate_actions().get_count(), 1);
-        const auto *on = dynamic_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(group->get_fate_actions().get(0));
+        const auto *on =
+            dynamic_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(group->get_fate_actions().get(0));
         ASSERT_NE(on, nullptr);
-        EXPECT_EQ(std::vector<int>({on->fate_code, on->next_stage.stage_name_id, on->next_stage.second_stage_name_id}),
+        EXPECT_EQ(std::vector<int>(
+                      {on->fate_code, on->next_stage.stage_name_id, on->next_stage.second_stage_name_id}),
                   (std::vector<int>{row_fates::qualified, 17, -1}));
         const STANDING_CODES *codes = group->get_standing_codes();
         ASSERT_NE(codes, nullptr);
@@ -323,8 +326,9 @@ TEST_F(SingaporeRules, KnockOutOfTheGroupQualifiersInAFixedOrder)
     ASSERT_EQ(cup->get_stage_list_count(), 2);
     auto *knock_out = dynamic_cast<CUP_STAGE *>(cup->get_stage(1));
     ASSERT_NE(knock_out, nullptr);
-    EXPECT_EQ(entries_of(*knock_out), (std::vector<TEAM *>{by_group[0], by_group[6], by_group[1], by_group[7],
-                                                           by_group[2], by_group[4], by_group[3], by_group[5]}));
+    EXPECT_EQ(entries_of(*knock_out),
+              (std::vector<TEAM *>{by_group[0], by_group[6], by_group[1], by_group[7], by_group[2],
+                                   by_group[4], by_group[3], by_group[5]}));
     cup->on_stage_finished(stage);
     cup->on_stage_finished(knock_out);
     EXPECT_EQ(cup->get_stage_list_count(), 2);
@@ -342,13 +346,43 @@ TEST_F(SingaporeRules, KnockOutOfTheGroupQualifiersInAFixedOrder)
         int64_t match;
         int venue;
     } rounds[] = {
-        {17, 8, 4, 8, 1, CUP_ROUND::none, {0, 0, 2}, {3, 3, 3}, value(24, 6, 2003), 2000,
-         value(29, 7, 2003), 1},
+        {17,
+         8,
+         4,
+         8,
+         1,
+         CUP_ROUND::none,
+         {0, 0, 2},
+         {3, 3, 3},
+         value(24, 6, 2003),
+         2000,
+         value(29, 7, 2003),
+         1},
         {18, 4, 2, 0, 3, 2, {0, 0, 1}, {2, 2, 3}, value(1, 7, 2003), 2000, value(16, 9, 2003), 2},
-        {19, 2, 1, 0, CUP_ROUND::none, CUP_ROUND::none, {2, 2, 2}, {3, 3, 3}, value(17, 9, 2003), 1700,
-         value(11, 10, 2003), 2},
-        {20, 2, 1, 0, CUP_ROUND::none, CUP_ROUND::none, {0, 0, 0}, {1, 1, 1}, value(17, 9, 2003), 1930,
-         value(11, 10, 2003), 2},
+        {19,
+         2,
+         1,
+         0,
+         CUP_ROUND::none,
+         CUP_ROUND::none,
+         {2, 2, 2},
+         {3, 3, 3},
+         value(17, 9, 2003),
+         1700,
+         value(11, 10, 2003),
+         2},
+        {20,
+         2,
+         1,
+         0,
+         CUP_ROUND::none,
+         CUP_ROUND::none,
+         {0, 0, 0},
+         {1, 1, 1},
+         value(17, 9, 2003),
+         1930,
+         value(11, 10, 2003),
+         2},
     };
     ASSERT_EQ(settings->get_rounds().get_count(), 4);
     for (int32_t r = 0; r < 4; ++r) {
@@ -364,8 +398,8 @@ TEST_F(SingaporeRules, KnockOutOfTheGroupQualifiersInAFixedOrder)
             << r;
         EXPECT_EQ(std::vector<int>({w.current, w.best, w.worst}), want.winner_codes) << r;
         EXPECT_EQ(std::vector<int>({l.current, l.best, l.worst}), want.loser_codes) << r;
-        EXPECT_EQ(std::vector<int>({round->draw_flags, round->first_match_rules, round->fixture_kind, round->legs,
-                                    round->replays, round->substitution_rule}),
+        EXPECT_EQ(std::vector<int>({round->draw_flags, round->first_match_rules, round->fixture_kind,
+                                    round->legs, round->replays, round->substitution_rule}),
                   (std::vector<int>{4, 35, 4, 1, 0, 0}))
             << r;
         EXPECT_EQ(QV_SHORT_DATE(round->draw_date).get_value(), want.draw) << r;
@@ -391,9 +425,15 @@ TEST_F(SingaporeRules, AShortKnockOutPlaysOnlyTheTiesItsQualifiersFill)
         // Each round: stage name, ties, new entrants, next round of the winner and of the loser.
         std::vector<std::vector<int>> rounds;
     } cases[] = {
-        {8, {0, 6, 1, 7, 2, 4, 3, 5}, {{17, 4, 8, 1, 255}, {18, 2, 0, 3, 2}, {19, 1, 0, 255, 255}, {20, 1, 0, 255, 255}}},
-        {7, {0, 6, 1, 2, 4, 3, 5}, {{17, 3, 6, 1, 255}, {18, 2, 1, 3, 2}, {19, 1, 0, 255, 255}, {20, 1, 0, 255, 255}}},
-        {5, {0, 1, 2, 4, 3}, {{17, 1, 2, 1, 255}, {18, 2, 3, 3, 2}, {19, 1, 0, 255, 255}, {20, 1, 0, 255, 255}}},
+        {8,
+         {0, 6, 1, 7, 2, 4, 3, 5},
+         {{17, 4, 8, 1, 255}, {18, 2, 0, 3, 2}, {19, 1, 0, 255, 255}, {20, 1, 0, 255, 255}}},
+        {7,
+         {0, 6, 1, 2, 4, 3, 5},
+         {{17, 3, 6, 1, 255}, {18, 2, 1, 3, 2}, {19, 1, 0, 255, 255}, {20, 1, 0, 255, 255}}},
+        {5,
+         {0, 1, 2, 4, 3},
+         {{17, 1, 2, 1, 255}, {18, 2, 3, 3, 2}, {19, 1, 0, 255, 255}, {20, 1, 0, 255, 255}}},
         {4, {0, 1, 2, 3}, {{18, 2, 4, 2, 1}, {19, 1, 0, 255, 255}, {20, 1, 0, 255, 255}}},
         {3, {0, 1, 2}, {{18, 1, 2, 1, 255}, {20, 1, 1, 255, 255}}},
         {2, {0, 1}, {{20, 1, 2, 255, 255}}},
@@ -522,5 +562,7 @@ TEST_F(SingaporeCupFile, TheCupsByteTravelsAtTheEndOfTheCompetitionFile)
     SIN_CUP short_file;
     EXPECT_FALSE(short_file.load(folder_at(root / "save")));
     EXPECT_EQ(short_file.get_extra_byte(), 0);
-    EXPECT_EQ(count_captured_reports("SIN_CUP::load_extra - The competition file ends before the cup's own byte."), 1);
+    EXPECT_EQ(
+        count_captured_reports("SIN_CUP::load_extra - The competition file ends before the cup's own byte."),
+        1);
 }

@@ -29,8 +29,8 @@ constexpr int32_t shared_ground = 425030;
 const NAMED_COMP singapore_comps[] = {{singapore_cup, "League Cup", 5000}};
 
 const NAMED_STAGE stage_names[] = {
-    {17, "Quarter-Finals"}, {18, "Semi-Finals"},      {19, "Third Place Match"}, {20, "Final"},
-    {21, "Play-Offs"},      {41, "Grand Final"},      {146, "Regular Season"},
+    {17, "Quarter-Finals"}, {18, "Semi-Finals"}, {19, "Third Place Match"}, {20, "Final"},
+    {21, "Play-Offs"},      {41, "Grand Final"}, {146, "Regular Season"},
 };
 
 // The league's first teams, the best-known first.
@@ -89,6 +89,6 @@ bool WORLD_BUILD_STATE::build_australia_singapore(PLANNED_NATION &planned)
     if (!free_id(table_ids::stadiums, shared_ground))
         return false;
     const STADIUM *own = league[0]->get_stadium();
-    return file_ground(shared_ground, "Olympic Park", 40000, own ? own->get_city() : first_club_city(planned)) !=
-           nullptr;
+    return file_ground(shared_ground, "Olympic Park", 40000,
+                       own ? own->get_city() : first_club_city(planned)) != nullptr;
 }

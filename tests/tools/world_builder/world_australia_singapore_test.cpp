@@ -80,7 +80,8 @@ TEST_F(WorldBuilderAustraliaSingapore, SingaporesLeagueCupAndLastSeason)
         const COMP_HISTORY *history = comp(id)->get_history();
         ASSERT_NE(history, nullptr) << id;
         for (const int32_t place : {COMP_HISTORY::winner, COMP_HISTORY::runner_up})
-            EXPECT_EQ(league.count(dynamic_cast<const TEAM *>(history->teams[place])), 1u) << id << " " << place;
+            EXPECT_EQ(league.count(dynamic_cast<const TEAM *>(history->teams[place])), 1u)
+                << id << " " << place;
     }
     EXPECT_NE(comp(5395851)->get_history()->teams[COMP_HISTORY::winner],
               comp(5395850)->get_history()->teams[COMP_HISTORY::winner]);
