@@ -608,6 +608,10 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t)
     if (!quick && !(event & 0x8000))
         raise_event(event, 0, 0);
     unlist_for_action();
+    // A man taken off while the match works this tick (a change made as a restart is
+    // awarded) neither thinks nor acts in it: he has no place left to think from.
+    if (!quick)
+        leave_phase_list();
     leave_zone_cell();
     zone_column = zone_row = -1;
     if (match && match->set_piece_taker == this && team) {

@@ -68,8 +68,6 @@ bool MATCH::select_deciding_players(bool something_happened)
     int64_t sum_x = 0;
     int64_t sum_y = 0;
     int32_t outfield = 0;
-    int32_t keeping = 0;
-    MATCH_PLAYER *kept[2 * MATCH_TEAM::player_slots] = {};
     bool any_now = false;
     for (MATCH_TEAM *side : teams) {
         if (!side)
@@ -93,11 +91,10 @@ bool MATCH::select_deciding_players(bool something_happened)
                 sum_y += player->y;
                 ++outfield;
             }
-            // A kept decision holds for this pass only.
+            // A kept decision holds for this pass only, though nobody else decides in it:
+            // kept again and again, a decision left due would never be taken.
             if (player->keeps_decision) {
                 player->keeps_decision = 0;
-                if (keeping < 2 * MATCH_TEAM::player_slots)
-                    kept[keeping++] = player;
                 continue;
             }
             const int32_t due = schedule_player_decision(*player);
@@ -115,9 +112,9 @@ bool MATCH::select_deciding_players(bool something_happened)
     const bool taker_alone = phase_player_count == 1 && phase_players[0] == set_piece_taker;
     if (taker_alone || any_now)
         return true;
-    for (int32_t i = 0; i < keeping; ++i)
-        kept[i]->keeps_decision = 1;
-    return false;
+    // A line crossed, a whistle or a kick-off to take is work though nobody decides: the
+    // restart it brings is awarded and driven (a second half's kick-off would wait for ever).
+    return something_happened;
 }
 
 int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)

@@ -148,6 +148,44 @@ TEST_F(MatchLoop, AMatchPlayedThroughEndsOnTimeAndReplays)
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
+// The second half is played as the first: its kick-off is taken and both sides keep the
+// ball, pass and shoot until the whistle at full time.
+TEST_F(MatchLoop, TheSecondHalfIsPlayedFromItsKickOffToFullTime)
+{
+    const RANDOM_SEED seeds[] = {RANDOM_SEED(8, 9), RANDOM_SEED(3, 4)};
+    for (const RANDOM_SEED &seed : seeds) {
+        auto match = prepared(0, seed);
+        const auto second_half_begun = [&] {
+            const uint32_t wanted = match_states::second_half | match_states::timed_play;
+            return (match->state_flags & wanted) == wanted && !(match->state_flags & match_states::break_time);
+        };
+        for (int32_t tick = 0; tick < 40000 && !second_half_begun(); ++tick)
+            match->run(0, 0, 0, 0, -1);
+        ASSERT_TRUE(second_half_begun()) << std::hex << match->state_flags;
+        const int32_t started = match->now;
+        int32_t passes[2] = {}, shots = 0;
+        for (int32_t side = 0; side < 2; ++side) {
+            passes[side] = match->stats->sides[side].passes_attempted;
+            shots += match->stats->sides[side].shots;
+            EXPECT_EQ(match->stats->sides[side].possession[2], 0);
+        }
+
+        match->run(5, 0, 0, 0, -1);
+        EXPECT_TRUE(match->state_flags & match_states::finished);
+        EXPECT_GT(match->now, started + 14400);
+        int32_t second_half_shots = -shots;
+        for (int32_t side = 0; side < 2; ++side) {
+            const MATCH_TEAM_STATS &figures = match->stats->sides[side];
+            EXPECT_GT(figures.passes_attempted, passes[side] + 5) << side;
+            // Each side had the ball in play for a good part of the half.
+            EXPECT_GT(figures.possession[2], 14400 / 8) << side;
+            second_half_shots += figures.shots;
+        }
+        EXPECT_GT(second_half_shots, 0);
+    }
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
 TEST_F(MatchLoop, ATieThatNeedsAWinnerIsEndedAtTheTickLimitWithOneWarning)
 {
     auto match = prepared(match_rules::extra_time_when_level | match_rules::shoot_out_when_level);

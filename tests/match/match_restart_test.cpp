@@ -218,14 +218,20 @@ TEST_F(MatchRestart, SelectionBringsBackTheInjuredAndWaitsForTheTakerStepUp)
     EXPECT_EQ(match->phase_player_count, 1);
     EXPECT_EQ(match->phase_players[0], due);
 
-    // A kept decision holds for one pass; while nobody decides it is kept again.
+    // A kept decision holds for one pass only, though nobody decides in it; the decision
+    // still due is taken at the next.
     due->keeps_decision = 1;
     EXPECT_FALSE(match->select_deciding_players(false));
-    EXPECT_EQ(due->keeps_decision, 1);
-    home->squad[3]->set_next_decision(match->now, false);
-    EXPECT_TRUE(match->select_deciding_players(false));
-    EXPECT_EQ(match->phase_players[0], home->squad[3]);
     EXPECT_EQ(due->keeps_decision, 0);
+    EXPECT_TRUE(match->select_deciding_players(false));
+    EXPECT_EQ(match->phase_player_count, 1);
+    EXPECT_EQ(match->phase_players[0], due);
+
+    // Something happened: the work goes on though nobody decides.
+    due->next_decision_tick = not_due;
+    EXPECT_FALSE(match->select_deciding_players(false));
+    EXPECT_TRUE(match->select_deciding_players(true));
+    EXPECT_EQ(match->phase_player_count, 0);
 }
 
 TEST_F(MatchRestart, TheBallIsPlayedBackToTheSpot)
@@ -447,5 +453,40 @@ TEST_F(MatchRestart, AThrowInIsBroughtBackAndTakenThroughTheLoop)
     EXPECT_EQ(taker->on_ball_flags, 272);
     EXPECT_NE(taker->current.action, player_actions::step_back_to_take_set_piece);
     EXPECT_LE(get_distance(match->balls[0]->target_x, match->balls[0]->target_y, 0, 500), 30);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// A change made as a restart is awarded can take off a man already chosen to decide at
+// that tick: he leaves the list and nobody is asked to think from a place he no longer has.
+TEST_F(MatchRestart, AManTakenOffAfterTheSelectionNeitherThinksNorActs)
+{
+    match->run(run_modes::one_tick, 0, 0, 0, -1);
+    MATCH_TEAM &low = *match->get_side_defending_low_end();
+    match->state_flags |= match_states::ball_in_play;
+    match->last_toucher = low.squad[3];
+    match->ball_x = 0;
+    match->ball_y = 500;
+    match->line_crossed = 3;
+    match->award_ball_out();
+    ASSERT_EQ(match->restart_counter, 40);
+    MATCH_PLAYER *off = low.other_side->squad[7];
+    MATCH_PLAYER *stays = low.squad[6];
+    ASSERT_NE(off, match->set_piece_taker);
+    ASSERT_NE(stays, match->set_piece_taker);
+    match->phase_players[0] = stays;
+    match->phase_players[1] = off;
+    match->phase_player_count = 2;
+    stays->decision.action = -1;
+    off->decision.action = -1;
+    off->leave_match(pitch_statuses::substituted, -1, 0);
+    EXPECT_EQ(match->phase_player_count, 2);
+    EXPECT_EQ(match->phase_players[0], stays);
+    EXPECT_EQ(match->phase_players[1], nullptr);
+
+    match->drive_restart();
+    EXPECT_NE(stays->decision.action, -1) << "the man still on the pitch thinks";
+    EXPECT_EQ(off->decision.action, -1);
+    EXPECT_EQ(off->pitch_status, pitch_statuses::substituted);
+    EXPECT_EQ(off->current.action, ME_LEAVE_PITCH);
     EXPECT_TRUE(get_captured_reports().empty());
 }
