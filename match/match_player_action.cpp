@@ -14,8 +14,18 @@
 #include "match/match_team.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
+
+// Standing falls without end for a man who keeps diving (by half of itself each time): it
+// stops at the lowest value its per-tick recovery (a draw below 240 - standing) can take.
+constexpr int64_t lowest_standing = 240 - int64_t(INT32_MAX);
+
+void lower_standing(int32_t &standing, int64_t by)
+{
+    standing = static_cast<int32_t>(std::max(int64_t(standing) - by, lowest_standing));
+}
 
 // A decision that waits for the ball's contact on the next tick: no action and no error.
 constexpr int32_t contact_next_tick = 3;
@@ -151,7 +161,7 @@ void MATCH_PLAYER::judge_incident(int32_t entry, int32_t &level, int32_t &verdic
         victim->grudge_target = nullptr;
     if (const int32_t hurt = roll_foul_injury(); hurt != 0) {
         victim->suffer_injury(hurt, this, entry, -1);
-        standing -= hurt;
+        lower_standing(standing, hurt);
     }
     decision.action = referee->judge_foul(this, victim, entry, level, verdict, false);
     const auto verdict_byte = static_cast<uint8_t>(verdict);
@@ -162,14 +172,14 @@ void MATCH_PLAYER::judge_incident(int32_t entry, int32_t &level, int32_t &verdic
         if (!judged_foul && (victim->is_in_attacking_third() || victim->through_on_goal))
             referee->set_incident(victim, victim->x, victim->y, dive_event_code, dive_event_code, nullptr,
                                   dive_level, dive_verdict, 0);
-        victim->standing -= std::max(10, -victim->standing / 2);
+        lower_standing(victim->standing, std::max<int64_t>(10, -int64_t(victim->standing) / 2));
     }
 
     // The victim's own view of it, then the offender's and the two managers'.
     const PERCEPTION felt = perceive(victim, victim);
     int32_t felt_severity = 0;
     if (get_foul_severity(felt.code, felt_severity)) {
-        standing -= felt_severity / 5;
+        lower_standing(standing, felt_severity / 5);
         victim->raise_temper(felt_severity);
         if (victim->check_discipline_reaction(2, this))
             victim->grudge_target = this;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -448,7 +449,11 @@ TEST_F(MatchPlayerThink, ADiveCostsTheDiverHisStanding)
         bool dive_noted;
     } cases[] = {{ME_TRIP_OPPONENT, -60, -90, false},
                  {ME_TRIP_OPPONENT, 40, 30, false},
-                 {ME_CONTINUE_MOVE_TO_BALL, 0, -10, true}};
+                 {ME_CONTINUE_MOVE_TO_BALL, 0, -10, true},
+                 // A man who has dived again and again: his standing stops at its floor,
+                 // the lowest from which a draw below 240 - standing can still be made.
+                 {ME_CONTINUE_MOVE_TO_BALL, -2032255081, 240 - INT32_MAX, true},
+                 {ME_CONTINUE_MOVE_TO_BALL, 240 - INT32_MAX, 240 - INT32_MAX, true}};
     for (const auto &c : cases) {
         for (int32_t round = 0; round < 10; ++round) {
             set_up_round(round);
