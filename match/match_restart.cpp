@@ -42,6 +42,13 @@ bool goes_for_ball(int32_t code)
            (code >= 300 && code <= 316) || code == 1000;
 }
 
+// Runs a player carries through while his plot lasts: for the ball, to cut it off, a
+// push up with his line.
+bool carries_through(int32_t action)
+{
+    return action == 400 || action == 401 || action == 414 || action == 415 || action == 425 || action == 452;
+}
+
 bool has_lost(int32_t code)
 {
     return code == lost_to_group_a || code == lost_to_group_b || code == beaten_by_goalkeeper;
@@ -120,14 +127,21 @@ bool MATCH::select_deciding_players(bool something_happened)
 int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
 {
     // A player decides again when his decision comes due, held or not (a hold only keeps
-    // him from deciding sooner); the situations that make the others decide sooner are
-    // their decisions' own, and until they are built only a goalkeeper facing a ball from
-    // his opponents is hurried.
+    // him from deciding sooner). One who may decide sooner does so when the ball was
+    // played since the last look, unless he is on a run he carries through; a goalkeeper
+    // facing a ball from his opponents reacts after his own delay.
     const MATCH_BALL &ball = *balls[0];
     const bool shot_at = shooter && shooter->team != player.team;
     const bool goal_bound = ball.scoring_side && ball.scoring_side != player.team;
-    if (!player.is_goalkeeper() || !(shot_at || goal_bound))
-        return player.next_decision_tick <= now ? now : -1;
+    if (!player.is_goalkeeper() || !(shot_at || goal_bound)) {
+        if (player.next_decision_tick <= now)
+            return now;
+        const bool ball_played = previous_tick >= 0 && ball.plot_start_tick >= previous_tick && ball.plot_start_tick <= now;
+        const bool running_on = carries_through(player.current.action) && player.plot_end_tick > now;
+        if (player.may_decide_early && ball_played && !running_on && !player.is_doing_action_479())
+            return now;
+        return -1;
+    }
     const int32_t r = player.get_reaction();
     int32_t u = random.get_number(r + 2) * random.get_number(r + 2) / 5 + 1;
     if (shooter) {

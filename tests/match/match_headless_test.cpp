@@ -951,12 +951,14 @@ TEST_F(MatchInAGame, AFullMatchDecidedOnPenaltiesReplaysFromItsSeed)
     request.away_id = sides[1]->get_unique_id();
     request.seed_a = 5;
     request.seed_b = 6;
-    request.rules = match_rules::extra_time_when_level | match_rules::shoot_out_when_level;
+    // Penalties straight after normal time, so that a level match comes among the first
+    // few seeds.
+    request.rules = match_rules::shoot_out_when_level;
     request.repeat = 1;
     std::vector<std::string> lines;
     std::string failure;
     int home = 0, away = 0, home_kicks = -1, away_kicks = -1;
-    // The first of a few seeds whose match ends level after extra time.
+    // The first of a few seeds whose match ends level after normal time.
     for (;; ++request.seed_b) {
         ASSERT_LT(request.seed_b, 60u) << "no level match";
         lines.clear();

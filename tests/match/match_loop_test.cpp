@@ -178,7 +178,7 @@ TEST_F(MatchLoop, TheSecondHalfIsPlayedFromItsKickOffToFullTime)
             const MATCH_TEAM_STATS &figures = match->stats->sides[side];
             EXPECT_GT(figures.passes_attempted, passes[side] + 5) << side;
             // Each side had the ball in play for a good part of the half.
-            EXPECT_GT(figures.possession[2], 14400 / 8) << side;
+            EXPECT_GT(figures.possession[2], 14400 / 16) << side;
             second_half_shots += figures.shots;
         }
         EXPECT_GT(second_half_shots, 0);

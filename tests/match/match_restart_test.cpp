@@ -490,3 +490,58 @@ TEST_F(MatchRestart, AManTakenOffAfterTheSelectionNeitherThinksNorActs)
     EXPECT_EQ(off->current.action, ME_LEAVE_PITCH);
     EXPECT_TRUE(get_captured_reports().empty());
 }
+
+// A player whose decision is not due yet decides at once when the ball was played since
+// the last look and he may decide sooner, unless a hold keeps him or he is on a run for
+// the ball he carries through.
+TEST_F(MatchRestart, APlayedBallHurriesThoseWhoMayDecideSooner)
+{
+    match->now = 4000;
+    match->previous_tick = 3998;
+    MATCH_BALL &ball = *match->balls[0];
+    MATCH_PLAYER *player = home->squad[6];
+    // Everybody else is held.
+    for (MATCH_TEAM *side : match->teams)
+        for (MATCH_PLAYER *other : side->squad)
+            if (other)
+                other->may_decide_early = 0;
+    const struct
+    {
+        int32_t kicked_at;
+        bool may_decide_early;
+        int32_t action;
+        int32_t plot_end;
+        bool decides;
+    } cases[] = {
+        {3998, true, ME_MOVE_TO_TACTIC_POS, 4020, true},
+        {4000, true, ME_MOVE_TO_TACTIC_POS, 4020, true},
+        // The ball has not been played since the last look, or is played later.
+        {3990, true, ME_MOVE_TO_TACTIC_POS, 4020, false},
+        {4002, true, ME_MOVE_TO_TACTIC_POS, 4020, false},
+        // Held.
+        {3998, false, ME_MOVE_TO_TACTIC_POS, 4020, false},
+        // Runs carried through while they last; once ended, he decides.
+        {3998, true, ME_MOVE_TO_BALL, 4020, false},
+        {3998, true, ME_MOVE_TO_INTERCEPT_BALL, 4020, false},
+        {3998, true, ME_MOVE_TO_INTERCEPT_HIGH_BALL, 4020, false},
+        {3998, true, ME_PUSH_UP, 4020, false},
+        {3998, true, ME_MOVE_TO_INTERCEPT_BALL, 4000, true},
+    };
+    for (const auto &c : cases) {
+        ball.plot_start_tick = c.kicked_at;
+        player->next_decision_tick = match->now + 12;
+        player->may_decide_early = c.may_decide_early ? 1 : 0;
+        player->current.action = c.action;
+        player->plot_end_tick = c.plot_end;
+        const bool work = match->select_deciding_players(false);
+        const auto label = testing::Message() << "kicked at " << c.kicked_at << ", early " << c.may_decide_early
+                                              << ", action " << c.action << " to " << c.plot_end;
+        EXPECT_EQ(work, c.decides) << label;
+        ASSERT_EQ(match->phase_player_count, c.decides ? 1 : 0) << label;
+        if (c.decides) {
+            EXPECT_EQ(match->phase_players[0], player) << label;
+        }
+        // Hurried or not, his own decision tick stands.
+        EXPECT_EQ(player->next_decision_tick, match->now + 12) << label;
+    }
+}
