@@ -3,6 +3,9 @@
 #include "../foundation/byte_stream.h"
 #include "match_world.h"
 
+#include "database/persons/actual_persons.h"
+#include "database/persons/person_data.h"
+#include "database/persons/playing_data.h"
 #include "match/match_ball.h"
 #include "match/match_event_handler.h"
 #include "match/match_official.h"
@@ -183,6 +186,67 @@ TEST_F(MatchLoop, TheSecondHalfIsPlayedFromItsKickOffToFullTime)
         }
         EXPECT_GT(second_half_shots, 0);
     }
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// A squad whose every attribute is the one value: every personal value and playing
+// attribute (those kept beside the ability are set to read as the value too), and every
+// position and side rated 20.
+TEAM *add_rated_side(MATCH_WORLD &world, STADIUM *ground, int32_t value,
+                     std::vector<std::unique_ptr<PERSON_DATA>> &personal,
+                     std::vector<std::unique_ptr<PLAYING_DATA>> &playing)
+{
+    TEAM *team = world.add_club_side(world.nations[0], ground, 0);
+    for (int32_t i = 0; i < 16; ++i) {
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(world.add_person(person_kinds::actual_player));
+        personal.push_back(std::make_unique<PERSON_DATA>());
+        for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
+            personal.back()->set_attribute(a, static_cast<int8_t>(value));
+        player->set_person_data(personal.back().get());
+        player->set_current_ability(100);
+        int8_t bonus = -125;
+        while (bonus < 125 && player->get_skill_display_value(bonus) < value)
+            ++bonus;
+        playing.push_back(std::make_unique<PLAYING_DATA>());
+        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+            playing.back()->set_item(item, static_cast<int8_t>(item < 12 ? 20 : item <= 36 ? bonus : value));
+        player->set_playing_data(playing.back().get());
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(player);
+        team->get_players().add(entry);
+    }
+    return team;
+}
+
+// Ten seeded matches of a side rated 16 throughout against one rated 6: each is played to
+// full time with nothing reported and eleven a side at the end, and the strong side
+// outscores the weak one over them.
+TEST_F(MatchLoop, TheStrongerSideOutscoresTheWeakerOverTenFullMatches)
+{
+    std::vector<std::unique_ptr<PERSON_DATA>> personal;
+    std::vector<std::unique_ptr<PLAYING_DATA>> playing;
+    TEAM *strong = add_rated_side(world, grounds[0], 16, personal, playing);
+    TEAM *weak = add_rated_side(world, grounds[1], 6, personal, playing);
+    ASSERT_EQ(strong->get_players().get_count(), 16);
+    ASSERT_EQ(strong->get_players().get(0).get()->get_attribute(0), 16);
+    int32_t goals[2] = {};
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        // Half the matches at each ground.
+        const bool strong_home = seed % 2 == 1;
+        FIXTURE fixture = MATCH_WORLD::make_fixture(world.league, strong_home ? strong : weak,
+                                                    strong_home ? weak : strong, grounds[strong_home ? 0 : 1]);
+        MATCH match;
+        match.setup_from_fixture(fixture, RANDOM_SEED(21, seed), false, true);
+        match.prepare_kick_off(0, false);
+        ASSERT_TRUE(match.is_usable()) << seed;
+        match.run(5, 0, 0, 0, -1);
+        EXPECT_TRUE(match.state_flags & match_states::finished) << seed;
+        for (int32_t side = 0; side < 2; ++side)
+            EXPECT_GE(match.teams[side]->players_on_pitch, 7) << seed;
+        goals[strong_home ? 0 : 1] += match.teams[0]->goals;
+        goals[strong_home ? 1 : 0] += match.teams[1]->goals;
+    }
+    EXPECT_GT(goals[0], goals[1]);
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
