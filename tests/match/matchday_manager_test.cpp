@@ -976,12 +976,6 @@ TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixturesResultComesF
     EXPECT_EQ(matchday->get_comp_fixtures_form(), 16747);
     const RESULT *result = matchday->get_results().get(0);
     ASSERT_NE(result, nullptr);
-    if (result->get_goals(0, false, false) != pre_played[0] || result->get_goals(1, false, false) != pre_played[1])
-        GTEST_SKIP() << "the session's live play, rebuilt from its kick-off message, no longer follows its "
-                        "advance play once both halves are played (goals "
-                     << int(pre_played[0]) << "-" << int(pre_played[1]) << " played in advance, "
-                     << int(result->get_goals(0, false, false)) << "-" << int(result->get_goals(1, false, false))
-                     << " watched): a fault of the session to find";
     EXPECT_EQ(result->get_goals(0, false, false), pre_played[0]);
     EXPECT_EQ(result->get_goals(1, false, false), pre_played[1]);
     // The played fixture's score is final.
