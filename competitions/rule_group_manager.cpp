@@ -26,6 +26,8 @@
 #include "rules/hol_rule_group.h"
 #include "rules/ind_rule_group.h"
 #include "rules/ire_rule_group.h"
+#include "rules/jap_rule_group.h"
+#include "rules/kor_rule_group.h"
 #include "rules/ita_rule_group.h"
 #include "rules/mex_rule_group.h"
 #include "rules/nir_rule_group.h"
@@ -58,6 +60,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &bel_rule_table,
     &fin_rule_table,
     &sco_rule_table,
+    &kor_rule_table,
     &rsa_rule_table,
     &ger_rule_table,
     &arg_rule_table,
@@ -71,6 +74,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &gre_rule_table,
     &nir_rule_table,
     &aus_rule_table,
+    &jpn_rule_table,
     &tur_rule_table,
     &cro_rule_table,
     &bra_rule_table,

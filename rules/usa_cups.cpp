@@ -292,18 +292,25 @@ void pick_all_star_squad(TEAM &side, uint8_t conference)
 {
     auto *league = dynamic_cast<USA_MLS *>(find_comp_by_id(usa_ids::mls));
     const COMP_STATS *stats = league ? league->get_comp_stats() : nullptr;
+    if (stats)
+        fill_all_star_squad(side, *stats,
+                            [conference](const TEAM_BASE &team) { return usa_conference_of(&team) == conference; });
+}
+
+void fill_all_star_squad(TEAM &side, const COMP_STATS &stats, const std::function<bool(const TEAM_BASE &)> &takes)
+{
     const DATABASE *database = get_database();
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!stats || !persons)
+    if (!persons)
         return;
     auto &squad = side.get_players();
     for (int32_t last = squad.get_count() - 1; last >= 0; --last)
         squad.remove_range(last, last, false);
-    // The league's players of the conference's clubs; the sides play for the clubs their
+    // The league's players of the clubs taken; the sides play for the clubs their
     // contracts allocate them to.
     std::vector<PLAYER *> candidates;
-    for (int32_t i = 0; i < stats->get_person_count() && candidates.size() < 65535; ++i) {
-        const PERSON_COMP_STATS *entry = stats->get_person_entry(i);
+    for (int32_t i = 0; i < stats.get_person_count() && candidates.size() < 65535; ++i) {
+        const PERSON_COMP_STATS *entry = stats.get_person_entry(i);
         auto *person = entry ? dynamic_cast<PERSON *>(persons->find_by_id(entry->person_id)) : nullptr;
         ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
         if (!player)
@@ -311,7 +318,7 @@ void pick_all_star_squad(TEAM &side, uint8_t conference)
         const TEAM_BASE *team = person->get_league_allocated_team();
         if (!team)
             team = person->get_club_team();
-        if (team && usa_conference_of(team) == conference)
+        if (team && takes(*team))
             candidates.push_back(PERSON::as_player(person));
     }
     if (candidates.empty())

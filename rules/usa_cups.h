@@ -5,6 +5,11 @@
 
 #include "competitions/actual_comp.h"
 
+#include <functional>
+
+class COMP_STATS;
+class TEAM_BASE;
+
 class USA_OPEN_CUP : public ACTUAL_COMP
 {
 public:
@@ -45,3 +50,8 @@ public:
 // The twenty best players of the conference (0 or 1) among the candidates, eleven and a
 // bench of nine, as the all-star side is picked; the side's squad becomes them.
 void pick_all_star_squad(TEAM &side, uint8_t conference);
+
+// The side's squad emptied and refilled with the twenty best of the league's players whose
+// team (the one their contract allocates them to, or their club's) is taken, eleven and a
+// bench of nine, as every all-star side is picked.
+void fill_all_star_squad(TEAM &side, const COMP_STATS &stats, const std::function<bool(const TEAM_BASE &)> &takes);

@@ -296,6 +296,11 @@ const DIVISION_PLACES places[] = {
     // Australia and Singapore: one league each, of thirteen and twelve, nobody up or down.
     {"AUS", 129985, from_start, for_ever, 13, none, none},
     {"SIN", 5395850, from_start, for_ever, 12, none, none},
+    // Japan: the J1's season table, beside its halves, sends two down; the J2 sends two up.
+    {"JPN", 102428, from_start, for_ever, 16, none, straight(115424, 2), 0, 2},
+    {"JPN", 115424, from_start, for_ever, 12, straight(102428, 2), none},
+    // South Korea: nobody goes up or down; the league is played from 2003.
+    {"KOR", 136407, 2003, for_ever, 12, none, none},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold

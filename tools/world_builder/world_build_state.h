@@ -159,6 +159,7 @@ public:
     bool build_australia_singapore(PLANNED_NATION &nation);
     // Last of the sides, as it files a club and sides of its own.
     bool build_united_states(PLANNED_NATION &nation);
+    bool build_japan_korea(PLANNED_NATION &nation);
     // Players without a club, each tied to a league club of the nation by its origin id,
     // whom the club's youth intakes are made from; after the nation's other persons, with
     // generators of their own, so that no other draw changes with them.

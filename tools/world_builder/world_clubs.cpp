@@ -51,6 +51,19 @@ int32_t fixed_club_id(int32_t comp_id, int32_t position)
     return position < count ? ids[position] : 0;
 }
 
+// South Korea's league first teams are filed under the ids its all-star sides pick their
+// players by, the two sides' in turn, so that each picks from clubs of every standing.
+int32_t fixed_first_team_id(int32_t comp_id, int32_t position)
+{
+    constexpr int32_t korean_league = 136407;
+    int32_t count = 0;
+    const int32_t *ids = world_manifest::get_korean_all_star_teams(count);
+    const int32_t per_side = count / 2;
+    if (comp_id != korean_league || position < 0 || position >= count)
+        return 0;
+    return ids[(position % 2) * per_side + position / 2];
+}
+
 // The reputation of the best-known side the level's division may have: the top division's
 // 9,250, the second's 3,000 below it, each further one's 1,250 below the one above.
 int32_t best_reputation(int32_t level)
@@ -112,6 +125,7 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         COMP *league;
         int32_t level;
         int32_t fixed_id;
+        int32_t fixed_team_id = 0;
     };
     std::vector<PLACE> places;
     const world_nations::ASSOCIATION_ROW &association = *planned.association;
@@ -119,7 +133,8 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         const world_nations::DIVISION_ROW &row = association.divisions[d];
         const int32_t count = row.maximum == -1 ? scaled(row.minimum) : row.maximum > 0 ? row.maximum : row.minimum;
         for (int32_t i = 0; i < count; ++i)
-            places.push_back({comps[row.comp_id], d, fixed_club_id(row.comp_id, i)});
+            places.push_back({comps[row.comp_id], d, fixed_club_id(row.comp_id, i),
+                              options.preset == WORLD_BUILDER::PRESET::world ? fixed_first_team_id(row.comp_id, i) : 0});
     }
     const int32_t pool_count = scaled(association.pool_minimum);
     for (int32_t i = 0; i < pool_count; ++i) {
@@ -213,7 +228,10 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         team->set_reputation(static_cast<int16_t>(
             best > 1250 ? std::max(best - random.get_number(reputation_spread(level)), 200)
                         : 200 + random.get_number(800)));
-        if (!file(table_ids::teams, team, changing_side ? world_ids::team_with_stadium_change : next_id(table_ids::teams)))
+        const int32_t team_id = changing_side          ? world_ids::team_with_stadium_change
+                                : place.fixed_team_id != 0 ? place.fixed_team_id
+                                                           : next_id(table_ids::teams);
+        if (!file(table_ids::teams, team, team_id))
             return false;
         club->get_teams().add(team);
         // A division whose best-known side may stand at 1,250 or less draws its sides'

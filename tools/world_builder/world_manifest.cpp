@@ -25,6 +25,10 @@ const int32_t second_league_clubs[] = {2314,   105180, 4400010, 6800073, 2269, 2
 const int32_t third_league_clubs[] = {2287,   2305,   108898, 108919, 978086, 2262,   2301,   108911, 978091,
                                       2292,   2298,   108907, 975779, 108921, 975527, 975542, 978102, 978110};
 
+// South Korea's league clubs' first teams, whose players the two all-star sides pick from.
+const int32_t korean_all_star_clubs[] = {106808, 106812, 106818, 130775, 130776, 5702934,
+                                         106809, 106813, 106817, 130774, 130777, 200373};
+
 const FIXED_ID named_ids[] = {
     {table_ids::competitions, world_ids::non_league_pool, "the non-league pool of every association"},
     {table_ids::competitions, world_ids::friendly_comp, "the competition of every friendly and tour match"},
@@ -81,6 +85,8 @@ std::vector<FIXED_ID> build_list()
         list.push_back({table_ids::clubs, id, "a club of the United States' second league"});
     for (const int32_t id : third_league_clubs)
         list.push_back({table_ids::clubs, id, "a club of the United States' third league"});
+    for (const int32_t id : korean_all_star_clubs)
+        list.push_back({table_ids::teams, id, "a first team of South Korea's league an all-star side picks from"});
     int32_t languages = 0;
     const world_nations::LANGUAGE_ROW *rows = world_nations::get_languages(languages);
     for (int32_t i = 0; i < languages; ++i)
@@ -129,6 +135,12 @@ const int32_t *get_linked_club_ids(int32_t &count)
 {
     count = static_cast<int32_t>(sizeof linked_clubs / sizeof linked_clubs[0]);
     return linked_clubs;
+}
+
+const int32_t *get_korean_all_star_teams(int32_t &count)
+{
+    count = static_cast<int32_t>(sizeof korean_all_star_clubs / sizeof korean_all_star_clubs[0]);
+    return korean_all_star_clubs;
 }
 
 const int32_t *get_united_states_clubs(int32_t league, int32_t &count)

@@ -73,4 +73,8 @@ const GROUP_NAME *get_group_names(int32_t &count);
 // The United States' clubs of the three leagues, by league.
 const int32_t *get_united_states_clubs(int32_t league, int32_t &count);
 
+// South Korea's league first teams the all-star sides pick from: the first side's six,
+// then the second's.
+const int32_t *get_korean_all_star_teams(int32_t &count);
+
 } // namespace world_manifest

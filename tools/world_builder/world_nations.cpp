@@ -347,7 +347,9 @@ const DIVISION_ROW bra[] = {{102423, 24, exactly}, {107191, 24, exactly}, {10719
                             {313212, 8, exactly},  {313214, 6, exactly},  {309688, 10, exactly},
                             {102426, 24, exactly}, {313216, 10, exactly}, {313218, 8, exactly}};
 const DIVISION_ROW usa[] = {{40, 10, exactly}, {42, 18, exactly}, {43, 18, exactly}};
-const DIVISION_ROW jpn[] = {{102428, 16, exactly}, {115424, 12, exactly}, {107318, 47, open}};
+// The levels below the J2 are never played: they give the cup its first-round clubs.
+const DIVISION_ROW jpn[] = {{102428, 16, exactly}, {115424, 12, exactly}, {107318, 47, open},
+                            {107317, 2, open},     {107256, 2, open},     {776278, 1, open}};
 const DIVISION_ROW kor[] = {{136407, 12, exactly}, {136412, 58, open}, {136413, 10, open}};
 const DIVISION_ROW aus[] = {{129985, 13, exactly}};
 const DIVISION_ROW isr[] = {{7860000, 12, exactly}, {7860001, 5, open}};
