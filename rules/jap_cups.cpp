@@ -134,6 +134,19 @@ void add_dates(ACTUAL_COMP &comp, uint16_t year_of_template, const ROUND_DATE *d
     }
 }
 
+// The semi-finals and the final are played on 30 December and 3 January themselves,
+// before the season rolls on the 5th. Moved with their weekday from the template year they
+// may fall on New Year's Eve, when no match is played, and be put back past the roll,
+// which would then pass over the next season's cup.
+void keep_day_before_the_roll(CUP_ROUND &round, int32_t day, int32_t month, uint16_t year)
+{
+    if (round.match_date.get_value() == 0)
+        return;
+    QV_DATE kept;
+    kept.set_date_and_time(round.match_date.get_time_code(), day, month, year, 0);
+    round.copy_match_date(kept);
+}
+
 bool describe(const STAGE_POSITION_DESCRIPTION *rows, uint8_t row_count, uint8_t position,
               STAGE_POSITION_DESCRIPTION *description, int16_t *count)
 {
@@ -155,6 +168,30 @@ TEAM *recorded_team(int32_t comp_id, int32_t place)
 }
 
 } // namespace
+
+// ---- the seasons
+
+uint16_t next_opening_season(const QV_SHORT_DATE &date, uint8_t start_month, int8_t start_year_offset)
+{
+    const int32_t first = date.get_year() - 1 - start_year_offset;
+    for (int32_t year = first; year <= first + 3; ++year) {
+        QV_SHORT_DATE opens;
+        opens.set_date(1, start_month, static_cast<uint16_t>(year + start_year_offset), 0);
+        if (!opens.is_before(date))
+            return static_cast<uint16_t>(year);
+    }
+    return static_cast<uint16_t>(first + 3);
+}
+
+void JAP_LISTED_CUP::set_season_year(const QV_SHORT_DATE &date)
+{
+    set_season_year_value(next_opening_season(date, window_start_month, window_start_year_offset));
+}
+
+void JAP_SUPER_CUP::set_season_year(const QV_SHORT_DATE &date)
+{
+    set_season_year_value(next_opening_season(date, window_start_month, window_start_year_offset));
+}
 
 // ---- the listed cups
 
@@ -248,6 +285,11 @@ STAGE_SETTINGS *JAP_CUP::create_stage_settings(int8_t stage_index, int16_t &team
         if (row.stage_name_id == quarter_finals)
             round.fixture_kind = 5;
         round.set_match_dates_from_template(row.stage_name_id, -1, -1, -1);
+        if (row.stage_name_id == semi_finals || row.stage_name_id == final_round)
+            keep_day_before_the_roll(
+                round, row.stage_name_id == final_round ? 3 : 30,
+                row.stage_name_id == final_round ? january : december,
+                static_cast<uint16_t>(get_season_year() + (row.stage_name_id == final_round)));
         round.venue_code =
             row.stage_name_id == final_round ? venue_codes::national_ground : venue_codes::home_ground;
         if (row.drawn_after == -1)

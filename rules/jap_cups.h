@@ -10,6 +10,7 @@ class JAP_LISTED_CUP : public ACTUAL_COMP
 {
 public:
     using ACTUAL_COMP::ACTUAL_COMP;
+    void set_season_year(const QV_SHORT_DATE &date) override;
     // A count and each listed team's reference.
     bool save_extra(DATA_STREAM &stream) const override;
     // Clears the list first; false when a count or a reference cannot be read.
@@ -50,11 +51,18 @@ class JAP_SUPER_CUP : public ACTUAL_COMP
 {
 public:
     JAP_SUPER_CUP();
+    void set_season_year(const QV_SHORT_DATE &date) override;
     // The J1 champion, then the cup winner, or the cup's runner-up when the champion won
     // the cup too.
     void create_first_stages(bool start) override;
     STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
 };
+
+// The season of a Japanese cup whose window opens next, on or after the day, so that a
+// window running over the turn of the year that has already opened (last season's) is
+// never taken for the season about to be played.
+// The window opens in that month (0 January) of the season's year moved by the offset.
+uint16_t next_opening_season(const QV_SHORT_DATE &date, uint8_t start_month, int8_t start_year_offset);
 
 // The super cup's pair as the current records of the J1 and the cup hold them; a place
 // no record names is left out.

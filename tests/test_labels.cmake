@@ -22,6 +22,7 @@ set(bw4_release_tests
   "WorldBuilderIndiaChina\\."
   "WorldBuilderUnitedStates\\."
   "WorldBuilderAustraliaSingapore\\."
+  "WorldBuilderJapanKorea\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)

@@ -428,8 +428,9 @@ TEST_F(JapanRules, J2MeetsFourTimesAndSendsTwoUp)
 
 // The cup's eighty: the J2, the pools, then the J1, whose sixteen wait for the third
 // round; every round on its template's day, the quarter-finals drawn a day after the
-// third round and so before their clubs are known, the final at the national ground in
-// January. The league cup's two-legged rounds take both legs from their templates.
+// third round and so before their clubs are known; the semi-finals on 30 December and the
+// final on 3 January themselves, at the national ground, before the season rolls on the
+// 5th. The league cup's two-legged rounds take both legs from their templates.
 TEST_F(JapanRules, CupsTakeTheirClubsAndTheirTemplatesDays)
 {
     JAP_J1 *j1 = make<JAP_J1>(2003);
@@ -476,8 +477,8 @@ TEST_F(JapanRules, CupsTakeTheirClubsAndTheirTemplatesDays)
     } expected[] = {
         {6, 64, 32, 64, 1, 3, day(23, 11, 2003)}, {7, 32, 16, 0, 1, 3, day(30, 11, 2003)},
         {8, 32, 16, 16, 1, 3, day(7, 12, 2003)},  {9, 16, 8, 0, 1, 3, day(14, 12, 2003)},
-        {17, 8, 4, 0, 1, 5, day(22, 12, 2003)},   {18, 4, 2, 0, 1, 5, day(27, 12, 2003)},
-        {20, 2, 1, 0, 2, 5, day(31, 12, 2003)},
+        {17, 8, 4, 0, 1, 5, day(22, 12, 2003)},   {18, 4, 2, 0, 1, 5, day(30, 12, 2003)},
+        {20, 2, 1, 0, 2, 5, day(3, 1, 2004)},
     };
     for (size_t r = 0; r < found.size(); ++r) {
         const auto &row = found[r];
@@ -595,4 +596,33 @@ TEST_F(JapanRules, CupsKeepTheirTeamListWhenSaved)
     JAP_LEAGUE_CUP short_read;
     BYTE_STREAM cut(1, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 3));
     EXPECT_FALSE(short_read.load_extra(cut));
+}
+
+// Each cup takes the season whose window opens next: at the new game in January and at
+// each roll on 5 January, the cup and league cup that season's, the super cup the one
+// before, played in the March after it; a window that has opened is never taken again.
+TEST_F(JapanRules, CupsTakeTheSeasonWhoseWindowOpensNext)
+{
+    JAP_CUP cup;
+    JAP_LEAGUE_CUP league_cup;
+    JAP_SUPER_CUP super_cup;
+    const struct
+    {
+        QV_SHORT_DATE date;
+        int cup, league_cup, super_cup;
+    } cases[] = {
+        {day(11, 1, 2003), 2003, 2003, 2002},
+        {day(5, 1, 2004), 2004, 2004, 2003},
+        {day(1, 5, 2003), 2003, 2004, 2003},
+        {day(1, 10, 2003), 2004, 2004, 2003},
+    };
+    for (const auto &entry : cases) {
+        for (ACTUAL_COMP *made : std::initializer_list<ACTUAL_COMP *>{&cup, &league_cup, &super_cup})
+            made->set_season_year(entry.date);
+        EXPECT_EQ(std::vector<int>(
+                      {cup.get_season_year(), league_cup.get_season_year(), super_cup.get_season_year()}),
+                  (std::vector<int>{entry.cup, entry.league_cup, entry.super_cup}))
+            << entry.date.get_day_of_month() << "/" << entry.date.get_month() + 1 << "/"
+            << entry.date.get_year();
+    }
 }
