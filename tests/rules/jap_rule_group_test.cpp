@@ -369,6 +369,8 @@ TEST_F(JapanRules, ChampionshipOnlyWhenTheHalvesHaveTwoWinners)
     } cases[] = {
         {"two winners", clubs, reversed, 4},
         {"one club both", clubs, clubs, 3},
+        // Tables that never settled their first place send nobody on.
+        {"nobody sent on", {}, {}, 3},
     };
     for (const auto &entry : cases) {
         JAP_J1 league;
@@ -380,10 +382,18 @@ TEST_F(JapanRules, ChampionshipOnlyWhenTheHalvesHaveTwoWinners)
         auto *second = dynamic_cast<LEAGUE_STAGE *>(j1->get_stage(1));
         ASSERT_TRUE(first && second) << entry.what;
         // The first half's end adds nothing.
-        finish_table(*first, entry.first);
+        if (!entry.first.empty())
+            finish_table(*first, entry.first);
         j1->on_stage_finished(first);
         EXPECT_EQ(j1->get_stage_list_count(), 3) << entry.what;
-        finish_table(*second, entry.second);
+        if (!entry.second.empty())
+            finish_table(*second, entry.second);
+        if (entry.first.empty()) {
+            ARRAY<TEAM *, int16_t> sent;
+            for (LEAGUE_STAGE *half : {first, second})
+                half->get_teams_for_next_stage(NEXT_STAGE_INFO(jap_ids::championship), sent, 255);
+            ASSERT_EQ(sent.get_count(), 0);
+        }
         j1->on_stage_finished(second);
         j1->on_stage_finished(second);
         EXPECT_EQ(j1->get_stage_count(), entry.stages) << entry.what;
@@ -395,7 +405,7 @@ TEST_F(JapanRules, ChampionshipOnlyWhenTheHalvesHaveTwoWinners)
             EXPECT_EQ(entries_of(*decider), (std::vector<TEAM *>{entry.first.front(), entry.second.front()}));
             // Undecided, it names no champion.
             EXPECT_FALSE(j1->get_top_three(top[0], top[1], top[2]));
-        } else {
+        } else if (!entry.first.empty()) {
             clear_captured_reports();
             EXPECT_TRUE(j1->get_top_three(top[0], top[1], top[2])) << entry.what;
             EXPECT_EQ(top[0], clubs.front());
