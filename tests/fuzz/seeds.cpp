@@ -7991,6 +7991,7 @@ int main(int argc, char **argv)
         {"news_item", news_item_seeds},
         // The Swedish cup's own team list is stored as the Welsh Cup's list is.
         {"swedish_cup_list", welsh_cup_losers_seeds},
+        {"japan_cup_list", welsh_cup_losers_seeds},
         {"regeneration_manager", regeneration_manager_seeds},
         {"matchday_requests", matchday_requests_seeds},
         {"rule_group_requests", rule_group_requests_seeds},
