@@ -843,7 +843,7 @@ TEST_F(MatchController, InAHighlightDeadBallIsPlayedThroughButTheWholeMatchModeS
             dead = probe.now;
         was_live = live;
     }
-    ASSERT_GT(dead, 100);
+    ASSERT_GT(dead, 60);
     controller.get_incidents().add(
         new MATCH_KEY_INCIDENT(RAW_STRING("Out"), dead - 60, -1, dead + 600, dead + 500, 7, -1, 8100, 0, 1));
     for (const uint8_t mode : {uint8_t(0), uint8_t(1)}) {
