@@ -5,6 +5,7 @@
 #include "platform/command_line.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
+#include "screen_framework/widget_map.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ CONTROL *build_game()
     // Nobody sits at a console server to close a box: its reports go to stderr.
     if (find_command_line_switch(RAW_STRING("-console_server")))
         host::set_message_box_sink(host::write_message_box_to_stderr, nullptr);
+    // A scripted player finds the widgets through the map BW4_WIDGET_MAP names.
+    WIDGET_MAP::start_from_environment();
     return create_kernel();
 }
 

@@ -15,6 +15,7 @@
 #include "screen_framework/screen_server.h"
 #include "screen_framework/skin_manager.h"
 #include "screen_framework/widget_xml_parser.h"
+#include "screen_framework/widget_map.h"
 #include "widgets/boxes.h"
 #include "widgets/drag_record.h"
 #include "widgets/event.h"
@@ -676,6 +677,7 @@ void SCREEN::redraw()
             window->present();
         }
         window->set_clip_rectangle(RECTANGLE(0, 0, window->get_width(), window->get_height()));
+        WIDGET_MAP::note_frame(*this);
     }
     dirty.clear(true, true);
 }
@@ -705,6 +707,7 @@ void SCREEN::draw_widget_now(WIDGET *widget)
     widget->draw_tree(*window);
     window->set_clip_rectangle(remembered);
     window->present();
+    WIDGET_MAP::note_frame(*this);
 }
 
 void SCREEN::queue_delete(WIDGET *widget)

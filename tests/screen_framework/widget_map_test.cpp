@@ -1,0 +1,221 @@
+// The widget map on SDL's offscreen driver: after a presented frame the file lists the
+// current screen and its shown widgets with ids where they are drawn, never a hidden-text
+// box's text, and is rewritten only when the tree changed; without the variable there is
+// no file.
+#include "png_writer.h"
+#include "recording_widgets.h"
+#include "report_capture.h"
+#include "scoped_variable.h"
+#include "staged_screen.h"
+#include "temp_folder.h"
+#include "text_helpers.h"
+
+#include "foundation/typed_value.h"
+#include "platform/control.h"
+#include "platform/host/host.h"
+#include "platform/main_loop.h"
+#include "platform/qv_window_platform.h"
+#include "screen_framework/screen_client.h"
+#include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_settings.h"
+#include "screen_framework/widget_map.h"
+#include "widgets/edit_box.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MAP_CONTROL : public CONTROL
+{
+public:
+    MAP_CONTROL() : CONTROL("Widget Map Test") {}
+    bool run_step() override { return false; }
+};
+
+std::string read_whole(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> lines_of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class WidgetMap : public testing::Test
+{
+protected:
+    WidgetMap()
+        : config("XDG_CONFIG_HOME", (temp.path / "config").string().c_str()),
+          runtime("XDG_RUNTIME_DIR", temp.path.string().c_str())
+    {
+    }
+
+    // The screen 'rslg' with a named widget, a disabled one with a text, a hidden one,
+    // one without an id, an entry and a hidden-text entry.
+    void open(const char *map_variable)
+    {
+        SCOPED_VARIABLE variable(WIDGET_MAP::variable, map_variable);
+        WIDGET_MAP::start_from_environment();
+        host::set_manual_ticks(10000);
+        control = std::make_unique<MAP_CONTROL>();
+        manager = std::make_unique<SCREEN_CLIENT_MANAGER>();
+        SCREEN_GEOMETRY settings;
+        settings.design_width = 640;
+        settings.design_height = 480;
+        settings.minimum_width = 400;
+        settings.minimum_height = 300;
+        settings.maximum_width = 1600;
+        settings.maximum_height = 1200;
+        settings.window_options = window_flags::windowed | window_flags::requested_mode;
+        SCREEN_SETTINGS::store(settings, nullptr);
+
+        screen = new STAGED_SCREEN(code("rslg"));
+        button = add(new RECORDING_WIDGET, code("cont"), RECTANGLE(20, 30, 100, 40));
+        disabled = add(new RECORDING_WIDGET, code("save"), RECTANGLE(140, 30, 100, 40));
+        disabled->set_property(WIDGET::text_key, TYPED_VALUE::construct_text("Save\tGame"));
+        disabled->disable();
+        hidden = add(new RECORDING_WIDGET, code("gone"), RECTANGLE(260, 30, 100, 40));
+        hidden->hide();
+        add(new RECORDING_WIDGET, 0x4E554C4Cu, RECTANGLE(380, 30, 100, 40));
+        auto *name = new EDIT_BOX;
+        add(name, code("name"), RECTANGLE(20, 100, 200, 24));
+        name->set_property(WIDGET::text_key, TYPED_VALUE::construct_text("Jo Bloggs"));
+        secret = new EDIT_BOX;
+        add(secret, code("pass"), RECTANGLE(20, 140, 200, 24));
+        secret->set_property(EDIT_BOX::hidden_text_key, TYPED_VALUE::construct_bool(true));
+        secret->set_property(WIDGET::text_key, TYPED_VALUE::construct_text("hunter2"));
+        manager->open_window(screen);
+        window = manager->get_client(0)->client->get_window();
+        ASSERT_NE(window, nullptr);
+    }
+
+    void TearDown() override
+    {
+        manager.reset();
+        control.reset();
+        SCREEN_SETTINGS::store(SCREEN_GEOMETRY(), nullptr);
+        host::clear_manual_ticks();
+        WIDGET_MAP::set_file("");
+    }
+
+    template <class KIND> KIND *add(KIND *widget, uint32_t id, const RECTANGLE &rectangle)
+    {
+        widget->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id));
+        widget->set_rectangle(rectangle);
+        screen->stage(widget);
+        return widget;
+    }
+
+    void step()
+    {
+        message_pump(control.get());
+        manager->tick();
+    }
+
+    TEMP_FOLDER temp;
+    SCOPED_VARIABLE config;
+    SCOPED_VARIABLE runtime;
+    std::unique_ptr<MAP_CONTROL> control;
+    std::unique_ptr<SCREEN_CLIENT_MANAGER> manager;
+    STAGED_SCREEN *screen = nullptr;
+    QV_WINDOW_PLATFORM *window = nullptr;
+    RECORDING_WIDGET *button = nullptr;
+    RECORDING_WIDGET *disabled = nullptr;
+    RECORDING_WIDGET *hidden = nullptr;
+    EDIT_BOX *secret = nullptr;
+};
+
+} // namespace
+
+TEST_F(WidgetMap, ListsTheScreenAndItsShownWidgetsWhereTheyAreDrawn)
+{
+    const std::filesystem::path map = temp.path / "map.txt";
+    open(map.string().c_str());
+    step();
+    ASSERT_TRUE(write_png(temp.path / "map_screen.png", *window));
+    ASSERT_TRUE(std::filesystem::exists(map));
+    EXPECT_FALSE(std::filesystem::exists(temp.path / "map.txt.writing"));
+    const std::vector<std::string> lines = lines_of(read_whole(map));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "screen\t72736c67\trslg\t" + std::to_string(window->get_width()) + "\t" +
+                                 std::to_string(window->get_height()));
+    EXPECT_EQ(lines.back(), "end\t" + std::to_string(lines.size() - 2));
+
+    // Each widget by id: class, rectangle, enabled flag, text (tabs escaped); the hidden
+    // widget and the one without an id are absent, and so is the hidden-text entry's text.
+    const std::string recording = "74776964\ttwid";
+    const std::string edit = "65646974\tedit";
+    const std::vector<std::string> expected = {
+        "widget\t636f6e74\tcont\t" + recording + "\t20\t30\t100\t40\t1\t",
+        "widget\t73617665\tsave\t" + recording + "\t140\t30\t100\t40\t0\tSave\\tGame",
+        "widget\t6e616d65\tname\t" + edit + "\t20\t100\t200\t24\t1\tJo Bloggs",
+        "widget\t70617373\tpass\t" + edit + "\t20\t140\t200\t24\t1\t",
+    };
+    for (const std::string &line : expected)
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    const std::string whole = read_whole(map);
+    EXPECT_EQ(whole.find("gone"), std::string::npos);
+    EXPECT_EQ(whole.find("hunter2"), std::string::npos);
+    EXPECT_EQ(whole.find("4e554c4c"), std::string::npos);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(WidgetMap, IsRewrittenOnlyWhenTheTreeChanged)
+{
+    const std::filesystem::path map = temp.path / "map.txt";
+    open(map.string().c_str());
+    step();
+    const int32_t writes = WIDGET_MAP::get_write_count();
+    ASSERT_GE(writes, 1);
+
+    // A redraw of the same tree leaves the file alone.
+    button->invalidate();
+    step();
+    EXPECT_EQ(WIDGET_MAP::get_write_count(), writes);
+
+    // Shown, enabled and moved, the widgets are listed anew.
+    hidden->show();
+    disabled->enable();
+    step();
+    EXPECT_EQ(WIDGET_MAP::get_write_count(), writes + 1);
+    const std::string whole = read_whole(map);
+    EXPECT_NE(whole.find("\tgone\t"), std::string::npos);
+    EXPECT_NE(whole.find("\t140\t30\t100\t40\t1\tSave"), std::string::npos);
+}
+
+TEST_F(WidgetMap, WithoutTheVariableNothingIsWritten)
+{
+    open(nullptr);
+    step();
+    EXPECT_FALSE(WIDGET_MAP::is_on());
+    EXPECT_EQ(WIDGET_MAP::get_write_count(), 0);
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(temp.path))
+        EXPECT_EQ(entry.path().filename().string().find("map"), std::string::npos) << entry.path();
+}
+
+TEST_F(WidgetMap, AMapThatCannotBeWrittenIsReportedOnceAndStops)
+{
+    open((temp.path / "no such folder" / "map.txt").string().c_str());
+    step();
+    EXPECT_FALSE(WIDGET_MAP::is_on());
+    EXPECT_EQ(get_captured_reports().size(), 1u);
+    button->invalidate();
+    step();
+    EXPECT_EQ(get_captured_reports().size(), 1u);
+}
