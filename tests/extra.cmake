@@ -120,3 +120,11 @@ target_link_libraries(bw4_job_list_net PRIVATE ${BW4_LINK_LIBS})
 add_dependencies(bw4_job_list_net bw4 world_builder)
 add_test(NAME job_list_net COMMAND bw4_job_list_net $<TARGET_FILE:bw4> $<TARGET_FILE:world_builder>)
 set_tests_properties(job_list_net PROPERTIES LABELS "net;game_screens;season" TIMEOUT 600)
+
+# The scripted player's own tests, on an Xvfb of their own.
+if(TARGET ui_driver)
+  file(GLOB ui_driver_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/ui_driver/*_test.cpp)
+  add_executable(test_tools_ui_driver ${ui_driver_tests} $<TARGET_OBJECTS:bw4_ui_driver>)
+  target_link_libraries(test_tools_ui_driver PRIVATE bw4_ui_driver GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(test_tools_ui_driver PROPERTIES LABELS tools_ui_driver TIMEOUT 120 DISCOVERY_TIMEOUT 60)
+endif()

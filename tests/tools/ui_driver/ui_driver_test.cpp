@@ -1,0 +1,336 @@
+// The scripted player: its widget map reader never takes half a map, its step files are
+// read strictly, a click lands inside the named widget on a window of known layout
+// (fitted or not), a wait past its bound fails with a picture, and what it starts it ends.
+#include "tools/ui_driver/child_processes.h"
+#include "tools/ui_driver/step_file.h"
+#include "tools/ui_driver/ui_driver.h"
+#include "tools/ui_driver/widget_map_file.h"
+
+// Google Test before Xlib, whose macros (None, Bool) would otherwise rename its words.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SCRATCH
+{
+public:
+    SCRATCH()
+    {
+        std::string pattern = (fs::temp_directory_path() / "bw4_ui_driver_test_XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~SCRATCH()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+// A map of the screen with the widgets, as the game writes it.
+std::string map_text(uint32_t screen, int32_t width, int32_t height, const std::vector<std::string> &widgets)
+{
+    char head[64];
+    std::snprintf(head, sizeof head, "screen\t%08x\t????\t%d\t%d\n", screen, width, height);
+    std::string text = head;
+    for (const std::string &widget : widgets)
+        text += widget + "\n";
+    return text + "end\t" + std::to_string(widgets.size()) + "\n";
+}
+
+const std::string okay_button = "widget\t6f6b6179\tokay\t6275746e\tbutn\t300\t200\t80\t30\t1\tOK";
+
+void write_file(const fs::path &path, const std::string &text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool is_png(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    return in && std::string(signature + 1, 3) == "PNG";
+}
+
+} // namespace
+
+TEST(UiDriverMap, ReadsAWholeMapAndRefusesAnyOther)
+{
+    const std::string whole =
+        map_text(0x72736c67, 1024, 768,
+                 {okay_button,
+                  "widget\t636f6e74\tcont\t6275746e\tbutn\t4\t274\t142\t28\t0\t"
+                  "Continue\\tGame\\n\\x41\\\\",
+                  "widget\t636f6e74\tcont\t6275746e\tbutn\t156\t738\t150\t24\t1\tContinue"});
+    WIDGET_MAP_FILE map;
+    std::string failure;
+    ASSERT_TRUE(map.parse(whole, failure)) << failure;
+    EXPECT_EQ(map.screen_id, 0x72736c67u);
+    EXPECT_EQ(map.buffer_width, 1024);
+    ASSERT_EQ(map.widgets.size(), 3u);
+    EXPECT_EQ(map.widgets[1].text, "Continue\tGame\nA\\");
+    EXPECT_FALSE(map.widgets[1].enabled);
+    // By id the enabled one comes first; by index the one listed so.
+    EXPECT_EQ(map.find(0x636f6e74, 0), &map.widgets[2]);
+    EXPECT_EQ(map.find(0x636f6e74, 1), &map.widgets[1]);
+    EXPECT_EQ(map.find(0x636f6e74, 3), nullptr);
+    EXPECT_EQ(map.find_text("OK"), &map.widgets[0]);
+    EXPECT_EQ(map.find_text_part("Game"), &map.widgets[1]);
+
+    const struct
+    {
+        const char *what;
+        std::string text;
+    } broken[] = {
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"no end line", whole.substr(0, whole.rfind("end"))},
+        {"a wrong count", whole.substr(0, whole.rfind("end")) + "end\t2\n"},
+        {"past its end", whole + "widget\n"},
+        {"no screen line", whole.substr(whole.find('\n') + 1)},
+        {"a bad escape",
+         map_text(1, 10, 10, {"widget\t6f6b6179\tokay\t6275746e\tbutn\t1\t2\t3\t4\t1\tx\\q"})},
+        {"a bad number", map_text(1, 10, 10, {"widget\t6f6b6179\tokay\t6275746e\tbutn\t1\t2x\t3\t4\t1\t"})},
+        {"a cut escape",
+         map_text(1, 10, 10, {"widget\t6f6b6179\tokay\t6275746e\tbutn\t1\t2\t3\t4\t1\t\\x4"})},
+        {"empty", ""},
+    };
+    for (const auto &c : broken) {
+        EXPECT_FALSE(map.parse(c.text, failure)) << c.what;
+        EXPECT_FALSE(failure.empty()) << c.what;
+    }
+    EXPECT_FALSE(map.read("/nonexistent/map", failure));
+}
+
+TEST(UiDriverMap, AMapReadWhileItIsWrittenIsNeverHalfAMap)
+{
+    SCRATCH scratch;
+    const fs::path path = scratch.path / "map";
+    std::vector<std::string> lots;
+    for (int i = 0; i < 400; ++i)
+        lots.push_back(okay_button + std::to_string(i));
+    const std::string maps[2] = {map_text(1, 640, 480, {okay_button}), map_text(2, 640, 480, lots)};
+
+    // Written in place, in pieces, the reader catches the file half done and refuses it;
+    // replaced whole, as the game does it, every read finds a map.
+    for (const bool replaced_whole : {false, true}) {
+        write_file(path, maps[0]);
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            for (int round = 0; round < 300; ++round) {
+                const std::string &text = maps[round % 2];
+                if (replaced_whole) {
+                    write_file(scratch.path / "map.writing", text);
+                    fs::rename(scratch.path / "map.writing", path);
+                } else {
+                    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+                    for (size_t at = 0; at < text.size(); at += 512) {
+                        out << text.substr(at, 512) << std::flush;
+                        std::this_thread::yield();
+                    }
+                }
+            }
+            done = true;
+        });
+        int32_t whole = 0, refused = 0;
+        while (!done) {
+            WIDGET_MAP_FILE map;
+            std::string failure;
+            if (!map.read(path.string(), failure)) {
+                ++refused;
+                continue;
+            }
+            ++whole;
+            EXPECT_TRUE(map.widgets.size() == 1 || map.widgets.size() == 400) << map.widgets.size();
+            EXPECT_EQ(map.screen_id, map.widgets.size() == 1 ? 1u : 2u);
+        }
+        writer.join();
+        EXPECT_GT(whole, 0) << replaced_whole;
+        if (replaced_whole) {
+            EXPECT_EQ(refused, 0);
+        }
+    }
+}
+
+TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
+{
+    STEP_FILE steps;
+    std::string failure;
+    ASSERT_TRUE(steps.parse("# a comment\n\nstart one -console_server\nwithin 2.5 click cont#2\n"
+                            "type Jo  Bloggs\r\nreads team Real Tiny FC\nbox\n",
+                            failure))
+        << failure;
+    ASSERT_EQ(steps.steps.size(), 5u);
+    EXPECT_EQ(steps.steps[0].line, 3);
+    EXPECT_EQ(steps.steps[0].words, (std::vector<std::string>{"one", "-console_server"}));
+    EXPECT_EQ(steps.steps[1].verb, "click");
+    EXPECT_DOUBLE_EQ(steps.steps[1].bound_seconds, 2.5);
+    EXPECT_EQ(steps.steps[1].words[0], "cont#2");
+    EXPECT_EQ(steps.steps[2].rest, "Jo  Bloggs");
+    EXPECT_EQ(steps.steps[3].rest, "team Real Tiny FC");
+    EXPECT_EQ(steps.steps[4].verb, "box");
+
+    for (const char *wrong : {"jump cont", "click", "type", "drag one", "within click cont",
+                              "within -1 click cont", "within 5", "pause 20000", "bound forever"}) {
+        EXPECT_FALSE(steps.parse(wrong, failure)) << wrong;
+        EXPECT_NE(failure.find("line 1"), std::string::npos) << failure;
+    }
+}
+
+TEST(UiDriverProcesses, WhatIsStartedIsEndedByItsId)
+{
+    SCRATCH scratch;
+    int32_t pid = -1;
+    {
+        CHILD_PROCESSES children;
+        std::string failure;
+        pid = children.start("/bin/sleep", {"60"}, {}, (scratch.path / "log").string(), failure);
+        ASSERT_GT(pid, 0) << failure;
+        EXPECT_TRUE(children.is_running(pid));
+        EXPECT_EQ(children.count_running(), 1);
+        EXPECT_LT(children.start("/nonexistent/log/folder", {}, {}, "/nonexistent/log", failure), 0);
+    }
+    EXPECT_NE(kill(pid, 0), 0);
+}
+
+class UiDriverWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        options.out_folder = (scratch.path / "out").string();
+        driver = std::make_unique<UI_DRIVER>(options);
+        ASSERT_TRUE(driver->open()) << driver->get_failure();
+        display = XOpenDisplay(driver->get_display_name().c_str());
+        ASSERT_NE(display, nullptr);
+    }
+    void TearDown() override
+    {
+        if (display)
+            XCloseDisplay(display);
+        driver.reset();
+    }
+
+    // A window of the size at the place, owned by this process, taking presses.
+    Window open_window(int32_t left, int32_t top, int32_t width, int32_t height)
+    {
+        const Window window =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), left, top, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height), 0, 0, 0x336699);
+        const unsigned long pid = static_cast<unsigned long>(getpid());
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char *>(&pid), 1);
+        XSelectInput(display, window, ButtonPressMask | ExposureMask | StructureNotifyMask);
+        XMapWindow(display, window);
+        for (XEvent event;;) {
+            XNextEvent(display, &event);
+            if (event.type == MapNotify)
+                break;
+        }
+        return window;
+    }
+
+    // The next press the window takes, within two seconds.
+    bool next_press(int32_t &x, int32_t &y)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end) {
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == ButtonPress) {
+                    x = event.xbutton.x;
+                    y = event.xbutton.y;
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    SCRATCH scratch;
+    UI_DRIVER_OPTIONS options;
+    std::unique_ptr<UI_DRIVER> driver;
+    Display *display = nullptr;
+};
+
+TEST_F(UiDriverWindow, AClickLandsInsideTheNamedWidget)
+{
+    // The buffer shown as it is, and fitted into a larger window of another shape (bars
+    // left and right); the press, taken back into the buffer, is inside the widget.
+    const struct
+    {
+        int32_t left, top, width, height;
+    } windows[] = {{0, 0, 640, 480}, {100, 40, 900, 600}};
+    const std::string map = (scratch.path / "map").string();
+    write_file(map, map_text(2, 640, 480,
+                             {"widget\t6f746872\tothr\t6275746e\tbutn\t0\t0\t640\t480\t1\t", okay_button}));
+    for (const auto &place : windows) {
+        const Window window = open_window(place.left, place.top, place.width, place.height);
+        driver->add_program("window", getpid(), map);
+        STEP_FILE steps;
+        std::string failure;
+        ASSERT_TRUE(steps.parse("click okay\n", failure));
+        ASSERT_TRUE(driver->run(steps)) << driver->get_failure();
+        int32_t x = -1, y = -1;
+        ASSERT_TRUE(next_press(x, y)) << place.width;
+        const double scale = std::min(place.width / 640.0, place.height / 480.0);
+        const double buffer_x = (x - (place.width - 640 * scale) / 2) / scale;
+        const double buffer_y = (y - (place.height - 480 * scale) / 2) / scale;
+        EXPECT_GE(buffer_x, 300);
+        EXPECT_LT(buffer_x, 380);
+        EXPECT_GE(buffer_y, 200);
+        EXPECT_LT(buffer_y, 230);
+        XDestroyWindow(display, window);
+        XSync(display, False);
+    }
+}
+
+TEST_F(UiDriverWindow, AWaitPastItsBoundFailsWithAPictureOfTheScreen)
+{
+    const Window window = open_window(0, 0, 640, 480);
+    const std::string map = (scratch.path / "map").string();
+    write_file(map, map_text(2, 640, 480, {okay_button}));
+    driver->add_program("window", getpid(), map);
+    const struct
+    {
+        const char *step;
+        const char *told;
+    } cases[] = {
+        {"within 0.3 screen 7", "no screen 7 within"},
+        {"within 0.3 reads okay Cancel", "reading \"Cancel\""},
+        {"within 0.3 click gone", "no enabled gone"},
+    };
+    for (const auto &c : cases) {
+        STEP_FILE steps;
+        std::string failure;
+        ASSERT_TRUE(steps.parse(std::string("screen 2\n") + c.step + "\n", failure));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(driver->run(steps)) << c.step;
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+        EXPECT_NE(driver->get_failure().find("line 2"), std::string::npos) << driver->get_failure();
+        EXPECT_NE(driver->get_failure().find(c.told), std::string::npos) << driver->get_failure();
+        EXPECT_TRUE(is_png(driver->get_failure_picture())) << c.step;
+        fs::remove(driver->get_failure_picture());
+    }
+    XDestroyWindow(display, window);
+}

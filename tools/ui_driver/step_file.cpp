@@ -1,0 +1,115 @@
+#include "tools/ui_driver/step_file.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr size_t most_steps = 10000;
+constexpr double longest_bound = 3600;
+
+struct VERB
+{
+    const char *name;
+    int32_t least_words; // -1: a text after the verb
+};
+
+const VERB verbs[] = {
+    {"start", 1},  {"serve", 1},       {"use", 1},      {"stop", 1},  {"exited", 1}, {"screen", 1},
+    {"widget", 1}, {"enabled", 1},     {"disabled", 1}, {"text", -1}, {"reads", 2},  {"click", 1},
+    {"double", 1}, {"click_text", -1}, {"drag", 2},     {"type", -1}, {"key", 1},    {"capture", 1},
+    {"bound", 1},  {"pause", 1},       {"box", 0},
+};
+
+std::vector<std::string> split_words(const std::string &text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+bool parse_amount(const std::string &text, double most, double &amount)
+{
+    char *end = nullptr;
+    amount = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && amount >= 0 && amount <= most;
+}
+
+} // namespace
+
+bool STEP_FILE::read(const std::string &path, std::string &failure)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        failure = "cannot read the step file " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), failure);
+}
+
+bool STEP_FILE::parse(const std::string &text, std::string &failure)
+{
+    steps.clear();
+    std::istringstream in(text);
+    std::string line;
+    int32_t number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        STEP step;
+        step.line = number;
+        std::string body = line.substr(first);
+        std::vector<std::string> words = split_words(body);
+        if (words[0] == "within") {
+            if (words.size() < 3 || !parse_amount(words[1], longest_bound, step.bound_seconds)) {
+                failure = "line " + std::to_string(number) + ": \"within\" wants seconds and a step";
+                return false;
+            }
+            const size_t number_end = body.find(words[1], 6) + words[1].size();
+            body = body.substr(body.find_first_not_of(" \t", number_end));
+            words.erase(words.begin(), words.begin() + 2);
+        }
+        step.verb = words[0];
+        const size_t after = body.find_first_not_of(" \t", step.verb.size());
+        step.rest = after == std::string::npos ? std::string() : body.substr(after);
+        step.words.assign(words.begin() + 1, words.end());
+        const VERB *known = nullptr;
+        for (const VERB &verb : verbs)
+            if (step.verb == verb.name)
+                known = &verb;
+        if (!known) {
+            failure = "line " + std::to_string(number) + ": no step \"" + step.verb + "\"";
+            return false;
+        }
+        const bool wants_text = known->least_words < 0;
+        if ((wants_text && step.rest.empty()) ||
+            (!wants_text && static_cast<int32_t>(step.words.size()) < known->least_words)) {
+            failure = "line " + std::to_string(number) + ": \"" + step.verb + "\" lacks what it acts on";
+            return false;
+        }
+        double seconds = 0;
+        if (step.verb == "bound" && !parse_amount(step.words[0], longest_bound, seconds)) {
+            failure = "line " + std::to_string(number) + ": \"bound\" wants seconds up to an hour";
+            return false;
+        }
+        if (step.verb == "pause" && !parse_amount(step.words[0], 10000, seconds)) {
+            failure = "line " + std::to_string(number) + ": \"pause\" wants milliseconds up to 10000";
+            return false;
+        }
+        if (steps.size() >= most_steps) {
+            failure = "the step file holds more than " + std::to_string(most_steps) + " steps";
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    return true;
+}

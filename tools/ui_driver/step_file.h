@@ -1,0 +1,46 @@
+// A scenario for the scripted player: one step a line, '#' starting a comment line.
+//
+//   start NAME [ARGUMENT...]   a game program with its own homes, its map and its window
+//   serve NAME                 a console server on a game the headless driver makes
+//   use NAME                   the program the following steps act on
+//   stop NAME                  ends the program
+//   exited NAME                waits for the program to end by itself
+//   screen ID                  waits for the screen
+//   widget NAME                waits for the widget ("cont", "cont#2": the second listed)
+//   enabled NAME / disabled NAME
+//   text TEXT                  waits for a widget whose text holds the text
+//   reads NAME TEXT            waits for the widget's text to hold the text
+//   click NAME / double NAME / click_text TEXT / drag NAME NAME
+//   type TEXT                  types the rest of the line
+//   key NAME                   presses the key (an X key name: Return, Tab, Escape, F1)
+//   box [TITLE]                answers the box shown (its title holding the text) with
+//                              its default button, and waits for it to go
+//   capture NAME               writes NAME.png of the screen
+//   bound SECONDS              the bound of the waits that follow
+//   pause MILLISECONDS         lets the program run (at most 10000)
+//
+// ID is a four-character code or a number. A step that waits may start "within SECONDS"
+// to take its own bound; every click, drag and wait waits at most its bound.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct STEP
+{
+    int32_t line = 0;
+    std::string verb;
+    std::vector<std::string> words; // after the verb
+    std::string rest;               // the rest of the line after the verb
+    double bound_seconds = -1;      // from "within"; -1 takes the current bound
+};
+
+class STEP_FILE
+{
+public:
+    bool read(const std::string &path, std::string &failure);
+    bool parse(const std::string &text, std::string &failure);
+
+    std::vector<STEP> steps;
+};

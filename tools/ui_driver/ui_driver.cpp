@@ -1,0 +1,439 @@
+#include "tools/ui_driver/ui_driver.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using CLOCK = std::chrono::steady_clock;
+
+// How often a wait reads the map again.
+constexpr auto poll_interval = std::chrono::milliseconds(50);
+// Making a game for a console server plays nothing: a few seconds, bounded well above.
+constexpr double headless_bound = 600;
+constexpr double world_builder_bound = 600;
+
+double seconds_since(CLOCK::time_point start)
+{
+    return std::chrono::duration<double>(CLOCK::now() - start).count();
+}
+
+} // namespace
+
+UI_DRIVER::UI_DRIVER(const UI_DRIVER_OPTIONS &options) : options(options), bound(options.default_bound) {}
+
+UI_DRIVER::~UI_DRIVER()
+{
+    // The display's connection goes before the server does, or Xlib ends the driver.
+    x.close();
+    children.stop_all();
+    if (!run_folder.empty() && !options.keep_run_folder) {
+        std::error_code ignored;
+        fs::remove_all(run_folder, ignored);
+    }
+}
+
+bool UI_DRIVER::open()
+{
+    std::error_code failed;
+    fs::create_directories(options.out_folder, failed);
+    if (failed) {
+        failure = "cannot make the folder " + options.out_folder;
+        return false;
+    }
+    std::string pattern = (fs::temp_directory_path() / "bw4_ui_driver_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        failure = "cannot make the run's temporary folder";
+        return false;
+    }
+    run_folder = pattern;
+    display_name = options.display;
+    if (display_name.empty()) {
+        const int32_t number = children.start_xvfb(options.out_folder + "/xvfb.log", 20, failure);
+        if (number < 0)
+            return false;
+        display_name = ":" + std::to_string(number);
+    }
+    if (!x.open(display_name, failure))
+        return false;
+    discovery_port = free_loopback_port(true);
+    return true;
+}
+
+void UI_DRIVER::add_program(const std::string &name, int32_t pid, const std::string &map_path)
+{
+    programs[name] = PROGRAM{pid, map_path, 0};
+    current = name;
+}
+
+bool UI_DRIVER::run(const STEP_FILE &steps)
+{
+    for (const STEP &step : steps.steps) {
+        const CLOCK::time_point start = CLOCK::now();
+        if (!run_step(step))
+            return false;
+        timings.emplace_back("line " + std::to_string(step.line) + " " + step.verb, seconds_since(start));
+    }
+    return true;
+}
+
+double UI_DRIVER::bound_of(const STEP &step) const
+{
+    return step.bound_seconds >= 0 ? step.bound_seconds : bound;
+}
+
+bool UI_DRIVER::fail(const STEP &step, const std::string &reason)
+{
+    failure = "line " + std::to_string(step.line) + " (" + step.verb + (step.rest.empty() ? "" : " ") +
+              step.rest + "): " + reason;
+    const std::string picture = options.out_folder + "/failed_line_" + std::to_string(step.line) + ".png";
+    std::string not_written;
+    if (x.capture(picture, not_written))
+        failure_picture = picture;
+    else
+        failure += " (and " + not_written + ")";
+    return false;
+}
+
+UI_DRIVER::PROGRAM *UI_DRIVER::current_program(std::string &reason)
+{
+    const auto found = programs.find(current);
+    if (found == programs.end()) {
+        reason = "no program started yet";
+        return nullptr;
+    }
+    return &found->second;
+}
+
+bool UI_DRIVER::wait_for(const STEP &step, const std::function<bool(const WIDGET_MAP_FILE &)> &holds,
+                         const std::string &what)
+{
+    std::string reason;
+    PROGRAM *program = current_program(reason);
+    if (!program)
+        return fail(step, reason);
+    const CLOCK::time_point end = CLOCK::now() + std::chrono::duration_cast<CLOCK::duration>(
+                                                     std::chrono::duration<double>(bound_of(step)));
+    WIDGET_MAP_FILE map;
+    std::string last = "no map read";
+    for (;;) {
+        if (map.read(program->map_path, last) && holds(map))
+            return true;
+        if (program->pid > 0 && program->pid != getpid() && !children.is_running(program->pid))
+            return fail(step, "the program " + current + " ended while waiting for " + what);
+        if (CLOCK::now() >= end) {
+            const std::string seen = map.widgets.empty() && map.screen_id == 0
+                                         ? last
+                                         : "screen " + code_text(map.screen_id) + " was shown";
+            return fail(step, "no " + what + " within " + std::to_string(bound_of(step)) + " s; " + seen);
+        }
+        std::this_thread::sleep_for(poll_interval);
+    }
+}
+
+void UI_DRIVER::buffer_to_root(const WINDOW_PLACE &place, int32_t buffer_width, int32_t buffer_height,
+                               int32_t x, int32_t y, int32_t &root_x, int32_t &root_y)
+{
+    int32_t left = 0, top = 0, width = place.width, height = place.height;
+    if (buffer_width > 0 && buffer_height > 0 &&
+        (buffer_width != place.width || buffer_height != place.height)) {
+        if (static_cast<int64_t>(place.width) * buffer_height <
+            static_cast<int64_t>(place.height) * buffer_width)
+            height = static_cast<int32_t>(static_cast<int64_t>(buffer_height) * place.width / buffer_width);
+        else
+            width = static_cast<int32_t>(static_cast<int64_t>(buffer_width) * place.height / buffer_height);
+        left = (place.width - width) / 2;
+        top = (place.height - height) / 2;
+        x = static_cast<int32_t>(static_cast<int64_t>(x) * width / buffer_width);
+        y = static_cast<int32_t>(static_cast<int64_t>(y) * height / buffer_height);
+    }
+    root_x = place.left + left + x;
+    root_y = place.top + top + y;
+}
+
+bool UI_DRIVER::locate(const STEP &step,
+                       const std::function<const MAPPED_WIDGET *(const WIDGET_MAP_FILE &)> &pick,
+                       const std::string &what, int32_t &x_out, int32_t &y_out)
+{
+    MAPPED_WIDGET widget;
+    int32_t buffer_width = 0, buffer_height = 0;
+    const auto holds = [&](const WIDGET_MAP_FILE &map) {
+        const MAPPED_WIDGET *found = pick(map);
+        if (!found || !found->enabled || found->width <= 0 || found->height <= 0)
+            return false;
+        widget = *found;
+        buffer_width = map.buffer_width;
+        buffer_height = map.buffer_height;
+        return true;
+    };
+    if (!wait_for(step, holds, "enabled " + what))
+        return false;
+    std::string reason;
+    PROGRAM *program = current_program(reason);
+    WINDOW_PLACE place;
+    const CLOCK::time_point end = CLOCK::now() + std::chrono::duration_cast<CLOCK::duration>(
+                                                     std::chrono::duration<double>(bound_of(step)));
+    while (!x.find_window(program->pid, place)) {
+        if (CLOCK::now() >= end)
+            return fail(step, "the program " + current + " shows no window");
+        std::this_thread::sleep_for(poll_interval);
+    }
+    x.bring_forward(place);
+    buffer_to_root(place, buffer_width, buffer_height, widget.x + widget.width / 2,
+                   widget.y + widget.height / 2, x_out, y_out);
+    return true;
+}
+
+std::string UI_DRIVER::expand(const std::string &text) const
+{
+    // "${port:NAME}": the game port of the program so named.
+    std::string out = text;
+    for (size_t at = out.find("${port:"); at != std::string::npos; at = out.find("${port:", at + 1)) {
+        const size_t close = out.find('}', at);
+        if (close == std::string::npos)
+            break;
+        const auto found = programs.find(out.substr(at + 7, close - at - 7));
+        if (found == programs.end())
+            continue;
+        out.replace(at, close - at + 1, std::to_string(found->second.server_port));
+    }
+    return out;
+}
+
+bool UI_DRIVER::prepare_program_folder(std::string &reason)
+{
+    if (!program_folder.empty())
+        return true;
+    const fs::path bin = fs::path(run_folder) / "program" / "a" / "b" / "bin";
+    const fs::path world = fs::path(run_folder) / "program" / "database" / "data";
+    std::error_code failed;
+    fs::create_directories(bin, failed);
+    fs::create_directories(world, failed);
+    if (!failed && !options.data_folder.empty())
+        fs::copy(options.data_folder, bin / "data", fs::copy_options::recursive, failed);
+    if (!failed && !options.training_folder.empty())
+        fs::copy(options.training_folder, bin / "training", fs::copy_options::recursive, failed);
+    if (!failed && !options.rules_library.empty())
+        fs::copy_file(options.rules_library, bin / (options.rules_name + ".DLL"), failed);
+    if (failed) {
+        reason = "the program folder could not be made: " + failed.message();
+        return false;
+    }
+    const int32_t builder =
+        children.start(options.world_builder_program,
+                       {"--preset", options.world_preset, "--seed", std::to_string(options.world_seed),
+                        "--size", "1", "--out", world.string()},
+                       {}, options.out_folder + "/world_builder.log", reason);
+    if (builder < 0)
+        return false;
+    if (!children.wait_for_end(builder, world_builder_bound) || !fs::exists(world / "server_db.dat")) {
+        children.stop(builder, 1);
+        reason = "the world builder made no world; see " + options.out_folder + "/world_builder.log";
+        return false;
+    }
+    program_folder = bin.string();
+    return true;
+}
+
+bool UI_DRIVER::start_program(const STEP &step, const std::string &name,
+                              const std::vector<std::string> &arguments)
+{
+    std::string reason;
+    if (programs.count(name))
+        return fail(step, "a program named " + name + " was started already");
+    if (!prepare_program_folder(reason))
+        return fail(step, reason);
+    const fs::path homes = fs::path(run_folder) / "homes" / name;
+    std::error_code failed;
+    for (const char *folder : {"home", "config", "run", "cache", "share"})
+        fs::create_directories(homes / folder, failed);
+    fs::create_directories(fs::path(run_folder) / "maps", failed);
+    if (failed)
+        return fail(step, "the homes of " + name + " could not be made");
+    PROGRAM program;
+    program.map_path = (fs::path(run_folder) / "maps" / (name + ".map")).string();
+    program.server_port = free_loopback_port(false);
+    const std::vector<std::pair<std::string, std::string>> variables = {
+        {"DISPLAY", display_name},
+        {"HOME", (homes / "home").string()},
+        {"XDG_CONFIG_HOME", (homes / "config").string()},
+        {"XDG_RUNTIME_DIR", (homes / "run").string()},
+        {"XDG_CACHE_HOME", (homes / "cache").string()},
+        {"XDG_DATA_HOME", (homes / "share").string()},
+        {"BW4_PROGRAM_FOLDER", program_folder},
+        {"BW4_SERVER_PORT", std::to_string(program.server_port)},
+        {"BW4_DISCOVERY_PORT", std::to_string(discovery_port)},
+        {"BW4_WIDGET_MAP", program.map_path},
+    };
+    std::vector<std::string> expanded;
+    for (const std::string &argument : arguments)
+        expanded.push_back(expand(argument));
+    program.pid = children.start(options.game_program, expanded, variables,
+                                 options.out_folder + "/" + name + ".log", reason);
+    if (program.pid < 0)
+        return fail(step, reason);
+    programs[name] = program;
+    current = name;
+    return true;
+}
+
+bool UI_DRIVER::run_step(const STEP &step)
+{
+    const std::string &verb = step.verb;
+    std::string reason;
+    if (verb == "bound") {
+        bound = std::strtod(step.words[0].c_str(), nullptr);
+        return true;
+    }
+    if (verb == "pause") {
+        std::this_thread::sleep_for(
+            std::chrono::duration<double, std::milli>(std::strtod(step.words[0].c_str(), nullptr)));
+        return true;
+    }
+    if (verb == "start")
+        return start_program(step, step.words[0],
+                             std::vector<std::string>(step.words.begin() + 1, step.words.end()));
+    if (verb == "serve") {
+        if (!prepare_program_folder(reason))
+            return fail(step, reason);
+        const int32_t maker = children.start(
+            options.headless_program, {"-program", program_folder, "-create", "-save", "server_game"},
+            {{"BW4_PROGRAM_FOLDER", program_folder}}, options.out_folder + "/headless.log", reason);
+        if (maker < 0)
+            return fail(step, reason);
+        if (!children.wait_for_end(maker, headless_bound)) {
+            children.stop(maker, 1);
+            return fail(step, "the headless driver made no game within its bound");
+        }
+        return start_program(step, step.words[0], {"-console_server"});
+    }
+    if (verb == "use") {
+        if (!programs.count(step.words[0]))
+            return fail(step, "no program named " + step.words[0]);
+        current = step.words[0];
+        return true;
+    }
+    if (verb == "stop" || verb == "exited") {
+        const auto found = programs.find(step.words[0]);
+        if (found == programs.end())
+            return fail(step, "no program named " + step.words[0]);
+        if (verb == "stop")
+            children.stop(found->second.pid, 5);
+        else if (!children.wait_for_end(found->second.pid, bound_of(step)))
+            return fail(step, "the program did not end within " + std::to_string(bound_of(step)) + " s");
+        programs.erase(found);
+        return true;
+    }
+    if (verb == "box") {
+        const CLOCK::time_point end = CLOCK::now() + std::chrono::duration_cast<CLOCK::duration>(
+                                                         std::chrono::duration<double>(bound_of(step)));
+        WINDOW_PLACE place;
+        while (!x.find_box(step.rest, place)) {
+            if (CLOCK::now() >= end)
+                return fail(step, "no box within " + std::to_string(bound_of(step)) + " s");
+            std::this_thread::sleep_for(poll_interval);
+        }
+        // Pointed at, raised and given the keyboard, the box takes Return as its default.
+        x.move(place.left + place.width / 2, place.top + place.height / 2);
+        x.bring_forward(place);
+        if (!x.press_key("Return", reason))
+            return fail(step, reason);
+        WINDOW_PLACE still;
+        while (x.find_box(step.rest, still) && still.window == place.window) {
+            if (CLOCK::now() >= end)
+                return fail(step, "the box stayed after its answer");
+            std::this_thread::sleep_for(poll_interval);
+        }
+        return true;
+    }
+    if (verb == "capture") {
+        if (!x.capture(options.out_folder + "/" + step.words[0] + ".png", reason))
+            return fail(step, reason);
+        return true;
+    }
+    if (verb == "screen") {
+        uint32_t id = 0;
+        if (!parse_code(step.words[0], id))
+            return fail(step, "not a screen id");
+        return wait_for(
+            step, [id](const WIDGET_MAP_FILE &map) { return map.screen_id == id; },
+            "screen " + code_text(id));
+    }
+    if (verb == "widget" || verb == "enabled" || verb == "disabled" || verb == "reads") {
+        uint32_t id = 0;
+        int32_t index = 0;
+        if (!parse_widget_name(step.words[0], id, index))
+            return fail(step, "not a widget name");
+        const std::string text =
+            verb == "reads" ? expand(step.rest.substr(step.rest.find(step.words[1]))) : "";
+        return wait_for(
+            step,
+            [&](const WIDGET_MAP_FILE &map) {
+                const MAPPED_WIDGET *widget = map.find(id, index);
+                if (!widget)
+                    return false;
+                if (verb == "enabled")
+                    return widget->enabled;
+                if (verb == "disabled")
+                    return !widget->enabled;
+                if (verb == "reads")
+                    return widget->text.find(text) != std::string::npos;
+                return true;
+            },
+            verb == "reads" ? "widget " + step.words[0] + " reading \"" + text + "\""
+                            : verb + " widget " + step.words[0]);
+    }
+    if (verb == "text") {
+        const std::string text = expand(step.rest);
+        return wait_for(
+            step, [&](const WIDGET_MAP_FILE &map) { return map.find_text_part(text) != nullptr; },
+            "widget reading \"" + text + "\"");
+    }
+    if (verb == "click" || verb == "double" || verb == "click_text" || verb == "drag") {
+        std::function<const MAPPED_WIDGET *(const WIDGET_MAP_FILE &)> pick;
+        uint32_t id = 0;
+        int32_t index = 0;
+        if (verb == "click_text") {
+            const std::string text = expand(step.rest);
+            pick = [text](const WIDGET_MAP_FILE &map) { return map.find_text(text); };
+        } else {
+            if (!parse_widget_name(step.words[0], id, index))
+                return fail(step, "not a widget name");
+            pick = [id, index](const WIDGET_MAP_FILE &map) { return map.find(id, index); };
+        }
+        int32_t from_x = 0, from_y = 0;
+        if (!locate(step, pick, verb == "click_text" ? "\"" + step.rest + "\"" : step.words[0], from_x,
+                    from_y))
+            return false;
+        if (verb != "drag") {
+            x.click(from_x, from_y, verb == "double" ? 2 : 1);
+            return true;
+        }
+        if (!parse_widget_name(step.words[1], id, index))
+            return fail(step, "not a widget name");
+        int32_t to_x = 0, to_y = 0;
+        const auto target = [id, index](const WIDGET_MAP_FILE &map) { return map.find(id, index); };
+        if (!locate(step, target, step.words[1], to_x, to_y))
+            return false;
+        x.drag(from_x, from_y, to_x, to_y);
+        return true;
+    }
+    if (verb == "type" || verb == "key") {
+        PROGRAM *program = current_program(reason);
+        if (!program)
+            return fail(step, reason);
+        WINDOW_PLACE place;
+        if (!x.find_window(program->pid, place))
+            return fail(step, "the program " + current + " shows no window");
+        x.bring_forward(place);
+        const bool done =
+            verb == "type" ? x.type(expand(step.rest), reason) : x.press_key(step.words[0], reason);
+        return done || fail(step, reason);
+    }
+    return fail(step, "no such step");
+}

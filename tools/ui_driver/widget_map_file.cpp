@@ -1,0 +1,261 @@
+#include "tools/ui_driver/widget_map_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The map of a screen has some hundreds of widgets; a file far larger is not one.
+constexpr std::streamoff largest_map = 16 * 1024 * 1024;
+constexpr size_t most_widgets = 100000;
+
+std::vector<std::string> split_tabs(const std::string &line)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+bool parse_hex(const std::string &text, uint32_t &value)
+{
+    if (text.size() != 8)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return false;
+        value = value << 4 | static_cast<uint32_t>(digit);
+    }
+    return true;
+}
+
+bool parse_number(const std::string &text, int32_t &value)
+{
+    if (text.empty() || text.size() > 7)
+        return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size())
+        return false;
+    int32_t result = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        result = result * 10 + (text[i] - '0');
+    }
+    value = text[0] == '-' ? -result : result;
+    return true;
+}
+
+bool unescape(const std::string &text, std::string &out)
+{
+    out.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return false;
+        switch (text[i]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'x': {
+            uint32_t value = 0;
+            if (i + 2 >= text.size())
+                return false;
+            if (!parse_hex("000000" + text.substr(i + 1, 2), value))
+                return false;
+            out += static_cast<char>(value);
+            i += 2;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool WIDGET_MAP_FILE::read(const std::string &path, std::string &failure)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        failure = "no widget map at " + path;
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > largest_map) {
+        failure = "the widget map " + path + " is not a map's size";
+        return false;
+    }
+    in.seekg(0);
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), size);
+    if (in.gcount() != size) {
+        failure = "the widget map " + path + " could not be read";
+        return false;
+    }
+    return parse(text, failure);
+}
+
+bool WIDGET_MAP_FILE::parse(const std::string &text, std::string &failure)
+{
+    screen_id = 0;
+    buffer_width = buffer_height = 0;
+    widgets.clear();
+    std::istringstream in(text);
+    std::string line;
+    bool seen_screen = false;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> fields = split_tabs(line);
+        if (fields[0] == "screen" && !seen_screen && fields.size() == 5) {
+            if (!parse_hex(fields[1], screen_id) || !parse_number(fields[3], buffer_width) ||
+                !parse_number(fields[4], buffer_height)) {
+                failure = "the map's screen line is malformed";
+                return false;
+            }
+            seen_screen = true;
+        } else if (fields[0] == "widget" && seen_screen && fields.size() == 11 &&
+                   widgets.size() < most_widgets) {
+            MAPPED_WIDGET widget;
+            int32_t enabled = 0;
+            if (!parse_hex(fields[1], widget.id) || !parse_hex(fields[3], widget.class_code) ||
+                !parse_number(fields[5], widget.x) || !parse_number(fields[6], widget.y) ||
+                !parse_number(fields[7], widget.width) || !parse_number(fields[8], widget.height) ||
+                !parse_number(fields[9], enabled) || !unescape(fields[10], widget.text)) {
+                failure = "a widget line of the map is malformed: " + line;
+                return false;
+            }
+            widget.enabled = enabled != 0;
+            widgets.push_back(std::move(widget));
+        } else if (fields[0] == "end" && seen_screen && fields.size() == 2) {
+            int32_t count = -1;
+            if (!parse_number(fields[1], count) || count != static_cast<int32_t>(widgets.size())) {
+                failure = "the map's end line does not count its widgets";
+                return false;
+            }
+            if (std::getline(in, line)) {
+                failure = "the map goes on past its end line";
+                return false;
+            }
+            return true;
+        } else {
+            failure = "the map holds a line it does not expect: " + line.substr(0, 80);
+            return false;
+        }
+    }
+    failure = "the map has no end line";
+    return false;
+}
+
+const MAPPED_WIDGET *WIDGET_MAP_FILE::find(uint32_t id, int32_t index) const
+{
+    const MAPPED_WIDGET *first = nullptr;
+    int32_t seen = 0;
+    for (const MAPPED_WIDGET &widget : widgets) {
+        if (widget.id != id)
+            continue;
+        if (index > 0) {
+            if (++seen == index)
+                return &widget;
+            continue;
+        }
+        if (widget.enabled)
+            return &widget;
+        if (!first)
+            first = &widget;
+    }
+    return index > 0 ? nullptr : first;
+}
+
+const MAPPED_WIDGET *WIDGET_MAP_FILE::find_text(const std::string &text) const
+{
+    const MAPPED_WIDGET *first = nullptr;
+    for (const MAPPED_WIDGET &widget : widgets) {
+        if (widget.text != text)
+            continue;
+        if (widget.enabled)
+            return &widget;
+        if (!first)
+            first = &widget;
+    }
+    return first;
+}
+
+const MAPPED_WIDGET *WIDGET_MAP_FILE::find_text_part(const std::string &text) const
+{
+    for (const MAPPED_WIDGET &widget : widgets)
+        if (widget.text.find(text) != std::string::npos)
+            return &widget;
+    return nullptr;
+}
+
+bool parse_code(const std::string &text, uint32_t &code)
+{
+    if (text.size() > 2 && text[0] == '0' && text[1] == 'x') {
+        if (text.size() > 10)
+            return false;
+        return parse_hex(std::string(10 - text.size(), '0') + text.substr(2), code);
+    }
+    if (!text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) {
+        code = static_cast<uint32_t>(std::stoul(text));
+        return true;
+    }
+    if (text.size() != 4)
+        return false;
+    code = 0;
+    for (const char c : text)
+        code = code << 8 | static_cast<unsigned char>(c);
+    return true;
+}
+
+bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index)
+{
+    const size_t hash = text.find('#');
+    index = 0;
+    if (hash != std::string::npos) {
+        if (!parse_number(text.substr(hash + 1), index) || index < 1)
+            return false;
+    }
+    return parse_code(text.substr(0, hash), id);
+}
+
+std::string code_text(uint32_t code)
+{
+    std::string out;
+    bool printable = true;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const auto c = static_cast<unsigned char>(code >> shift);
+        printable = printable && c >= 0x20 && c <= 0x7E;
+        out += static_cast<char>(c);
+    }
+    if (printable)
+        return "'" + out + "'";
+    char number[16];
+    std::snprintf(number, sizeof number, "%u", code);
+    return number;
+}

@@ -1,0 +1,49 @@
+// The widget map the game writes for a scripted player, read back: the screen's id, the
+// window's buffer size and each listed widget. A file that does not end in its "end" line
+// with the right count (one caught while being written in place, or cut short) is not a
+// map: reading it fails, and the caller reads again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct MAPPED_WIDGET
+{
+    uint32_t id = 0;
+    uint32_t class_code = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool enabled = false;
+    std::string text;
+};
+
+class WIDGET_MAP_FILE
+{
+public:
+    // False (with the reason) for a missing, unfinished or malformed file.
+    bool read(const std::string &path, std::string &failure);
+    bool parse(const std::string &text, std::string &failure);
+
+    // The index'th widget (from 1) listed with the id; with index 0 the first enabled
+    // one, else the first. None when there is no such widget.
+    const MAPPED_WIDGET *find(uint32_t id, int32_t index) const;
+    // The first enabled widget whose text is the text, else the first whose text is.
+    const MAPPED_WIDGET *find_text(const std::string &text) const;
+    // The first widget whose text holds the text.
+    const MAPPED_WIDGET *find_text_part(const std::string &text) const;
+
+    uint32_t screen_id = 0;
+    int32_t buffer_width = 0;
+    int32_t buffer_height = 0;
+    std::vector<MAPPED_WIDGET> widgets;
+};
+
+// A four-character code ("rslg"), or a number (decimal, or hex after "0x"); false for
+// anything else.
+bool parse_code(const std::string &text, uint32_t &code);
+// "cont" or "cont#2": the id and the index (0 without one).
+bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index);
+std::string code_text(uint32_t code);
