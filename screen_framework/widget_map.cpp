@@ -117,16 +117,20 @@ void append_tree(std::string &out, int32_t &count, WIDGET &widget, int32_t level
     if (!widget.is_shown())
         return;
     const uint32_t id = widget.get_id();
-    if (id != no_id && id != 0) {
+    std::string text;
+    append_text(text, widget);
+    // A widget without an id is listed when it shows a text or takes the mouse: the cells
+    // of a table have none, and a player finds them by what they say or by their class.
+    if ((id != no_id && id != 0) || !text.empty() || widget.has_flags(WIDGET_FLAGS::mouse_sensitive)) {
         out += "widget\t";
-        append_code(out, id);
+        append_code(out, id == 0 ? no_id : id);
         out += '\t';
         append_code(out, widget.get_class_code());
         char place[64];
         std::snprintf(place, sizeof place, "\t%d\t%d\t%d\t%d\t%d\t", widget.get_x(), widget.get_y(),
                       widget.get_width(), widget.get_height(), widget.is_enabled() ? 1 : 0);
         out += place;
-        append_text(out, widget);
+        out += text;
         out += '\n';
         ++count;
     }

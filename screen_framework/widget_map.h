@@ -1,13 +1,15 @@
 // The widget map a scripted player reads to find where to click: after each presented
 // frame whose widget tree differs from the last one written, the current screen's id and
-// every shown widget that has an id go to one file, which is replaced whole (written
-// beside it under a temporary name, then renamed), so a reader never sees half a map.
+// every shown widget that has an id, shows a text or takes the mouse go to one file, which is replaced
+// whole (written beside it under a temporary name, then renamed), so a reader never sees
+// half a map.
 // A hidden-text box's text is never written. Without a file named nothing is written.
 //
 // The file is text, one record a line, fields split by tabs:
 //   screen <id, 8 hex digits> <id as four characters> <window's buffer width> <height>
 //   widget <id hex> <id chars> <class hex> <class chars> <x> <y> <width> <height>
 //          <enabled 0/1> <text or value>
+// A widget without an id is listed under 'NULL' (4e554c4c).
 //   end <number of widget lines>
 // Characters outside 0x20 .. 0x7E in the four-character forms are written as '?'; in a
 // text a backslash, tab or line break is written as \\, \t, \n, any other byte below

@@ -93,6 +93,10 @@ protected:
         hidden = add(new RECORDING_WIDGET, code("gone"), RECTANGLE(260, 30, 100, 40));
         hidden->hide();
         add(new RECORDING_WIDGET, 0x4E554C4Cu, RECTANGLE(380, 30, 100, 40));
+        add(new RECORDING_WIDGET, 0x4E554C4Cu, RECTANGLE(500, 30, 100, 40))
+            ->set_property(WIDGET::text_key, TYPED_VALUE::construct_text("England"));
+        add(new RECORDING_WIDGET, 0x4E554C4Cu, RECTANGLE(500, 80, 20, 20))
+            ->add_flags(WIDGET_FLAGS::mouse_sensitive);
         auto *name = new EDIT_BOX;
         add(name, code("name"), RECTANGLE(20, 100, 200, 24));
         name->set_property(WIDGET::text_key, TYPED_VALUE::construct_text("Jo Bloggs"));
@@ -158,7 +162,9 @@ TEST_F(WidgetMap, ListsTheScreenAndItsShownWidgetsWhereTheyAreDrawn)
     EXPECT_EQ(lines.back(), "end\t" + std::to_string(lines.size() - 2));
 
     // Each widget by id: class, rectangle, enabled flag, text (tabs escaped); the hidden
-    // widget and the one without an id are absent, and so is the hidden-text entry's text.
+    // widget and the one with neither id nor text are absent, and so is the hidden-text
+    // entry's text; one without an id that shows a text or takes the mouse is listed
+    // under 'NULL'.
     const std::string recording = "74776964\ttwid";
     const std::string edit = "65646974\tedit";
     const std::vector<std::string> expected = {
@@ -166,13 +172,15 @@ TEST_F(WidgetMap, ListsTheScreenAndItsShownWidgetsWhereTheyAreDrawn)
         "widget\t73617665\tsave\t" + recording + "\t140\t30\t100\t40\t0\tSave\\tGame",
         "widget\t6e616d65\tname\t" + edit + "\t20\t100\t200\t24\t1\tJo Bloggs",
         "widget\t70617373\tpass\t" + edit + "\t20\t140\t200\t24\t1\t",
+        "widget\t4e554c4c\tNULL\t" + recording + "\t500\t30\t100\t40\t1\tEngland",
+        "widget\t4e554c4c\tNULL\t" + recording + "\t500\t80\t20\t20\t1\t",
     };
     for (const std::string &line : expected)
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     const std::string whole = read_whole(map);
     EXPECT_EQ(whole.find("gone"), std::string::npos);
     EXPECT_EQ(whole.find("hunter2"), std::string::npos);
-    EXPECT_EQ(whole.find("4e554c4c"), std::string::npos);
+    EXPECT_EQ(whole.find("\t380\t"), std::string::npos);
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
