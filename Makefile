@@ -18,7 +18,7 @@ export CCACHE_MAXSIZE ?= 10G
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps deps-fuzz install-packages run bench season transfer-season career-season test build-release build-test build-test-release build-fuzz fuzz clean
+.PHONY: deps deps-fuzz install-packages run play bench season transfer-season career-season test build-release build-test build-test-release build-fuzz fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -56,6 +56,15 @@ run: build-release
 	  ./build/release/headless -program build/release -create -save server_game; \
 	fi
 	./build/release/bw4 -console_server
+
+# The scripted scenario played in the game's own window under Xvfb, in the release suite's
+# build; the pictures of its steps are kept in build/play/, and each step's time is printed.
+PLAY_STEPS ?= tests/tools/ui_driver/short_game.steps
+play: build-test-release
+	build/test-release/ui_driver --game build/test-release/bw4 --headless build/test-release/headless \
+	  --world-builder build/test-release/world_builder --data build/test-release/data \
+	  --training build/test-release/training --rules build/test-release/tests/libbw4_tiny_world_rules.so \
+	  --out build/play $(PLAY_STEPS)
 
 # Figures of the release build in a scratch folder; BENCH_RUNS runs each (5).
 BENCH_RUNS ?= 5

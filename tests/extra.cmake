@@ -127,4 +127,20 @@ if(TARGET ui_driver)
   add_executable(test_tools_ui_driver ${ui_driver_tests} $<TARGET_OBJECTS:bw4_ui_driver>)
   target_link_libraries(test_tools_ui_driver PRIVATE bw4_ui_driver GTest::gtest GTest::gtest_main)
   gtest_discover_tests(test_tools_ui_driver PROPERTIES LABELS tools_ui_driver TIMEOUT 120 DISCOVERY_TIMEOUT 60)
+
+  # The tiny world's nations' open rules, as the rule library file the scenarios' game
+  # programs load.
+  add_library(bw4_tiny_world_rules MODULE ${CMAKE_CURRENT_SOURCE_DIR}/tools/ui_driver/helpers/tiny_world_rules.cpp)
+  target_include_directories(bw4_tiny_world_rules PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support)
+  target_link_libraries(bw4_tiny_world_rules PRIVATE ${BW4_LINK_LIBS})
+
+  # The short scenario, played in the real program under Xvfb, in the release suite.
+  if(BW4_RELEASE_SUITE)
+    add_test(NAME UiDriverShortGame
+             COMMAND ui_driver --game $<TARGET_FILE:bw4> --headless $<TARGET_FILE:headless>
+                     --world-builder $<TARGET_FILE:world_builder> --data ${CMAKE_BINARY_DIR}/data
+                     --training ${CMAKE_BINARY_DIR}/training --rules $<TARGET_FILE:bw4_tiny_world_rules>
+                     --out ${CMAKE_BINARY_DIR}/ui_short_game ${CMAKE_CURRENT_SOURCE_DIR}/tools/ui_driver/short_game.steps)
+    set_tests_properties(UiDriverShortGame PROPERTIES LABELS "season;ui" TIMEOUT 3600)
+  endif()
 endif()

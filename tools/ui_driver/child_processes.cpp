@@ -63,7 +63,7 @@ int32_t CHILD_PROCESSES::start(const std::string &program, const std::vector<std
         failure = "too many programs started";
         return -1;
     }
-    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0) {
         failure = "cannot write the log " + log + ": " + std::strerror(errno);
         return -1;
@@ -77,6 +77,8 @@ int32_t CHILD_PROCESSES::start(const std::string &program, const std::vector<std
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
+        // A group of its own, led by this id: what the program starts in turn ends with it.
+        setpgid(0, 0);
         for (const auto &[name, value] : variables)
             setenv(name.c_str(), value.c_str(), 1);
         dup2(out, STDOUT_FILENO);
@@ -174,11 +176,13 @@ void CHILD_PROCESSES::stop(int32_t pid, double seconds)
 {
     if (!is_running(pid))
         return;
-    kill(pid, SIGTERM);
-    if (wait_for_end(pid, seconds))
-        return;
-    kill(pid, SIGKILL);
-    wait_for_end(pid, 5);
+    kill(-pid, SIGTERM);
+    if (!wait_for_end(pid, seconds)) {
+        kill(-pid, SIGKILL);
+        wait_for_end(pid, 5);
+    }
+    // Whatever the program started and left behind goes with its group.
+    kill(-pid, SIGKILL);
 }
 
 void CHILD_PROCESSES::stop_all()
@@ -212,7 +216,7 @@ void CHILD_PROCESSES::kill_all_from_signal()
 {
     for (auto &slot : child_ids)
         if (slot > 0)
-            kill(slot, SIGKILL);
+            kill(-slot, SIGKILL);
 }
 
 void CHILD_PROCESSES::handle_signals()

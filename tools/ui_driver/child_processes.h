@@ -1,7 +1,8 @@
 // What the scripted player starts: Xvfb on a free display and the game's programs, each
-// with the environment it is given. Every process started is remembered by its id and
-// ended by that id (a polite signal, then a hard one) when asked, when the driver ends,
-// and when the driver itself is interrupted; nothing else is ever signalled.
+// with the environment it is given, each leading a process group of its own. Every
+// process started is remembered by its id and ended by that id with its group (a polite
+// signal, then a hard one) when asked, when the driver ends, and when the driver itself
+// is interrupted; nothing else is ever signalled.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,8 @@
 //   stop NAME                  ends the program
 //   exited NAME                waits for the program to end by itself
 //   screen ID                  waits for the screen
-//   widget NAME                waits for the widget ("cont", "cont#2": the second listed)
+//   widget NAME                waits for the widget ("cont", "cont#2": the second listed,
+//                              "class:cbox#3": the third check box listed)
 //   enabled NAME / disabled NAME
 //   text TEXT                  waits for a widget whose text holds the text
 //   reads NAME TEXT            waits for the widget's text to hold the text
@@ -15,6 +16,7 @@
 //   key NAME                   presses the key (an X key name: Return, Tab, Escape, F1)
 //   box [TITLE]                answers the box shown (its title holding the text) with
 //                              its default button, and waits for it to go
+//   boxes                      answers box after box until none shows for two seconds
 //   capture NAME               writes NAME.png of the screen
 //   bound SECONDS              the bound of the waits that follow
 //   pause MILLISECONDS         lets the program run (at most 10000)

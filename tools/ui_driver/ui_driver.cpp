@@ -1,6 +1,7 @@
 #include "tools/ui_driver/ui_driver.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -17,6 +18,13 @@ constexpr auto poll_interval = std::chrono::milliseconds(50);
 // Making a game for a console server plays nothing: a few seconds, bounded well above.
 constexpr double headless_bound = 600;
 constexpr double world_builder_bound = 600;
+
+std::string seconds_text(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", seconds);
+    return text;
+}
 
 double seconds_since(CLOCK::time_point start)
 {
@@ -130,7 +138,7 @@ bool UI_DRIVER::wait_for(const STEP &step, const std::function<bool(const WIDGET
             const std::string seen = map.widgets.empty() && map.screen_id == 0
                                          ? last
                                          : "screen " + code_text(map.screen_id) + " was shown";
-            return fail(step, "no " + what + " within " + std::to_string(bound_of(step)) + " s; " + seen);
+            return fail(step, "no " + what + " within " + seconds_text(bound_of(step)) + "; " + seen);
         }
         std::this_thread::sleep_for(poll_interval);
     }
@@ -218,8 +226,9 @@ bool UI_DRIVER::prepare_program_folder(std::string &reason)
         fs::copy(options.data_folder, bin / "data", fs::copy_options::recursive, failed);
     if (!failed && !options.training_folder.empty())
         fs::copy(options.training_folder, bin / "training", fs::copy_options::recursive, failed);
-    if (!failed && !options.rules_library.empty())
-        fs::copy_file(options.rules_library, bin / (options.rules_name + ".DLL"), failed);
+    for (const std::string &code : options.rule_codes)
+        if (!failed && !options.rules_library.empty())
+            fs::copy_file(options.rules_library, bin / (code + ".DLL"), failed);
     if (failed) {
         reason = "the program folder could not be made: " + failed.message();
         return false;
@@ -271,6 +280,8 @@ bool UI_DRIVER::start_program(const STEP &step, const std::string &name,
         {"BW4_WIDGET_MAP", program.map_path},
     };
     std::vector<std::string> expanded;
+    if (!options.rules_library.empty())
+        expanded.push_back("-rule_libraries");
     for (const std::string &argument : arguments)
         expanded.push_back(expand(argument));
     program.pid = children.start(options.game_program, expanded, variables,
@@ -325,31 +336,42 @@ bool UI_DRIVER::run_step(const STEP &step)
         if (verb == "stop")
             children.stop(found->second.pid, 5);
         else if (!children.wait_for_end(found->second.pid, bound_of(step)))
-            return fail(step, "the program did not end within " + std::to_string(bound_of(step)) + " s");
+            return fail(step, "the program did not end within " + seconds_text(bound_of(step)));
         programs.erase(found);
         return true;
     }
-    if (verb == "box") {
+    if (verb == "box" || verb == "boxes") {
+        // "boxes" answers each box that shows until none has shown for two seconds.
+        const bool every = verb == "boxes";
+        const std::string title = every ? std::string() : step.rest;
         const CLOCK::time_point end = CLOCK::now() + std::chrono::duration_cast<CLOCK::duration>(
                                                          std::chrono::duration<double>(bound_of(step)));
-        WINDOW_PLACE place;
-        while (!x.find_box(step.rest, place)) {
-            if (CLOCK::now() >= end)
-                return fail(step, "no box within " + std::to_string(bound_of(step)) + " s");
-            std::this_thread::sleep_for(poll_interval);
+        for (int32_t answered = 0;; ++answered) {
+            WINDOW_PLACE place;
+            CLOCK::time_point quiet_end = CLOCK::now() + std::chrono::seconds(2);
+            while (!x.find_box(title, place)) {
+                if (every && answered > 0 && CLOCK::now() >= quiet_end)
+                    return true;
+                if (CLOCK::now() >= end)
+                    return every && answered > 0
+                               ? fail(step, "boxes went on showing past the bound")
+                               : fail(step, "no box within " + seconds_text(bound_of(step)));
+                std::this_thread::sleep_for(poll_interval);
+            }
+            // Pointed at, raised and given the keyboard, the box takes Return as its default.
+            x.move(place.left + place.width / 2, place.top + place.height / 2);
+            x.bring_forward(place);
+            if (!x.press_key("Return", reason))
+                return fail(step, reason);
+            WINDOW_PLACE still;
+            while (x.find_box(title, still) && still.window == place.window) {
+                if (CLOCK::now() >= end)
+                    return fail(step, "the box stayed after its answer");
+                std::this_thread::sleep_for(poll_interval);
+            }
+            if (!every)
+                return true;
         }
-        // Pointed at, raised and given the keyboard, the box takes Return as its default.
-        x.move(place.left + place.width / 2, place.top + place.height / 2);
-        x.bring_forward(place);
-        if (!x.press_key("Return", reason))
-            return fail(step, reason);
-        WINDOW_PLACE still;
-        while (x.find_box(step.rest, still) && still.window == place.window) {
-            if (CLOCK::now() >= end)
-                return fail(step, "the box stayed after its answer");
-            std::this_thread::sleep_for(poll_interval);
-        }
-        return true;
     }
     if (verb == "capture") {
         if (!x.capture(options.out_folder + "/" + step.words[0] + ".png", reason))
@@ -367,14 +389,15 @@ bool UI_DRIVER::run_step(const STEP &step)
     if (verb == "widget" || verb == "enabled" || verb == "disabled" || verb == "reads") {
         uint32_t id = 0;
         int32_t index = 0;
-        if (!parse_widget_name(step.words[0], id, index))
+        bool by_class = false;
+        if (!parse_widget_name(step.words[0], id, index, by_class))
             return fail(step, "not a widget name");
         const std::string text =
             verb == "reads" ? expand(step.rest.substr(step.rest.find(step.words[1]))) : "";
         return wait_for(
             step,
             [&](const WIDGET_MAP_FILE &map) {
-                const MAPPED_WIDGET *widget = map.find(id, index);
+                const MAPPED_WIDGET *widget = map.find(id, index, by_class);
                 if (!widget)
                     return false;
                 if (verb == "enabled")
@@ -402,9 +425,12 @@ bool UI_DRIVER::run_step(const STEP &step)
             const std::string text = expand(step.rest);
             pick = [text](const WIDGET_MAP_FILE &map) { return map.find_text(text); };
         } else {
-            if (!parse_widget_name(step.words[0], id, index))
+            bool by_class = false;
+            if (!parse_widget_name(step.words[0], id, index, by_class))
                 return fail(step, "not a widget name");
-            pick = [id, index](const WIDGET_MAP_FILE &map) { return map.find(id, index); };
+            pick = [id, index, by_class](const WIDGET_MAP_FILE &map) {
+                return map.find(id, index, by_class);
+            };
         }
         int32_t from_x = 0, from_y = 0;
         if (!locate(step, pick, verb == "click_text" ? "\"" + step.rest + "\"" : step.words[0], from_x,
@@ -414,10 +440,13 @@ bool UI_DRIVER::run_step(const STEP &step)
             x.click(from_x, from_y, verb == "double" ? 2 : 1);
             return true;
         }
-        if (!parse_widget_name(step.words[1], id, index))
+        bool to_class = false;
+        if (!parse_widget_name(step.words[1], id, index, to_class))
             return fail(step, "not a widget name");
         int32_t to_x = 0, to_y = 0;
-        const auto target = [id, index](const WIDGET_MAP_FILE &map) { return map.find(id, index); };
+        const auto target = [id, index, to_class](const WIDGET_MAP_FILE &map) {
+            return map.find(id, index, to_class);
+        };
         if (!locate(step, target, step.words[1], to_x, to_y))
             return false;
         x.drag(from_x, from_y, to_x, to_y);

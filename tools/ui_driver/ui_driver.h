@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 struct UI_DRIVER_OPTIONS
 {
@@ -22,8 +23,10 @@ struct UI_DRIVER_OPTIONS
     std::string world_builder_program;
     std::string data_folder;     // copied into the program folder as "data"
     std::string training_folder; // copied as "training"
-    std::string rules_library;   // copied as rules_name + ".DLL" when given
-    std::string rules_name = "TST";
+    // A rule library file copied as each code's "<CODE>.DLL"; when given, the programs
+    // start with -rule_libraries.
+    std::string rules_library;
+    std::vector<std::string> rule_codes = {"ENG", "USA"};
     std::string world_preset = "tiny";
     int32_t world_seed = 1;
     std::string out_folder; // pictures and logs

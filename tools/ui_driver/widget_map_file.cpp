@@ -172,12 +172,12 @@ bool WIDGET_MAP_FILE::parse(const std::string &text, std::string &failure)
     return false;
 }
 
-const MAPPED_WIDGET *WIDGET_MAP_FILE::find(uint32_t id, int32_t index) const
+const MAPPED_WIDGET *WIDGET_MAP_FILE::find(uint32_t id, int32_t index, bool by_class) const
 {
     const MAPPED_WIDGET *first = nullptr;
     int32_t seen = 0;
     for (const MAPPED_WIDGET &widget : widgets) {
-        if (widget.id != id)
+        if ((by_class ? widget.class_code : widget.id) != id)
             continue;
         if (index > 0) {
             if (++seen == index)
@@ -231,6 +231,14 @@ bool parse_code(const std::string &text, uint32_t &code)
     for (const char c : text)
         code = code << 8 | static_cast<unsigned char>(c);
     return true;
+}
+
+bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index, bool &by_class)
+{
+    by_class = text.rfind("class:", 0) == 0;
+    if (by_class)
+        return parse_widget_name(text.substr(6), id, index);
+    return parse_widget_name(text, id, index);
 }
 
 bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index)

@@ -27,9 +27,10 @@ public:
     bool read(const std::string &path, std::string &failure);
     bool parse(const std::string &text, std::string &failure);
 
-    // The index'th widget (from 1) listed with the id; with index 0 the first enabled
-    // one, else the first. None when there is no such widget.
-    const MAPPED_WIDGET *find(uint32_t id, int32_t index) const;
+    // The index'th widget (from 1) listed with the id (the class code with by_class);
+    // with index 0 the first enabled one, else the first. None when there is no such
+    // widget.
+    const MAPPED_WIDGET *find(uint32_t id, int32_t index, bool by_class = false) const;
     // The first enabled widget whose text is the text, else the first whose text is.
     const MAPPED_WIDGET *find_text(const std::string &text) const;
     // The first widget whose text holds the text.
@@ -46,4 +47,6 @@ public:
 bool parse_code(const std::string &text, uint32_t &code);
 // "cont" or "cont#2": the id and the index (0 without one).
 bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index);
+// Also "class:cbox#2", the second widget of that class.
+bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index, bool &by_class);
 std::string code_text(uint32_t code);

@@ -93,6 +93,16 @@ TEST(UiDriverMap, ReadsAWholeMapAndRefusesAnyOther)
     EXPECT_EQ(map.find(0x636f6e74, 0), &map.widgets[2]);
     EXPECT_EQ(map.find(0x636f6e74, 1), &map.widgets[1]);
     EXPECT_EQ(map.find(0x636f6e74, 3), nullptr);
+    EXPECT_EQ(map.find(0x6275746e, 2, true), &map.widgets[1]);
+    uint32_t id = 0;
+    int32_t index = 0;
+    bool by_class = false;
+    ASSERT_TRUE(parse_widget_name("class:butn#2", id, index, by_class));
+    EXPECT_TRUE(by_class);
+    EXPECT_EQ(id, 0x6275746eu);
+    EXPECT_EQ(index, 2);
+    for (const char *wrong : {"cont#0", "cont#", "toolong", "class:", "con"})
+        EXPECT_FALSE(parse_widget_name(wrong, id, index, by_class)) << wrong;
     EXPECT_EQ(map.find_text("OK"), &map.widgets[0]);
     EXPECT_EQ(map.find_text_part("Game"), &map.widgets[1]);
 
@@ -195,20 +205,39 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
     }
 }
 
-TEST(UiDriverProcesses, WhatIsStartedIsEndedByItsId)
+TEST(UiDriverProcesses, WhatIsStartedIsEndedByItsIdWithWhatItStarted)
 {
     SCRATCH scratch;
+    const fs::path told = scratch.path / "grandchild";
     int32_t pid = -1;
+    int32_t grandchild = -1;
     {
         CHILD_PROCESSES children;
         std::string failure;
-        pid = children.start("/bin/sleep", {"60"}, {}, (scratch.path / "log").string(), failure);
+        pid = children.start("/bin/sh", {"-c", "sleep 60 & echo $! > '" + told.string() + "'; wait"}, {},
+                             (scratch.path / "log").string(), failure);
         ASSERT_GT(pid, 0) << failure;
+        for (int i = 0; i < 200 && grandchild <= 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::ifstream(told) >> grandchild;
+        }
+        ASSERT_GT(grandchild, 0);
         EXPECT_TRUE(children.is_running(pid));
         EXPECT_EQ(children.count_running(), 1);
-        EXPECT_LT(children.start("/nonexistent/log/folder", {}, {}, "/nonexistent/log", failure), 0);
+        EXPECT_LT(children.start("/bin/true", {}, {}, "/nonexistent/log", failure), 0);
+        EXPECT_NE(failure.find("/nonexistent/log"), std::string::npos);
     }
     EXPECT_NE(kill(pid, 0), 0);
+    // The grandchild is no child of this process: once signalled it is gone or a zombie
+    // its shell left to init, never a sleeper still running.
+    bool running = kill(grandchild, 0) == 0;
+    if (running) {
+        std::ifstream stat("/proc/" + std::to_string(grandchild) + "/stat");
+        std::string id, name, state;
+        stat >> id >> name >> state;
+        running = state != "Z";
+    }
+    EXPECT_FALSE(running);
 }
 
 class UiDriverWindow : public testing::Test
