@@ -187,6 +187,10 @@ void MATCH::place_ball_on_centre_spot()
 
 void MATCH::reset_in_play_state()
 {
+    // The man on the ball at the whistle has it no longer: left holding it, he would play
+    // on with it from wherever he stands once the next period begins.
+    if (ball_player)
+        ball_player->has_ball = 0;
     ball_player = nullptr;
     set_piece_taker = nullptr;
     last_toucher = nullptr;

@@ -2,6 +2,7 @@
 
 #include "match_world.h"
 
+#include "match/match_player.h"
 #include "match/match_stadium.h"
 #include "match/match_stats.h"
 #include "match/match_team.h"
@@ -495,6 +496,47 @@ TEST_F(MatchPeriods, AbandonmentDrawsOncePerTickAndASecondTimeOnlyWithoutWeather
         }
         EXPECT_EQ(count_captured_reports("Match abandoned"), 0);
     }
+}
+
+// The man on the ball when a period ends no longer has it once play stops: left holding
+// it he would go on playing it, from wherever he stands, in the period that follows.
+TEST_F(MatchPeriods, TheManOnTheBallAtTheWhistleNoLongerHasIt)
+{
+    struct CASE
+    {
+        uint32_t state;
+        int32_t clock;
+        void (MATCH::*end)();
+        uint32_t after;
+        const char *what;
+    };
+    const CASE cases[] = {
+        {first_half_play, 14400, &MATCH::end_first_half, 0x220291u, "half time"},
+        {second_half_play, 28800, &MATCH::end_normal_time, 0x220261u, "the end of normal time, level"},
+        {0x220260, 28801 + 15 * 320, &MATCH::end_extra_time_first_half, 0x2202a1u, "extra-time half time"},
+    };
+    for (const CASE &c : cases) {
+        set_up(0x1);
+        score(1, 1);
+        MATCH_PLAYER *holder = match->teams[1]->players[9];
+        ASSERT_NE(holder, nullptr);
+        match->ball_player = holder;
+        holder->has_ball = 1;
+        match->state_flags = c.state;
+        match->clock = c.clock;
+        (match.get()->*c.end)();
+        EXPECT_EQ(match->state_flags, c.after) << c.what;
+        EXPECT_EQ(match->ball_player, nullptr) << c.what;
+        EXPECT_EQ(holder->has_ball, 0) << c.what;
+        for (MATCH_TEAM *side : match->teams) {
+            for (MATCH_PLAYER *player : side->players) {
+                if (player) {
+                    EXPECT_EQ(player->has_ball, 0) << c.what;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(get_captured_reports().empty());
 }
 
 } // namespace
