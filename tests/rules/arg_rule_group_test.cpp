@@ -123,14 +123,6 @@ void rank_by_list(ACTUAL_COMP &comp, const std::vector<TEAM *> &order)
     }
 }
 
-std::vector<TEAM *> entries_of(CUP_STAGE &cup)
-{
-    std::vector<TEAM *> entries;
-    for (int32_t i = 0; i < cup.get_entry_count(); ++i)
-        entries.push_back(cup.get_entry(i)->team);
-    return entries;
-}
-
 } // namespace
 
 TEST_F(ArgentinaRules, BindingGivesTheSettingsWindowsAndDivisionSizes)

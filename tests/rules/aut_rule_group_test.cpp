@@ -48,16 +48,6 @@ class AustriaRules : public NATION_RULES_WORLD
 protected:
     void SetUp() override { austria = set_up_nation(aut_ids::nation, "AUT", {7, 8, 9, 17, 18, 20, 21}); }
 
-    void record(int32_t comp_id, TEAM *winner, TEAM *runner_up)
-    {
-        auto *history = new COMP_HISTORY;
-        history->comp = comp(comp_id);
-        history->teams[COMP_HISTORY::winner] = winner;
-        history->teams[COMP_HISTORY::runner_up] = runner_up;
-        database->get_table(table_ids::competition_histories)->add_record(history);
-        comp(comp_id)->set_history(history);
-    }
-
     NATION *austria = nullptr;
 };
 

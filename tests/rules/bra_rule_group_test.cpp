@@ -77,16 +77,6 @@ protected:
     NATION *brazil = nullptr;
 };
 
-std::vector<QV_SHORT_DATE> sorted_dates(LEAGUE_SETTINGS &settings)
-{
-    LEAGUE_DATE_ARRAY &dates = settings.get_match_dates();
-    dates.sort_by_date();
-    std::vector<QV_SHORT_DATE> days;
-    for (int32_t i = 0; i < dates.get_count(); ++i)
-        days.emplace_back(dates.get(i)->date);
-    return days;
-}
-
 // The template day's weekday nearest the day in the season's year.
 QV_SHORT_DATE nearest(int32_t day_of_month, int32_t month, uint16_t year, int32_t weekday)
 {
@@ -113,14 +103,6 @@ std::vector<TEAM *> table_order(LEAGUE_STAGE &table)
     std::vector<TEAM *> teams;
     for (int32_t i = 0; i < table.get_team_count(); ++i)
         teams.push_back(table.get_row(i)->team);
-    return teams;
-}
-
-std::vector<TEAM *> entries_of(CUP_STAGE &stage)
-{
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < stage.get_entry_count(); ++i)
-        teams.push_back(stage.get_entry(i)->team);
     return teams;
 }
 
@@ -301,7 +283,7 @@ TEST_F(BrazilRules, NationalDivisionsPlacesDatesAndMoney)
             tie_rules.push_back(settings->get_tie_rules().get(t));
         EXPECT_EQ(tie_rules, (std::vector<int>{2, 0, 1, 3}));
         EXPECT_EQ(fates_of(*settings), c.fates);
-        const std::vector<QV_SHORT_DATE> dates = sorted_dates(*settings);
+        const std::vector<QV_SHORT_DATE> dates = match_days_of(*settings);
         ASSERT_EQ(dates.size(), 46u);
         EXPECT_EQ(dates.front().get_value(), nearest(9, 4, 2003, 1).get_value());
         EXPECT_LE(dates.back().get_value(), day(24, 12, 2003).get_value());
@@ -346,7 +328,7 @@ TEST_F(BrazilRules, ThirdDivisionGroupsKnockOutAndFinalLeague)
               (std::vector<std::pair<uint8_t, int32_t>>{{fate_action_types::promotion, 102423},
                                                         {fate_action_types::relegation, 1301432},
                                                         {fate_action_types::qualification, -1}}));
-    const std::vector<QV_SHORT_DATE> group_dates = sorted_dates(*group);
+    const std::vector<QV_SHORT_DATE> group_dates = match_days_of(*group);
     ASSERT_EQ(group_dates.size(), 30u);
     EXPECT_EQ(group_dates.front().get_value(), nearest(9, 4, 2003, 1).get_value());
     EXPECT_LE(group_dates.back().get_value(), day(29, 10, 2003).get_value());
@@ -446,7 +428,7 @@ TEST_F(BrazilRules, ThirdDivisionGroupsKnockOutAndFinalLeague)
     ASSERT_NE(fate, nullptr);
     EXPECT_EQ(std::vector<int>({fate->fate_code, fate->stage_index, fate->new_fate}),
               (std::vector<int>{1, 0, 1}));
-    const std::vector<QV_SHORT_DATE> final_dates = sorted_dates(*final_league);
+    const std::vector<QV_SHORT_DATE> final_dates = match_days_of(*final_league);
     ASSERT_EQ(final_dates.size(), 6u);
     EXPECT_EQ(final_dates.front().get_value(), nearest(26, 11, 2003, 1).get_value());
 
@@ -581,7 +563,7 @@ TEST_F(BrazilRules, StateLeaguesFirstAndSecondPhases)
                   (std::vector<int>{c.group_teams, 4, c.qualifiers_each, c.relegated_each, 4}))
             << c.id;
         EXPECT_EQ(fates_of(*league).size(), 2u) << c.id;
-        const std::vector<QV_SHORT_DATE> dates = sorted_dates(*league);
+        const std::vector<QV_SHORT_DATE> dates = match_days_of(*league);
         ASSERT_FALSE(dates.empty()) << c.id;
         EXPECT_EQ(dates.front().get_value(), nearest(c.start_day, 1, 2003, 1).get_value()) << c.id;
         EXPECT_LE(dates.back().get_value(), nearest(12, 3, 2003, 1).get_value()) << c.id;
@@ -598,7 +580,7 @@ TEST_F(BrazilRules, StateLeaguesFirstAndSecondPhases)
                                         phase->flags, phase->promotion_places}),
                       (std::vector<int>{20, 1, 1, 1}))
                 << c.id;
-            const std::vector<QV_SHORT_DATE> phase_dates = sorted_dates(*phase);
+            const std::vector<QV_SHORT_DATE> phase_dates = match_days_of(*phase);
             ASSERT_EQ(phase_dates.size(), 3u) << c.id;
             EXPECT_EQ(phase_dates.front().get_value(), nearest(19, 3, 2003, 1).get_value()) << c.id;
             EXPECT_LE(phase_dates.back().get_value(), nearest(2, 4, 2003, 1).get_value()) << c.id;

@@ -53,37 +53,9 @@ protected:
         NATION_RULES_WORLD::TearDown();
     }
 
-    void record(int32_t comp_id, TEAM *winner, TEAM *runner_up)
-    {
-        auto *history = new COMP_HISTORY;
-        history->comp = comp(comp_id);
-        history->teams[COMP_HISTORY::winner] = winner;
-        history->teams[COMP_HISTORY::runner_up] = runner_up;
-        database->get_table(table_ids::competition_histories)->add_record(history);
-        comp(comp_id)->set_history(history);
-    }
-
     NATION *china = nullptr;
     std::optional<RULE_GROUP_MANAGER> groups;
 };
-
-std::vector<TEAM *> entries_of(CUP_STAGE &stage)
-{
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < stage.get_entry_count(); ++i)
-        teams.push_back(stage.get_entry(i)->team);
-    return teams;
-}
-
-std::vector<QV_SHORT_DATE> sorted_dates(LEAGUE_SETTINGS &settings)
-{
-    LEAGUE_DATE_ARRAY &dates = settings.get_match_dates();
-    dates.sort_by_date();
-    std::vector<QV_SHORT_DATE> days;
-    for (int32_t i = 0; i < dates.get_count(); ++i)
-        days.emplace_back(dates.get(i)->date);
-    return days;
-}
 
 // Each round: its name, teams, ties, new entrants, legs, days between legs, first- and
 // second-leg rules, draw day, match day and time, venue and the three prizes.
@@ -283,7 +255,7 @@ TEST_F(ChinaRules, LevelsOfFifteenAndFourteenBreakInAFinalsYear)
                 (std::vector<int>{c.flags, c.promotion, 2, 2, 0, 2}))
                 << where;
             EXPECT_EQ(fates_of(*settings), c.fates) << where;
-            const std::vector<QV_SHORT_DATE> dates = sorted_dates(*settings);
+            const std::vector<QV_SHORT_DATE> dates = match_days_of(*settings);
             // Thirty rounds for fifteen (a club out each round), twenty-six for fourteen.
             ASSERT_EQ(dates.size(), static_cast<size_t>(c.teams == 15 ? 30 : 26)) << where;
             EXPECT_EQ(dates.front().get_year(), year) << where;
@@ -374,7 +346,7 @@ TEST_F(ChinaRules, CupOfThirtyTwoInEightGroups)
         EXPECT_EQ(std::vector<int>({settings->meetings, settings->promotion_places, settings->flags,
                                     settings->fixture_kind, settings->substitution_rule}),
                   (std::vector<int>{1, 2, 4, 3, 0}));
-        const std::vector<QV_SHORT_DATE> days = sorted_dates(*settings);
+        const std::vector<QV_SHORT_DATE> days = match_days_of(*settings);
         ASSERT_EQ(days.size(), 3u);
         const QV_SHORT_DATE expected_days[] = {day(25, 2, 2003), day(1, 3, 2003), day(4, 3, 2003)};
         for (size_t d = 0; d < 3; ++d)

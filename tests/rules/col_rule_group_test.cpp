@@ -93,16 +93,6 @@ std::vector<TEAM *> group_teams(GROUP_STAGE &stage, int32_t group)
     return league ? teams_of(*league) : std::vector<TEAM *>();
 }
 
-std::vector<QV_SHORT_DATE> sorted_dates(LEAGUE_SETTINGS &settings)
-{
-    LEAGUE_DATE_ARRAY &dates = settings.get_match_dates();
-    dates.sort_by_date();
-    std::vector<QV_SHORT_DATE> days;
-    for (int32_t i = 0; i < dates.get_count(); ++i)
-        days.emplace_back(dates.get(i)->date);
-    return days;
-}
-
 // The stage's final entries: the winner leaves with place 0, the other with 1.
 void decide_final(CUP_STAGE &final_stage, const TEAM *winner)
 {
@@ -252,7 +242,7 @@ TEST_F(ColombiaRules, FirstDivisionStagesAndTheirSettings)
     } spans[] = {{0, day(1, 2, 2003), day(14, 5, 2003)}, {4, day(4, 7, 2003), day(29, 10, 2003)}};
     for (const auto &span : spans) {
         auto *settings = dynamic_cast<LEAGUE_SETTINGS *>(first->get_stage(span.stage)->get_settings());
-        const std::vector<QV_SHORT_DATE> dates = sorted_dates(*settings);
+        const std::vector<QV_SHORT_DATE> dates = match_days_of(*settings);
         ASSERT_EQ(dates.size(), 17u) << int(span.stage);
         EXPECT_GE(dates.front().get_value(), span.from.get_value()) << int(span.stage);
         EXPECT_LE(dates.back().get_value(), span.to.get_value()) << int(span.stage);
@@ -324,7 +314,7 @@ TEST_F(ColombiaRules, FirstDivisionStagesAndTheirSettings)
                 (std::vector<int>{4, 2, 4, 1, c.linked, 2, c.orientation, 2}))
                 << int(c.stage);
             // Each keeps its calendar day in the season's year, snapped to its weekday.
-            const std::vector<QV_SHORT_DATE> dates = sorted_dates(*group);
+            const std::vector<QV_SHORT_DATE> dates = match_days_of(*group);
             ASSERT_EQ(dates.size(), c.days.size()) << int(c.stage);
             for (size_t d = 0; d < dates.size(); ++d) {
                 EXPECT_LE(std::abs(dates[d].get_days_since(c.days[d])), 3) << int(c.stage) << " " << d;
@@ -526,7 +516,7 @@ TEST_F(ColombiaRules, SecondDivisionPhasesAndTheirTables)
         EXPECT_EQ(std::vector<int>({settings->flags, settings->promotion_places, settings->linked_stage_index,
                                     settings->linked_stage_mode}),
                   (std::vector<int>{20, 6, 1, 0}));
-        const std::vector<QV_SHORT_DATE> dates = sorted_dates(*settings);
+        const std::vector<QV_SHORT_DATE> dates = match_days_of(*settings);
         ASSERT_EQ(dates.size(), 18u);
         EXPECT_GE(dates.front().get_value(), day(25, 4, 2003).get_value());
         EXPECT_LE(dates.back().get_value(), day(30, 8, 2003).get_value());
@@ -571,7 +561,7 @@ TEST_F(ColombiaRules, SecondDivisionPhasesAndTheirTables)
     for (int32_t g = 0; g < 3; ++g) {
         EXPECT_EQ(group_teams(*second_phase, g).size(), 6u) << g;
         const std::vector<QV_SHORT_DATE> dates =
-            sorted_dates(*dynamic_cast<LEAGUE_SETTINGS *>(second_phase->get_group(g)->get_settings()));
+            match_days_of(*dynamic_cast<LEAGUE_SETTINGS *>(second_phase->get_group(g)->get_settings()));
         ASSERT_EQ(dates.size(), 10u);
         EXPECT_GE(dates.front().get_value(), day(5, 9, 2003).get_value());
         EXPECT_LE(dates.back().get_value(), day(15, 11, 2003).get_value());

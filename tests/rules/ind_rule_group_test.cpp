@@ -56,16 +56,6 @@ protected:
         NATION_RULES_WORLD::TearDown();
     }
 
-    void record(int32_t comp_id, TEAM *winner, TEAM *runner_up)
-    {
-        auto *history = new COMP_HISTORY;
-        history->comp = comp(comp_id);
-        history->teams[COMP_HISTORY::winner] = winner;
-        history->teams[COMP_HISTORY::runner_up] = runner_up;
-        database->get_table(table_ids::competition_histories)->add_record(history);
-        comp(comp_id)->set_history(history);
-    }
-
     // The league of twelve: the first ten stayed up last season, the last two come up from
     // the second level, which holds eight more.
     void make_league(int32_t promoted = 2)
@@ -85,14 +75,6 @@ protected:
     IND_FIRST *league = nullptr;
     std::vector<TEAM *> established, promoted_clubs, second_level;
 };
-
-std::vector<TEAM *> entries_of(CUP_STAGE &stage)
-{
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < stage.get_entry_count(); ++i)
-        teams.push_back(stage.get_entry(i)->team);
-    return teams;
-}
 
 std::vector<TEAM *> group_teams(GROUP_STAGE &stage, int32_t group)
 {
@@ -124,16 +106,6 @@ void finish_groups(GROUP_STAGE &stage)
     for (int32_t g = 0; g < stage.get_group_count(); ++g)
         finish_table(*stage.get_group(g), group_teams(stage, g));
     ASSERT_EQ(stage.get_state(false), 2);
-}
-
-std::vector<QV_SHORT_DATE> sorted_dates(LEAGUE_SETTINGS &settings)
-{
-    LEAGUE_DATE_ARRAY &dates = settings.get_match_dates();
-    dates.sort_by_date();
-    std::vector<QV_SHORT_DATE> days;
-    for (int32_t i = 0; i < dates.get_count(); ++i)
-        days.emplace_back(dates.get(i)->date);
-    return days;
 }
 
 // Each round: its name, teams, ties, new entrants, legs, first-match rules, draw day and
@@ -290,7 +262,7 @@ TEST_F(IndiaRules, LeagueOfTwelveBreaksForTheDurandCup)
         (std::vector<int>{12, 2, 1, 2, 4, 1, 3, 1, 1, 1, 0}));
     EXPECT_EQ(fates_of(*settings), (std::vector<std::pair<uint8_t, int32_t>>{
                                        {fate_action_types::relegation, ind_ids::second_level}}));
-    const std::vector<QV_SHORT_DATE> dates = sorted_dates(*settings);
+    const std::vector<QV_SHORT_DATE> dates = match_days_of(*settings);
     ASSERT_EQ(dates.size(), 22u);
     EXPECT_EQ(dates.front().get_value(), day(11, 12, 2002).get_value());
     EXPECT_LE(dates.back().get_value(), day(13, 4, 2003).get_value());
@@ -338,7 +310,7 @@ TEST_F(IndiaRules, DurandCupStagesFollowEachOther)
         EXPECT_EQ(std::vector<int>({settings->meetings, settings->team_count, settings->promotion_places,
                                     settings->flags, settings->fixture_kind}),
                   (std::vector<int>{1, 3, 1, 4, 3}));
-        const std::vector<QV_SHORT_DATE> days = sorted_dates(*settings);
+        const std::vector<QV_SHORT_DATE> days = match_days_of(*settings);
         ASSERT_EQ(days.size(), qualifying_dates.days.size());
         for (size_t d = 0; d < days.size(); ++d)
             EXPECT_EQ(days[d].get_value(), qualifying_dates.days[d].get_value()) << d;
@@ -362,7 +334,7 @@ TEST_F(IndiaRules, DurandCupStagesFollowEachOther)
     for (int32_t g = 0; g < 4; ++g) {
         EXPECT_EQ(group_teams(*main_groups, g).size(), 3u) << g;
         auto *settings = dynamic_cast<LEAGUE_SETTINGS *>(main_groups->get_group(g)->get_settings());
-        const std::vector<QV_SHORT_DATE> days = sorted_dates(*settings);
+        const std::vector<QV_SHORT_DATE> days = match_days_of(*settings);
         // Six rounds, one a day, over before the semi-finals' draw.
         ASSERT_EQ(days.size(), 6u) << g;
         for (size_t d = 0; d < days.size(); ++d)

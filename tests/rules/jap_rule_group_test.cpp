@@ -51,37 +51,9 @@ protected:
         NATION_RULES_WORLD::TearDown();
     }
 
-    void record(int32_t comp_id, TEAM *winner, TEAM *runner_up)
-    {
-        auto *history = new COMP_HISTORY;
-        history->comp = comp(comp_id);
-        history->teams[COMP_HISTORY::winner] = winner;
-        history->teams[COMP_HISTORY::runner_up] = runner_up;
-        database->get_table(table_ids::competition_histories)->add_record(history);
-        comp(comp_id)->set_history(history);
-    }
-
     NATION *japan = nullptr;
     std::optional<RULE_GROUP_MANAGER> groups;
 };
-
-std::vector<TEAM *> entries_of(CUP_STAGE &stage)
-{
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < stage.get_entry_count(); ++i)
-        teams.push_back(stage.get_entry(i)->team);
-    return teams;
-}
-
-std::vector<QV_SHORT_DATE> sorted_dates(LEAGUE_SETTINGS &settings)
-{
-    LEAGUE_DATE_ARRAY &dates = settings.get_match_dates();
-    dates.sort_by_date();
-    std::vector<QV_SHORT_DATE> days;
-    for (int32_t i = 0; i < dates.get_count(); ++i)
-        days.emplace_back(dates.get(i)->date);
-    return days;
-}
 
 // Each round: its name, teams, ties, new entrants, legs, days between legs, first- and
 // second-leg rules, draw day, match day and time, venue, fixture kind and the three prizes.
@@ -294,7 +266,7 @@ TEST_F(JapanRules, J1HalvesAndTheSeasonsTable)
         EXPECT_EQ(fates_of(*settings),
                   (std::vector<std::pair<uint8_t, int32_t>>{{fate_action_types::qualification, -1},
                                                             {fate_action_types::relegation, jap_ids::j2}}));
-        const std::vector<QV_SHORT_DATE> dates = sorted_dates(*settings);
+        const std::vector<QV_SHORT_DATE> dates = match_days_of(*settings);
         ASSERT_EQ(dates.size(), 15u) << int(half.stage);
         EXPECT_GE(dates.front().get_value(), half.first.get_value());
         EXPECT_LE(dates.back().get_value(), half.last.get_value());
@@ -429,7 +401,7 @@ TEST_F(JapanRules, J2MeetsFourTimesAndSendsTwoUp)
               (std::vector<int>{4, 3, 2, 0, 0}));
     EXPECT_EQ(fates_of(*settings),
               (std::vector<std::pair<uint8_t, int32_t>>{{fate_action_types::promotion, jap_ids::j1}}));
-    const std::vector<QV_SHORT_DATE> dates = sorted_dates(*settings);
+    const std::vector<QV_SHORT_DATE> dates = match_days_of(*settings);
     ASSERT_EQ(dates.size(), 44u);
     EXPECT_GE(dates.front().get_value(), day(8, 3, 2003).get_value());
     EXPECT_LE(dates.back().get_value(), day(29, 11, 2003).get_value());

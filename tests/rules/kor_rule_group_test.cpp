@@ -47,27 +47,9 @@ protected:
         NATION_RULES_WORLD::TearDown();
     }
 
-    void record(int32_t comp_id, TEAM *winner, TEAM *runner_up)
-    {
-        auto *history = new COMP_HISTORY;
-        history->comp = comp(comp_id);
-        history->teams[COMP_HISTORY::winner] = winner;
-        history->teams[COMP_HISTORY::runner_up] = runner_up;
-        database->get_table(table_ids::competition_histories)->add_record(history);
-        comp(comp_id)->set_history(history);
-    }
-
     NATION *korea = nullptr;
     std::optional<RULE_GROUP_MANAGER> groups;
 };
-
-std::vector<TEAM *> entries_of(CUP_STAGE &stage)
-{
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < stage.get_entry_count(); ++i)
-        teams.push_back(stage.get_entry(i)->team);
-    return teams;
-}
 
 int64_t value(int32_t d, int32_t m, uint16_t y)
 {

@@ -91,6 +91,17 @@ protected:
         return comp;
     }
 
+    // Last season's winner and runner-up of the competition under the id.
+    void record(int32_t comp_id, TEAM *winner, TEAM *runner_up)
+    {
+        auto *history = new COMP_HISTORY;
+        history->comp = comp(comp_id);
+        history->teams[COMP_HISTORY::winner] = winner;
+        history->teams[COMP_HISTORY::runner_up] = runner_up;
+        database->get_table(table_ids::competition_histories)->add_record(history);
+        comp(comp_id)->set_history(history);
+    }
+
     COMP *comp(int32_t id)
     {
         return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));

@@ -90,14 +90,6 @@ CUP_STAGE *cup_stage_of(ACTUAL_COMP &comp)
     return dynamic_cast<CUP_STAGE *>(comp.get_stage(0));
 }
 
-std::vector<TEAM *> entries_of(CUP_STAGE &stage)
-{
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < stage.get_entry_count(); ++i)
-        teams.push_back(stage.get_entry(i)->team);
-    return teams;
-}
-
 std::vector<TEAM *> first_of(const std::vector<TEAM *> &teams, size_t count)
 {
     return std::vector<TEAM *>(teams.begin(), teams.begin() + static_cast<std::ptrdiff_t>(count));

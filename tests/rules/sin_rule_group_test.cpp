@@ -88,14 +88,6 @@ void finish_group(LEAGUE_STAGE &table, const std::vector<TEAM *> &order)
     ASSERT_EQ(table.get_state(false), 2);
 }
 
-std::vector<TEAM *> entries_of(CUP_STAGE &stage)
-{
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < stage.get_entry_count(); ++i)
-        teams.push_back(stage.get_entry(i)->team);
-    return teams;
-}
-
 int64_t value(int32_t d, int32_t m, uint16_t y)
 {
     return day(d, m, y).get_value();

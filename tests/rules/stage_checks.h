@@ -3,6 +3,7 @@
 #pragma once
 
 #include "competitions/actual_comp.h"
+#include "competitions/cup_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
@@ -36,6 +37,26 @@ inline std::vector<TEAM *> teams_of(STAGE &stage)
 
 // Every club has played its rounds, the table's order its list order, and the league has
 // been told its table ended.
+// A cup stage's entries in their order.
+inline std::vector<TEAM *> entries_of(CUP_STAGE &stage)
+{
+    std::vector<TEAM *> teams;
+    for (int32_t i = 0; i < stage.get_entry_count(); ++i)
+        teams.push_back(stage.get_entry(i)->team);
+    return teams;
+}
+
+// A league's match days, earliest first.
+inline std::vector<QV_SHORT_DATE> match_days_of(LEAGUE_SETTINGS &settings)
+{
+    LEAGUE_DATE_ARRAY &dates = settings.get_match_dates();
+    dates.sort_by_date();
+    std::vector<QV_SHORT_DATE> days;
+    for (int32_t i = 0; i < dates.get_count(); ++i)
+        days.emplace_back(dates.get(i)->date);
+    return days;
+}
+
 inline void finish_league(ACTUAL_COMP &league)
 {
     LEAGUE_STAGE *table = table_of(league);

@@ -107,14 +107,6 @@ void finish_groups(GROUP_STAGE &stage, const std::vector<TEAM *> &order)
     }
 }
 
-std::vector<TEAM *> entries_of(CUP_STAGE &stage)
-{
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < stage.get_entry_count(); ++i)
-        teams.push_back(stage.get_entry(i)->team);
-    return teams;
-}
-
 // The club's picks as (kind, round, pick) for its first team's league.
 std::vector<std::vector<int>> picks_of(CLUB &club)
 {
