@@ -86,6 +86,19 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/training_coaches", {0x74727462u}},                     // 'trtb'
     {"panels/training_edit", {0x74727462u}},                        // 'trtb'
     {"panels/team_selection", {0x73717462u}},                       // 'sqtb'
+    {"panels/player_instructions",
+     {0x70697462u, 0x63707373u, 0x63707273u, 0x6374616Bu, 0x636D726Bu, 0x636D656Eu, 0x63647374u, 0x63637266u,
+      0x63637261u, 0x63726F62u, 0x6C6F6E73u, 0x66726565u, 0x666F7272u, 0x72757762u, 0x74727462u,
+      0x686F7562u}}, // 'pitb', 'cpss', 'cprs', 'ctak', 'cmrk', 'cmen', 'cdst', 'ccrf', 'ccra', 'crob', 'lons', 'free', 'forr', 'ruwb', 'trtb', 'houb'
+    {"panels/player_sp_instructions",
+     {0x70737462u, 0x6364666Bu, 0x6361666Bu, 0x63646563u, 0x63617463u, 0x6361746Cu,
+      0x63617472u}}, // 'pstb', 'cdfk', 'cafk', 'cdec', 'catc', 'catl', 'catr'
+    {"panels/team_instructions",
+     {0x74696E74u, 0x63747373u, 0x63667073u, 0x6374746Bu, 0x63746D65u, 0x63747072u, 0x63746F66u, 0x63747A6Du,
+      0x63746361u, 0x63746D62u}}, // 'tint', 'ctss', 'cfps', 'cttk', 'ctme', 'ctpr', 'ctof', 'ctzm', 'ctca', 'ctmb'
+    {"panels/team_sp_instructions",
+     {0x74737074u, 0x6370636Cu, 0x63706372u, 0x6370666Cu, 0x63706672u, 0x6370746Cu,
+      0x63707472u}}, // 'tspt', 'cpcl', 'cpcr', 'cpfl', 'cpfr', 'cptl', 'cptr'
     {"panels/information_dialog", {0x696E6474u, 0x69647362u, 0x696E6470u}}, // 'indt', 'idsb', 'indp'
     {"panels/league stage", {}},
     {"panels/infobar",
