@@ -9,6 +9,7 @@
 #include "game_panels/buttons/cash_selection_list.h"
 #include "game_screens/pitch_with_tactics.h"
 #include "game_screens/instructions_panel.h"
+#include "game_screens/set_piece_takers_panel.h"
 #include "game_screens/team_selection_panel.h"
 #include "game_panels/dialogs/date_dialog.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
@@ -180,6 +181,7 @@ void register_widget_classes()
         &PLAYER_SET_PIECE_INSTRUCTIONS_PANEL::get_static_class_info(),
         &TEAM_INSTRUCTIONS_PANEL::get_static_class_info(),
         &TEAM_SET_PIECE_INSTRUCTIONS_PANEL::get_static_class_info(),
+        &SET_PIECE_TAKERS_PANEL::get_static_class_info(),
         &FIXTURE_INFO_PANEL::get_static_class_info(),
         &COMPETITION_FIXTURES_PANEL::get_static_class_info(),
         &INFOBAR_PANEL::get_static_class_info(),

@@ -99,6 +99,7 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"panels/team_sp_instructions",
      {0x74737074u, 0x6370636Cu, 0x63706372u, 0x6370666Cu, 0x63706672u, 0x6370746Cu,
       0x63707472u}}, // 'tspt', 'cpcl', 'cpcr', 'cpfl', 'cpfr', 'cptl', 'cptr'
+    {"panels/set_piece_takers", {0x74656869u, 0x73707474u}},             // 'tehi', 'sptt'
     {"panels/information_dialog", {0x696E6474u, 0x69647362u, 0x696E6470u}}, // 'indt', 'idsb', 'indp'
     {"panels/league stage", {}},
     {"panels/infobar",
