@@ -1,0 +1,289 @@
+// A match day seen in a window on SDL's offscreen driver, over a game the headless driver
+// made of the tiny world with Ann Lee at a club: her side plays the running competition
+// today, and the game's match day makes her fixture the one she watches. The client state's
+// choice 1 opens the day's fixtures, whose "CONT" walks her competitions and then continues
+// the game, which shows her side before her match;
+// choice 6 opens the match screen on her fixture, which joins the fixture's live session and
+// is played from its continue button to full time and saved.
+#include "club_side.h"
+#include "png_writer.h"
+#include "text_helpers.h"
+#include "tiny_managed_game.h"
+
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
+#include "foundation/typed_value.h"
+#include "game/game.h"
+#include "game/widget_classes.h"
+#include "game_screens/help_screen.h"
+#include "game_screens/match_pitch_panel.h"
+#include "game_screens/match_screen.h"
+#include "game_screens/team_screen.h"
+#include "game_screens/todays_fixtures_screen.h"
+#include "match/match.h"
+#include "match/match_server_game.h"
+#include "match/match_team.h"
+#include "match/matchday_manager.h"
+#include "platform/control.h"
+#include "platform/host/host.h"
+#include "screen_framework/widget_xml_parser.h"
+#include "widgets/event.h"
+#include "widgets/pitch.h"
+
+#include "game_screen_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A screen from which a client state's choice is made.
+class CHOOSING_SCREEN : public HELP_SCREEN
+{
+public:
+    using GLOBAL_SCREEN::open_choice;
+};
+
+// The club first teams with a squad of the nation, hers (when given) first.
+std::vector<TEAM *> squad_sides(const NATION *nation, TEAM *hers)
+{
+    std::vector<TEAM *> found;
+    if (hers)
+        found.push_back(hers);
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (team && team != hers && team->get_kind() == TEAM_BASE::first_team && !team->is_national() &&
+            team->get_club() && team->get_club()->get_first_team() == team && team->get_nation() == nation &&
+            team->get_players().get_count() > 0)
+            found.push_back(team);
+    }
+    return found;
+}
+
+// Her side: the first club side with a squad whose nation has another, her opponent. It
+// plays in the running competition, as a side a human takes does.
+TEAM *side_of_a_full_nation()
+{
+    ACTUAL_COMP *running = running_competition();
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; running && i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
+            team->get_players().get_count() == 0 || squad_sides(team->get_nation(), nullptr).size() < 2)
+            continue;
+        team->set_division(running);
+        if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
+            return team;
+    }
+    return nullptr;
+}
+
+class WatchedMatchDayWindow : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        made = make_tiny_managed_game(world, driver, side, side_of_a_full_nation);
+        if (!made) {
+            why = side ? "she could not take her side" : "no nation has two club sides with a squad";
+            return;
+        }
+        GAME &game = driver->get_game();
+        game.set_enable_match_screen(1);
+        game.set_enable_match_engine(1);
+        league = running_competition();
+        sides = squad_sides(side->get_nation(), side);
+        made = league && sides.size() >= 2;
+        if (!made) {
+            why = "her nation has " + std::to_string(sides.size()) + " club sides with a squad";
+            return;
+        }
+        // Today at three, against the other side of her nation.
+        const QV_DATE now = get_database()->get_current_date();
+        QV_DATE kick_off;
+        kick_off.set_date_and_time(1500, now.get_day_of_month(), now.get_month(), now.get_year(), 0);
+        get_database()->set_current_date(kick_off);
+        made = file_fixture(sides[0], sides[1], kick_off);
+        if (!made)
+            why = "her fixture could not be filed";
+        else if (!(made = get_matchday_manager()->prepare_match_day()))
+            why = "the match day was not prepared";
+    }
+    static void TearDownTestSuite()
+    {
+        if (MATCH_SERVER_GAME *server = get_match_server_game())
+            server->clear_sessions();
+        end_tiny_managed_game(world, driver);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(made) << why << (driver ? driver->get_failure() : std::string());
+        set_console_server(false);
+        register_toolkit_classes();
+        register_widget_classes();
+    }
+
+    static bool file_fixture(TEAM *home, TEAM *away, const QV_DATE &date)
+    {
+        auto *fixture = new FIXTURE;
+        fixture->home_team = home;
+        fixture->away_team = away;
+        fixture->venue = home->get_stadium();
+        fixture->substitution_rule = 0;
+        fixture->date = date;
+        fixture->competition = league;
+        return get_comp_manager()->insert_fixture(fixture);
+    }
+
+    static std::unique_ptr<TINY_WORLD> world;
+    static std::unique_ptr<HEADLESS_GAME> driver;
+    static bool made;
+    static std::string why;
+    static TEAM *side;
+    static ACTUAL_COMP *league;
+    static std::vector<TEAM *> sides;
+};
+
+std::unique_ptr<TINY_WORLD> WatchedMatchDayWindow::world;
+std::unique_ptr<HEADLESS_GAME> WatchedMatchDayWindow::driver;
+bool WatchedMatchDayWindow::made = false;
+std::string WatchedMatchDayWindow::why;
+TEAM *WatchedMatchDayWindow::side = nullptr;
+ACTUAL_COMP *WatchedMatchDayWindow::league = nullptr;
+std::vector<TEAM *> WatchedMatchDayWindow::sides;
+
+void picture(GAME_SCREEN_WINDOW &window, const char *name)
+{
+    if (SCREEN *shown = SCREEN::get_current_screen())
+        shown->invalidate_window();
+    window.settle(2);
+    EXPECT_TRUE(write_png(window.offscreen.temp.path / name, *window.offscreen.window));
+}
+
+} // namespace
+
+TEST_F(WatchedMatchDayWindow, ChoiceOneOpensTheDaysFixturesOfHerCompetitionAndContinueGoesOn)
+{
+    const MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    ASSERT_EQ(matchday->get_viewed_fixtures().get_count(), 1);
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    auto *chooser = new CHOOSING_SCREEN;
+    game_window.first->goto_screen(chooser);
+    game_window.settle(4);
+    ASSERT_EQ(SCREEN::get_current_screen(), chooser);
+    chooser->open_choice(1, nullptr, 0, -1);
+    game_window.settle(12);
+    auto *shown = dynamic_cast<TODAYS_FIXTURES_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->get_data_state(), TODAYS_FIXTURES_SCREEN::ready);
+    ASSERT_EQ(shown->get_competitions().get_count(), 1);
+    EXPECT_EQ(shown->get_current_competition(), league);
+    picture(game_window, "todays_fixtures_her_day.png");
+
+    // Her one competition was shown: "CONT" has nothing left to walk and continues the
+    // game, which first has her look at her side before the match.
+    ACTION_EVENT next(TODAYS_FIXTURES_SCREEN::continue_action);
+    shown->handle_action(TODAYS_FIXTURES_SCREEN::continue_action, next);
+    game_window.settle(12);
+    auto *hers = dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(hers, nullptr) << "the game went on";
+    EXPECT_EQ(hers->get_team(), side);
+    picture(game_window, "her_side_before_her_match.png");
+}
+
+TEST_F(WatchedMatchDayWindow, ChoiceSixOpensHerMatchWhichPlaysFromContinueToFullTimeAndIsSaved)
+{
+    MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    ASSERT_EQ(matchday->get_viewed_fixtures().get_count(), 1);
+    GAME &game = driver->get_game();
+    // Game time runs on the day: her fixture's session opens.
+    game.set_running(true);
+    matchday->process();
+    ASSERT_EQ(server->get_session_count(), 1);
+
+    GAME_SCREEN_WINDOW game_window(true, 800, 600);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    auto *chooser = new CHOOSING_SCREEN;
+    game_window.first->goto_screen(chooser);
+    game_window.settle(4);
+    chooser->open_choice(6, nullptr, 0, -1);
+    game_window.settle(16);
+    auto *screen = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(screen, nullptr);
+    MATCH_CONTROLLER &controller = screen->get_controller();
+    ASSERT_NE(controller.get_match_object(), nullptr) << "the screen joined her session";
+    const MATCH &match = *controller.get_match_object();
+    EXPECT_EQ(match.teams[0]->team, sides[0]);
+    EXPECT_EQ(match.teams[1]->team, sides[1]);
+    auto *panel = dynamic_cast<MATCH_PITCH_PANEL *>(screen->find_child(MATCH_PITCH_PANEL::class_code));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->get_pitch(), nullptr);
+    EXPECT_EQ(controller.get_player_count(), 22);
+    EXPECT_GE(controller.get_official_count(), 3);
+    EXPECT_NE(controller.get_ball_icon(), -1);
+    EXPECT_EQ(panel->get_pitch()->count_icons(), controller.count_slots());
+    picture(game_window, "her_match_kick_off.png");
+
+    const auto press_continue = [&] {
+        ACTION_EVENT action(0x434F4E54u); // 'CONT'
+        screen->handle_action(0x434F4E54u, action);
+    };
+    const auto run = [&](int passes, uint32_t step_ms) {
+        for (int i = 0; i < passes; ++i) {
+            host::advance_manual_ticks(step_ms);
+            game_window.settle(1);
+        }
+    };
+    press_continue();
+    run(100, 150);
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
+    EXPECT_GT(controller.get_match_object()->now, 20);
+    picture(game_window, "her_match_playing.png");
+    press_continue();
+    run(30, 150);
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+
+    for (int guard = 0; guard < 2000 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time;
+         ++guard) {
+        if (controller.get_play_state() == MATCH_CONTROLLER::play_state_paused)
+            press_continue();
+        run(20, 400);
+    }
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
+    picture(game_window, "her_match_full_time.png");
+
+    // Saved as a ".pkm" of version 105 whose match reads back as the snapshot's.
+    FOLDER folder(FOLDER::program_folder);
+    ASSERT_TRUE(folder.create_subfolder("saved", true));
+    EVENT save(ACTION_EVENT::action_type);
+    save.set_value(MATCH_SCREEN::file_key, TYPED_VALUE::construct_text("Her Match"));
+    save.set_value(MATCH_SCREEN::folder_key, TYPED_VALUE::construct_folder(folder));
+    EXPECT_TRUE(screen->handle_action(MATCH_SCREEN::save_file_action, save));
+    FILE_STREAM file;
+    ASSERT_TRUE(file.open(folder, FILE_NAME("Her Match"), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0));
+    EXPECT_EQ(file.get_version(), 105);
+    MATCH read;
+    ASSERT_TRUE(read.unpack(file));
+    file.close();
+    QVOS_MSG again, original;
+    read.pack(again);
+    MATCH from_snapshot;
+    controller.get_snapshot().seek(0);
+    ASSERT_TRUE(from_snapshot.unpack(controller.get_snapshot()));
+    from_snapshot.pack(original);
+    EXPECT_EQ(std::vector<uint8_t>(again.get_body(), again.get_body() + again.get_length()),
+              std::vector<uint8_t>(original.get_body(), original.get_body() + original.get_length()));
+}
