@@ -20,6 +20,7 @@
 #include "foundation/typed_value.h"
 #include "game/game.h"
 #include "game/widget_classes.h"
+#include "game_screens/global_screen.h"
 #include "game_screens/help_screen.h"
 #include "game_screens/match_pitch_panel.h"
 #include "game_screens/match_screen.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,7 +93,11 @@ TEAM *side_of_a_full_nation()
 class WatchedMatchDayWindow : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { make_day(true); }
+
+    // Her fixture at three against the other side of her nation: today, with the day's
+    // fixtures prepared as the match day does at kick-off, or tomorrow.
+    static void make_day(bool today)
     {
         made = make_tiny_managed_game(world, driver, side, side_of_a_full_nation);
         if (!made) {
@@ -108,15 +114,15 @@ protected:
             why = "her nation has " + std::to_string(sides.size()) + " club sides with a squad";
             return;
         }
-        // Today at three, against the other side of her nation.
-        const QV_DATE now = get_database()->get_current_date();
-        QV_DATE kick_off;
+        const QV_DATE now =
+            today ? get_database()->get_current_date() : get_database()->get_current_date().add_days(1);
         kick_off.set_date_and_time(1500, now.get_day_of_month(), now.get_month(), now.get_year(), 0);
-        get_database()->set_current_date(kick_off);
+        if (today)
+            get_database()->set_current_date(kick_off);
         made = file_fixture(sides[0], sides[1], kick_off);
         if (!made)
             why = "her fixture could not be filed";
-        else if (!(made = get_matchday_manager()->prepare_match_day()))
+        else if (today && !(made = get_matchday_manager()->prepare_match_day()))
             why = "the match day was not prepared";
     }
     static void TearDownTestSuite()
@@ -152,6 +158,7 @@ protected:
     static TEAM *side;
     static ACTUAL_COMP *league;
     static std::vector<TEAM *> sides;
+    static QV_DATE kick_off;
 };
 
 std::unique_ptr<TINY_WORLD> WatchedMatchDayWindow::world;
@@ -161,6 +168,7 @@ std::string WatchedMatchDayWindow::why;
 TEAM *WatchedMatchDayWindow::side = nullptr;
 ACTUAL_COMP *WatchedMatchDayWindow::league = nullptr;
 std::vector<TEAM *> WatchedMatchDayWindow::sides;
+QV_DATE WatchedMatchDayWindow::kick_off;
 
 void picture(GAME_SCREEN_WINDOW &window, const char *name)
 {
@@ -168,6 +176,78 @@ void picture(GAME_SCREEN_WINDOW &window, const char *name)
         shown->invalidate_window();
     window.settle(2);
     EXPECT_TRUE(write_png(window.offscreen.temp.path / name, *window.offscreen.window));
+}
+
+// The match screen shown on the session of her fixture: 22 players, the ball and the
+// officials on the pitch; its continue button plays and pauses, and on to full time; then
+// saved as a ".pkm" of version 105 whose match reads back as the screen's snapshot.
+void watch_to_full_time_and_save(GAME_SCREEN_WINDOW &game_window, const TEAM *home, const TEAM *away,
+                                 const char *prefix)
+{
+    auto *screen = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(screen, nullptr);
+    MATCH_CONTROLLER &controller = screen->get_controller();
+    ASSERT_NE(controller.get_match_object(), nullptr) << "the screen joined her session";
+    const MATCH &match = *controller.get_match_object();
+    EXPECT_EQ(match.teams[0]->team, home);
+    EXPECT_EQ(match.teams[1]->team, away);
+    auto *panel = dynamic_cast<MATCH_PITCH_PANEL *>(screen->find_child(MATCH_PITCH_PANEL::class_code));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->get_pitch(), nullptr);
+    EXPECT_EQ(controller.get_player_count(), 22);
+    EXPECT_GE(controller.get_official_count(), 3);
+    EXPECT_NE(controller.get_ball_icon(), -1);
+    EXPECT_EQ(panel->get_pitch()->count_icons(), controller.count_slots());
+    picture(game_window, (std::string(prefix) + "_kick_off.png").c_str());
+
+    const auto press_continue = [&] {
+        ACTION_EVENT action(0x434F4E54u); // 'CONT'
+        screen->handle_action(0x434F4E54u, action);
+    };
+    const auto run = [&](int passes, uint32_t step_ms) {
+        for (int i = 0; i < passes; ++i) {
+            host::advance_manual_ticks(step_ms);
+            game_window.settle(1);
+        }
+    };
+    press_continue();
+    run(100, 150);
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
+    EXPECT_GT(controller.get_match_object()->now, 20);
+    picture(game_window, (std::string(prefix) + "_playing.png").c_str());
+    press_continue();
+    run(30, 150);
+    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+
+    for (int guard = 0; guard < 2000 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time;
+         ++guard) {
+        if (controller.get_play_state() == MATCH_CONTROLLER::play_state_paused)
+            press_continue();
+        run(20, 400);
+    }
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
+    picture(game_window, (std::string(prefix) + "_full_time.png").c_str());
+
+    FOLDER folder(FOLDER::program_folder);
+    ASSERT_TRUE(folder.create_subfolder("saved", true));
+    EVENT save(ACTION_EVENT::action_type);
+    save.set_value(MATCH_SCREEN::file_key, TYPED_VALUE::construct_text("Her Match"));
+    save.set_value(MATCH_SCREEN::folder_key, TYPED_VALUE::construct_folder(folder));
+    EXPECT_TRUE(screen->handle_action(MATCH_SCREEN::save_file_action, save));
+    FILE_STREAM file;
+    ASSERT_TRUE(file.open(folder, FILE_NAME("Her Match"), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0));
+    EXPECT_EQ(file.get_version(), 105);
+    MATCH read;
+    ASSERT_TRUE(read.unpack(file));
+    file.close();
+    QVOS_MSG again, original;
+    read.pack(again);
+    MATCH from_snapshot;
+    controller.get_snapshot().seek(0);
+    ASSERT_TRUE(from_snapshot.unpack(controller.get_snapshot()));
+    from_snapshot.pack(original);
+    EXPECT_EQ(std::vector<uint8_t>(again.get_body(), again.get_body() + again.get_length()),
+              std::vector<uint8_t>(original.get_body(), original.get_body() + original.get_length()));
 }
 
 } // namespace
@@ -221,69 +301,101 @@ TEST_F(WatchedMatchDayWindow, ChoiceSixOpensHerMatchWhichPlaysFromContinueToFull
     game_window.settle(4);
     chooser->open_choice(6, nullptr, 0, -1);
     game_window.settle(16);
-    auto *screen = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
-    ASSERT_NE(screen, nullptr);
-    MATCH_CONTROLLER &controller = screen->get_controller();
-    ASSERT_NE(controller.get_match_object(), nullptr) << "the screen joined her session";
-    const MATCH &match = *controller.get_match_object();
-    EXPECT_EQ(match.teams[0]->team, sides[0]);
-    EXPECT_EQ(match.teams[1]->team, sides[1]);
-    auto *panel = dynamic_cast<MATCH_PITCH_PANEL *>(screen->find_child(MATCH_PITCH_PANEL::class_code));
-    ASSERT_NE(panel, nullptr);
-    ASSERT_NE(panel->get_pitch(), nullptr);
-    EXPECT_EQ(controller.get_player_count(), 22);
-    EXPECT_GE(controller.get_official_count(), 3);
-    EXPECT_NE(controller.get_ball_icon(), -1);
-    EXPECT_EQ(panel->get_pitch()->count_icons(), controller.count_slots());
-    picture(game_window, "her_match_kick_off.png");
+    watch_to_full_time_and_save(game_window, sides[0], sides[1], "her_match");
+}
 
-    const auto press_continue = [&] {
-        ACTION_EVENT action(0x434F4E54u); // 'CONT'
-        screen->handle_action(0x434F4E54u, action);
-    };
-    const auto run = [&](int passes, uint32_t step_ms) {
-        for (int i = 0; i < passes; ++i) {
-            host::advance_manual_ticks(step_ms);
-            game_window.settle(1);
+namespace {
+
+// The continue state the server tells the windows on a match day.
+constexpr int32_t match_day_continue_state = -2;
+
+// Her fixture tomorrow: the window's continue carries game time to it.
+class MatchDayReachedInAWindow : public WatchedMatchDayWindow
+{
+protected:
+    static void SetUpTestSuite() { make_day(false); }
+
+    // Window passes, each running the game a step with half a second of the tick source,
+    // until the test holds or the bound is reached; true when it held.
+    bool pass_until(GAME_SCREEN_WINDOW &game_window, int bound, const std::function<bool()> &done)
+    {
+        for (int i = 0; i < bound; ++i) {
+            if (done())
+                return true;
+            game_window.offscreen.step();
+            host::advance_manual_ticks(500);
+            game_window.kernel->run_step();
         }
-    };
-    press_continue();
-    run(100, 150);
-    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
-    EXPECT_GT(controller.get_match_object()->now, 20);
-    picture(game_window, "her_match_playing.png");
-    press_continue();
-    run(30, 150);
-    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
-
-    for (int guard = 0; guard < 2000 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time;
-         ++guard) {
-        if (controller.get_play_state() == MATCH_CONTROLLER::play_state_paused)
-            press_continue();
-        run(20, 400);
+        return done();
     }
-    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
-    picture(game_window, "her_match_full_time.png");
 
-    // Saved as a ".pkm" of version 105 whose match reads back as the snapshot's.
-    FOLDER folder(FOLDER::program_folder);
-    ASSERT_TRUE(folder.create_subfolder("saved", true));
-    EVENT save(ACTION_EVENT::action_type);
-    save.set_value(MATCH_SCREEN::file_key, TYPED_VALUE::construct_text("Her Match"));
-    save.set_value(MATCH_SCREEN::folder_key, TYPED_VALUE::construct_folder(folder));
-    EXPECT_TRUE(screen->handle_action(MATCH_SCREEN::save_file_action, save));
-    FILE_STREAM file;
-    ASSERT_TRUE(file.open(folder, FILE_NAME("Her Match"), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0));
-    EXPECT_EQ(file.get_version(), 105);
-    MATCH read;
-    ASSERT_TRUE(read.unpack(file));
-    file.close();
-    QVOS_MSG again, original;
-    read.pack(again);
-    MATCH from_snapshot;
-    controller.get_snapshot().seek(0);
-    ASSERT_TRUE(from_snapshot.unpack(controller.get_snapshot()));
-    from_snapshot.pack(original);
-    EXPECT_EQ(std::vector<uint8_t>(again.get_body(), again.get_body() + again.get_length()),
-              std::vector<uint8_t>(original.get_body(), original.get_body() + original.get_length()));
+    static void press_continue(SCREEN &shown)
+    {
+        ACTION_EVENT go_on(TODAYS_FIXTURES_SCREEN::continue_action);
+        shown.handle_action(TODAYS_FIXTURES_SCREEN::continue_action, go_on);
+    }
+};
+
+} // namespace
+
+TEST_F(MatchDayReachedInAWindow, ContinuingReachesHerMatchDayWhoseFixturesLeadToHerSideAndThenToHerMatch)
+{
+    GAME &game = driver->get_game();
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    auto *chooser = new CHOOSING_SCREEN;
+    game_window.first->goto_screen(chooser);
+    game_window.settle(4);
+
+    // Continue: the game runs through the night to her kick-off, where it stops.
+    press_continue(*chooser);
+    ASSERT_TRUE(pass_until(game_window, 400, [&] { return game.is_running(); }));
+    // The window hears of the match day's state.
+    ASSERT_TRUE(pass_until(game_window, 2000, [&] {
+        return !game.is_running() &&
+               get_client_game_state().server_continue_state == match_day_continue_state;
+    }));
+    game_window.settle(4);
+    const QV_DATE &now = get_database()->get_current_date();
+    EXPECT_EQ(now.get_day_of_month(), kick_off.get_day_of_month());
+    EXPECT_EQ(now.get_time_code(), kick_off.get_time_code());
+    EXPECT_TRUE(get_matchday_manager()->is_batch_open());
+    ASSERT_EQ(get_matchday_manager()->get_viewed_fixtures().get_count(), 1);
+
+    // Choice 1: the day's fixtures, her competition's.
+    auto *again = new CHOOSING_SCREEN;
+    SCREEN::get_current_screen()->goto_screen(again);
+    game_window.settle(4);
+    again->open_choice(1, nullptr, 0, -1);
+    game_window.settle(12);
+    auto *fixtures = dynamic_cast<TODAYS_FIXTURES_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(fixtures, nullptr);
+    ASSERT_EQ(fixtures->get_data_state(), TODAYS_FIXTURES_SCREEN::ready);
+    ASSERT_EQ(fixtures->get_competitions().get_count(), 1);
+    EXPECT_EQ(fixtures->get_current_competition(), league);
+    picture(game_window, "match_day_fixtures.png");
+
+    // "CONT": nothing else to walk; the game goes on to her side before the match.
+    press_continue(*fixtures);
+    ASSERT_TRUE(pass_until(game_window, 60,
+                           [] { return dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen()); }));
+    EXPECT_EQ(dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen())->get_team(), side);
+    picture(game_window, "match_day_her_side.png");
+    EXPECT_EQ(server->get_session_count(), 0);
+
+    // Her team sheet confirmed as the driver's watching confirms it, continue opens her
+    // fixture's live session.
+    driver->prepare_watched_matches();
+    press_continue(*SCREEN::get_current_screen());
+    ASSERT_TRUE(pass_until(game_window, 200, [&] { return server->get_session_count() == 1; }));
+
+    // Choice 6: her match.
+    auto *watcher = new CHOOSING_SCREEN;
+    SCREEN::get_current_screen()->goto_screen(watcher);
+    game_window.settle(4);
+    watcher->open_choice(6, nullptr, 0, -1);
+    game_window.settle(16);
+    watch_to_full_time_and_save(game_window, sides[0], sides[1], "match_day_match");
 }
