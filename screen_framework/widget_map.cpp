@@ -8,14 +8,18 @@
 #include "screen_framework/screen.h"
 #include "widgets/container.h"
 #include "widgets/edit_box.h"
+#include "widgets/menu_item.h"
+#include "widgets/modal_menu.h"
 #include "widgets/widget.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 constexpr uint32_t no_id = 0x4E554C4Cu; // 'NULL'
+constexpr uint32_t menu_row_class = WIDGET_MAP::menu_row_class;
 // A tree deeper than this is not walked further: a map is for finding buttons.
 constexpr int32_t deepest_level = 64;
 
@@ -112,6 +116,52 @@ void append_text(std::string &out, const WIDGET &widget)
     }
 }
 
+void append_place(std::string &out, const RECTANGLE &place, bool enabled)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "\t%d\t%d\t%d\t%d\t%d\t", place.left, place.top, place.width, place.height,
+                  enabled ? 1 : 0);
+    out += text;
+}
+
+// An open menu's rows are not widgets: each row shown whole in its box is listed after the
+// menu, across the box, so a player can choose it by its text.
+void append_menu_rows(std::string &out, int32_t &count, const MODAL_MENU &menu)
+{
+    const MENU_ITEM_SOURCE *source = menu.get_source();
+    if (!source)
+        return;
+    const int32_t area_top = menu.get_y() + MODAL_MENU::get_top_margin();
+    const int32_t area_bottom = menu.get_y() + menu.get_height() - MODAL_MENU::get_bottom_margin();
+    const int32_t shift = area_top - menu.get_first_row_top();
+    const int32_t items = source->count_items();
+    const int32_t last = std::min<int32_t>(items, menu.get_first_row() + MODAL_MENU::maximum_row_count);
+    for (int32_t i = std::max<int32_t>(0, menu.get_first_row()); i < last; ++i) {
+        const MENU_ITEM *item = source->get_item(i);
+        if (!item || !item->is_visible() || item->is_separator())
+            continue;
+        // The row takes the pointer across the whole box, whatever its text's width.
+        RECTANGLE place = item->rectangle;
+        place.left = int16_t(menu.get_x());
+        place.width = int16_t(menu.get_width());
+        place.top = int16_t(place.top + shift);
+        if (place.top < area_top)
+            continue;
+        if (place.top + place.height > area_bottom)
+            return;
+        const uint32_t id = item->get_id();
+        out += "widget\t";
+        append_code(out, id == 0 ? no_id : id);
+        out += '\t';
+        append_code(out, menu_row_class);
+        append_place(out, place, item->is_enabled());
+        const RAW_STRING text = item->get_text();
+        append_escaped(out, text.to_c_string(), text.get_length());
+        out += '\n';
+        ++count;
+    }
+}
+
 void append_tree(std::string &out, int32_t &count, WIDGET &widget, int32_t level)
 {
     if (!widget.is_shown())
@@ -126,14 +176,13 @@ void append_tree(std::string &out, int32_t &count, WIDGET &widget, int32_t level
         append_code(out, id == 0 ? no_id : id);
         out += '\t';
         append_code(out, widget.get_class_code());
-        char place[64];
-        std::snprintf(place, sizeof place, "\t%d\t%d\t%d\t%d\t%d\t", widget.get_x(), widget.get_y(),
-                      widget.get_width(), widget.get_height(), widget.is_enabled() ? 1 : 0);
-        out += place;
+        append_place(out, widget.get_rectangle(), widget.is_enabled());
         out += text;
         out += '\n';
         ++count;
     }
+    if (const auto *menu = dynamic_cast<const MODAL_MENU *>(&widget))
+        append_menu_rows(out, count, *menu);
     auto *container = dynamic_cast<CONTAINER *>(&widget);
     if (!container || level >= deepest_level)
         return;

@@ -9,7 +9,9 @@
 //   screen <id, 8 hex digits> <id as four characters> <window's buffer width> <height>
 //   widget <id hex> <id chars> <class hex> <class chars> <x> <y> <width> <height>
 //          <enabled 0/1> <text or value>
-// A widget without an id is listed under 'NULL' (4e554c4c).
+// A widget without an id is listed under 'NULL' (4e554c4c). An open menu is followed by
+// its rows shown whole, as widget lines of the class 'mrow' (6d726f77) under the item's
+// id, with the row's rectangle across the menu's box, whether the item can be chosen and its text.
 //   end <number of widget lines>
 // Characters outside 0x20 .. 0x7E in the four-character forms are written as '?'; in a
 // text a backslash, tab or line break is written as \\, \t, \n, any other byte below
@@ -26,6 +28,8 @@ class WIDGET_MAP
 public:
     // The variable that names the file.
     static constexpr const char *variable = "BW4_WIDGET_MAP";
+    // The class an open menu's rows are listed under.
+    static constexpr uint32_t menu_row_class = 0x6D726F77u; // 'mrow'
 
     // Takes the file from the variable; an unset or empty variable turns the map off.
     static void start_from_environment();

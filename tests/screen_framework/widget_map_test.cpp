@@ -1,7 +1,7 @@
 // The widget map on SDL's offscreen driver: after a presented frame the file lists the
 // current screen and its shown widgets with ids where they are drawn, never a hidden-text
 // box's text, and is rewritten only when the tree changed; without the variable there is
-// no file.
+// no file; an open menu's rows are listed where a click chooses them.
 #include "png_writer.h"
 #include "recording_widgets.h"
 #include "report_capture.h"
@@ -20,6 +20,9 @@
 #include "screen_framework/screen_settings.h"
 #include "screen_framework/widget_map.h"
 #include "widgets/edit_box.h"
+#include "widgets/event.h"
+#include "widgets/menu_item.h"
+#include "widgets/modal_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -226,4 +229,141 @@ TEST_F(WidgetMap, AMapThatCannotBeWrittenIsReportedOnceAndStops)
     button->invalidate();
     step();
     EXPECT_EQ(get_captured_reports().size(), 1u);
+}
+
+namespace {
+
+// The map's widget lines of the class, as their fields.
+std::vector<std::vector<std::string>> lines_of_class(const std::string &map, const std::string &class_chars)
+{
+    std::vector<std::vector<std::string>> found;
+    for (const std::string &line : lines_of(map)) {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, '\t');)
+            fields.push_back(field);
+        if (line.back() == '\t')
+            fields.emplace_back();
+        if (fields.size() == 11 && fields[0] == "widget" && fields[4] == class_chars)
+            found.push_back(fields);
+    }
+    return found;
+}
+
+bool post_at(WIDGET &widget, uint32_t type, int32_t x, int32_t y)
+{
+    EVENT event(type, 0);
+    event.set_value(code("posn"), TYPED_VALUE::construct_coordinate(POINT(int16_t(x), int16_t(y))));
+    return widget.post_event(event);
+}
+
+} // namespace
+
+TEST_F(WidgetMap, AnOpenMenusRowsAreListedWhereAClickChoosesThem)
+{
+    const std::filesystem::path map = temp.path / "map.txt";
+    open(map.string().c_str());
+    step();
+    MENU_ITEM_REF source(new MENU_ITEM_SOURCE(false, code("menu")));
+    source->add_item(RAW_STRING("Ashby Town"), code("ashb"));
+    source->add_item(RAW_STRING("Closed\tClub"), code("clsd"))
+        ->set_value(MENU_ITEM::disabled_key, TYPED_VALUE::construct_bool(true));
+    source->add_separator();
+    source->add_item(RAW_STRING("Hidden Club"), code("hidn"))
+        ->set_value(MENU_ITEM::hidden_key, TYPED_VALUE::construct_bool(true));
+    source->add_item(RAW_STRING("Choose Other..."), 0);
+    PROPERTY_LIST properties;
+    properties.set_value(MODAL_MENU::items_key, TYPED_VALUE::construct_pointer(source.get()));
+    properties.set_value(MODAL_MENU::target_widget_key,
+                         TYPED_VALUE::construct_pointer(static_cast<WIDGET *>(button)));
+    properties.set_value(MODAL_MENU::target_bounds_key, TYPED_VALUE::construct_rectangle(button->get_rectangle()));
+    properties.set_value(MODAL_MENU::mode_key, TYPED_VALUE::construct_long(MODAL_MENU::below));
+    MODAL_MENU *menu = MODAL_MENU::open_popup_menu(properties);
+    ASSERT_NE(menu, nullptr);
+    step();
+    ASSERT_TRUE(write_png(temp.path / "map_menu.png", *window));
+
+    // The shown rows in order, each with its id, whether it can be chosen and its text:
+    // no separator, no hidden row; an item without an id is listed under 'NULL'.
+    const std::string whole = read_whole(map);
+    const auto rows = lines_of_class(whole, "mrow");
+    ASSERT_EQ(rows.size(), 3u) << whole;
+    const std::vector<std::vector<std::string>> expected = {
+        {"ashb", "1", "Ashby Town"}, {"clsd", "0", "Closed\\tClub"}, {"NULL", "1", "Choose Other..."}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][2], expected[i][0]);
+        EXPECT_EQ(rows[i][9], expected[i][1]);
+        EXPECT_EQ(rows[i][10], expected[i][2]);
+    }
+    EXPECT_NE(whole.find("\tpopr\t6d6d656e\tmmen\t"), std::string::npos) << "the menu itself is listed";
+    EXPECT_EQ(whole.find("Hidden Club"), std::string::npos);
+
+    // Each row lies in the menu's box, below the one before it; the pointer at the centre
+    // of the last one's rectangle highlights it and a click there chooses it.
+    const RECTANGLE box = menu->get_rectangle();
+    int32_t previous_bottom = box.top;
+    for (const auto &row : rows) {
+        const int32_t x = std::stoi(row[5]), y = std::stoi(row[6]), w = std::stoi(row[7]), h = std::stoi(row[8]);
+        EXPECT_GE(x, box.left);
+        EXPECT_LE(x + w, box.left + box.width);
+        EXPECT_GE(y, previous_bottom);
+        EXPECT_LE(y + h, box.top + box.height);
+        EXPECT_GT(w, 0);
+        EXPECT_GT(h, 0);
+        previous_bottom = y + h;
+    }
+    const auto &other = rows.back();
+    const int32_t cx = std::stoi(other[5]) + std::stoi(other[7]) / 2;
+    const int32_t cy = std::stoi(other[6]) + std::stoi(other[8]) / 2;
+    button->seen.clear();
+    post_at(*menu, code("msmv"), cx, cy);
+    post_at(*menu, code("clic"), cx, cy);
+    const EVENT *chosen = button->last(MODAL_MENU::chosen_type);
+    ASSERT_NE(chosen, nullptr);
+    const auto *item = static_cast<const MENU_ITEM *>(chosen->get_pointer(MODAL_MENU::item_key));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(text_of(item->get_text()), "Choose Other...");
+
+    // Closed, the menu's rows leave the map.
+    step();
+    EXPECT_TRUE(lines_of_class(read_whole(map), "mrow").empty());
+}
+
+TEST_F(WidgetMap, ALongMenuListsOnlyTheRowsShownWholeInItsBox)
+{
+    const std::filesystem::path map = temp.path / "map.txt";
+    open(map.string().c_str());
+    step();
+    MENU_ITEM_REF source(new MENU_ITEM_SOURCE(false, code("menu")));
+    constexpr int32_t items = 200;
+    for (int32_t i = 0; i < items; ++i)
+        source->add_item(RAW_STRING(("Club " + std::to_string(i)).c_str()), uint32_t(i + 1));
+    PROPERTY_LIST properties;
+    properties.set_value(MODAL_MENU::items_key, TYPED_VALUE::construct_pointer(source.get()));
+    properties.set_value(MODAL_MENU::target_widget_key,
+                         TYPED_VALUE::construct_pointer(static_cast<WIDGET *>(button)));
+    properties.set_value(MODAL_MENU::target_bounds_key, TYPED_VALUE::construct_rectangle(button->get_rectangle()));
+    properties.set_value(MODAL_MENU::mode_key, TYPED_VALUE::construct_long(MODAL_MENU::below));
+    MODAL_MENU *menu = MODAL_MENU::open_popup_menu(properties);
+    ASSERT_NE(menu, nullptr);
+    step();
+    const auto rows = lines_of_class(read_whole(map), "mrow");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.size(), size_t(items)) << "the screen holds fewer rows than the menu";
+    EXPECT_EQ(rows.front()[10], "Club 0");
+    const RECTANGLE box = menu->get_rectangle();
+    const auto &last = rows.back();
+    EXPECT_LE(std::stoi(last[6]) + std::stoi(last[8]), box.top + box.height);
+
+    // Scrolled on, the list starts further down and still ends inside the box.
+    EVENT wheel(code("whlm"), 0);
+    wheel.set_value(code("dlta"), TYPED_VALUE::construct_long(-5));
+    menu->post_event(wheel);
+    ASSERT_EQ(menu->get_first_row(), 5);
+    step();
+    const auto scrolled = lines_of_class(read_whole(map), "mrow");
+    ASSERT_FALSE(scrolled.empty());
+    EXPECT_EQ(scrolled.front()[10], "Club 5");
+    EXPECT_GE(std::stoi(scrolled.front()[6]), box.top);
+    EXPECT_LE(std::stoi(scrolled.back()[6]) + std::stoi(scrolled.back()[8]), box.top + box.height);
 }

@@ -194,16 +194,20 @@ const MAPPED_WIDGET *WIDGET_MAP_FILE::find(uint32_t id, int32_t index, bool by_c
 
 const MAPPED_WIDGET *WIDGET_MAP_FILE::find_text(const std::string &text) const
 {
+    // An open menu takes every click, so its rows come before what lies beneath it.
     const MAPPED_WIDGET *first = nullptr;
+    const MAPPED_WIDGET *first_enabled = nullptr;
     for (const MAPPED_WIDGET &widget : widgets) {
         if (widget.text != text)
             continue;
-        if (widget.enabled)
+        if (widget.class_code == menu_row_class && widget.enabled)
             return &widget;
+        if (widget.enabled && !first_enabled)
+            first_enabled = &widget;
         if (!first)
             first = &widget;
     }
-    return first;
+    return first_enabled ? first_enabled : first;
 }
 
 const MAPPED_WIDGET *WIDGET_MAP_FILE::find_text_part(const std::string &text) const

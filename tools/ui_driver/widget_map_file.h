@@ -31,7 +31,11 @@ public:
     // with index 0 the first enabled one, else the first. None when there is no such
     // widget.
     const MAPPED_WIDGET *find(uint32_t id, int32_t index, bool by_class = false) const;
-    // The first enabled widget whose text is the text, else the first whose text is.
+    // The class under which the game lists an open menu's rows.
+    static constexpr uint32_t menu_row_class = 0x6D726F77u; // 'mrow'
+
+    // The first enabled menu row whose text is the text, else the first enabled widget,
+    // else the first whose text is.
     const MAPPED_WIDGET *find_text(const std::string &text) const;
     // The first widget whose text holds the text.
     const MAPPED_WIDGET *find_text_part(const std::string &text) const;

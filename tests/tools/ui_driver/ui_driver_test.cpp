@@ -106,6 +106,26 @@ TEST(UiDriverMap, ReadsAWholeMapAndRefusesAnyOther)
     EXPECT_EQ(map.find_text("OK"), &map.widgets[0]);
     EXPECT_EQ(map.find_text_part("Game"), &map.widgets[1]);
 
+    // By text, an open menu's enabled row comes before the widgets beneath the menu,
+    // though they are listed first; a disabled row does not.
+    const std::string popup = "widget\t746d6d75\ttmmu\t7062746e\tpbtn\t563\t444\t250\t24\t1\tChoose Other...";
+    const std::string row = "widget\t4e554c4c\tNULL\t6d726f77\tmrow\t563\t470\t250\t20\t";
+    const struct
+    {
+        const char *what;
+        std::vector<std::string> lines;
+        size_t found;
+    } by_text[] = {
+        {"an enabled row", {popup, row + "0\tChoose Other...", row + "1\tChoose Other..."}, 2},
+        {"only a disabled row", {popup, row + "0\tChoose Other..."}, 0},
+        {"no row", {popup}, 0},
+    };
+    for (const auto &c : by_text) {
+        ASSERT_TRUE(map.parse(map_text(1, 1024, 768, c.lines), failure)) << c.what << ": " << failure;
+        EXPECT_EQ(map.find_text("Choose Other..."), &map.widgets[c.found]) << c.what;
+    }
+    ASSERT_TRUE(map.parse(whole, failure)) << failure;
+
     const struct
     {
         const char *what;
