@@ -1,7 +1,15 @@
 // Rules for the tiny world's two nations as one rule library file, copied beside the game
 // program as ENG.DLL and USA.DLL, which the program loads with -rule_libraries: each
-// nation's top league with any number of teams, every transfer date open, no
-// competition. The shipped rules ask for far larger leagues than the tiny world has.
+// nation's top league with any number of teams, every transfer date open, and that league
+// run as a division holding the nation's clubs, played without fixtures, so a new manager
+// has clubs to take. The shipped rules ask for far larger leagues than the tiny world has.
+#include "competitions/actual_comp.h"
+#include "competitions/comp_stats.h"
+#include "competitions/rule_group.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
 #include "open_test_rules.h"
 #include "tools/world_builder/world_manifest.h"
 
@@ -14,6 +22,34 @@ RULE_GROUP_SETTINGS *settings_with_league(int32_t league)
     auto *settings = new RULE_GROUP_SETTINGS;
     settings->add_league_id(league);
     return settings;
+}
+
+// A nation's top league as the season's start would fill it: every first team of the
+// nation's clubs in its table.
+class TOP_DIVISION : public ACTUAL_COMP
+{
+public:
+    explicit TOP_DIVISION(int32_t league) : ACTUAL_COMP(league, 0, 0) {}
+    void create_first_stages(bool) override
+    {
+        COMP_STATS *table = setup_comp_stats();
+        const DATABASE *database = get_database();
+        const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+        for (int32_t i = 0; table && teams && i < teams->get_count(); ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
+                team->get_nation() != get_nation())
+                continue;
+            team->set_division(this);
+            table->get_team_stats(team, true);
+        }
+    }
+};
+
+void add_top_division(RULE_GROUP *group, int32_t league)
+{
+    if (group)
+        group->get_comps().add(new TOP_DIVISION(league));
 }
 
 } // namespace
@@ -40,8 +76,15 @@ __attribute__((visibility("default"))) TRANSFER_RULES *usa_setup_transfer_rules(
     return open_test_rules::setup_transfer_rules();
 }
 
-__attribute__((visibility("default"))) void eng_setup_comps(RULE_GROUP *group, uint8_t kind) {}
-__attribute__((visibility("default"))) void usa_setup_comps(RULE_GROUP *group, uint8_t kind) {}
+__attribute__((visibility("default"))) void eng_setup_comps(RULE_GROUP *group, uint8_t)
+{
+    add_top_division(group, world_ids::english_top_division);
+}
+
+__attribute__((visibility("default"))) void usa_setup_comps(RULE_GROUP *group, uint8_t)
+{
+    add_top_division(group, world_ids::united_states_league);
+}
 __attribute__((visibility("default"))) void eng_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *) {}
 __attribute__((visibility("default"))) void usa_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *) {}
 __attribute__((visibility("default"))) void eng_setup_discipline_rules(uint8_t, DISCIPLINE_RULES *) {}
