@@ -119,8 +119,8 @@ void append_text(std::string &out, const WIDGET &widget)
 void append_place(std::string &out, const RECTANGLE &place, bool enabled)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "\t%d\t%d\t%d\t%d\t%d\t", place.left, place.top, place.width, place.height,
-                  enabled ? 1 : 0);
+    std::snprintf(text, sizeof text, "\t%d\t%d\t%d\t%d\t%d\t", place.left, place.top, place.width,
+                  place.height, enabled ? 1 : 0);
     out += text;
 }
 

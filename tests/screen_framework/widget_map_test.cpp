@@ -276,7 +276,8 @@ TEST_F(WidgetMap, AnOpenMenusRowsAreListedWhereAClickChoosesThem)
     properties.set_value(MODAL_MENU::items_key, TYPED_VALUE::construct_pointer(source.get()));
     properties.set_value(MODAL_MENU::target_widget_key,
                          TYPED_VALUE::construct_pointer(static_cast<WIDGET *>(button)));
-    properties.set_value(MODAL_MENU::target_bounds_key, TYPED_VALUE::construct_rectangle(button->get_rectangle()));
+    properties.set_value(MODAL_MENU::target_bounds_key,
+                         TYPED_VALUE::construct_rectangle(button->get_rectangle()));
     properties.set_value(MODAL_MENU::mode_key, TYPED_VALUE::construct_long(MODAL_MENU::below));
     MODAL_MENU *menu = MODAL_MENU::open_popup_menu(properties);
     ASSERT_NE(menu, nullptr);
@@ -303,7 +304,8 @@ TEST_F(WidgetMap, AnOpenMenusRowsAreListedWhereAClickChoosesThem)
     const RECTANGLE box = menu->get_rectangle();
     int32_t previous_bottom = box.top;
     for (const auto &row : rows) {
-        const int32_t x = std::stoi(row[5]), y = std::stoi(row[6]), w = std::stoi(row[7]), h = std::stoi(row[8]);
+        const int32_t x = std::stoi(row[5]), y = std::stoi(row[6]), w = std::stoi(row[7]),
+                      h = std::stoi(row[8]);
         EXPECT_GE(x, box.left);
         EXPECT_LE(x + w, box.left + box.width);
         EXPECT_GE(y, previous_bottom);
@@ -342,7 +344,8 @@ TEST_F(WidgetMap, ALongMenuListsOnlyTheRowsShownWholeInItsBox)
     properties.set_value(MODAL_MENU::items_key, TYPED_VALUE::construct_pointer(source.get()));
     properties.set_value(MODAL_MENU::target_widget_key,
                          TYPED_VALUE::construct_pointer(static_cast<WIDGET *>(button)));
-    properties.set_value(MODAL_MENU::target_bounds_key, TYPED_VALUE::construct_rectangle(button->get_rectangle()));
+    properties.set_value(MODAL_MENU::target_bounds_key,
+                         TYPED_VALUE::construct_rectangle(button->get_rectangle()));
     properties.set_value(MODAL_MENU::mode_key, TYPED_VALUE::construct_long(MODAL_MENU::below));
     MODAL_MENU *menu = MODAL_MENU::open_popup_menu(properties);
     ASSERT_NE(menu, nullptr);

@@ -19,7 +19,7 @@ const VERB verbs[] = {
     {"start", 1},  {"serve", 1},       {"use", 1},      {"stop", 1},  {"exited", 1}, {"screen", 1},
     {"widget", 1}, {"enabled", 1},     {"disabled", 1}, {"text", -1}, {"reads", 2},  {"click", 1},
     {"double", 1}, {"click_text", -1}, {"drag", 2},     {"type", -1}, {"key", 1},    {"capture", 1},
-    {"bound", 1},  {"pause", 1},       {"box", 0},      {"boxes", 0},
+    {"bound", 1},  {"pause", 1},       {"box", 0},      {"boxes", 0}, {"settle", 0},
 };
 
 std::vector<std::string> split_words(const std::string &text)

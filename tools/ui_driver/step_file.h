@@ -17,6 +17,7 @@
 //   box [TITLE]                answers the box shown (its title holding the text) with
 //                              its default button, and waits for it to go
 //   boxes                      answers box after box until none shows for two seconds
+//   settle                     the same, but also done when no box shows at all
 //   capture NAME               writes NAME.png of the screen
 //   bound SECONDS              the bound of the waits that follow
 //   pause MILLISECONDS         lets the program run (at most 10000)

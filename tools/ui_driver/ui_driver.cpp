@@ -340,9 +340,11 @@ bool UI_DRIVER::run_step(const STEP &step)
         programs.erase(found);
         return true;
     }
-    if (verb == "box" || verb == "boxes") {
-        // "boxes" answers each box that shows until none has shown for two seconds.
-        const bool every = verb == "boxes";
+    if (verb == "box" || verb == "boxes" || verb == "settle") {
+        // "boxes" answers each box that shows until none has shown for two seconds;
+        // "settle" needs no box to show.
+        const bool every = verb != "box";
+        const int32_t fewest = verb == "settle" ? 0 : 1;
         const std::string title = every ? std::string() : step.rest;
         const CLOCK::time_point end = CLOCK::now() + std::chrono::duration_cast<CLOCK::duration>(
                                                          std::chrono::duration<double>(bound_of(step)));
@@ -350,7 +352,7 @@ bool UI_DRIVER::run_step(const STEP &step)
             WINDOW_PLACE place;
             CLOCK::time_point quiet_end = CLOCK::now() + std::chrono::seconds(2);
             while (!x.find_box(title, place)) {
-                if (every && answered > 0 && CLOCK::now() >= quiet_end)
+                if (every && answered >= fewest && CLOCK::now() >= quiet_end)
                     return true;
                 if (CLOCK::now() >= end)
                     return every && answered > 0

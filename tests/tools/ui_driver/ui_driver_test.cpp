@@ -205,10 +205,10 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
     STEP_FILE steps;
     std::string failure;
     ASSERT_TRUE(steps.parse("# a comment\n\nstart one -console_server\nwithin 2.5 click cont#2\n"
-                            "type Jo  Bloggs\r\nreads team Real Tiny FC\nbox\n",
+                            "type Jo  Bloggs\r\nreads team Real Tiny FC\nbox\nsettle\n",
                             failure))
         << failure;
-    ASSERT_EQ(steps.steps.size(), 5u);
+    ASSERT_EQ(steps.steps.size(), 6u);
     EXPECT_EQ(steps.steps[0].line, 3);
     EXPECT_EQ(steps.steps[0].words, (std::vector<std::string>{"one", "-console_server"}));
     EXPECT_EQ(steps.steps[1].verb, "click");
@@ -217,6 +217,7 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
     EXPECT_EQ(steps.steps[2].rest, "Jo  Bloggs");
     EXPECT_EQ(steps.steps[3].rest, "team Real Tiny FC");
     EXPECT_EQ(steps.steps[4].verb, "box");
+    EXPECT_EQ(steps.steps[5].verb, "settle");
 
     for (const char *wrong : {"jump cont", "click", "type", "drag one", "within click cont",
                               "within -1 click cont", "within 5", "pause 20000", "bound forever"}) {

@@ -37,8 +37,8 @@ public:
         const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
         for (int32_t i = 0; table && teams && i < teams->get_count(); ++i) {
             auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-            if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
-                team->get_nation() != get_nation())
+            if (!team || team->is_national() || !team->get_club() ||
+                team->get_club()->get_first_team() != team || team->get_nation() != get_nation())
                 continue;
             team->set_division(this);
             table->get_team_stats(team, true);
