@@ -279,6 +279,8 @@ bool WORLD_BUILD_STATE::build_reference_records()
     for (PLANNED_NATION &planned : nations) {
         NATION *nation = new NATION;
         RANDOM &random = *planned.random;
+        nation->long_name = planned.row.name;
+        nation->short_name = planned.row.name;
         nation->nationality = planned.row.nationality;
         nation->three_letter_code = planned.row.code;
         nation->set_continent(continents.count(planned.row.continent) ? continents[planned.row.continent] : nullptr);

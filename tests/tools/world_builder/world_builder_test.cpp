@@ -111,6 +111,23 @@ TEST(WorldBuilderTiny, HoldsTheRecordsTheLoadAndTheTestsName)
         coded += dynamic_cast<const NATION *>(nations->get_record(i))->three_letter_code.equals("TST");
     EXPECT_EQ(coded, 1);
     EXPECT_EQ(nations->get_count(), 3);
+    // Each nation is named, as the screens list it by its short name.
+    for (const auto &[code, name] : {std::pair<const char *, const char *>{"USA", "United States"},
+                                     {"ENG", "England"},
+                                     {"TST", "Testland"}}) {
+        const NATION *named = nullptr;
+        for (int32_t i = 0; i < nations->get_count() && !named; ++i) {
+            const auto *nation = dynamic_cast<const NATION *>(nations->get_record(i));
+            if (nation && nation->three_letter_code.equals(code))
+                named = nation;
+        }
+        ASSERT_NE(named, nullptr) << code;
+        RAW_STRING text;
+        named->get_text(text, "short");
+        EXPECT_STREQ(text.get_text(), name) << code;
+        named->get_text(text, "long");
+        EXPECT_STREQ(text.get_text(), name) << code;
+    }
     EXPECT_NE(find<CLUB>(database, table_ids::clubs, 738), nullptr);
     for (const int32_t club : {1903, 2307, 2279})
         EXPECT_NE(find<CLUB>(database, table_ids::clubs, club), nullptr) << club;
