@@ -28,7 +28,7 @@ namespace {
 
 constexpr uint32_t columns_key = 0x6C61796Fu;    // 'layo'
 constexpr uint32_t mode_key = 0x6D6F6465u;       // 'mode'
-constexpr uint32_t style_key = 0x73706563u;      // 'spec'
+constexpr uint32_t style_key = 0x73706563u;      // the font record's style flags
 constexpr uint32_t colour_key = 0x636F6C72u;     // 'colr'
 constexpr uint32_t align_key = 0x616C676Eu;      // 'algn'
 constexpr uint32_t filled_key = 0x696E7464u;     // 'intd'

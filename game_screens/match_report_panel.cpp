@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
 constexpr uint32_t alignment_key = 0x616C676Eu;    // 'algn'
-constexpr uint32_t style_key = 0x73706563u;        // 'spec'
+constexpr uint32_t style_key = 0x73706563u;        // the font record's style flags
 constexpr uint32_t click_event_key = 0x636C6B65u;  // 'clke'
 constexpr uint32_t fixed_key = 0x66697865u;        // 'fixe'
 constexpr uint32_t select_event_key = 0x73656C65u; // 'sele'

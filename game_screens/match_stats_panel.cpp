@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t style_key = 0x73706563u;       // 'spec'
+constexpr uint32_t style_key = 0x73706563u;       // the font record's style flags
 constexpr uint32_t size_key = 0x73697A65u;        // 'size'
 constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
 constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'

@@ -29,7 +29,7 @@ constexpr uint32_t person_key = 0x70657273u;       // 'pers'
 constexpr uint32_t person_index_key = 0x70657269u; // 'peri'
 constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
 constexpr uint32_t align_key = 0x616C676Eu;        // 'algn'
-constexpr uint32_t spec_key = 0x73706563u;         // 'spec'
+constexpr uint32_t style_key = 0x73706563u;         // the font record's style flags
 constexpr uint32_t action_key = 0x6163746Eu;       // 'actn'
 constexpr uint32_t select_key = 0x736C6374u;       // 'slct'
 constexpr uint32_t index_key = 0x696E6478u;        // 'indx'
@@ -48,7 +48,7 @@ constexpr uint32_t context_menu_key = 0x636F6E78u; // 'conx'
 constexpr uint32_t context_event = 0x636E7478u;    // 'cntx'
 constexpr uint32_t items_key = 0x69746D73u;        // 'itms'
 constexpr uint32_t label_flag = 0x200;
-constexpr uint32_t captain_spec = 0x202;
+constexpr uint32_t captain_style = 0x202;
 constexpr int32_t centred = 3;
 
 constexpr uint32_t injured_text_key = 0x73696E6Au;   // 'sinj'
@@ -444,7 +444,7 @@ void TEAM_SELECTION_PANEL::rebuild()
             set(*armband, WIDGET::text_key, TYPED_VALUE::construct_string(is_captain ? captain_text : RAW_STRING("")));
             set(*armband, row_kind_key, TYPED_VALUE::construct_unsigned_long(is_captain ? captain_row : no_captain_row));
             set(*armband, align_key, TYPED_VALUE::construct_long(centred));
-            set(*armband, spec_key, TYPED_VALUE::construct_unsigned_long(captain_spec));
+            set(*armband, style_key, TYPED_VALUE::construct_unsigned_long(captain_style));
             set(*armband, state_key, TYPED_VALUE::construct_long(read_only ? 3 : 0));
             set(*armband, colour_key, TYPED_VALUE::construct_colour(COLOUR(captain_colour)));
             set(*armband, WIDGET::hint_key, TYPED_VALUE::construct_string(captain_hint));

@@ -28,7 +28,7 @@ constexpr uint32_t columns_key = 0x6C61796Fu;      // 'layo'
 constexpr uint32_t mode_key = 0x6D6F6465u;         // 'mode'
 constexpr uint32_t top_headings_key = 0x746F7068u; // 'toph'
 constexpr uint32_t sort_order_key = 0x7372746Fu;   // 'srto'
-constexpr uint32_t style_key = 0x73706563u;        // 'spec'
+constexpr uint32_t style_key = 0x73706563u;        // the font record's style flags
 constexpr int32_t striped_rows = 0x1000;
 constexpr int32_t nation_cell_style = 0x104;
 
