@@ -436,31 +436,10 @@ TEST_F(ChinaRules, SuperCupOfTheCupWinnerAndTheChampion)
     hold_plain({chn_ids::cup});
     const std::vector<TEAM *> clubs = add_clubs(first, 3, 1000);
     TEAM *a = clubs[0], *b = clubs[1], *c = clubs[2];
-    const struct
-    {
-        TEAM *cup[2];
-        TEAM *league[2];
-        std::vector<TEAM *> expected;
-    } cases[] = {
-        {{a, b}, {c, b}, {a, c}},
-        {{a, b}, {a, c}, {a, c}},
-        {{nullptr, nullptr}, {b, c}, {}},
-    };
-    for (const auto &entry : cases) {
-        record(chn_ids::cup, entry.cup[0], entry.cup[1]);
-        record(chn_ids::first_a, entry.league[0], entry.league[1]);
-        clear_captured_reports();
-        CHN_SUPER_CUP cup;
-        cup.set_season_year_value(2003);
-        cup.create_first_stages(true);
-        auto *stage = dynamic_cast<CUP_STAGE *>(cup.get_stage(0));
-        if (entry.expected.empty()) {
-            EXPECT_EQ(stage, nullptr);
-            EXPECT_EQ(count_captured_reports("no two clubs to play it this season"), 1);
-            EXPECT_TRUE(cup.is_complete_flag());
-            continue;
-        }
-        ASSERT_NE(stage, nullptr);
-        EXPECT_EQ(entries_of(*stage), entry.expected);
-    }
+    check_super_cup_entries<CHN_SUPER_CUP>(chn_ids::cup, chn_ids::first_a, 2003,
+                                           {
+                                               {{a, b}, {c, b}, {a, c}},
+                                               {{a, b}, {a, c}, {a, c}},
+                                               {{nullptr, nullptr}, {b, c}, {}},
+                                           });
 }

@@ -484,34 +484,13 @@ TEST_F(IndiaRules, SuperCupOfTheFederationCupWinnerAndTheChampion)
     make_league();
     hold_plain({ind_ids::fed_cup});
     TEAM *a = established[0], *b = established[1], *c = established[2];
-    const struct
-    {
-        TEAM *fed_cup[2];
-        TEAM *league[2];
-        std::vector<TEAM *> expected;
-    } cases[] = {
-        {{a, b}, {c, a}, {a, c}},
-        {{a, b}, {a, c}, {a, c}},
-        {{nullptr, nullptr}, {a, c}, {}},
-        {{b, nullptr}, {b, nullptr}, {}},
-    };
-    for (const auto &entry : cases) {
-        record(ind_ids::fed_cup, entry.fed_cup[0], entry.fed_cup[1]);
-        record(ind_ids::league, entry.league[0], entry.league[1]);
-        clear_captured_reports();
-        IND_SUPER_CUP cup;
-        cup.set_season_year_value(2002);
-        cup.create_first_stages(true);
-        auto *stage = dynamic_cast<CUP_STAGE *>(cup.get_stage(0));
-        if (entry.expected.empty()) {
-            EXPECT_EQ(stage, nullptr);
-            EXPECT_EQ(count_captured_reports("no two clubs to play it this season"), 1);
-            EXPECT_TRUE(cup.is_complete_flag());
-            continue;
-        }
-        ASSERT_NE(stage, nullptr);
-        EXPECT_EQ(entries_of(*stage), entry.expected);
-    }
+    check_super_cup_entries<IND_SUPER_CUP>(ind_ids::fed_cup, ind_ids::league, 2002,
+                                           {
+                                               {{a, b}, {c, a}, {a, c}},
+                                               {{a, b}, {a, c}, {a, c}},
+                                               {{nullptr, nullptr}, {a, c}, {}},
+                                               {{b, nullptr}, {b, nullptr}, {}},
+                                           });
 
     // One match on the Saturday nearest 9 December at two o'clock, penalties if level, at
     // the national ground.

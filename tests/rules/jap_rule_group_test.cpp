@@ -514,33 +514,12 @@ TEST_F(JapanRules, SuperCupOfTheChampionAndTheCupWinner)
     hold_plain({jap_ids::cup});
     const std::vector<TEAM *> clubs = add_clubs(j1, 3, 1000);
     TEAM *a = clubs[0], *b = clubs[1], *c = clubs[2];
-    const struct
-    {
-        TEAM *league[2];
-        TEAM *cup[2];
-        std::vector<TEAM *> expected;
-    } cases[] = {
-        {{a, b}, {c, b}, {a, c}},
-        {{a, b}, {a, c}, {a, c}},
-        {{nullptr, nullptr}, {b, c}, {}},
-    };
-    for (const auto &entry : cases) {
-        record(jap_ids::j1, entry.league[0], entry.league[1]);
-        record(jap_ids::cup, entry.cup[0], entry.cup[1]);
-        clear_captured_reports();
-        JAP_SUPER_CUP cup;
-        cup.set_season_year_value(2003);
-        cup.create_first_stages(true);
-        auto *stage = dynamic_cast<CUP_STAGE *>(cup.get_stage(0));
-        if (entry.expected.empty()) {
-            EXPECT_EQ(stage, nullptr);
-            EXPECT_EQ(count_captured_reports("no two clubs to play it this season"), 1);
-            EXPECT_TRUE(cup.is_complete_flag());
-            continue;
-        }
-        ASSERT_NE(stage, nullptr);
-        EXPECT_EQ(entries_of(*stage), entry.expected);
-    }
+    check_super_cup_entries<JAP_SUPER_CUP>(jap_ids::j1, jap_ids::cup, 2003,
+                                           {
+                                               {{a, b}, {c, b}, {a, c}},
+                                               {{a, b}, {a, c}, {a, c}},
+                                               {{nullptr, nullptr}, {b, c}, {}},
+                                           });
 
     // One match on the Saturday nearest 3 March after the season, drawn the same day.
     JAP_SUPER_CUP cup;

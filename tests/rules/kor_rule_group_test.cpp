@@ -271,34 +271,14 @@ TEST_F(SouthKoreaRules, SuperCupPairAndItsDraw)
     hold_plain({kor_ids::fa_cup});
     const std::vector<TEAM *> clubs = add_clubs(league, 3, 1000);
     TEAM *a = clubs[0], *b = clubs[1], *c = clubs[2];
-    const struct
-    {
-        TEAM *cup[2];
-        TEAM *league[2];
-        std::vector<TEAM *> expected;
-    } cases[] = {
-        {{a, b}, {c, b}, {a, c}},
-        {{a, b}, {a, c}, {a, c}},
-        // The league not held the season before: no champion, no super cup.
-        {{a, b}, {nullptr, nullptr}, {}},
-    };
-    for (const auto &entry : cases) {
-        record(kor_ids::fa_cup, entry.cup[0], entry.cup[1]);
-        record(kor_ids::league, entry.league[0], entry.league[1]);
-        clear_captured_reports();
-        KOR_SUPER_CUP cup;
-        cup.set_season_year_value(2004);
-        cup.create_first_stages(true);
-        auto *stage = dynamic_cast<CUP_STAGE *>(cup.get_stage(0));
-        if (entry.expected.empty()) {
-            EXPECT_EQ(stage, nullptr);
-            EXPECT_EQ(count_captured_reports("no two clubs to play it this season"), 1);
-            EXPECT_TRUE(cup.is_complete_flag());
-            continue;
-        }
-        ASSERT_NE(stage, nullptr);
-        EXPECT_EQ(entries_of(*stage), entry.expected);
-    }
+    check_super_cup_entries<KOR_SUPER_CUP>(
+        kor_ids::fa_cup, kor_ids::league, 2004,
+        {
+            {{a, b}, {c, b}, {a, c}},
+            {{a, b}, {a, c}, {a, c}},
+            // The league not held the season before: no champion, no super cup.
+            {{a, b}, {nullptr, nullptr}, {}},
+        });
 
     KOR_SUPER_CUP cup;
     cup.set_season_year_value(2004);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "calendar_dates.h"
+#include "report_capture.h"
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/cup_stage.h"
 #include "competitions/reserve_league_info.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -25,9 +27,18 @@
 // clubs a league, weekday, kick-off, first day and month, last day and month.
 inline std::vector<int> reserve_row(const RESERVE_LEAGUE_INFO &info)
 {
-    return {info.reserve_kind, info.matches_per_team, info.teams_per_league, info.weekday, info.kick_off,
-            info.first_date[0], info.first_date[1], info.last_date[0], info.last_date[1]};
+    return {info.reserve_kind,  info.matches_per_team, info.teams_per_league, info.weekday,     info.kick_off,
+            info.first_date[0], info.first_date[1],    info.last_date[0],     info.last_date[1]};
 }
+
+// Last season of a super cup's two source competitions, each a winner and a runner-up,
+// and the clubs the cup is then played between (none: it is not played).
+struct SUPER_CUP_CASE
+{
+    TEAM *first[2];
+    TEAM *second[2];
+    std::vector<TEAM *> expected;
+};
 
 class NATION_RULES_WORLD : public testing::Test
 {
@@ -102,12 +113,42 @@ protected:
         comp(comp_id)->set_history(history);
     }
 
+    // Each case recorded as last season of the two competitions, then the season's super
+    // cup made: its stage holds the expected clubs in their order or, with none expected,
+    // the cup is not played, says why and stands complete.
+    template <class CUP>
+    void check_super_cup_entries(int32_t first_id, int32_t second_id, uint16_t season,
+                                 const std::vector<SUPER_CUP_CASE> &cases)
+    {
+        for (const SUPER_CUP_CASE &entry : cases) {
+            record(first_id, entry.first[0], entry.first[1]);
+            record(second_id, entry.second[0], entry.second[1]);
+            clear_captured_reports();
+            CUP cup;
+            cup.set_season_year_value(season);
+            cup.create_first_stages(true);
+            auto *stage = dynamic_cast<CUP_STAGE *>(cup.get_stage(0));
+            if (entry.expected.empty()) {
+                EXPECT_EQ(stage, nullptr);
+                EXPECT_EQ(count_captured_reports("no two clubs to play it this season"), 1);
+                EXPECT_TRUE(cup.is_complete_flag());
+                continue;
+            }
+            ASSERT_NE(stage, nullptr);
+            std::vector<TEAM *> entries;
+            for (int32_t i = 0; i < stage->get_entry_count(); ++i)
+                entries.push_back(stage->get_entry(i)->team);
+            EXPECT_EQ(entries, entry.expected);
+        }
+    }
+
     COMP *comp(int32_t id)
     {
         return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
     }
 
-    TEAM *add_club(COMP *division, int16_t reputation = 100, COMP *last_division = nullptr, uint8_t last_place = 0)
+    TEAM *add_club(COMP *division, int16_t reputation = 100, COMP *last_division = nullptr,
+                   uint8_t last_place = 0)
     {
         auto *club = new CLUB;
         club->set_nation(nation);
