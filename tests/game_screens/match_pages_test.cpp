@@ -3,10 +3,8 @@
 // incident lists name the scorers and a goal's minute replays it in the highlights page
 // with its controls; "Exit Highlight" goes back; the report, the statistics and the
 // players' pages fill. Each page is written as a picture.
-#include "game_screen_window.h"
-#include "png_writer.h"
-#include "report_capture.h"
 #include "text_helpers.h"
+#include "watched_match_window.h"
 
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -37,82 +35,18 @@
 
 namespace {
 
-// The screen's requests go straight to the screen server, on the local connection.
-class WATCHED_SCREEN : public MATCH_SCREEN
-{
-public:
-    WATCHED_SCREEN(SCREEN_SERVER &screens, uint32_t key, int32_t first, int32_t second)
-        : MATCH_SCREEN(first, second, 1, 0), screens(screens), key(key)
-    {
-    }
-    bool begin_message(MESSAGE &message, int32_t code) const override
-    {
-        message.reset();
-        return message.write_unsigned_long(key) && message.write_unsigned_long(get_screen_serial()) &&
-               message.write_unsigned_long(screen_id) && message.write_long(code);
-    }
-    bool send_message(MESSAGE &message, uint8_t) override
-    {
-        message.seek(0);
-        screens.receive_message(message, process_ids::screen_client_manager, -1);
-        return true;
-    }
-    SCREEN_SERVER &screens;
-    uint32_t key;
-};
-
-constexpr uint32_t key = 52;
-
-class MatchPages : public testing::Test
+class MatchPages : public WATCHED_MATCH_WINDOW
 {
 protected:
     void SetUp() override
     {
-        clear_captured_reports();
         host::set_manual_ticks(100000);
-        register_widget_classes();
-        window = std::make_unique<GAME_SCREEN_WINDOW>(true, 1024, 768);
-        server = std::make_unique<SEEDED_MATCH_SERVER>();
-        ASSERT_TRUE(server->world.templates_written);
-        screens.set_screen_factory(forward_to_match_server);
-        QVOS_MSG hello;
-        start_request(hello, key, -1);
-        hello.seek(0);
-        screens.receive_message(hello, process_ids::screen_client_manager, -1);
+        open_window(1024, 768, 52);
     }
     void TearDown() override
     {
-        window.reset();
-        server.reset();
+        WATCHED_MATCH_WINDOW::TearDown();
         host::clear_manual_ticks();
-    }
-
-    void run(int passes, uint32_t step_ms = 0)
-    {
-        for (int i = 0; i < passes; ++i) {
-            for (int round = 0; round < 20; ++round) {
-                std::vector<SENT_REPLY> replies = server->take_replies();
-                if (replies.empty())
-                    break;
-                for (const SENT_REPLY &reply : replies)
-                    if (screen && reply.client_key == key) {
-                        QVOS_MSG body;
-                        reply.fill(body);
-                        screen->make_current();
-                        screen->read_data(reply.code, body);
-                    }
-            }
-            if (step_ms)
-                host::advance_manual_ticks(step_ms);
-            window->settle(1);
-        }
-    }
-
-    void picture(const char *name)
-    {
-        screen->invalidate_window();
-        window->settle(2);
-        EXPECT_TRUE(write_png(window->offscreen.temp.path / name, *window->offscreen.window));
     }
 
     void show_page(uint32_t page)
@@ -123,18 +57,7 @@ protected:
         run(3, 100);
     }
 
-    void press_continue()
-    {
-        ACTION_EVENT action(0x434F4E54u); // 'CONT'
-        screen->handle_action(0x434F4E54u, action);
-    }
-
     template <class T> T *find(uint32_t id) { return dynamic_cast<T *>(screen->find_child(id)); }
-
-    std::unique_ptr<GAME_SCREEN_WINDOW> window;
-    std::unique_ptr<SEEDED_MATCH_SERVER> server;
-    SCREEN_SERVER screens;
-    WATCHED_SCREEN *screen = nullptr;
 };
 
 bool shown_in_tree(WIDGET *widget)
@@ -157,12 +80,7 @@ std::string text_property(WIDGET *widget, uint32_t property)
 
 TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
 {
-    window->settle(2);
-    screen = new WATCHED_SCREEN(screens, key, static_cast<int32_t>(server->fixture.get_date_key()),
-                                server->fixture.get_team_index());
-    SCREEN::get_current_screen()->goto_screen(screen);
-    run(12);
-    ASSERT_EQ(SCREEN::get_current_screen(), screen);
+    ASSERT_NO_FATAL_FAILURE(open_screen());
     MATCH_CONTROLLER &controller = screen->get_controller();
     ASSERT_NE(controller.get_match_object(), nullptr);
     // The controls and the title bar are there; the controls' play button follows the

@@ -3,10 +3,8 @@
 // server to the match server and the replies come back to the screen as they would. The
 // pitch shows the ball, the players and the officials; the continue button plays and
 // pauses; at full time the match is saved to a ".pkm" file that reads back as it began.
-#include "game_screen_window.h"
-#include "png_writer.h"
-#include "report_capture.h"
 #include "text_helpers.h"
+#include "watched_match_window.h"
 
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -34,84 +32,17 @@
 
 namespace {
 
-// The screen's requests go straight to the screen server, on the local connection.
-class WATCHED_MATCH_SCREEN : public MATCH_SCREEN
-{
-public:
-    WATCHED_MATCH_SCREEN(SCREEN_SERVER &screens, uint32_t key, int32_t first, int32_t second)
-        : MATCH_SCREEN(first, second, 1, 0), screens(screens), key(key)
-    {
-    }
-    bool begin_message(MESSAGE &message, int32_t code) const override
-    {
-        message.reset();
-        return message.write_unsigned_long(key) && message.write_unsigned_long(get_screen_serial()) &&
-               message.write_unsigned_long(screen_id) && message.write_long(code);
-    }
-    bool send_message(MESSAGE &message, uint8_t) override
-    {
-        message.seek(0);
-        screens.receive_message(message, process_ids::screen_client_manager, -1);
-        return true;
-    }
-    SCREEN_SERVER &screens;
-    uint32_t key;
-};
-
-constexpr uint32_t key = 51;
-
-class MatchScreen : public testing::Test
+class MatchScreen : public WATCHED_MATCH_WINDOW
 {
 protected:
     void SetUp() override
     {
-        clear_captured_reports();
-        register_widget_classes();
-        window = std::make_unique<GAME_SCREEN_WINDOW>(true, 800, 600);
-        server = std::make_unique<SEEDED_MATCH_SERVER>();
-        ASSERT_TRUE(server->world.templates_written);
+        open_window(800, 600, 51);
+        if (HasFatalFailure())
+            return;
         // The clubs are named, as a game's are.
         server->sides[0]->get_owner()->short_name = RAW_STRING("Harbour Town");
         server->sides[1]->get_owner()->short_name = RAW_STRING("Millbrook");
-        screens.set_screen_factory(forward_to_match_server);
-        QVOS_MSG hello;
-        start_request(hello, key, -1);
-        hello.seek(0);
-        screens.receive_message(hello, process_ids::screen_client_manager, -1);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        server.reset();
-    }
-
-    // Window passes with the match server's replies handed to the screen between them.
-    void run(int passes, uint32_t step_ms = 0)
-    {
-        for (int i = 0; i < passes; ++i) {
-            for (int round = 0; round < 20; ++round) {
-                std::vector<SENT_REPLY> replies = server->take_replies();
-                if (replies.empty())
-                    break;
-                for (const SENT_REPLY &reply : replies)
-                    if (screen && reply.client_key == key) {
-                        QVOS_MSG body;
-                        reply.fill(body);
-                        screen->make_current();
-                        screen->read_data(reply.code, body);
-                    }
-            }
-            if (step_ms)
-                host::advance_manual_ticks(step_ms);
-            window->settle(1);
-        }
-    }
-
-    void picture(const char *name)
-    {
-        screen->invalidate_window();
-        window->settle(2);
-        EXPECT_TRUE(write_png(window->offscreen.temp.path / name, *window->offscreen.window));
     }
 
     std::string child_text(uint32_t id)
@@ -122,29 +53,13 @@ protected:
             return "(none)";
         return text_of(value.get_string());
     }
-
-    void press_continue()
-    {
-        ACTION_EVENT action(0x434F4E54u); // 'CONT'
-        screen->handle_action(0x434F4E54u, action);
-    }
-
-    std::unique_ptr<GAME_SCREEN_WINDOW> window;
-    std::unique_ptr<SEEDED_MATCH_SERVER> server;
-    SCREEN_SERVER screens;
-    WATCHED_MATCH_SCREEN *screen = nullptr;
 };
 
 } // namespace
 
 TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFullTime)
 {
-    window->settle(2);
-    screen = new WATCHED_MATCH_SCREEN(screens, key, static_cast<int32_t>(server->fixture.get_date_key()),
-                                      server->fixture.get_team_index());
-    SCREEN::get_current_screen()->goto_screen(screen);
-    run(12);
-    ASSERT_EQ(SCREEN::get_current_screen(), screen);
+    ASSERT_NO_FATAL_FAILURE(open_screen());
     MATCH_CONTROLLER &controller = screen->get_controller();
     // On the window's local connection the session's own match is shown.
     ASSERT_NE(controller.get_match_object(), nullptr);
@@ -203,7 +118,8 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
         int32_t x = 0, y = 0, speed = 0, exertion = 0;
         uint8_t action = 0;
         int16_t facing = 0;
-        slot.figure->get_plot_state(x, y, action, facing, speed, exertion, controller.get_match_object()->now - 1);
+        slot.figure->get_plot_state(x, y, action, facing, speed, exertion,
+                                    controller.get_match_object()->now - 1);
         EXPECT_EQ(slot.new_position[0], x) << i;
         EXPECT_EQ(slot.new_position[1], y) << i;
     }
@@ -213,7 +129,7 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     const MATCH &shown_match = *controller.get_match_object();
     EXPECT_EQ(child_text(0x68676C73u), std::to_string(shown_match.teams[0]->goals)); // 'hgls'
     EXPECT_EQ(child_text(0x61676C73u), std::to_string(shown_match.teams[1]->goals)); // 'agls'
-    EXPECT_NE(child_text(0x74696D65u), "");  // 'time'
+    EXPECT_NE(child_text(0x74696D65u), "");                                          // 'time'
     // Continue pauses.
     press_continue();
     run(30, 150);
@@ -221,7 +137,8 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
 
     // To full time, playing on after each break; the first goal shown is pictured.
     bool goal_seen = false;
-    for (int guard = 0; guard < 800 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time; ++guard) {
+    for (int guard = 0; guard < 800 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time;
+         ++guard) {
         if (controller.get_play_state() == MATCH_CONTROLLER::play_state_paused)
             press_continue();
         run(20, 400);
@@ -245,7 +162,8 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     const std::filesystem::path saved = text_of(folder.build_path("Saved Match", ".pkm"));
     ASSERT_TRUE(std::filesystem::exists(saved));
     FILE_STREAM file;
-    ASSERT_TRUE(file.open(folder, FILE_NAME("Saved Match"), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0));
+    ASSERT_TRUE(
+        file.open(folder, FILE_NAME("Saved Match"), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0));
     EXPECT_EQ(file.get_version(), 105);
     MATCH read;
     ASSERT_TRUE(read.unpack(file));
