@@ -12,13 +12,17 @@
 #include "database/persons/job.h"
 #include "managers/finance/finance_manager.h"
 #include "managers/finance/loan.h"
+#include "managers/shortlists/shortlist_entry.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "news/kinds/transfer_completion_news.h"
 #include "news/news_item_bases.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using market_world::MARKET_WORLD;
@@ -38,6 +42,19 @@ public:
 
     std::vector<uint16_t> news;
     std::vector<int32_t> completed;
+};
+
+// Shortlists whose slots the test fills in, found by club and person.
+class ENTRY_SHORTLISTS : public SHORTLIST_MAN
+{
+public:
+    SHORTLIST_ENTRY *find_shortlist_entry(const TEAM_CONTAINER *club, const PERSON *person) const override
+    {
+        auto found = wanted.find({club, person});
+        return found == wanted.end() ? nullptr : const_cast<SHORTLIST_ENTRY *>(&found->second);
+    }
+
+    std::map<std::pair<const TEAM_CONTAINER *, const PERSON *>, SHORTLIST_ENTRY> wanted;
 };
 
 class AgreedOffers : public testing::Test
@@ -201,25 +218,45 @@ TEST_F(AgreedOffers, AComputerFirstOptionIsBorrowedForOnce)
 
 // With full books the deal's loan pays its principal into the account, booked as other
 // income, as well as into the transfer funds; the finance manager keeps the loan to repay.
+// A star signing borrows as a computer club's first option does; a plain transfer does not.
 TEST_F(AgreedOffers, ADealsLoanPaysItsPrincipalIntoTheAccountAndTheFunds)
 {
-    FINANCE_MANAGER finances;
-    TRANSFER_OFFER *offer = agreed_offer(offer_kinds::first_option, 250000);
-    auto *finance = new CLUB_FINANCE(world->clubs[1], 1000);
-    world->clubs[1]->set_finance(finance);
-    const int32_t funds = finance->transfer_budget_left;
-    int16_t reason = 0;
-    SQUAD_SELECTION_RULE detail;
-    market.is_offer_blocked(offer, world->teams[1], reason, &detail);
-    market.is_offer_blocked(offer, world->teams[1], reason, &detail);
-    const int32_t principal = offer->get_total_value();
-    ASSERT_GT(principal, 0);
-    EXPECT_EQ(finance->get_balance(), 1000 + principal);
-    EXPECT_EQ(finance->get_overall()[finance_categories::other_received], principal);
-    EXPECT_EQ(finance->transfer_budget_left, funds + principal);
-    ASSERT_EQ(finances.get_loans().get_count(), 1);
-    EXPECT_EQ(finances.get_loans().get(0)->club, world->clubs[1]);
-    EXPECT_EQ(finances.get_loans().get(0)->amount, principal);
+    const struct
+    {
+        const char *deal;
+        uint8_t kind;
+        uint8_t search_mode;
+        bool borrows;
+    } cases[] = {
+        {"computer first option", offer_kinds::first_option, 0, true},
+        {"star signing", offer_kinds::full_transfer, 1, true},
+        {"transfer for a slot", offer_kinds::full_transfer, 4, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.deal);
+        FINANCE_MANAGER finances;
+        ENTRY_SHORTLISTS shortlists;
+        TRANSFER_OFFER *offer = agreed_offer(c.kind, 250000);
+        shortlists.wanted[{world->clubs[1], offer->get_person()}].search_mode = c.search_mode;
+        auto *finance = new CLUB_FINANCE(world->clubs[1], 1000);
+        world->clubs[1]->set_finance(finance);
+        const int32_t funds = finance->transfer_budget_left;
+        int16_t reason = 0;
+        SQUAD_SELECTION_RULE detail;
+        market.is_offer_blocked(offer, world->teams[1], reason, &detail);
+        market.is_offer_blocked(offer, world->teams[1], reason, &detail);
+        const int32_t principal = c.borrows ? offer->get_total_value() : 0;
+        ASSERT_GT(offer->get_total_value(), 0);
+        EXPECT_EQ(offer->get_deal_loan_taken(), c.borrows ? 1 : 0);
+        EXPECT_EQ(finance->get_balance(), 1000 + principal);
+        EXPECT_EQ(finance->get_overall()[finance_categories::other_received], principal);
+        EXPECT_EQ(finance->transfer_budget_left, funds + principal);
+        ASSERT_EQ(finances.get_loans().get_count(), c.borrows ? 1 : 0);
+        if (c.borrows) {
+            EXPECT_EQ(finances.get_loans().get(0)->club, world->clubs[1]);
+            EXPECT_EQ(finances.get_loans().get(0)->amount, principal);
+        }
+    }
 }
 
 TEST(SquadLimits, SlackFromTheSquadsSizeCoversAShortfallUpToFifty)
