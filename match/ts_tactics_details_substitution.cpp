@@ -169,7 +169,9 @@ int32_t TS_TACTICS_DETAILS::get_player_for_position(uint16_t position_code) cons
 
 bool TS_TACTICS_DETAILS::has_goalkeeper() const
 {
-    return get_player_for_position(goalkeeper_code) != -1;
+    // Outside a match the position's own slot answers, filled or not.
+    const int32_t slot = get_player_for_position(goalkeeper_code);
+    return slot >= 0 && !is_empty(uint8_t(slot));
 }
 
 bool TS_TACTICS_DETAILS::injured_players_replaced() const

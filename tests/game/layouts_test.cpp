@@ -158,6 +158,8 @@ const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
     {"screens/hall of fame", {0x686F6662u, 0x686F666Du, 0x686F6670u, 0x686F6674u}}, // 'hofb', 'hofm', 'hofp', 'hoft'
     {"screens/help", {0x68706272u, 0x68706D75u, 0x68706278u, 0x68707462u}}, // 'hpbr', 'hpmu', 'hpbx', 'hptb'
     {"screens/latest scores", {0x6C736278u, 0x6D6C7370u}}, // 'lsbx', 'mlsp'
+    {"screens/tactics",
+     {0x70746368u, 0x74736570u, 0x74646D62u, 0x706C7462u, 0x74656970u, 0x74737070u, 0x706C6970u, 0x70737070u, 0x666B6C74u, 0x666B7274u, 0x636F6C74u, 0x636F7274u, 0x74696C74u, 0x74697274u, 0x70656E74u, 0x7669656Du, 0x66696C6Du, 0x73686F6Du, 0x6C706C69u, 0x6C707370u, 0x6C746569u, 0x6C747370u}}, // 'ptch', 'tsep', 'tdmb', 'pltb', 'teip', 'tspp', 'plip', 'pspp', 'fklt', 'fkrt', 'colt', 'cort', 'tilt', 'tirt', 'pent', 'viem', 'film', 'shom', 'lpli', 'lpsp', 'ltei', 'ltsp'
     {"screens/todays fixtures", {0x6366706Eu}},            // 'cfpn'
     {"screens/match",
      {0x636D6966u, 0x636D6E74u, 0x636D7063u, 0x74696D65u, 0x68676C73u, 0x61676C73u, 0x6C73356Du, 0x706E6C73u,
