@@ -122,6 +122,21 @@ void PICKING_PANEL::fill(const TS_PLAYER_SELECTION *places, int32_t count)
         request_layout();
 }
 
+void PICKING_PANEL::apply_display_flags(uint8_t flags, uint8_t substitutes)
+{
+    const int32_t squad = starter_count + substitutes;
+    for (int32_t i = 0; i < count_buttons(); ++i) {
+        const uint8_t group = i < starter_count ? PICKING_MENU::display::starters
+                              : i < squad       ? PICKING_MENU::display::substitutes
+                                                : PICKING_MENU::display::rest;
+        WIDGET *button = get_button(i);
+        if (flags & group)
+            button->show();
+        else
+            button->hide();
+    }
+}
+
 PERSISTENT *PICKING_MENU::CLASS_INFO::create() const
 {
     return new PICKING_MENU;
@@ -172,11 +187,13 @@ void PICKING_MENU::rebuild_menu(const TEAM_SELECTIONS &selections, int16_t curre
         return;
     }
     current_name = selections.get(current)->name;
-    // A saved selection may always be renamed; the last one is never deleted.
+    // Only an editable selection is renamed or deleted, and the last one never is.
+    const bool editable = selections.get(current)->editable != 0;
     if (MENU_ITEM *rename_item = source->find_item_by_id(actions::ask_rename, false))
-        rename_item->set_value(MENU_ITEM::disabled_key, TYPED_VALUE::construct_bool(false));
+        rename_item->set_value(MENU_ITEM::disabled_key, TYPED_VALUE::construct_bool(!editable));
     if (MENU_ITEM *delete_item = source->find_item_by_id(actions::ask_delete, false))
-        delete_item->set_value(MENU_ITEM::disabled_key, TYPED_VALUE::construct_bool(selections.get_count() < 2));
+        delete_item->set_value(MENU_ITEM::disabled_key,
+                               TYPED_VALUE::construct_bool(selections.get_count() < 2 || !editable));
     const int32_t first_at = source->index_of_item(first_item);
     for (int32_t i = source->count_items() - 1; i > first_at; --i)
         source->remove_item_at(i);
@@ -189,6 +206,25 @@ void PICKING_MENU::rebuild_menu(const TEAM_SELECTIONS &selections, int16_t curre
     first_item->set_value(MENU_ITEM::tick_key, TYPED_VALUE::construct_bool(current == 0));
     popup->enable();
     default_key = selections.get(0)->index;
+}
+
+void PICKING_MENU::toggle_display_flag(uint32_t item_id, uint8_t flag)
+{
+    POPUP_BUTTON *popup = popup_of(*this);
+    MENU_ITEM_REF source;
+    if (popup)
+        popup->get_menu_source(source);
+    MENU_ITEM *item = source ? source->find_item_by_id(item_id, false) : nullptr;
+    if (!item)
+        return;
+    const bool ticked = item->get_value(MENU_ITEM::tick_key).get_bool();
+    if (ticked)
+        display_flags = uint8_t(display_flags & ~flag);
+    else
+        display_flags = uint8_t(display_flags | flag);
+    item->set_value(MENU_ITEM::tick_key, TYPED_VALUE::construct_bool(!ticked));
+    if (panel)
+        panel->apply_display_flags(display_flags, substitutes);
 }
 
 template <class WRITE> bool PICKING_MENU::send(int32_t code, WRITE write_fields)
@@ -271,6 +307,24 @@ bool PICKING_MENU::handle_action(uint32_t action, EVENT &event)
     }
     case actions::restore:
         send(TEAM_SCREEN::request_codes::undo_selection, no_fields);
+        return true;
+    case actions::show_starters:
+        toggle_display_flag(action, display::starters);
+        return true;
+    case actions::show_substitutes:
+        toggle_display_flag(action, display::substitutes);
+        return true;
+    case actions::show_rest:
+        toggle_display_flag(action, display::rest);
+        return true;
+    case actions::hide_strip:
+        if (panel)
+            panel->hide();
+        return true;
+    case actions::show_strip:
+    case actions::show_strip_too:
+        if (panel)
+            panel->show();
         return true;
     default:
         return CONTAINER::handle_action(action, event);

@@ -54,6 +54,10 @@ public:
     // places change nothing.
     void fill(const TS_PLAYER_SELECTION *places, int32_t count);
 
+    // Each group of places shown when its flag is set: 1 the eleven, 2 the substitutes'
+    // places (11 to 10 + substitutes), 4 the places after them.
+    void apply_display_flags(uint8_t flags, uint8_t substitutes);
+
     // The box's buttons, in place order.
     int32_t count_buttons() const;
     WIDGET *get_button(int32_t place) const;
@@ -82,6 +86,21 @@ public:
         static constexpr uint32_t clear = 0x636C7473u;           // 'clts'
         static constexpr uint32_t pick = 0x74736175u;            // 'tsau'
         static constexpr uint32_t restore = 0x74737276u;         // 'tsrv'
+        // The groups of place buttons shown.
+        static constexpr uint32_t show_starters = 0x7473736Cu;    // 'tssl'
+        static constexpr uint32_t show_substitutes = 0x74737361u; // 'tssa'
+        static constexpr uint32_t show_rest = 0x74737364u;        // 'tssd'
+        // The strip hidden or shown.
+        static constexpr uint32_t hide_strip = 0x68696465u;   // 'hide'
+        static constexpr uint32_t show_strip = 0x73686274u;   // 'shbt'
+        static constexpr uint32_t show_strip_too = 0x73687470u; // 'shtp'
+    };
+    struct display
+    {
+        static constexpr uint8_t starters = 1;
+        static constexpr uint8_t substitutes = 2;
+        static constexpr uint8_t rest = 4;
+        static constexpr uint8_t all = 7;
     };
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
@@ -108,7 +127,11 @@ public:
     // and changes nothing.
     void rebuild_menu(const TEAM_SELECTIONS &selections, int16_t current_key);
 
+    // The group's menu item ticked and its places shown, or unticked and hidden.
+    void toggle_display_flag(uint32_t item_id, uint8_t flag);
+
     const RAW_STRING &get_current_name() const { return current_name; }
+    uint8_t get_display_flags() const { return display_flags; }
     int16_t get_default_key() const { return default_key; }
     TEAM_SCREEN *get_team_screen() const { return team_screen; }
     PICKING_PANEL *get_panel() const { return panel; }
@@ -120,6 +143,7 @@ private:
     template <class WRITE> bool send(int32_t code, WRITE write_fields);
     void ask(uint32_t action);
 
+    uint8_t display_flags = display::all;
     uint8_t substitutes = 12;
     TEAM_SCREEN *team_screen = nullptr;
     PICKING_PANEL *panel = nullptr;

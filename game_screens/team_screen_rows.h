@@ -181,6 +181,8 @@ public:
     STRING name;
     int16_t index = -1;
     int16_t position = 0;
+    // Renaming and deleting are offered only for an editable selection.
+    uint16_t editable = 1;
 };
 using TEAM_SELECTIONS = DEL_STEP_ARRAY<TS_TEAM_SELECTION_INFO *, int16_t, 5>;
 

@@ -948,6 +948,81 @@ TEST_F(TeamScreen, AChoiceFromTheAuthoredMenuReachesTheMenuAsItsAction)
     }
 }
 
+
+TEST_F(TeamScreen, TheAuthoredMenuShowsAndHidesTheStripsGroupsOfPlaces)
+{
+    scan_base_folders();
+    register_toolkit_classes();
+    register_widget_classes();
+    CLIENT_SCREEN screen(first_team, nullptr);
+    auto *strip = dynamic_cast<PICKING_PANEL *>(create_widget_by_code(PICKING_PANEL::class_code));
+    auto *menu = dynamic_cast<PICKING_MENU *>(create_widget_by_code(PICKING_MENU::class_code));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(menu, nullptr);
+    screen.add_child(strip, false, -1);
+    screen.add_child(menu, false, -1);
+    strip->build_buttons();
+    ASSERT_EQ(strip->count_buttons(), 23) << "the layout's box holds the places";
+    menu->attach(&screen, strip, nullptr, 7);
+
+    // Seven substitutes: places 19 to 23 are the rest, in orange.
+    for (int32_t place = 0; place < 23; ++place) {
+        TYPED_VALUE colour;
+        const bool orange = strip->get_button(place)->get_property(0x636F6C72u, colour) &&
+                            colour.get_colour().get_value() == PICKING_PANEL::spare_colour;
+        EXPECT_EQ(orange, place >= 18) << place + 1;
+    }
+    const auto shown = [strip]() {
+        std::string out;
+        for (int32_t place = 0; place < 23; ++place)
+            out += strip->get_button(place)->is_shown() ? '+' : '-';
+        return out;
+    };
+    using menu_actions = PICKING_MENU::actions;
+    const struct
+    {
+        uint32_t action;
+        const char *places;
+        uint8_t flags;
+    } steps[] = {
+        {menu_actions::show_substitutes, "+++++++++++-------+++++", 5},
+        {menu_actions::show_rest, "+++++++++++------------", 1},
+        {menu_actions::show_substitutes, "++++++++++++++++++-----", 3},
+        {menu_actions::show_starters, "-----------+++++++-----", 2},
+    };
+    EXPECT_EQ(shown(), std::string(23, '+'));
+    for (const auto &step : steps) {
+        EVENT event(ACTION_EVENT::action_type, 0);
+        EXPECT_TRUE(menu->handle_action(step.action, event));
+        EXPECT_EQ(shown(), step.places) << step.action;
+        EXPECT_EQ(menu->get_display_flags(), step.flags);
+    }
+    EVENT event(ACTION_EVENT::action_type, 0);
+    menu->handle_action(menu_actions::hide_strip, event);
+    EXPECT_FALSE(strip->is_shown());
+    menu->handle_action(menu_actions::show_strip, event);
+    EXPECT_TRUE(strip->is_shown());
+
+    // A selection that is not editable is neither renamed nor deleted.
+    screen.save_tactic("Usual", 4);
+    screen.save_tactic("Cup", 7);
+    auto *popup = dynamic_cast<POPUP_BUTTON *>(menu->find_child(PICKING_MENU::popup_id));
+    ASSERT_NE(popup, nullptr);
+    MENU_ITEM_REF items;
+    popup->get_menu_source(items);
+    const auto disabled = [&items](uint32_t id) {
+        MENU_ITEM *item = items->find_item_by_id(id, false);
+        return item && item->get_value(MENU_ITEM::disabled_key).get_bool();
+    };
+    menu->rebuild_menu(screen.get_saved_tactics(), 7);
+    EXPECT_FALSE(disabled(menu_actions::ask_rename));
+    EXPECT_FALSE(disabled(menu_actions::ask_delete));
+    const_cast<TS_TEAM_SELECTION_INFO *>(screen.get_saved_tactics().get(1))->editable = 0;
+    menu->rebuild_menu(screen.get_saved_tactics(), 7);
+    EXPECT_TRUE(disabled(menu_actions::ask_rename));
+    EXPECT_TRUE(disabled(menu_actions::ask_delete));
+}
+
 } // namespace
 
 // The squad list's selection cells carry their row, not a person index: a click on one,
