@@ -80,6 +80,8 @@
 #include "game_screens/tactic_server.h"
 #include "match/match_manager.h"
 #include "match/ts_substitution.h"
+#include "match/tactic_change.h"
+#include "match/ts_player.h"
 #include "match/match_stats.h"
 #include "game_screens/match_key_incident.h"
 #include "match/tactic_roles.h"
@@ -2977,6 +2979,87 @@ SEEDS tactic_changes_seeds()
     };
     const std::string planned = copy_of(0, {{12, 4}, {255, 10}, {30, 5}, {13, 4}, {14, 255}}, -1);
     return {copy_of(0, {}, -1), planned, copy_of(1, {{12, 2}}, 999999), planned.substr(0, planned.size() - 7)};
+}
+
+// ---- tactic_screen_replies: a flags byte (bit 0 a screen opened for a live match),
+// then replies, each a code byte, a 16-bit length (low byte first) and the body: the
+// tactic reply before and during the match, with changes queued, and the answers.
+
+SEEDS tactic_screen_replies_seeds()
+{
+    SEEDED_MATCH_SERVER server;
+    TEAM *side = server.sides[0];
+    const auto reply = [](uint8_t code, const std::string &body) {
+        std::string out(1, static_cast<char>(code));
+        out += static_cast<char>(body.size() & 0xFF);
+        out += static_cast<char>(body.size() >> 8);
+        return out + body;
+    };
+    TACTICS_INFO info;
+    info.tactic = TACTICS(3);
+    info.tactic.update_positions();
+    TS_PLAYER players[TACTICS_INFO::selection_count];
+    for (int32_t slot = 0; slot < 16; ++slot) {
+        PERSON *person = side->get_players().get(slot).get();
+        info.set_selected_player(slot, person->get_index());
+        players[slot].set(person);
+    }
+    info.roles.captain = info.get_selected_player(2);
+    const auto head = [&](BYTE_STREAM &out, uint32_t handle) {
+        DATABASE::write_team_reference(side, out, 0, false);
+        get_database()->write_person_reference(side->get_players().get(19).get(), out, 0);
+        out.write_long(-1);
+        out.write_unsigned_long(handle);
+    };
+    const auto selection = [&](BYTE_STREAM &out) {
+        info.pack(out);
+        for (const TS_PLAYER &player : players)
+            player.pack(out);
+    };
+    BYTE_STREAM outside;
+    head(outside, 0);
+    selection(outside);
+    outside.write_char(0);
+    const std::string outside_bytes(outside.bytes.begin(), outside.bytes.end());
+    const auto in_match = [&](uint8_t queued_kind) {
+        BYTE_STREAM out;
+        head(out, 55);
+        out.write_char(0);
+        out.write_char(3);
+        MATCH_STATS().pack(out);
+        out.write_char(1);
+        out.write_char(1);
+        selection(out);
+        TEAM_TACTICS_CHANGE change;
+        change.tick = 40;
+        change.side = 0;
+        info.tactic.get_team_tactics(change.team_tactics);
+        change.team_tactics.instructions ^= 0x2;
+        SUBSTITUTION substitution(4, 12);
+        substitution.tick = 40;
+        substitution.side = 0;
+        out.write_char(1);
+        if (queued_kind == tactic_change_kinds::team_tactics) {
+            change.pack(out);
+        } else {
+            out.write_char(queued_kind);
+            out.write_long(40);
+            out.write_char(0);
+        }
+        out.write_char(1);
+        substitution.pack(out);
+        out.write_char(0);
+        out.write_char(0);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const std::string empty;
+    const std::string live = reply(7, in_match(tactic_change_kinds::team_tactics));
+    return {
+        std::string(1, '\0') + reply(7, outside_bytes) + reply(5, empty),
+        std::string(1, '\1') + live + reply(4, empty),
+        std::string(1, '\1') + reply(7, in_match(9)) + reply(6, empty),
+        std::string(1, '\1') + live.substr(0, live.size() / 2),
+    };
 }
 
 // ---- match_requests: records of a code byte, a requester byte and a counted body.
@@ -8033,6 +8116,7 @@ int main(int argc, char **argv)
         {"notes_screen_replies", notes_screen_replies_seeds},
         {"info_screens", info_screens_seeds},
         {"tactic_changes", tactic_changes_seeds},
+        {"tactic_screen_replies", tactic_screen_replies_seeds},
         {"person_actions_reply", person_actions_reply_seeds},
         {"person_screen", person_screen_seeds},
         {"person_compare", person_compare_seeds},
