@@ -177,8 +177,20 @@ void TACTIC_SCREEN::get_layout_name(TYPED_VALUE &value) const
 void TACTIC_SCREEN::read_data(int32_t code, MESSAGE &message)
 {
     switch (code) {
+    case replies::committed: {
+        // The game may refuse the tactic (a man of another club picked) and say why: he
+        // is told, and stays to put it right.
+        RAW_STRING refusal;
+        if (!message.at_end() && refusal.unpack(message) && refusal.get_length() > 0) {
+            left = false;
+            show_ok_dialog(translated("Tactics"), translated(refusal.get_text()), 0);
+            break;
+        }
+        left = true;
+        goto_history_screen(going_back);
+        break;
+    }
     case replies::applied:
-    case replies::committed:
     case replies::discarded:
         left = true;
         goto_history_screen(going_back);
@@ -323,6 +335,9 @@ bool TACTIC_SCREEN::handle_event(uint32_t type, EVENT &event)
     case built_type:
         // The global build step sets the frame's title; the team's goes over it.
         set_titles();
+        // Before a panel was chosen the chooser names the page the box shows first.
+        if (const auto *pages = dynamic_cast<const MULTI_BOX *>(find_child(pages_id)); pages && selected_panel < 0)
+            set_child_property(panel_chooser_id, select_key, TYPED_VALUE::construct_unsigned_long(pages->get_selected()));
         break;
     case update_type: {
         bool changed = false;
@@ -415,6 +430,9 @@ void TACTIC_SCREEN::handle_init()
         }
     set_child_property(panel_chooser_id, select_key,
                        TYPED_VALUE::construct_unsigned_long(uint32_t(selected_panel < 0 ? 0 : selected_panel)));
+    // The page shown when the history left the screen comes back with it.
+    if (selected_panel > 0)
+        set_child_property(pages_id, MULTI_BOX::selected_key, TYPED_VALUE::construct_unsigned_long(uint32_t(selected_panel)));
 }
 
 void TACTIC_SCREEN::set_titles()

@@ -385,6 +385,24 @@ TEST_F(TacticScreen, AStepBackOutsideAMatchCommitsOrAsksFirst)
     }
 }
 
+TEST_F(TacticScreen, ACommitTheGameRefusesIsShownAndTheScreenStays)
+{
+    CLIENT_SCREEN &shown = open();
+    reply_outside();
+    EXPECT_FALSE(step_back(shown));
+    ASSERT_TRUE(shown.has_left());
+    root.steps.clear();
+    QVOS_MSG refused;
+    RAW_STRING("You can only pick players of your own club.").pack(refused);
+    refused.seek(0);
+    shown.read_data(TACTIC_SCREEN::replies::committed, refused);
+    const SHOWN_DIALOG dialog = shown_dialog(shown);
+    EXPECT_EQ(dialog.title, "Tactics");
+    EXPECT_EQ(dialog.text, "You can only pick players of your own club.");
+    EXPECT_TRUE(root.steps.empty());
+    EXPECT_FALSE(shown.has_left()) << "he may put it right and confirm again";
+}
+
 TEST_F(TacticScreen, ConfirmingAsksTheSameButItsNoOnlyCloses)
 {
     CLIENT_SCREEN &shown = open();
