@@ -25,7 +25,15 @@
 #include "game_screens/match_pitch_panel.h"
 #include "game_screens/match_screen.h"
 #include "game_screens/team_screen.h"
+#include "game_screens/tactic_screen.h"
+#include "game_screens/team_selection_panel.h"
 #include "game_screens/todays_fixtures_screen.h"
+#include "match/match_session.h"
+#include "match/tactic_change.h"
+#include "match/ts_tactics_details.h"
+#include "widgets/dialog.h"
+#include "widgets/drag_record.h"
+#include "widgets/table.h"
 #include "match/match.h"
 #include "match/match_server_game.h"
 #include "match/match_team.h"
@@ -305,6 +313,94 @@ TEST_F(WatchedMatchDayWindow, ChoiceSixOpensHerMatchWhichPlaysFromContinueToFull
 }
 
 namespace {
+
+// Her match's tactics: from the match screen her side's tactics open on the live
+// session; a substitute dropped on a starter and her yes to "Return to match?" bring the
+// substitution into the match.
+class TacticsInHerMatch : public WatchedMatchDayWindow
+{
+protected:
+    static void SetUpTestSuite() { make_day(true); }
+};
+
+TEST_F(TacticsInHerMatch, ASubstitutionPlannedOnHerTacticsScreenReachesTheMatch)
+{
+    MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    GAME &game = driver->get_game();
+    game.set_running(true);
+    matchday->process();
+    ASSERT_EQ(server->get_session_count(), 1);
+    MATCH_SESSION *live = server->get_live_sessions().get(0);
+    ASSERT_NE(live, nullptr);
+
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768, true);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    auto *chooser = new CHOOSING_SCREEN;
+    game_window.first->goto_screen(chooser);
+    game_window.settle(4);
+    chooser->open_choice(6, nullptr, 0, -1);
+    game_window.settle(16);
+    auto *match_screen = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(match_screen, nullptr);
+
+    // Her side's tactics button on the match controls.
+    WIDGET *controls = match_screen->find_child(0x6D746374u); // 'mtct'
+    ASSERT_NE(controls, nullptr);
+    ACTION_EVENT home_tactics(0x68746163u); // 'htac'
+    controls->handle_action(0x68746163u, home_tactics);
+    game_window.settle(12);
+    auto *tactics = dynamic_cast<TACTIC_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(tactics, nullptr) << "the session let her into her tactics";
+    EXPECT_EQ(tactics->get_session(), live->get_handle());
+    TS_TACTICS_DETAILS *details = tactics->get_details();
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(details->is_match_mode());
+    ASSERT_EQ(details->mark, 0);
+    EXPECT_EQ(tactics->get_selected_view(), TEAM_SELECTION_PANEL::rating_view);
+    picture(game_window, "her_match_tactics.png");
+
+    // The first substitute's name dropped on the sixth starter's.
+    auto *sheet = dynamic_cast<TEAM_SELECTION_PANEL *>(tactics->find_child(TACTIC_SCREEN::sheet_id));
+    ASSERT_NE(sheet, nullptr);
+    auto *table = dynamic_cast<TABLE *>(sheet->find_child(TEAM_SELECTION_PANEL::table_id));
+    ASSERT_NE(table, nullptr);
+    WIDGET *substitute = table->get_cell(3, 11);
+    WIDGET *starter = table->get_cell(3, 5);
+    ASSERT_NE(substitute, nullptr);
+    ASSERT_NE(starter, nullptr);
+    {
+        DRAG_RECORD drag(substitute, 0, 1);
+        ASSERT_TRUE(drag.start(POINT(substitute->get_rectangle().left + 4, substitute->get_rectangle().top + 4)));
+        drag.drop(starter, POINT(starter->get_rectangle().left + 4, starter->get_rectangle().top + 4));
+    }
+    game_window.settle(3);
+    ASSERT_EQ(details->working.count_planned_substitutions(), 1);
+
+    // Going back sums it up; her yes sends it to the match.
+    ACTION_EVENT confirm(TACTIC_SCREEN::actions::confirm);
+    EXPECT_TRUE(tactics->handle_action(TACTIC_SCREEN::actions::confirm, confirm));
+    picture(game_window, "her_match_return.png");
+    auto *layer = dynamic_cast<CONTAINER *>(SCREEN::get_current_screen()->get_top_layer());
+    WIDGET *yes = layer ? layer->find_child(DIALOG::yes_id) : nullptr;
+    ASSERT_NE(yes, nullptr) << "Return to match? is asked";
+    const RECTANGLE button = yes->get_rectangle();
+    game_window.offscreen.click_at(button.left + button.width / 2, button.top + button.height / 2);
+    game_window.settle(10);
+
+    const MATCH *match = server->get_session_match(live);
+    ASSERT_NE(match, nullptr);
+    bool substituted = false;
+    for (int32_t i = 0; i < match->tactic_changes.get_count(); ++i)
+        if (const TACTIC_CHANGE *change = match->tactic_changes.get(i);
+            change && change->kind == tactic_change_kinds::substitution && change->side == 0) {
+            const auto *made = static_cast<const SUBSTITUTION *>(change);
+            substituted = made->player_off == 5 && made->player_on == 11;
+        }
+    EXPECT_TRUE(substituted) << "the match holds her substitution";
+    EXPECT_NE(dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen()), nullptr) << "back to her match";
+}
 
 // The continue state the server tells the windows on a match day.
 constexpr int32_t match_day_continue_state = -2;
