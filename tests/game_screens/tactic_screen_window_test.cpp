@@ -205,4 +205,35 @@ TEST_F(TacticScreenWindow, HisMovesInstructionsAndTakersAreKeptWhenHeConfirms)
     EXPECT_TRUE(screen->has_left()) << "nothing more to commit on leaving";
 }
 
+TEST_F(TacticScreenWindow, AScreenLeftWithoutConfirmingCommitsItsCopy)
+{
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    auto *screen = new TACTIC_SCREEN(side, 0, -1);
+    SCREEN::get_current_screen()->goto_screen(screen);
+    game_window.settle(10);
+    ASSERT_EQ(SCREEN::get_current_screen(), screen);
+    TS_TACTICS_DETAILS *details = screen->get_details();
+    ASSERT_NE(details, nullptr);
+    auto *pitch = dynamic_cast<PITCH_WITH_TACTICS *>(screen->find_child(TACTIC_SCREEN::pitch_id));
+    ASSERT_NE(pitch, nullptr);
+    const uint16_t second = details->working.info.tactic.get_position_flags(2);
+    const uint16_t seventh = details->working.info.tactic.get_position_flags(7);
+    {
+        DRAG_RECORD drag(pitch, 0, 1);
+        ASSERT_TRUE(drag.start(pitch->match_to_screen(pitch->get_position_point(second))));
+        drag.drop(pitch, pitch->match_to_screen(pitch->get_position_point(seventh)));
+    }
+    game_window.settle(2);
+    ASSERT_EQ(details->find_position(seventh), 2);
+
+    // Another screen takes its place; the tactics screen goes and commits on its way.
+    screen->goto_screen(new STAGED_SCREEN);
+    game_window.settle(10);
+    ASSERT_NE(SCREEN::get_current_screen(), screen);
+    const TACTICS_INFO *kept = get_tactics_manager()->get_tactics_info(side, TACTICS_MANAGER::current_set);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->tactic.find_slot_by_position(seventh), 2);
+}
+
 } // namespace
