@@ -80,6 +80,22 @@ protected:
         return nullptr;
     }
 
+    // His own club's players picked, as the club screen would have them (the list may hold
+    // a man another club has lent it, whom the game does not let him pick).
+    static void pick_own_players()
+    {
+        TACTICS_INFO *stored = get_tactics_manager()->get_tactics_info(side, TACTICS_MANAGER::current_set);
+        ASSERT_NE(stored, nullptr);
+        int32_t slot = 0;
+        for (int32_t i = 0; i < side->get_players().get_count() && slot < TACTICS_INFO::selection_count; ++i)
+            if (const PLAYER *player = side->get_players().get(i).get(); player->get_club() == side->get_owner())
+                stored->set_selected_player(slot++, player->get_index());
+        ASSERT_GE(slot, 14);
+        while (slot < TACTICS_INFO::selection_count)
+            stored->set_selected_player(slot++, -1);
+        stored->roles.captain = stored->get_selected_player(0);
+    }
+
     static void show_page(TACTIC_SCREEN &screen, uint32_t page)
     {
         EVENT chosen(WIDGET::action_type, 0);
@@ -100,19 +116,8 @@ bool TacticScreenWindow::made = false;
 
 TEST_F(TacticScreenWindow, HisMovesInstructionsAndTakersAreKeptWhenHeConfirms)
 {
-    // His own club's players picked, as the club screen would have them (the list may hold
-    // a man another club has lent it, whom the game does not let him pick).
-    TACTICS_INFO *stored = get_tactics_manager()->get_tactics_info(side, TACTICS_MANAGER::current_set);
-    ASSERT_NE(stored, nullptr);
-    int32_t slot = 0;
-    for (int32_t i = 0; i < side->get_players().get_count() && slot < TACTICS_INFO::selection_count; ++i)
-        if (const PLAYER *player = side->get_players().get(i).get(); player->get_club() == side->get_owner())
-            stored->set_selected_player(slot++, player->get_index());
-    ASSERT_GE(slot, 14);
-    while (slot < TACTICS_INFO::selection_count)
-        stored->set_selected_player(slot++, -1);
-    stored->roles.captain = stored->get_selected_player(0);
-    const TACTICS_INFO before = *stored;
+    pick_own_players();
+    const TACTICS_INFO before = *get_tactics_manager()->get_tactics_info(side, TACTICS_MANAGER::current_set);
 
     GAME_SCREEN_WINDOW game_window(true, 1024, 768);
     ASSERT_NE(game_window.offscreen.window, nullptr);
@@ -207,7 +212,9 @@ TEST_F(TacticScreenWindow, HisMovesInstructionsAndTakersAreKeptWhenHeConfirms)
 
 TEST_F(TacticScreenWindow, AScreenLeftWithoutConfirmingCommitsItsCopy)
 {
-    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    pick_own_players();
+    // The smallest window the game opens.
+    GAME_SCREEN_WINDOW game_window(true, 800, 600);
     ASSERT_NE(game_window.offscreen.window, nullptr);
     auto *screen = new TACTIC_SCREEN(side, 0, -1);
     SCREEN::get_current_screen()->goto_screen(screen);
@@ -226,6 +233,7 @@ TEST_F(TacticScreenWindow, AScreenLeftWithoutConfirmingCommitsItsCopy)
     }
     game_window.settle(2);
     ASSERT_EQ(details->find_position(seventh), 2);
+    EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "tactic_screen_small.png", *game_window.offscreen.window));
 
     // Another screen takes its place; the tactics screen goes and commits on its way.
     screen->goto_screen(new STAGED_SCREEN);
