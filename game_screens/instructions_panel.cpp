@@ -428,7 +428,7 @@ void INSTRUCTIONS_PANEL::set_title()
             title.translate(with, 0);
             title.insert_client_ref(1, *person);
             RAW_STRING where;
-            details->get_tactic_position_text(position, where, nullptr);
+            details->get_tactic_position_text(position, where, "");
             RAW_STRING suffix(" (<%string#1>)");
             suffix.insert_string(1, where);
             title.append_text(suffix.get_text());

@@ -5,6 +5,7 @@
 #include "game_screen_window.h"
 #include "offscreen_window.h"
 #include "png_writer.h"
+#include "report_capture.h"
 #include "tiny_managed_game.h"
 #include "tiny_world.h"
 
@@ -38,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -135,6 +137,15 @@ TEST_F(TacticScreenWindow, HisMovesInstructionsAndTakersAreKeptWhenHeConfirms)
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(pitch->get_details(), details) << "the panels work on the screen's copy";
     EXPECT_EQ(sheet->get_details(), details);
+    // The selected man's instructions are titled with his name and his position.
+    TYPED_VALUE title;
+    WIDGET *player_title = screen->find_child(0x6C706C69u); // 'lpli'
+    ASSERT_NE(player_title, nullptr);
+    ASSERT_TRUE(player_title->get_property(0x7469746Cu, title)); // 'titl'
+    const std::string titled = title.get_string().get_text();
+    EXPECT_EQ(titled.rfind("Instructions for ", 0), 0u) << titled;
+    EXPECT_EQ(titled.find("()"), std::string::npos) << titled;
+    EXPECT_EQ(count_captured_reports("null string"), 0);
     EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "tactic_screen_opened.png", *game_window.offscreen.window));
 
     // A man dragged onto another's cell: the two change places.
