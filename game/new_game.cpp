@@ -425,9 +425,11 @@ void GAME::create_new_game(bool schedule)
     }
 
     send_progress_step();
-    // The seed comes from the clock the test harness can set, so that a new game can be
-    // made again exactly.
-    const uint32_t ticks = host::get_tick_count();
+    // The seed comes from the clock the test harness can set, or from the reading a
+    // scripted player names, so that a new game can be made again exactly.
+    uint32_t ticks = 0;
+    if (!get_new_game_ticks_setting(ticks))
+        ticks = host::get_tick_count();
     RANDOM random(RANDOM_SEED(ticks / RANDOM_SEED::modulus, ticks));
     random_seed = static_cast<uint32_t>(random.get_number(random_seed_range));
     reserved_counter = 0;

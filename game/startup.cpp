@@ -2,6 +2,10 @@
 
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
+#include "competitions/actual_comp.h"
+#include "competitions/fixture.h"
+#include "database/clubs/team.h"
+#include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "game/game.h"
 #include "game/screen_factory.h"
@@ -9,6 +13,7 @@
 #include "game/widget_classes.h"
 #include "game_screens/setup_screen.h"
 #include "kernel/kernel.h"
+#include "match/matchday_manager.h"
 #include "platform/command_line.h"
 #include "platform/machine_facts.h"
 #include "platform/program_entry.h"
@@ -22,6 +27,8 @@ namespace {
 const char *const application_name = "Benchwright 4";
 constexpr uint16_t discovery_port = 9091;
 constexpr uint16_t server_game_port = 9092;
+// The match day's seeds were given to the game and fixture by the start-up.
+bool match_seeds_named = false;
 
 // A port from the environment variable, or the given one when the variable is unset or
 // not a port number. Tests point the ports elsewhere so that runs never collide.
@@ -41,11 +48,50 @@ uint16_t port_setting(const char *variable, uint16_t shipped)
     return value > 0 ? static_cast<uint16_t>(value) : shipped;
 }
 
+// A whole number of at most 32 bits from the environment variable; false when unset or not one.
+bool number_setting(const char *variable, uint32_t &number)
+{
+    const char *text = std::getenv(variable);
+    if (!text || !*text)
+        return false;
+    uint64_t value = 0;
+    for (const char *c = text; *c; ++c) {
+        if (*c < '0' || *c > '9')
+            return false;
+        value = value * 10 + static_cast<uint64_t>(*c - '0');
+        if (value > 0xFFFFFFFFull)
+            return false;
+    }
+    number = static_cast<uint32_t>(value);
+    return true;
+}
+
 } // namespace
 
 uint16_t get_server_game_port()
 {
     return port_setting("BW4_SERVER_PORT", server_game_port);
+}
+
+bool get_new_game_ticks_setting(uint32_t &ticks)
+{
+    return number_setting("BW4_NEW_GAME_TICKS", ticks);
+}
+
+RANDOM_SEED seed_from_game_and_fixture(const FIXTURE *fixture)
+{
+    const GAME *game = get_game();
+    const uint32_t seed = game ? game->get_random_seed() : 0;
+    if (!fixture)
+        return mix_random_seed(seed, 0, 0);
+    const auto id_of = [](const DATABASE_RECORD *record) {
+        return record ? static_cast<uint32_t>(record->get_unique_id()) : 0xFFFFFFFFu;
+    };
+    const RANDOM_SEED sides = mix_random_seed(id_of(fixture->home_team), id_of(fixture->away_team),
+                                              id_of(fixture->competition));
+    const uint32_t stage = static_cast<uint32_t>(fixture->stage_index) << 16 |
+                           static_cast<uint32_t>(fixture->round_number) << 8 | fixture->group_index;
+    return mix_random_seed(seed ^ fixture->date.get_value(), sides.first ^ stage, sides.second);
 }
 
 SCREEN_GEOMETRY make_screen_geometry(bool small_screen)
@@ -75,6 +121,11 @@ KERNEL *create_kernel()
                                                port_setting("BW4_DISCOVERY_PORT", discovery_port));
     if (!kernel)
         return nullptr;
+    uint32_t named_ticks = 0;
+    if (get_new_game_ticks_setting(named_ticks)) {
+        MATCHDAY_MANAGER::set_seed_source(seed_from_game_and_fixture);
+        match_seeds_named = true;
+    }
     if (!console) {
         kernel->set_startup_callback(show_startup_logos);
         kernel->start_ui(new (std::nothrow) SETUP_SCREEN());
@@ -105,5 +156,9 @@ KERNEL *create_kernel()
 
 void destroy_kernel(KERNEL *kernel)
 {
+    if (kernel && match_seeds_named) {
+        MATCHDAY_MANAGER::set_seed_source(nullptr);
+        match_seeds_named = false;
+    }
     delete kernel;
 }

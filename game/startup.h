@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+class FIXTURE;
 class KERNEL;
+class RANDOM_SEED;
 
 // The screen settings every window opens with: designed for 1024 by 768, at least that
 // (800 by 600 with small_screen), at most 1600 by 1200.
@@ -19,5 +21,14 @@ KERNEL *create_kernel();
 // The TCP port a hosted game listens on for players: 9092, or the port the variable
 // BW4_SERVER_PORT names.
 uint16_t get_server_game_port();
+// The clock reading a new game is seeded from, when the variable BW4_NEW_GAME_TICKS
+// names one: a scripted player's games are then made alike run after run. False when
+// the variable is unset or not a 32-bit number, and the clock is read.
+bool get_new_game_ticks_setting(uint32_t &ticks);
+// A match's seed from the game's random seed and the fixture's facts (its sides,
+// competition, stage, round and date), never the clock. The start-up gives the match day
+// this source when BW4_NEW_GAME_TICKS is set, so that a scripted player's run plays the
+// same results every time; the kernel's end gives back the clock's.
+RANDOM_SEED seed_from_game_and_fixture(const FIXTURE *fixture);
 // None is ignored.
 void destroy_kernel(KERNEL *kernel);

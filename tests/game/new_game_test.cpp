@@ -513,6 +513,34 @@ TEST_F(NewGame, TheSeedComesFromTheTickSource)
     EXPECT_NE(game.get_random_seed(), first);
 }
 
+TEST_F(NewGame, ANamedClockReadingSeedsTheNewGameWhateverTheClockSays)
+{
+    // A scripted player names the reading: the game is the one the clock would have made
+    // at that reading, at any time. A value that is no 32-bit number leaves the clock.
+    copy_world();
+    start();
+    host::set_manual_ticks(123456789);
+    auto_create();
+    const uint32_t at_reading = game.get_random_seed();
+    host::set_manual_ticks(987654321);
+    make_again();
+    const uint32_t at_other = game.get_random_seed();
+    ASSERT_NE(at_other, at_reading);
+    {
+        SCOPED_VARIABLE named("BW4_NEW_GAME_TICKS", "123456789");
+        for (const uint32_t now : {5u, 987654321u}) {
+            host::set_manual_ticks(now);
+            make_again();
+            EXPECT_EQ(game.get_random_seed(), at_reading) << now;
+        }
+    }
+    for (const char *wrong : {"", "12x", "-5", "4294967296", "99999999999999999999"}) {
+        SCOPED_VARIABLE named("BW4_NEW_GAME_TICKS", wrong);
+        make_again();
+        EXPECT_EQ(game.get_random_seed(), at_other) << wrong;
+    }
+}
+
 TEST_F(NewGame, StartServerListensOnItsPortOrSaysItCannot)
 {
     copy_world();

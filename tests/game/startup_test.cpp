@@ -1,18 +1,24 @@
 #include "game/startup.h"
 
+#include "competitions/fixture.h"
+#include "foundation/random.h"
 #include "game/deferred_command.h"
 #include "game/screen_factory.h"
 #include "game_fixture.h"
 #include "game_screens/setup_screen.h"
 #include "kernel/kernel_fixture.h"
+#include "match/matchday_manager.h"
+#include "platform/host/host.h"
 #include "platform/command_line.h"
 #include "report_capture.h"
+#include "scoped_variable.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,6 +130,38 @@ TEST_F(WindowedStartup, BuildsTheKernelWithTheGamesGeometryAndFactory)
         close_single_instance_mutex();
     }
     destroy_kernel(nullptr);
+}
+
+TEST_F(WindowedStartup, ANamedNewGameReadingSeedsTheMatchesFromTheGameAndTheFixtureUntilTheEnd)
+{
+    // Without the variable a match's seed follows the clock; with it, the same fixture
+    // has the same seed at any time and another fixture another, until the kernel ends.
+    FIXTURE fixture;
+    fixture.date = game_fixture::date_at(3, 7, 2002, 15);
+    FIXTURE later = fixture;
+    later.date = game_fixture::date_at(10, 7, 2002, 15);
+    const auto seed_at = [](uint32_t now, const FIXTURE &which) {
+        host::set_manual_ticks(now);
+        const RANDOM_SEED seed = MATCHDAY_MANAGER::draw_seed(&which);
+        return std::pair(seed.first, seed.second);
+    };
+    keep_arguments({});
+    for (const bool named : {false, true}) {
+        SCOPED_VARIABLE variable("BW4_NEW_GAME_TICKS", named ? "1000000" : nullptr);
+        kernel = create_kernel();
+        ASSERT_NE(kernel, nullptr);
+        if (named) {
+            EXPECT_EQ(seed_at(1000, fixture), seed_at(777777, fixture));
+            EXPECT_NE(seed_at(1000, fixture), seed_at(1000, later));
+        } else {
+            EXPECT_NE(seed_at(1000, fixture), seed_at(777777, fixture));
+        }
+        manager.clear();
+        destroy_kernel(kernel);
+        kernel = nullptr;
+        close_single_instance_mutex();
+        EXPECT_NE(seed_at(1000, fixture), seed_at(777777, fixture)) << named;
+    }
 }
 
 TEST_F(NetConsoleStartup, SchedulesTheServerGameAndListensUnannounced)

@@ -278,6 +278,7 @@ bool UI_DRIVER::start_program(const STEP &step, const std::string &name,
         {"BW4_SERVER_PORT", std::to_string(program.server_port)},
         {"BW4_DISCOVERY_PORT", std::to_string(discovery_port)},
         {"BW4_WIDGET_MAP", program.map_path},
+        {"BW4_NEW_GAME_TICKS", std::to_string(options.new_game_ticks)},
     };
     std::vector<std::string> expanded;
     if (!options.rules_library.empty())

@@ -29,6 +29,9 @@ struct UI_DRIVER_OPTIONS
     std::vector<std::string> rule_codes = {"ENG", "USA"};
     std::string world_preset = "tiny";
     int32_t world_seed = 1;
+    // The clock reading each program's new game is seeded from (BW4_NEW_GAME_TICKS), so
+    // that the same steps make the same game.
+    uint32_t new_game_ticks = 1000000;
     std::string out_folder; // pictures and logs
     std::string display;    // an X display to use; empty starts Xvfb
     bool keep_run_folder = false;
