@@ -20,7 +20,12 @@ const VERB verbs[] = {
     {"widget", 1}, {"enabled", 1},     {"disabled", 1}, {"text", -1}, {"reads", 2},  {"click", 1},
     {"double", 1}, {"click_text", -1}, {"drag", 2},     {"type", -1}, {"key", 1},    {"capture", 1},
     {"bound", 1},  {"pause", 1},       {"box", 0},      {"boxes", 0}, {"settle", 0},
+    {"repeat", 1}, {"until", 2},
 };
+
+// The steps an until may wait on.
+const char *const conditions[] = {"screen", "widget", "enabled", "disabled", "text", "reads"};
+constexpr int32_t most_passes = 1000;
 
 std::vector<std::string> split_words(const std::string &text)
 {
@@ -58,6 +63,7 @@ bool STEP_FILE::parse(const std::string &text, std::string &failure)
     std::istringstream in(text);
     std::string line;
     int32_t number = 0;
+    std::vector<int32_t> open_repeats;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -105,11 +111,55 @@ bool STEP_FILE::parse(const std::string &text, std::string &failure)
             failure = "line " + std::to_string(number) + ": \"pause\" wants milliseconds up to 10000";
             return false;
         }
+        if (step.verb == "repeat") {
+            if (!parse_amount(step.words[0], most_passes, seconds) || seconds < 1 ||
+                seconds != static_cast<int32_t>(seconds)) {
+                failure = "line " + std::to_string(number) + ": \"repeat\" wants a count from 1 to " +
+                          std::to_string(most_passes);
+                return false;
+            }
+            step.count = static_cast<int32_t>(seconds);
+            open_repeats.push_back(static_cast<int32_t>(steps.size()));
+        }
+        if (step.verb == "until") {
+            bool known_condition = false;
+            for (const char *condition : conditions)
+                known_condition = known_condition || step.words[0] == condition;
+            const size_t least = step.words[0] == "reads" ? 3 : 2;
+            if (!known_condition || step.words.size() < least) {
+                failure = "line " + std::to_string(number) + ": \"until\" wants a waiting step";
+                return false;
+            }
+            if (open_repeats.empty()) {
+                failure = "line " + std::to_string(number) + ": \"until\" without its \"repeat\"";
+                return false;
+            }
+            step.partner = open_repeats.back();
+            steps[static_cast<size_t>(step.partner)].partner = static_cast<int32_t>(steps.size());
+            open_repeats.pop_back();
+        }
         if (steps.size() >= most_steps) {
             failure = "the step file holds more than " + std::to_string(most_steps) + " steps";
             return false;
         }
         steps.push_back(std::move(step));
     }
+    if (!open_repeats.empty()) {
+        failure = "line " + std::to_string(steps[static_cast<size_t>(open_repeats.back())].line) +
+                  ": \"repeat\" without its \"until\"";
+        return false;
+    }
     return true;
+}
+
+STEP until_condition(const STEP &until)
+{
+    STEP condition;
+    condition.line = until.line;
+    condition.bound_seconds = until.bound_seconds;
+    condition.verb = until.words.empty() ? std::string() : until.words[0];
+    condition.words.assign(until.words.begin() + (until.words.empty() ? 0 : 1), until.words.end());
+    const size_t after = until.rest.find_first_not_of(" \t", condition.verb.size());
+    condition.rest = after == std::string::npos ? std::string() : until.rest.substr(after);
+    return condition;
 }

@@ -21,6 +21,10 @@
 //   capture NAME               writes NAME.png of the screen
 //   bound SECONDS              the bound of the waits that follow
 //   pause MILLISECONDS         lets the program run (at most 10000)
+//   repeat COUNT               starts a block played again, at most COUNT times in all,
+//   until CONDITION              until the condition holds at its end: CONDITION is a
+//                              waiting step (screen, widget, enabled, disabled, text,
+//                              reads) whose bound is the until's; blocks may nest
 //
 // ID is a four-character code or a number. A step that waits may start "within SECONDS"
 // to take its own bound; every click, drag and wait waits at most its bound.
@@ -37,7 +41,13 @@ struct STEP
     std::vector<std::string> words; // after the verb
     std::string rest;               // the rest of the line after the verb
     double bound_seconds = -1;      // from "within"; -1 takes the current bound
+    // A repeat: the most passes, and the index of its until; an until: its repeat's index.
+    int32_t count = 0;
+    int32_t partner = -1;
 };
+
+// The condition an until step names, as a step of its own with the until's line and bound.
+STEP until_condition(const STEP &until);
 
 class STEP_FILE
 {

@@ -81,8 +81,39 @@ void UI_DRIVER::add_program(const std::string &name, int32_t pid, const std::str
 
 bool UI_DRIVER::run(const STEP_FILE &steps)
 {
-    for (const STEP &step : steps.steps) {
+    // Each open repeat's passes left, by the repeat's index.
+    std::map<int32_t, int32_t> passes_left;
+    const int32_t count = static_cast<int32_t>(steps.steps.size());
+    for (int32_t index = 0; index < count; ++index) {
+        const STEP &step = steps.steps[static_cast<size_t>(index)];
         const CLOCK::time_point start = CLOCK::now();
+        if (step.verb == "repeat") {
+            passes_left.emplace(index, step.count);
+            continue;
+        }
+        if (step.verb == "until") {
+            const STEP condition = until_condition(step);
+            const bool held = run_step(condition);
+            timings.emplace_back("line " + std::to_string(step.line) + " until", seconds_since(start));
+            int32_t &left = passes_left[step.partner];
+            if (held || --left <= 0) {
+                passes_left.erase(step.partner);
+                if (!held)
+                    return fail(step, "not so after " +
+                                          std::to_string(steps.steps[static_cast<size_t>(step.partner)].count) +
+                                          " passes: " + failure);
+                continue;
+            }
+            // Another pass: the condition's failure and picture were not the run's.
+            if (!failure_picture.empty()) {
+                std::error_code ignored;
+                fs::remove(failure_picture, ignored);
+            }
+            failure.clear();
+            failure_picture.clear();
+            index = step.partner;
+            continue;
+        }
         if (!run_step(step))
             return false;
         timings.emplace_back("line " + std::to_string(step.line) + " " + step.verb, seconds_since(start));
@@ -379,6 +410,12 @@ bool UI_DRIVER::run_step(const STEP &step)
     if (verb == "capture") {
         if (!x.capture(options.out_folder + "/" + step.words[0] + ".png", reason))
             return fail(step, reason);
+        // The current program's map beside its picture, for reading what the step saw.
+        if (const PROGRAM *program = current_program(reason)) {
+            std::error_code ignored;
+            fs::copy_file(program->map_path, options.out_folder + "/" + step.words[0] + ".map",
+                          fs::copy_options::overwrite_existing, ignored);
+        }
         return true;
     }
     if (verb == "screen") {

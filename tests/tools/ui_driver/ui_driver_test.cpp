@@ -1,6 +1,7 @@
 // The scripted player: its widget map reader never takes half a map, its step files are
 // read strictly, a click lands inside the named widget on a window of known layout
-// (fitted or not), a wait past its bound fails with a picture, and what it starts it ends.
+// (fitted or not), a wait past its bound fails with a picture, a block is played again
+// until its condition holds, and what it starts it ends.
 #include "tools/ui_driver/child_processes.h"
 #include "tools/ui_driver/step_file.h"
 #include "tools/ui_driver/ui_driver.h"
@@ -220,10 +221,39 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
     EXPECT_EQ(steps.steps[5].verb, "settle");
 
     for (const char *wrong : {"jump cont", "click", "type", "drag one", "within click cont",
-                              "within -1 click cont", "within 5", "pause 20000", "bound forever"}) {
+                              "within -1 click cont", "within 5", "pause 20000", "bound forever",
+                              "until enabled nexr", "repeat 0\nuntil enabled nexr",
+                              "repeat 2.5\nuntil enabled nexr", "repeat 5000\nuntil enabled nexr",
+                              "repeat 3\nclick cont"}) {
         EXPECT_FALSE(steps.parse(wrong, failure)) << wrong;
-        EXPECT_NE(failure.find("line 1"), std::string::npos) << failure;
+        EXPECT_NE(failure.find("line 1"), std::string::npos) << wrong << ": " << failure;
     }
+    for (const char *wrong : {"repeat 3\nuntil click cont", "repeat 3\nuntil reads team"}) {
+        EXPECT_FALSE(steps.parse(wrong, failure)) << wrong;
+        EXPECT_NE(failure.find("line 2: \"until\" wants a waiting step"), std::string::npos) << failure;
+    }
+
+    // Blocks nest; each until knows its repeat and each repeat its until, and the
+    // condition is the until's own waiting step with its bound.
+    ASSERT_TRUE(steps.parse("repeat 5\nclick cont\nrepeat 2\nsettle\nwithin 1.5 until text  Needs Response\n"
+                            "within 3 until reads itcn 2 unread\n",
+                            failure))
+        << failure;
+    ASSERT_EQ(steps.steps.size(), 6u);
+    EXPECT_EQ(steps.steps[0].count, 5);
+    EXPECT_EQ(steps.steps[0].partner, 5);
+    EXPECT_EQ(steps.steps[2].partner, 4);
+    EXPECT_EQ(steps.steps[4].partner, 2);
+    EXPECT_EQ(steps.steps[5].partner, 0);
+    const STEP inner = until_condition(steps.steps[4]);
+    EXPECT_EQ(inner.verb, "text");
+    EXPECT_EQ(inner.rest, "Needs Response");
+    EXPECT_DOUBLE_EQ(inner.bound_seconds, 1.5);
+    EXPECT_EQ(inner.line, 5);
+    const STEP outer = until_condition(steps.steps[5]);
+    EXPECT_EQ(outer.verb, "reads");
+    EXPECT_EQ(outer.words, (std::vector<std::string>{"itcn", "2", "unread"}));
+    EXPECT_EQ(outer.rest, "itcn 2 unread");
 }
 
 TEST(UiDriverProcesses, WhatIsStartedIsEndedByItsIdWithWhatItStarted)
@@ -381,6 +411,61 @@ TEST_F(UiDriverWindow, AWaitPastItsBoundFailsWithAPictureOfTheScreen)
         EXPECT_NE(driver->get_failure().find(c.told), std::string::npos) << driver->get_failure();
         EXPECT_TRUE(is_png(driver->get_failure_picture())) << c.step;
         fs::remove(driver->get_failure_picture());
+    }
+    XDestroyWindow(display, window);
+}
+
+TEST_F(UiDriverWindow, ABlockIsPlayedAgainUntilItsConditionHoldsAndNoMoreThanItsCount)
+{
+    // The window's map shows "done" once it has taken three presses; a block that presses
+    // until "done" shows ends after exactly three, and one allowed two passes fails with
+    // a picture after its second.
+    const Window window = open_window(0, 0, 640, 480);
+    const fs::path map = scratch.path / "map";
+    const auto show = [&](bool done) {
+        std::vector<std::string> widgets = {okay_button};
+        if (done)
+            widgets.push_back("widget\t646f6e65\tdone\t6c61626c\tlabl\t0\t0\t40\t20\t1\tDone");
+        write_file(scratch.path / "map.writing", map_text(2, 640, 480, widgets));
+        fs::rename(scratch.path / "map.writing", map);
+    };
+    const struct
+    {
+        int32_t count;
+        bool passes;
+    } cases[] = {{10, true}, {2, false}};
+    for (const auto &c : cases) {
+        show(false);
+        driver->add_program("window", getpid(), map.string());
+        STEP_FILE steps;
+        std::string failure;
+        ASSERT_TRUE(steps.parse("repeat " + std::to_string(c.count) +
+                                    "\nclick okay\nwithin 0.5 until widget done\ncapture after\n",
+                                failure))
+            << failure;
+        std::atomic<bool> ran{false};
+        bool passed = false;
+        std::thread player([&] {
+            passed = driver->run(steps);
+            ran = true;
+        });
+        int32_t presses = 0;
+        int32_t x = 0, y = 0;
+        while (!ran) {
+            if (next_press(x, y) && ++presses == 3)
+                show(true);
+        }
+        player.join();
+        EXPECT_EQ(passed, c.passes) << driver->get_failure();
+        if (c.passes) {
+            EXPECT_EQ(presses, 3);
+            EXPECT_TRUE(is_png((scratch.path / "out" / "after.png").string()));
+            EXPECT_FALSE(fs::exists(scratch.path / "out" / "failed_line_3.png"));
+        } else {
+            EXPECT_EQ(presses, 2);
+            EXPECT_NE(driver->get_failure().find("after 2 passes"), std::string::npos) << driver->get_failure();
+            EXPECT_TRUE(is_png(driver->get_failure_picture()));
+        }
     }
     XDestroyWindow(display, window);
 }
