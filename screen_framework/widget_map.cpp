@@ -77,14 +77,38 @@ void append_escaped(std::string &out, const char *text, int32_t length)
     }
 }
 
-// A value as the map shows it: strings as they are, numbers in decimal, a flag as 0 or 1.
+// The words a text shows: a linked stretch (byte 1, its property document, byte 2, its
+// words, byte 1) gives its words alone, and a document never closed shows nothing.
+std::string shown_words(const char *text, int32_t length)
+{
+    constexpr char stretch_mark = '\x01';
+    constexpr char words_mark = '\x02';
+    enum { plain, in_document, in_stretch } state = plain;
+    std::string words;
+    for (int32_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (state == in_document) {
+            if (c == words_mark)
+                state = in_stretch;
+        } else if (c == stretch_mark) {
+            state = state == plain ? in_document : plain;
+        } else {
+            words += c;
+        }
+    }
+    return words;
+}
+
+// A value as the map shows it: strings as they are shown, numbers in decimal, a flag as
+// 0 or 1.
 bool append_value(std::string &out, const TYPED_VALUE &value)
 {
     char number[24];
     switch (value.get_type()) {
     case TYPED_VALUE::type_string: {
         const RAW_STRING text = value.get_string();
-        append_escaped(out, text.to_c_string(), text.get_length());
+        const std::string words = shown_words(text.to_c_string(), text.get_length());
+        append_escaped(out, words.data(), static_cast<int32_t>(words.size()));
         return true;
     }
     case TYPED_VALUE::type_integer:

@@ -15,7 +15,8 @@
 //   end <number of widget lines>
 // Characters outside 0x20 .. 0x7E in the four-character forms are written as '?'; in a
 // text a backslash, tab or line break is written as \\, \t, \n, any other byte below
-// 0x20 as \xNN; the other bytes stand as they are (Windows-1252).
+// 0x20 as \xNN; the other bytes stand as they are (Windows-1252). A text's linked
+// stretches give their words alone, as they are shown, without their property documents.
 #pragma once
 
 #include <cstdint>

@@ -107,6 +107,15 @@ protected:
         add(secret, code("pass"), RECTANGLE(20, 140, 200, 24));
         secret->set_property(EDIT_BOX::hidden_text_key, TYPED_VALUE::construct_bool(true));
         secret->set_property(WIDGET::text_key, TYPED_VALUE::construct_text("hunter2"));
+        // Texts with linked stretches, as news and lists carry them: the map shows their
+        // words, not the stretches' property documents.
+        add(new RECORDING_WIDGET, code("link"), RECTANGLE(20, 180, 300, 40))
+            ->set_property(WIDGET::text_key,
+                           TYPED_VALUE::construct_text("\x01<record><integer id=\"pers\" value=\"160\"/></record>"
+                                                       "\x02Norert Cartelmshaw\x01 is concerned\n\nabout the "
+                                                       "\x01<record/>\x02" "Fenwilbury\x01 squad."));
+        add(new RECORDING_WIDGET, code("open"), RECTANGLE(20, 230, 300, 40))
+            ->set_property(WIDGET::text_key, TYPED_VALUE::construct_text("Go \x01<record/>\x02on and on"));
         manager->open_window(screen);
         window = manager->get_client(0)->client->get_window();
         ASSERT_NE(window, nullptr);
@@ -177,6 +186,9 @@ TEST_F(WidgetMap, ListsTheScreenAndItsShownWidgetsWhereTheyAreDrawn)
         "widget\t70617373\tpass\t" + edit + "\t20\t140\t200\t24\t1\t",
         "widget\t4e554c4c\tNULL\t" + recording + "\t500\t30\t100\t40\t1\tEngland",
         "widget\t4e554c4c\tNULL\t" + recording + "\t500\t80\t20\t20\t1\t",
+        "widget\t6c696e6b\tlink\t" + recording +
+            "\t20\t180\t300\t40\t1\tNorert Cartelmshaw is concerned\\n\\nabout the Fenwilbury squad.",
+        "widget\t6f70656e\topen\t" + recording + "\t20\t230\t300\t40\t1\tGo on and on",
     };
     for (const std::string &line : expected)
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
