@@ -185,6 +185,9 @@ bool HOLD_TALKS_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INF
         NEWS_ITEM *item = human->find_news_item(news_id);
         const std::unique_ptr<SCREEN> opened(item ? item->screen_to_open() : nullptr);
         const auto *story = dynamic_cast<const HOLD_TALKS_SCREEN *>(opened.get());
+        // The screen asks once more as it closes after its answer: that is no refusal.
+        if (story && talks_screens::is_answered(*item) && request.request_code == state_request)
+            return false;
         if (!story || talks_screens::is_answered(*item)) {
             talks_screens::refuse(handler, "no story of his waits for these talks");
             return false;

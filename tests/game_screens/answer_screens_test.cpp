@@ -42,6 +42,7 @@
 #include "news/kinds/morale_news.h"
 #include "news/kinds/player_conflict_news.h"
 #include "news/kinds/speculation_news.h"
+#include "report_capture.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/button.h"
 #include "widgets/check_box.h"
@@ -516,7 +517,17 @@ TEST_F(AnswerScreens, TalksTakeTheStorysGrievanceOrNoneAndAreCommittedOnce)
     EXPECT_TRUE(ask_talks(TALKS::finish_request, talker, side, 0x1, bigger_club, id).empty());
     EXPECT_TRUE(is_marked_answered(*story));
     EXPECT_EQ(story->answer, 1) << "the lowest open answer, he stays";
+    // The screen's closing request after its answer gets nothing and tells nobody; a
+    // Finish on the answered story is still refused aloud.
+    clear_captured_reports();
     EXPECT_TRUE(ask_talks(TALKS::state_request, talker, side, 0, bigger_club, id).empty()) << "answered";
+    EXPECT_TRUE(get_captured_reports().empty());
+    EXPECT_EQ(sessions().find_edit_session(ann(), edit_session_types::hold_talks, side->get_index(),
+                                           talker->get_index()),
+              nullptr);
+    EXPECT_TRUE(ask_talks(TALKS::finish_request, talker, side, 0x1, bigger_club, id).empty());
+    ASSERT_EQ(get_captured_reports().size(), 1u);
+    EXPECT_NE(get_captured_reports()[0].body.find("no story of his waits"), std::string::npos);
 
     // From the player's actions: news id 0, no grievance, no story marked.
     PLAYER *asked = player(1);
@@ -563,6 +574,10 @@ TEST_F(AnswerScreens, AConflictWithoutAnswerOneCommitsItsLowestAnswerWhenNoneWas
     EXPECT_TRUE(ask_conflict(CONFLICT::finish_request, angry, side, 0x20, 0, id, 3, 128).empty());
     EXPECT_TRUE(is_marked_answered(*story));
     EXPECT_EQ(story->answer_bits, 0x10);
+    // The screen's closing request after its answer gets nothing and tells nobody.
+    clear_captured_reports();
+    EXPECT_TRUE(ask_conflict(CONFLICT::state_request, angry, side, 1, 0, id, 3, 128).empty());
+    EXPECT_TRUE(get_captured_reports().empty());
 }
 
 TEST_F(AnswerScreens, TheTalksAndConflictScreensShowAtMostFiveAnswersFromTheirLayouts)
