@@ -14,6 +14,8 @@
 //   click NAME / double NAME / click_text TEXT / drag NAME NAME
 //   type TEXT                  types the rest of the line
 //   key NAME                   presses the key (an X key name: Return, Tab, Escape, F1)
+//   close                      asks the current program's window to close, as a window
+//                              manager's close button does
 //   box [TITLE]                answers the box shown (its title holding the text) with
 //                              its default button, and waits for it to go
 //   boxes                      answers box after box until none shows for two seconds

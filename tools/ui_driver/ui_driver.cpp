@@ -492,6 +492,15 @@ bool UI_DRIVER::run_step(const STEP &step)
         x.drag(from_x, from_y, to_x, to_y);
         return true;
     }
+    if (verb == "close") {
+        PROGRAM *program = current_program(reason);
+        if (!program)
+            return fail(step, reason);
+        WINDOW_PLACE place;
+        if (!x.find_window(program->pid, place))
+            return fail(step, "the program " + current + " shows no window");
+        return x.ask_to_close(place) || fail(step, "the window could not be asked to close");
+    }
     if (verb == "type" || verb == "key") {
         PROGRAM *program = current_program(reason);
         if (!program)

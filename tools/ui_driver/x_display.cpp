@@ -184,6 +184,21 @@ void X_DISPLAY::bring_forward(const WINDOW_PLACE &place)
     XSync(display, False);
 }
 
+bool X_DISPLAY::ask_to_close(const WINDOW_PLACE &place)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = place.window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, place.window, False, NoEventMask, &event) != 0;
+    XSync(display, False);
+    settle(60);
+    return sent;
+}
+
 void X_DISPLAY::move(int32_t x, int32_t y)
 {
     XTestFakeMotionEvent(display, -1, x, y, CurrentTime);

@@ -38,6 +38,9 @@ public:
     bool find_box(const std::string &title, WINDOW_PLACE &place);
     // Raised above the others and given the keyboard.
     void bring_forward(const WINDOW_PLACE &place);
+    // Asked to close, as a window manager asks when its close button is pressed
+    // (WM_DELETE_WINDOW); false when the display cannot send it.
+    bool ask_to_close(const WINDOW_PLACE &place);
 
     // Root-window positions.
     void move(int32_t x, int32_t y);

@@ -1,7 +1,8 @@
 // The scripted player: its widget map reader never takes half a map, its step files are
 // read strictly, a click lands inside the named widget on a window of known layout
 // (fitted or not), a wait past its bound fails with a picture, a block is played again
-// until its condition holds, and what it starts it ends.
+// until its condition holds, a window is asked to close as a window manager asks, and what
+// it starts it ends.
 #include "tools/ui_driver/child_processes.h"
 #include "tools/ui_driver/step_file.h"
 #include "tools/ui_driver/ui_driver.h"
@@ -467,5 +468,33 @@ TEST_F(UiDriverWindow, ABlockIsPlayedAgainUntilItsConditionHoldsAndNoMoreThanIts
             EXPECT_TRUE(is_png(driver->get_failure_picture()));
         }
     }
+    XDestroyWindow(display, window);
+}
+
+TEST_F(UiDriverWindow, CloseAsksTheProgramsWindowToCloseAsAWindowManagerDoes)
+{
+    const Window window = open_window(0, 0, 640, 480);
+    const std::string map = (scratch.path / "map").string();
+    write_file(map, map_text(2, 640, 480, {okay_button}));
+    driver->add_program("window", getpid(), map);
+    STEP_FILE steps;
+    std::string failure;
+    ASSERT_TRUE(steps.parse("close\n", failure)) << failure;
+    ASSERT_TRUE(driver->run(steps)) << driver->get_failure();
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    bool asked = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!asked && std::chrono::steady_clock::now() < end) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            asked = asked || (event.type == ClientMessage && event.xclient.window == window &&
+                              event.xclient.message_type == protocols &&
+                              static_cast<Atom>(event.xclient.data.l[0]) == delete_window);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(asked);
     XDestroyWindow(display, window);
 }
