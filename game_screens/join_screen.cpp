@@ -4,6 +4,7 @@
 #include "foundation/typed_value.h"
 #include "game_panels/action_button.h"
 #include "game_panels/buttons/column_labels.h"
+#include "game/startup.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_screens/game_status_screen.h"
 #include "kernel/game_discovery.h"
@@ -258,7 +259,8 @@ void JOIN_SCREEN::join_other(EVENT &event)
                               join_other_action, 0, false);
         return;
     }
-    join(event.get_value(EDIT_BOX_DIALOG::entry_key).get_string(), game_port, true);
+    // The port games listen on: the shipped one, or the one the port setting names.
+    join(event.get_value(EDIT_BOX_DIALOG::entry_key).get_string(), get_server_game_port(), true);
 }
 
 void JOIN_SCREEN::join(const RAW_STRING &address, uint16_t port, bool through_proxy)

@@ -526,6 +526,27 @@ TEST_F(NetJoinScreen, JoinsEachGameOnItsPortDirectlyOrThroughTheProxy)
     }
 }
 
+TEST_F(NetJoinScreen, ATypedAddressIsJoinedOnThePortGamesListenOn)
+{
+    // Hosts and joiners share the port setting: a game hosted on the port it names is
+    // joined there by its address.
+    NETWORK::set_proxy(RAW_STRING(), 0, RAW_STRING(), RAW_STRING());
+    const int listener = host::open_stream_listener(loopback::address, 0, 4, 0);
+    ASSERT_NE(listener, host::NO_SOCKET);
+    SCOPED_VARIABLE server_port("BW4_SERVER_PORT", std::to_string(host::get_local_port(listener)));
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768, true);
+    JOIN_SCREEN *screen = open_join_screen(game_window);
+    ASSERT_NE(screen, nullptr);
+    join_typed(*screen, "127.0.0.1");
+    game_window.settle(4);
+    EXPECT_NE(dynamic_cast<GAME_STATUS_SCREEN *>(SCREEN::get_current_screen()), nullptr);
+    EXPECT_TRUE(get_captured_reports().empty());
+    const int accepted = loopback::accept_waiting(listener);
+    EXPECT_NE(accepted, host::NO_SOCKET);
+    host::close_socket(accepted);
+    host::close_socket(listener);
+}
+
 namespace {
 
 // The game program as a console server of the game saved in the program folder, on the

@@ -1,6 +1,8 @@
 // A scenario for the scripted player: one step a line, '#' starting a comment line.
 //
-//   start NAME [ARGUMENT...]   a game program with its own homes, its map and its window
+//   start NAME [ARGUMENT...]   a game program with its own homes, its map and its window;
+//                              an argument BW4_NAME=VALUE sets that variable of its own
+//                              instead ("BW4_SERVER_PORT=${port:host}" joins host's port)
 //   serve NAME                 a console server on a game the headless driver makes
 //   use NAME                   the program the following steps act on
 //   stop NAME                  ends the program

@@ -298,7 +298,7 @@ bool UI_DRIVER::start_program(const STEP &step, const std::string &name,
     PROGRAM program;
     program.map_path = (fs::path(run_folder) / "maps" / (name + ".map")).string();
     program.server_port = free_loopback_port(false);
-    const std::vector<std::pair<std::string, std::string>> variables = {
+    std::vector<std::pair<std::string, std::string>> variables = {
         {"DISPLAY", display_name},
         {"HOME", (homes / "home").string()},
         {"XDG_CONFIG_HOME", (homes / "config").string()},
@@ -314,8 +314,26 @@ bool UI_DRIVER::start_program(const STEP &step, const std::string &name,
     std::vector<std::string> expanded;
     if (!options.rules_library.empty())
         expanded.push_back("-rule_libraries");
-    for (const std::string &argument : arguments)
+    for (const std::string &argument : arguments) {
+        // "BW4_NAME=VALUE" sets one of the program's own variables instead.
+        const size_t equals = argument.find('=');
+        if (argument.rfind("BW4_", 0) == 0 && equals != std::string::npos) {
+            const std::string name = argument.substr(0, equals);
+            const std::string value = expand(argument.substr(equals + 1));
+            bool replaced = false;
+            for (auto &variable : variables)
+                if (variable.first == name) {
+                    variable.second = value;
+                    replaced = true;
+                }
+            if (!replaced)
+                variables.emplace_back(name, value);
+            if (name == "BW4_SERVER_PORT")
+                program.server_port = static_cast<uint16_t>(std::strtoul(value.c_str(), nullptr, 10));
+            continue;
+        }
         expanded.push_back(expand(argument));
+    }
     program.pid = children.start(options.game_program, expanded, variables,
                                  options.out_folder + "/" + name + ".log", reason);
     if (program.pid < 0)
