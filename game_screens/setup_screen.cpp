@@ -135,7 +135,9 @@ bool SETUP_SCREEN::handle_action(uint32_t action, EVENT &event)
             game->load_new_game_database(true);
         return true;
     case join_action:
-        show_join();
+        // The client's world loads first; the join screen opens once it has.
+        if (game)
+            game->join_network_game(true);
         return true;
     default:
         return GLOBAL_SCREEN::handle_action(action, event);

@@ -130,6 +130,16 @@ TEST_F(SetupScreen, ResumeNamesTheLastSavedGameOnlyWhileItOpens)
     EXPECT_EQ(game.get_deferred_command(), deferred_commands::load_game);
 }
 
+TEST_F(SetupScreen, JoiningLoadsTheClientsWorldBeforeTheJoinScreenOpens)
+{
+    // The join screen comes once the client's world is loaded, so that the host's
+    // references are read as a client reads them.
+    std::unique_ptr<SETUP_SCREEN> screen = screen_with_choices();
+    ACTION_EVENT press(SETUP_SCREEN::join_action);
+    EXPECT_TRUE(screen->handle_action(SETUP_SCREEN::join_action, press));
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::join_game);
+}
+
 TEST_F(SetupScreen, EachVisitLeavesOneWelcomeAlert)
 {
     SETUP_SCREEN first;
