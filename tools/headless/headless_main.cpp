@@ -26,6 +26,8 @@
 #include "tools/headless/removal_reports.h"
 #include "tools/headless/season_report.h"
 
+#include "platform/dynlib.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +48,7 @@ const char *const usage =
     "                [-timings] [-counters] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
     "                [-club-books] [-edits FILE] [-watch]] [-removal-reports] [-inbox FILE [-news-filter RULES]]\n"
-    "                [-news-to-file] [-board-report CLUB_ID]\n"
+    "                [-news-to-file] [-board-report CLUB_ID] [-rule_libraries]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -program FOLDER -load NAME -play-match HOME_ID,AWAY_ID -seed A,B [-rules FLAGS]\n"
     "                [-repeat N] [-summary]\n"
@@ -57,6 +59,8 @@ const char *const usage =
     "  -program   the program folder: its \"data\" folder, the preferences and the lock; the\n"
     "             world is the database folder found from it\n"
     "  -world     a world's files, copied to the database folder found from the program folder\n"
+    "  -rule_libraries  the nations' rules come from the program folder's rule library files, as\n"
+    "             the game's own switch of that name takes them\n"
     "  -create    a new game as the new-game screen makes it; -groups CODES (comma separated)\n"
     "             models those nation groups, else every playable one, at every level\n"
     "  -auto      a new game as the \"auto_setup\" file makes it, with that foreground list and\n"
@@ -269,6 +273,7 @@ struct OPTIONS
     std::string rule = "matchday";
     std::string report;
     bool describe = false;
+    bool rule_libraries = false;
     bool timings = false;
     bool counters = false;
     bool settled = false;
@@ -338,6 +343,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-describe") {
             options.describe = true;
+            continue;
+        }
+        if (name == "-rule_libraries") {
+            options.rule_libraries = true;
             continue;
         }
         if (name == "-watch") {
@@ -585,6 +594,9 @@ int main(int argc, char **argv)
         std::fputs(usage, stdout);
         return 0;
     }
+    // The nations' rules from the "<CODE>.DLL" files of the program folder, as the game's
+    // own switch takes them.
+    DYNLIB::set_library_files_allowed(options.rule_libraries);
     RESULT_RULE rule = nullptr;
     if (options.rule == "none") {
         rule = STAND_IN_MATCH_DAY::settle_nothing;

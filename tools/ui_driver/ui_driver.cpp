@@ -362,8 +362,11 @@ bool UI_DRIVER::run_step(const STEP &step)
     if (verb == "serve") {
         if (!prepare_program_folder(reason))
             return fail(step, reason);
+        std::vector<std::string> making = {"-program", program_folder, "-create", "-save", "server_game"};
+        if (!options.rules_library.empty())
+            making.push_back("-rule_libraries");
         const int32_t maker = children.start(
-            options.headless_program, {"-program", program_folder, "-create", "-save", "server_game"},
+            options.headless_program, making,
             {{"BW4_PROGRAM_FOLDER", program_folder}}, options.out_folder + "/headless.log", reason);
         if (maker < 0)
             return fail(step, reason);
