@@ -419,9 +419,19 @@ bool UI_DRIVER::run_step(const STEP &step)
             if (!x.press_key("Return", reason))
                 return fail(step, reason);
             WINDOW_PLACE still;
+            CLOCK::time_point again = CLOCK::now() + std::chrono::seconds(3);
             while (x.find_box(title, still) && still.window == place.window) {
                 if (CLOCK::now() >= end)
                     return fail(step, "the box stayed after its answer");
+                // A key that came before the box took the keyboard is lost: it is
+                // pointed at, raised and answered again.
+                if (CLOCK::now() >= again) {
+                    x.move(still.left + still.width / 2, still.top + still.height / 2);
+                    x.bring_forward(still);
+                    if (!x.press_key("Return", reason))
+                        return fail(step, reason);
+                    again = CLOCK::now() + std::chrono::seconds(3);
+                }
                 std::this_thread::sleep_for(poll_interval);
             }
             if (!every)
