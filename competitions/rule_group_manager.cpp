@@ -24,8 +24,10 @@
 #include "rules/ger_rule_group.h"
 #include "rules/gre_rule_group.h"
 #include "rules/hol_rule_group.h"
+#include "rules/hon_rule_group.h"
 #include "rules/ind_rule_group.h"
 #include "rules/ire_rule_group.h"
+#include "rules/isr_rule_group.h"
 #include "rules/jap_rule_group.h"
 #include "rules/kor_rule_group.h"
 #include "rules/ita_rule_group.h"
@@ -86,9 +88,11 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &aut_rule_table,
     &sui_rule_table,
     &mex_rule_table,
+    &isr_rule_table,
     &wal_rule_table,
     &ind_rule_table,
     &sin_rule_table,
+    &hkg_rule_table,
     &col_rule_table,
     nullptr,
 };
