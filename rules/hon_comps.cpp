@@ -310,7 +310,8 @@ HON_LEAGUE_CUP::HON_LEAGUE_CUP() : ACTUAL_COMP(hon_ids::league_cup, comp_types::
     fixture_rules_index = 0;
     discipline_rules_index = 0;
     QV_SHORT_DATE start;
-    start.set_date(20, september, template_year, 0);
+    // A day of a year of 365 days: from the leap template year it would come a day late.
+    start.set_date(20, september, template_year + 1, 0);
     set_start_day(start.get_day_of_year());
     set_start_year_offset(0);
     set_stage_count(2);

@@ -5,6 +5,7 @@
 #include "competitions/cup_stage.h"
 #include "competitions/find_comp.h"
 #include "competitions/group_stage.h"
+#include "competitions/league_date.h"
 #include "competitions/league_date_builder.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
@@ -176,6 +177,14 @@ LEAGUE_SETTINGS *league_cup_group(ACTUAL_COMP &comp)
     LEAGUE_DATE_BUILDER builder(template_year, comp, *group);
     LEAGUE_DATE_PERIOD period(builder);
     period.set_start_date(saturday, 3, november, template_year);
+    // The first Saturday moves into the season a day or two before the cup gets its
+    // stages on 3 November: a round laid there would be past as soon as it is made, and
+    // its matches pushed on into the semi-finals' days. The groups start with the cup.
+    if (comp.get_start_day() > 0 && comp.get_season_year() > 0) {
+        const QV_SHORT_DATE start = comp.get_start_marker_date();
+        if (QV_SHORT_DATE(period.first).is_before(start))
+            period.first = make_slot_date(start, 0);
+    }
     period.set_end_date(saturday, 27, january, template_year + 1);
     period.set_meetings(group->meetings);
     period.reserved_date_mode = 1;
@@ -354,7 +363,8 @@ ISR_LEAGUE_CUP::ISR_LEAGUE_CUP() : ACTUAL_COMP(isr_ids::league_cup, comp_types::
     fixture_rules_index = 0;
     discipline_rules_index = 0;
     QV_SHORT_DATE start;
-    start.set_date(3, november, template_year, 0);
+    // A day of a year of 365 days: from the leap template year it would come a day late.
+    start.set_date(3, november, template_year + 1, 0);
     set_start_day(start.get_day_of_year());
     set_start_year_offset(0);
     set_stage_count(2);

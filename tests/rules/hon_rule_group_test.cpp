@@ -193,7 +193,7 @@ TEST_F(HongKongRules, BindingGivesTheSettingsRuleSetsAndTransferRules)
     other.get_comps().clear(false, true);
     EXPECT_EQ(found, (std::vector<std::vector<int>>{{5624449, 0, 0, -1, 3, 2003},
                                                     {5624451, 2, 0, -1, 3, 2003},
-                                                    {5624452, 3, 2, 263, 0, 2003},
+                                                    {5624452, 3, 2, 262, 0, 2003},
                                                     {5624454, 4, 0, -1, 2, 2003},
                                                     {5624453, 5, 0, -1, 3, 2003}}));
 }

@@ -188,7 +188,7 @@ TEST_F(IsraelRules, BindingGivesTheSettingsRuleSetsAndTransferRules)
     group.get_comps().clear(false, true);
     EXPECT_EQ(found, (std::vector<std::vector<int>>{{7860000, 0, 0, 0, 0, -1, 5, 2003},
                                                     {7860002, 2, -1, 0, 0, -1, 4, 2003},
-                                                    {7860003, 4, -1, 2, 0, 307, 1, 2003}}));
+                                                    {7860003, 4, -1, 2, 0, 306, 1, 2003}}));
 }
 
 // Twelve clubs meet three times, 33 rounds on Saturdays and Wednesdays: in 2002 from
@@ -348,7 +348,7 @@ TEST_F(IsraelRules, NationalCupOfTwentyFourOnFixedRoundDays)
 }
 
 // The premier league's twelve, seven of the second division and five of the pool in four
-// groups of six from Saturday 3 November to Saturday 27 January; the four winners, in
+// groups of six from the cup's start on 3 November to Saturday 27 January; the four winners, in
 // group order, meet 1 v 2 and 3 v 4 in the semi-finals on Saturday 3 February, drawn after
 // the groups, and the final on Saturday 17 February gives codes 0 and 1.
 TEST_F(IsraelRules, LeagueCupGroupsOfSixThenTheirWinners)
@@ -386,7 +386,9 @@ TEST_F(IsraelRules, LeagueCupGroupsOfSixThenTheirWinners)
                   (std::vector<int>{6, 2, 4, 1, 4, 2}));
         const std::vector<QV_SHORT_DATE> days = match_days_of(*group);
         ASSERT_EQ(days.size(), 10u) << g;
-        EXPECT_GE(days.front().get_value(), value(2, 11, 2002));
+        // Not before the cup gets its stages on 3 November (the template's first Saturday
+        // falls on the 2nd): the first Saturday after it.
+        EXPECT_EQ(days.front().get_value(), value(9, 11, 2002));
         EXPECT_EQ(days.back().get_value(), value(25, 1, 2003));
     }
 
