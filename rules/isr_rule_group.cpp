@@ -3,7 +3,6 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/division_min_counts.h"
-#include "rules/association_recipes.h"
 #include "rules/group_binding.h"
 #include "rules/isr_comps.h"
 #include "rules/sin_rule_group.h"
@@ -40,12 +39,13 @@ const DYNLIB::ENTRY_POINT isr_entry_points[] = {
 const DYNLIB::TABLE isr_rule_table = {
     "ISR", isr_entry_points, static_cast<int16_t>(sizeof isr_entry_points / sizeof isr_entry_points[0])};
 
-void ISR_TRANSFER_RULES::setup_rules(uint16_t)
+void ISR_TRANSFER_RULES::setup_rules(uint16_t season_year)
 {
     set_transfer_template_year(2000);
     add_close_season(sunday, 1, july, 2000, friday, 27, july, 2000);
-    // The game's own year decides, not the season's.
-    const bool late_window = association_recipes::current_year() == 2002;
+    // The season's year decides, so that a game loaded in the second half of the 2002-03
+    // season keeps the window the unbroken game set up for it.
+    const bool late_window = season_year == 2002;
     add_window(0, late_window ? 14 : 24, late_window ? september : august, 2000, 0, 7, december, 2000,
                window_kinds::general, any_level, any_level);
     add_transfer_limit(transfer_limit_types::foreign_players, 5, isr_ids::league);

@@ -12,9 +12,9 @@ class DIVISION_MIN_COUNTS;
 class RULE_GROUP;
 class RULE_GROUP_SETTINGS;
 
-// The close season through most of July, one window from late August (mid-September when
-// the game's year is 2002) to early December, and at most five foreign players in a
-// premier-league squad.
+// The close season through most of July, one window from late August (mid-September in the
+// season 2002-03) to early December, and at most five foreign players in a premier-league
+// squad.
 class ISR_TRANSFER_RULES : public TRANSFER_RULES
 {
 public:

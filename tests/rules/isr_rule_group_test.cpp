@@ -141,26 +141,29 @@ TEST_F(IsraelRules, BindingGivesTheSettingsRuleSetsAndTransferRules)
     for (int32_t i = 0; i < 2; ++i)
         EXPECT_EQ(settings->get_discipline_rules(i)->get_scheme(), 6) << i;
 
-    // The close season through July; the window opens on 14 September when the game's
-    // year is 2002 and on 24 August in any other, whatever year the rules are set up for,
-    // and closes on 7 December; five foreign players in a premier-league squad.
-    for (const uint16_t game_year : {uint16_t{2002}, uint16_t{2003}}) {
-        set_today(day(1, 7, game_year));
-        ISR_TRANSFER_RULES rules;
-        rules.setup_for_year(2005);
-        ASSERT_EQ(rules.get_window_count(), 2) << game_year;
-        const TRANSFER_WINDOW *close = rules.get_window(0);
-        const TRANSFER_WINDOW *window = rules.get_window(1);
-        EXPECT_EQ(std::vector<int>({close->window_kind, close->start_day, close->end_day}),
-                  (std::vector<int>{window_kinds::close_season, rules.date_to_day(1, 1, 6, 2000),
-                                    rules.date_to_day(6, 27, 6, 2000)}));
-        EXPECT_EQ(std::vector<int>({window->window_kind, window->start_day, window->end_day}),
-                  (std::vector<int>{window_kinds::general,
-                                    game_year == 2002 ? rules.date_to_day(0, 14, 8, 2000)
-                                                      : rules.date_to_day(0, 24, 7, 2000),
-                                    rules.date_to_day(0, 7, 11, 2000)}))
-            << game_year;
-        EXPECT_EQ(rules.get_transfer_limit_count(), 1);
+    // The close season through July; the window opens on 14 September in the season
+    // 2002-03 and on 24 August in any other, whatever the game's date (a game loaded in
+    // 2003 keeps its season's window), and closes on 7 December; five foreign players in
+    // a premier-league squad.
+    for (const uint16_t season : {uint16_t{2002}, uint16_t{2003}}) {
+        for (const uint16_t game_year : {uint16_t{2002}, uint16_t{2003}}) {
+            set_today(day(1, 2, game_year));
+            ISR_TRANSFER_RULES rules;
+            rules.setup_for_year(season);
+            ASSERT_EQ(rules.get_window_count(), 2) << season;
+            const TRANSFER_WINDOW *close = rules.get_window(0);
+            const TRANSFER_WINDOW *window = rules.get_window(1);
+            EXPECT_EQ(std::vector<int>({close->window_kind, close->start_day, close->end_day}),
+                      (std::vector<int>{window_kinds::close_season, rules.date_to_day(1, 1, 6, 2000),
+                                        rules.date_to_day(6, 27, 6, 2000)}));
+            EXPECT_EQ(std::vector<int>({window->window_kind, window->start_day, window->end_day}),
+                      (std::vector<int>{window_kinds::general,
+                                        season == 2002 ? rules.date_to_day(0, 14, 8, 2000)
+                                                       : rules.date_to_day(0, 24, 7, 2000),
+                                        rules.date_to_day(0, 7, 11, 2000)}))
+                << season << " " << game_year;
+            EXPECT_EQ(rules.get_transfer_limit_count(), 1);
+        }
     }
 
     DIVISION_MIN_COUNTS counts;
