@@ -23,6 +23,7 @@ set(bw4_release_tests
   "WorldBuilderUnitedStates\\."
   "WorldBuilderAustraliaSingapore\\."
   "WorldBuilderJapanKorea\\."
+  "WorldBuilderIsraelHongKong\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)

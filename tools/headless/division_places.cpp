@@ -296,6 +296,10 @@ const DIVISION_PLACES places[] = {
     // Australia and Singapore: one league each, of thirteen and twelve, nobody up or down.
     {"AUS", 129985, from_start, for_ever, 13, none, none},
     {"SIN", 5395850, from_start, for_ever, 12, none, none},
+    // Israel and Hong Kong: one league each, of twelve and eight, whose bottom two are only
+    // marked: nobody up or down.
+    {"ISR", 7860000, from_start, for_ever, 12, none, none},
+    {"HKG", 5624449, from_start, for_ever, 8, none, none},
     // Japan: the J1's season table, beside its halves, sends two down; the J2 sends two up.
     {"JPN", 102428, from_start, for_ever, 16, none, straight(115424, 2), 0, 2},
     {"JPN", 115424, from_start, for_ever, 12, straight(102428, 2), none},

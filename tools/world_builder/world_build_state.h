@@ -160,6 +160,9 @@ public:
     // Last of the sides, as it files a club and sides of its own.
     bool build_united_states(PLANNED_NATION &nation);
     bool build_japan_korea(PLANNED_NATION &nation);
+    // After the other steps' records of last season, as it takes Israel's pool clubs out
+    // of the pool.
+    bool build_israel_hong_kong(PLANNED_NATION &nation);
     // Players without a club, each tied to a league club of the nation by its origin id,
     // whom the club's youth intakes are made from; after the nation's other persons, with
     // generators of their own, so that no other draw changes with them.

@@ -551,6 +551,9 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_japan_korea(nation))
             return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_israel_hong_kong(nation))
+            return false;
     if (!finish())
         return false;
     name_competitions();

@@ -352,7 +352,8 @@ const DIVISION_ROW jpn[] = {{102428, 16, exactly}, {115424, 12, exactly}, {10731
                             {107317, 2, open},     {107256, 2, open},     {776278, 1, open}};
 const DIVISION_ROW kor[] = {{136407, 12, exactly}, {136412, 58, open}, {136413, 10, open}};
 const DIVISION_ROW aus[] = {{129985, 13, exactly}};
-const DIVISION_ROW isr[] = {{7860000, 12, exactly}, {7860001, 5, open}};
+// Each cup draws seven clubs of the second division.
+const DIVISION_ROW isr[] = {{7860000, 12, exactly}, {7860001, 7, open}};
 const DIVISION_ROW hkg[] = {{5624449, 8, exactly}, {5624450, 5, open}};
 const DIVISION_ROW sin[] = {{5395850, 12, exactly}, {5395852, 5, open}};
 // The Durand Cup draws up to six clubs of the second level.
@@ -375,7 +376,7 @@ const ASSOCIATION_ROW associations[] = {
     {"AUS", ROWS(aus), 0},  {"JPN", ROWS(jpn), 0}, {"TUR", ROWS(tur), 0},  {"CRO", ROWS(cro), 0},
     {"BRA", ROWS(bra), 0},  {"IRL", ROWS(irl), 0}, {"POL", ROWS(pol), 0},  {"RUS", ROWS(rus), 0},
     {"CZE", ROWS(cze), 0},  {"YUG", ROWS(yug), 0}, {"AUT", ROWS(aut), 0},  {"SUI", ROWS(sui), 0},
-    {"MEX", ROWS(mex), 0},  {"ISR", ROWS(isr), 0}, {"WAL", ROWS(wal), 0},  {"IND", ROWS(ind), 10},
+    {"MEX", ROWS(mex), 0},  {"ISR", ROWS(isr), 5}, {"WAL", ROWS(wal), 0},  {"IND", ROWS(ind), 10},
     {"SIN", ROWS(sin), 0},  {"HKG", ROWS(hkg), 0}, {"COL", ROWS(col), 0},
 };
 

@@ -313,7 +313,8 @@ TEST(WorldBuilderWorld, EveryAssociationHoldsItsLeaguesAtTheirCounts)
     expect_tables_in_id_order(database);
 
     // Counts as the associations' rules state them, at the smallest size; the United States'
-    // clubs outside the leagues are its pool's six and the all-star sides' two clubs.
+    // clubs outside the leagues are its pool's six and the all-star sides' two clubs, and
+    // Israel's its five first teams that its cups enrol in the pool.
     const struct
     {
         int32_t nation;
@@ -325,6 +326,7 @@ TEST(WorldBuilderWorld, EveryAssociationHoldsItsLeaguesAtTheirCounts)
         {785, 130025, 44},      {771, 27, 19},         {1651, 107192, 128},  {1651, 107191, 24},
         {390, 40, 10},          {390, 42, 18},         {390, 0, 8},          {802, 132323, 80},
         {797, 6400100, 12},     {1435, 129985, 13},    {112, 1301432, 10},   {758, 3, 16},
+        {775, 7860000, 12},     {775, 7860001, 7},     {775, 0, 5},
     };
     std::map<int32_t, std::map<int32_t, int32_t>> by_nation;
     for (const auto &c : cases) {
