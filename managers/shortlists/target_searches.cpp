@@ -671,6 +671,12 @@ NON_PLAYER *SHORTLIST_MAN::find_available_manager(int32_t &best_rating, NON_PLAY
         NON_PLAYER *p = PERSON::as_non_player(human);
         if (!p || p == held_back)
             continue;
+        // A human is held to the season's limits as anyone else the club would ask: one out
+        // of work who turned the club down, or was asked often enough, would otherwise be
+        // chosen over the man the club's search found at every look, and the post would
+        // never be offered to anyone who might take it.
+        if (count_manager_approaches(p) >= most_manager_approaches || has_refused_club(p, club))
+            continue;
         if (p->is_foreign_to_nation(nation, true) && p->get_current_reputation() <= 4249)
             continue;
         if (p->get_home_reputation() > 1.4 * club_reputation || !club->knows_person(p))

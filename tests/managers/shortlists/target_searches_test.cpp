@@ -5,6 +5,7 @@
 
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
+#include "managers/human_non_players.h"
 #include "managers/transfers/transfer_offer.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 
@@ -646,4 +647,38 @@ TEST_F(TargetSearches, AManagersPostGoesToNobodyWhoRefusedOrIsAskedTooOftenOrToo
         finance->wage = c.offered;
         EXPECT_EQ(search(), c.found ? man->get_index() : -1) << c.home_reputation << " offered " << c.offered;
     }
+}
+
+// The human managers a club would ask before its own search's man are held to the same
+// season's limits: a human out of work who turned the club down, or who has been asked
+// three times, is no longer the one it asks, so the post goes to the man it found.
+TEST_F(TargetSearches, AHumanWhoRefusedOrIsAskedTooOftenIsNotTheManagerAClubWouldAsk)
+{
+    CLUB *club = add_club(6000);
+    CLUB *other = add_club(6000);
+    HUMAN_NON_PLAYERS registry;
+    auto *human = new HUMAN_NON_PLAYER;
+    human->set_unique_id(next_id++);
+    human->set_date_of_birth(QV_SHORT_DATE(1, 0, 1964, 0));
+    human->set_club_team_date(QV_SHORT_DATE(database.get_current_date()).add_days(-200));
+    human->set_current_reputation(500);
+    database.get_table(table_ids::persons)->add_record(human);
+    registry.add_human(human);
+    shortlists.setup(true);
+    const auto ask = [&]() {
+        int32_t best = -250000;
+        return shortlists.find_available_manager(best, nullptr, first_team(club));
+    };
+    ASSERT_EQ(ask(), human);
+
+    shortlists.record_manager_approach(human, club);
+    shortlists.record_manager_refusal(human, club);
+    EXPECT_EQ(ask(), nullptr) << "he said no";
+
+    shortlists.setup(true);
+    for (int32_t asked = 0; asked < SHORTLIST_MAN::most_manager_approaches; ++asked) {
+        EXPECT_EQ(ask(), human) << asked << " approaches";
+        shortlists.record_manager_approach(human, other);
+    }
+    EXPECT_EQ(ask(), nullptr) << "asked three times";
 }
