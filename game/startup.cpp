@@ -27,7 +27,7 @@ namespace {
 const char *const application_name = "Benchwright 4";
 constexpr uint16_t discovery_port = 9091;
 constexpr uint16_t server_game_port = 9092;
-// The match day's seeds were given to the game and fixture by the start-up.
+// The start-up gave the match day its seeds from the game and the fixture.
 bool match_seeds_named = false;
 
 // A port from the environment variable, or the given one when the variable is unset or
@@ -121,11 +121,10 @@ KERNEL *create_kernel()
                                                port_setting("BW4_DISCOVERY_PORT", discovery_port));
     if (!kernel)
         return nullptr;
-    uint32_t named_ticks = 0;
-    if (get_new_game_ticks_setting(named_ticks)) {
-        MATCHDAY_MANAGER::set_seed_source(seed_from_game_and_fixture);
-        match_seeds_named = true;
-    }
+    // The game's matches are seeded from its seed and their fixtures, so a saved game
+    // plays on to the results the unbroken game would have.
+    MATCHDAY_MANAGER::set_seed_source(seed_from_game_and_fixture);
+    match_seeds_named = true;
     if (!console) {
         kernel->set_startup_callback(show_startup_logos);
         kernel->start_ui(new (std::nothrow) SETUP_SCREEN());

@@ -27,8 +27,9 @@ uint16_t get_server_game_port();
 bool get_new_game_ticks_setting(uint32_t &ticks);
 // A match's seed from the game's random seed and the fixture's facts (its sides,
 // competition, stage, round and date), never the clock. The start-up gives the match day
-// this source when BW4_NEW_GAME_TICKS is set, so that a scripted player's run plays the
-// same results every time; the kernel's end gives back the clock's.
+// this source, so that a loaded game plays on to the results the unbroken one would have
+// and a scripted player's run plays the same results every time; the kernel's end gives
+// back the match day's own.
 RANDOM_SEED seed_from_game_and_fixture(const FIXTURE *fixture);
 // None is ignored.
 void destroy_kernel(KERNEL *kernel);

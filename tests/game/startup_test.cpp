@@ -132,10 +132,10 @@ TEST_F(WindowedStartup, BuildsTheKernelWithTheGamesGeometryAndFactory)
     destroy_kernel(nullptr);
 }
 
-TEST_F(WindowedStartup, ANamedNewGameReadingSeedsTheMatchesFromTheGameAndTheFixtureUntilTheEnd)
+TEST_F(WindowedStartup, TheGamesMatchesAreSeededFromTheGameAndTheFixtureUntilTheKernelEnds)
 {
-    // Without the variable a match's seed follows the clock; with it, the same fixture
-    // has the same seed at any time and another fixture another, until the kernel ends.
+    // With a new game's clock reading named or not, the same fixture has the same seed at
+    // any time and another fixture another, until the kernel ends.
     FIXTURE fixture;
     fixture.date = game_fixture::date_at(3, 7, 2002, 15);
     FIXTURE later = fixture;
@@ -150,12 +150,8 @@ TEST_F(WindowedStartup, ANamedNewGameReadingSeedsTheMatchesFromTheGameAndTheFixt
         SCOPED_VARIABLE variable("BW4_NEW_GAME_TICKS", named ? "1000000" : nullptr);
         kernel = create_kernel();
         ASSERT_NE(kernel, nullptr);
-        if (named) {
-            EXPECT_EQ(seed_at(1000, fixture), seed_at(777777, fixture));
-            EXPECT_NE(seed_at(1000, fixture), seed_at(1000, later));
-        } else {
-            EXPECT_NE(seed_at(1000, fixture), seed_at(777777, fixture));
-        }
+        EXPECT_EQ(seed_at(1000, fixture), seed_at(777777, fixture)) << named;
+        EXPECT_NE(seed_at(1000, fixture), seed_at(1000, later)) << named;
         manager.clear();
         destroy_kernel(kernel);
         kernel = nullptr;
