@@ -18,7 +18,7 @@ export CCACHE_MAXSIZE ?= 10G
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps deps-fuzz install-packages run play bench season transfer-season career-season test build-release build-test build-test-release build-fuzz fuzz clean
+.PHONY: deps deps-fuzz install-packages run play bench season world-season transfer-season career-season test build-release build-test build-test-release build-fuzz fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -89,6 +89,12 @@ transfer-season: build-release
 # season's Sunday reviews, monthly board reports and season reports are checked.
 career-season: build-release
 	tools/headless/season.sh -career build/release 2005 $(RULE)
+
+# Every playable association of the world alone through three seasons, then all of them
+# together from June 2002 to February 2006, the fixtures settled by reputation, every roll
+# and checkpoint checked; ends non-zero on any failure.
+world-season: build-release
+	JOBS=$(JOBS) tools/headless/world_season.sh build/release 2005
 
 build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW4_TESTS=ON -DBW4_SANITIZE=ON

@@ -382,6 +382,19 @@ bool HEADLESS_GAME::load_world()
     return true;
 }
 
+std::vector<std::string> HEADLESS_GAME::playable_codes() const
+{
+    std::vector<std::string> codes;
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    for (int32_t i = 0; kernel && manager && i < manager->get_group_count(); ++i) {
+        const RULE_GROUP *group = manager->get_group(i);
+        const NATION *nation = group ? group->get_nation() : nullptr;
+        if (nation && group->get_kind() == rule_group_kinds::nation && !group->is_unplayable())
+            codes.emplace_back(nation->three_letter_code.get_text());
+    }
+    return codes;
+}
+
 bool HEADLESS_GAME::create_from_world(const std::vector<GROUP_CHOICE> &groups, const QV_SHORT_DATE *start_date)
 {
     if (!kernel)

@@ -94,6 +94,9 @@ public:
     // The same in its two halves: the world loaded, then the groups modelled and the game
     // made from it.
     bool load_world();
+    // The three-letter codes of the loaded world's playable nation groups, in the order the
+    // new-game screen lists them.
+    std::vector<std::string> playable_codes() const;
     bool create_from_world(const std::vector<GROUP_CHOICE> &groups, const QV_SHORT_DATE *start);
 
     // Runs the clock from now to the first 6-hour mark on or after now plus the days, and

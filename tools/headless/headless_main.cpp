@@ -43,7 +43,8 @@ namespace fs = std::filesystem;
 
 const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
-    "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME] [-auto-save N]\n"
+    "                [-background LIST]] [-no-transfers] [-no-player-stats] [-start DD/MM/YYYY] [-days N]\n"
+    "                [-save NAME] [-auto-save N]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-counters] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
@@ -53,6 +54,7 @@ const char *const usage =
     "       headless -program FOLDER -load NAME -play-match HOME_ID,AWAY_ID -seed A,B [-rules FLAGS]\n"
     "                [-repeat N] [-summary]\n"
     "       headless -program FOLDER -load NAME -replay FILE\n"
+    "       headless -program FOLDER -playable\n"
     "       headless -help\n"
     "Plays the game without a screen in a program folder of its own, one line per step; the\n"
     "status is 0 only when every step succeeded.\n"
@@ -65,7 +67,10 @@ const char *const usage =
     "             models those nation groups, else every playable one, at every level\n"
     "  -auto      a new game as the \"auto_setup\" file makes it, with that foreground list and\n"
     "             -background's list\n"
-    "  -no-transfers  the automatic set-up's game is made with transfers off\n"
+    "  -no-transfers  the new game (-create or -auto) is made with transfers off\n"
+    "  -no-player-stats  the new game is made with \"Simulate Player Stats\" off\n"
+    "  -playable  loads the world and prints the code of each playable nation group, a line\n"
+    "             \"playable CODE\" each, in the game's order, and makes no game\n"
     "  -start     the date the new game begins\n"
     "  -days      the days the clock runs, to the first 6-hour mark on or after them\n"
     "  -save      the file saved to (a bare name goes into the data folder)\n"
@@ -257,6 +262,8 @@ const char *const usage =
 struct OPTIONS
 {
     bool help = false;
+    bool playable = false;
+    bool player_stats = true;
     std::string program;
     std::string world;
     std::string load;
@@ -339,6 +346,14 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-create") {
             options.create = true;
+            continue;
+        }
+        if (name == "-playable") {
+            options.playable = true;
+            continue;
+        }
+        if (name == "-no-player-stats") {
+            options.player_stats = false;
             continue;
         }
         if (name == "-describe") {
@@ -483,6 +498,12 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
     }
     const int ways = (options.create ? 1 : 0) + (options.automatic ? 1 : 0) + (!options.load.empty() ? 1 : 0);
+    if (options.playable && (options.program.empty() || ways > 0)) {
+        std::fputs(usage, stderr);
+        return false;
+    }
+    if (options.playable)
+        return true;
     if (options.program.empty() || ways > 1 ||
         (ways == 0 && options.days < 0 && options.save.empty() && options.checkpoints.empty()) ||
         ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty()) ||
@@ -677,6 +698,19 @@ int main(int argc, char **argv)
     bool ok = step(driver.start(), "start", driver);
     if (ok && !options.load.empty())
         ok = step(driver.load(options.load), "load " + options.load, driver);
+    if (ok && options.playable) {
+        ok = step(driver.load_world(), "load world", driver);
+        for (const std::string &code : ok ? driver.playable_codes() : std::vector<std::string>())
+            std::printf("playable %s\n", code.c_str());
+        return ok ? 0 : 1;
+    }
+    // The game's own preferences for the new game, as its settings would give them.
+    if (ok && (options.create || options.automatic)) {
+        if (!options.transfers)
+            driver.get_game().set_enable_transfers(0);
+        if (!options.player_stats)
+            driver.get_game().set_simulate_player_stats(0);
+    }
     if (ok && options.create) {
         ok = step(driver.load_world(), "load world", driver) &&
              step(driver.create_from_world(parse_groups(options.groups), options.start.empty() ? nullptr : &start),

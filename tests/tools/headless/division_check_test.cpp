@@ -8,6 +8,7 @@
 #include "competitions/league_team.h"
 #include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "competitions/team_division_change.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -415,5 +416,52 @@ TEST(DivisionCheck, AStatesLeagueHoldsItsCountOfLinkedClubs)
         for (int32_t i = 0; i < c.linked; ++i)
             brazil.club(nullptr, 100)->set_extra_comp(state);
         EXPECT_EQ(brazil.check({}), c.failures) << c.linked << " " << c.played;
+    }
+}
+
+// The watch over a run: an association goes at most 400 days without a roll, from the
+// first day watched or from its last roll; the 401st day fails it, once, by its last
+// roll's day.
+TEST(DivisionWatch, FailsAnAssociationThatGoesBeyond400DaysWithoutARoll)
+{
+    const struct
+    {
+        // The day (from the first watched, 1 July 2003) the top league rolls on, none: -1.
+        int32_t roll;
+        int32_t last_quiet_day;
+        std::string failure;
+    } cases[] = {
+        {-1, 400, "IRL 2003: no roll in 400 days since 1/7/2003"},
+        {200, 600, "IRL 2004: no roll in 400 days since 17/1/2004"},
+    };
+    for (const auto &c : cases) {
+        ASSOCIATION ireland("IRL");
+        DIVISION *premier = ireland.league(129372, comp_types::top_league, 0, 10);
+        // The manager owns the group it watches; the league stays the fixture's.
+        RULE_GROUP_MANAGER manager;
+        auto *group = new RULE_GROUP(rule_group_kinds::nation, ireland.nation, nullptr);
+        group->active = 1;
+        group->get_comps().add(premier);
+        manager.add_group(group);
+        QV_DATE first;
+        first.set_date_and_time(0, 1, 6, 2003, 0);
+        DIVISION_WATCH watch;
+        std::vector<std::string> gaps;
+        int32_t last_quiet = -1;
+        for (int32_t day = 0; day <= c.last_quiet_day + 30; ++day) {
+            ireland.database.set_current_date(first.add_days(static_cast<int16_t>(day)));
+            if (day == c.roll)
+                premier->set_season_year_value(2004);
+            watch.watch({});
+            gaps.clear();
+            for (const std::string &failure : watch.get_failures())
+                if (failure.find("no roll in") != std::string::npos)
+                    gaps.push_back(failure);
+            if (gaps.empty())
+                last_quiet = day;
+        }
+        EXPECT_EQ(last_quiet, c.last_quiet_day) << c.roll;
+        EXPECT_EQ(gaps, std::vector<std::string>{c.failure}) << c.roll;
+        group->get_comps().clear(false, false);
     }
 }

@@ -1,0 +1,121 @@
+#!/bin/sh
+# Plays every association of the world through three seasons without a screen, from the
+# "world" preset at its default size, each fixture settled by the stand-in's reputation
+# rule, transfers and automatic saves off, every roll checked against the association's
+# divisions' places (-divisions) and every checkpoint saved, loaded in a fresh run and
+# played on to the next (-check):
+# - alone: each playable nation group made on its own, every level, on the new-game
+#   screen's own date for it, played 1130 days (past its third roll), checkpoints at the
+#   start and the end; each must check at least three rolls;
+# - together: every playable group at every level from 1 June 2002 to 1 February 2006,
+#   after the last third roll (Norway's, January 2006), "Simulate Player Stats" off, with
+#   the western seasons' checkpoints, the world's own and ten days drawn from the seed;
+#   each association must check at least three rolls.
+# The codes come from the game's own list of playable groups unless given. Prints each
+# run's failed lines, its rolls checked and its warnings by count; ends non-zero when any
+# run or check failed, leaving the runs' folder behind for a look.
+#
+# Usage: world_season.sh <release build folder> [seed of the ten drawn days] [codes]
+#                        [alone | together | both]
+set -u
+build=$1
+seed=${2:-2005}
+codes=${3:-}
+runs=${4:-both}
+jobs=${JOBS:-3}
+alone_days=1130
+together_start=01/06/2002
+together_end=01/02/2006
+# The western seasons' checkpoints, and the world's own: Poland's and Russia's winter
+# rolls, a spring play-off, the days round the calendar-year rolls of 2004 and 2005 and
+# the end.
+together_checkpoints="start,21/07/2002,20/08/2002,15/10/2002,01/01/2003,21/01/2003,15/04/2003,13/05/2003,15/06/2003"
+together_checkpoints="$together_checkpoints,20/06/2003,30/06/2003,20/12/2003,28/12/2003,17/01/2004,31/12/2004"
+together_checkpoints="$together_checkpoints,01/08/2005,$together_end"
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/bw4_world_season_XXXXXX")
+keep=0
+cleanup() { [ "$keep" = 1 ] || rm -rf "$scratch"; }
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+if ! "$build/world_builder" --preset world --seed 1 --out "$scratch/database/data" >"$scratch/world.log" 2>&1; then
+  echo "world season: the world could not be built"
+  cat "$scratch/world.log"
+  keep=1
+  exit 1
+fi
+if [ -z "$codes" ]; then
+  codes=$("$build/headless" -program "$scratch/codes" -playable 2>/dev/null | sed -n 's/^playable //p' | tr '\n' ' ')
+fi
+if [ -z "$codes" ]; then
+  echo "world season: the world has no playable group"
+  keep=1
+  exit 1
+fi
+echo "world season: $(echo $codes | wc -w) associations: $codes"
+
+failed=0
+# A run's own lines of failure, its rolls checked and its warnings by count; the run fails
+# on a failed line, a status other than 0 or an association with fewer than three rolls.
+summary() {
+  label=$1 log=$2 err=$3 least_of=$4
+  grep -a 'FAILED' "$log" | sed "s/^/$label: /" | head -40
+  checked=$(sed -n 's/^divisions: .*rolls checked (\(.*\)), [0-9]* failed checks$/\1/p' "$log")
+  short=""
+  for code in $least_of; do
+    n=$(echo "$checked" | tr ',' '\n' | sed -n "s/^ *$code \([0-9]*\)$/\1/p")
+    [ "${n:-0}" -ge 3 ] || short="$short $code ${n:-0}"
+  done
+  status=$(sed -n 's/^status //p' "$log")
+  if [ "${status:-1}" != 0 ] || [ -n "$short" ] || grep -a -q 'FAILED' "$log"; then
+    echo "$label: FAILED (status ${status:-none}${short:+, fewer than three rolls checked:$short})"
+    failed=1
+  else
+    shown=$(echo "$checked" | tr ',' '\n' | sed 's/^ *//' | grep -v ' 0$' | tr '\n' ' ')
+    echo "$label: ok ($(grep -a -c '^check .*same' "$log") checkpoints checked; rolls checked: $shown)"
+  fi
+  grep -a '^Warning' "$err" 2>/dev/null | sed 's/[0-9][0-9]*/N/g' | sort | uniq -c | sort -rn | sed 's/^/    /' | head -20
+}
+
+if [ "$runs" != together ]; then
+  # One association alone: the new game's own date first, then the run to its end date.
+  cat >"$scratch/alone.sh" <<'EOF'
+build=$1 scratch=$2 days=$3 code=$4
+folder="$scratch/alone_$code"
+start=$("$build/headless" -program "$folder.date" -create -groups "$code" -rule reputation -no-transfers -days 0 \
+  -describe 2>/dev/null | sed -n 's/^date \([0-9-]*\) .*/\1/p')
+rm -rf "$folder.date"
+if [ -z "$start" ]; then
+  echo "create: FAILED: no game made" >"$folder.log"
+  exit 0
+fi
+end=$(date -u -d "$start + $days days" +%d/%m/%Y)
+"$build/headless" -program "$folder" -create -groups "$code" -rule reputation -no-transfers -divisions \
+  -checkpoints "start,$end" -check >"$folder.log" 2>"$folder.err"
+echo "status $?" >>"$folder.log"
+EOF
+  # Each association in a run of its own, as many at once as the jobs.
+  for code in $codes; do echo "$code"; done | xargs -P "$jobs" -n 1 sh "$scratch/alone.sh" "$build" "$scratch" "$alone_days"
+  for code in $codes; do
+    summary "alone $code" "$scratch/alone_$code.log" "$scratch/alone_$code.err" "$code"
+  done
+fi
+
+if [ "$runs" != alone ]; then
+  begin=$(date +%s)
+  "$build/headless" -program "$scratch/together" -create -start "$together_start" -rule reputation -no-transfers \
+    -no-player-stats -divisions -checkpoints "$together_checkpoints" -checkpoint-seed "$seed" -check \
+    >"$scratch/together.log" 2>"$scratch/together.err"
+  echo "status $?" >>"$scratch/together.log"
+  grep -a '^check\|^checkpoint' "$scratch/together.log" | head -60
+  summary "together" "$scratch/together.log" "$scratch/together.err" "$codes"
+  echo "together: $(($(date +%s) - begin)) s"
+fi
+
+if [ "$failed" != 0 ]; then
+  keep=1
+  echo "world season: FAILED; the runs are kept in $scratch"
+  exit 1
+fi
+echo "world season: ok"
