@@ -602,6 +602,18 @@ void ARG_SECOND::add_relegation_playoff()
     // below, two more of which come straight up.
     ARRAY<TEAM *, int16_t> teams;
     first_league->get_teams_for_next_stage(NEXT_STAGE_INFO(arg_ids::relegation_playoff), teams, 255);
+    // A club on the first division's ladder plays for promotion only: in this play-off too,
+    // its result here would take back the promotion it may win there, leaving the first
+    // division a club short and this one a club over.
+    const auto *premier = dynamic_cast<const ARG_PREMIER *>(find_comp_by_id(arg_ids::first_division));
+    if (auto *ladder = premier ? dynamic_cast<CUP_STAGE *>(stage_if_any(*premier, ladder_stage)) : nullptr)
+        for (int32_t i = teams.get_count() - 1; i >= 0; --i)
+            for (int32_t e = 0; e < ladder->get_entry_count(); ++e)
+                if (const CUP_TEAM_ENTRY *entry = ladder->get_entry(e);
+                    entry && entry->team == teams.get(i)) {
+                    teams.remove(i, false, true);
+                    break;
+                }
     pick_strongest_teams(arg_ids::lower_division, 2, 2, teams);
     if (teams.get_count() >= 4)
         teams.swap(1, 3);

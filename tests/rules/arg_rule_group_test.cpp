@@ -339,6 +339,36 @@ TEST_F(ArgentinaRules, AveragesRelegateAndSendToThePlayOffs)
     EXPECT_EQ(first_clubs[19]->get_last_position(), 20);
 }
 
+// A club the averages send to the relegation play-off while it climbs the ladder plays
+// for promotion only: the play-off is the other marked club's against one from below,
+// and whatever the ladder gives it stands.
+TEST_F(ArgentinaRules, AClimberMarkedForTheRelegationPlayOffPlaysOnlyTheLadder)
+{
+    both_divisions();
+    // The year's third (metropolitan) has the second-lowest average of its home league.
+    std::vector<TEAM *> by_average = second_clubs;
+    std::swap(by_average[2], by_average[16]);
+    rank_by_list(*second, by_average);
+    for (const int32_t stage : {0, 1, 2})
+        finish_table(*league_of(*second, stage), second_clubs, stage == 2 ? 38 : 19);
+    second->get_average_points()->apply_fates(*second, *second->get_stage(1));
+    TEAM *climber = second_clubs[2];
+    EXPECT_EQ(fate_in(*second, 0, climber), 3);
+    EXPECT_EQ(fate_in(*second, 0, second_clubs[17]), 3);
+    second->on_stage_finished(second->get_stage(1));
+    auto *ladder = dynamic_cast<CUP_STAGE *>(premier->get_cup_stage(2));
+    ASSERT_NE(ladder, nullptr);
+    const std::vector<TEAM *> climbing = entries_of(*ladder);
+    EXPECT_NE(std::find(climbing.begin(), climbing.end(), climber), climbing.end());
+    auto *playoff = dynamic_cast<CUP_STAGE *>(second->get_cup_stage(3));
+    ASSERT_NE(playoff, nullptr);
+    const std::vector<TEAM *> entries = entries_of(*playoff);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], second_clubs[17]);
+    EXPECT_EQ(entries[1]->get_division(), comp(arg_ids::lower_division));
+    EXPECT_EQ(second->get_extra_team_list().get_count(), 2);
+}
+
 // Different leaders: both climb, the one with more points in its half first (the second
 // half's on equal points), with the next two of the year's table not yet listed; six
 // entries, the first division's 17th and 18th taking the two left empty.
