@@ -14,7 +14,10 @@
 # market must not take more than the season itself: a ratio over 2.0 is a shortfall), with
 # how often a game day the market did its costly work, its ring and shortlists' file at
 # the end and the moves it completed by kind. Then one fixture of the world played in
-# full, tick by tick, from twenty seeds. Each figure is the median of RUNS runs, with the
+# full, tick by tick, from twenty seeds. Last a season of the world: every playable group at
+# every level from 1 June 2002, transfers and "Simulate Player Stats" off, 365 days with
+# every fixture settled by the stand-in's reputation rule, the making of the game not
+# counted, against the same target of fixtures a second. Each figure is the median of RUNS runs, with the
 # median peak resident memory after the step; a figure over its target says so, and so
 # does a season settling fewer fixtures a second than its target. The seasons run on one
 # core.
@@ -221,3 +224,13 @@ awk -v target="$match_target" '
     over = s[k] > target ? sprintf("  OVER its target of %s s", target) : ""
     printf "%-26s %8.4f s, median of %d seeds%s\n", label, s[k], n, over
   }' "$scratch/match"
+
+# A season of the world: the whole world's game, 365 days from 1 June 2002.
+i=0
+while [ "$i" -lt "$runs" ]; do
+  # shellcheck disable=SC2086
+  $one_core "$build/headless" -program "$scratch/program" -create -start 01/06/2002 -no-transfers -no-player-stats \
+    -days 365 -rule reputation -timings -settled >"$scratch/world.$i" 2>"$scratch/world_err.$i" || true
+  i=$((i + 1))
+done
+season "a season of the world" "$scratch/world.*"
