@@ -443,6 +443,12 @@ TEST_F(PortugalRules, TheCupsRoundsTakeTheirSingleMatchTemplateDates)
         int16_t kick_off;
         uint8_t venue;
     } cases[] = {{0, day(7, 9, 2002), 1600, 1}, {2, day(31, 10, 2002), 1900, 1}, {8, day(15, 6, 2003), 1600, 2}};
+    // Every round is drawn on a day before its match: the calendar puts a fixture drawn on
+    // its own day back to the next, for the final the season's first day in some years.
+    for (int32_t r = 0; r < 9; ++r) {
+        const CUP_ROUND *round = settings->get_round(r);
+        EXPECT_LT(QV_SHORT_DATE(round->draw_date).get_value(), QV_SHORT_DATE(round->match_date).get_value()) << r;
+    }
     for (const auto &c : cases) {
         const CUP_ROUND *round = settings->get_round(c.round);
         EXPECT_EQ(QV_SHORT_DATE(round->match_date).get_value(), c.day.get_value()) << c.round;
