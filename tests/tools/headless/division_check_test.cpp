@@ -9,12 +9,14 @@
 #include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
+#include "competitions/rule_group_settings.h"
 #include "competitions/team_division_change.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "platform/dynlib.h"
 
 #include <gtest/gtest.h>
 
@@ -464,4 +466,40 @@ TEST(DivisionWatch, FailsAnAssociationThatGoesBeyond400DaysWithoutARoll)
         EXPECT_EQ(gaps, std::vector<std::string>{c.failure}) << c.roll;
         group->get_comps().clear(false, false);
     }
+}
+
+// An association whose first season begins in a year after the game's start (the United
+// States', held from 2003, in a game of June 2002) counts its 400 days from that season's
+// start, not from the game's.
+TEST(DivisionWatch, CountsFromTheFirstSeasonOfALeagueHeldFromALaterYear)
+{
+    ASSOCIATION usa("USA");
+    DIVISION *top = usa.league(40, comp_types::top_league, 0, 10);
+    RULE_GROUP_MANAGER manager;
+    manager.register_entry_points();
+    auto *group = new RULE_GROUP(rule_group_kinds::nation, usa.nation, nullptr);
+    manager.add_group(group);
+    ASSERT_TRUE(group->bind_entry_points());
+    ASSERT_NE(group->get_settings(), nullptr);
+    group->active = 1;
+    group->get_comps().add(top);
+    QV_DATE first;
+    first.set_date_and_time(0, 1, 5, 2002, 0);
+    const QV_SHORT_DATE season_start(group->get_settings()->season_start_day, 2003);
+    const int32_t last_quiet_day = season_start.get_days_since(QV_SHORT_DATE(first)) + 400;
+    ASSERT_GT(last_quiet_day, 500);
+    DIVISION_WATCH watch;
+    int32_t last_quiet = -1;
+    for (int32_t day = 0; day <= last_quiet_day + 5; ++day) {
+        usa.database.set_current_date(first.add_days(static_cast<int16_t>(day)));
+        watch.watch({});
+        if (watch.get_failures().empty())
+            last_quiet = day;
+    }
+    EXPECT_EQ(last_quiet, last_quiet_day);
+    ASSERT_EQ(watch.get_failures().size(), 1u);
+    EXPECT_NE(watch.get_failures()[0].find("USA 2003: no roll in 400 days since "), std::string::npos)
+        << watch.get_failures()[0];
+    group->get_comps().clear(false, false);
+    DYNLIB::release_registrations();
 }
