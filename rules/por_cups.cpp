@@ -58,13 +58,13 @@ struct CUP_ROW
     int8_t draw_month;
 };
 
+// The final is drawn the day before it: drawn on its own day, the calendar would put it
+// back a day, which in some years is the season's first, after the roll.
 const CUP_ROW cup_rows[] = {
     {6, 138, 69, 138, thursday, 29, august}, {7, 128, 64, 59, friday, 29, september},
     {8, 82, 41, 18, tuesday, 24, october},   {9, 59, 29, 18, monday, 12, november},
     {10, 30, 15, 0, tuesday, 12, december},  {11, 15, 7, 0, monday, 15, january},
     {17, 8, 4, 0, wednesday, 28, february},  {18, 4, 2, 0, tuesday, 10, april},
-    // The final is drawn the day before it: drawn on its own day, the calendar puts it
-    // back a day, which in some years is the season's first, after the roll.
     {20, 2, 1, 0, saturday, 16, june},
 };
 
