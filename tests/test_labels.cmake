@@ -49,6 +49,11 @@ foreach(bw4_list IN LISTS bw4_variables)
           set(bw4_limit 5000)
         endif()
         set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}" TIMEOUT ${bw4_limit})
+      elseif(bw4_test MATCHES "^SixAssociationsTogether\\.")
+        # The sanitizer suite's one game of several associations over more than a year,
+        # checkpoints checked: about 7 minutes there (label "together" to pick it out).
+        list(APPEND bw4_labels together)
+        set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}" TIMEOUT 2400)
       elseif(NOT bw4_labels STREQUAL bw4_folder_label)
         set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}")
       endif()
