@@ -55,11 +55,12 @@ TEST(SixAssociationsTogether, TwentyMonthsFromJune2002WithEveryRollAndCheckpoint
     GENERATED_WORLD world(season_world_options(1));
     ASSERT_TRUE(world.written);
     std::string output;
-    const int status = run_command("-program '" + world.program.string() +
-                                       "' -create -groups YUG,RUS,DEN,COL,BRA,USA -start 01/06/2002 -rule reputation"
-                                       " -no-transfers -no-player-stats -divisions"
-                                       " -checkpoints 28/12/2003,17/01/2004,01/02/2004 -check",
-                                   output);
+    const int status =
+        run_command("-program '" + world.program.string() +
+                        "' -create -groups YUG,RUS,DEN,COL,BRA,USA -start 01/06/2002 -rule reputation"
+                        " -no-transfers -no-player-stats -divisions"
+                        " -checkpoints 28/12/2003,17/01/2004,01/02/2004 -check",
+                    output);
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(output.find("FAILED"), std::string::npos) << output;
     for (const char *line : {"check checkpoint_2003-12-28_1200 to checkpoint_2004-01-17_1200: same",
