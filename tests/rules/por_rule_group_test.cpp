@@ -447,7 +447,8 @@ TEST_F(PortugalRules, TheCupsRoundsTakeTheirSingleMatchTemplateDates)
     // its own day back to the next, for the final the season's first day in some years.
     for (int32_t r = 0; r < 9; ++r) {
         const CUP_ROUND *round = settings->get_round(r);
-        EXPECT_LT(QV_SHORT_DATE(round->draw_date).get_value(), QV_SHORT_DATE(round->match_date).get_value()) << r;
+        EXPECT_LT(QV_SHORT_DATE(round->draw_date).get_value(), QV_SHORT_DATE(round->match_date).get_value())
+            << r;
     }
     for (const auto &c : cases) {
         const CUP_ROUND *round = settings->get_round(c.round);
