@@ -279,12 +279,17 @@ const DIVISION_PLACES places[] = {
     {"COL", 5260950, from_start, for_ever, 27, between(5260948, 27, 1, 1), none, 0, 1},
     // Brazil: two down from the first division and two up from the second, whose last two go
     // into the third; the third's final league sends its two best straight into the first,
-    // so while it is played the first grows by two a season and the second shrinks by two:
-    // from 24 and 20 in 2003 to at most 30 and at least 18 in 2006.
-    {"BRA", 102423, from_start, 2005, 24, none, straight(107191, 2), 28},
-    {"BRA", 102423, 2006, for_ever, 24, none, straight(107191, 2), 30},
-    {"BRA", 107191, from_start, 2005, 20, straight(102423, 2), straight(107192, 2), 24},
-    {"BRA", 107191, 2006, for_ever, 18, straight(102423, 2), straight(107192, 2), 24},
+    // so while it is played the first grows by two a season and the second shrinks by two,
+    // from 24 each in the world's season (2002 in a game of June 2002, 2003 in one of
+    // January 2003).
+    {"BRA", 102423, from_start, 2003, 24, none, straight(107191, 2), 26},
+    {"BRA", 102423, 2004, 2004, 24, none, straight(107191, 2), 28},
+    {"BRA", 102423, 2005, 2005, 24, none, straight(107191, 2), 30},
+    {"BRA", 102423, 2006, for_ever, 24, none, straight(107191, 2), 32},
+    {"BRA", 107191, from_start, 2003, 22, straight(102423, 2), straight(107192, 2), 24},
+    {"BRA", 107191, 2004, 2004, 20, straight(102423, 2), straight(107192, 2), 24},
+    {"BRA", 107191, 2005, 2005, 18, straight(102423, 2), straight(107192, 2), 24},
+    {"BRA", 107191, 2006, for_ever, 16, straight(102423, 2), straight(107192, 2), 24},
     {"MEX", 135973, from_start, for_ever, 20, none, straight(135974, 1), 0, by_average},
     {"MEX", 135974, from_start, for_ever, 20, between(135973, 20, 1, 1), as_decided(135975, 1, 1, 1), 0, by_average},
     {"ARG", 102421, from_start, for_ever, 20, none, as_decided(102422, 2, 2, 2), 0, by_average},
