@@ -4,7 +4,9 @@
 #include "competitions/league_date_builder.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/stage_fate_action.h"
+#include "database/clubs/team.h"
 #include "rules/association_recipes.h"
 
 #include <new>
@@ -41,6 +43,8 @@ constexpr uint8_t relegated = 4;
 constexpr uint8_t stays = 6;
 constexpr uint8_t promotion_mark = 2;
 constexpr uint8_t relegation_mark = 3;
+// The second division's clubs in the play-off groups.
+constexpr int32_t second_division_places = 6;
 
 const KICK_OFF_SLOT league_kick_offs[] = {{saturday, -1}, {wednesday, -1}};
 const TV_SLOT first_tv[] = {{saturday, 1, 2000, friday, 1, 0},
@@ -110,6 +114,20 @@ LEAGUE_SETTINGS *playoff_group(ACTUAL_COMP &comp)
     return group;
 }
 
+// Whether the club won one of the second division's period tables.
+bool won_a_period(const ACTUAL_COMP &second, const TEAM *team)
+{
+    const auto *periods =
+        second.get_stage_list_count() > 1 ? dynamic_cast<GROUP_STAGE *>(second.get_stage(1)) : nullptr;
+    for (int32_t g = 0; periods && g < periods->get_group_count(); ++g) {
+        const LEAGUE_STAGE *period = periods->get_group(g);
+        const LEAGUE_TEAM *row = period ? period->find_table_row(team) : nullptr;
+        if (row && row->fate == promotion_mark)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 HOL_PREM::HOL_PREM() : ACTUAL_COMP(hol_ids::first_division, comp_types::top_league, 0)
@@ -175,6 +193,13 @@ void HOL_PREM::build_playoff_groups()
         if (!second_table)
             return;
         second_table->get_teams_for_next_stage(NEXT_STAGE_INFO(hol_ids::playoff_groups), teams, 255);
+        // Six of the second division play: period winners placed below the table's six
+        // would otherwise crowd the first division's two out of the groups' eight places,
+        // and those two would neither play nor go down. The lowest placed of the table's
+        // six who won no period make room.
+        for (int32_t i = teams.get_count() - 1; i >= 0 && teams.get_count() > second_division_places; --i)
+            if (!won_a_period(*second, teams.get(i)))
+                teams.remove(i, false, true);
         table->get_teams_for_next_stage(NEXT_STAGE_INFO(hol_ids::playoff_groups), teams, 255);
     } else {
         table->get_teams_for_next_stage(NEXT_STAGE_INFO(hol_ids::playoff_groups), teams, 255);

@@ -292,6 +292,53 @@ TEST_F(NetherlandsRules, PlayOffGroupsWaitForBothTablesWhicheverEndsLast)
     EXPECT_EQ(first->get_extra_team_list().get_count(), 1);
 }
 
+// Two period winners placed thirteenth and fifteenth join the table's six: the lowest
+// placed of those six who won no period make room, so that the first division's two
+// still play for their places.
+TEST_F(NetherlandsRules, PeriodWinnersBelowTheTablesSixLeaveTheFirstDivisionsTwoTheirPlaces)
+{
+    HOL_PREM *first = make<HOL_PREM>();
+    HOL_FIRST *second = make<HOL_FIRST>();
+    add_clubs(first, 18, 300);
+    add_clubs(second, 18, 100);
+    first->create_first_stages(true);
+    second->create_first_stages(true);
+    finish_table(*table_of(*first));
+    finish_table(*table_of(*second));
+    LEAGUE_STAGE *table = table_of(*second);
+    ARRAY<TEAM *, int16_t> marked;
+    table->get_teams_for_next_stage(NEXT_STAGE_INFO(hol_ids::playoff_groups), marked, 255);
+    ASSERT_EQ(marked.get_count(), 6);
+    auto *periods = dynamic_cast<GROUP_STAGE *>(second->get_stage(1));
+    ASSERT_NE(periods, nullptr);
+    ASSERT_EQ(periods->get_group_count(), 4);
+    // Periods won by the fourth, the thirteenth, the fifteenth and the champion; each
+    // winner is marked for the play-offs in the main table, as the period's fate action does.
+    const int32_t winners[] = {3, 12, 14, 0};
+    for (int32_t g = 0; g < 4; ++g) {
+        TEAM *winner = table->get_row(winners[g])->team;
+        LEAGUE_TEAM *row = periods->get_group(g)->find_table_row(winner);
+        ASSERT_NE(row, nullptr) << g;
+        row->fate = 2;
+        if (winners[g] != 0)
+            second->set_team_fate(winner, 0, 0, 2);
+    }
+    marked.clear(false, false);
+    table->get_teams_for_next_stage(NEXT_STAGE_INFO(hol_ids::playoff_groups), marked, 255);
+    ASSERT_EQ(marked.get_count(), 8);
+    first->on_stage_finished(first->get_stage(0));
+    second->on_stage_finished(second->get_stage(0));
+    ASSERT_EQ(first->get_stage_list_count(), 2);
+    const std::vector<TEAM *> teams = teams_of(*first->get_stage(1));
+    ASSERT_EQ(teams.size(), 8u);
+    std::vector<TEAM *> expected;
+    for (const int32_t place : {1, 2, 3, 4, 12, 14})
+        expected.push_back(table->get_row(place)->team);
+    expected.push_back(table_of(*first)->get_row(15)->team);
+    expected.push_back(table_of(*first)->get_row(16)->team);
+    EXPECT_EQ(teams, expected);
+}
+
 TEST_F(NetherlandsRules, CupDrawsSeventyNineWithSevenLateEntrants)
 {
     HOL_PREM *first = make<HOL_PREM>();
