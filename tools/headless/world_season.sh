@@ -11,9 +11,11 @@
 #   after the last third roll (Norway's, January 2006), "Simulate Player Stats" off, with
 #   the western seasons' checkpoints, the world's own and ten days drawn from the seed;
 #   each association must check at least three rolls.
-# The codes come from the game's own list of playable groups unless given. Prints each
-# run's failed lines, its rolls checked and its warnings by count; ends non-zero when any
-# run or check failed, leaving the runs' folder behind for a look.
+# The codes come from the game's own list of playable groups unless given (then only
+# those play together). A second run of the game played together beside the first must
+# save the same bytes and report lines at every checkpoint. Prints each run's failed lines,
+# its rolls checked and its warnings by count; ends non-zero when any run or check failed,
+# leaving the runs' folder behind for a look.
 #
 # Usage: world_season.sh <release build folder> [seed of the ten drawn days] [codes]
 #                        [alone | together | both]
@@ -21,6 +23,7 @@ set -u
 build=$1
 seed=${2:-2005}
 codes=${3:-}
+given=$codes
 runs=${4:-both}
 jobs=${JOBS:-3}
 alone_days=1130
@@ -104,12 +107,37 @@ fi
 
 if [ "$runs" != alone ]; then
   begin=$(date +%s)
-  "$build/headless" -program "$scratch/together" -create -start "$together_start" -rule reputation -no-transfers \
-    -no-player-stats -divisions -checkpoints "$together_checkpoints" -checkpoint-seed "$seed" -check \
-    >"$scratch/together.log" 2>"$scratch/together.err"
+  # The codes given name the groups played together; none, every playable one.
+  groups=""
+  [ -n "$given" ] && groups=$(echo $codes | tr ' ' ',')
+  together() {
+    folder=$1
+    shift
+    "$build/headless" -program "$folder" -create ${groups:+-groups "$groups"} -start "$together_start" -rule reputation \
+      -no-transfers -no-player-stats -divisions -checkpoints "$together_checkpoints" -checkpoint-seed "$seed" "$@"
+  }
+  # A second run of the same game beside it, unchecked, whose saves and report lines at
+  # every checkpoint must be the first's.
+  (together "$scratch/second" >"$scratch/second.log" 2>"$scratch/second.err") &
+  second=$!
+  together "$scratch/together" -check >"$scratch/together.log" 2>"$scratch/together.err"
   echo "status $?" >>"$scratch/together.log"
+  wait "$second"
   grep -a '^check\|^checkpoint' "$scratch/together.log" | head -60
   summary "together" "$scratch/together.log" "$scratch/together.err" "$codes"
+  saves=0
+  differ=""
+  for saved in "$scratch"/together/data/checkpoint_*.bw4 "$scratch"/together/data/checkpoint_*.report; do
+    [ -f "$saved" ] || continue
+    saves=$((saves + 1))
+    cmp -s "$saved" "$scratch/second/data/$(basename "$saved")" || differ="$differ $(basename "$saved")"
+  done
+  if [ "$saves" -gt 0 ] && [ -z "$differ" ]; then
+    echo "together: a second run saved the same bytes and report lines at every checkpoint ($saves files)"
+  else
+    echo "together: FAILED: a second run differs (${saves} files${differ:+, differing:$differ})"
+    failed=1
+  fi
   echo "together: $(($(date +%s) - begin)) s"
 fi
 
