@@ -14,6 +14,8 @@
 //   text TEXT                  waits for a widget whose text holds the text
 //   reads NAME TEXT            waits for the widget's text to hold the text
 //   click NAME / double NAME / click_text TEXT / drag NAME NAME
+//                              (NAME@X,Y: the point at those fractions of its width
+//                              and height, "ptch@0.25,0.5"; else its centre)
 //   type TEXT                  types the rest of the line
 //   key NAME                   presses the key (an X key name: Return, Tab, Escape, F1)
 //   close                      asks the current program's window to close, as a window

@@ -1,5 +1,6 @@
 #include "tools/ui_driver/ui_driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -197,7 +198,7 @@ void UI_DRIVER::buffer_to_root(const WINDOW_PLACE &place, int32_t buffer_width, 
 
 bool UI_DRIVER::locate(const STEP &step,
                        const std::function<const MAPPED_WIDGET *(const WIDGET_MAP_FILE &)> &pick,
-                       const std::string &what, int32_t &x_out, int32_t &y_out)
+                       const std::string &what, int32_t &x_out, int32_t &y_out, double across, double down)
 {
     MAPPED_WIDGET widget;
     int32_t buffer_width = 0, buffer_height = 0;
@@ -223,8 +224,11 @@ bool UI_DRIVER::locate(const STEP &step,
         std::this_thread::sleep_for(poll_interval);
     }
     x.bring_forward(place);
-    buffer_to_root(place, buffer_width, buffer_height, widget.x + widget.width / 2,
-                   widget.y + widget.height / 2, x_out, y_out);
+    // A point on the far edge is taken one pixel inside the rectangle.
+    const int32_t inside_x = std::min(static_cast<int32_t>(widget.width * across), widget.width - 1);
+    const int32_t inside_y = std::min(static_cast<int32_t>(widget.height * down), widget.height - 1);
+    buffer_to_root(place, buffer_width, buffer_height, widget.x + inside_x, widget.y + inside_y, x_out,
+                   y_out);
     return true;
 }
 
@@ -492,12 +496,15 @@ bool UI_DRIVER::run_step(const STEP &step)
         std::function<const MAPPED_WIDGET *(const WIDGET_MAP_FILE &)> pick;
         uint32_t id = 0;
         int32_t index = 0;
+        double across = 0.5, down = 0.5;
         if (verb == "click_text") {
             const std::string text = expand(step.rest);
             pick = [text](const WIDGET_MAP_FILE &map) { return map.find_text(text); };
         } else {
             bool by_class = false;
-            if (!parse_widget_name(step.words[0], id, index, by_class))
+            std::string name;
+            if (!split_widget_point(step.words[0], name, across, down) ||
+                !parse_widget_name(name, id, index, by_class))
                 return fail(step, "not a widget name");
             pick = [id, index, by_class](const WIDGET_MAP_FILE &map) {
                 return map.find(id, index, by_class);
@@ -505,20 +512,22 @@ bool UI_DRIVER::run_step(const STEP &step)
         }
         int32_t from_x = 0, from_y = 0;
         if (!locate(step, pick, verb == "click_text" ? "\"" + step.rest + "\"" : step.words[0], from_x,
-                    from_y))
+                    from_y, across, down))
             return false;
         if (verb != "drag") {
             x.click(from_x, from_y, verb == "double" ? 2 : 1);
             return true;
         }
         bool to_class = false;
-        if (!parse_widget_name(step.words[1], id, index, to_class))
+        std::string to_name;
+        if (!split_widget_point(step.words[1], to_name, across, down) ||
+            !parse_widget_name(to_name, id, index, to_class))
             return fail(step, "not a widget name");
         int32_t to_x = 0, to_y = 0;
         const auto target = [id, index, to_class](const WIDGET_MAP_FILE &map) {
             return map.find(id, index, to_class);
         };
-        if (!locate(step, target, step.words[1], to_x, to_y))
+        if (!locate(step, target, step.words[1], to_x, to_y, across, down))
             return false;
         x.drag(from_x, from_y, to_x, to_y);
         return true;

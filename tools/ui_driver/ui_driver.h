@@ -83,10 +83,10 @@ private:
     // Reads the current program's map until the test holds, at most the seconds.
     bool wait_for(const STEP &step, const std::function<bool(const WIDGET_MAP_FILE &)> &holds,
                   const std::string &what);
-    // Waits for the widget (shown and enabled) and the window, and answers its centre on
-    // the root window.
+    // Waits for the widget (shown and enabled) and the window, and answers the point at the
+    // fractions of its rectangle (its centre by default) on the root window.
     bool locate(const STEP &step, const std::function<const MAPPED_WIDGET *(const WIDGET_MAP_FILE &)> &pick,
-                const std::string &what, int32_t &x, int32_t &y);
+                const std::string &what, int32_t &x, int32_t &y, double across = 0.5, double down = 0.5);
     bool prepare_program_folder(std::string &reason);
     bool start_program(const STEP &step, const std::string &name, const std::vector<std::string> &arguments);
     std::string expand(const std::string &text) const;

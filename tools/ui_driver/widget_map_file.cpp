@@ -1,6 +1,7 @@
 #include "tools/ui_driver/widget_map_file.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -254,6 +255,26 @@ bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index)
             return false;
     }
     return parse_code(text.substr(0, hash), id);
+}
+
+bool split_widget_point(const std::string &text, std::string &name, double &across, double &down)
+{
+    const size_t at = text.find('@');
+    name = text.substr(0, at);
+    across = 0.5;
+    down = 0.5;
+    if (at == std::string::npos)
+        return true;
+    const std::string point = text.substr(at + 1);
+    const size_t comma = point.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const auto fraction = [](const std::string &part, double &value) {
+        char *end = nullptr;
+        value = std::strtod(part.c_str(), &end);
+        return !part.empty() && end && *end == '\0' && value >= 0 && value <= 1;
+    };
+    return fraction(point.substr(0, comma), across) && fraction(point.substr(comma + 1), down);
 }
 
 std::string code_text(uint32_t code)

@@ -53,4 +53,7 @@ bool parse_code(const std::string &text, uint32_t &code);
 bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index);
 // Also "class:cbox#2", the second widget of that class.
 bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index, bool &by_class);
+// "ptch@0.25,0.5": the widget's name and a point of its rectangle as fractions of its width
+// and height, from 0 to 1; a name without "@" names its centre.
+bool split_widget_point(const std::string &text, std::string &name, double &across, double &down);
 std::string code_text(uint32_t code);

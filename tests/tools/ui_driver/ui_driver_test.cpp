@@ -384,6 +384,36 @@ TEST_F(UiDriverWindow, AClickLandsInsideTheNamedWidget)
         XDestroyWindow(display, window);
         XSync(display, False);
     }
+
+    // A point named as fractions of the widget's rectangle; one on its far edge stays
+    // inside it, and a point that is not two fractions from 0 to 1 is refused.
+    const Window window = open_window(0, 0, 640, 480);
+    driver->add_program("window", getpid(), map);
+    const struct
+    {
+        const char *name;
+        int32_t x, y;
+    } points[] = {{"okay@0.25,0.8", 320, 224}, {"okay@0,1", 300, 229}, {"okay@1,0", 379, 200}};
+    for (const auto &point : points) {
+        STEP_FILE steps;
+        std::string failure;
+        ASSERT_TRUE(steps.parse(std::string("click ") + point.name + "\n", failure));
+        ASSERT_TRUE(driver->run(steps)) << driver->get_failure();
+        int32_t x = -1, y = -1;
+        ASSERT_TRUE(next_press(x, y)) << point.name;
+        EXPECT_NEAR(x, point.x, 1) << point.name;
+        EXPECT_NEAR(y, point.y, 1) << point.name;
+    }
+    for (const char *wrong :
+         {"click okay@0.5", "click okay@1.5,0.5", "click okay@,0.5", "drag okay okay@0.5,x"}) {
+        STEP_FILE steps;
+        std::string failure;
+        ASSERT_TRUE(steps.parse(std::string(wrong) + "\n", failure));
+        EXPECT_FALSE(driver->run(steps)) << wrong;
+        EXPECT_NE(driver->get_failure().find("not a widget name"), std::string::npos)
+            << driver->get_failure();
+    }
+    XDestroyWindow(display, window);
 }
 
 TEST_F(UiDriverWindow, AWaitPastItsBoundFailsWithAPictureOfTheScreen)
