@@ -243,6 +243,7 @@ void MATCH::release_members()
     // Nothing may point at the players that went with the sides.
     attacking_high_team = nullptr;
     ball_player = nullptr;
+    expected_receiver = nullptr;
     set_piece_taker = nullptr;
     corner_closer = nullptr;
     goalkeepers[0] = goalkeepers[1] = nullptr;

@@ -60,6 +60,8 @@ void MATCH::begin_phase(uint32_t phase_bit)
     penalty_area_mark = 0;
     restart_ordered_tick = now;
     corner_closer = nullptr;
+    if (expected_receiver)
+        expected_receiver->is_intended_receiver = 0;
     expected_receiver = nullptr;
     attempt_player = nullptr;
     clear_chosen_receivers();
@@ -167,8 +169,7 @@ void MATCH::count_time_on_ball()
 
 void MATCH::forget_restart_links()
 {
-    expected_receiver = nullptr;
-    expected_reception_tick = -1;
+    set_intended_receiver(nullptr, -1);
     attempt_player = nullptr;
     attempt_tick = -1;
     shooter = nullptr;

@@ -545,3 +545,35 @@ TEST_F(MatchRestart, APlayedBallHurriesThoseWhoMayDecideSooner)
         EXPECT_EQ(player->next_decision_tick, match->now + 12) << label;
     }
 }
+
+// A receiver forgotten with the restart links, or at the start of a phase, is no longer the
+// intended receiver: the next pass's receiver is the only man who still thinks he is one.
+TEST_F(MatchRestart, AForgottenReceiverNoLongerThinksHeIsOne)
+{
+    const struct
+    {
+        const char *how;
+        void (*forget)(MATCH &);
+    } cases[] = {
+        {"restart links", [](MATCH &m) { m.forget_restart_links(); }},
+        {"phase start", [](MATCH &m) { m.begin_phase(match_phases::free_kick); }},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        MATCH_PLAYER &first = *home->squad[9];
+        MATCH_PLAYER &second = *away->squad[7];
+        match->set_intended_receiver(&first, match->now + 5);
+        ASSERT_EQ(first.is_intended_receiver, 1) << c.how;
+        c.forget(*match);
+        EXPECT_EQ(match->expected_receiver, nullptr) << c.how;
+        EXPECT_EQ(first.is_intended_receiver, 0) << c.how;
+        match->set_intended_receiver(&second, match->now + 8);
+        int32_t flagged = 0;
+        for (MATCH_TEAM *side : match->teams)
+            for (MATCH_PLAYER *player : side->squad)
+                if (player && player->is_intended_receiver)
+                    ++flagged;
+        EXPECT_EQ(flagged, 1) << c.how;
+        EXPECT_EQ(second.is_intended_receiver, 1) << c.how;
+    }
+}
