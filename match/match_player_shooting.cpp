@@ -192,10 +192,9 @@ bool MATCH_PLAYER::weigh_shot(ON_BALL_VALUES &v)
         } else {
             const int32_t sum = -(pv / 20) - gd / 10 + 21;
             const int32_t q = sum > -20 ? sum : 1;
-            divisor = std::max(accuracy * 8 - pv, q);
-            // Both terms come to 0 for a man with no accuracy at the right distance.
-            if (divisor == 0)
-                divisor = 1;
+            // Under heavy pressure from afar both terms can fall below 0, and a divisor
+            // under 1 would turn the hardest shot into the easiest.
+            divisor = std::max({accuracy * 8 - pv, q, 1});
         }
         difficulty = length * (length / 5) / divisor;
     }

@@ -211,6 +211,38 @@ TEST_F(MatchPlayerStrike, NoAccuracyAtTwoHundredAndTenDividesByOne)
     EXPECT_GE(v.shot_score, 5000);
 }
 
+// Pressure never makes a shot easier: from afar and hard pressed both terms of the
+// divisor fall below 0, and the shot is still weighed over 1, not over a negative number
+// that would make it the easiest of all and worth many times any other choice.
+TEST_F(MatchPlayerStrike, AHardPressedShotFromAfarIsNoEasierThanAFreeOne)
+{
+    const struct
+    {
+        int32_t gd;
+        int32_t pv;
+    } cases[] = {{210, 0}, {210, 60}, {210, 146}, {210, 400}, {300, 30}, {300, 150}};
+    for (const auto &c : cases) {
+        set_up(0);
+        MATCH_PLAYER &p = on_ball(375, 1099 - c.gd, 0);
+        p.match_finishing = 0;
+        p.match_long_shots = 0;
+        ON_BALL_VALUES v;
+        v.goal_distance = c.gd;
+        v.pressure_value = c.pv;
+        v.keeper_beaten = 1;
+        EXPECT_FALSE(p.weigh_shot(v));
+        ASSERT_EQ(v.shot_considered, 1) << c.gd << " " << c.pv;
+        ASSERT_EQ(v.shot_accuracy, 0);
+        ASSERT_EQ(v.shot_length, c.gd);
+        // L x L / 5 over 1, plus 50 for his control and up to 20 either way, then a
+        // quarter with the keeper beaten.
+        const int32_t base = c.gd * (c.gd / 5) + 50;
+        EXPECT_GE(v.difficulty, (base - 20) / 4) << c.gd << " " << c.pv;
+        EXPECT_LE(v.difficulty, (base + 20) / 4) << c.gd << " " << c.pv;
+        EXPECT_LE(v.shot_score, 10000) << c.gd << " " << c.pv;
+    }
+}
+
 // A shot aimed off his weaker foot loses 40 - 2 x weaker foot of accuracy and, from data
 // version 104, some of its speed.
 TEST_F(MatchPlayerStrike, AShotOffTheWeakerFootLosesAccuracyAndSpeed)
