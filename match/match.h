@@ -320,6 +320,15 @@ public:
     // every change of shape, and the search looks at the file system each time. A search
     // that finds nothing is not kept.
     const FOLDER &get_database_folder();
+    // Takes the folder another match found (the one this was unpacked from): a copy
+    // reads the formation files its original read, wherever the program's folder points
+    // when it plays.
+    void use_database_folder(const FOLDER &folder)
+    {
+        database_folder = folder;
+        database_folder_found = true;
+    }
+    bool has_database_folder() const { return database_folder_found; }
     // Deletes the stadium, the balls, the sides, the stretcher bearers, the linesmen and
     // the referee, each only when present.
     void release_members();

@@ -44,6 +44,8 @@ MATCH_SESSION::MATCH_SESSION(MATCH_SERVER &server, const FIXTURE_ID &fixture, ui
         return;
     }
     kick_off_length = start_message.get_length();
+    database_folder = match->get_database_folder();
+    database_folder_kept = match->has_database_folder();
     // The match is played from its packed form, as every client and the session's own
     // live copy play it: a match as it was built does not always play as its packed form
     // does, and the incidents and the result found in advance would then not be those the
@@ -89,6 +91,8 @@ MATCH *MATCH_SESSION::unpack_start_message()
         delete rebuilt;
         return nullptr;
     }
+    if (database_folder_kept)
+        rebuilt->use_database_folder(database_folder);
     return rebuilt;
 }
 

@@ -7,6 +7,7 @@
 
 #include "competitions/fixture_reference.h"
 #include "foundation/del_array.h"
+#include "foundation/folder.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game_screens/match_key_incident.h"
@@ -168,6 +169,10 @@ private:
     uint32_t handle;
     MATCH *match = nullptr;
     QVOS_MSG start_message;
+    // Where the match built for the session found its formation files: every match
+    // unpacked from the start message reads them there too.
+    FOLDER database_folder;
+    bool database_folder_kept = false;
     int32_t kick_off_length = 0;
     MATCH_STATS *statistics = nullptr;
     int32_t match_number = -1;

@@ -38,6 +38,8 @@
 #include "managers/media_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/tactics/tactics_manager.h"
+#include "match/match_manager.h"
+#include "match/match_session.h"
 #include "match/match_protocol.h"
 #include "match/match_server_game.h"
 #include "match/match_stats.h"
@@ -46,6 +48,8 @@
 #include "screen_framework/screen_server.h"
 #include "open_test_rules.h"
 #include "report_capture.h"
+#include "scoped_variable.h"
+#include "temp_folder.h"
 #include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
@@ -1056,6 +1060,69 @@ TEST_F(MatchDay, ASessionPlaysInAdvanceTheMatchItsClientsUnpack)
     EXPECT_EQ(copy->now, session->end_tick);
     EXPECT_EQ(copy->stats->result.home.goals, score.count_goals(0, -1, true));
     EXPECT_EQ(copy->stats->result.away.goals, score.count_goals(1, -1, true));
+    server->clear_sessions();
+    game.set_enable_match_screen(0);
+}
+
+// A session's matches read their formation files where the match built for it found
+// them. A screen in the same program may point the program's folder elsewhere while it
+// shows the match (a test's window does); the live copy then changed shape to a built-in
+// formation where the advance play had loaded its file, played on otherwise and ended
+// before the advance play's end, and the session waited for its clients to reach it.
+TEST_F(MatchDay, ASessionsMatchesReadTheirFormationsWhereItsBuiltMatchFoundThem)
+{
+    GAME &game = driver->get_game();
+    game.set_enable_match_screen(1);
+    human_for(sides[0]);
+    const QV_DATE now = at(day(18, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    ASSERT_EQ(matchday->get_viewed_fixtures().get_count(), 1);
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    FIXTURE_ID id;
+    matchday->get_viewed_fixtures().get(0)->fixture->get_id(id);
+    MATCH_SESSION *session = server->open_session(id, true);
+    ASSERT_NE(session, nullptr);
+
+    // Each side's shape as a change loads it, in a copy unpacked under the world's folder
+    // and in one unpacked and changed once the program's folder holds no files.
+    const auto shapes = [](MATCH &match) {
+        std::vector<int32_t> words;
+        match.prepare_kick_off(0, true);
+        for (MATCH_TEAM *side : match.teams) {
+            MATCH_MANAGER &manager = *side->manager;
+            manager.load_tactics(false);
+            words.push_back(manager.formation_code);
+            for (int32_t slot = 0; slot < 11; ++slot) {
+                int32_t pair[2] = {};
+                manager.get_slot_instruction_words(slot, pair);
+                words.insert(words.end(), {manager.slot_codes[slot], pair[0], pair[1]});
+            }
+        }
+        return words;
+    };
+    std::unique_ptr<MATCH> at_home(session->unpack_start_message());
+    ASSERT_NE(at_home, nullptr);
+    const std::vector<int32_t> expected = shapes(*at_home);
+    clear_captured_reports();
+    const TEMP_FOLDER elsewhere;
+    {
+        const SCOPED_VARIABLE program("BW4_PROGRAM_FOLDER", (elsewhere.path / "bin").string());
+        std::unique_ptr<MATCH> away(session->unpack_start_message());
+        ASSERT_NE(away, nullptr);
+        EXPECT_EQ(shapes(*away), expected);
+        EXPECT_TRUE(get_captured_reports().empty()) << "no formation is missing";
+
+        // Played through there, the session's own live copy ends where the advance play
+        // ended.
+        MATCH *live = session->get_match();
+        ASSERT_NE(live, nullptr);
+        live->run(run_modes::run_through, 0, 0, 0, MATCH::tick_limit);
+        ASSERT_TRUE(live->state_flags & match_states::finished);
+        EXPECT_EQ(live->now, session->end_tick);
+    }
     server->clear_sessions();
     game.set_enable_match_screen(0);
 }
