@@ -8,6 +8,7 @@
 #include "game_screens/match_controller.h"
 #include "match/match.h"
 #include "match/match_stats.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/boxes.h"
 #include "widgets/event.h"
 #include "widgets/stick_to_sides_attachment.h"
@@ -82,7 +83,13 @@ void MATCH_LEAGUE_TABLE_PANEL::build_contents()
         delete box;
         return;
     }
-    auto *table = new LEAGUE_STAGE_PANEL;
+    // Made by its class, so that it takes its layout: its columns and heading row.
+    WIDGET *made = create_widget_by_code(LEAGUE_STAGE_PANEL::class_code);
+    auto *table = dynamic_cast<LEAGUE_STAGE_PANEL *>(made);
+    if (!table) {
+        delete made;
+        return;
+    }
     table->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 4), true);
     table->set_property(mode_key, TYPED_VALUE::construct_long(fill_columns));
     if (box->add_child(table, true, -1))
