@@ -1,15 +1,16 @@
 // A league match day seen in a window on SDL's offscreen driver, over a game the headless
 // driver made of the tiny world with Ann Lee at a club: the running competition is given a
 // league of four clubs, and two of its fixtures are played today at the same time, hers and
-// another. The other is played in the background while she looks at the day; then her match
-// is watched, and the match screen's latest scores follow the other fixture's score as her
-// match's clock passes its goals, while the live league table moves with both scores.
+// another, beside a cup tie of two other clubs. The other is played in the background while she looks at the
+// day; then her match is watched, and the match screen's latest scores follow the other fixture's score as
+// her match's clock passes its goals, while the live league table moves with both scores.
 #include "club_side.h"
 #include "png_writer.h"
 #include "text_helpers.h"
 #include "tiny_managed_game.h"
 
 #include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
 #include "competitions/eur_seeding.h"
 #include "competitions/fixture.h"
 #include "competitions/league_settings.h"
@@ -65,15 +66,16 @@ public:
     using GLOBAL_SCREEN::open_choice;
 };
 
-// A league whose stage the test gives it.
-class TEST_LEAGUE : public ACTUAL_COMP
+// A competition of the test association whose stage, if any, the test gives it.
+class TEST_COMP : public ACTUAL_COMP
 {
 public:
-    explicit TEST_LEAGUE(int32_t unique_id) : ACTUAL_COMP(unique_id, comp_types::top_league, 1) {}
+    TEST_COMP(int32_t unique_id, uint8_t type) : ACTUAL_COMP(unique_id, type, 1) {}
     void create_first_stages(bool) override {}
 };
 
 constexpr int32_t league_id = 9300000;
+constexpr int32_t cup_id = 9300001;
 
 bool is_club_first_team(const TEAM *team)
 {
@@ -149,13 +151,33 @@ protected:
             why = "the world has " + std::to_string(found.size()) + " club sides or her nation no rule group";
             return;
         }
-        auto *made_league = new TEST_LEAGUE(league_id);
-        made_league->set_short_name(RAW_STRING("Test League"));
-        made_league->set_long_name(RAW_STRING("Test League"));
-        made_league->set_nation(nation);
-        made_league->set_rule_group(group);
-        get_database()->get_table(table_ids::competitions)->add_record(made_league);
-        league = made_league;
+        const auto add_comp = [&](int32_t id, uint8_t type, const char *name) {
+            auto *made_comp = new TEST_COMP(id, type);
+            made_comp->set_short_name(RAW_STRING(name));
+            made_comp->set_long_name(RAW_STRING(name));
+            made_comp->set_nation(nation);
+            made_comp->set_rule_group(group);
+            get_database()->get_table(table_ids::competitions)->add_record(made_comp);
+            return made_comp;
+        };
+        league = add_comp(league_id, comp_types::top_league, "Test League");
+        // A cup tie of two other clubs the same afternoon.
+        cup = add_comp(cup_id, comp_types::national_cup, "Test Cup");
+        made = found.size() >= 6;
+        if (!made) {
+            why = "the world has " + std::to_string(found.size()) + " club sides";
+            return;
+        }
+        cup_sides.assign(found.begin() + 4, found.begin() + 6);
+        // Her side is in the cup too, with no tie today: the cup is of interest to her.
+        COMP_STATS *entrants = cup->setup_comp_stats();
+        made = entrants != nullptr;
+        if (!made) {
+            why = "the cup keeps no entrants";
+            return;
+        }
+        for (TEAM *entrant : {side, cup_sides[0], cup_sides[1]})
+            entrants->get_team_stats(entrant, true);
         // Hers first: she plays at home against her nation's other side; the other
         // fixture's sides have their squads made up by the match day.
         sides.assign(found.begin(), found.begin() + 4);
@@ -182,7 +204,8 @@ protected:
         const QV_DATE now = get_database()->get_current_date();
         kick_off.set_date_and_time(1500, now.get_day_of_month(), now.get_month(), now.get_year(), 0);
         get_database()->set_current_date(kick_off);
-        made = file_fixture(sides[0], sides[1]) && file_fixture(sides[2], sides[3]);
+        made = file_fixture(league, sides[0], sides[1], 0) && file_fixture(league, sides[2], sides[3], 0) &&
+               file_fixture(cup, cup_sides[0], cup_sides[1], 255);
         if (!made)
             why = "the day's fixtures could not be filed";
         else if (!(made = get_matchday_manager()->prepare_match_day()))
@@ -202,7 +225,7 @@ protected:
         register_widget_classes();
     }
 
-    static bool file_fixture(TEAM *home, TEAM *away)
+    static bool file_fixture(ACTUAL_COMP *comp, TEAM *home, TEAM *away, uint8_t stage_index)
     {
         auto *fixture = new FIXTURE;
         fixture->home_team = home;
@@ -210,8 +233,8 @@ protected:
         fixture->venue = home->get_stadium();
         fixture->substitution_rule = 0;
         fixture->date = kick_off;
-        fixture->competition = league;
-        fixture->stage_index = 0;
+        fixture->competition = comp;
+        fixture->stage_index = stage_index;
         fixture->group_index = 255;
         return get_comp_manager()->insert_fixture(fixture);
     }
@@ -222,8 +245,10 @@ protected:
     static std::string why;
     static TEAM *side;
     static ACTUAL_COMP *league;
+    static ACTUAL_COMP *cup;
     static LEAGUE_STAGE *stage;
     static std::vector<TEAM *> sides;
+    static std::vector<TEAM *> cup_sides;
     static QV_DATE kick_off;
 };
 
@@ -233,6 +258,8 @@ bool LeagueMatchDayWindow::made = false;
 std::string LeagueMatchDayWindow::why;
 TEAM *LeagueMatchDayWindow::side = nullptr;
 ACTUAL_COMP *LeagueMatchDayWindow::league = nullptr;
+ACTUAL_COMP *LeagueMatchDayWindow::cup = nullptr;
+std::vector<TEAM *> LeagueMatchDayWindow::cup_sides;
 LEAGUE_STAGE *LeagueMatchDayWindow::stage = nullptr;
 std::vector<TEAM *> LeagueMatchDayWindow::sides;
 QV_DATE LeagueMatchDayWindow::kick_off;
@@ -253,7 +280,8 @@ TEST_F(LeagueMatchDayWindow, ChoiceOneOpensTheDaysLeagueFixturesAndContinueGoesO
     auto *shown = dynamic_cast<TODAYS_FIXTURES_SCREEN *>(SCREEN::get_current_screen());
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->get_data_state(), TODAYS_FIXTURES_SCREEN::ready);
-    ASSERT_EQ(shown->get_competitions().get_count(), 1);
+    // Her league first, the cup she has not seen in the menu.
+    ASSERT_EQ(shown->get_competitions().get_count(), 2);
     EXPECT_EQ(shown->get_current_competition(), league);
     // Both of the league's fixtures of the day, hers and the other.
     auto *listed =
@@ -262,7 +290,16 @@ TEST_F(LeagueMatchDayWindow, ChoiceOneOpensTheDaysLeagueFixturesAndContinueGoesO
     EXPECT_EQ(listed->get_fixtures().get_count(), 2);
     picture(game_window, "league_day_fixtures.png");
 
+    // "CONT" walks on to the cup, then continues the game.
     ACTION_EVENT next(TODAYS_FIXTURES_SCREEN::continue_action);
+    shown->handle_action(TODAYS_FIXTURES_SCREEN::continue_action, next);
+    game_window.settle(12);
+    ASSERT_EQ(SCREEN::get_current_screen(), shown) << "the cup is shown on the same screen";
+    EXPECT_EQ(shown->get_current_competition(), cup);
+    EXPECT_EQ(shown->get_data_state(), TODAYS_FIXTURES_SCREEN::ready);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->get_fixtures().get_count(), 1);
+    picture(game_window, "league_day_cup_fixtures.png");
     shown->handle_action(TODAYS_FIXTURES_SCREEN::continue_action, next);
     game_window.settle(12);
     auto *hers = dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen());
