@@ -264,9 +264,13 @@ void MATCH_LATEST_SCORES_PANEL::hide_cells(int32_t row, int32_t from, int32_t to
 
 void MATCH_LATEST_SCORES_PANEL::clear_row(int32_t row)
 {
+    // An emptied row shows nothing: a cell left shown would keep the frame of what the row
+    // held before.
     for (int32_t column = 0; column < columns; ++column)
-        if (WIDGET *cell = cell_of(column, row, STANDARD_COLUMN_LABEL::class_code))
+        if (WIDGET *cell = cell_of(column, row, STANDARD_COLUMN_LABEL::class_code)) {
             cell->set_property(text_key, TYPED_VALUE::construct_string(RAW_STRING()));
+            cell->hide();
+        }
     table->set_row_property(row, filled_key, TYPED_VALUE::construct_long(1));
 }
 

@@ -295,6 +295,8 @@ TEST_F(MatchLatestScores, AReplyFillsItsRowsClearsThoseSkippedAndMarksTheRestUnr
     for (const int32_t row : {2, 4, 5}) {
         EXPECT_TRUE(filled(row)) << row;
         EXPECT_EQ(widget_text(table.get_cell(2, row)), "") << row;
+        for (int32_t column = 0; column < 5; ++column)
+            EXPECT_FALSE(shown_cell(column, row)) << row << " " << column;
     }
     for (const int32_t row : {0, 1, 3, 6})
         EXPECT_TRUE(filled(row)) << row;
