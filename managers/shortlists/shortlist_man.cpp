@@ -322,15 +322,16 @@ int32_t SHORTLIST_MAN::get_shortlist_pace(const QV_DATE &date)
                                  date.get_day_of_year() != other.get_day_of_year() ||
                                  date.get_slot() != other.get_slot());
     };
-    if (after(fixed_date(6, 5, 2002)) && before(fixed_date(31, 7, 2002))) {
-        if (after(fixed_date(24, 7, 2002)))
+    const uint16_t year = date.get_year();
+    if (after(fixed_date(6, 5, year)) && before(fixed_date(31, 7, year))) {
+        if (after(fixed_date(24, 7, year)))
             return 1;
-        return after(fixed_date(20, 6, 2002)) ? 2 : 3;
+        return after(fixed_date(20, 6, year)) ? 2 : 3;
     }
-    if (after(fixed_date(1, 0, 2003)) && before(fixed_date(31, 0, 2003))) {
-        if (after(fixed_date(24, 0, 2003)))
+    if (after(fixed_date(1, 0, year)) && before(fixed_date(31, 0, year))) {
+        if (after(fixed_date(24, 0, year)))
             return 1;
-        return after(fixed_date(15, 0, 2003)) ? 2 : 3;
+        return after(fixed_date(15, 0, year)) ? 2 : 3;
     }
     return 5;
 }

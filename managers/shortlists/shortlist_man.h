@@ -120,7 +120,7 @@ public:
     // The pool that serves a slot's position flags.
     static int32_t position_pool_of(uint16_t flags);
     // Every how many days each club is visited at the date: 1 to 3 in the busy weeks of
-    // the summer of 2002 and January 2003, else 5.
+    // every summer (6 June to 31 August) and January, else 5.
     static int32_t get_shortlist_pace(const QV_DATE &date);
     // The clubs of the present window, then the next window.
     void process_shortlist_window();

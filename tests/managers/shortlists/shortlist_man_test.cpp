@@ -121,14 +121,19 @@ TEST_F(ShortlistMan, PersonsJoinEveryPoolTheyCanFillAndNoOtherOne)
     EXPECT_EQ(pool(shortlist_pools::staff), (std::vector<int32_t>{coach->get_index()}));
 }
 
-TEST(ShortlistPace, TheSummerOf2002AndJanuary2003AreBusier)
+// The busy weeks come round every year, so that the second season's windows are worked
+// as hard as the first's.
+TEST(ShortlistPace, TheSummerAndJanuaryWindowsAreBusierEveryYear)
 {
     const struct { int32_t day, month; uint16_t year; int32_t time; int32_t pace; } cases[] = {
         {25, 7, 2002, 0, 1},  {24, 7, 2002, 600, 1}, {24, 7, 2002, 0, 2},  {21, 6, 2002, 0, 2},
         {20, 6, 2002, 0, 3},  {1, 6, 2002, 0, 3},    {7, 5, 2002, 0, 3},   {6, 5, 2002, 0, 5},
         {6, 5, 2002, 600, 3}, {31, 7, 2002, 0, 5},   {30, 7, 2002, 2345, 1}, {20, 0, 2003, 0, 2},
         {25, 0, 2003, 0, 1},  {10, 0, 2003, 0, 3},   {1, 0, 2003, 0, 5},   {31, 0, 2003, 0, 5},
-        {25, 7, 2003, 0, 5},  {1, 0, 2004, 0, 5},    {20, 0, 2004, 0, 5},  {25, 7, 2004, 0, 5},
+        {25, 7, 2003, 0, 1},  {21, 6, 2003, 0, 2},   {7, 5, 2003, 0, 3},   {6, 5, 2003, 0, 5},
+        {31, 7, 2003, 0, 5},  {1, 8, 2003, 0, 5},    {1, 0, 2004, 0, 5},   {2, 0, 2004, 0, 3},
+        {20, 0, 2004, 0, 2},  {25, 0, 2004, 0, 1},   {31, 0, 2004, 0, 5},  {1, 4, 2004, 0, 5},
+        {25, 7, 2010, 0, 1},  {15, 10, 2010, 0, 5},
     };
     for (const auto &c : cases) {
         QV_DATE date;
