@@ -96,4 +96,31 @@ TEST_F(EnglandMarketSeason, KeepsTheMarketSound)
     EXPECT_GT(people.get_players_made(), 0);
 }
 
+// The clubs look for players in the second season's windows as hard as in the first's, so
+// the second season watched whole trades above its floors too.
+TEST_F(EnglandMarketSeason, TradesAboveItsFloorsInTheSecondSeasonToo)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    MARKET_WATCH market;
+    driver.set_market_watch(&market);
+    HEADLESS_GAME::AUTO_SETUP setup;
+    setup.foreground = "ENG";
+    setup.transfers = true;
+    ASSERT_TRUE(driver.create_by_auto_setup(setup)) << driver.get_failure();
+    ASSERT_TRUE(driver.continue_days(729)) << driver.get_failure();
+    market.finish();
+    EXPECT_TRUE(market.get_failures().empty()) << joined(market.get_failures());
+    const std::string summary = joined(market.describe_summary());
+    const auto activity = market.get_activity();
+    const auto first = activity.find("ENG 2002-03");
+    const auto second = activity.find("ENG 2003-04");
+    ASSERT_NE(first, activity.end()) << summary;
+    ASSERT_NE(second, activity.end()) << summary;
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_GE(second->second.figures[i], second->second.floors[i]) << i << "\n" << summary;
+    // Paid transfers keep within a factor of three of the first season's.
+    EXPECT_GE(3 * second->second.figures[0], first->second.figures[0]) << summary;
+}
+
 } // namespace
