@@ -42,6 +42,11 @@ FILE_TYPE GAME::saved_game_type(bool quick_start)
     return FILE_TYPE(quick_start ? ".qs4" : ".bw4");
 }
 
+bool has_progress_display()
+{
+    return find_local_window() != nullptr;
+}
+
 void GAME::send_progress_text(uint8_t kind, const RAW_STRING &text, int32_t done, int32_t total)
 {
     const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();

@@ -35,3 +35,8 @@ constexpr uint8_t generating_match_report = 10;
 // No progress display.
 constexpr uint8_t none = 255;
 } // namespace progress_kinds
+
+// Whether a progress text sent now reaches a display: only a game with a local window
+// shows one or tells its remote clients of one, so work done only for the text can be
+// left undone without one.
+bool has_progress_display();

@@ -22,6 +22,7 @@
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
 #include "game/client_window.h"
+#include "game/deferred_command.h"
 #include "game/game.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
@@ -811,8 +812,10 @@ void MATCHDAY_MANAGER::write_match_file(MATCH &match, bool snapshot_only) const
 
 void MATCHDAY_MANAGER::show_progress(const RESULT *result, int32_t step, int32_t count) const
 {
+    // The text names both teams and their goals, for every fixture: it is built only when
+    // a display will show it.
     GAME *game = get_game();
-    if (!game || !game->is_game_in_progress())
+    if (!game || !game->is_game_in_progress() || !has_progress_display())
         return;
     RAW_STRING text;
     if (result) {

@@ -172,10 +172,12 @@ TEST_F(LocalProgress, ProgressIsShownOnlyWhereThereIsALocalWindow)
     // A console server has no local window: nothing is shown.
     ASSERT_TRUE(game.load_game(&data, &name, true, false));
     EXPECT_FALSE(get_local_progress().shown);
+    EXPECT_FALSE(has_progress_display());
 
     kernel->start_ui(new SCREEN);
     ASSERT_TRUE(game.load_game(&data, &name, true, false));
     EXPECT_TRUE(get_local_progress().shown);
+    EXPECT_TRUE(has_progress_display());
     EXPECT_EQ(get_local_progress().kind, progress_kinds::loading_game);
     // The game's own 29 steps and the 11 parts of the saved game's database: the first
     // count left the database at the version every saved game is written with.
