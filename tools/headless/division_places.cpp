@@ -1089,12 +1089,15 @@ void DIVISION_WATCH::watch_rolls_waited(const std::string &code, ASSOCIATION &as
             season_start = QV_SHORT_DATE(season_start_day, static_cast<uint16_t>(today.get_year() + 1));
         if (season_start_day >= 0 && season_start.get_days_since(today) <= pre_season_days)
             association.last_roll = season_start;
-        // One whose first season lies in a later year than the game's (a league held only
-        // from then) plays nothing to roll before that season's start.
+        // One whose first season starts later (later in the year, as Hong Kong's of
+        // August in a game of June, or in a later year, a league held only from then)
+        // plays nothing to roll before that season's start.
         const ACTUAL_COMP *top = top_league(association.group);
-        if (season_start_day >= 0 && top && top->get_season_year() > today.get_year() &&
-            season_start.get_days_since(association.last_roll) > 0)
-            association.last_roll = season_start;
+        if (season_start_day >= 0 && top) {
+            const QV_SHORT_DATE first_season(season_start_day, top->get_season_year());
+            if (first_season.get_days_since(association.last_roll) > 0)
+                association.last_roll = first_season;
+        }
         association.last_roll_known = true;
         return;
     }

@@ -471,35 +471,46 @@ TEST(DivisionWatch, FailsAnAssociationThatGoesBeyond400DaysWithoutARoll)
 // An association whose first season begins in a year after the game's start (the United
 // States', held from 2003, in a game of June 2002) counts its 400 days from that season's
 // start, not from the game's.
-TEST(DivisionWatch, CountsFromTheFirstSeasonOfALeagueHeldFromALaterYear)
+TEST(DivisionWatch, CountsFromTheStartOfAFirstSeasonThatBeginsLater)
 {
-    ASSOCIATION usa("USA");
-    DIVISION *top = usa.league(40, comp_types::top_league, 0, 10);
-    RULE_GROUP_MANAGER manager;
-    manager.register_entry_points();
-    auto *group = new RULE_GROUP(rule_group_kinds::nation, usa.nation, nullptr);
-    manager.add_group(group);
-    ASSERT_TRUE(group->bind_entry_points());
-    ASSERT_NE(group->get_settings(), nullptr);
-    group->active = 1;
-    group->get_comps().add(top);
-    QV_DATE first;
-    first.set_date_and_time(0, 1, 5, 2002, 0);
-    const QV_SHORT_DATE season_start(group->get_settings()->season_start_day, 2003);
-    const int32_t last_quiet_day = season_start.get_days_since(QV_SHORT_DATE(first)) + 400;
-    ASSERT_GT(last_quiet_day, 500);
-    DIVISION_WATCH watch;
-    int32_t last_quiet = -1;
-    for (int32_t day = 0; day <= last_quiet_day + 5; ++day) {
-        usa.database.set_current_date(first.add_days(static_cast<int16_t>(day)));
-        watch.watch({});
-        if (watch.get_failures().empty())
-            last_quiet = day;
+    // The United States' league is held from 2003; Hong Kong's first season starts in the
+    // August after a game of May.
+    const struct
+    {
+        const char *code;
+        uint16_t season;
+    } cases[] = {{"USA", 2003}, {"HKG", 2002}};
+    for (const auto &entry : cases) {
+        ASSOCIATION association(entry.code);
+        DIVISION *top = association.league(40, comp_types::top_league, 0, 10);
+        top->set_season_year_value(entry.season);
+        RULE_GROUP_MANAGER manager;
+        manager.register_entry_points();
+        auto *group = new RULE_GROUP(rule_group_kinds::nation, association.nation, nullptr);
+        manager.add_group(group);
+        ASSERT_TRUE(group->bind_entry_points()) << entry.code;
+        ASSERT_NE(group->get_settings(), nullptr) << entry.code;
+        group->active = 1;
+        group->get_comps().add(top);
+        QV_DATE first;
+        first.set_date_and_time(0, 1, 5, 2002, 0);
+        const QV_SHORT_DATE season_start(group->get_settings()->season_start_day, entry.season);
+        const int32_t last_quiet_day = season_start.get_days_since(QV_SHORT_DATE(first)) + 400;
+        ASSERT_GT(last_quiet_day, 400) << entry.code;
+        DIVISION_WATCH watch;
+        int32_t last_quiet = -1;
+        for (int32_t day = 0; day <= last_quiet_day + 5; ++day) {
+            association.database.set_current_date(first.add_days(static_cast<int16_t>(day)));
+            watch.watch({});
+            if (watch.get_failures().empty())
+                last_quiet = day;
+        }
+        EXPECT_EQ(last_quiet, last_quiet_day) << entry.code;
+        ASSERT_EQ(watch.get_failures().size(), 1u) << entry.code;
+        const std::string expected = std::string(entry.code) + " " + std::to_string(entry.season) +
+                                     ": no roll in 400 days since ";
+        EXPECT_NE(watch.get_failures()[0].find(expected), std::string::npos) << watch.get_failures()[0];
+        group->get_comps().clear(false, false);
+        DYNLIB::release_registrations();
     }
-    EXPECT_EQ(last_quiet, last_quiet_day);
-    ASSERT_EQ(watch.get_failures().size(), 1u);
-    EXPECT_NE(watch.get_failures()[0].find("USA 2003: no roll in 400 days since "), std::string::npos)
-        << watch.get_failures()[0];
-    group->get_comps().clear(false, false);
-    DYNLIB::release_registrations();
 }
