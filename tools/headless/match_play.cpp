@@ -26,8 +26,10 @@ uint32_t digest(const uint8_t *bytes, int32_t count)
 }
 
 // The match played to its end from kick-off preparation on, and its line.
+// An abandoned match is a play that ended, not a failure: with abandoned given it gets a
+// line of its own and a true result; without it the play fails as unfinished.
 bool play_prepared_match(MATCH &match, std::chrono::steady_clock::time_point began, std::vector<std::string> &lines,
-                         std::string &failure)
+                         std::string &failure, bool *abandoned = nullptr)
 {
     match.prepare_kick_off(0, false);
     if (!match.started) {
@@ -35,6 +37,11 @@ bool play_prepared_match(MATCH &match, std::chrono::steady_clock::time_point beg
         return false;
     }
     match.run(5, 0, 0, 0, -1);
+    if (abandoned && (match.state_flags & match_states::abandoned)) {
+        *abandoned = true;
+        lines.push_back("match abandoned at tick " + std::to_string(match.now));
+        return true;
+    }
     if (!(match.state_flags & match_states::finished)) {
         failure = "the match did not finish";
         return false;
@@ -68,6 +75,7 @@ bool play_prepared_match(MATCH &match, std::chrono::steady_clock::time_point beg
 struct SUMMARY_SUMS
 {
     int32_t matches = 0;
+    int32_t abandoned = 0;
     int64_t goals = 0;
     int64_t shots = 0;
     int64_t on_target = 0;
@@ -105,6 +113,8 @@ void add_summary(const MATCH &match, uint32_t seed_a, uint32_t seed_b, SUMMARY_S
 
 void add_means(const SUMMARY_SUMS &sums, std::vector<std::string> &lines)
 {
+    if (sums.abandoned > 0)
+        lines.push_back("abandoned plays left out of the means: " + std::to_string(sums.abandoned));
     if (sums.matches == 0)
         return;
     const double n = sums.matches;
@@ -154,10 +164,16 @@ bool play_full_match(const MATCH_PLAY_REQUEST &request, std::vector<std::string>
             failure = "the match could not be set up";
             return false;
         }
-        if (!play_prepared_match(match, began, lines, failure))
+        bool abandoned = false;
+        if (!play_prepared_match(match, began, lines, failure, request.summary ? &abandoned : nullptr))
             return false;
-        if (request.summary)
+        if (abandoned) {
+            lines.push_back("summary " + std::to_string(request.seed_a) + "," + std::to_string(seed_b) +
+                            ": abandoned");
+            ++sums.abandoned;
+        } else if (request.summary) {
             add_summary(match, request.seed_a, seed_b, sums, lines);
+        }
     }
     if (request.summary)
         add_means(sums, lines);

@@ -15,7 +15,8 @@ struct MATCH_PLAY_REQUEST
     int32_t rules = 0;
     int32_t repeat = 1;
     // Play k from the seed pair (A, B + k), each with a summary line after its own, and
-    // a line of the means at the end.
+    // a line of the means at the end. An abandoned play is named on its summary line
+    // and left out of the means instead of failing the run.
     bool summary = false;
 };
 
