@@ -173,6 +173,9 @@ int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
         tick = now + 1;
     else if (random.get_number(3) < u)
         tick = now + 2;
+    // His reaction brings his decision forward; it never puts off one that is due (drawn
+    // again at every look, a "next tick" would otherwise never come).
+    tick = std::min(tick, std::max(player.next_decision_tick, now));
     player.set_next_decision(tick, false);
     return tick;
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -123,6 +124,8 @@ TEST_F(MatchRestart, AGoalkeeperFacingAShotReactsAfterADrawnDelay)
             match->shot.kind = kind;
             match->shot.value = 4;
             match->now = 3200 + 40 * round + kind;
+            // His own decision is not due: the drawn delay alone sets it.
+            keeper->next_decision_tick = not_due;
             RANDOM predicted = match->random;
             int32_t u = predicted.get_number(14) * predicted.get_number(14) / 5 + 1;
             if (kind == 312) {
@@ -158,6 +161,48 @@ TEST_F(MatchRestart, AGoalkeeperFacingAShotReactsAfterADrawnDelay)
     }
     EXPECT_GT(by_tick[0], 0);
     EXPECT_GT(by_tick[1] + by_tick[2] + by_tick[3], 0);
+}
+
+// The reaction is drawn at every look while the shot is on, and it only ever brings the
+// keeper's decision forward: a decision due now is taken now, and one due at a later tick
+// is not put off beyond it. Each look still makes its draws.
+TEST_F(MatchRestart, AGoalkeepersReactionNeverPutsOffADecisionThatIsDue)
+{
+    MATCH_PLAYER *keeper = away->get_goalkeeper();
+    MATCH_PLAYER *shooter = home->squad[9];
+    ASSERT_NE(keeper, nullptr);
+    // A slow keeper facing a good chance: most draws put him two or three ticks off.
+    keeper->match_reflexes = 2;
+    match->shooter = shooter;
+    match->shot.player = shooter;
+    match->shot.kind = 300;
+    match->shot.value = 9;
+    int32_t put_off = 0;
+    for (const int32_t ahead : {0, 1, 2}) {
+        for (int32_t round = 0; round < 12; ++round) {
+            match->now = 5000 + 10 * round + 200 * ahead;
+            keeper->next_decision_tick = match->now + ahead;
+            RANDOM predicted = match->random;
+            int32_t u = predicted.get_number(4) * predicted.get_number(4) / 5 + 1;
+            if (predicted.get_number(75) < 81)
+                u = predicted.get_number(u);
+            int32_t drawn = 3;
+            if (predicted.get_number(15) < u)
+                drawn = 0;
+            else if (predicted.get_number(8) < u)
+                drawn = 1;
+            else if (predicted.get_number(3) < u)
+                drawn = 2;
+            put_off += drawn > ahead ? 1 : 0;
+            const int32_t expected = match->now + std::min(drawn, ahead);
+            const auto label = testing::Message() << "due in " << ahead << ", round " << round;
+            EXPECT_EQ(match->schedule_player_decision(*keeper), expected) << label;
+            EXPECT_EQ(keeper->next_decision_tick, expected) << label;
+            expect_draws(predicted, match->random, {}, "reaction draws");
+        }
+    }
+    // The draws would have put him off in most looks.
+    EXPECT_GT(put_off, 18);
 }
 
 TEST_F(MatchRestart, SelectionBringsBackTheInjuredAndWaitsForTheTakerStepUp)
