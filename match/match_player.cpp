@@ -567,11 +567,6 @@ void MATCH_PLAYER::apply_player_instructions()
     compute_unfamiliarity();
 }
 
-void MATCH_PLAYER::measure_distance_to(int32_t point_x, int32_t point_y)
-{
-    ball_distance = get_distance(x, y, point_x, point_y);
-}
-
 int32_t MATCH_PLAYER::estimate_reach_distance(int32_t spot_x, int32_t spot_y, int32_t ticks) const
 {
     return get_distance(x, y, spot_x, spot_y);

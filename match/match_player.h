@@ -349,8 +349,6 @@ public:
     void update_zone_cell();
     // Takes him out of the zone-grid cell he is listed in.
     void leave_zone_cell();
-    // His distance to the point his side orders its players by this tick.
-    void measure_distance_to(int32_t point_x, int32_t point_y);
     // How far from the spot his run towards it ends after the ticks.
     int32_t estimate_reach_distance(int32_t spot_x, int32_t spot_y, int32_t ticks) const;
     // He plays towards the far goal line while his side defends the near one.

@@ -20,6 +20,7 @@
 #include "match/match_stats.h"
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -319,6 +320,9 @@ void MATCH_TEAM::update_order()
     int32_t line_sum = 0;
     int32_t defenders = 0;
     ball_order_count = 0;
+    // Each man's distance to the reference point, by his place in the order. His own
+    // ball distance stays his distance to the ball itself.
+    int32_t order_distance[pitch_places] = {};
     for (int32_t i = 0; i < squad_size && i < player_slots; ++i) {
         MATCH_PLAYER *player = squad[i];
         if (!player || !player->is_on_pitch())
@@ -329,7 +333,7 @@ void MATCH_TEAM::update_order()
         MATCH_PLAYER *&keeper = match->goalkeepers[is_away];
         if (!keeper && player->is_goalkeeper())
             keeper = player;
-        player->measure_distance_to(reference_x, reference_y);
+        const int32_t reference_distance = get_distance(player->x, player->y, reference_x, reference_y);
         const uint16_t flags = player->position_flags;
         const bool line_defender = (flags & 0x4) && !(flags & 0x2) && (flags & 0x700);
         if (line_defender && player->is_in_own_half()) {
@@ -339,6 +343,7 @@ void MATCH_TEAM::update_order()
         if (being_treated) {
             player->ball_order = unranked;
         } else if (ball_order_count < pitch_places) {
+            order_distance[ball_order_count] = reference_distance;
             ball_order_list[ball_order_count++] = player;
             player->ball_order = static_cast<uint8_t>(ball_order_count);
         }
@@ -368,6 +373,7 @@ void MATCH_TEAM::update_order()
         if (ball_order_list[i] == match->ball_player) {
             ball_order_list[i] = ball_order_list[0];
             ball_order_list[0] = match->ball_player;
+            std::swap(order_distance[i], order_distance[0]);
             start = 1;
             break;
         }
@@ -375,10 +381,9 @@ void MATCH_TEAM::update_order()
     // distances keep their squad order.
     for (int32_t end = ball_order_count; end > start + 1; --end)
         for (int32_t i = start; i + 1 < end; ++i)
-            if (ball_order_list[i]->ball_distance > ball_order_list[i + 1]->ball_distance) {
-                MATCH_PLAYER *swapped = ball_order_list[i];
-                ball_order_list[i] = ball_order_list[i + 1];
-                ball_order_list[i + 1] = swapped;
+            if (order_distance[i] > order_distance[i + 1]) {
+                std::swap(ball_order_list[i], ball_order_list[i + 1]);
+                std::swap(order_distance[i], order_distance[i + 1]);
             }
 
     nearest_chaser = nullptr;

@@ -202,7 +202,8 @@ TEST_F(MatchTeam, KickOffPreparationSetsTheSquadUpInSlotOrderWithoutACaptain)
 }
 
 // A side defending the low end with the ball at (375, 600): each entry is a squad slot's
-// position flags and place.
+// position flags and place. The order sorts by the distance to the ball's coming position
+// and leaves the players' own distances to the ball alone.
 TEST_F(MatchTeam, OrdersItsPlayersByDistanceKeepingSquadOrderOnTies)
 {
     set_up();
@@ -240,8 +241,14 @@ TEST_F(MatchTeam, OrdersItsPlayersByDistanceKeepingSquadOrderOnTies)
         return slots;
     };
 
+    // The order is the side's own: each man's distance to the ball stays what his last
+    // step measured.
+    for (int32_t slot = 0; slot < 11; ++slot)
+        home.players[slot]->ball_distance = 7000 + slot;
     home.update_order();
     EXPECT_EQ(order(), std::vector<int32_t>({8, 6, 7, 4, 3, 9, 1, 2, 5, 10, 0}));
+    for (int32_t slot = 0; slot < 11; ++slot)
+        EXPECT_EQ(home.players[slot]->ball_distance, 7000 + slot) << slot;
     EXPECT_EQ(home.players[7]->ball_order, 3);
     EXPECT_EQ(home.defensive_line_y, (300 + 300 + 350) / 3);
     EXPECT_EQ(home.deepest_player, home.players[5]);
