@@ -178,10 +178,12 @@ void MATCH::forget_restart_links()
 void MATCH::play_in_play_work()
 {
     MATCH_BALL &ball = *balls[0];
-    refresh_players_once_per_tick();
     ball.mark_received();
     ball.get_position_now(ball_x, ball_y, ball_z, ball_pace);
     line_crossed = ball.clip_to_pitch(ball_x, ball_y);
+    // The players are brought up to date against the ball where it is now, not where it
+    // was at the last tick worked on.
+    refresh_players_once_per_tick();
 
     // 2. Lines crossed: a goal or a ball out of play may settle the pending incident.
     if (line_crossed != 0)

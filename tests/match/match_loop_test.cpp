@@ -488,6 +488,31 @@ TEST_F(MatchLoop, AFoulIsDescribedAboutBothPlayersAndAHurtVictimSaysSo)
     }
 }
 
+// The tick's work reads where the ball is before the players measure their distance to it:
+// a man's distance is to the ball at this tick, not at the last tick worked on.
+TEST_F(MatchLoop, PlayersMeasureTheirDistanceToTheBallWhereItIsThisTick)
+{
+    auto match = prepared();
+    match->run(0, 0, 0, 0, -1);
+    match->state_flags |= match_states::ball_in_play;
+    MATCH_BALL &ball = *match->balls[0];
+    const int32_t was_x = match->ball_x, was_y = match->ball_y;
+    // The ball has gone on since the last worked tick, well clear of everybody.
+    ball.place(was_x + 150, was_y + 120, 0);
+    match->skip_flag = 0;
+    match->play_in_play_work();
+    EXPECT_EQ(match->ball_x, was_x + 150);
+    EXPECT_EQ(match->ball_y, was_y + 120);
+    int32_t measured = 0;
+    for (MATCH_TEAM *side : match->teams)
+        for (MATCH_PLAYER *p : side->squad)
+            if (p && p->is_on_pitch() && p->has_plot()) {
+                EXPECT_EQ(p->ball_distance, p->get_table_distance_to_ball()) << p->team_list_index;
+                ++measured;
+            }
+    EXPECT_EQ(measured, 22);
+}
+
 TEST_F(MatchLoop, AGoalScoredWhileAFoulIsPendingIsBookedAndTakenBack)
 {
     auto match = prepared();
