@@ -234,6 +234,10 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
         m.ball_player->has_ball = 0;
     m.ball_player = this;
     has_ball = 1;
+    // Whoever the ball was meant for, it is his now: a receiver left waiting would go on
+    // playing it as his own pass, even out of a keeper's hands.
+    if (m.expected_receiver && m.expected_receiver != this)
+        m.set_intended_receiver(nullptr, -1);
     // The flight is over: the ball stays where he met it.
     if (m.balls[0])
         m.balls[0]->place(m.ball_x, m.ball_y, m.ball_z);

@@ -481,6 +481,35 @@ TEST_F(MatchPlayerContact, AnOpponentsKickIsNotTheSidesLastPass)
     EXPECT_EQ(match->possession_side, p.team);
 }
 
+// The ball is meant for nobody once another man has it: the receiver left over from the
+// last pass (here the shooter, who took that pass and shot) is forgotten when the keeper
+// takes the ball, so he no longer plays it as his own pass out of the keeper's hands. The
+// receiver who takes the ball himself stays the receiver.
+TEST_F(MatchPlayerContact, TheBallTakenByAnotherIsNoLongerAnybodysPass)
+{
+    MATCH_PLAYER &shooter = player(up, 9);
+    MATCH_PLAYER &keeper = player(1 - up, 0);
+    const struct
+    {
+        const char *name;
+        MATCH_PLAYER *taker;
+        bool forgotten;
+    } cases[] = {{"the keeper takes it", &keeper, true}, {"he takes it himself", &shooter, false}};
+    for (const auto &c : cases) {
+        match->set_intended_receiver(&shooter, now() - 4);
+        c.taker->place_at(375, pitch_y(shooter, 1050), attacking(*c.taker));
+        match->last_passer = nullptr;
+        lay_ball(c.taker->x, c.taker->y, 0, 0, 0, 0, now() - 10, 2);
+        c.taker->take_possession(1000, 1);
+        ASSERT_EQ(match->ball_player, c.taker) << c.name;
+        EXPECT_EQ(match->expected_receiver, c.forgotten ? nullptr : &shooter) << c.name;
+        EXPECT_EQ(shooter.is_intended_receiver, c.forgotten ? 0 : 1) << c.name;
+        EXPECT_EQ(match->expected_reception_tick, c.forgotten ? -1 : now() - 4) << c.name;
+        match->ball_player = nullptr;
+        c.taker->has_ball = 0;
+    }
+}
+
 // A man through on goal in line with it is commented on: the plain line, the line that
 // wonders about an offside the referee has noted, and each of them for an opposing side
 // already under pressure.
