@@ -234,7 +234,9 @@ bool MATCH_PLAYER::take_over_ball_in_play()
         return false;
 
     const MATCH_PLAYER *kicker = m.last_passer;
-    if (ours(kicker) && kicker != this && !receiver && !is_goalkeeper() &&
+    // The kick is over once somebody has the ball: a ball in an opponent's hands or at
+    // his feet is not a team-mate's kick into space to run on to.
+    if (ours(kicker) && kicker != this && !receiver && !is_goalkeeper() && !m.ball_player &&
         MATCH::is_kick_into_space_code(m.last_kick_code)) {
         int32_t at_x = m.last_kick.target_x, at_y = m.last_kick.target_y;
         if (m.last_kick_code != ME_CROSS_INTO_AREA)

@@ -879,10 +879,11 @@ TEST_F(MatchPlayerThink, TheChosenReceiverIsTheManNearestTheBallsLanding)
 // In a running period a man off the ball takes it over as its receiver: the side's chosen
 // man for a throw made before the last processed tick, or for an upfield clearance when he
 // is a central forward; the man within reach of a team-mate's kick into space, or the
-// chosen one; and a man near the goal he attacks for a loose ball off the keeper.
+// chosen one; and a man near the goal he attacks for a loose ball off the keeper. Once the
+// opposing keeper holds the ball, a kick into space is over and nobody runs on to it.
 TEST_F(MatchPlayerThink, AManTakesOverTheBallAsItsReceiver)
 {
-    enum { throw_in, clearance, into_space, cross, punched };
+    enum { throw_in, clearance, into_space, cross, punched, held };
     const struct
     {
         int kind;
@@ -903,6 +904,7 @@ TEST_F(MatchPlayerThink, AManTakesOverTheBallAsItsReceiver)
         {into_space, 160, false, 0x210, 0, 3, true}, // the chosen man
         {into_space, 160, true, 0x210, 0, 3, false},
         {into_space, 60, true, 0x201, 0, 3, false},  // a goalkeeper
+        {held, 60, true, 0x210, 0, 3, false},        // the keeper has it
         {cross, 60, true, 0x210, 0, 3, true},        // the cross goes by its target
         {punched, 60, true, 0x240, 0, 3, true},
         {punched, 60, true, 0x240, 0, 255, true},    // an unset order counts as first
@@ -937,11 +939,12 @@ TEST_F(MatchPlayerThink, AManTakesOverTheBallAsItsReceiver)
         match->last_toucher = c.kind == punched ? &player(1, 0) : &mate;
         match->goalkeepers[1] = &player(1, 0);
         player(1, 0).position_flags = 0x201;
-        match->last_kick_code = c.kind == throw_in     ? ME_THROW
-                                : c.kind == clearance  ? ME_CLEARANCE
-                                : c.kind == into_space ? ME_PASS_INTO_AREA
-                                : c.kind == cross      ? ME_CROSS_INTO_AREA
-                                                       : 0;
+        const bool spaced = c.kind == into_space || c.kind == held;
+        match->last_kick_code = c.kind == throw_in    ? ME_THROW
+                                : c.kind == clearance ? ME_CLEARANCE
+                                : spaced              ? ME_PASS_INTO_AREA
+                                : c.kind == cross     ? ME_CROSS_INTO_AREA
+                                                      : 0;
         match->last_kick.distance = 240;
         match->last_kick.target_x = land_x;
         match->last_kick.target_y = land_y;
@@ -952,6 +955,13 @@ TEST_F(MatchPlayerThink, AManTakesOverTheBallAsItsReceiver)
         }
         mate.place_at(land_x + (c.chosen_other ? 10 : -250), land_y, 0);
         p.place_at(land_x + c.offset, land_y, 270);
+        if (c.kind == held) {
+            // The keeper has gathered it where it came down.
+            player(1, 0).place_at(land_x, land_y, 0);
+            put_ball_at(land_x, land_y);
+            match->ball_player = &player(1, 0);
+            player(1, 0).has_ball = 1;
+        }
         p.next_decision_tick = match->now + 40;
         p.decision.action = 4242;
         EXPECT_EQ(p.take_over_ball_in_play(), c.takes) << c.kind << " " << c.offset << " " << int(c.order);
