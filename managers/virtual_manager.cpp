@@ -206,6 +206,7 @@ void VIRTUAL_MANAGER::clear()
         for (int32_t i = entry->get_relationship_count() - 1; i >= 0; --i)
             entry->remove_relationship(i);
     }
+    picks.clear();
     cache_cursor = 0;
 }
 
@@ -220,6 +221,36 @@ uint8_t VIRTUAL_MANAGER::get_squad_quota(int32_t row, int32_t group) const
 }
 
 namespace {
+
+// The ratings a template must reach for the person's position: his line's, and his
+// side's but for a goalkeeper (-1).
+struct TEMPLATE_RATINGS
+{
+    int32_t line = 0;
+    int32_t side = -1;
+};
+
+TEMPLATE_RATINGS template_ratings_of(const VIRTUAL_PLAYER &person)
+{
+    const int32_t line = person.get_position_line();
+    const int32_t side = person.get_position_side();
+    TEMPLATE_RATINGS ratings;
+    ratings.line = line == goalkeeper_line ? playing_items::goalkeeper
+                   : line == defence_line  ? playing_items::defender
+                   : line == midfield_line ? playing_items::midfielder
+                                           : playing_items::attacker;
+    ratings.side = line == goalkeeper_line ? -1
+                   : side == left_side     ? playing_items::left_side
+                   : side == right_side    ? playing_items::right_side
+                                           : playing_items::central;
+    return ratings;
+}
+
+bool fits_template(const PLAYING_DATA *data, const TEMPLATE_RATINGS &ratings)
+{
+    return data && data->get_item(ratings.line) >= template_rating &&
+           (ratings.side < 0 || data->get_item(ratings.side) >= template_rating);
+}
 
 // What a full player made for the person now would be derived from.
 VIRTUAL_PLAYER::FILL_KEY fill_key_of(const VIRTUAL_PLAYER &person)
@@ -243,7 +274,8 @@ ACTUAL_PLAYER *VIRTUAL_MANAGER::get_player(const VIRTUAL_PLAYER &person)
     // a stale entry would play on with the ability of an older day.
     const VIRTUAL_PLAYER::FILL_KEY key = fill_key_of(person);
     ACTUAL_PLAYER *held = person.get_cached_full_player();
-    if (held && held->get_unique_id() == person.get_unique_id() && person.get_fill_key() == key)
+    if (held && held->get_unique_id() == person.get_unique_id() && person.get_fill_key() == key &&
+        holds_template(*held, person))
         return held;
 
     // A cursor outside the cache counts as an empty slot; it starts again from the first
@@ -363,7 +395,14 @@ void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAY
 
     // A world without playing data leaves the entry's neutral data as it is.
     PLAYING_DATA *own = player.get_playing_data();
-    if (const PLAYING_DATA *source = pick_playing_data_template(person, random); source && own) {
+    TEMPLATE_PICK &pick = picks[&player];
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *table = database ? database->get_table(table_ids::playing_data) : nullptr;
+    pick.count = table ? table->get_count() : 0;
+    pick.draws.clear();
+    const PLAYING_DATA *source = pick_playing_data_template(person, random, &pick.draws);
+    pick.source = source;
+    if (source && own) {
         for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
             own->set_item(item, source->get_item(item));
         own->set_central_defender(source->is_central_defender());
@@ -379,23 +418,51 @@ void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAY
     player.set_potential_ability(static_cast<int16_t>(ability));
 }
 
-PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &person, RANDOM &random) const
+bool VIRTUAL_MANAGER::holds_template(const ACTUAL_PLAYER &entry, const VIRTUAL_PLAYER &person) const
+{
+    const auto found = picks.find(&entry);
+    if (found == picks.end())
+        return false;
+    const TEMPLATE_PICK &pick = found->second;
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *table = database ? database->get_table(table_ids::playing_data) : nullptr;
+    const int32_t count = table ? table->get_count() : 0;
+    // The draws follow from the table's size: another size draws other records.
+    if (count != pick.count)
+        return false;
+    if (count <= 0)
+        return true;
+    // The records drawn before the one taken must still not fit, and the one taken must
+    // still fit, or else be the last of every draw.
+    const TEMPLATE_RATINGS ratings = template_ratings_of(person);
+    const PLAYING_DATA *taken = nullptr;
+    bool fits = false;
+    for (size_t i = 0; i < pick.draws.size() && !fits; ++i) {
+        taken = exact_or_dynamic_cast<PLAYING_DATA>(table->get_record(pick.draws[i]));
+        fits = fits_template(taken, ratings);
+        if (fits && i + 1 != pick.draws.size())
+            return false;
+    }
+    if ((!fits && pick.draws.size() < static_cast<size_t>(template_draws)) || taken != pick.source)
+        return false;
+    const PLAYING_DATA *own = entry.get_playing_data();
+    if (!taken || !own)
+        return true;
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+        if (own->get_item(item) != taken->get_item(item))
+            return false;
+    return own->is_central_defender() == taken->is_central_defender();
+}
+
+PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &person, RANDOM &random,
+                                                          std::vector<int32_t> *draws) const
 {
     const DATABASE *database = get_database();
     const DATABASE_TABLE *table = database ? database->get_table(table_ids::playing_data) : nullptr;
     const int32_t count = table ? table->get_count() : 0;
     if (count <= 0)
         return nullptr;
-    const int32_t line = person.get_position_line();
-    const int32_t side = person.get_position_side();
-    const int32_t line_rating = line == goalkeeper_line ? playing_items::goalkeeper
-                                : line == defence_line  ? playing_items::defender
-                                : line == midfield_line ? playing_items::midfielder
-                                                        : playing_items::attacker;
-    const int32_t side_rating = line == goalkeeper_line ? -1
-                                : side == left_side     ? playing_items::left_side
-                                : side == right_side    ? playing_items::right_side
-                                                        : playing_items::central;
+    const TEMPLATE_RATINGS ratings = template_ratings_of(person);
     // Each draw reads a record anywhere in the table, and the draws wait on memory one after
     // another: a copy of the generator draws the same numbers some way ahead, so that the
     // records they name are asked for while the earlier ones are checked. The copy's draws
@@ -414,9 +481,11 @@ PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &
         if (draw + template_lead < template_draws)
             ask_for();
         // Up to a thousand draws for one player: the table's own type is told at once.
-        drawn = exact_or_dynamic_cast<PLAYING_DATA>(table->get_record(random.get_number(count)));
-        if (drawn && drawn->get_item(line_rating) >= template_rating &&
-            (side_rating < 0 || drawn->get_item(side_rating) >= template_rating))
+        const int32_t number = random.get_number(count);
+        if (draws)
+            draws->push_back(number);
+        drawn = exact_or_dynamic_cast<PLAYING_DATA>(table->get_record(number));
+        if (fits_template(drawn, ratings))
             return drawn;
     }
     return drawn;

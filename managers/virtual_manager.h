@@ -7,8 +7,11 @@
 #include "kernel/process.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 class ACTUAL_PLAYER;
+class DATABASE_RECORD;
 class FIXTURE;
 class PERSON_DATA;
 class PLAYER;
@@ -38,8 +41,11 @@ public:
     int32_t tick() override { return tick_results::go_on; }
 
     // The full form of the person (none only when no object can be had): the entry last
-    // filled for him while it still carries his unique id, as it stands, else the next
-    // slot in turn, filled afresh from him.
+    // filled for him while it still carries his unique id and its playing data still is
+    // what his template holds now, as it stands; else the next slot in turn, filled
+    // afresh from him. Real players' data, which the templates are, move on (their
+    // development), and a loaded game, whose cache starts empty, derives from the data as
+    // it is then: an entry copied from an older day's data would answer otherwise.
     ACTUAL_PLAYER *get_player(const VIRTUAL_PLAYER &person);
     // A newly built entry's own data records and neutral values.
     void prepare_cache_entry(ACTUAL_PLAYER &player);
@@ -47,8 +53,9 @@ public:
     // a three-year period.
     void fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAYER &person);
     // A database player's data for the person's position to copy; none when the world
-    // holds no playing data.
-    PLAYING_DATA *pick_playing_data_template(const VIRTUAL_PLAYER &person, RANDOM &random) const;
+    // holds no playing data. With draws given, the table's record numbers drawn, in turn.
+    PLAYING_DATA *pick_playing_data_template(const VIRTUAL_PLAYER &person, RANDOM &random,
+                                             std::vector<int32_t> *draws = nullptr) const;
 
     // Tops the team's squad up by position with its own generated players first and new
     // ones after them, and marks those it does not need unavailable. The fixture is the
@@ -69,7 +76,21 @@ public:
     uint8_t get_squad_quota(int32_t row, int32_t group) const;
 
 private:
+    // How an entry's template was drawn: the table's size then, the records drawn and the
+    // one taken (compared by address only, never read through).
+    struct TEMPLATE_PICK
+    {
+        int32_t count = 0;
+        std::vector<int32_t> draws;
+        const DATABASE_RECORD *source = nullptr;
+    };
+
+    // Whether a fresh fill of the person would draw the template the entry was filled
+    // from and copy from it what the entry holds.
+    bool holds_template(const ACTUAL_PLAYER &entry, const VIRTUAL_PLAYER &person) const;
+
     DEL_STEP_ARRAY<ACTUAL_PLAYER *, int16_t, 100> cache;
+    std::unordered_map<const ACTUAL_PLAYER *, TEMPLATE_PICK> picks;
     int16_t cache_cursor = 0;
     DEL_STEP_ARRAY<PLAYING_DATA *, int16_t, 100> playing_data_store;
     DEL_STEP_ARRAY<PERSON_DATA *, int16_t, 100> person_data_store;

@@ -270,6 +270,40 @@ TEST(FullPlayers, AChangeOfTheSidesReputationFillsThePlayerAgain)
     EXPECT_EQ(values_of(*person(team, 500)), played_on);
 }
 
+// The templates are real players' data, which move on with their development; a loaded
+// game derives its generated players from the data as it is then, so the cache must not
+// go on answering with a copy of an older day's template.
+TEST(FullPlayers, AChangeOfTheTemplatesDataFillsThePlayerAgain)
+{
+    const struct
+    {
+        const char *what;
+        // The template's line rating and marker (-1 as it was) after the player was first
+        // derived.
+        int8_t line;
+        int8_t marker;
+    } cases[] = {{"an attribute moved", 20, 9}, {"the template no longer fits", 5, -1}};
+    for (const auto &c : cases) {
+        WORLD world;
+        TEAM *team = world.add_club_side(100, TEAM_BASE::first_team, 5000, true);
+        world.add_template(playing_items::defender, playing_items::central, 7);
+        world.add_template(playing_items::defender, playing_items::central, 8);
+        const auto player = person(team, 500);
+        const int32_t first = player->get_data_value(40);
+        ASSERT_TRUE(first == 7 || first == 8) << c.what;
+        auto *taken = dynamic_cast<PLAYING_DATA *>(
+            world.database.get_table(table_ids::playing_data)->get_record(first == 7 ? 0 : 1));
+        ASSERT_NE(taken, nullptr);
+        taken->set_item(playing_items::defender, c.line);
+        if (c.marker >= 0)
+            taken->set_item(40, c.marker);
+        const std::string played_on = values_of(*player);
+        world.manager.clear();
+        EXPECT_EQ(values_of(*person(team, 500)), played_on) << c.what;
+        EXPECT_EQ(player->get_data_value(40), c.marker >= 0 ? c.marker : first == 7 ? 8 : 7) << c.what;
+    }
+}
+
 TEST(FullPlayers, TheCacheHandsOutItsSlotsInTurnAndRefillsAPersonAlike)
 {
     WORLD world;
