@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -210,7 +211,8 @@ TEST(SeasonFiguresScript, FailsOnAnyTopOrSecondDivisionOutOfRangeAndSumsTheRun)
 
 // A size-0 world's English season played by the game's own match day: every table adds
 // up, the report's figures come out of the same tables and statistics, and the top two
-// divisions' results, goals and cards fall in football's ranges.
+// divisions' results, goals and cards fall in football's ranges, as far as one season's
+// sample lets them.
 TEST_F(FiguresSeason, EnglandsSeasonAddsUpAndItsFiguresFallInFootballsRanges)
 {
     ASSERT_TRUE(world.written);
@@ -322,18 +324,29 @@ TEST_F(FiguresSeason, EnglandsSeasonAddsUpAndItsFiguresFallInFootballsRanges)
         const double m = matches;
         const double cm = card_matches;
         const std::string where = "level " + std::to_string(i + 1) + ": " + text.substr(figures, 1400);
+        // One season of one division strays further than a run of twelve associations: each
+        // range is widened by three standard errors of the season's match count at the bound
+        // it passes (a share's binomial error, a count's Poisson error), as the season script
+        // holds a single league's season.
         const struct
         {
             const char *what;
-            double value, low, high;
+            double value, low, high, count;
+            bool share;
         } ranges[] = {
-            {"home wins", home / m, 0.40, 0.52},   {"draws", draws / m, 0.20, 0.32},
-            {"away wins", away / m, 0.22, 0.35},   {"goals", goals / m, 2.2, 3.1},
-            {"yellow cards", yellow / cm, 2.5, 5.5}, {"red cards", red / cm, 0.05, 0.35},
+            {"home wins", home / m, 0.40, 0.52, m, true},
+            {"draws", draws / m, 0.20, 0.32, m, true},
+            {"away wins", away / m, 0.22, 0.35, m, true},
+            {"goals", goals / m, 2.2, 3.1, m, false},
+            {"yellow cards", yellow / cm, 2.5, 5.5, cm, false},
+            {"red cards", red / cm, 0.05, 0.35, cm, false},
         };
         for (const auto &range : ranges) {
-            EXPECT_GE(range.value, range.low) << range.what << ", " << where;
-            EXPECT_LE(range.value, range.high) << range.what << ", " << where;
+            const auto widened = [&range](double bound) {
+                return 3 * std::sqrt((range.share ? bound * (1 - bound) : bound) / range.count);
+            };
+            EXPECT_GE(range.value, range.low - widened(range.low)) << range.what << ", " << where;
+            EXPECT_LE(range.value, range.high + widened(range.high)) << range.what << ", " << where;
         }
     }
     // One season of a twenty-club division is a small sample: this world's top division
