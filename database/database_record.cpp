@@ -34,6 +34,11 @@ bool order_empty_slots(const DATABASE_RECORD *key, const DATABASE_RECORD *elemen
 // DATABASE_RECORD::note_named.
 int32_t named_removed_count = 0;
 
+// The last changes of watched records, by change number modulo the size.
+constexpr uint64_t watched_log_size = 4096;
+DATABASE_RECORD *watched_log[watched_log_size] = {};
+uint64_t watched_changes = 0;
+
 } // namespace
 
 DATABASE_RECORD::~DATABASE_RECORD()
@@ -52,6 +57,24 @@ void DATABASE_RECORD::count_named_removed(bool counted)
 bool DATABASE_RECORD::may_name_removed_records()
 {
     return named_removed_count > 0;
+}
+
+void DATABASE_RECORD::log_watched_change()
+{
+    watched_log[watched_changes % watched_log_size] = this;
+    ++watched_changes;
+}
+
+uint64_t DATABASE_RECORD::get_watched_change_count()
+{
+    return watched_changes;
+}
+
+DATABASE_RECORD *DATABASE_RECORD::get_watched_change(uint64_t n)
+{
+    if (n >= watched_changes || watched_changes - n > watched_log_size)
+        return nullptr;
+    return watched_log[n % watched_log_size];
 }
 
 bool DATABASE_RECORD::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,

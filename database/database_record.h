@@ -42,6 +42,8 @@ public:
     {
         if (new_index < 0 ? index >= 0 : named_removed)
             count_named_removed(new_index < 0);
+        if (watched && new_index != index)
+            log_watched_change();
         index = new_index;
     }
     // Told by a person's link, a contract and a person's club side as they come to name
@@ -55,7 +57,22 @@ public:
             count_named_removed(true);
     }
     static bool may_name_removed_records();
-    void set_unique_id(int32_t id) { unique_id = id; }
+    void set_unique_id(int32_t id)
+    {
+        if (watched && id != unique_id)
+            log_watched_change();
+        unique_id = id;
+    }
+
+    // A list kept beside a table that finds its entries by their records' indices and
+    // unique ids asks to hear of the record's later changes of either: each such change is
+    // logged, in order, and the list catches up from the log before it answers. The mark
+    // stays for the record's life.
+    void watch_changes() { watched = true; }
+    // The changes logged so far, ever; the record of change n, or null once the log has
+    // moved too far past it to tell (a list that far behind builds itself anew).
+    static uint64_t get_watched_change_count();
+    static DATABASE_RECORD *get_watched_change(uint64_t n);
 
 protected:
     // The type code that begins a record's save, written only by its outermost part.
@@ -68,10 +85,12 @@ protected:
 
 private:
     void count_named_removed(bool counted);
+    void log_watched_change();
 
     int32_t index = -1;
     int32_t unique_id = -1;
     bool named_removed = false;
+    bool watched = false;
 };
 
 // Whether the stream still holds at least bytes more bytes from its position, which it

@@ -10,6 +10,8 @@
 #include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -77,6 +79,7 @@ bool PERSON_LANGUAGE_TABLE::write_table(DATA_STREAM &stream) const
 
 bool PERSON_LANGUAGE_TABLE::resolve_table(const DATABASE &database)
 {
+    drop_named();
     for (int32_t i = 0; i < get_count(); ++i) {
         PERSON_LANGUAGE_LINK *link = get(i);
         if (!link)
@@ -88,6 +91,21 @@ bool PERSON_LANGUAGE_TABLE::resolve_table(const DATABASE &database)
     return true;
 }
 
+int32_t PERSON_LANGUAGE_TABLE::first_link_at(int32_t person_index) const
+{
+    int32_t low = 0;
+    int32_t high = get_count();
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        const PERSON_LANGUAGE_LINK *link = get(middle);
+        if (link && link->person && link->person->get_index() < person_index)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
 PERSON_LANGUAGE_LINK *PERSON_LANGUAGE_TABLE::find_link(const PERSON *person, const LANGUAGE *language) const
 {
     if (!person)
@@ -95,17 +113,7 @@ PERSON_LANGUAGE_LINK *PERSON_LANGUAGE_TABLE::find_link(const PERSON *person, con
     // The person's links lie together; the first is found in halves, the language among
     // them by the record itself, as languages outside their table share an index.
     const int32_t index = person->get_index();
-    int32_t low = 0;
-    int32_t high = get_count();
-    while (low < high) {
-        const int32_t middle = low + (high - low) / 2;
-        const PERSON_LANGUAGE_LINK *link = get(middle);
-        if (link && link->person && link->person->get_index() < index)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    for (int32_t i = low; i < get_count(); ++i) {
+    for (int32_t i = first_link_at(index); i < get_count(); ++i) {
         PERSON_LANGUAGE_LINK *link = get(i);
         if (!link || !link->person || link->person->get_index() != index)
             break;
@@ -133,7 +141,11 @@ void PERSON_LANGUAGE_TABLE::purge()
         items[i] = nullptr;
     count = kept;
     reserve(get_count(), false);
-    sort(compare_links);
+    // The links are in order now, under the indices the list takes from them.
+    drop_named();
+    build_named();
+    LINKS::sort(compare_links);
+    in_order = true;
 }
 
 int PERSON_LANGUAGE_TABLE::compare_links(const void *a, const void *b)
@@ -165,9 +177,37 @@ void PERSON_LANGUAGE_TABLE::add_link(PERSON *person, LANGUAGE *language, int8_t 
     link->person = person;
     link->language = language;
     link->level = level > max_level ? max_level : level;
-    add(link);
-    if (sort_table)
-        sort(compare_links);
+    if (!catch_up())
+        build_named();
+    if (sort_table && in_order) {
+        // A stable sort of the table in order with the link behind it puts the link after
+        // every link that is not above it.
+        int32_t low = 0;
+        int32_t high = count;
+        while (low < high) {
+            const int32_t middle = low + (high - low) / 2;
+            if (compare_links(&items[middle], &link) <= 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        const int32_t before = count;
+        LINKS::insert(link, low);
+        if (count == before) {
+            delete link;
+            return;
+        }
+    } else {
+        const bool stays_in_order = in_order && (count == 0 || compare_links(&items[count - 1], &link) <= 0);
+        if (LINKS::add(link) < 0) {
+            delete link;
+            return;
+        }
+        if (sort_table)
+            LINKS::sort(compare_links);
+        in_order = sort_table || stays_in_order;
+    }
+    note_link(link);
 }
 
 void PERSON_LANGUAGE_TABLE::raise_link(PERSON *person, LANGUAGE *language, int8_t step)
@@ -267,19 +307,44 @@ void PERSON_LANGUAGE_TABLE::remove_links_of(const PERSON *person)
     if (!person)
         return;
     // Asked for every person removed, of a table holding every person's links: the links
-    // go from the last to the first as before, and the rest close up once, in one pass,
-    // instead of the whole tail moving down for each.
+    // of the persons with his unique id are found through the list beside the table, in
+    // halves by their index while the table is in order, then go from the last to the
+    // first as before, and the rest close up once, in one pass.
     const int32_t unique_id = person->get_unique_id();
-    // The slots of the links gone, from the last to the first.
+    if (!catch_up())
+        build_named();
+    std::vector<const PERSON *> speakers;
+    const auto named_by_id = persons_by_id.equal_range(unique_id);
+    for (auto entry = named_by_id.first; entry != named_by_id.second; ++entry)
+        speakers.push_back(entry->second);
+    // The slots of the links gone.
     std::vector<int32_t> gone;
-    for (int32_t i = count - 1; i >= 0; --i) {
-        const PERSON_LANGUAGE_LINK *link = items[i];
-        if (link && link->person && link->person->get_unique_id() == unique_id) {
-            delete_item(&items[i]);
-            gone.push_back(i);
+    if (in_order) {
+        for (const PERSON *speaker : speakers) {
+            const int32_t index = speaker->get_index();
+            for (int32_t i = first_link_at(index); i < count; ++i) {
+                const PERSON_LANGUAGE_LINK *link = items[i];
+                if (!link || !link->person || link->person->get_index() != index)
+                    break;
+                if (link->person == speaker)
+                    gone.push_back(i);
+            }
+        }
+    } else if (!speakers.empty()) {
+        for (int32_t i = 0; i < count; ++i) {
+            const PERSON_LANGUAGE_LINK *link = items[i];
+            if (link && link->person &&
+                std::find(speakers.begin(), speakers.end(), link->person) != speakers.end())
+                gone.push_back(i);
         }
     }
     if (!gone.empty()) {
+        // From the last to the first, the list then popped from its end in slot order.
+        std::sort(gone.begin(), gone.end(), std::greater<int32_t>());
+        for (const int32_t slot : gone) {
+            forget_link(items[slot]);
+            delete_item(&items[slot]);
+        }
         int32_t kept = gone.back();
         for (int32_t i = kept; i < count; ++i) {
             if (!gone.empty() && gone.back() == i) {
@@ -293,4 +358,165 @@ void PERSON_LANGUAGE_TABLE::remove_links_of(const PERSON *person)
         count = kept;
     }
     reserve(get_count(), false);
+}
+
+void PERSON_LANGUAGE_TABLE::build_named()
+{
+    drop_named();
+    changes_seen = DATABASE_RECORD::get_watched_change_count();
+    named.reserve(static_cast<std::size_t>(count));
+    persons_by_id.reserve(static_cast<std::size_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        if (items[i])
+            note_link(items[i]);
+    named_built = true;
+}
+
+bool PERSON_LANGUAGE_TABLE::catch_up()
+{
+    if (!named_built)
+        return false;
+    const uint64_t changes = DATABASE_RECORD::get_watched_change_count();
+    for (; changes_seen < changes; ++changes_seen) {
+        DATABASE_RECORD *record = DATABASE_RECORD::get_watched_change(changes_seen);
+        if (!record) {
+            drop_named();
+            return false;
+        }
+        const auto found = named.find(record);
+        if (found == named.end())
+            continue;
+        NAMED_RECORD &entry = found->second;
+        if (record->get_index() != entry.index) {
+            // The order the links were put in no longer holds for certain.
+            entry.index = record->get_index();
+            in_order = false;
+        }
+        const int32_t unique_id = record->get_unique_id();
+        if (entry.person && unique_id != entry.unique_id) {
+            unfile_person(entry.unique_id, entry.person);
+            persons_by_id.emplace(unique_id, entry.person);
+        }
+        entry.unique_id = unique_id;
+    }
+    return true;
+}
+
+void PERSON_LANGUAGE_TABLE::drop_named()
+{
+    // Asked for every link a load or a tool files; an empty list's clear would still wipe
+    // all its buckets each time, so the storage goes once with the list.
+    if (named_built || !named.empty() || !persons_by_id.empty()) {
+        std::unordered_map<const DATABASE_RECORD *, NAMED_RECORD>().swap(named);
+        std::unordered_multimap<int32_t, const PERSON *>().swap(persons_by_id);
+    }
+    named_built = false;
+    in_order = false;
+}
+
+void PERSON_LANGUAGE_TABLE::note_link(const PERSON_LANGUAGE_LINK *link)
+{
+    if (link->person)
+        name_record(link->person, link->person);
+    if (link->language)
+        name_record(link->language, nullptr);
+}
+
+void PERSON_LANGUAGE_TABLE::forget_link(const PERSON_LANGUAGE_LINK *link)
+{
+    if (link->person)
+        unname_record(link->person);
+    if (link->language)
+        unname_record(link->language);
+}
+
+void PERSON_LANGUAGE_TABLE::name_record(DATABASE_RECORD *record, const PERSON *person)
+{
+    const auto [found, fresh] = named.try_emplace(record);
+    NAMED_RECORD &entry = found->second;
+    if (fresh) {
+        record->watch_changes();
+        entry.person = person;
+        entry.index = record->get_index();
+        entry.unique_id = record->get_unique_id();
+        if (person)
+            persons_by_id.emplace(entry.unique_id, person);
+    }
+    ++entry.links;
+}
+
+void PERSON_LANGUAGE_TABLE::unname_record(const DATABASE_RECORD *record)
+{
+    const auto found = named.find(record);
+    if (found == named.end() || --found->second.links > 0)
+        return;
+    if (const PERSON *person = found->second.person)
+        unfile_person(found->second.unique_id, person);
+    named.erase(found);
+}
+
+void PERSON_LANGUAGE_TABLE::unfile_person(int32_t unique_id, const PERSON *person)
+{
+    const auto same_id = persons_by_id.equal_range(unique_id);
+    for (auto other = same_id.first; other != same_id.second; ++other)
+        if (other->second == person) {
+            persons_by_id.erase(other);
+            return;
+        }
+}
+
+bool PERSON_LANGUAGE_TABLE::is_known_in_order()
+{
+    return catch_up() && in_order;
+}
+
+int32_t PERSON_LANGUAGE_TABLE::add(PERSON_LANGUAGE_LINK *const &link)
+{
+    drop_named();
+    return LINKS::add(link);
+}
+
+void PERSON_LANGUAGE_TABLE::insert(PERSON_LANGUAGE_LINK *const &link, int32_t index)
+{
+    drop_named();
+    LINKS::insert(link, index);
+}
+
+void PERSON_LANGUAGE_TABLE::set(PERSON_LANGUAGE_LINK *const &link, int32_t index, bool delete_old)
+{
+    drop_named();
+    LINKS::set(link, index, delete_old);
+}
+
+int32_t PERSON_LANGUAGE_TABLE::remove(int32_t index, bool delete_link, bool keep_order)
+{
+    drop_named();
+    return LINKS::remove(index, delete_link, keep_order);
+}
+
+void PERSON_LANGUAGE_TABLE::remove_range(int32_t first, int32_t last, bool delete_links)
+{
+    drop_named();
+    LINKS::remove_range(first, last, delete_links);
+}
+
+void PERSON_LANGUAGE_TABLE::clear(bool delete_links, bool free_storage)
+{
+    drop_named();
+    LINKS::clear(delete_links, free_storage);
+}
+
+void PERSON_LANGUAGE_TABLE::sort(int (*compare)(const void *a, const void *b))
+{
+    // The links stay the same; only a sort in link order under the list's indices leaves
+    // the table known to be in order.
+    const bool known = catch_up();
+    LINKS::sort(compare);
+    in_order = known && compare == compare_links;
+}
+
+void PERSON_LANGUAGE_TABLE::swap(int32_t i, int32_t j)
+{
+    in_order = false;
+    LINKS::swap(i, j);
 }

@@ -6,9 +6,11 @@
 #include "foundation/del_array.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 class DATA_STREAM;
 class DATABASE;
+class DATABASE_RECORD;
 class LANGUAGE;
 class PERSON;
 
@@ -22,8 +24,17 @@ struct PERSON_LANGUAGE_LINK
     int32_t language_index = -1;
 };
 
+// Beside the links the table keeps, for the persons and languages they name, each one's
+// index and unique id and how many links name it, with the persons by unique id. With it a
+// removal finds a person's links without reading every link's person, and a link made in
+// a table known to be in link order goes straight to the place a sort would give it. The
+// records watch their changes of index and unique id, so the list catches up before each
+// use; any change of the links made through the array's own operations drops it, and it
+// is built anew from the links when next wanted.
 class PERSON_LANGUAGE_TABLE : public DEL_STEP_ARRAY<PERSON_LANGUAGE_LINK *, int32_t, 100>
 {
+    using LINKS = DEL_STEP_ARRAY<PERSON_LANGUAGE_LINK *, int32_t, 100>;
+
 public:
     // The count, then per link the person's index, the language's index and the level,
     // each link placed at its position. False at the first failed read, and for a count
@@ -58,4 +69,50 @@ public:
     void assign_natural_languages(const DATABASE &database, PERSON *person);
     // Drops every link of a person with his unique id.
     void remove_links_of(const PERSON *person);
+
+    // The array's own changes, as the loads and tools make them, leave the list beside the
+    // links to be built anew.
+    int32_t add(PERSON_LANGUAGE_LINK *const &link) override;
+    void insert(PERSON_LANGUAGE_LINK *const &link, int32_t index) override;
+    void set(PERSON_LANGUAGE_LINK *const &link, int32_t index, bool delete_old) override;
+    int32_t remove(int32_t index, bool delete_link, bool keep_order) override;
+    void remove_range(int32_t first, int32_t last, bool delete_links) override;
+    void clear(bool delete_links, bool free_storage) override;
+    void sort(int (*compare)(const void *a, const void *b)) override;
+    void swap(int32_t i, int32_t j) override;
+
+    // Whether the table is known to be in link order under its records' present indices, so
+    // that a new link goes to its place without a sort; for the tests.
+    bool is_known_in_order();
+
+private:
+    struct NAMED_RECORD
+    {
+        const PERSON *person = nullptr; // null for a language
+        int32_t index = -1;
+        int32_t unique_id = -1;
+        int32_t links = 0;
+    };
+
+    // The first slot whose link is not below the person index in link order.
+    int32_t first_link_at(int32_t person_index) const;
+    // Builds the list from the links.
+    void build_named();
+    // Catches the list up with the records' logged changes; false when there is no list or
+    // the log has moved past the changes it has not seen.
+    bool catch_up();
+    void drop_named();
+    void note_link(const PERSON_LANGUAGE_LINK *link);
+    void forget_link(const PERSON_LANGUAGE_LINK *link);
+    void name_record(DATABASE_RECORD *record, const PERSON *person);
+    void unname_record(const DATABASE_RECORD *record);
+    // Takes the person off the list of those with the unique id.
+    void unfile_person(int32_t unique_id, const PERSON *person);
+
+    std::unordered_map<const DATABASE_RECORD *, NAMED_RECORD> named;
+    std::unordered_multimap<int32_t, const PERSON *> persons_by_id;
+    bool named_built = false;
+    // The links are in link order under the indices the list holds.
+    bool in_order = false;
+    uint64_t changes_seen = 0;
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -340,4 +342,209 @@ TEST_F(PersonLanguageLinks, LinksWithoutALanguageSortAndSearchCleanly)
     ASSERT_NE(links.find_link(person(2), nullptr), nullptr);
     EXPECT_EQ(links.find_link(person(2), nullptr)->person, person(2));
     EXPECT_EQ(links.find_link(person(3), nullptr), nullptr);
+}
+
+namespace {
+
+// The table as it was kept before the list beside it: every link appended and the whole
+// table sorted after it when asked, and a removal reading every link's person.
+struct PLAIN_LINKS
+{
+    std::vector<PERSON_LANGUAGE_LINK> links;
+
+    void sort()
+    {
+        std::stable_sort(links.begin(), links.end(),
+                         [](const PERSON_LANGUAGE_LINK &a, const PERSON_LANGUAGE_LINK &b) {
+                             const PERSON_LANGUAGE_LINK *first = &a;
+                             const PERSON_LANGUAGE_LINK *second = &b;
+                             return PERSON_LANGUAGE_TABLE::compare_links(&second, &first) > 0;
+                         });
+    }
+    void add(PERSON *person, LANGUAGE *language, int8_t level, bool sorted)
+    {
+        const NATION *nation = person->get_nationality();
+        if (!nation || nation->get_first_language() == language)
+            return;
+        PERSON_LANGUAGE_LINK link;
+        link.person = person;
+        link.language = language;
+        link.level = level > 10 ? 10 : level;
+        links.push_back(link);
+        if (sorted)
+            sort();
+    }
+    int32_t remove_links_of(const PERSON *person)
+    {
+        const auto before = links.size();
+        std::erase_if(links, [person](const PERSON_LANGUAGE_LINK &link) {
+            return link.person && link.person->get_unique_id() == person->get_unique_id();
+        });
+        return static_cast<int32_t>(before - links.size());
+    }
+    void purge()
+    {
+        std::erase_if(links, [](const PERSON_LANGUAGE_LINK &link) {
+            return !link.person || link.person->get_index() < 0;
+        });
+        sort();
+    }
+};
+
+class KeptLinkOrder : public testing::Test
+{
+protected:
+    KeptLinkOrder()
+    {
+        // The first is the speakers' own.
+        for (int32_t i = 0; i < 3; ++i) {
+            languages[i].set_index(i);
+            home.get_languages().add(&languages[i]);
+        }
+        for (int32_t i = 0; i < 6; ++i) {
+            speakers[i].nationality = &home;
+            speakers[i].set_index(i);
+            speakers[i].set_unique_id(500 + i);
+        }
+    }
+
+    // The same links, person, language and level, in the same order.
+    void expect_same(const char *step) const
+    {
+        ASSERT_EQ(links.get_count(), int32_t(plain.links.size())) << step;
+        for (int32_t i = 0; i < links.get_count(); ++i) {
+            const PERSON_LANGUAGE_LINK *link = links.get(i);
+            EXPECT_EQ(link->person, plain.links[i].person) << step << " at " << i;
+            EXPECT_EQ(link->language, plain.links[i].language) << step << " at " << i;
+            EXPECT_EQ(link->level, plain.links[i].level) << step << " at " << i;
+        }
+    }
+
+    LANGUAGE languages[3];
+    NATION home;
+    SPEAKER speakers[6];
+    PERSON_LANGUAGE_TABLE links;
+    PLAIN_LINKS plain;
+};
+
+} // namespace
+
+// A table that has kept its order takes a new link where the sort would put it, after
+// an equal one; a person who moves to another index puts it out of order, and the next
+// sorted link sorts the whole table again, so the moved person's links move with him.
+TEST_F(KeptLinkOrder, ANewLinkGoesWhereTheSortPutsIt)
+{
+    for (const int32_t i : {4, 1, 3})
+        plain.add(&speakers[i], &languages[1], 3, false),
+            links.add_link(&speakers[i], &languages[1], 3, false);
+    EXPECT_FALSE(links.is_known_in_order());
+    plain.add(&speakers[2], &languages[2], 4, true);
+    links.add_link(&speakers[2], &languages[2], 4, true);
+    EXPECT_TRUE(links.is_known_in_order());
+    plain.add(&speakers[3], &languages[1], 7, true);
+    links.add_link(&speakers[3], &languages[1], 7, true);
+    expect_same("a twin after its equal");
+    EXPECT_EQ(links.get(2)->level, 3);
+    EXPECT_EQ(links.get(3)->level, 7);
+
+    speakers[4].set_index(0);
+    EXPECT_FALSE(links.is_known_in_order());
+    plain.add(&speakers[5], &languages[2], 2, true);
+    links.add_link(&speakers[5], &languages[2], 2, true);
+    expect_same("after a move");
+    EXPECT_EQ(links.get(0)->person, &speakers[4]);
+    EXPECT_TRUE(links.is_known_in_order());
+}
+
+// A removal finds the links of every person who has the unique id now, as a record that
+// has taken another's id or given his own up; one whose id no link's person has removes
+// nothing, and the table still shrinks to its links.
+TEST_F(KeptLinkOrder, RemovalFollowsTheUniqueIdsAsTheyAreNow)
+{
+    for (int32_t i = 0; i < 6; ++i) {
+        plain.add(&speakers[i], &languages[1], int8_t(i + 1), true);
+        links.add_link(&speakers[i], &languages[1], int8_t(i + 1), true);
+        plain.add(&speakers[i], &languages[2], int8_t(i + 1), true);
+        links.add_link(&speakers[i], &languages[2], int8_t(i + 1), true);
+    }
+    ASSERT_TRUE(links.is_known_in_order());
+    speakers[4].set_unique_id(502);
+    speakers[1].set_unique_id(-1);
+    speakers[5].set_unique_id(-1);
+    SPEAKER stranger;
+    stranger.nationality = &home;
+    stranger.set_unique_id(900);
+    const struct
+    {
+        const PERSON *person;
+        int32_t removed;
+    } cases[] = {{&speakers[2], 4}, {&speakers[4], 0}, {&stranger, 0}, {&speakers[1], 4}, {&speakers[0], 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.person->get_unique_id());
+        const int32_t before = links.get_count();
+        EXPECT_EQ(plain.remove_links_of(c.person), c.removed);
+        links.remove_links_of(c.person);
+        EXPECT_EQ(before - links.get_count(), c.removed);
+        EXPECT_EQ(links.get_capacity(), links.get_count());
+        expect_same("removal");
+        EXPECT_TRUE(links.is_known_in_order());
+    }
+    ASSERT_EQ(links.get_count(), 2);
+    EXPECT_EQ(links.get(0)->person, &speakers[3]);
+}
+
+// Long runs of every change the table meets, against the plain table: links made sorted
+// and unsorted, raised, doubled, removed (absent ones too), persons moved and given other
+// ids, the array changed through its own operations and purged; the same links in the
+// same order after every step, and the kept order in use for most of them.
+TEST_F(KeptLinkOrder, RunsOfChangesMatchThePlainTable)
+{
+    std::mt19937 draw(2005);
+    const auto pick = [&draw](int32_t n) { return static_cast<int32_t>(draw() % uint32_t(n)); };
+    int32_t in_order = 0;
+    int32_t removed = 0;
+    for (int32_t step = 0; step < 4000; ++step) {
+        SPEAKER &speaker = speakers[pick(6)];
+        LANGUAGE *language = &languages[pick(3)];
+        const int32_t kind = pick(100);
+        if (kind < 40) {
+            const bool sorted = pick(8) != 0;
+            const int8_t level = int8_t(pick(12));
+            plain.add(&speaker, language, level, sorted);
+            links.add_link(&speaker, language, level, sorted);
+        } else if (kind < 50) {
+            const PERSON_LANGUAGE_LINK *found = links.find_link(&speaker, language);
+            int32_t slot = -1;
+            for (int32_t i = 0; i < links.get_count(); ++i)
+                if (links.get(i) == found)
+                    slot = i;
+            if (slot >= 0)
+                plain.links[slot].level = int8_t(std::min(10, plain.links[slot].level + 2));
+            else
+                plain.add(&speaker, language, 2, true);
+            links.raise_link(&speaker, language, 2);
+        } else if (kind < 75) {
+            removed += plain.remove_links_of(&speaker);
+            links.remove_links_of(&speaker);
+        } else if (kind < 85) {
+            speaker.set_unique_id(pick(3) == 0 ? -1 : 500 + pick(8));
+        } else if (kind < 95) {
+            speaker.set_index(pick(10) - 1);
+        } else if (kind < 98) {
+            // Through the array itself, as a load files its links.
+            if (links.get_count() > 1) {
+                links.swap(0, links.get_count() - 1);
+                std::swap(plain.links.front(), plain.links.back());
+            }
+        } else {
+            plain.purge();
+            links.purge();
+        }
+        expect_same("step");
+        if (HasFailure())
+            FAIL() << "step " << step << " kind " << kind;
+        in_order += links.is_known_in_order() ? 1 : 0;
+    }
+    EXPECT_GT(in_order, 1000);
+    EXPECT_GT(removed, 500);
 }
