@@ -185,6 +185,7 @@ void MATCH_PLAYER::lunge_shot()
         m.set_intended_receiver(this, -1);
     } else {
         m.shooter = this;
+        m.set_intended_receiver(nullptr, -1);
         decision.action = ME_SHOT_TYPE_DEFAULT;
         SHOT_RECORD &shot = m.shot;
         shot = SHOT_RECORD();

@@ -139,6 +139,8 @@ void MATCH_PLAYER::carry_out_shot(int32_t code)
     }
     m.shooter = this;
     m.last_shot_tick = m.now;
+    // A shot is nobody's pass: whoever the ball was meant for before is no longer its receiver.
+    m.set_intended_receiver(nullptr, -1);
     if (ball.crossing_y != MATCH_BALL::no_crossing)
         m.shot_meet_tick = ball.out_of_play_tick;
 
@@ -195,6 +197,7 @@ void MATCH_PLAYER::carry_out_penalty(int32_t code)
         m.ball_player = nullptr;
     }
     m.shooter = this;
+    m.set_intended_receiver(nullptr, -1);
     m.restart_kind = restart_kinds::open_play;
     m.restart_side = nullptr;
 

@@ -532,6 +532,45 @@ TEST_F(MatchPlayerKickActions, AShotStruckIsCountedAndRated)
     EXPECT_EQ(events.raised[0].number, 55);
 }
 
+// A shot or a penalty leaves nobody waiting for the ball as its receiver: not the shooter,
+// who took it as the receiver of the pass he shot from, and not a team-mate named earlier.
+TEST_F(MatchPlayerKickActions, AShotStruckIsNobodysPass)
+{
+    MATCH &m = *match;
+    for (const bool penalty : {false, true}) {
+        for (const bool himself : {true, false}) {
+            reset();
+            MATCH_PLAYER &k = *kicker;
+            MATCH_PLAYER *mate = nullptr;
+            for (int32_t i = 0; i < m.teams[0]->squad_size && !mate; ++i)
+                if (m.teams[0]->squad[i] && m.teams[0]->squad[i] != &k)
+                    mate = m.teams[0]->squad[i];
+            ASSERT_TRUE(mate);
+            MATCH_PLAYER &meant = himself ? k : *mate;
+            k.place_at(k.centre_x, line(k, 150), k.attacks_up ? 0 : 180);
+            m.ball_x = k.x;
+            m.ball_y = k.y;
+            m.set_intended_receiver(&meant, m.now + 5);
+            ASSERT_EQ(meant.is_intended_receiver, 1);
+            const int32_t beyond = k.attacks_up ? k.pitch_max_y + 20 : -20;
+            if (penalty) {
+                m.restart_kind = restart_kinds::penalty;
+                m.restart_side = m.teams[0];
+                m.set_piece_taker = kicker;
+                aim_shot(ME_SHOT_TYPE_PENALTY_PLACED, k.centre_x + 20, beyond, 150);
+                k.carry_out_penalty(ME_SHOT_TYPE_PENALTY_PLACED);
+            } else {
+                aim_shot(ME_SHOT_TYPE_DEFAULT, k.centre_x, beyond, 150);
+                k.carry_out_shot(ME_SHOT_TYPE_DEFAULT);
+            }
+            EXPECT_EQ(m.shooter, &k) << penalty << himself;
+            EXPECT_EQ(m.expected_receiver, nullptr) << penalty << himself;
+            EXPECT_EQ(m.expected_reception_tick, -1) << penalty << himself;
+            EXPECT_EQ(meant.is_intended_receiver, 0) << penalty << himself;
+        }
+    }
+}
+
 // With a team-mate seen offside by the linesman the ball is struck but no shot counts and
 // no rating changes; the referee notes the offside.
 TEST_F(MatchPlayerKickActions, AShotWithATeamMateOffsideIsStruckButNotCounted)

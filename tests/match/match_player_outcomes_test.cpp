@@ -186,14 +186,15 @@ TEST_F(MatchPlayerOutcomes, ABlockTacklesQualityDecidesWhoHasTheBall)
 }
 
 // A lunge more than 120 from the goal he attacks that does not go in is a loose ball he is
-// to receive, not a shot; from inside 120 it is a shot counted for him.
+// to receive, not a shot; from inside 120 it is a shot counted for him, and nobody's pass:
+// he no longer stands as the receiver of the ball he lunged for.
 TEST_F(MatchPlayerOutcomes, ALungeFarOutIsALooseBallNotAShot)
 {
     MATCH_PLAYER &p = player(up, 9);
     for (const int32_t to_goal : {400, 100}) {
         match->shooter = nullptr;
         match->ball_player = nullptr;
-        match->set_intended_receiver(nullptr, -1);
+        match->set_intended_receiver(&p, match->now + 3);
         const int32_t at_y = p.attacks_up ? 1099 - to_goal : to_goal;
         p.place_at(375, at_y, p.attacks_up ? 0 : 180);
         put_ball(375, at_y, 0);
@@ -208,6 +209,8 @@ TEST_F(MatchPlayerOutcomes, ALungeFarOutIsALooseBallNotAShot)
             EXPECT_EQ(p.match_stats->shots, shots_before);
         } else {
             EXPECT_EQ(match->shooter, &p) << to_goal;
+            EXPECT_EQ(match->expected_receiver, nullptr);
+            EXPECT_EQ(p.is_intended_receiver, 0);
             EXPECT_EQ(p.match_stats->shots - shots_before, 1);
         }
         EXPECT_EQ(p.next_decision_tick, match->now + 16);
