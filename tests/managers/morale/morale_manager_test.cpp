@@ -3,6 +3,9 @@
 #include "managers/morale/morale_manager.h"
 
 #include "calendar_dates.h"
+#include "competitions/comp_manager.h"
+#include "competitions/rule_group_manager.h"
+#include "foundation/folder.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "morale_world.h"
 #include "open_test_rules.h"
@@ -138,6 +141,15 @@ TEST(MoraleDayChunks, TheStreamFormIsTheDayAndTheTwoChunksAndABadOneReadsNothing
 
 TEST(MoraleSavedGame, AGameLoadedInTheMiddleOfADayTakesTheDaysChunksItWasSavedWith)
 {
+    // A hand-made world played first in the process, whose competitions keep their
+    // history in the run folder, must leave none behind it for the game below, which
+    // runs from another program folder.
+    {
+        MORALE_WORLD earlier;
+        RULE_GROUP_MANAGER rule_groups;
+        rule_groups.set_comp_manager(new COMP_MANAGER);
+        ASSERT_STRNE(FOLDER::get_run_name(), "");
+    }
     TINY_WORLD world;
     ASSERT_TRUE(world.written);
     DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});

@@ -16,6 +16,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/person_data.h"
 #include "database/persons/playing_data.h"
+#include "foundation/folder.h"
 #include "foundation/message.h"
 #include "game/game.h"
 #include "managers/morale/morale_manager.h"
@@ -243,6 +244,14 @@ public:
             tick(slot);
     }
 
+    // Whatever the world's managers made in the run folder goes with the world, and the
+    // run name with it: a game played later in the same process may run from another
+    // program folder, where a run folder of this name does not exist. First, so that it
+    // is let go last.
+    struct RUN_FOLDER_RELEASE
+    {
+        ~RUN_FOLDER_RELEASE() { FOLDER::remove_run_folder(); }
+    } run_folder;
     // The players' data outlive the players, which the database deletes.
     std::vector<std::unique_ptr<PERSON_DATA>> data;
     std::vector<std::unique_ptr<PLAYING_DATA>> playing;
