@@ -343,6 +343,31 @@ void SHORTLIST_MAN::review_club_at_start(int32_t club_index, TEAM *first_team, i
     shortlist->count = 0;
 }
 
+bool SHORTLIST_MAN::open_club_shortlist(CLUB &club, TEAM &first, uint8_t flags)
+{
+    CLUB_SHORTLIST *shortlist = get_club_shortlist(club.get_index());
+    // Without a judge the review would fail and the club keep none, as at the start.
+    if (!shortlist || shortlist->count != 0 || !is_active(first.get_division()) || !club.get_nation() ||
+        !club.get_judge(false))
+        return false;
+    shortlist->size_class = choose_size_class(club, first);
+    shortlist->club = club.get_index();
+    shortlist->formation = 3;
+    shortlist->count = shortlist->size_class == shortlist_sizes::smallest ? 4 : shortlist->size_class;
+    shortlist->entries.assign(shortlist->count, SHORTLIST_ENTRY());
+    for (SHORTLIST_ENTRY &entry : shortlist->entries)
+        entry.countdown = -1;
+    if (review_club_squad(*shortlist, &first,
+                          static_cast<uint8_t>(flags | squad_review_flags::update | squad_review_flags::rebuild_template),
+                          nullptr))
+        return true;
+    shortlist->club = -1;
+    shortlist->size_class = shortlist_sizes::none;
+    shortlist->entries.clear();
+    shortlist->count = 0;
+    return false;
+}
+
 void SHORTLIST_MAN::update_club_requirements(int32_t club_index, PERSON *excluded, uint8_t flags, int32_t offer_key)
 {
     if (club_index < 0 || club_index > club_count || !transfers_enabled)

@@ -161,6 +161,9 @@ void SHORTLIST_MAN::process_club(CLUB *club)
     TEAM *first = club && club->get_team_count() > 0 ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
     if (!first || first->is_human_managed(true))
         return;
+    // A club brought up into a league since the game was made is given its list.
+    if (open_club_shortlist(*club, *first, review_flags))
+        return;
     if (needs_requirement_update(club)) {
         update_club_requirements(club->get_index(), nullptr, review_flags, -1);
         set_requirement_update(club, false);

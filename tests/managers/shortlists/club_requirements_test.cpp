@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,64 @@ TEST_F(ClubRequirements, SizeClasses)
     }
     first_team(league_club)->set_division(nullptr);
     league_club->set_nation(nullptr);
+}
+
+// A club outside the leagues keeps no list when the game is made. Brought up since into a
+// league the game plays, it is given the full list at its next turn on the clock and goes
+// out for the staff it lacks; one brought up with nobody left to judge for it keeps none.
+TEST_F(ClubRequirements, AClubBroughtUpIntoALeagueIsGivenItsListAtItsNextTurn)
+{
+    NATION nation;
+    TEST_COMP league;
+    RECORDING_SHORTLISTS recording;
+    CLUB *club = add_club(980);
+    club->set_nation(&nation);
+    give_manager(club);
+    CLUB *staffless = add_club(980);
+    staffless->set_nation(&nation);
+    recording.setup(true);
+    CLUB_SHORTLIST *list = recording.get_club_shortlist(club->get_index());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count, 0);
+
+    // Outside the leagues its turn does nothing.
+    recording.process_club(club);
+    EXPECT_EQ(list->count, 0);
+    EXPECT_TRUE(recording.calls.empty());
+
+    first_team(club)->set_division(&league);
+    first_team(staffless)->set_division(&league);
+    recording.process_club(club);
+    EXPECT_EQ(list->size_class, shortlist_sizes::full);
+    ASSERT_EQ(list->count, 39);
+    ASSERT_EQ(list->entries.size(), 39u);
+    EXPECT_EQ(list->club, club->get_index());
+    EXPECT_EQ(list->entries[25].job, job_codes::manager);
+    EXPECT_EQ(list->entries[25].holder, club->get_manager()->get_index());
+    for (const char *search : {"staff 20", "staff 2", "staff 12", "staff 14"})
+        EXPECT_NE(std::find(recording.calls.begin(), recording.calls.end(), search), recording.calls.end())
+            << search;
+    EXPECT_EQ(std::find(recording.calls.begin(), recording.calls.end(), "staff 16"), recording.calls.end());
+
+    // Its next turn works the list it has instead of laying out a new one.
+    list->formation = 9;
+    recording.calls.clear();
+    recording.process_club(club);
+    EXPECT_EQ(list->formation, 9);
+    EXPECT_EQ(list->count, 39);
+
+    recording.process_club(staffless);
+    const CLUB_SHORTLIST *none = recording.get_club_shortlist(staffless->get_index());
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->size_class, shortlist_sizes::none);
+    EXPECT_EQ(none->club, -1);
+    EXPECT_EQ(none->count, 0);
+    EXPECT_TRUE(none->entries.empty());
+    EXPECT_TRUE(recording.calls.empty());
+    first_team(club)->set_division(nullptr);
+    first_team(staffless)->set_division(nullptr);
+    club->set_nation(nullptr);
+    staffless->set_nation(nullptr);
 }
 
 TEST_F(ClubRequirements, ResetKeepsTargetsOfOpenOffers)
