@@ -170,6 +170,10 @@ public:
     // Staff of the nation without a club, of its league clubs' levels, whom clubs can hire;
     // after the free players, with a generator of their own.
     bool build_free_staff(PLANNED_NATION &nation);
+    // The staff of the nation's clubs outside the leagues besides their managers, as
+    // little known as their clubs, under contract; the nation's last persons, with a
+    // generator of their own, so that no other draw changes with them.
+    bool build_outside_staff(PLANNED_NATION &nation);
     // Full books for every league club of the nation: its balance, wage benchmark and
     // share of sales; once its squad has signed.
     bool build_club_books(PLANNED_NATION &nation);

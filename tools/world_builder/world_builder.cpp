@@ -499,7 +499,8 @@ bool WORLD_BUILD_STATE::build()
         return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_names(nation) || !build_clubs(nation) || !build_persons(nation) || !build_officials(nation) ||
-            !build_free_players(nation) || !build_free_staff(nation) || !build_club_books(nation))
+            !build_free_players(nation) || !build_free_staff(nation) || !build_club_books(nation) ||
+            !build_outside_staff(nation))
             return false;
     // Drawn once every nation stands, so that no nation's other records change with them.
     for (PLANNED_NATION &nation : nations)

@@ -203,7 +203,9 @@ struct PERSON_MAKER
 
     // A member of staff of that job and his figures, for a side of that reputation: the
     // better known the side, the abler and better known its staff. Filed without a side.
-    ACTUAL_NON_PLAYER *make_staff_member(int32_t reputation, uint8_t job)
+    // A little-known one is known no further than his side: his reputations stay between
+    // half and all of its own (a quarter and half of it abroad).
+    ACTUAL_NON_PLAYER *make_staff_member(int32_t reputation, uint8_t job, bool little_known = false)
     {
         ACTUAL_NON_PLAYER *staff = new ACTUAL_NON_PLAYER;
         if (!fill(staff, 32, 30))
@@ -211,9 +213,10 @@ struct PERSON_MAKER
         const int16_t ability = static_cast<int16_t>(20 + reputation / 70 + random.get_number(40));
         staff->set_current_ability(ability);
         staff->set_potential_ability(static_cast<int16_t>(ability + random.get_number(30)));
-        staff->set_current_reputation(in_fifties(reputation / 2 + random.get_number(2000)));
-        staff->set_home_reputation(in_fifties(reputation / 2 + random.get_number(2000)));
-        staff->set_world_reputation(in_fifties(reputation / 4 + random.get_number(1000)));
+        const int32_t spread = little_known ? reputation / 2 + 1 : 2000;
+        staff->set_current_reputation(in_fifties(reputation / 2 + random.get_number(spread)));
+        staff->set_home_reputation(in_fifties(reputation / 2 + random.get_number(spread)));
+        staff->set_world_reputation(in_fifties(reputation / 4 + random.get_number(little_known ? spread / 2 + 1 : 1000)));
         NON_PLAYING_DATA *data = new NON_PLAYING_DATA;
         for (int8_t &attribute : data->attributes)
             attribute = static_cast<int8_t>(1 + random.get_number(20));
@@ -224,9 +227,9 @@ struct PERSON_MAKER
         return staff;
     }
 
-    ACTUAL_NON_PLAYER *make_staff(TEAM *team, uint8_t job)
+    ACTUAL_NON_PLAYER *make_staff(TEAM *team, uint8_t job, bool little_known = false)
     {
-        ACTUAL_NON_PLAYER *staff = make_staff_member(team->get_reputation(), job);
+        ACTUAL_NON_PLAYER *staff = make_staff_member(team->get_reputation(), job, little_known);
         if (!staff)
             return nullptr;
         TEAM_CONTAINER *employer = team->get_owner();
@@ -449,6 +452,32 @@ bool WORLD_BUILD_STATE::build_free_staff(PLANNED_NATION &planned)
             staff->set_club_team_date(
                 QV_SHORT_DATE(30, 5, static_cast<uint16_t>(today.get_year() - 1 - random.get_number(3)), 0));
         }
+    return true;
+}
+
+namespace {
+
+// Mixed into the world's seed for the generator of the staff of the clubs outside the
+// leagues.
+constexpr uint32_t outside_staff_seed_mix = 0x0B75AFu;
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_outside_staff(PLANNED_NATION &planned)
+{
+    RANDOM random(nation_seed(options.seed ^ outside_staff_seed_mix, planned.id));
+    PERSON_MAKER maker{*this, planned, random, random};
+    for (CLUB *club : planned.clubs) {
+        TEAM *team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+        if (!team || club->get_status() != 3)
+            continue;
+        // The least staff a league club looks for: an assistant manager, a coach, a
+        // physiotherapist and a scout, as little known as the club.
+        for (const uint8_t job : {job_codes::assistant_manager, job_codes::coach, job_codes::physiotherapist,
+                                  job_codes::scout})
+            if (!maker.make_staff(team, job, true))
+                return false;
+    }
     return true;
 }
 

@@ -668,6 +668,7 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
         ASSERT_TRUE(WORLD_BUILDER(options_of(preset, 4, 0)).build(database));
         std::map<const NATION *, int32_t> league_clubs;
         int32_t outside = 0;
+        int32_t outside_with_staff = 0;
         int32_t highest_wage = 0;
         int32_t smallest_bill = INT32_MAX;
         std::vector<std::pair<int32_t, int32_t>> reputation_and_balance;
@@ -691,6 +692,32 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
             if (club->get_status() == 3) {
                 EXPECT_EQ(club->get_finance(), nullptr) << id;
                 ++outside;
+                // A pool club holds besides its manager the staff a league club looks for
+                // at the least, as little known as the club and under contract with it, so
+                // that one brought up has someone to stand in for its manager and others
+                // can hire them. A club kept without a manager keeps no staff either.
+                if (!team->get_appointed_manager())
+                    continue;
+                ++outside_with_staff;
+                const PERSON *assistant = team->get_assistant_manager();
+                ASSERT_NE(assistant, nullptr) << id;
+                const auto &coaches = team->get_coaching_staff();
+                const auto &physios = team->get_physio_staff();
+                const auto &scouts = club->get_scouts();
+                ASSERT_TRUE(coaches.get_count() > 0 && physios.get_count() > 0 && scouts.get_count() > 0) << id;
+                // The last of each list joined last.
+                const PERSON *members[] = {assistant, coaches.get(coaches.get_count() - 1).get(),
+                                           physios.get(physios.get_count() - 1).get(),
+                                           scouts.get(scouts.get_count() - 1).get()};
+                for (const PERSON *person : members) {
+                    const ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(const_cast<PERSON *>(person));
+                    ASSERT_NE(staff, nullptr) << id;
+                    EXPECT_EQ(staff->get_club_team(), team);
+                    EXPECT_EQ(staff->get_contract_count(), 1) << staff->get_unique_id();
+                    EXPECT_LE(staff->get_home_reputation() * ACTUAL_NON_PLAYER::people_file_reputation_scale,
+                              std::max<int32_t>(team->get_reputation(), ACTUAL_NON_PLAYER::people_file_reputation_scale))
+                        << staff->get_unique_id();
+                }
                 continue;
             }
             EXPECT_TRUE(club->get_status() == 1 || club->get_status() == 2) << id;
@@ -728,6 +755,7 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
         }
         ASSERT_FALSE(league_clubs.empty());
         EXPECT_GT(outside, 0);
+        EXPECT_GT(outside_with_staff, 0);
         if (preset == WORLD_BUILDER::PRESET::world) {
             EXPECT_GT(highest_wage, 10000);
             EXPECT_LT(smallest_bill, 10000);
