@@ -207,6 +207,13 @@ void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &
         if (PERSON::as_actual_player(person)) {
             const NATION *nation = person->get_nationality();
             ++snapshot.players_by_nation[nation ? nation->get_index() : -1];
+            const TEAM_BASE *team = person->get_club_team();
+            const CLUB *club = team ? team->get_club() : nullptr;
+            if (const NATION *club_nation = club ? club->get_nation() : nullptr) {
+                std::pair<int32_t, double> &ages = snapshot.club_ages[club_nation->get_index()];
+                ++ages.first;
+                ages.second += person->get_age(&today);
+            }
         }
     }
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
@@ -297,6 +304,9 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
         const auto *nation = dynamic_cast<const NATION *>(nation_table->get_record(index));
         if (tally.players_at_clubs > 0)
             tally.mean_age = ages[index] / tally.players_at_clubs;
+        if (const auto before = snapshot.club_ages.find(index);
+            before != snapshot.club_ages.end() && before->second.first > 0)
+            tally.mean_age_before = before->second.second / before->second.first;
         const std::string code = code_of(nation);
         const std::string key = code + " " + year;
         season_figures[key] = tally;
@@ -309,11 +319,11 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
             fail("on " + date_text(today) + " " + std::to_string(tally.players_at_clubs) +
                  " players were at the clubs of " + code + ", against " + std::to_string(base.players_at_clubs) + " in " +
                  first->second);
-        if (std::abs(tally.mean_age - base.mean_age) > most_mean_age_change) {
-            char text[160];
-            std::snprintf(text, sizeof text, "on %s the players at the clubs of %s were %.2f years old on average, "
-                                             "against %.2f in %s", date_text(today).c_str(), code.c_str(),
-                          tally.mean_age, base.mean_age, first->second.c_str());
+        if (std::abs(tally.mean_age_before - base.mean_age_before) > most_mean_age_change) {
+            char text[200];
+            std::snprintf(text, sizeof text, "the day before %s the players at the clubs of %s were %.2f years old on "
+                                             "average, against %.2f before the intakes of %s", date_text(today).c_str(),
+                          code.c_str(), tally.mean_age_before, base.mean_age_before, first->second.c_str());
             fail(text);
         }
     }
@@ -328,13 +338,13 @@ std::vector<std::string> PEOPLE_WATCH::describe_figures() const
         char text[400];
         std::snprintf(text, sizeof text,
                       "%s: %d of %d clubs with room in their youth teams took an intake of %d players, %d had no "
-                      "free player of their own; %d players at clubs, mean age %.2f (first %d, %.2f; within %.0f %% "
-                      "and %.1f years)",
+                      "free player of their own; %d players at clubs (first %d; within %.0f %%), mean age %.2f, "
+                      "%.2f the day before (first %.2f; within %.1f years)",
                       key.c_str(), static_cast<int>(tally.clubs_taking), static_cast<int>(tally.clubs_with_room),
                       static_cast<int>(tally.players_made), static_cast<int>(tally.clubs_without_candidates),
-                      static_cast<int>(tally.players_at_clubs), tally.mean_age,
-                      static_cast<int>(base ? base->players_at_clubs : 0), base ? base->mean_age : 0.0,
-                      100 * most_player_count_change, most_mean_age_change);
+                      static_cast<int>(tally.players_at_clubs), static_cast<int>(base ? base->players_at_clubs : 0),
+                      100 * most_player_count_change, tally.mean_age, tally.mean_age_before,
+                      base ? base->mean_age_before : 0.0, most_mean_age_change);
         lines.push_back(text);
     }
     return lines;

@@ -46,9 +46,13 @@ public:
 
     // On each season start day, by association and year ("ENG 2003"): the clubs with room
     // in their youth teams the day before, those of them that took an intake and those
-    // that found no free player of their own to make one from, the players made, and the
-    // players at the association's clubs after the intakes with their mean age. The count
-    // lies within a share of the first day's, and the mean age within some years of it.
+    // that found no free player of their own to make one from, the players made, the
+    // players at the association's clubs after the intakes with their mean age, and their
+    // mean age the day before, as the last season left them. The count lies within a share
+    // of the first day's. The mean age of the day before lies within some years of the
+    // first such day's, which is the world as it was made: the ages are compared at one
+    // point of every season, before its intake, so that the first season's intake, which
+    // fills youth teams the world makes empty, is not taken for the ages to keep.
     struct SEASON_FIGURES
     {
         int32_t clubs_with_room = 0;
@@ -57,6 +61,7 @@ public:
         int32_t players_made = 0;
         int32_t players_at_clubs = 0;
         double mean_age = 0;
+        double mean_age_before = 0;
     };
     static constexpr double most_player_count_change = 0.15;
     static constexpr double most_mean_age_change = 1.5;
@@ -74,6 +79,8 @@ private:
         std::map<int32_t, int32_t> players_by_nation;
         // The room in each club's youth team, by the club's index, where it had some.
         std::map<int32_t, int32_t> youth_room;
+        // The players at clubs and the sum of their ages, by the index of the clubs' nation.
+        std::map<int32_t, std::pair<int32_t, double>> club_ages;
     };
 
     void take_snapshot(const DATABASE &database, const QV_SHORT_DATE &today);

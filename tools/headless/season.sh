@@ -33,7 +33,9 @@
 #
 # Every run plays the world as the builder makes it. What the checks hold a run to, by
 # association and season: every club with room in its youth team fills it or takes every
-# free player it may make a youth player from, and the players at its clubs stay near the first season's count and age (-people); with
+# free player it may make a youth player from, and the players at its clubs stay near the
+# first season's count after the intakes and near the world's age as made, their ages
+# taken the day before each season's intakes (-people); with
 # transfers, every club keeps its books and each season watched to its end sees paid
 # transfers, loans, free transfers and renewals above their floors at a median fee near
 # the players' values (-market). A run in which none of this happens fails.

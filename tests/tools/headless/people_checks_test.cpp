@@ -343,12 +343,35 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     // Two more free players for each of three clubs with room in their youth teams.
     EXPECT_EQ(add_free_players(3, 2), 6);
     REMOVAL_PROBE probe;
-    ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
+    ASSERT_TRUE(driver.continue_days(3)) << driver.get_failure();
+    // The day before the season starts: the ages the checks keep are those of this day.
+    const QV_SHORT_DATE eve(get_database()->get_current_date());
+    ASSERT_EQ(eve.get_day_of_month(), 19);
+    int32_t at_clubs = 0;
+    double ages = 0;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        const TEAM_BASE *team = PERSON::as_actual_player(person) ? person->get_club_team() : nullptr;
+        const CLUB *club = team ? team->get_club() : nullptr;
+        if (club && club->get_nation() && club->get_nation()->get_unique_id() == northern_ireland) {
+            ++at_clubs;
+            ages += person->get_age(&eve);
+        }
+    }
+    ASSERT_GT(at_clubs, 0);
+    ASSERT_TRUE(driver.continue_days(3)) << driver.get_failure();
     watch.finish();
 
     EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
     EXPECT_EQ(watch.get_days_checked(), 1);
     EXPECT_GT(watch.get_players_made(), 0);
+    const auto figures = watch.get_season_figures().find("NIR 2002");
+    ASSERT_NE(figures, watch.get_season_figures().end());
+    EXPECT_NEAR(figures->second.mean_age_before, ages / at_clubs, 0.01);
+    // The 16- and 17-year-olds made on the day are counted after it, not before.
+    EXPECT_EQ(figures->second.players_at_clubs, at_clubs + watch.get_players_made());
+    EXPECT_LT(figures->second.mean_age, figures->second.mean_age_before);
     EXPECT_EQ(probe.heard, watch.get_players_made());
     EXPECT_EQ(probe.unsound, 0);
     // The award process is registered: the award winners are checked too.
