@@ -182,6 +182,7 @@ void PEOPLE_WATCH::watch()
         if (seen_day)
             record_played(last_day);
         note_unmanaged_months(today);
+        note_unplaced_weeks(today);
         check_titles(*database, today);
         snapshot.taken = false;
         last_day = today;
@@ -576,8 +577,13 @@ void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
             if (team) {
                 season_teams[comp].insert(team->get_unique_id());
                 month_sides[{comp, month.get_value()}].insert(team->get_unique_id());
+                day_sides[{comp, day.get_value()}].insert(team->get_unique_id());
             }
     }
+    // A week is decided on the Monday after it: older days are done with.
+    const uint32_t fortnight_before = day.subtract_days(14).get_value();
+    for (auto entry = day_sides.begin(); entry != day_sides.end();)
+        entry = entry->first.second < fortnight_before ? day_sides.erase(entry) : std::next(entry);
     // A month is decided on the first of the next: the sides of the months before the last
     // are done with.
     for (auto entry = month_sides.begin(); entry != month_sides.end();)
@@ -745,6 +751,40 @@ void PEOPLE_WATCH::note_unmanaged_months(const QV_SHORT_DATE &today)
             undue_days.insert({data->award, today.get_value()});
     }
     month_scorers.clear();
+}
+
+void PEOPLE_WATCH::note_unplaced_weeks(const QV_SHORT_DATE &today)
+{
+    AWARD_MANAGER *awards = get_award_manager();
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+    if (!awards || !teams || today.get_day_of_week() != monday)
+        return;
+    const uint32_t first = today.subtract_days(7).get_value();
+    const uint32_t last = today.subtract_days(1).get_value();
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const auto *data = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
+        if (!data || !data->award || !data->award->comp || data->award->period != week_period)
+            continue;
+        const int32_t comp = data->award->comp->get_id();
+        bool played = false;
+        bool in_comp = false;
+        for (auto entry = day_sides.lower_bound({comp, first});
+             !in_comp && entry != day_sides.end() && entry->first.first == comp && entry->first.second <= last;
+             ++entry)
+            for (const int32_t id : entry->second) {
+                played = true;
+                const auto *team = dynamic_cast<const TEAM *>(teams->find_by_id(id));
+                if (team && ((team->get_division() && team->get_division()->get_id() == comp) ||
+                             (team->get_continental_cup() && team->get_continental_cup()->get_id() == comp))) {
+                    in_comp = true;
+                    break;
+                }
+            }
+        if (played && !in_comp)
+            undue_days.insert({data->award, today.get_value()});
+    }
 }
 
 void PEOPLE_WATCH::note_month_scorers()

@@ -110,6 +110,12 @@ private:
     // day. When none of the sides that played has one (contracts run out at the end of
     // June, a sacked manager's club waits for a successor), the month has no winner.
     void note_unmanaged_months(const QV_SHORT_DATE &today);
+    // On a Monday: a player of the week is chosen among the players whose teams play in
+    // the award's competition on the decision day (its division or its continental cup). A
+    // week whose matches of the competition only sides of other divisions played (the
+    // Dutch play-off groups' last days, between the second division's clubs before the
+    // roll moves the winners up) has no winner.
+    void note_unplaced_weeks(const QV_SHORT_DATE &today);
     // On a month's last day, as its last match left them: per manager of the month award,
     // the managers of its competition's sides with league points that month. The points
     // start again on the first before the check sees them, and a winner needs some.
@@ -149,6 +155,9 @@ private:
     // The sides (by unique id) that played each competition (by id) in a month (the date
     // value of its first day), for the months not yet decided.
     std::map<std::pair<int32_t, uint32_t>, std::set<int32_t>> month_sides;
+    // The sides (by unique id) that played each competition (by id) on a day (its date
+    // value), for the last two weeks.
+    std::map<std::pair<int32_t, uint32_t>, std::set<int32_t>> day_sides;
     // The month's scoring managers (person indexes) by award, as the month's last day left them.
     std::map<const AWARD *, std::set<int32_t>> month_scorers;
     // A season of an award's competition: the day it ended, the teams (by unique id) that

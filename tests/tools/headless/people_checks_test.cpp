@@ -774,6 +774,58 @@ TEST_F(PeopleChecks, AMonthlyAwardWhoseWindowStartedLateIsNotExpectedToHaveAWinn
     expect_no_failure_names(watch, *monthly);
 }
 
+// A player of the week is chosen among players whose teams play in the award's league on
+// the Monday it is decided: a week the league's sides played while in another division (the
+// Dutch play-off groups' last days, before the roll) has no winner, and the checks ask for
+// none. The same week played as usual has one.
+TEST_F(PeopleChecks, AWeekPlayedOnlyBySidesOfOtherDivisionsIsNotExpectedToHaveAWinner)
+{
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "sides moved out" : "sides kept");
+        ASSERT_TRUE(world.written);
+        HEADLESS_GAME driver(world.program.string());
+        PEOPLE_WATCH watch;
+        driver.set_people_watch(&watch);
+        // The premier division's second Sunday; the Monday after it is the first decision
+        // of August, on the matches of both Saturdays.
+        const QV_SHORT_DATE sunday = day(18, 8, 2002);
+        ASSERT_TRUE(play_northern_ireland_until(driver, sunday)) << driver.get_failure();
+        MONTH_AWARD_DATA *weekly = nullptr;
+        DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
+        for (int32_t i = 0; i < list.get_count() && !weekly; ++i) {
+            auto *data = dynamic_cast<MONTH_AWARD_DATA *>(list.get(i));
+            if (data && data->award && data->award->comp && data->award->comp->get_id() == premier_id &&
+                data->award->period == award_periods::week)
+                weekly = data;
+        }
+        ASSERT_NE(weekly, nullptr);
+        ASSERT_GT(weekly->candidates.get_count(), 0);
+        LEAGUE_STAGE *table = table_of(premier_id);
+        ASSERT_NE(table, nullptr);
+        std::vector<std::pair<TEAM *, COMP *>> sides;
+        for (int32_t r = 0; r < table->get_team_count(); ++r)
+            if (auto *team = dynamic_cast<TEAM *>(table->get_row(r)->team)) {
+                sides.emplace_back(team, team->get_division());
+                if (moved)
+                    team->set_division(nullptr);
+            }
+        ASSERT_GE(sides.size(), 2u);
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+        for (const auto &[team, division] : sides)
+            team->set_division(division);
+        ASSERT_TRUE(driver.continue_days(2)) << driver.get_failure();
+        watch.finish();
+
+        if (moved) {
+            EXPECT_EQ(weekly->places[7].person, nullptr);
+            expect_no_failure_names(watch, *weekly);
+        } else {
+            EXPECT_NE(weekly->places[7].person, nullptr);
+            EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+        }
+    }
+}
+
 TEST_F(PeopleChecks, AManagerOfTheMonthWithNoSideStillManagedByItsSettledManagerIsNotExpectedToHaveAWinner)
 {
     // The premier division plays from the first days of August. On 31 August every side
