@@ -7,10 +7,13 @@
 # 2.5-5.5 and red cards 0.05-0.35 a match), and each top or second division's season to
 # the same ranges widened by three standard errors of its match count (a share's binomial
 # error, a count's Poisson error, each at the bound it passes), since one season of a
-# small league strays further than a run of twelve associations. Besides, every top
-# division needs a rank correlation of 0.4 or more between the reputation order at the
-# start and its final table, and every league's books must add up. Ends non-zero when any
-# check fails or no report holds figures. With "books" as the second argument only the
+# small league strays further than a run of twelve associations. Besides, the run's top
+# divisions need a mean rank correlation of 0.4 or more between the reputation order at
+# the start and the final table, and each top division's season 0.4 less one standard
+# error of the rank correlation of its n sides, 1 / sqrt(n - 1) (0.07 for ten sides, 0.17
+# for twenty): measured over twenty seeds, a ten-club league's season averages 0.61 with a
+# spread of 0.20, and one in eight fell below 0.4. Every league's books must add up. Ends
+# non-zero when any check fails or no report holds figures. With "books" as the second argument only the
 # bookkeeping is checked: a stand-in's rule settles scores without football's ranges.
 #
 # Usage: season_figures.sh <reports folder> [ranges|books]
@@ -86,9 +89,16 @@ function finish_league(    where) {
     add("run level " level)
     if (!((code " level " level) in seen)) { seen[code " level " level] = 1; keys[++key_count] = code " level " level }
   }
-  if (checks == "ranges" && level == 1 && (correlation == "none" || correlation + 0 < 0.4)) {
-    printf "figures: OUT OF RANGE %s: rank correlation %s (0.4 or more)\n", where, correlation
-    failed = 1
+  if (checks == "ranges" && level == 1) {
+    floor = 0.4 - (sides > 1 ? 1 / sqrt(sides - 1) : 0)
+    if (correlation == "none" || correlation + 0 < floor) {
+      if (sides > 1)
+        printf "figures: OUT OF RANGE %s: rank correlation %s (0.4 or more, %.2f over %d sides)\n", where, correlation, floor, sides
+      else
+        printf "figures: OUT OF RANGE %s: rank correlation %s (0.4 or more)\n", where, correlation
+      failed = 1
+    }
+    if (correlation != "none") { correlations += correlation; correlated++ }
   }
   league = ""
 }
@@ -101,7 +111,7 @@ in_figures && /^  [^ ]/ {
   level = league; sub(/.*\(level /, "", level); sub(/\).*/, "", level); level += 0
   sub(/ \(level [0-9]+\)$/, "", league)
   matches = home = draws = away = goals = yellow = red = card_matches = 0
-  correlation = "none"; books = 1
+  correlation = "none"; sides = 0; books = 1
   next
 }
 in_figures && /^    matches / {
@@ -112,7 +122,7 @@ in_figures && /^    goals / {
   goals = after($0, "goals "); yellow = after($0, "yellow cards "); red = after($0, "red cards "); card_matches = after($0, " over ")
   next
 }
-in_figures && /^    rank correlation / { correlation = $3; next }
+in_figures && /^    rank correlation / { correlation = $3; if ($4 == "over") sides = $5 + 0; next }
 in_figures && /^    bookkeeping fault/ { books = 0; next }
 END {
   finish_league()
@@ -128,6 +138,13 @@ END {
     if (!(k in M)) continue
     totals_line("  level " l, M[k], H[k], D[k], A[k], G[k], Y[k], R[k], CM[k])
     check_ranges("the run level " l, M[k], H[k], D[k], A[k], G[k], Y[k], R[k], CM[k], 0)
+  }
+  if (checks == "ranges" && correlated > 0) {
+    printf "  level 1: mean rank correlation %.2f over %d seasons\n", correlations / correlated, correlated
+    if (correlations / correlated < 0.4) {
+      printf "figures: OUT OF RANGE the run level 1: mean rank correlation %.2f (0.4 or more)\n", correlations / correlated
+      failed = 1
+    }
   }
   if (failed) { print "figures: FAILED"; exit 1 }
   print "figures: ok"

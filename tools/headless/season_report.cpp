@@ -504,8 +504,9 @@ void write_league_figures(ACTUAL_COMP *comp, std::string &out)
     std::vector<int32_t> predicted;
     std::vector<int32_t> final;
     if (predicted_and_final(comp, *tables.front(), predicted, final)) {
-        char text[32];
-        std::snprintf(text, sizeof(text), "%.2f", rank_correlation(predicted, final));
+        char text[48];
+        std::snprintf(text, sizeof(text), "%.2f over %d sides", rank_correlation(predicted, final),
+                      static_cast<int>(predicted.size()));
         correlation = text;
     }
 

@@ -197,6 +197,51 @@ TEST(SeasonFiguresScript, FailsOnAnyTopOrSecondDivisionOutOfRangeAndSumsTheRun)
         EXPECT_EQ(output.find("OUT OF RANGE ENG"), std::string::npos) << output;
     }
 
+    // A top division's season is held to 0.4 less one standard error of the rank
+    // correlation of its sides, 1 / sqrt(n - 1); the run's top divisions together to 0.4.
+    const struct
+    {
+        const char *correlation;
+        bool passes;
+    } seasons[] = {
+        {"0.10 over 10 sides", true},  {"0.05 over 10 sides", false}, {"0.20 over 20 sides", true},
+        {"0.15 over 20 sides", false}, {"0.39", false},
+    };
+    for (const auto &season : seasons) {
+        TEMP_FOLDER small;
+        write_text(small.path / "IRL_2003-04.txt",
+                   "Season report: Ireland\n\nFigures\n" +
+                       league_figures("Premier Division", 1, good, season.correlation, "bookkeeping ok") + "\n");
+        // Beside two top divisions well up, the run's mean stays above 0.4.
+        write_text(small.path / "ENG_2003-04.txt", "Season report: England\n\nFigures\n" +
+                                                        league_figures("Premier Division", 1, good, "0.80 over 20 sides",
+                                                                       "bookkeeping ok") +
+                                                        "\n");
+        write_text(small.path / "ESP_2003-04.txt", "Season report: Spain\n\nFigures\n" +
+                                                        league_figures("First Division", 1, good, "0.80 over 20 sides",
+                                                                       "bookkeeping ok") +
+                                                        "\n");
+        EXPECT_EQ(run_figures(small.path, "ranges", output), season.passes ? 0 : 1) << season.correlation << "\n"
+                                                                                     << output;
+        EXPECT_EQ(output.find("OUT OF RANGE IRL 2003-04") == std::string::npos, season.passes)
+            << season.correlation << "\n"
+            << output;
+        EXPECT_EQ(output.find("OUT OF RANGE the run"), std::string::npos) << season.correlation << "\n" << output;
+    }
+    {
+        // Each season within its own floor, the run's mean below 0.4 fails.
+        TEMP_FOLDER weak;
+        for (const char *name : {"IRL_2002-03.txt", "IRL_2003-04.txt", "IRL_2004-05.txt"})
+            write_text(weak.path / name, "Season report: Ireland\n\nFigures\n" +
+                                              league_figures("Premier Division", 1, good, "0.30 over 10 sides",
+                                                             "bookkeeping ok") +
+                                              "\n");
+        EXPECT_EQ(run_figures(weak.path, "ranges", output), 1) << output;
+        EXPECT_NE(output.find("OUT OF RANGE the run level 1: mean rank correlation 0.30"), std::string::npos)
+            << output;
+        EXPECT_EQ(output.find("OUT OF RANGE IRL"), std::string::npos) << output;
+    }
+
     // A stand-in's rule is held to the books only; the totals sum both associations.
     write_text(folder.path / "SCO_2003-04.txt",
                "Season report: Scotland\n\nFigures\n" +
