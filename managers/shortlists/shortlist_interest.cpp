@@ -260,7 +260,8 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
     CLUB *club = buying_club_of(offer);
     PERSON *person = offer ? offer->get_person() : nullptr;
     // A slot of the club he leaves that still went after him, its own man when it chose
-    // him, lets him go: the club does not set out to buy back the man it has just sold.
+    // him, lets him go: the club does not set out to buy back the man it has just sold,
+    // and his list of interested clubs no longer names it.
     CLUB *seller = old_team ? old_team->get_club() : nullptr;
     if (CLUB_SHORTLIST *sold_from = seller && seller != club && person ? get_club_shortlist(seller->get_index()) : nullptr) {
         const int32_t index = person->get_index();
@@ -269,13 +270,18 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
             SHORTLIST_ENTRY &own = sold_from->entries[i];
             if (own.target != index || own.holder == index)
                 continue;
-            own.target = -1;
-            own.offer_id = -1;
-            own.bid_percent = 0;
-            own.loan_state = 0;
+            abandon_target(own);
             set_requirement_update(seller, true);
         }
+        remove_shortlisted_staff(person, seller);
     }
+    // The players given in part exchange have joined the club he left: its slot that bid
+    // for one of them in this deal has got him, as the buyer's slot has got its man. Left
+    // holding the deal's number, the slot would wait on an offer that is over and keep
+    // its own new player as a target, named in his list of interested clubs.
+    for (int32_t i = 0; offer && seller && seller != club && i < offer->get_exchange_count(); ++i)
+        if (const EXCHANGED_PERSON *exchange = offer->get_exchange(i))
+            process_exchange_ended(*offer, exchange->person, seller, true);
     SHORTLIST_ENTRY *entry = slot_of_offer(*this, club, offer);
     if (!entry)
         return;
@@ -297,6 +303,36 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
         set_requirement_update(old_team->get_club(), true);
 }
 
+void SHORTLIST_MAN::process_exchange_ended(const TRANSFER_OFFER &offer, PERSON *exchanged, CLUB *club,
+                                           bool joined)
+{
+    const int32_t number = offer.get_offer_id();
+    if (!exchanged || number < 0)
+        return;
+    const int32_t index = exchanged->get_index();
+    // Without the club, every club's slots are looked at: the deal's number and the man
+    // together name the slot, whoever holds the number now.
+    const int32_t first = club ? club->get_index() : 0;
+    const int32_t last = club ? club->get_index() + 1 : club_count;
+    for (int32_t c = std::max(first, 0); c < last && c < club_count; ++c) {
+        CLUB_SHORTLIST *shortlist = get_club_shortlist(c);
+        const size_t count = shortlist ? std::min<size_t>(shortlist->count, shortlist->entries.size()) : 0;
+        for (size_t i = 0; i < count; ++i) {
+            SHORTLIST_ENTRY &slot = shortlist->entries[i];
+            if (slot.offer_id != number || slot.target != index || slot.holder == index)
+                continue;
+            if (joined)
+                abandon_target(slot);
+            else
+                slot.offer_id = -1;
+            requirement_updates.insert(c);
+        }
+    }
+    // A club is never interested in its own man.
+    if (joined && club)
+        remove_shortlisted_staff(exchanged, club);
+}
+
 void SHORTLIST_MAN::process_failed_transfer(TRANSFER_OFFER *offer)
 {
     if (!offer)
@@ -316,6 +352,9 @@ void SHORTLIST_MAN::process_failed_transfer(TRANSFER_OFFER *offer)
         set_requirement_update(club, true);
     }
     remove_shortlisted_staff(person, club);
+    for (int32_t i = 0; i < offer->get_exchange_count(); ++i)
+        if (const EXCHANGED_PERSON *exchange = offer->get_exchange(i))
+            process_exchange_ended(*offer, exchange->person, nullptr, false);
 }
 
 void SHORTLIST_MAN::process_player_injury(PERSON *player)

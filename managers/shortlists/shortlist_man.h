@@ -252,6 +252,13 @@ public:
     // A move the shortlists were waiting on will not happen: rejected, withdrawn,
     // collapsed or cancelled.
     virtual void process_failed_transfer(TRANSFER_OFFER *offer);
+    // A player given in part exchange is done with the offer: the slot of the club he was
+    // to join that waits on it for him stops waiting. With joined he has moved to that
+    // club and is its own man: the slot lets him go and the club leaves his list of
+    // interested clubs; otherwise (the deal failed, or went on without him) the slot may
+    // go after him on its own.
+    virtual void process_exchange_ended(const TRANSFER_OFFER &offer, PERSON *exchanged, CLUB *club,
+                                        bool joined);
     // An injured player: the clubs that want him, and his own, look at their needs again.
     virtual void process_player_injury(PERSON *player);
     // A person leaves the world and every shortlist.

@@ -70,8 +70,11 @@ bool TRANSFER_OFFER::remove_exchange(int32_t index)
     if (!entry)
         return false;
     TRANSFER_MANAGER *manager = get_transfer_manager();
-    if (manager && offer_id >= 0 && manager->get_transfer_offer(offer_id) == this)
+    if (manager && offer_id >= 0 && manager->get_transfer_offer(offer_id) == this) {
         manager->unlink_offer_from_persons(this, entry->person);
+        if (SHORTLIST_MAN *shortlists = get_shortlist_man())
+            shortlists->process_exchange_ended(*this, entry->person, nullptr, false);
+    }
     exchanges->remove(index, false, true);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/note.h"
+#include "managers/transfers/full_transfer_offer.h"
 #include "managers/transfers/transfer_offer.h"
 #include "foundation/array.h"
 #include "managers/transfers/transfer_offer_kinds.h"
@@ -241,7 +242,9 @@ TEST_F(ShortlistInterest, TheClubThatSellsHimLetsGoItsSlotAimedAtHim)
     own.entries[0].holder = player->get_index();
     own.entries[1].target = player->get_index();
     own.entries[1].bid_percent = 40;
-    shortlists.add_shortlisted_person(player, clubs[0]);
+    // His list still names the club from before he joined it (a deal that gave him to it
+    // in part exchange); a club that has sold him is out of it.
+    player->add_approaching_club(clubs[0]);
     SHORTLIST_ENTRY &third = want(clubs[2], player);
     SHORTLIST_ENTRY &buyer = want(clubs[1], player);
     shortlists.set_requirement_update(clubs[0], false);
@@ -255,10 +258,67 @@ TEST_F(ShortlistInterest, TheClubThatSellsHimLetsGoItsSlotAimedAtHim)
     EXPECT_EQ(own.entries[1].bid_percent, 0);
     EXPECT_EQ(own.entries[0].holder, player->get_index());
     EXPECT_TRUE(shortlists.needs_requirement_update(clubs[0]));
+    EXPECT_FALSE(lists(clubs[0]));
     EXPECT_EQ(buyer.target, -1);
     EXPECT_EQ(third.target, player->get_index());
     EXPECT_TRUE(lists(clubs[2]));
     EXPECT_FALSE(shortlists.needs_requirement_update(clubs[2]));
+}
+
+// A club buying him gives a player of its own in part exchange, and the selling club's slot
+// that wants that player waits on the deal with the deal's number. When the deal is over
+// the slot stops waiting: once the player has joined it the slot lets him go and his list
+// of interested clubs no longer names his new club; when the deal fails, or goes on
+// without him, the slot keeps him in mind and may bid for him on its own. A slot of the
+// seller holding the same number for another man is not the deal's.
+TEST_F(ShortlistInterest, APartExchangeDealsEndLetsTheSellersSlotForTheGivenPlayerStopWaiting)
+{
+    SHORTLIST_MARKET market;
+    enum class END
+    {
+        completed,
+        failed,
+        left_the_deal
+    };
+    for (const END end : {END::completed, END::failed, END::left_the_deal}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        TEST_PLAYER *given = add_player(clubs[1]);
+        TEST_PLAYER *other = add_player(clubs[2]);
+        auto *offer = dynamic_cast<FULL_TRANSFER_OFFER *>(create_transfer_offer(offer_kinds::full_transfer));
+        ASSERT_NE(offer, nullptr);
+        offer->set_person(player);
+        offer->set_buying_team(first_team(clubs[1]));
+        offer->add_exchange(given);
+        const int32_t number = market.add_transfer_offer(offer, true);
+        ASSERT_GE(number, 0);
+        CLUB_SHORTLIST &seller = give_slots(clubs[0], 2);
+        SHORTLIST_ENTRY &slot = seller.entries[0];
+        slot.target = given->get_index();
+        slot.offer_id = number;
+        shortlists.add_shortlisted_person(given, clubs[0]);
+        SHORTLIST_ENTRY &older = seller.entries[1];
+        older.target = other->get_index();
+        older.offer_id = number;
+        shortlists.add_shortlisted_person(other, clubs[0]);
+        shortlists.set_requirement_update(clubs[0], false);
+
+        if (end == END::completed)
+            shortlists.process_completed_transfer(offer, first_team(clubs[0]));
+        else if (end == END::failed)
+            offer->set_state(offer_states::rejected);
+        else
+            EXPECT_TRUE(offer->remove_exchange(0));
+
+        const bool joined = end == END::completed;
+        EXPECT_EQ(slot.offer_id, -1);
+        EXPECT_EQ(slot.target, joined ? -1 : given->get_index());
+        EXPECT_EQ(given->has_approaching_club(clubs[0]), !joined);
+        EXPECT_TRUE(shortlists.needs_requirement_update(clubs[0]));
+        EXPECT_EQ(older.offer_id, number);
+        EXPECT_EQ(older.target, other->get_index());
+        EXPECT_TRUE(other->has_approaching_club(clubs[0]));
+        market.remove_offer(offer);
+    }
 }
 
 // A player-coach whom his own club approaches for its manager's post plays in one of its
