@@ -154,6 +154,35 @@ RULE_GROUP *modelled_group(const NATION *nation)
     return group;
 }
 
+// A season that ends in May, June, July or August: by the allocation its clubs are, or
+// soon will be, chosen by the season itself.
+bool ends_in_summer(const RULE_GROUP &group)
+{
+    const int32_t end_month = group.get_season_end().get_month();
+    return end_month >= 4 && end_month <= 7;
+}
+
+// A UEFA Cup holder's kept place is given up when the holder won its league in a season
+// over before the allocation, whose final table gives its nation's places now: the
+// champion plays in the Champions League as champion, as a summer season's champion does
+// whose league handed it that place before the cup's final.
+void release_champions_kept_places(const DATABASE_TABLE *teams, const ACTUAL_COMP *uefa_cup)
+{
+    for (int32_t i = 0; uefa_cup && teams && i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (!team || team->get_continental_place() != uefa_cup ||
+            team->get_continental_place_stage() != reserved_stage)
+            continue;
+        const RULE_GROUP *group = modelled_group(team->get_nation());
+        if (!group || !group->get_settings() || ends_in_summer(*group))
+            continue;
+        const ACTUAL_COMP *top = group->find_comp_by_type(comp_types::top_league);
+        if (top && team->get_last_position() == 1 &&
+            comp_id(team->get_last_division()) == top->get_unique_id())
+            team->set_continental_cup_place(nullptr, 0);
+    }
+}
+
 } // namespace
 
 uint8_t EURO_NATION::get_place_count(const COMP *comp) const
@@ -401,6 +430,8 @@ bool EUR_SEEDING::set_continental_cup(TEAM *team, ACTUAL_COMP *comp, uint8_t sta
 
 void EUR_SEEDING::allocate_places()
 {
+    const DATABASE *database = get_database();
+    release_champions_kept_places(database ? database->get_table(table_ids::teams) : nullptr, uefa_cup);
     fill_last_positions();
     for (int32_t i = 0; i < nations.get_count(); ++i)
         if (EURO_NATION *entry = nations.get(i))
@@ -446,9 +477,7 @@ void EUR_SEEDING::allocate_stages(ACTUAL_COMP *comp, int32_t *capacity, int32_t 
                                                    : entry->intertoto_cup_places;
         const RULE_GROUP *group = entry->nation->get_rule_group();
         const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
-        const int32_t end_month = group ? group->get_season_end().get_month() : -1;
-        // A season that ends in summer has, or soon will have, chosen the clubs itself.
-        const bool deferral = group && group->active && (!settings || (end_month >= 4 && end_month <= 7));
+        const bool deferral = group && group->active && (!settings || ends_in_summer(*group));
         uint8_t placed[4] = {};
         if (holder_nation && entry->nation == holder_nation) {
             // The holder's direct place is one of its nation's.

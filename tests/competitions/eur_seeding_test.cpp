@@ -380,6 +380,55 @@ TEST_F(EurSeeding, TheUefaCupHolderIsKeptForTheCupAndCountsAgainstItsNation)
     EXPECT_EQ(seeding->find_nation_entry(nations[0])->clubs_entered, 9);
 }
 
+TEST_F(EurSeeding, AUefaCupHolderThatWonALeagueSeasonAlreadyOverPlaysAsChampion)
+{
+    // The holder's place was kept at the final; the nation's season of 2003 is played.
+    const struct
+    {
+        const char *what;
+        int32_t end_month;
+        int32_t holder_finish;
+        bool champion;
+    } cases[] = {
+        // A season ending in December: its champion goes to the Champions League, and the
+        // UEFA Cup has no holder of its own.
+        {"a winter season's champion", 11, 0, true},
+        {"a winter season's sixth", 11, 5, false},
+        // A summer season's clubs come from the season itself: the place stays kept.
+        {"a summer season's champion", 5, 0, false},
+    };
+    for (const auto &c : cases) {
+        reset();
+        RULE_GROUP::set_current_season_year(2003);
+        database.set_current_date(noon_of(1, 5, 2003));
+        NATION *nation = nations[0];
+        RULE_GROUP *own = bind_group(nation, 180, c.end_month, 2002);
+        own->get_comps().add(leagues[0]);
+        TEAM *holder = teams[nation][c.holder_finish];
+        ASSERT_EQ(holder->get_last_division(), leagues[0]) << c.what;
+        set_holder(cups[1], holder);
+        holder->set_continental_cup_place(cups[1], 255);
+        seeding->setup_first_season();
+        seeding->allocate_places();
+        if (c.champion) {
+            EXPECT_EQ(holder->get_continental_cup(), cups[0]) << c.what;
+            EXPECT_EQ(holder->get_continental_cup_stage(), 0) << c.what;
+            EXPECT_EQ(holder->get_continental_place(), nullptr) << c.what;
+            EXPECT_EQ(entered(cups[1])[0], 36) << c.what;
+        } else {
+            EXPECT_EQ(holder->get_continental_cup(), nullptr) << c.what;
+            EXPECT_EQ(holder->get_continental_place(), cups[1]) << c.what;
+            EXPECT_EQ(holder->get_continental_place_stage(), 255) << c.what;
+        }
+        if (c.end_month == 11) {
+            EXPECT_EQ(teams[nation][0]->get_continental_cup(), cups[0]) << c.what;
+            EXPECT_EQ(entered(cups[0], nation), (std::array<int32_t, 4>{2, 2, 0, 0})) << c.what;
+        }
+        own->get_comps().clear(false, true);
+        cups[1]->set_history(nullptr);
+    }
+}
+
 TEST_F(EurSeeding, PlacesBeyondAStagesCapacityMoveOnAndAreDroppedAtTheLast)
 {
     // A 49th nation with clubs makes 48 ranked: the last one's stage-3 place finds the
