@@ -14,8 +14,9 @@
 # The codes come from the game's own list of playable groups unless given (then only
 # those play together). A second run of the game played together beside the first must
 # save the same bytes and report lines at every checkpoint. Prints each run's failed lines,
-# its rolls checked and its warnings by count; ends non-zero when any run or check failed,
-# leaving the runs' folder behind for a look.
+# its rolls checked and its warnings by count; ends non-zero when any run or check failed
+# or a run printed a warning not listed as allowed, leaving the runs' folder behind for a
+# look.
 #
 # Usage: world_season.sh <release build folder> [seed of the ten drawn days] [codes]
 #                        [alone | together | both]
@@ -59,8 +60,30 @@ fi
 echo "world season: $(echo $codes | wc -w) associations: $codes"
 
 failed=0
+# The warnings a run may print, each line with its numbers as N; any other fails the run.
+allowed_warning() {
+  case $1 in
+  # The game starts without chat servers, and without the rules of the world's and the
+  # other continents' club competitions, which are not played yet.
+  "Warning: IRC_MANAGER::load_lists() - No default chat servers and channels found.") ;;
+  "Warning: RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules: WC INTER WWCLUB AFR_C ASI_C OCE_C SAM_C NAM_C") ;;
+  # A European group stage whose groups and pots cannot be drawn in two halves is drawn by
+  # its pots alone.
+  "Warning: GROUP_STAGE::draw_seeded_halves - The groups and pots do not fit two halves; drawn by pots.") ;;
+  # Brazil's and Northern Ireland's cups have more places than the clubs that may enter
+  # them, and play with the clubs found.
+  "Warning: Balmaba Cup - only N entrants found." | "Warning: Marjosworth Association Cup - only N entrants found.") ;;
+  # A super cup whose champion also won the cup, and South Korea's super cup and all-star
+  # game in a season without two clubs to meet, are not played.
+  "Warning: "*" Super Cup - no two clubs to play it this season.") ;;
+  "Warning: Pomijeon All-Star Game - no two clubs to play it this season.") ;;
+  *) return 1 ;;
+  esac
+}
+
 # A run's own lines of failure, its rolls checked and its warnings by count; the run fails
-# on a failed line, a status other than 0 or an association with fewer than three rolls.
+# on a failed line, a status other than 0, an association with fewer than three rolls or
+# a warning not allowed above.
 summary() {
   label=$1 log=$2 err=$3 least_of=$4
   grep -a 'FAILED' "$log" | sed "s/^/$label: /" | head -40
@@ -70,8 +93,11 @@ summary() {
     n=$(echo "$checked" | tr ',' '\n' | sed -n "s/^ *$code \([0-9]*\)$/\1/p")
     [ "${n:-0}" -ge 3 ] || short="$short $code ${n:-0}"
   done
+  unexpected=$(grep -a '^Warning' "$err" 2>/dev/null | sed 's/[0-9][0-9]*/N/g' | sort -u |
+    while IFS= read -r warning; do allowed_warning "$warning" || echo "$warning"; done)
+  [ -z "$unexpected" ] || echo "$unexpected" | sed "s/^/$label: FAILED: not an allowed warning: /" | head -20
   status=$(sed -n 's/^status //p' "$log")
-  if [ "${status:-1}" != 0 ] || [ -n "$short" ] || grep -a -q 'FAILED' "$log"; then
+  if [ "${status:-1}" != 0 ] || [ -n "$short" ] || [ -n "$unexpected" ] || grep -a -q 'FAILED' "$log"; then
     echo "$label: FAILED (status ${status:-none}${short:+, fewer than three rolls checked:$short})"
     failed=1
   else
