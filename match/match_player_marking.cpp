@@ -251,8 +251,10 @@ bool MATCH_PLAYER::decide_closing_down(const OFF_BALL_VALUES &values)
     // Right on the man as he has it: the contact with the ball decides when there is one.
     if (m.ball_player && closing && since < 4 && ball_distance <= 20 && take_ball_contact())
         return true;
+    // The first man goes to him readily, but less so to a man deep in his own end whom he
+    // is not closing down yet.
     int32_t chance = random(10);
-    if (current.action != close_down_code && std::abs(b->y - b->get_defended_goal_line()) <= 300)
+    if (closing || std::abs(b->y - b->get_defended_goal_line()) > 300)
         chance /= 2;
     const int32_t code = current.action;
     if (ball_player_order == 1 && chance < values.effort_roll && b->speed < 100 &&

@@ -789,6 +789,51 @@ TEST_F(MatchPlayerOffBall, ClosingDownTheBallPlayerHasItsLimits)
     }
 }
 
+// The first man to a slow ball player closes him down when a number below 10 is below his
+// effort; the number is halved, except for a man not yet closing down whose ball player is
+// within 300 of the goal line he defends. A condition margin the pressing draw cannot beat
+// leaves that number alone to decide: a 6 or 7 against an effort of 4 closes him down
+// only when halved.
+TEST_F(MatchPlayerOffBall, AFirstManClosesDownLessReadilyNearTheManOwnGoal)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &b = player(1 - up, 9);
+    p.position_flags = 0x210;
+    p.match_aggression = p.match_work_rate = 0;
+    const struct
+    {
+        int32_t at;
+        bool closes;
+    } cases[] = {{400, true}, {650, true}, {700, false}, {850, false}};
+    for (const auto &c : cases) {
+        p.place_at(375, pitch_y(p, c.at), 0);
+        b.place_at(375, pitch_y(p, c.at + 100), 0);
+        b.has_ball = 1;
+        b.ball_distance = 0;
+        b.marker_count = 0;
+        match->ball_player = &b;
+        match->ball_x = b.x;
+        match->ball_y = b.y;
+        match->ball_z = 0;
+        p.ball_player = &b;
+        p.ball_player_valid = 1;
+        p.ball_distance = 100;
+        p.ball_order = p.ball_player_order = 1;
+        p.own_side_in_possession = 0;
+        p.condition_fine = 333334;
+        p.pending_exertion = 0;
+        p.decision = p.current = DECISION();
+        ASSERT_TRUE(draws_until([](RANDOM &r) {
+            const int32_t n = r.get_number(10);
+            return n == 6 || n == 7;
+        }));
+        MATCH_PLAYER::OFF_BALL_VALUES values;
+        values.effort_roll = 4;
+        EXPECT_EQ(p.decide_closing_down(values), c.closes) << c.at;
+        EXPECT_EQ(p.decision.action, c.closes ? ME_MOVE_TO_CLOSE_DOWN_BALL_PLAYER : 0) << c.at;
+    }
+}
+
 // The offset: with a zero decisions roll always a step (15); going in tight 20 from the
 // ball stops 20 short, and never more than 30. The point is taken towards the middle of
 // his own goal line from the man's point.
