@@ -1010,8 +1010,18 @@ bool MATCHDAY_MANAGER::get_viewed_fixture_id(const HUMAN_NON_PLAYER *human, FIXT
 
 bool MATCHDAY_MANAGER::holds_human(const HUMAN_NON_PLAYER *human) const
 {
-    const VIEWED_FIXTURE *viewed = get_viewed_fixture(human, nullptr);
-    return viewed && viewed->session_started && !viewed->finished;
+    // Not for his live match: that is told by his continue state, which sends his window
+    // to it.
+    return is_batch_open() && has_unseen_interest(human);
+}
+
+void MATCHDAY_MANAGER::mark_interests_seen(const HUMAN_NON_PLAYER *human)
+{
+    if (!human)
+        return;
+    for (int32_t i = 0; i < interests.get_count(); ++i)
+        if (interests.get(i)->manager_id == human->get_unique_id())
+            interests.get(i)->seen = 1;
 }
 
 bool MATCHDAY_MANAGER::has_unseen_interest(const HUMAN_NON_PLAYER *human) const

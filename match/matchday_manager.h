@@ -127,6 +127,9 @@ public:
     VIEWED_FIXTURE *get_viewed_fixture(const HUMAN_NON_PLAYER *human, VIEWED_FIXTURE_HUMAN **watcher) const;
     bool get_viewed_fixture_id(const HUMAN_NON_PLAYER *human, FIXTURE_ID &id) const;
     bool has_unseen_interest(const HUMAN_NON_PLAYER *human) const;
+    // Every interest entry of his marked seen, as his window marks them when it has shown
+    // each of the day's competitions; for a player without a window.
+    void mark_interests_seen(const HUMAN_NON_PLAYER *human);
     ACTUAL_COMP *get_first_comp_of_interest() const;
     void set_live_match_watched(bool flag) { live_match_watched = flag ? 1 : 0; }
     // The live match of a watched fixture, for a new session; none when no viewed fixture
@@ -138,7 +141,8 @@ public:
 
     // A batch is open: matches of the day are pending and the clock is held.
     virtual bool is_batch_open() const { return day_fixtures != nullptr; }
-    // He watches an unfinished viewed fixture whose session has started.
+    // While a batch is open he is held until he has seen the day's competitions of his
+    // interest: his window is sent to the day's fixtures first.
     virtual bool holds_human(const HUMAN_NON_PLAYER *human) const;
     bool are_results_processed() const { return results_processed != 0; }
     // The fixtures this match day has played since it was made.

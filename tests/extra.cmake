@@ -133,6 +133,13 @@ if(TARGET ui_driver)
   add_library(bw4_tiny_world_rules MODULE ${CMAKE_CURRENT_SOURCE_DIR}/tools/ui_driver/helpers/tiny_world_rules.cpp)
   target_include_directories(bw4_tiny_world_rules PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/support)
   target_link_libraries(bw4_tiny_world_rules PRIVATE ${BW4_LINK_LIBS})
+  # The competitions it makes outlive the rule groups that close it: it stays loaded.
+  target_link_options(bw4_tiny_world_rules PRIVATE -Wl,-z,nodelete)
+  add_test(NAME UiDriverTinyLeagueSchedule
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tools/ui_driver/tiny_league_schedule.sh
+                   $<TARGET_FILE:world_builder> $<TARGET_FILE:headless> $<TARGET_FILE:bw4_tiny_world_rules>
+                   ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/training)
+  set_tests_properties(UiDriverTinyLeagueSchedule PROPERTIES LABELS tools_ui_driver TIMEOUT 300)
 
   # The short scenario, played in the real program under Xvfb, in the release suite.
   if(BW4_RELEASE_SUITE)

@@ -4,7 +4,9 @@
 // choice 1 opens the day's fixtures, whose "CONT" walks her competitions and then continues
 // the game, which shows her side before her match;
 // choice 6 opens the match screen on her fixture, which joins the fixture's live session and
-// is played from its continue button to full time and saved.
+// is played from its continue button to full time and saved. Continued to her match day in
+// the window, the game itself sends her window to the day's fixtures at kick-off and, once
+// her side's sheet is confirmed, to her match when its session opens.
 #include "club_side.h"
 #include "png_writer.h"
 #include "text_helpers.h"
@@ -402,10 +404,13 @@ TEST_F(TacticsInHerMatch, ASubstitutionPlannedOnHerTacticsScreenReachesTheMatch)
     EXPECT_NE(dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen()), nullptr) << "back to her match";
 }
 
-// The continue state the server tells the windows on a match day.
+// The continue states the server tells the windows on a match day: before the match, and
+// while it is played.
 constexpr int32_t match_day_continue_state = -2;
+constexpr int32_t back_to_match_continue_state = -7;
 
-// Her fixture tomorrow: the window's continue carries game time to it.
+// Her fixture tomorrow: the window's continue carries game time to it, and the game's
+// client states take her window from the day's fixtures to her match.
 class MatchDayReachedInAWindow : public WatchedMatchDayWindow
 {
 protected:
@@ -448,29 +453,22 @@ TEST_F(MatchDayReachedInAWindow, ContinuingReachesHerMatchDayWhoseFixturesLeadTo
     // Continue: the game runs through the night to her kick-off, where it stops.
     press_continue(*chooser);
     ASSERT_TRUE(pass_until(game_window, 400, [&] { return game.is_running(); }));
-    // The window hears of the match day's state.
+    // The match day holds her: the game sends her window to the day's fixtures, her
+    // competition's.
     ASSERT_TRUE(pass_until(game_window, 2000, [&] {
-        return !game.is_running() &&
-               get_client_game_state().server_continue_state == match_day_continue_state;
-    }));
-    game_window.settle(4);
+        return !game.is_running() && dynamic_cast<TODAYS_FIXTURES_SCREEN *>(SCREEN::get_current_screen());
+    })) << "her window was not sent to the day's fixtures";
     const QV_DATE &now = get_database()->get_current_date();
     EXPECT_EQ(now.get_day_of_month(), kick_off.get_day_of_month());
     EXPECT_EQ(now.get_time_code(), kick_off.get_time_code());
     EXPECT_TRUE(get_matchday_manager()->is_batch_open());
     ASSERT_EQ(get_matchday_manager()->get_viewed_fixtures().get_count(), 1);
-
-    // Choice 1: the day's fixtures, her competition's.
-    auto *again = new CHOOSING_SCREEN;
-    SCREEN::get_current_screen()->goto_screen(again);
-    game_window.settle(4);
-    again->open_choice(1, nullptr, 0, -1);
-    game_window.settle(12);
     auto *fixtures = dynamic_cast<TODAYS_FIXTURES_SCREEN *>(SCREEN::get_current_screen());
-    ASSERT_NE(fixtures, nullptr);
-    ASSERT_EQ(fixtures->get_data_state(), TODAYS_FIXTURES_SCREEN::ready);
+    ASSERT_TRUE(pass_until(game_window, 40,
+                           [&] { return fixtures->get_data_state() == TODAYS_FIXTURES_SCREEN::ready; }));
     ASSERT_EQ(fixtures->get_competitions().get_count(), 1);
     EXPECT_EQ(fixtures->get_current_competition(), league);
+    game_window.settle(12);
     picture(game_window, "match_day_fixtures.png");
 
     // "CONT": nothing else to walk; the game goes on to her side before the match.
@@ -478,20 +476,29 @@ TEST_F(MatchDayReachedInAWindow, ContinuingReachesHerMatchDayWhoseFixturesLeadTo
     ASSERT_TRUE(pass_until(game_window, 60,
                            [] { return dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen()); }));
     EXPECT_EQ(dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen())->get_team(), side);
+    ASSERT_TRUE(pass_until(game_window, 20, [] {
+        return get_client_game_state().server_continue_state == match_day_continue_state;
+    })) << "her match is to prepare";
     picture(game_window, "match_day_her_side.png");
     EXPECT_EQ(server->get_session_count(), 0);
 
-    // Her team sheet confirmed as the driver's watching confirms it, continue opens her
-    // fixture's live session.
+    // "Go To Match": her side's screen asks her to go ahead with her team sheet. Her sheet
+    // confirmed as the driver's watching confirms it, continue opens her fixture's live
+    // session, and the game sends her window to her match.
+    press_continue(*SCREEN::get_current_screen());
+    WIDGET *yes = nullptr;
+    ASSERT_TRUE(pass_until(game_window, 20, [&] {
+        auto *layer = dynamic_cast<CONTAINER *>(SCREEN::get_current_screen()->get_top_layer());
+        yes = layer ? layer->find_child(DIALOG::yes_id) : nullptr;
+        return yes != nullptr;
+    })) << "her team sheet is not asked for";
     driver->prepare_watched_matches();
     press_continue(*SCREEN::get_current_screen());
     ASSERT_TRUE(pass_until(game_window, 200, [&] { return server->get_session_count() == 1; }));
-
-    // Choice 6: her match.
-    auto *watcher = new CHOOSING_SCREEN;
-    SCREEN::get_current_screen()->goto_screen(watcher);
-    game_window.settle(4);
-    watcher->open_choice(6, nullptr, 0, -1);
-    game_window.settle(16);
+    ASSERT_TRUE(pass_until(game_window, 200, [] {
+        const auto *shown = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
+        return shown && shown->get_controller().get_match_object();
+    })) << "her window was not sent to her match";
+    EXPECT_EQ(get_client_game_state().server_continue_state, back_to_match_continue_state);
     watch_to_full_time_and_save(game_window, sides[0], sides[1], "match_day_match");
 }

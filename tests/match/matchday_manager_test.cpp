@@ -1360,6 +1360,12 @@ TEST_F(MatchDay, ATeamSelectionKnowsTodaysMatchAndOneThatNeverDidIsDiscardedAtTh
     file_fixture(sides[1], sides[0], now);
     ASSERT_TRUE(matchday->prepare_match_day());
     ASSERT_NE(matchday->get_viewed_fixture(human, nullptr), nullptr);
+    // The day's fixtures come first: he is held until he has seen them.
+    constexpr uint8_t held = 1;
+    EXPECT_TRUE(matchday->holds_human(human));
+    EXPECT_EQ(continue_state(true), held);
+    matchday->mark_interests_seen(human);
+    EXPECT_FALSE(matchday->holds_human(human));
     EXPECT_EQ(continue_state(false), prepare_match);
     EXPECT_EQ(human->continue_team, sides[0]);
     EXPECT_EQ(find_team_selection_session(human, sides[0], false), nullptr);

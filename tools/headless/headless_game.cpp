@@ -503,6 +503,7 @@ bool HEADLESS_GAME::continue_days(int32_t days)
         // of the match day goes by itself.
         if (!game.is_running() && !game.is_paused()) {
             close_human_questions();
+            see_day_fixtures();
             if (watch_matches)
                 prepare_watched_matches();
             game.set_manager_ready(key, 1, nullptr, 0, 0, 0, nullptr);

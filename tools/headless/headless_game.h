@@ -167,6 +167,9 @@ public:
     // Before each continue: every question of the driver's humans that needs an answer is
     // closed as its deadline would close it, so that no continue is refused for ever.
     void close_human_questions();
+    // On a match day: the day's competitions of the driver's humans are taken as seen, as
+    // their windows would show them, so that the match day holds none of them.
+    void see_day_fixtures();
     // While watching: a human's match about to be watched gets his team sheet confirmed,
     // which his continue waits for.
     void prepare_watched_matches();

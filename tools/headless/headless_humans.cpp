@@ -285,6 +285,14 @@ void HEADLESS_GAME::prepare_watched_matches()
     }
 }
 
+void HEADLESS_GAME::see_day_fixtures()
+{
+    const CLIENT_WINDOW *window = kernel ? get_game().find_window(window_key()) : nullptr;
+    MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    for (int32_t h = 0; window && matchday && h < window->get_human_count(); ++h)
+        matchday->mark_interests_seen(window->get_human(h));
+}
+
 void HEADLESS_GAME::close_human_questions()
 {
     note_lost_jobs();
