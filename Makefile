@@ -57,9 +57,10 @@ run: build-release
 	fi
 	./build/release/bw4 -console_server
 
-# The scripted scenario played in the game's own window under Xvfb, in the release suite's
-# build; the pictures of its steps are kept in build/play/, and each step's time is printed.
-PLAY_STEPS ?= tests/tools/ui_driver/short_game.steps
+# The whole scripted scenario, his match watched to full time, played in the game's own
+# window under Xvfb, in the release suite's build; the pictures of its steps are kept in
+# build/play/, and each step's time is printed.
+PLAY_STEPS ?= tests/tools/ui_driver/full_game.steps
 play: build-test-release
 	build/test-release/ui_driver --game build/test-release/bw4 --headless build/test-release/headless \
 	  --world-builder build/test-release/world_builder --data build/test-release/data \
