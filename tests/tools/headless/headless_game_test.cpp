@@ -2025,6 +2025,8 @@ struct TRAINING_MARK
 {
     int32_t last_day = 0;
     TRAINING_CATEGORIES accumulated;
+    // His club's table index, -1 without one.
+    int32_t club = -1;
 };
 
 std::map<int32_t, TRAINING_MARK> mark_training()
@@ -2034,14 +2036,16 @@ std::map<int32_t, TRAINING_MARK> mark_training()
     for (int32_t i = 0; i < persons->get_count(); ++i) {
         ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
         if (player && !player->is_virtual())
-            marks[i] = {player->get_training_info().last_training_day, player->get_training_info().accumulated};
+            marks[i] = {player->get_training_info().last_training_day, player->get_training_info().accumulated,
+                        player->get_club() ? player->get_club()->get_index() : -1};
     }
     return marks;
 }
 
-// Over the fixtures played on the day: every real player of both sides is trained up to
-// the week, once, each category (team work aside) moved by his last change, at most a step
-// a week; a player whose side did not play keeps his levels. Answers how many players' levels moved.
+// Over the fixtures played on the day: every real player of both sides who kept his club is
+// trained up to the week, once, each category (team work aside) moved by his last change, at
+// most a step a week; a player whose side did not play keeps his levels. Answers how many
+// players' levels moved.
 int32_t expect_fixtures_trained(const QV_SHORT_DATE &match_day, const std::map<int32_t, TRAINING_MARK> &before,
                                 int32_t week)
 {
@@ -2062,6 +2066,10 @@ int32_t expect_fixtures_trained(const QV_SHORT_DATE &match_day, const std::map<i
                 const TRAINING_MARK &mark = before.at(player->get_index());
                 const PLAYER_TRAINING_INFO &info = player->get_training_info();
                 trained.insert(player->get_index());
+                // A player who joined his club since the mark had his week stamped by the
+                // schedule his new club gave him, without a week's training.
+                if (mark.club != (player->get_club() ? player->get_club()->get_index() : -1))
+                    continue;
                 EXPECT_GT(info.last_training_day, mark.last_day) << player->get_index();
                 EXPECT_LE(info.last_training_day, week) << player->get_index();
                 const int32_t weeks = info.last_training_day - mark.last_day;
