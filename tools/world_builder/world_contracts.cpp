@@ -21,6 +21,19 @@ constexpr int32_t end_day = 30;
 constexpr int32_t end_month = 5;
 // Players younger than this sign for three years at most.
 constexpr int32_t short_contract_age = 21;
+
+// The most years a player of an age is signed for: three below 21, five in his best years,
+// two from 30 and one from 33, as football signs its older players year by year. An old
+// player whose contract runs out goes (over 34) or is kept on a short one, so that the
+// oldest leave the clubs for the youth intakes at about the rate the young arrive.
+int32_t most_contract_years(int32_t age)
+{
+    if (age < short_contract_age)
+        return 3;
+    if (age < 30)
+        return 5;
+    return age < 33 ? 2 : 1;
+}
 // An under-21 player this far short of his potential is a hot prospect.
 constexpr int32_t prospect_margin = 20;
 // The values a contract of the world holds whatever its terms: a middling standing, the
@@ -164,7 +177,7 @@ void sign_squad(TEAM &team, bool in_league, const QV_SHORT_DATE &today, RANDOM &
         if (!person)
             continue;
         const int32_t age = player->get_age(&today);
-        const int32_t years = 1 + random.get_number(age < short_contract_age ? 3 : 5);
+        const int32_t years = 1 + random.get_number(most_contract_years(age));
         const int32_t ability = player->get_current_ability();
         const auto rank = static_cast<int32_t>(std::find(ranked.begin(), ranked.end(), player) - ranked.begin());
         FULL_CONTRACT *contract = new_contract(*club, player->get_club_job(), years, today);

@@ -90,6 +90,8 @@ TEST(WorldBuilderTiny, EveryClubPlayerSignsOneContractWithHisClubAndNoOtherPlaye
     const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
     int32_t free_players = 0;
     int32_t staff = 0;
+    int32_t older_players = 0;
+    int32_t longest_older = 0;
     for (int32_t i = 0; i < persons->get_count(); ++i) {
         PERSON *person = dynamic_cast<PERSON *>(persons->get_record(i));
         ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
@@ -110,13 +112,20 @@ TEST(WorldBuilderTiny, EveryClubPlayerSignsOneContractWithHisClubAndNoOtherPlaye
         EXPECT_EQ(contract->get_employer(), employed_by->get_owner()) << person->get_unique_id();
         EXPECT_EQ(contract->employer_kind, team ? 0 : 1);
         EXPECT_EQ(contract->get_job(), team ? person->get_club_job() : person->get_national_job());
-        // Until the end of June, one to five years on, a length its code says.
+        // Until the end of June, one to five years on, a length its code says: a player
+        // under 21 for three years at most, one of 30 for two, one of 33 for one.
         const QV_SHORT_DATE end = contract->get_end_date();
         const int32_t years = end.get_year() - 2002;
+        const int32_t age = person->get_age(&world_today);
         EXPECT_EQ(end.get_month(), 5);
         EXPECT_EQ(end.get_day_of_month(), 30);
         EXPECT_GE(years, 1);
-        EXPECT_LE(years, person->get_age(&world_today) < 21 ? 3 : 5) << person->get_unique_id();
+        const int32_t most = !person->is_player() ? 5 : age < 21 ? 3 : age < 30 ? 5 : age < 33 ? 2 : 1;
+        EXPECT_LE(years, most) << person->get_unique_id();
+        if (person->is_player() && age >= 30) {
+            ++older_players;
+            longest_older = std::max(longest_older, years);
+        }
         EXPECT_EQ(length_code_years(contract->get_length_code()), years);
         EXPECT_EQ(contract->status_standing, 25);
         EXPECT_EQ(contract->contract_band, 2);
@@ -136,6 +145,8 @@ TEST(WorldBuilderTiny, EveryClubPlayerSignsOneContractWithHisClubAndNoOtherPlaye
     }
     EXPECT_GT(free_players, 0);
     EXPECT_GT(staff, 0);
+    EXPECT_GT(older_players, 0);
+    EXPECT_EQ(longest_older, 2);
 
     // In each squad three key players, eight of the first team and five in rotation, each
     // group abler than the next; the rest are backups or, under 21, prospects.
