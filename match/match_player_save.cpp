@@ -187,15 +187,17 @@ int32_t MATCH_PLAYER::resolve_save_attempt(int32_t &detail)
                 mid_jump = std::max(0, 2 * mh - reflexes - random(match_jumping + 2) - 25);
             }
             within = reach >= std::abs(mx - x) + s + mid_jump && reach >= std::abs(my - y) + s + mid_jump;
-            if (!within)
-                return ME_NOT_SAVED;
-        } else {
+        }
+        if (!within) {
+            // Gone by him or still to come, he may meet it a tick or two later.
             if (roll_decisions() != 0) {
                 if (ball_due_later(1, 27, false))
                     return ME_NO_ACTION;
                 if (roll_decisions() != 0 && ball_due_later(2, 24, true))
                     return ME_NO_ACTION;
             }
+            if (passed)
+                return ME_NOT_SAVED;
             m.add_ball_event_range(now + 1, now + 1);
             return contact_next_tick;
         }

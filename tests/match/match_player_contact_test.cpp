@@ -406,6 +406,43 @@ TEST_F(MatchPlayerContact, TheSaveOutOfReachLaterAndMade)
     EXPECT_GT(saves, 0);
 }
 
+// A ball out of his reach is looked for a tick or two on, whether it is still to come or
+// has already gone by him towards his goal: met then, it is no contact now with that tick
+// marked. Found at neither tick, one still to come is met next tick and one gone by is not
+// saved.
+TEST_F(MatchPlayerContact, AnOutOfReachBallIsLookedForLaterEvenWhenItHasGoneByHim)
+{
+    MATCH_PLAYER &keeper = player(up, 0);
+    MATCH_PLAYER &shooter = player(1 - up, 9);
+    keeper.match_decisions = 200;
+    const struct
+    {
+        const char *name;
+        int32_t own_y;
+        int32_t step_x;
+        int32_t result;
+        int32_t marks;
+    } cases[] = {
+        {"gone by, coming back across to him", 40, -20, ME_NO_ACTION, 1},
+        {"gone by, running away from him", 40, 20, ME_NOT_SAVED, 0},
+        {"still to come, running away from him", 80, 20, 3, 1},
+    };
+    for (const auto &c : cases) {
+        keeper.place_at(375, pitch_y(keeper, 60), attacking(keeper));
+        keeper.current = DECISION();
+        keeper.ball_distance = 102;
+        match->shooter = &shooter;
+        match->last_passer = &shooter;
+        lay_ball(475, pitch_y(keeper, c.own_y), 5, c.step_x, 0, 400, now() - 5, 10, defending(keeper));
+        ball().kick_tag = ME_NORMAL_PASS;
+        const int32_t marks = match->get_tick_mark(now() + 1) + match->get_tick_mark(now() + 2);
+        int32_t detail = 5;
+        EXPECT_EQ(keeper.resolve_save_attempt(detail), c.result) << c.name;
+        EXPECT_EQ(match->get_tick_mark(now() + 1) + match->get_tick_mark(now() + 2), marks + c.marks) << c.name;
+        EXPECT_EQ(detail, 5) << c.name;
+    }
+}
+
 // ---- Taking possession
 
 // A pass counts as completed only when the last kick counts as a pass (a goal kick does
