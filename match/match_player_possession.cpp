@@ -243,6 +243,8 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
         m.balls[0]->place(m.ball_x, m.ball_y, m.ball_z);
     if (!before)
         m.shooter = nullptr;
+    // A loose ball is loose no longer: nobody chases its rebound once a man has it.
+    m.shot_deflected = 0;
     m.clear_interceptor();
 
     // 6-8. The first-touch move into space.

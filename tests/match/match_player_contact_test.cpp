@@ -547,6 +547,24 @@ TEST_F(MatchPlayerContact, TheBallTakenByAnotherIsNoLongerAnybodysPass)
     }
 }
 
+// A deflected shot or a ball played back across the area to nobody leaves everyone chasing
+// the rebound, but only until a man has the ball: whoever takes it ends the chase.
+TEST_F(MatchPlayerContact, WhoeverTakesALooseBallEndsTheChaseForItsRebound)
+{
+    MATCH_PLAYER *takers[] = {&player(up, 9), &player(1 - up, 0), &player(1 - up, 4)};
+    for (MATCH_PLAYER *taker : takers) {
+        match->shot_deflected = 1;
+        taker->place_at(375, pitch_y(player(up, 9), 1000), attacking(*taker));
+        match->last_passer = nullptr;
+        lay_ball(taker->x, taker->y, 0, 0, 0, 0, now() - 10, 2);
+        taker->take_possession(1000, 1);
+        ASSERT_EQ(match->ball_player, taker) << taker->team_list_index;
+        EXPECT_EQ(match->shot_deflected, 0) << taker->team_list_index;
+        match->ball_player = nullptr;
+        taker->has_ball = 0;
+    }
+}
+
 // A man through on goal in line with it is commented on: the plain line, the line that
 // wonders about an offside the referee has noted, and each of them for an opposing side
 // already under pressure.
