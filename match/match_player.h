@@ -1078,11 +1078,9 @@ public:
 
     // ---- What the match's scheduling and contests read of him ----
 
-    // His decision's code and strength (compared when two go for one ball), the opponent
-    // he contested it with, how he leaves the pitch when injured (0 he may play on), and
-    // that he is one of those sent for balls out of play.
-    int32_t decision_code = 0;
-    int32_t decision_value = 0;
+    // The opponent he contested the ball with (his decision's action and detail are what
+    // is compared when two go for one ball), how he leaves the pitch when injured (0 he
+    // may play on), and that he is one of those sent for balls out of play.
     MATCH_PLAYER *contested_by = nullptr;
     uint8_t exit_kind = 0;
     uint8_t fetches_balls = 0;

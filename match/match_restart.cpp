@@ -188,29 +188,29 @@ void MATCH::resolve_contests()
     const int32_t count = std::min(phase_player_count, phase_list_size);
     for (int32_t i = 0; i < count; ++i) {
         MATCH_PLAYER *goer = phase_players[i];
-        if (!goer || !goes_for_ball(goer->decision_code) || has_lost(goer->decision_code))
+        if (!goer || !goes_for_ball(goer->decision.action) || has_lost(goer->decision.action))
             continue;
         for (int32_t j = 0; j < count; ++j) {
             MATCH_PLAYER *contester = phase_players[j];
             if (!contester || contester == goer)
                 continue;
-            const int32_t group = contest_group(contester->decision_code);
+            const int32_t group = contest_group(contester->decision.action);
             if (group == 0)
                 continue;
-            const bool goer_wins = goer->decision_value >= contester->decision_value;
+            const bool goer_wins = goer->decision.detail >= contester->decision.detail;
             if (goer->team != contester->team) {
                 goer->contested_by = contester;
                 contester->contested_by = goer;
             }
             if (goer_wins) {
-                contester->decision_code = group == 1 ? lost_to_group_a : lost_to_group_b;
+                contester->decision.action = group == 1 ? lost_to_group_a : lost_to_group_b;
                 contest_winner = goer;
                 continue;
             }
-            if (contester->decision_code == goalkeeper_claim && goer->may_decide_early)
-                goer->decision_code = beaten_by_goalkeeper;
+            if (contester->decision.action == goalkeeper_claim && goer->may_decide_early)
+                goer->decision.action = beaten_by_goalkeeper;
             else
-                goer->decision_code = group == 1 ? lost_to_group_a : lost_to_group_b;
+                goer->decision.action = group == 1 ? lost_to_group_a : lost_to_group_b;
             contest_winner = contester;
             break;
         }

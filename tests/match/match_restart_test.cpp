@@ -87,19 +87,19 @@ TEST_F(MatchRestart, ContestsForTheBallGoToTheStrongerDecision)
         MATCH_PLAYER *goer = home->squad[9];
         MATCH_PLAYER *contester = c.same_side ? home->squad[5] : away->squad[4];
         goer->contested_by = contester->contested_by = nullptr;
-        goer->decision_code = c.goer_code;
-        goer->decision_value = c.goer_value;
+        goer->decision.action = c.goer_code;
+        goer->decision.detail = c.goer_value;
         goer->may_decide_early = c.goer_due ? 1 : 0;
-        contester->decision_code = c.contester_code;
-        contester->decision_value = c.contester_value;
+        contester->decision.action = c.contester_code;
+        contester->decision.detail = c.contester_value;
         match->phase_players[0] = goer;
         match->phase_players[1] = contester;
         match->phase_player_count = 2;
         match->resolve_contests();
         const auto label = testing::Message() << c.goer_code << "/" << c.goer_value << " against "
                                               << c.contester_code << "/" << c.contester_value;
-        EXPECT_EQ(goer->decision_code, c.goer_after) << label;
-        EXPECT_EQ(contester->decision_code, c.contester_after) << label;
+        EXPECT_EQ(goer->decision.action, c.goer_after) << label;
+        EXPECT_EQ(contester->decision.action, c.contester_after) << label;
         const bool settled = c.goer_after != c.goer_code || c.contester_after != c.contester_code;
         EXPECT_EQ(match->contest_winner, settled ? (c.goer_wins ? goer : contester) : nullptr) << label;
         // Opponents who met note each other; team-mates do not.
