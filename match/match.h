@@ -1008,6 +1008,10 @@ public:
     // A defender has turned the shot in flight aside (a ball played back across the
     // kicker's own area to nobody counts as one).
     uint8_t shot_deflected = 0;
+    // The tick a man last took the ball, and the man: the others' contacts decided that
+    // tick, while the ball was still loose, find it gone when they act.
+    int32_t ball_taken_tick = -1;
+    MATCH_PLAYER *ball_taken_by = nullptr;
     // One more contact announced for every tick from a to b, either way round.
     void add_ball_event_range(int32_t a, int32_t b);
     // The last tick a man through on goal was commented on.

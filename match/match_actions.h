@@ -222,3 +222,10 @@ enum ME_ACTION : int32_t
     ME_HIT_REF = 1905,
     ME_GET_ASSAULTED = 2000,
 };
+
+// A meeting with the ball itself: a touch, a header, a lunge, a clearance or a save.
+constexpr bool is_ball_contact_action(int32_t code)
+{
+    return (code >= ME_DEFLECT_BALL && code <= ME_DEFLECT_BALL_OFF_LINE) ||
+           (code >= ME_SAVE_HELD && code <= ME_GOALIE_SCATTER_BALL);
+}

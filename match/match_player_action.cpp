@@ -95,6 +95,15 @@ void MATCH_PLAYER::action()
     if (!match)
         return;
     MATCH &m = *match;
+    // Everybody thinks before anybody acts: a man who went to meet the loose ball finds
+    // that another, acting before him this tick, has taken it. He meets nothing and looks
+    // again next tick; met, the ball would go to whoever happens to act last.
+    if (is_ball_contact_action(decision.action) && m.ball_taken_tick == m.now && m.ball_taken_by &&
+        m.ball_taken_by != this) {
+        decision.action = ME_NO_ACTION;
+        set_next_decision(m.now + 1, false);
+        return;
+    }
     decision_roll = roll_decisions();
     decision.decided_at_tick = m.now;
     const int32_t entry = decision.action;

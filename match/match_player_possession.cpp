@@ -234,6 +234,8 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
         m.ball_player->has_ball = 0;
     m.ball_player = this;
     has_ball = 1;
+    m.ball_taken_tick = now;
+    m.ball_taken_by = this;
     // Whoever the ball was meant for, it is his now: a receiver left waiting would go on
     // playing it as his own pass, even out of a keeper's hands.
     if (m.expected_receiver && m.expected_receiver != this)

@@ -215,6 +215,24 @@ void MATCH::resolve_contests()
             break;
         }
     }
+
+    // Two or more who meet the one ball in the same tick: the best contact meets it, and
+    // the others meet nothing and look again next tick. Acting in turn, each would play
+    // it from the last, and the side listed second would have every loose ball.
+    MATCH_PLAYER *best = nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        MATCH_PLAYER *player = phase_players[i];
+        if (player && is_ball_contact_action(player->decision.action) &&
+            (!best || player->decision.detail > best->decision.detail))
+            best = player;
+    }
+    for (int32_t i = 0; i < count && best; ++i) {
+        MATCH_PLAYER *player = phase_players[i];
+        if (player && player != best && is_ball_contact_action(player->decision.action)) {
+            player->decision.action = ME_NO_ACTION;
+            player->set_next_decision(now + 1, false);
+        }
+    }
 }
 
 MATCH_PLAYER *MATCH::choose_ball_fetcher(bool to_intercept)

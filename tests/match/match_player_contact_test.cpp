@@ -565,6 +565,47 @@ TEST_F(MatchPlayerContact, WhoeverTakesALooseBallEndsTheChaseForItsRebound)
     }
 }
 
+// A contact decided while the ball was loose comes to nothing when another man, acting
+// before him in the same tick, has taken the ball: the keeper who held it keeps it, and
+// the forward decides again next tick. A ball taken in an earlier tick is played as before.
+TEST_F(MatchPlayerContact, AContactWithABallAnotherTookThisTickMeetsNothing)
+{
+    MATCH_PLAYER &keeper = player(1 - up, 0);
+    MATCH_PLAYER &forward = player(up, 9);
+    for (const int32_t taken_ago : {0, 1}) {
+        keeper.place_at(375, pitch_y(forward, 1040), defending(forward));
+        forward.place_at(378, pitch_y(forward, 1036), attacking(forward));
+        match->last_passer = nullptr;
+        match->set_intended_receiver(nullptr, -1);
+        lay_ball(keeper.x, keeper.y, 0, 0, 0, 0, now() - 10, 2);
+        match->now -= taken_ago;
+        keeper.take_possession(1000, 1);
+        match->now += taken_ago;
+        ASSERT_EQ(match->ball_player, &keeper);
+        forward.ball_distance = 3;
+        forward.current = DECISION();
+        forward.current.action = ME_MOVE_TO_BALL;
+        forward.decision = DECISION();
+        forward.decision.action = ME_CONTROL_BALL;
+        forward.decision.detail = 400;
+        forward.next_decision_tick = now() + 50;
+        forward.action();
+        if (taken_ago == 0) {
+            EXPECT_EQ(match->ball_player, &keeper);
+            EXPECT_EQ(keeper.has_ball, 1);
+            EXPECT_EQ(forward.decision.action, ME_NO_ACTION);
+            EXPECT_EQ(forward.current.action, ME_MOVE_TO_BALL);
+            EXPECT_EQ(forward.next_decision_tick, now() + 1);
+        } else {
+            // The contact was carried out.
+            EXPECT_EQ(forward.decision.decided_at_tick, now());
+            EXPECT_NE(forward.decision.action, ME_NO_ACTION);
+        }
+        match->ball_player = nullptr;
+        keeper.has_ball = forward.has_ball = 0;
+    }
+}
+
 // A man through on goal in line with it is commented on: the plain line, the line that
 // wonders about an offside the referee has noted, and each of them for an opposing side
 // already under pressure.

@@ -109,6 +109,54 @@ TEST_F(MatchRestart, ContestsForTheBallGoToTheStrongerDecision)
     }
 }
 
+// Men who meet the one ball in the same tick do not each play it in turn: the best
+// contact meets it, whichever side is listed first, and the others meet nothing and
+// decide again next tick. A decision that is no contact is left alone.
+TEST_F(MatchRestart, OfContactsWithTheBallInOneTickTheBestMeetsIt)
+{
+    const struct
+    {
+        int32_t home_code;
+        int32_t home_detail;
+        int32_t away_code;
+        int32_t away_detail;
+        bool home_meets;
+        bool away_meets;
+    } cases[] = {
+        {ME_CONTROL_BALL, 300, ME_JUMP_FOR_BALL, 500, false, true},
+        {ME_JUMP_FOR_BALL, 500, ME_CONTROL_BALL, 300, true, false},
+        {ME_SAVE_HELD_LOW_DOWN, 200, ME_CONTROL_BALL, 150, true, false},
+        {ME_FIRST_TIME_CLEARANCE, -1000, ME_SET_FOR_OVERHEAD_KICK, -400, false, true},
+        {ME_MOVE_TO_BALL, 900, ME_CONTROL_BALL, 100, true, true},
+    };
+    const int32_t now = match->now;
+    for (const bool away_first : {false, true}) {
+        for (const auto &c : cases) {
+            MATCH_PLAYER *h = home->squad[9];
+            MATCH_PLAYER *a = c.home_code == ME_SAVE_HELD_LOW_DOWN ? away->squad[9] : away->squad[4];
+            if (c.home_code == ME_SAVE_HELD_LOW_DOWN)
+                h = home->get_goalkeeper();
+            ASSERT_NE(h, nullptr);
+            h->decision.action = c.home_code;
+            h->decision.detail = c.home_detail;
+            a->decision.action = c.away_code;
+            a->decision.detail = c.away_detail;
+            h->next_decision_tick = a->next_decision_tick = not_due;
+            match->phase_players[away_first ? 1 : 0] = h;
+            match->phase_players[away_first ? 0 : 1] = a;
+            match->phase_player_count = 2;
+            match->resolve_contests();
+            const auto label = testing::Message() << c.home_code << "/" << c.home_detail << " against "
+                                                  << c.away_code << "/" << c.away_detail << " away first "
+                                                  << away_first;
+            EXPECT_EQ(h->decision.action, c.home_meets ? c.home_code : ME_NO_ACTION) << label;
+            EXPECT_EQ(a->decision.action, c.away_meets ? c.away_code : ME_NO_ACTION) << label;
+            EXPECT_EQ(h->next_decision_tick, c.home_meets ? not_due : now + 1) << label;
+            EXPECT_EQ(a->next_decision_tick, c.away_meets ? not_due : now + 1) << label;
+        }
+    }
+}
+
 TEST_F(MatchRestart, AGoalkeeperFacingAShotReactsAfterADrawnDelay)
 {
     MATCH_PLAYER *keeper = away->get_goalkeeper();
