@@ -233,6 +233,8 @@ void MATCH::flip_kick_off_side()
 
 void MATCH::prepare_sides_for_period(int32_t goals_point)
 {
+    // The sides change ends, then each takes its new direction of play.
+    attacking_high_team = get_side_defending_high_end();
     for (MATCH_TEAM *side : teams) {
         if (!side)
             continue;

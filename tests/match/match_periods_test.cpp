@@ -138,11 +138,19 @@ TEST_F(MatchPeriods, EndOfNormalTimeDecidesByTotalsAwayGoalsAndSideValues)
 TEST_F(MatchPeriods, LevelMatchPlaysTwoHalvesOfExtraTimeThenAShootOut)
 {
     set_up(0x1 | 0x10);
+    // The sides change ends at each break.
+    match->attacking_high_team = match->teams[0];
+    const auto expect_ends_changed = [&](MATCH_TEAM *was_high, const char *when) {
+        ASSERT_NE(was_high, nullptr) << when;
+        EXPECT_EQ(match->attacking_high_team, was_high->other_side) << when;
+    };
+    MATCH_TEAM *high = match->attacking_high_team;
     match->state_flags = first_half_play;
     match->clock = 14400;
     score(1, 0);
     RANDOM before = match->random;
     match->end_first_half();
+    expect_ends_changed(high, "half time");
     expect_draws(before, match->random, {320}, "half time");
     EXPECT_EQ(match->state_flags, 0x220291u);
     EXPECT_EQ(match->clock, 14401);
@@ -157,8 +165,10 @@ TEST_F(MatchPeriods, LevelMatchPlaysTwoHalvesOfExtraTimeThenAShootOut)
     match->clock = 28800;
     score(1, 1);
     before = match->random;
+    high = match->attacking_high_team;
     match->end_normal_time();
     expect_draws(before, match->random, {106}, "extra time");
+    expect_ends_changed(high, "extra time");
     EXPECT_EQ(match->state_flags, 0x220261u);
     EXPECT_EQ(match->clock, 28801);
     EXPECT_EQ(match->period_end_tick, 20000 + 6401);
@@ -170,8 +180,10 @@ TEST_F(MatchPeriods, LevelMatchPlaysTwoHalvesOfExtraTimeThenAShootOut)
     match->state_flags = 0x220260;
     match->clock = 28801 + 15 * 320;
     before = match->random;
+    high = match->attacking_high_team;
     match->end_extra_time_first_half();
     expect_draws(before, match->random, {106}, "extra-time half time");
+    expect_ends_changed(high, "extra-time half time");
     EXPECT_EQ(match->state_flags, 0x2202a1u);
     EXPECT_EQ(match->clock, 33601);
     EXPECT_EQ(match->period_end_tick, 20000 + 5121);
