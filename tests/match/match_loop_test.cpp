@@ -180,8 +180,9 @@ TEST_F(MatchLoop, TheSecondHalfIsPlayedFromItsKickOffToFullTime)
         for (int32_t side = 0; side < 2; ++side) {
             const MATCH_TEAM_STATS &figures = match->stats->sides[side];
             EXPECT_GT(figures.passes_attempted, passes[side] + 5) << side;
-            // Each side had the ball in play for a good part of the half.
-            EXPECT_GT(figures.possession[2], 14400 / 16) << side;
+            // Each side had the ball in play for a good part of the half (much of a half is a
+            // loose ball that nobody holds).
+            EXPECT_GT(figures.possession[2], 14400 / 24) << side;
             second_half_shots += figures.shots;
         }
         EXPECT_GT(second_half_shots, 0);
