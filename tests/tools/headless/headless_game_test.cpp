@@ -83,6 +83,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -386,6 +387,35 @@ TEST_F(Headless, TwoRunsOfTheMatchDayFromOneTickStartSaveTheSameBytes)
     const BYTES a = file_bytes(saved("matchday_a"));
     ASSERT_FALSE(a.empty());
     EXPECT_TRUE(a == file_bytes(saved("matchday_b")));
+}
+
+// One fixed run, the game's own match day over six weeks of the TST season, saved: its
+// bytes are pinned, so that a change meant only to make the game faster cannot move a
+// draw or a stored field unnoticed.
+TEST_F(Headless, AFixedRunOfTheMatchDaySavesThePinnedBytes)
+{
+    // A change that alters results on purpose takes the new figures from the failure
+    // message and says in its commit why they moved.
+    constexpr uint64_t pinned_hash = 0x39E19490C760EAB1ull;
+    constexpr size_t pinned_size = 330266;
+
+    make_game(5000, 42, "pinned", nullptr);
+    ASSERT_EQ(played.size(), 1u);
+    // The match day played its rounds (20 fixtures in this run).
+    EXPECT_GE(played[0], 20);
+    const BYTES bytes = file_bytes(saved("pinned"));
+    ASSERT_FALSE(bytes.empty());
+    uint64_t hash = 0xCBF29CE484222325ull;
+    for (const uint8_t byte : bytes) {
+        hash ^= byte;
+        hash *= 0x100000001B3ull;
+    }
+    char figures[64];
+    std::snprintf(figures, sizeof(figures), "0x%016" PRIX64 "ull, %zu bytes", hash, bytes.size());
+    EXPECT_TRUE(hash == pinned_hash && bytes.size() == pinned_size)
+        << "The saved game is no longer the pinned run's: FNV-1a " << figures
+        << ". If results are meant to change, set pinned_hash and pinned_size in this test to these figures "
+           "and say in the commit why they moved; otherwise a draw, its order or a stored field has changed.";
 }
 
 // A player forced out by an injury and asked to reconsider keeps his plan, his answer and
