@@ -448,10 +448,7 @@ bool VIRTUAL_MANAGER::holds_template(const ACTUAL_PLAYER &entry, const VIRTUAL_P
     const PLAYING_DATA *own = entry.get_playing_data();
     if (!taken || !own)
         return true;
-    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-        if (own->get_item(item) != taken->get_item(item))
-            return false;
-    return own->is_central_defender() == taken->is_central_defender();
+    return own->has_items_of(*taken) && own->is_central_defender() == taken->is_central_defender();
 }
 
 PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &person, RANDOM &random,

@@ -7,6 +7,7 @@
 #include "database/database_record.h"
 
 #include <cstdint>
+#include <cstring>
 
 class PLAYER;
 class POSITION_MASK;
@@ -72,6 +73,9 @@ public:
     // of every valuation and every minute of a quick match: kept inline.
     int8_t get_item(int32_t item) const { return item >= 0 && item < item_count ? items[item] : 0; }
     void set_item(int32_t item, int8_t value);
+    // Whether every item is the other record's: asked for each generated player a match
+    // looks at, so compared as one block.
+    bool has_items_of(const PLAYING_DATA &other) const { return std::memcmp(items, other.items, sizeof(items)) == 0; }
     // Set only by the completion at a new game; the world files do not hold it.
     bool is_central_defender() const { return central_defender != 0; }
     void set_central_defender(bool value) { central_defender = value ? 1 : 0; }

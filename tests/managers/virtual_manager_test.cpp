@@ -278,11 +278,15 @@ TEST(FullPlayers, AChangeOfTheTemplatesDataFillsThePlayerAgain)
     const struct
     {
         const char *what;
-        // The template's line rating and marker (-1 as it was) after the player was first
-        // derived.
+        // The template's line rating, and an item with its new value (-1 as it was), after
+        // the player was first derived.
         int8_t line;
+        int32_t item;
         int8_t marker;
-    } cases[] = {{"an attribute moved", 20, 9}, {"the template no longer fits", 5, -1}};
+    } cases[] = {{"an attribute moved", 20, 40, 9},
+                 {"the first item moved", 20, 0, 12},
+                 {"the last item moved", 20, PLAYING_DATA::item_count - 1, 11},
+                 {"the template no longer fits", 5, 40, -1}};
     for (const auto &c : cases) {
         WORLD world;
         TEAM *team = world.add_club_side(100, TEAM_BASE::first_team, 5000, true);
@@ -296,11 +300,11 @@ TEST(FullPlayers, AChangeOfTheTemplatesDataFillsThePlayerAgain)
         ASSERT_NE(taken, nullptr);
         taken->set_item(playing_items::defender, c.line);
         if (c.marker >= 0)
-            taken->set_item(40, c.marker);
+            taken->set_item(c.item, c.marker);
         const std::string played_on = values_of(*player);
         world.manager.clear();
         EXPECT_EQ(values_of(*person(team, 500)), played_on) << c.what;
-        EXPECT_EQ(player->get_data_value(40), c.marker >= 0 ? c.marker : first == 7 ? 8 : 7) << c.what;
+        EXPECT_EQ(player->get_data_value(c.item), c.marker >= 0 ? c.marker : first == 7 ? 8 : 7) << c.what;
     }
 }
 
