@@ -37,7 +37,7 @@ install-packages:
 
 build-release: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build/release -j $(JOBS) --target bw4 world_builder headless
+	cmake --build build/release -j $(JOBS) --target bw4 world_builder headless ui_driver
 
 # The game finds build/database/data first from build/release; the generated world is
 # written there when it is missing or older than the builder.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -20,7 +21,7 @@ const VERB verbs[] = {
     {"widget", 1}, {"enabled", 1},     {"disabled", 1}, {"text", -1}, {"reads", 2},  {"click", 1},
     {"double", 1}, {"click_text", -1}, {"drag", 2},     {"type", -1}, {"key", 1},    {"capture", 1},
     {"bound", 1},  {"pause", 1},       {"box", 0},      {"boxes", 0}, {"settle", 0},
-    {"repeat", 1}, {"until", 2},       {"close", 0},
+    {"repeat", 1}, {"until", 2},       {"close", 0},    {"clock", 2},
 };
 
 // The steps an until may wait on.
@@ -64,6 +65,7 @@ bool STEP_FILE::parse(const std::string &text, std::string &failure)
     std::string line;
     int32_t number = 0;
     std::vector<int32_t> open_repeats;
+    std::set<std::string> clocks;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -110,6 +112,21 @@ bool STEP_FILE::parse(const std::string &text, std::string &failure)
         if (step.verb == "pause" && !parse_amount(step.words[0], 10000, seconds)) {
             failure = "line " + std::to_string(number) + ": \"pause\" wants milliseconds up to 10000";
             return false;
+        }
+        if (step.verb == "clock") {
+            const std::string &how = step.words[0];
+            if (how == "start") {
+                clocks.insert(step.words[1]);
+            } else if (how != "stop" || step.words.size() < 3 ||
+                       !parse_amount(step.words[2], longest_bound, seconds)) {
+                failure = "line " + std::to_string(number) +
+                          ": \"clock\" wants \"start NAME\" or \"stop NAME SECONDS\"";
+                return false;
+            } else if (!clocks.count(step.words[1])) {
+                failure = "line " + std::to_string(number) + ": the clock " + step.words[1] +
+                          " is stopped before it is started";
+                return false;
+            }
         }
         if (step.verb == "repeat") {
             if (!parse_amount(step.words[0], most_passes, seconds) || seconds < 1 ||

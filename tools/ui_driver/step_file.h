@@ -27,6 +27,10 @@
 //   capture NAME               writes NAME.png of the screen
 //   bound SECONDS              the bound of the waits that follow
 //   pause MILLISECONDS         lets the program run (at most 10000)
+//   clock start NAME           starts the named clock (again, if it ran before)
+//   clock stop NAME TARGET [LABEL...]
+//                              stops it and keeps its seconds as a figure of the run,
+//                              called LABEL (else NAME), over its TARGET seconds or not
 //   repeat COUNT               starts a block played again, at most COUNT times in all,
 //   until CONDITION              until the condition holds at its end: CONDITION is a
 //                              waiting step (screen, widget, enabled, disabled, text,

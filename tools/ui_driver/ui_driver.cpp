@@ -360,6 +360,26 @@ bool UI_DRIVER::run_step(const STEP &step)
             std::chrono::duration<double, std::milli>(std::strtod(step.words[0].c_str(), nullptr)));
         return true;
     }
+    if (verb == "clock") {
+        const std::string &name = step.words[1];
+        if (step.words[0] == "start") {
+            clocks[name] = CLOCK::now();
+            return true;
+        }
+        const auto found = clocks.find(name);
+        if (found == clocks.end())
+            return fail(step, "the clock " + name + " was not started");
+        CLOCK_FIGURE figure;
+        figure.seconds = seconds_since(found->second);
+        figure.target_seconds = std::strtod(step.words[2].c_str(), nullptr);
+        for (size_t word = 3; word < step.words.size(); ++word)
+            figure.label += (figure.label.empty() ? "" : " ") + step.words[word];
+        if (figure.label.empty())
+            figure.label = name;
+        clocks.erase(found);
+        figures.push_back(figure);
+        return true;
+    }
     if (verb == "start")
         return start_program(step, step.words[0],
                              std::vector<std::string>(step.words.begin() + 1, step.words.end()));

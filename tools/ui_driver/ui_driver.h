@@ -10,11 +10,20 @@
 #include "tools/ui_driver/widget_map_file.h"
 #include "tools/ui_driver/x_display.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+// A clock's reading at its stop: what it measured, its seconds and its target.
+struct CLOCK_FIGURE
+{
+    std::string label;
+    double seconds = 0;
+    double target_seconds = 0;
+};
 
 struct UI_DRIVER_OPTIONS
 {
@@ -55,6 +64,8 @@ public:
     bool run(const STEP_FILE &steps);
     // Seconds each step took, as "line N verb: seconds".
     const std::vector<std::pair<std::string, double>> &get_timings() const { return timings; }
+    // Each clock stopped, in the order of its stops.
+    const std::vector<CLOCK_FIGURE> &get_figures() const { return figures; }
     const std::string &get_failure() const { return failure; }
     // The picture written when a step failed; empty otherwise.
     const std::string &get_failure_picture() const { return failure_picture; }
@@ -104,4 +115,7 @@ private:
     std::string failure;
     std::string failure_picture;
     std::vector<std::pair<std::string, double>> timings;
+    // The driver's own monotonic clock, not the game's.
+    std::map<std::string, std::chrono::steady_clock::time_point> clocks;
+    std::vector<CLOCK_FIGURE> figures;
 };

@@ -1,18 +1,35 @@
 // ui_driver: plays step files in the game's windows on a display of its own.
 //
 //   ui_driver --game BW4 --headless HEADLESS --world-builder BUILDER --data FOLDER
-//             --training FOLDER [--rules LIBRARY] [--out FOLDER] [--display :N] [--keep]
-//             STEPS...
+//             --training FOLDER [--rules LIBRARY] [--preset tiny|world] [--seed N]
+//             [--out FOLDER] [--display :N] [--keep] STEPS...
 //
-// Prints each step's time and the whole run's; exits 1 at the first step that fails,
-// naming it and the picture of the screen as it stood.
+// Prints each step's time and the whole run's, and each clock the steps stopped as
+// "STEPS clock LABEL: SECONDS s, target TARGET s" (with "OVER its target" when it is);
+// exits 1 at the first step that fails, naming it and the picture of the screen as it
+// stood. The world is the builder's preset (tiny) from its seed (1).
 #include "tools/ui_driver/ui_driver.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+namespace {
+
+bool read_seed(const char *text, int32_t &seed)
+{
+    char *end = nullptr;
+    const long long read = std::strtoll(text, &end, 10);
+    if (!text[0] || *end || read < 0 || read > 2147483647)
+        return false;
+    seed = static_cast<int32_t>(read);
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -36,6 +53,10 @@ int main(int argc, char **argv)
             options.training_folder = argv[++i];
         else if (has_value && word == "--rules")
             options.rules_library = argv[++i];
+        else if (has_value && word == "--preset")
+            options.world_preset = argv[++i];
+        else if (has_value && word == "--seed" && read_seed(argv[i + 1], options.world_seed))
+            ++i;
         else if (has_value && word == "--out")
             options.out_folder = argv[++i];
         else if (has_value && word == "--display")
@@ -50,7 +71,8 @@ int main(int argc, char **argv)
     if (step_files.empty() || options.game_program.empty() || options.world_builder_program.empty()) {
         std::fprintf(stderr,
                      "usage: ui_driver --game BW4 --headless HEADLESS --world-builder BUILDER --data FOLDER "
-                     "--training FOLDER [--rules LIBRARY] [--out FOLDER] [--display :N] [--keep] STEPS...\n");
+                     "--training FOLDER [--rules LIBRARY] [--preset tiny|world] [--seed N] [--out FOLDER] "
+                     "[--display :N] [--keep] STEPS...\n");
         return 2;
     }
     CHILD_PROCESSES::handle_signals();
@@ -66,6 +88,10 @@ int main(int argc, char **argv)
         const bool passed = driver.open() && driver.run(steps);
         for (const auto &[step, seconds] : driver.get_timings())
             std::printf("%s %s: %.2f s\n", path.c_str(), step.c_str(), seconds);
+        for (const CLOCK_FIGURE &figure : driver.get_figures())
+            std::printf("%s clock %s: %.3f s, target %g s%s\n", path.c_str(), figure.label.c_str(),
+                        figure.seconds, figure.target_seconds,
+                        figure.seconds > figure.target_seconds ? "  OVER its target" : "");
         const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!passed) {
             std::fprintf(stderr, "ui_driver: %s: %s\n", path.c_str(), driver.get_failure().c_str());

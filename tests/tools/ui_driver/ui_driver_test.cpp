@@ -225,9 +225,14 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
                               "within -1 click cont", "within 5", "pause 20000", "bound forever",
                               "until enabled nexr", "repeat 0\nuntil enabled nexr",
                               "repeat 2.5\nuntil enabled nexr", "repeat 5000\nuntil enabled nexr",
-                              "repeat 3\nclick cont"}) {
+                              "repeat 3\nclick cont", "clock start", "clock wind day", "clock stop day 2"}) {
         EXPECT_FALSE(steps.parse(wrong, failure)) << wrong;
         EXPECT_NE(failure.find("line 1"), std::string::npos) << wrong << ": " << failure;
+    }
+    for (const char *wrong : {"clock start day\nclock stop day", "clock start day\nclock stop day soon",
+                              "clock start day\nclock stop day 5000", "clock start day\nclock stop night 2"}) {
+        EXPECT_FALSE(steps.parse(wrong, failure)) << wrong;
+        EXPECT_NE(failure.find("line 2: "), std::string::npos) << wrong << ": " << failure;
     }
     for (const char *wrong : {"repeat 3\nuntil click cont", "repeat 3\nuntil reads team"}) {
         EXPECT_FALSE(steps.parse(wrong, failure)) << wrong;
@@ -255,6 +260,40 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
     EXPECT_EQ(outer.verb, "reads");
     EXPECT_EQ(outer.words, (std::vector<std::string>{"itcn", "2", "unread"}));
     EXPECT_EQ(outer.rest, "itcn 2 unread");
+}
+
+TEST(UiDriverSteps, AClockKeepsTheSecondsFromItsStartToItsStopWithItsTargetAndLabel)
+{
+    // Started twice, a clock counts from its second start; one stopped twice fails at
+    // the second stop, naming it, and keeps the first figure.
+    SCRATCH scratch;
+    UI_DRIVER_OPTIONS options;
+    options.out_folder = (scratch.path / "out").string();
+    UI_DRIVER driver(options);
+    STEP_FILE steps;
+    std::string failure;
+    ASSERT_TRUE(steps.parse("clock start day\npause 400\nclock start day\npause 200\n"
+                            "clock stop day 0.1 a game day continued\nclock start quick\nclock stop quick 5\n"
+                            "clock stop day 2\n",
+                            failure))
+        << failure;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(driver.run(steps));
+    const double whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_NE(driver.get_failure().find("line 8 (clock stop day 2): the clock day was not started"),
+              std::string::npos)
+        << driver.get_failure();
+    ASSERT_EQ(driver.get_figures().size(), 2u);
+    const CLOCK_FIGURE &day = driver.get_figures()[0];
+    EXPECT_EQ(day.label, "a game day continued");
+    EXPECT_GE(day.seconds, 0.2);
+    EXPECT_LT(day.seconds, 0.4);
+    EXPECT_LT(day.seconds, whole);
+    EXPECT_DOUBLE_EQ(day.target_seconds, 0.1);
+    const CLOCK_FIGURE &quick = driver.get_figures()[1];
+    EXPECT_EQ(quick.label, "quick");
+    EXPECT_LT(quick.seconds, 0.1);
+    EXPECT_DOUBLE_EQ(quick.target_seconds, 5);
 }
 
 TEST(UiDriverProcesses, WhatIsStartedIsEndedByItsIdWithWhatItStarted)
