@@ -67,7 +67,9 @@ play: build-test-release
 	  --training build/test-release/training --rules build/test-release/tests/libbw4_tiny_world_rules.so \
 	  --out build/play $(PLAY_STEPS)
 
-# Figures of the release build in a scratch folder; BENCH_RUNS runs each (5).
+# Figures of the release build in a scratch folder; BENCH_RUNS runs each (5). Last, with
+# Xvfb, the waits in the game's own window, played by the scripted player UI_BENCH_RUNS
+# times (1).
 BENCH_RUNS ?= 5
 bench: build-release
 	tools/headless/bench.sh build/release $(BENCH_RUNS)

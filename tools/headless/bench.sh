@@ -21,9 +21,14 @@
 # median peak resident memory after the step; a figure over its target says so, and so
 # does a season settling fewer fixtures a second than its target. The seasons run on one
 # core.
+# Last, where the build has the scripted player and Xvfb is there, what a person waits for
+# in the game's own window on the same world, each the median of UI_BENCH_RUNS runs (1):
+# the opening screen shown, a new game made, a game day continued and a match day with
+# his match watched to full time.
 #
 # Usage: bench.sh <release build folder> [runs]
 set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$1
 runs=${2:-5}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bw4_bench_XXXXXX")
@@ -234,3 +239,47 @@ while [ "$i" -lt "$runs" ]; do
   i=$((i + 1))
 done
 season "a season of the world" "$scratch/world.*"
+
+# The game's window: the scripted player plays the bench's steps on a world of the same
+# preset and seed, on a display of its own; each clock its steps stop is a line.
+ui_runs=${UI_BENCH_RUNS:-1}
+ui_steps="$root/tests/tools/ui_driver/bench_game.steps"
+if [ -x "$build/ui_driver" ] && command -v Xvfb >/dev/null 2>&1; then
+  i=0
+  while [ "$i" -lt "$ui_runs" ]; do
+    "$build/ui_driver" --game "$build/bw4" --headless "$build/headless" --world-builder "$build/world_builder" \
+      --data "$build/data" --training "$build/training" --preset world --seed 1 --out "$scratch/ui.$i" \
+      "$ui_steps" >"$scratch/window.$i" 2>"$scratch/window_err.$i" || true
+    i=$((i + 1))
+  done
+  echo "the game's window, median of $ui_runs runs"
+  for label in "opening screen shown" "new game made" "a game day continued" \
+               "a match day with the human's match watched"; do
+    # shellcheck disable=SC2086
+    cat "$scratch"/window.* | awk -v label="$label" '
+      {
+        at = index($0, " clock " label ": ")
+        if (at == 0) next
+        $0 = substr($0, at + length(" clock " label ": "))
+        n++; s[n] = $1; target = $4
+      }
+      END {
+        if (n == 0) { printf "%-26s no figure\n", label; exit }
+        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (s[j] < s[i]) { t = s[i]; s[i] = s[j]; s[j] = t }
+        k = int((n + 1) / 2)
+        over = s[k] > target ? sprintf("  OVER its target of %s s", target) : ""
+        printf "%-26s %8.3f s%s\n", label, s[k], over
+      }'
+  done
+  printf "%-26s %s\n" "" "(his match watched at the session's own speed and highlights: the window offers"
+  printf "%-26s %s\n" "" "no way yet to choose \"Very Fast\" and \"Key\")"
+  # A run that failed says where, once.
+  for err in "$scratch"/window_err.*; do
+    if grep -q "^ui_driver: " "$err"; then
+      printf "%-26s %s\n" "" "$(grep -m 1 "^ui_driver: " "$err")"
+      break
+    fi
+  done
+else
+  echo "the game's window: not measured (the build has no ui_driver, or there is no Xvfb)"
+fi
