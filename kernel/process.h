@@ -19,6 +19,9 @@ constexpr uint8_t irc_manager = 4;
 constexpr uint8_t database = 5;
 constexpr uint8_t game = 6;
 constexpr uint8_t edit_session_manager = 7;
+// A driver's own watch of the clock (the game holds none): it hears each slot before the
+// rule groups play it.
+constexpr uint8_t driver_watch = 8;
 constexpr uint8_t rule_group_manager = 9;
 constexpr uint8_t human_non_players = 10;
 constexpr uint8_t news = 11;

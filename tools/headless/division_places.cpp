@@ -1130,12 +1130,50 @@ void DIVISION_WATCH::watch_europe(RULE_GROUP *group, bool roll_may_fall)
         europe.played.clear();
     }
     europe.season = season;
-    if (!roll_may_fall)
-        return;
+    if (roll_may_fall)
+        take_europe(*seeding);
+}
+
+void DIVISION_WATCH::take_europe(const CONTINENTAL_CUP_SEEDING &seeding)
+{
     europe.played.clear();
-    for (int32_t i = 0; i < seeding->get_comp_count(); ++i)
-        if (const ACTUAL_COMP *comp = seeding->get_comp(i))
+    for (int32_t i = 0; i < seeding.get_comp_count(); ++i)
+        if (const ACTUAL_COMP *comp = seeding.get_comp(i))
             europe.played.emplace_back(text(comp->get_unique_id()), comp->get_stage_list_count() > 0);
+}
+
+void DIVISION_WATCH::watch_day_start()
+{
+    const DATABASE *database = get_database();
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    if (!database || !manager)
+        return;
+    const int16_t today = static_cast<int16_t>(database->get_current_date().get_day_of_year());
+    for (int32_t i = 0; i < manager->get_group_count(); ++i) {
+        RULE_GROUP *group = manager->get_group(i);
+        const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+        if (!settings || !(settings->roll_pending || settings->season_start_day == today))
+            continue;
+        // Only what the last pass watched: a group it has not seen is taken by the next.
+        if (group->active && group->get_kind() == rule_group_kinds::europe && europe.group == group) {
+            const CONTINENTAL_CUP_SEEDING *seeding = group->get_continental_seeding();
+            const ACTUAL_COMP *first =
+                seeding && seeding->get_comp_count() > 0 ? seeding->get_comp(0) : nullptr;
+            if (first && first->get_season_year() == europe.season)
+                take_europe(*seeding);
+            continue;
+        }
+        const NATION *nation = group->get_nation();
+        if (!nation || group->get_kind() != rule_group_kinds::nation)
+            continue;
+        const auto found = associations.find(nation->three_letter_code.get_text());
+        if (found == associations.end() || found->second.group != group || found->second.due >= 0)
+            continue;
+        ASSOCIATION &association = found->second;
+        const ACTUAL_COMP *top = top_league(group);
+        if (top && top->get_season_year() == association.season)
+            association.before.take(found->first, group);
+    }
 }
 
 void DIVISION_WATCH::watch_reports(const std::vector<std::string> &reports)
@@ -1166,9 +1204,9 @@ void DIVISION_WATCH::watch_association(const std::string &code, ASSOCIATION &ass
     }
     association.season = season;
     if (association.due < 0) {
-        // Taken afresh at every pass, so the last play-off result before the roll is in.
-        // Only what the game keeps is read: asking a competition whether it is complete
-        // would mark it so.
+        // Taken afresh at every pass, and last at the first slot of the roll's day, so the
+        // last play-off result before the roll is in. Only what the game keeps is read:
+        // asking a competition whether it is complete would mark it so.
         if (roll_may_fall)
             association.before.take(code, association.group);
         else if (association.before.taken())

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class CONTINENTAL_CUP_SEEDING;
 class RULE_GROUP;
 class TEAM;
 
@@ -120,6 +121,11 @@ public:
     // places of the next European season have been given out, in July, or once its league
     // has named the clubs for the places it held; a place still held in September fails.
     void watch(const std::vector<std::string> &reports);
+    // At a day's first slot of the clock, before the rule groups play it: an association
+    // whose roll falls in that slot (its season's first day, or a day its roll waits for
+    // its leagues) has its tables taken afresh, with every result played since the last
+    // pass. A step of the clock can run from the evening's last match into the roll.
+    void watch_day_start();
 
     // Each failed check, "CODE YEAR: text".
     const std::vector<std::string> &get_failures() const { return failures; }
@@ -170,6 +176,7 @@ private:
     void watch_rolls_waited(const std::string &code, ASSOCIATION &association, const QV_SHORT_DATE &today,
                             int16_t season_start_day);
     void watch_europe(RULE_GROUP *group, bool roll_may_fall);
+    void take_europe(const CONTINENTAL_CUP_SEEDING &seeding);
     void watch_champion_place(const std::string &code, ASSOCIATION &association, const QV_SHORT_DATE &today);
     void watch_reports(const std::vector<std::string> &reports);
 

@@ -98,6 +98,28 @@ bool folder_at(const fs::path &path, FOLDER &folder)
     return true;
 }
 
+// Hears every slot of the clock before the rule groups do, and tells the driver of each
+// day's first.
+class DAY_START_WATCH : public PROCESS
+{
+public:
+    explicit DAY_START_WATCH(HEADLESS_GAME &driver) : PROCESS(process_ids::driver_watch), driver(driver) {}
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+    void receive_process_event(int32_t kind, MESSAGE *message) override
+    {
+        (void)message;
+        const DATABASE *database = get_database();
+        if (kind == process_events::clock_tick && database && database->get_current_date().get_slot() == 0)
+            driver.watch_day_start();
+    }
+
+private:
+    HEADLESS_GAME &driver;
+};
+static_assert(process_ids::driver_watch < process_ids::rule_group_manager,
+              "the watch hears a slot before the rule groups play it");
+
 } // namespace
 
 HEADLESS_GAME::HEADLESS_GAME(const std::string &program_folder, uint32_t start_ticks, RESULT_RULE rule)
@@ -118,6 +140,7 @@ HEADLESS_GAME::HEADLESS_GAME(const std::string &program_folder, uint32_t start_t
     processes = std::make_unique<GAME_PROCESSES>();
     if (rule)
         match_day = std::make_unique<STAND_IN_MATCH_DAY>(rule);
+    day_start_watch = std::make_unique<DAY_START_WATCH>(*this);
     // The match day's matches are seeded from saved facts, so that a loaded game replays
     // the matches the unbroken run played; its pacing starts afresh with every driver.
     MATCHDAY_MANAGER::set_seed_source(seed_from_saved_facts);
@@ -143,6 +166,7 @@ HEADLESS_GAME::~HEADLESS_GAME()
     set_console_server(false);
     set_console_listening(true);
     match_day.reset();
+    day_start_watch.reset();
     MATCHDAY_MANAGER::set_seed_source(nullptr);
     MATCHDAY_MANAGER::reset_idle_counter();
     processes.reset();
@@ -294,6 +318,16 @@ bool HEADLESS_GAME::pass()
     if (!kernel->run_step())
         return fail("the program ended");
     return true;
+}
+
+void HEADLESS_GAME::watch_day_start()
+{
+    if (!kernel || !get_game().is_game_in_progress())
+        return;
+    if (season_report)
+        season_report->watch_day_start();
+    if (division_watch)
+        division_watch->watch_day_start();
 }
 
 bool HEADLESS_GAME::run_deferred(const char *what)

@@ -18,6 +18,7 @@
 
 class FILTER;
 class KERNEL;
+class PROCESS;
 class DIVISION_WATCH;
 class PEOPLE_WATCH;
 class REMOVAL_REPORTS;
@@ -133,6 +134,9 @@ public:
     void set_job_watch(JOB_WATCH *watch) { job_watch = watch; }
     // The watch of the transfer market shown the game before every pass, none by default.
     void set_market_watch(MARKET_WATCH *watch) { market_watch = watch; }
+    // At each day's first slot, before the rule groups play it (a roll falls there): the
+    // season report and the division watch take the tables the roll will read.
+    void watch_day_start();
     LIMITS limits;
     // With watching on, "Enable match screen" stays on and the driver's window watches
     // its humans' matches live as the match screen would: it joins each session the match
@@ -226,6 +230,8 @@ private:
     void *previous_context = nullptr;
     std::unique_ptr<GAME_PROCESSES> processes;
     std::unique_ptr<STAND_IN_MATCH_DAY> match_day;
+    // Shows the watchers each day's first slot before the rule groups roll their seasons.
+    std::unique_ptr<PROCESS> day_start_watch;
     KERNEL *kernel = nullptr;
     uint32_t ticks = 0;
     int64_t passes = 0;

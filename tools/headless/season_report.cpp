@@ -803,6 +803,33 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
     check_european_end(first_watch);
 }
 
+void SEASON_REPORT::watch_day_start()
+{
+    const DATABASE *database = get_database();
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    if (!database || !manager || !manager->get_comp_manager())
+        return;
+    const int16_t today = static_cast<int16_t>(database->get_current_date().get_day_of_year());
+    for (int32_t i = 0; i < manager->get_group_count(); ++i) {
+        RULE_GROUP *group = manager->get_group(i);
+        const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+        const bool europe = group && group->get_kind() == rule_group_kinds::europe;
+        if (!group || !group->active || !settings ||
+            (group->get_kind() != rule_group_kinds::nation && !europe) ||
+            !(settings->roll_pending || settings->season_start_day == today))
+            continue;
+        // Only a snapshot the last pass took is renewed: the roll it waits for is this one.
+        const auto found = associations.find(europe ? european_code : nation_code(group->get_nation()));
+        if (found == associations.end() || !found->second.snapshot_taken ||
+            has_rolled(group, found->second.snapshot))
+            continue;
+        if (europe)
+            take_european_snapshot(group, found->second.snapshot);
+        else
+            take_snapshot(group, found->second.snapshot);
+    }
+}
+
 std::string SEASON_REPORT::take_checkpoint(const std::vector<std::string> &reports)
 {
     watch(reports);

@@ -5,8 +5,9 @@
 //
 // The driver shows the writer the game before each of its passes. A roll clears the
 // tables it ends, so the writer takes what it needs (the tables, play-offs, cup finals
-// and every club's division) through the day before a roll may fall and writes the report
-// once the roll has happened, with the moves it made and the European places it left.
+// and every club's division) through the day before a roll may fall, and last at the
+// first slot of the roll's day itself, and writes the report once the roll has happened,
+// with the moves it made and the European places it left.
 //
 // A game made or loaded on the way writes the reports due after that moment only: what
 // was due before was written by the game that played it. So a game loaded at a checkpoint
@@ -53,6 +54,9 @@ public:
 
     // Before each pass of the driver, with every report the driver captured so far.
     void watch(const std::vector<std::string> &reports);
+    // At a day's first slot of the clock, before the rule groups play it: what a roll in
+    // that slot clears is taken afresh, with every result played since the last pass.
+    void watch_day_start();
 
     // At a checkpoint, just before the game is saved there: the watch of that moment, then
     // the lines written since the checkpoint before (each file's name and text) and the

@@ -2,6 +2,8 @@
 // wrong, so that a fault in a league's fates or in the moves cannot pass it.
 #include "tools/headless/division_places.h"
 
+#include "calendar_dates.h"
+
 #include "competitions/actual_comp.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
@@ -511,6 +513,67 @@ TEST(DivisionWatch, CountsFromTheStartOfAFirstSeasonThatBeginsLater)
                                      ": no roll in 400 days since ";
         EXPECT_NE(watch.get_failures()[0].find(expected), std::string::npos) << watch.get_failures()[0];
         group->get_comps().clear(false, false);
+        DYNLIB::release_registrations();
+    }
+}
+
+// A play-off decided by a match the evening before the roll: one step of the clock plays
+// it and rolls the season, so the last pass saw it undecided. The watch takes the tables
+// again at the first slot of the roll's day, before the rule groups play it; without that
+// the club the play-off sent up would have moved undecided.
+TEST(DivisionWatch, TakesTheTablesAgainAtTheStartOfTheRollsDay)
+{
+    const struct
+    {
+        bool day_start_watched;
+        bool fails;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto &c : cases) {
+        IRELAND ireland;
+        RULE_GROUP_MANAGER manager;
+        manager.register_entry_points();
+        auto *group = new RULE_GROUP(rule_group_kinds::nation, ireland.nation, nullptr);
+        manager.add_group(group);
+        ASSERT_TRUE(group->bind_entry_points());
+        ASSERT_NE(group->get_settings(), nullptr);
+        group->active = 1;
+        group->get_comps().add(ireland.premier);
+        group->get_comps().add(ireland.first);
+        const QV_SHORT_DATE roll_day(group->get_settings()->season_start_day, 2004);
+        const QV_DATE evening = at(roll_day.subtract_days(1), 1800);
+
+        DIVISION_WATCH watch;
+        ireland.database.set_current_date(evening.add_days(-3));
+        watch.watch({});
+        // The last pass before the roll: the premier division's last is down, the play-off
+        // still to be played.
+        ireland.premier->moves = {{ireland.at(ireland.premier, 10), ireland.first}};
+        ireland.database.set_current_date(evening);
+        watch.watch({});
+        // The play-off is won by the first division's champion, and the day begins.
+        TEAM *promoted = ireland.at(ireland.first, 1);
+        ireland.first->moves = {{promoted, ireland.premier}};
+        ireland.database.set_current_date(at(roll_day, 0));
+        if (c.day_start_watched)
+            watch.watch_day_start();
+        // The roll.
+        for (const auto &[team, division] : ireland.as_the_tables_say())
+            team->set_division(division);
+        ireland.premier->set_season_year_value(2004);
+        ireland.first->set_season_year_value(2004);
+        watch.watch({});
+
+        EXPECT_EQ(watch.get_checked(), 1) << c.day_start_watched;
+        const std::string undecided =
+            "IRL 2003: team " + id(promoted) + " moved undecided from 129373 to 129372";
+        const std::vector<std::string> &failures = watch.get_failures();
+        if (c.fails)
+            EXPECT_NE(std::find(failures.begin(), failures.end(), undecided), failures.end())
+                << failures.size();
+        else
+            EXPECT_EQ(failures, std::vector<std::string>{});
+        group->get_comps().clear(false, false);
+        ireland.group.get_comps().clear(false, false);
         DYNLIB::release_registrations();
     }
 }

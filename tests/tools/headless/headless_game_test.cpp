@@ -121,6 +121,9 @@ int32_t tst_rounds(int32_t teams)
     return 2 * (teams - 1 + teams % 2);
 }
 int seasons_started = 0;
+// The kick-off of the first season's last round, when a test sets one: a week after the
+// round before otherwise.
+std::optional<QV_DATE> first_last_round;
 
 class TST_LEAGUE : public ACTUAL_COMP
 {
@@ -154,9 +157,12 @@ public:
         settings->home_side_mode = 0;
         settings->fixed_round_order = 1;
         QV_SHORT_DATE first = QV_SHORT_DATE(get_database()->get_current_date()).add_days(7);
-        for (int32_t r = 0; r < rounds; ++r)
-            settings->add_match_date(
-                new LEAGUE_DATE(at(first.add_days(static_cast<int16_t>(7 * r)), 1500), nullptr, 1, -1));
+        for (int32_t r = 0; r < rounds; ++r) {
+            const bool moved = r + 1 == rounds && seasons_started == 1 && first_last_round;
+            settings->add_match_date(new LEAGUE_DATE(
+                moved ? *first_last_round : at(first.add_days(static_cast<int16_t>(7 * r)), 1500), nullptr, 1,
+                -1));
+        }
         set_stage_count(1);
         auto *stage = new LEAGUE_STAGE(0, teams, nullptr);
         stage->set_table_settings(settings);
@@ -259,6 +265,7 @@ protected:
     {
         seasons_started = 0;
         with_league = true;
+        first_last_round.reset();
         register_tst();
         ASSERT_TRUE(world.written);
     }
@@ -514,6 +521,41 @@ TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
     auto *next = dynamic_cast<LEAGUE_STAGE *>(league->get_stage(0));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->get_row(0)->overall.played, 0);
+}
+
+// The season's last round kicks off at 19:00 on the evening before the roll: one step of
+// the clock runs from the 18:00 stop over the round into the next day's roll. The season
+// report still has the round's results in the final table it writes.
+TEST_F(Headless, TheSeasonReportHasTheRoundPlayedTheEveningBeforeTheRoll)
+{
+    first_last_round = at(day(28, 2, 2003), 1900);
+    HEADLESS_GAME driver(program());
+    SEASON_REPORT report((world.program / "reports").string());
+    driver.set_season_report(&report);
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+    auto *stage = dynamic_cast<LEAGUE_STAGE *>(tst_league()->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    const int32_t teams = stage->get_team_count();
+    ASSERT_GE(teams, 2);
+
+    // The morning of the round: every other round played. The driver's passes come at the
+    // 6-hour stops, the last of the day at 18:00.
+    ASSERT_TRUE(driver.continue_days(
+        QV_SHORT_DATE(day(28, 2, 2003)).get_days_since(get_database()->get_current_date())))
+        << driver.get_failure();
+    EXPECT_EQ(driver.get_settled_count(), teams * (teams - 1) - teams / 2);
+    EXPECT_EQ(seasons_started, 1);
+    ASSERT_TRUE(driver.continue_days(2)) << driver.get_failure();
+    EXPECT_EQ(seasons_started, 2);
+    EXPECT_EQ(driver.get_settled_count(), teams * (teams - 1));
+
+    ASSERT_EQ(report.get_written().size(), 1u) << report.get_failure();
+    std::ifstream in(report.get_written()[0], std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("    matches " + std::to_string(teams * (teams - 1)) + ","), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("bookkeeping fault"), std::string::npos) << text;
 }
 
 // Under the quick rule every fixture is played through the match engine's quick
