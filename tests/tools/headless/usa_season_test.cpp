@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -153,4 +155,42 @@ TEST_F(UnitedStatesSeason, TwoCalendarYearsFromTheDefaultDate)
     for (const std::string &file : report.get_written())
         names.insert(std::filesystem::path(file).filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"USA_2003.txt", "USA_2004.txt"}));
+}
+
+// Nothing of a game outlives it in the process: the all-star sides the first game filled
+// at its draw, shared by the whole world, hold the world's squads again in a second game
+// made after it, which saves the first game's bytes at the same day.
+TEST_F(UnitedStatesSeason, ASecondGameAfterTheAllStarDrawStartsWithTheWorldsSidesAndSavesTheSameBytes)
+{
+    ASSERT_TRUE(world.written);
+    // Each all-star side's players by unique id.
+    const auto squads = [] {
+        std::vector<std::vector<int32_t>> ids;
+        for (const int32_t id : usa_ids::all_star_teams) {
+            auto *side = dynamic_cast<TEAM *>(get_database()->get_table(table_ids::teams)->find_by_id(id));
+            ids.emplace_back();
+            for (int32_t i = 0; side && i < side->get_players().get_count(); ++i)
+                if (const PLAYER *player = side->get_players().get(i).get())
+                    ids.back().push_back(player->get_unique_id());
+        }
+        return ids;
+    };
+    std::vector<std::vector<std::vector<int32_t>>> at_start;
+    std::vector<std::vector<uint8_t>> saves;
+    for (const std::string name : {"first", "second"}) {
+        HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks,
+                             STAND_IN_MATCH_DAY::reputation_wins);
+        ASSERT_TRUE(start_alone(driver, usa_ids::nation, "USA", -1)) << driver.get_failure();
+        at_start.push_back(squads());
+        ASSERT_TRUE(driver.continue_days(days_until(day(10, 6, 2003)))) << driver.get_failure();
+        const std::vector<std::vector<int32_t>> drawn = squads();
+        EXPECT_NE(drawn, at_start.back()) << name;
+        EXPECT_EQ(drawn[0].size(), 20u) << name;
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+        std::ifstream in(world.program / "data" / (name + ".bw4"), std::ios::binary);
+        saves.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(saves.back().empty()) << name;
+    }
+    EXPECT_EQ(at_start[1], at_start[0]);
+    EXPECT_TRUE(saves[0] == saves[1]);
 }
