@@ -8,6 +8,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_manifest.h"
 
 #include <algorithm>
 #include <iterator>
@@ -71,8 +72,10 @@ bool WORLD_BUILD_STATE::build_brazil(PLANNED_NATION &planned)
         !file_named_comps(planned.record, brazilian_comps, std::size(brazilian_comps)))
         return false;
 
-    // The clubs the association's rows made for the states leave the leagues: a state's
-    // league is no club's division, only its second competition.
+    // The clubs the association's rows made for the states leave the leagues for the
+    // nation's non-league pool, which refills the third division: a state's league is no
+    // club's division, only its second competition.
+    COMP *pool = comps.count(world_ids::non_league_pool) ? comps[world_ids::non_league_pool] : nullptr;
     std::set<int32_t> state_ids;
     for (const STATE_SIZE &state : states)
         state_ids.insert(state.id);
@@ -86,10 +89,10 @@ bool WORLD_BUILD_STATE::build_brazil(PLANNED_NATION &planned)
         if (is_in(division->get_unique_id(), national_divisions, std::size(national_divisions))) {
             national.push_back(team);
         } else if (state_ids.count(division->get_unique_id())) {
-            team->set_division(nullptr);
+            team->set_division(pool);
             team->set_last_division(nullptr);
             team->set_last_position(0);
-            club->set_league_comp(nullptr);
+            club->set_league_comp(pool);
             league_standings.erase(team);
             outside.push_back(team);
         }

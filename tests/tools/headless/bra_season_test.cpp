@@ -114,9 +114,12 @@ TEST_F(BrazilSeason, TwoCalendarYearsWithEveryStatesChampionship)
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 5, 2004)))) << driver.get_failure();
     EXPECT_EQ(watch.get_checked(), 1);
     EXPECT_NE(winner_of(bra_ids::first_division, 2003), nullptr);
-    // The third division's two best went straight up: the first division plays 26.
+    // The third division's two best went straight up: the first division plays 26. The
+    // third's 32 relegated go to the non-league pool, and its best-reputed clubs fill the
+    // third again.
     EXPECT_EQ(teams_of(bra_ids::first_division).size(), 26u);
     EXPECT_EQ(teams_of(bra_ids::second_division).size(), 22u);
+    EXPECT_EQ(teams_of(bra_ids::third_division).size(), 128u);
     expect_states_played(every_state);
 
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 2, 2005)))) << driver.get_failure();

@@ -50,7 +50,9 @@ TEST_F(WorldBuilderBrazil, DivisionsStatesCupAndLastSeason)
         ASSERT_NE(team->get_club(), nullptr);
         EXPECT_EQ(team->get_club()->get_first_team(), team);
         ++linked[state];
-        ++(team->get_division() ? national_members : outside_members);
+        // A club outside the divisions waits in the nation's non-league pool.
+        ASSERT_NE(team->get_division(), nullptr);
+        ++(team->get_division()->get_unique_id() == 1301432 ? outside_members : national_members);
     }
     for (const auto &[id, count] : states)
         EXPECT_EQ(linked[id], count) << id;
@@ -72,6 +74,8 @@ TEST_F(WorldBuilderBrazil, DivisionsStatesCupAndLastSeason)
     }
     auto others = leagues;
     others.erase(107192);
+    // The clubs outside the leagues finished none.
+    others.erase(1301432);
     expect_last_places(others);
     const std::set<const TEAM *> top(leagues[102423].begin(), leagues[102423].end());
     for (const int32_t id : {102423, 102427}) {
