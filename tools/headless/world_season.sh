@@ -70,9 +70,9 @@ allowed_warning() {
   # A European group stage whose groups and pots cannot be drawn in two halves is drawn by
   # its pots alone.
   "Warning: GROUP_STAGE::draw_seeded_halves - The groups and pots do not fit two halves; drawn by pots.") ;;
-  # Brazil's and Northern Ireland's cups have more places than the clubs that may enter
-  # them, and play with the clubs found.
-  "Warning: Balmaba Cup - only N entrants found." | "Warning: Marjosworth Association Cup - only N entrants found.") ;;
+  # Northern Ireland's cup has more places than the clubs that may enter it, and plays
+  # with the clubs found.
+  "Warning: Marjosworth Association Cup - only N entrants found.") ;;
   # A super cup whose champion also won the cup, and South Korea's super cup and all-star
   # game in a season without two clubs to meet, are not played.
   "Warning: "*" Super Cup - no two clubs to play it this season.") ;;
