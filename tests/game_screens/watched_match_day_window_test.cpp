@@ -16,6 +16,7 @@
 #include "competitions/fixture.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/human_non_player.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -40,6 +41,7 @@
 #include "match/match_server_game.h"
 #include "match/match_team.h"
 #include "match/matchday_manager.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
 #include "platform/control.h"
 #include "platform/host/host.h"
 #include "screen_framework/widget_xml_parser.h"
@@ -435,6 +437,51 @@ protected:
         ACTION_EVENT go_on(TODAYS_FIXTURES_SCREEN::continue_action);
         shown.handle_action(TODAYS_FIXTURES_SCREEN::continue_action, go_on);
     }
+
+    // The dialog on the window's top layer, when one is shown.
+    static DIALOG *shown_dialog()
+    {
+        SCREEN *screen = SCREEN::get_current_screen();
+        auto *layer = screen ? dynamic_cast<CONTAINER *>(screen->get_top_layer()) : nullptr;
+        for (int32_t i = 0; layer && i < layer->count_children(); ++i)
+            if (auto *dialog = dynamic_cast<DIALOG *>(layer->get_child(i)); dialog && dialog->is_shown())
+                return dialog;
+        return nullptr;
+    }
+
+    static std::string dialog_text(DIALOG &dialog)
+    {
+        TYPED_VALUE value;
+        RAW_STRING text;
+        if (const WIDGET *message = dialog.find_child(DIALOG::text_id); message && message->get_property(WIDGET::text_key, value))
+            text.assign_value(value);
+        return text_of(text);
+    }
+
+    // A click in the middle of the dialog's button, which must be shown.
+    static void click_button(GAME_SCREEN_WINDOW &game_window, DIALOG &dialog, uint32_t id)
+    {
+        WIDGET *button = dialog.find_child(id);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->is_shown());
+        const RECTANGLE place = button->get_rectangle();
+        game_window.offscreen.click_at(place.left + place.width / 2, place.top + place.height / 2);
+        game_window.settle(6);
+    }
+
+    // Her eleven and bench as her assistant picks them for her fixture, not yet confirmed.
+    static void pick_her_side()
+    {
+        HUMAN_NON_PLAYER *ann = PERSON::as_human_non_player(side->get_manager());
+        ASSERT_NE(ann, nullptr);
+        VIEWED_FIXTURE_HUMAN *watcher = nullptr;
+        const VIEWED_FIXTURE *viewed = get_matchday_manager()->get_viewed_fixture(ann, &watcher);
+        ASSERT_NE(viewed, nullptr);
+        TEAM_SELECTION_EDIT_SESSION *selection = find_team_selection_session(ann, side, true);
+        ASSERT_NE(selection, nullptr);
+        selection->auto_select(viewed->fixture, nullptr);
+        ASSERT_FALSE(selection->is_confirmed());
+    }
 };
 
 } // namespace
@@ -482,23 +529,38 @@ TEST_F(MatchDayReachedInAWindow, ContinuingReachesHerMatchDayWhoseFixturesLeadTo
     picture(game_window, "match_day_her_side.png");
     EXPECT_EQ(server->get_session_count(), 0);
 
-    // "Go To Match": her side's screen asks her to go ahead with her team sheet. Her sheet
-    // confirmed as the driver's watching confirms it, continue opens her fixture's live
-    // session, and the game sends her window to her match.
+    // "Go To Match" on her empty sheet: her side's screen tells her that she has picked no
+    // one, and her OK leaves her on her side with no session opened.
     press_continue(*SCREEN::get_current_screen());
-    WIDGET *yes = nullptr;
-    ASSERT_TRUE(pass_until(game_window, 20, [&] {
-        auto *layer = dynamic_cast<CONTAINER *>(SCREEN::get_current_screen()->get_top_layer());
-        yes = layer ? layer->find_child(DIALOG::yes_id) : nullptr;
-        return yes != nullptr;
-    })) << "her team sheet is not asked for";
-    driver->prepare_watched_matches();
+    DIALOG *check = nullptr;
+    ASSERT_TRUE(pass_until(game_window, 20, [&] { return (check = shown_dialog()) != nullptr; }))
+        << "her team sheet is not checked";
+    EXPECT_EQ(check->get_type(), 1u);
+    EXPECT_EQ(dialog_text(*check).rfind("You have not selected any outfield players.", 0), 0u) << dialog_text(*check);
+    picture(game_window, "match_day_empty_sheet.png");
+    click_button(game_window, *check, DIALOG::ok_id);
+    EXPECT_EQ(shown_dialog(), nullptr);
+    pass_until(game_window, 10, [] { return false; });
+    EXPECT_EQ(server->get_session_count(), 0);
+    EXPECT_NE(dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen()), nullptr);
+
+    // Her eleven and bench picked, "Go To Match" asks whether to go ahead; her yes confirms
+    // the sheet and continues, her fixture's live session opens, and the game sends her
+    // window to her match with nothing laid over it.
+    pick_her_side();
     press_continue(*SCREEN::get_current_screen());
+    ASSERT_TRUE(pass_until(game_window, 20, [&] { return (check = shown_dialog()) != nullptr; }))
+        << "she is not asked to go ahead";
+    EXPECT_EQ(check->get_type(), 3u);
+    EXPECT_NE(dialog_text(*check).find("Proceed to match?"), std::string::npos) << dialog_text(*check);
+    click_button(game_window, *check, DIALOG::yes_id);
     ASSERT_TRUE(pass_until(game_window, 200, [&] { return server->get_session_count() == 1; }));
     ASSERT_TRUE(pass_until(game_window, 200, [] {
         const auto *shown = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
         return shown && shown->get_controller().get_match_object();
     })) << "her window was not sent to her match";
     EXPECT_EQ(get_client_game_state().server_continue_state, back_to_match_continue_state);
+    EXPECT_EQ(shown_dialog(), nullptr);
     watch_to_full_time_and_save(game_window, sides[0], sides[1], "match_day_match");
+    EXPECT_EQ(shown_dialog(), nullptr) << "a dialog covers her match at full time";
 }
