@@ -223,16 +223,18 @@ void COMPETITION_FIXTURES_PANEL::fill_side(TABLE &grid, int32_t row, const CLIEN
                 properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(place));
                 grid.create_cell_with_sort_key(info_column, row, STANDARD_COLUMN_LABEL::class_code, properties, position);
             }
-        } else if (mode == nation_badges_mode) {
+        } else if (NATION *nation = team ? team->get_nation() : nullptr; mode == nation_badges_mode && nation) {
             PROPERTY_LIST properties(nation_display_key, TYPED_VALUE::construct_long(2));
             if (auto *badge =
                     dynamic_cast<NATION_BUTTON *>(grid.create_cell(info_column, row, NATION_BUTTON::class_code, properties)))
-                badge->setup(team ? team->get_nation() : nullptr, "<%nation#1-3letter>");
-        } else if (mode == comp_badges_mode) {
+                badge->setup(nation, "<%nation#1-3letter>");
+        } else if (mode == comp_badges_mode && entry && entry->competition) {
+            // A side with no competition (a friendly's) has no badge: a button bound to
+            // nothing would show its format's marker.
             PROPERTY_LIST properties(comp_display_key, TYPED_VALUE::construct_long(2));
             if (auto *badge =
                     dynamic_cast<COMP_BUTTON *>(grid.create_cell(info_column, row, COMP_BUTTON::class_code, properties)))
-                badge->setup(entry ? entry->competition : nullptr, "<%comp#1-3letter>");
+                badge->setup(entry->competition, "<%comp#1-3letter>");
         }
     }
     const bool aggregates = (fixture.flags & flags_of::aggregate) != 0;

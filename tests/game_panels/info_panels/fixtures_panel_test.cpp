@@ -766,3 +766,40 @@ TEST_F(FixturePanels, ACompetitionsDayShowsEachRoundUnderItsNameAndTheTitleByThe
     ASSERT_TRUE(title->get_property(code("titl"), value));
     EXPECT_EQ(text_of(value.get_string()), "Afternoon Results");
 }
+
+TEST_F(FixturePanels, CompetitionBadgesShowEachSidesLeagueAndNothingForASideWithoutOne)
+{
+    auto *day = static_cast<COMPETITION_FIXTURES_PANEL *>(
+        create_widget(COMPETITION_FIXTURES_PANEL::class_code, PROPERTY_LIST()));
+    ASSERT_NE(day, nullptr);
+    day->set_rectangle(RECTANGLE(0, 0, 640, 420));
+    screen.add_child(day, true, -1);
+    auto *table = dynamic_cast<TABLE *>(day->find_child(COMPETITION_FIXTURES_PANEL::table_id));
+    ASSERT_NE(table, nullptr);
+    const int32_t home_info = table->find_column_index(COMPETITION_FIXTURES_PANEL::home_info_id);
+    const int32_t away_info = table->find_column_index(COMPETITION_FIXTURES_PANEL::away_info_id);
+    ASSERT_GE(home_info, 0);
+    ASSERT_GE(away_info, 0);
+
+    // The away side out of any league for the day, as a friendly's visitor may be.
+    COMP *away_league = sides[1]->get_division();
+    sides[1]->set_division(nullptr);
+    std::unique_ptr<FIXTURE> held = match(40, true);
+    QVOS_MSG message;
+    message.write_short(1);
+    write_client_fixture(message, nullptr, *held,
+                         flags_of::home_team | flags_of::away_team | flags_of::date | flags_of::leagues, nullptr);
+    sides[1]->set_division(away_league);
+    message.seek(0);
+
+    day->setup(running_comp, COMPETITION_FIXTURES_PANEL::chosen_badges_mode);
+    EVENT event(COMPETITION_FIXTURES_PANEL::fixtures_reply_type);
+    event.set_value(SCREEN::message_key, TYPED_VALUE::construct_pointer(&message));
+    day->post_event(event);
+    ASSERT_EQ(day->get_fixtures().get_count(), 1);
+    RAW_STRING badge("<%comp#1-3letter>");
+    badge.insert_client(1, running_comp, -1);
+    ASSERT_NE(dynamic_cast<COMP_BUTTON *>(table->get_cell(home_info, 0)), nullptr);
+    EXPECT_EQ(text_of_cell(*table, home_info, 0), text_of(badge));
+    EXPECT_EQ(table->get_cell(away_info, 0), nullptr) << text_of_cell(*table, away_info, 0);
+}
