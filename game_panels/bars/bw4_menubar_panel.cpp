@@ -15,6 +15,7 @@
 #include "screen_framework/screen.h"
 #include "screen_framework/skin_manager.h"
 #include "widgets/event.h"
+#include "widgets/font_spec.h"
 #include "widgets/menu_item.h"
 #include "widgets/popup_button.h"
 
@@ -324,8 +325,14 @@ void BW4_MENUBAR_PANEL::build_sub_options(MENU_ITEM_SOURCE *source)
         properties.set_value(style_key, TYPED_VALUE::construct_long(item->get_value(MENU_ITEM::tick_key).get_long() == 1 ? 2 : 0));
         properties.set_value(disabled_key, TYPED_VALUE::construct_bool(off));
         // The column's width, so a long option's name fits.
-        properties.set_value(WIDGET::width_key, TYPED_VALUE::construct_long(row->get_rectangle().width));
-        row->create_child(MENU_OPTION_BUTTON::class_code, &properties);
+        const int16_t width = row->get_rectangle().width;
+        properties.set_value(WIDGET::width_key, TYPED_VALUE::construct_long(width));
+        // The button keeps the look's one line: a name too wide for it at the control
+        // size takes the skin's small control size rather than running off the button.
+        if (auto *button = dynamic_cast<MENU_OPTION_BUTTON *>(row->create_child(MENU_OPTION_BUTTON::class_code, &properties));
+            button && button->get_preferred_width() > width)
+            button->get_label().get_font().apply_style_flags(
+                FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::control | FONT_SPEC_FLAGS::small));
     }
 }
 

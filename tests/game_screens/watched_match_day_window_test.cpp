@@ -31,6 +31,7 @@
 #include "game_screens/tactic_screen.h"
 #include "game_screens/team_selection_panel.h"
 #include "game_screens/todays_fixtures_screen.h"
+#include "game_panels/bars/menu_bar_buttons.h"
 #include "match/match_session.h"
 #include "match/tactic_change.h"
 #include "match/ts_tactics_details.h"
@@ -292,6 +293,54 @@ TEST_F(WatchedMatchDayWindow, ChoiceOneOpensTheDaysFixturesOfHerCompetitionAndCo
     ASSERT_NE(hers, nullptr) << "the game went on";
     EXPECT_EQ(hers->get_team(), side);
     picture(game_window, "her_side_before_her_match.png");
+}
+
+TEST_F(WatchedMatchDayWindow, HerClubScreensMenuBarShowsEveryOptionWholeAndItsContinueButtonWithinReach)
+{
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    auto *chooser = new CHOOSING_SCREEN;
+    game_window.first->goto_screen(chooser);
+    game_window.settle(4);
+    chooser->open_choice(4, side, 0, -1);
+    game_window.settle(12);
+    auto *club = dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(club, nullptr);
+    picture(game_window, "her_club_menu_bar.png");
+
+    CONTAINER *root = SCREEN::get_global_panels();
+    ASSERT_NE(root, nullptr);
+    auto *options = dynamic_cast<CONTAINER *>(root->find_child(0x6F707473u)); // 'opts'
+    ASSERT_NE(options, nullptr);
+    ASSERT_GE(options->count_children(), 10) << "her club's sub-options";
+    bool long_one = false;
+    for (int32_t i = 0; i < options->count_children(); ++i) {
+        auto *button = dynamic_cast<MENU_OPTION_BUTTON *>(options->get_child(i));
+        ASSERT_NE(button, nullptr);
+        TYPED_VALUE value;
+        RAW_STRING name;
+        if (button->get_property(WIDGET::text_key, value))
+            name.assign_value(value);
+        long_one = long_one || text_of(name) == "Finances/Information";
+        // The name on one line within the look's borders.
+        EXPECT_LE(button->get_preferred_width(), button->get_rectangle().width) << text_of(name);
+    }
+    EXPECT_TRUE(long_one);
+
+    // The menu bar's own continue button, below the options, is inside its column and is
+    // what a click at its middle reaches (it is disabled in this window, which has no
+    // continue to offer, so the search asks only for a shown target).
+    auto *column = dynamic_cast<CONTAINER *>(root->find_child(0x7374616Bu)); // 'stak'
+    ASSERT_NE(column, nullptr);
+    WIDGET *go_on = column->find_child(0x636F6E74u); // 'cont'
+    ASSERT_NE(go_on, nullptr);
+    const RECTANGLE place = go_on->get_rectangle();
+    EXPECT_GT(place.top, options->get_rectangle().get_bottom());
+    EXPECT_LE(place.get_bottom(), column->get_rectangle().get_bottom());
+    constexpr uint32_t shown_target = SCREEN::hit_widget_mask & ~WIDGET_FLAGS::enabled;
+    EXPECT_EQ(root->find_widget_at(POINT(place.left + place.width / 2, place.top + place.height / 2), shown_target,
+                                   SCREEN::hit_container_mask),
+              go_on);
 }
 
 TEST_F(WatchedMatchDayWindow, ChoiceSixOpensHerMatchWhichPlaysFromContinueToFullTimeAndIsSaved)
