@@ -696,7 +696,9 @@ bool MATCH_PLAYER::raise_event(int32_t event_id, int32_t first, int32_t second)
 {
     if (!match || !match->events_on || !match->get_event_handler())
         return false;
-    return match->get_event_handler()->raise_event(event_id, team_list_index, side, 255, 255, first, second);
+    // No second person, on the other side: a text that names one names that side's first.
+    return match->get_event_handler()->raise_event(event_id, team_list_index, side, 255,
+                                                   static_cast<uint8_t>(1 - side), first, second);
 }
 
 bool MATCH_PLAYER::raise_event_with(int32_t event_id, const MATCH_PLAYER &other, int32_t first,

@@ -577,4 +577,23 @@ TEST_F(MatchLoop, AShootOutEndsWhenTheOtherSideCannotCatchUp)
     EXPECT_EQ(match->stats->result.home.shootout_goals, 3);
 }
 
+TEST_F(MatchLoop, APlayersEventWithoutASecondPersonNamesTheOtherSideForOne)
+{
+    // The object of a player's lone event is no one on the other side, so that a text
+    // naming a second person takes that side's first rather than staying a bare marker.
+    auto match = prepared();
+    EVENT_LOG *events = watch(*match);
+    for (const uint8_t side : {uint8_t(0), uint8_t(1)}) {
+        MATCH_PLAYER *player = match->teams[side]->squad[3];
+        ASSERT_NE(player, nullptr);
+        events->seen.clear();
+        ASSERT_TRUE(player->raise_event(8682, 0, 0));
+        ASSERT_EQ(events->seen.size(), 1u);
+        EXPECT_EQ(events->seen[0].person, player->team_list_index);
+        EXPECT_EQ(events->seen[0].side, side);
+        EXPECT_EQ(events->seen[0].other_person, 255);
+        EXPECT_EQ(events->seen[0].other_side, 1 - side) << int(side);
+    }
+}
+
 } // namespace
