@@ -277,9 +277,12 @@ void JOB_WATCH::check_activity()
 void JOB_WATCH::note_seasons(const DATABASE &database)
 {
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    const bool first_look = seasons.empty() && outside_at_start.empty();
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
         const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
         const auto *league = club ? dynamic_cast<const ACTUAL_COMP *>(club->get_division()) : nullptr;
+        if (first_look && club && (!league || !league->is_active(true)))
+            outside_at_start.insert(club->get_index());
         if (league)
             seasons[club->get_index()] = {league->get_unique_id(), league->get_season_year()};
         else if (club)
@@ -635,6 +638,8 @@ void JOB_WATCH::check_waiting()
             hiring_waits[it->season].push_back(waited);
         } else if (!team || waited > most_hiring_days) {
             sacked_unfilled.push_back(club_text(club) + " sacked on " + date_text(it->sacked));
+            if (outside_at_start.count(it->club))
+                ++unfilled_brought_up;
             if (!vacancies_allowed)
                 fail("hiring", club_text(club) + ", which sacked its manager on " + date_text(it->sacked) +
                                    ", had no new one within " + std::to_string(most_hiring_days) + " days");
@@ -691,7 +696,8 @@ std::vector<std::string> JOB_WATCH::describe_summary() const
                     " sackings in running leagues: " + std::to_string(sacked_hired) +
                     " clubs had a new manager within " + std::to_string(most_hiring_days) + " days, " +
                     std::to_string(sacked_unfilled.size()) + " had none, " + std::to_string(waiting.size()) +
-                    " are still waiting");
+                    " are still waiting; of those that had none, " + std::to_string(unfilled_brought_up) +
+                    " were brought up into the leagues since the run began");
     for (const auto &[season, waits] : hiring_waits) {
         std::vector<int32_t> sorted = waits;
         std::sort(sorted.begin(), sorted.end());

@@ -140,6 +140,10 @@ private:
     std::map<std::string, REVIEWS> reviews;
     uint32_t review_day = 0;
     std::vector<std::string> sacked_unfilled;
+    // The clubs (indexes) outside the played leagues when the run first looked, and how
+    // many of the clubs that had no new manager in time were among them.
+    std::set<int32_t> outside_at_start;
+    int32_t unfilled_brought_up = 0;
     bool vacancies_allowed = false;
     std::set<int32_t> vacant_clubs;
     // The clubs (indexes) seen with a manager or a caretaker at a check of this run.
