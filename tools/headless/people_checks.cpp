@@ -172,6 +172,19 @@ void PEOPLE_WATCH::watch()
         for (const auto &[nation, day] : starts)
             if (day == today.get_day_of_year())
                 starting.insert(nation);
+        // The world as the run found it: every association's ages are held to its own.
+        if (!seen_day) {
+            first_day = today;
+            const DATABASE_TABLE *nations = database->get_table(table_ids::nations);
+            for (const auto &[index, ages] : club_ages_by_nation(*database, today)) {
+                const auto *nation = nations && index < nations->get_count()
+                                         ? dynamic_cast<const NATION *>(nations->get_record(index))
+                                         : nullptr;
+                const char *code = nation ? nation->three_letter_code.get_text() : nullptr;
+                if (code && *code && ages.first > 0)
+                    first_ages[code] = ages.second / ages.first;
+            }
+        }
         note_award_windows(today);
         // The day's new-day work has run: its intakes are compared with the world as the
         // day before left it.
@@ -208,20 +221,32 @@ void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &
         if (PERSON::as_actual_player(person)) {
             const NATION *nation = person->get_nationality();
             ++snapshot.players_by_nation[nation ? nation->get_index() : -1];
-            const TEAM_BASE *team = person->get_club_team();
-            const CLUB *club = team ? team->get_club() : nullptr;
-            if (const NATION *club_nation = club ? club->get_nation() : nullptr) {
-                std::pair<int32_t, double> &ages = snapshot.club_ages[club_nation->get_index()];
-                ++ages.first;
-                ages.second += person->get_age(&today);
-            }
         }
     }
+    snapshot.club_ages = club_ages_by_nation(database, today);
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i)
         if (const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i)))
             if (const int32_t room = club->get_youth_squad_vacancies(); room > 0)
                 snapshot.youth_room[i] = room;
+}
+
+std::map<int32_t, std::pair<int32_t, double>> PEOPLE_WATCH::club_ages_by_nation(const DATABASE &database,
+                                                                                const QV_SHORT_DATE &today)
+{
+    std::map<int32_t, std::pair<int32_t, double>> ages;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
+        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        const TEAM_BASE *team = PERSON::as_actual_player(person) ? person->get_club_team() : nullptr;
+        const CLUB *club = team ? team->get_club() : nullptr;
+        if (const NATION *nation = club ? club->get_nation() : nullptr) {
+            std::pair<int32_t, double> &sum = ages[nation->get_index()];
+            ++sum.first;
+            sum.second += person->get_age(&today);
+        }
+    }
+    return ages;
 }
 
 std::map<const CLUB *, int32_t> PEOPLE_WATCH::count_candidates(const DATABASE &database,
@@ -320,11 +345,15 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
             fail("on " + date_text(today) + " " + std::to_string(tally.players_at_clubs) +
                  " players were at the clubs of " + code + ", against " + std::to_string(base.players_at_clubs) + " in " +
                  first->second);
-        if (std::abs(tally.mean_age_before - base.mean_age_before) > most_mean_age_change) {
+        // Held to the world as it was made: an association whose first season start the
+        // run sees only a year on has aged that year without an intake by then.
+        const auto made = first_ages.find(code);
+        const double base_age = made != first_ages.end() ? made->second : base.mean_age_before;
+        if (std::abs(tally.mean_age_before - base_age) > most_mean_age_change) {
             char text[200];
             std::snprintf(text, sizeof text, "the day before %s the players at the clubs of %s were %.2f years old on "
-                                             "average, against %.2f before the intakes of %s", date_text(today).c_str(),
-                          code.c_str(), tally.mean_age_before, base.mean_age_before, first->second.c_str());
+                                             "average, against %.2f when the run began on %s", date_text(today).c_str(),
+                          code.c_str(), tally.mean_age_before, base_age, date_text(first_day).c_str());
             fail(text);
         }
     }
@@ -336,16 +365,18 @@ std::vector<std::string> PEOPLE_WATCH::describe_figures() const
     for (const auto &[key, tally] : season_figures) {
         const auto first = first_season.find(key.substr(0, key.find(' ')));
         const SEASON_FIGURES *base = first == first_season.end() ? nullptr : &season_figures.at(first->second);
+        const auto made = first_ages.find(key.substr(0, key.find(' ')));
+        const double base_age = made != first_ages.end() ? made->second : base ? base->mean_age_before : 0.0;
         char text[400];
         std::snprintf(text, sizeof text,
                       "%s: %d of %d clubs with room in their youth teams took an intake of %d players, %d had no "
                       "free player of their own; %d players at clubs (first %d; within %.0f %%), mean age %.2f, "
-                      "%.2f the day before (first %.2f; within %.1f years)",
+                      "%.2f the day before (at the start %.2f; within %.1f years)",
                       key.c_str(), static_cast<int>(tally.clubs_taking), static_cast<int>(tally.clubs_with_room),
                       static_cast<int>(tally.players_made), static_cast<int>(tally.clubs_without_candidates),
                       static_cast<int>(tally.players_at_clubs), static_cast<int>(base ? base->players_at_clubs : 0),
                       100 * most_player_count_change, tally.mean_age, tally.mean_age_before,
-                      base ? base->mean_age_before : 0.0, most_mean_age_change);
+                      base_age, most_mean_age_change);
         lines.push_back(text);
     }
     return lines;

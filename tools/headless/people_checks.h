@@ -84,6 +84,9 @@ private:
     };
 
     void take_snapshot(const DATABASE &database, const QV_SHORT_DATE &today);
+    // The players at each nation's clubs and the sum of their ages, by the nation's index.
+    static std::map<int32_t, std::pair<int32_t, double>> club_ages_by_nation(const DATABASE &database,
+                                                                            const QV_SHORT_DATE &today);
     // The intakes of the day, for the nations whose season starts on it.
     void check_intakes(const DATABASE &database, const QV_SHORT_DATE &today, const std::set<int32_t> &nations);
     void check_new_player(const PERSON &person, const QV_SHORT_DATE &today, const std::set<int32_t> &nations,
@@ -146,6 +149,10 @@ private:
     std::map<std::string, SEASON_FIGURES> season_figures;
     // Each association's first figures, by its code.
     std::map<std::string, std::string> first_season;
+    // The mean age of the players at each association's clubs (by its code) as the run's
+    // first day found the world, the age every season's is held to, and that day.
+    std::map<std::string, double> first_ages;
+    QV_SHORT_DATE first_day;
     QV_SHORT_DATE last_day;
     bool seen_day = false;
     // The clubs' last intake days, by unique id.

@@ -391,6 +391,47 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     EXPECT_NE(watch.get_failures()[0].find("has left the world"), std::string::npos);
 }
 
+// Every season's ages are held to the world as the run found it, not to the first season
+// start the run sees: an association whose first start comes a year on has aged a year by
+// then without an intake. Here Northern Ireland's players are made two years older after
+// the first day, and its first intake already fails the band.
+TEST_F(PeopleChecks, EverySeasonsAgeIsHeldToTheWorldAsTheRunFoundIt)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    QV_SHORT_DATE start;
+    start.set_date(16, 5, 2002, 0);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    int32_t aged = 0;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        const TEAM_BASE *team = PERSON::as_actual_player(person) ? person->get_club_team() : nullptr;
+        const CLUB *club = team ? team->get_club() : nullptr;
+        if (!club || !club->get_nation() || club->get_nation()->get_unique_id() != northern_ireland)
+            continue;
+        const QV_SHORT_DATE born = person->get_date_of_birth();
+        QV_SHORT_DATE earlier;
+        earlier.set_date(born.get_day_of_month(), born.get_month(), born.get_year() - 2, 0);
+        person->set_date_of_birth(earlier);
+        ++aged;
+    }
+    ASSERT_GT(aged, 0);
+    ASSERT_TRUE(driver.continue_days(5)) << driver.get_failure();
+    watch.finish();
+
+    EXPECT_EQ(watch.get_days_checked(), 1);
+    const auto figures = watch.get_season_figures().find("NIR 2002");
+    ASSERT_NE(figures, watch.get_season_figures().end());
+    const auto failed = std::find_if(watch.get_failures().begin(), watch.get_failures().end(), [](const auto &f) {
+        return f.find("years old on average") != std::string::npos && f.find("when the run began") != std::string::npos;
+    });
+    EXPECT_NE(failed, watch.get_failures().end()) << joined(watch.get_failures());
+}
+
 // A club with room in its youth team takes as many new players as it has free players to
 // make them from: one with none takes no intake and passes the checks, one that ends its
 // intake day with such a player still free fails them.
