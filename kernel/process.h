@@ -10,7 +10,7 @@
 class MESSAGE;
 struct SELECT_SCREEN_INFO;
 
-// The fixed process ids. Ids 3 and 8 have no process.
+// The fixed process ids. Id 3 has no process, and the game holds none at 8.
 namespace process_ids {
 constexpr uint8_t kernel = 0;
 constexpr uint8_t screen_server = 1;
