@@ -1,6 +1,7 @@
 #include "tools/headless/comp_lookups.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/rule_group_settings.h"
 #include "database/database.h"
 #include "database/database_table.h"
 
@@ -23,4 +24,9 @@ bool is_over(ACTUAL_COMP *comp)
 int32_t id_of(const COMP *comp)
 {
     return comp ? comp->get_unique_id() : -1;
+}
+
+bool roll_may_fall_on(const RULE_GROUP_SETTINGS *settings, int32_t day_of_year)
+{
+    return settings && (settings->roll_pending || settings->season_start_day == day_of_year);
 }

@@ -5,6 +5,7 @@
 
 class ACTUAL_COMP;
 class COMP;
+class RULE_GROUP_SETTINGS;
 
 // The running competition of a database id, none when there is none.
 ACTUAL_COMP *running(int32_t id);
@@ -18,3 +19,7 @@ bool is_over(ACTUAL_COMP *comp);
 
 // A competition's unique id, -1 for none.
 int32_t id_of(const COMP *comp);
+
+// Whether a group's season may roll at the start of the day of the year given: its
+// season's first day, or any day while the roll waits for its leagues.
+bool roll_may_fall_on(const RULE_GROUP_SETTINGS *settings, int32_t day_of_year);

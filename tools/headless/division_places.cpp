@@ -974,8 +974,7 @@ void DIVISION_WATCH::watch(const std::vector<std::string> &reports)
         const NATION *nation = group ? group->get_nation() : nullptr;
         const RULE_GROUP_SETTINGS *group_settings = group ? group->get_settings() : nullptr;
         if (group && group->active && group->get_kind() == rule_group_kinds::europe && group_settings)
-            watch_europe(group, group_settings->roll_pending ||
-                                    tomorrow.get_day_of_year() == group_settings->season_start_day);
+            watch_europe(group, roll_may_fall_on(group_settings, tomorrow.get_day_of_year()));
         if (!nation || group->get_kind() != rule_group_kinds::nation)
             continue;
         const std::string code = nation->three_letter_code.get_text();
@@ -1001,8 +1000,7 @@ void DIVISION_WATCH::watch(const std::vector<std::string> &reports)
         // A roll can fall at the start of a new day: on the season's first day, or on any
         // day while it waits for the leagues. One step of the clock may run from the
         // evening into the next day, so the whole day before is watched.
-        const bool roll_may_fall =
-            settings && (settings->roll_pending || tomorrow.get_day_of_year() == settings->season_start_day);
+        const bool roll_may_fall = roll_may_fall_on(settings, tomorrow.get_day_of_year());
         watch_association(code, association, roll_may_fall, new_day);
         if (new_day && group->active) {
             watch_rolls_waited(code, association, QV_SHORT_DATE(now), settings ? settings->season_start_day : -1);
@@ -1148,11 +1146,11 @@ void DIVISION_WATCH::watch_day_start()
     const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
     if (!database || !manager)
         return;
-    const int16_t today = static_cast<int16_t>(database->get_current_date().get_day_of_year());
+    const int32_t today = database->get_current_date().get_day_of_year();
     for (int32_t i = 0; i < manager->get_group_count(); ++i) {
         RULE_GROUP *group = manager->get_group(i);
         const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
-        if (!settings || !(settings->roll_pending || settings->season_start_day == today))
+        if (!roll_may_fall_on(settings, today))
             continue;
         // Only what the last pass watched: a group it has not seen is taken by the next.
         if (group->active && group->get_kind() == rule_group_kinds::europe && europe.group == group) {

@@ -1,5 +1,7 @@
 #include "tools/headless/season_report.h"
 
+#include "tools/headless/comp_lookups.h"
+
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
@@ -779,8 +781,7 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
         // A roll can fall at the start of a new day: on the season's first day, or on any
         // day while it waits for the leagues. One step of the clock may run from the
         // evening into the next day, so the whole day before is watched.
-        const bool roll_may_fall =
-            settings->roll_pending || tomorrow.get_day_of_year() == settings->season_start_day;
+        const bool roll_may_fall = roll_may_fall_on(settings, tomorrow.get_day_of_year());
         ASSOCIATION &association = associations[europe ? european_code : nation_code(group->get_nation())];
         if (association.snapshot_taken && has_rolled(group, association.snapshot)) {
             if (europe)
@@ -809,14 +810,14 @@ void SEASON_REPORT::watch_day_start()
     const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
     if (!database || !manager || !manager->get_comp_manager())
         return;
-    const int16_t today = static_cast<int16_t>(database->get_current_date().get_day_of_year());
+    const int32_t today = database->get_current_date().get_day_of_year();
     for (int32_t i = 0; i < manager->get_group_count(); ++i) {
         RULE_GROUP *group = manager->get_group(i);
         const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
         const bool europe = group && group->get_kind() == rule_group_kinds::europe;
         if (!group || !group->active || !settings ||
             (group->get_kind() != rule_group_kinds::nation && !europe) ||
-            !(settings->roll_pending || settings->season_start_day == today))
+            !roll_may_fall_on(settings, today))
             continue;
         // Only a snapshot the last pass took is renewed: the roll it waits for is this one.
         const auto found = associations.find(europe ? european_code : nation_code(group->get_nation()));
