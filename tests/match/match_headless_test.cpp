@@ -905,6 +905,22 @@ TEST_F(MatchInAGame, ASummaryOfFullMatchesGivesEachPlaysFiguresAndTheirMeans)
     EXPECT_FLOAT_EQ(mean_goals, (goals[0][0] + goals[0][1] + goals[1][0] + goals[1][1]) / 2.0f);
     EXPECT_FLOAT_EQ(mean_fouls, (fouls[0][0] + fouls[0][1] + fouls[1][0] + fouls[1][1]) / 2.0f);
     EXPECT_NE(lines[0][4].find("home wins "), std::string::npos) << lines[0][4];
+
+    // Each side's passes close a play's line, and their mean a side closes the means.
+    int passes[2][2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const std::string &line = lines[0][2 * i + 1];
+        const size_t at = line.find(", passes ");
+        ASSERT_NE(at, std::string::npos) << line;
+        ASSERT_EQ(std::sscanf(line.c_str() + at, ", passes %d-%d (completed %*d-%*d)", &passes[i][0], &passes[i][1]), 2)
+            << line;
+    }
+    EXPECT_GT(passes[0][0] + passes[0][1], 0);
+    const size_t at = lines[0][4].find("; passes a side ");
+    ASSERT_NE(at, std::string::npos) << lines[0][4];
+    float mean_passes = -1;
+    ASSERT_EQ(std::sscanf(lines[0][4].c_str() + at, "; passes a side %f", &mean_passes), 1) << lines[0][4];
+    EXPECT_FLOAT_EQ(mean_passes, (passes[0][0] + passes[0][1] + passes[1][0] + passes[1][1]) / 4.0f);
 }
 
 TEST_F(MatchInAGame, AMatchKeptBeforeKickOffReplaysToTheSameLine)

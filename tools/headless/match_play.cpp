@@ -83,6 +83,8 @@ struct SUMMARY_SUMS
     int64_t yellow = 0;
     int64_t red = 0;
     int64_t corners = 0;
+    int64_t passes = 0;
+    int64_t passes_completed = 0;
     int32_t results[3] = {}; // home wins, draws, away wins
 };
 
@@ -93,12 +95,13 @@ void add_summary(const MATCH &match, uint32_t seed_a, uint32_t seed_b, SUMMARY_S
     const MATCH_TEAM_STATS &a = match.stats->sides[1];
     const int32_t home_goals = match.teams[0]->goals;
     const int32_t away_goals = match.teams[1]->goals;
-    char line[256];
+    char line[320];
     std::snprintf(line, sizeof line,
                   "summary %u,%u: goals %d-%d, shots %d-%d, on target %d-%d, fouls %d-%d, yellow cards %d-%d, "
-                  "red cards %d-%d, corners %d-%d",
+                  "red cards %d-%d, corners %d-%d, passes %d-%d (completed %d-%d)",
                   seed_a, seed_b, home_goals, away_goals, h.shots, a.shots, h.shots_on_target, a.shots_on_target,
-                  h.fouls, a.fouls, h.yellow_cards, a.yellow_cards, h.red_cards, a.red_cards, h.corners, a.corners);
+                  h.fouls, a.fouls, h.yellow_cards, a.yellow_cards, h.red_cards, a.red_cards, h.corners, a.corners,
+                  h.passes_attempted, a.passes_attempted, h.passes_completed, a.passes_completed);
     lines.push_back(line);
     ++sums.matches;
     sums.goals += home_goals + away_goals;
@@ -108,6 +111,8 @@ void add_summary(const MATCH &match, uint32_t seed_a, uint32_t seed_b, SUMMARY_S
     sums.yellow += h.yellow_cards + a.yellow_cards;
     sums.red += h.red_cards + a.red_cards;
     sums.corners += h.corners + a.corners;
+    sums.passes += h.passes_attempted + a.passes_attempted;
+    sums.passes_completed += h.passes_completed + a.passes_completed;
     ++sums.results[home_goals > away_goals ? 0 : home_goals == away_goals ? 1 : 2];
 }
 
@@ -118,15 +123,16 @@ void add_means(const SUMMARY_SUMS &sums, std::vector<std::string> &lines)
     if (sums.matches == 0)
         return;
     const double n = sums.matches;
-    char line[320];
+    char line[400];
     std::snprintf(line, sizeof line,
                   "means of %d matches: goals %.2f, shots a side %.2f (%.1f%% on target), fouls %.2f, "
                   "yellow cards %.2f, red cards %.2f, corners %.2f; home wins %.1f%%, draws %.1f%%, "
-                  "away wins %.1f%%",
+                  "away wins %.1f%%; passes a side %.2f (%.1f%% completed)",
                   sums.matches, sums.goals / n, sums.shots / (2 * n),
                   sums.shots > 0 ? 100.0 * double(sums.on_target) / double(sums.shots) : 0.0, sums.fouls / n,
                   sums.yellow / n, sums.red / n, sums.corners / n, 100.0 * sums.results[0] / n,
-                  100.0 * sums.results[1] / n, 100.0 * sums.results[2] / n);
+                  100.0 * sums.results[1] / n, 100.0 * sums.results[2] / n, sums.passes / (2 * n),
+                  sums.passes > 0 ? 100.0 * double(sums.passes_completed) / double(sums.passes) : 0.0);
     lines.push_back(line);
 }
 
