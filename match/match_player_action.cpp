@@ -349,8 +349,12 @@ void MATCH_PLAYER::carry_out(int32_t entry, bool entry_foul, int32_t level, int3
         return;
     case ME_TAKE_A_DIVE:
     case ME_GET_FOULED:
+        go_down();
+        break;
     case ME_GET_ASSAULTED:
         go_down();
+        // Carried out, the assault imposes no more: once up he decides for himself again.
+        action_imposed = 0;
         break;
     // The kicks and the penalties commit themselves, as the shots do.
     case ME_NORMAL_PASS:

@@ -265,6 +265,14 @@ TEST_F(MatchPlayerThink, AnAssaultImposesGoingDownOnTheVictim)
     // The imposed action stands through his own think.
     victim.think();
     EXPECT_EQ(victim.decision.action, ME_GET_ASSAULTED);
+    // Carried out, it is over: once up again he decides for himself, and is not left on
+    // the ground for the rest of the match.
+    victim.action();
+    EXPECT_EQ(victim.current.action, ME_GET_ASSAULTED);
+    EXPECT_EQ(victim.action_imposed, 0);
+    match->now = std::max(match->now, victim.next_decision_tick);
+    victim.think();
+    EXPECT_NE(victim.decision.action, ME_GET_ASSAULTED);
 }
 
 // A mark is counted once on the man it names by his place in his side's list, unless he
