@@ -171,6 +171,7 @@ void MATCH_PLAYER::lunge_shot()
     const int16_t a = wrap(direction + random_between(-60, 60));
     const int32_t spin = random_between(-1, 7);
     m.last_ball_player = this;
+    m.last_toucher = this;
     trial.set_coords_to_ball_player(m.ball_z, this);
     const int32_t to_x = x + direction_offset_x(a, pace / 10);
     const int32_t to_y = y + direction_offset_y(a, pace / 10);
@@ -312,5 +313,6 @@ void MATCH_PLAYER::parry_ball(int32_t from_hands)
         break;
     }
     m.last_ball_player = this;
+    m.last_toucher = this;
     m.ball_parried = 1;
 }

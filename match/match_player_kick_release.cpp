@@ -234,6 +234,7 @@ void MATCH_PLAYER::release_ball()
         m.set_intended_receiver(receiver, -1);
     }
     m.last_passer = this;
+    m.last_toucher = this;
     if (m.ball_player) {
         m.ball_player->has_ball = 0;
         m.ball_player = nullptr;

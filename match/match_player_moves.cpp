@@ -105,6 +105,7 @@ void MATCH_PLAYER::miscontrol_while_running(int32_t)
     if (m.ball_player == this)
         m.ball_player = nullptr;
     m.last_ball_player = this;
+    m.last_toucher = this;
     const int16_t towards = get_direction_to(decision.x, decision.y);
     const int16_t b = fold_direction(bisect_direction(direction, towards, 0) + random_between(-10, 10));
     const int32_t across = (speed + 100) / (random(10) + 20);

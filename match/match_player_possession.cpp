@@ -188,6 +188,8 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
     opposition->in_possession = 0;
     team->in_possession = 1;
     team->last_possession_tick = now;
+    // The ball is his: whatever goes out of play next went off him or a later touch.
+    m.last_toucher = this;
 
     // 2. A change of possession, and whether his side breaks on the counter.
     const MATCH_TEAM *before = m.possession_side;

@@ -138,6 +138,7 @@ void MATCH_PLAYER::carry_out_shot(int32_t code)
         m.ball_player = nullptr;
     }
     m.shooter = this;
+    m.last_toucher = this;
     m.last_shot_tick = m.now;
     // A shot is nobody's pass: whoever the ball was meant for before is no longer its receiver.
     m.set_intended_receiver(nullptr, -1);
@@ -197,6 +198,7 @@ void MATCH_PLAYER::carry_out_penalty(int32_t code)
         m.ball_player = nullptr;
     }
     m.shooter = this;
+    m.last_toucher = this;
     m.set_intended_receiver(nullptr, -1);
     m.restart_kind = restart_kinds::open_play;
     m.restart_side = nullptr;

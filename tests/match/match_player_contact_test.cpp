@@ -557,9 +557,12 @@ TEST_F(MatchPlayerContact, WhoeverTakesALooseBallEndsTheChaseForItsRebound)
         taker->place_at(375, pitch_y(player(up, 9), 1000), attacking(*taker));
         match->last_passer = nullptr;
         lay_ball(taker->x, taker->y, 0, 0, 0, 0, now() - 10, 2);
+        match->last_toucher = &player(up, 4);
         taker->take_possession(1000, 1);
         ASSERT_EQ(match->ball_player, taker) << taker->team_list_index;
         EXPECT_EQ(match->shot_deflected, 0) << taker->team_list_index;
+        // Whoever gains the ball has touched it last, over the man it came off before.
+        EXPECT_EQ(match->last_toucher, taker) << taker->team_list_index;
         match->ball_player = nullptr;
         taker->has_ball = 0;
     }

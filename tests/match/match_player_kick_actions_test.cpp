@@ -571,6 +571,40 @@ TEST_F(MatchPlayerKickActions, AShotStruckIsNobodysPass)
     }
 }
 
+// The man who kicks the ball is the last to have touched it, whoever touched it before:
+// a shot that then flies wide off nobody is a goal kick, not a corner.
+TEST_F(MatchPlayerKickActions, WhoeverKicksTheBallTouchedItLast)
+{
+    MATCH &m = *match;
+    enum class KICK { pass, shot, penalty };
+    for (const KICK kind : {KICK::pass, KICK::shot, KICK::penalty}) {
+        reset();
+        MATCH_PLAYER &k = *kicker;
+        MATCH_PLAYER &defender = *m.teams[1]->squad[3];
+        m.last_toucher = &defender;
+        k.place_at(k.centre_x, line(k, 150), k.attacks_up ? 0 : 180);
+        m.ball_x = k.x;
+        m.ball_y = k.y;
+        const int32_t wide = k.attacks_up ? k.pitch_max_y + 20 : -20;
+        if (kind == KICK::pass) {
+            MATCH_PLAYER &mate = *m.teams[0]->squad[8];
+            mate.place_at(k.x + 100, k.y, 0);
+            choose(ME_NORMAL_PASS, &mate, mate.x, mate.y);
+            k.release_ball();
+        } else if (kind == KICK::shot) {
+            aim_shot(ME_SHOT_TYPE_DEFAULT, k.centre_x + 200, wide, 150);
+            k.carry_out_shot(ME_SHOT_TYPE_DEFAULT);
+        } else {
+            m.restart_kind = restart_kinds::penalty;
+            m.restart_side = m.teams[0];
+            m.set_piece_taker = kicker;
+            aim_shot(ME_SHOT_TYPE_PENALTY_PLACED, k.centre_x + 20, wide, 150);
+            k.carry_out_penalty(ME_SHOT_TYPE_PENALTY_PLACED);
+        }
+        EXPECT_EQ(m.last_toucher, &k) << static_cast<int>(kind);
+    }
+}
+
 // With a team-mate seen offside by the linesman the ball is struck but no shot counts and
 // no rating changes; the referee notes the offside.
 TEST_F(MatchPlayerKickActions, AShotWithATeamMateOffsideIsStruckButNotCounted)

@@ -288,8 +288,11 @@ TEST_F(MatchPlayerOutcomes, AParryIntoTheGoalIsRetriedThenTheGoalStands)
             k.match_reflexes = retries ? 1000 : -2;
             k.decision.detail = retries ? 100000 : 0;
             const int32_t shots_before = forward.match_stats->shots;
+            match->last_toucher = &forward;
             k.parry_ball(0);
             EXPECT_EQ(match->last_ball_player, &k);
+            // The ball came off him last: parried over his line it is a corner.
+            EXPECT_EQ(match->last_toucher, &k);
             EXPECT_EQ(match->ball_parried, 1);
             const bool goal = ball().scoring_side != nullptr;
             if (goal) {
