@@ -782,7 +782,7 @@ void MATCH_CONTROLLER::set_up_panels()
 void MATCH_CONTROLLER::refresh_match_options()
 {
     auto *owner = dynamic_cast<MATCH_OPTIONS_OWNER *>(controls_panel);
-    if (owner && !controls_panel->is_shown())
+    if (owner)
         owner->refresh_match_options(*this);
 }
 

@@ -355,8 +355,9 @@ private:
     void post_to_screen(uint32_t type, uint32_t mask);
     void set_panel_item(uint32_t key, uint32_t panel);
     void set_possession_bar(double share);
-    // The controls panel, unless it is shown, brings the Actions menu's match options up
-    // to date.
+    // The controls panel brings the Actions menu's match options up to date. It does so
+    // while it is shown too: the options live only in that menu, and a layout that always
+    // shows the panel would otherwise leave the speed and highlight choices out of reach.
     void refresh_match_options();
     // A copy of the match run to its end, and the time it took reported.
     void time_match_run();

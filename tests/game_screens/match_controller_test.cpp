@@ -914,7 +914,7 @@ TEST_F(MatchController, CommentaryOnlyWaitsForTheLinesOfWhatWasPlayedButNotWitho
     EXPECT_EQ(controller.step_match(), 0);
 }
 
-TEST_F(MatchController, TheMatchOptionsAreRefreshedWhileTheControlsAreHiddenAndTheActionZonesNeedTheirData)
+TEST_F(MatchController, TheMatchOptionsAreRefreshedHiddenOrShownAndTheActionZonesNeedTheirData)
 {
     VIEWER &viewer = add_viewer(4, 54);
     VIEWER_SCREEN &screen = *viewer.screen;
@@ -961,10 +961,10 @@ TEST_F(MatchController, TheMatchOptionsAreRefreshedWhileTheControlsAreHiddenAndT
     EXPECT_EQ(controls->refreshed, 2) << "a new speed";
     update(2.0, 1);
     EXPECT_EQ(controls->refreshed, 3) << "full time";
-    // While shown the controls panel keeps its options itself.
+    // Shown, it keeps them up to date all the same: the Actions menu is their only place.
     controls->show();
     update(4.0, 1);
-    EXPECT_EQ(controls->refreshed, 3);
+    EXPECT_EQ(controls->refreshed, 5) << "a new speed, and full time";
 
     // Statistics with play counted by thirds keep the action zones.
     zones->set_property(MULTI_BOX::disable_page_key, TYPED_VALUE::construct_bool(false));

@@ -48,6 +48,9 @@
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/event.h"
 #include "widgets/pitch.h"
+#include "widgets/menu_item.h"
+#include "widgets/modal_menu.h"
+#include "widgets/popup_button.h"
 
 #include "game_screen_window.h"
 
@@ -454,6 +457,164 @@ TEST_F(TacticsInHerMatch, ASubstitutionPlannedOnHerTacticsScreenReachesTheMatch)
     EXPECT_TRUE(substituted) << "the match holds her substitution";
     EXPECT_NE(dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen()), nullptr) << "back to her match";
 }
+
+// Her match's options: the info bar's Actions popup over her match offers the speed and
+// highlight choices with the session's own ticked; "Very Fast" and "Key" chosen with the
+// pointer reach her session and come back to the screen as the match's speed and mode.
+class MatchOptionsInHerMatch : public WatchedMatchDayWindow
+{
+protected:
+    static void SetUpTestSuite() { make_day(true); }
+
+    // The row's middle in an open menu, for the pointer.
+    static POINT row_middle(const MODAL_MENU &menu, const MENU_ITEM &item)
+    {
+        return POINT(static_cast<int16_t>(menu.get_x() + menu.get_width() / 2),
+                     static_cast<int16_t>(menu.get_y() + MODAL_MENU::get_top_margin() - menu.get_first_row_top() +
+                                          item.rectangle.top + item.rectangle.height / 2));
+    }
+
+    static bool ticked(const MENU_ITEM_SOURCE &menu, uint32_t id)
+    {
+        const MENU_ITEM *item = menu.find_item_by_id_recursive(id);
+        return item && item->get_value(MENU_ITEM::tick_key).get_long() != 0;
+    }
+};
+
+} // namespace
+
+TEST_F(MatchOptionsInHerMatch, HerActionsPopupOffersSpeedAndHighlightsAndVeryFastAndKeyReachHerSession)
+{
+    constexpr uint32_t options_id = 0x6F70746Du;    // 'optm'
+    constexpr uint32_t speeds_id = 0x6D747370u;     // 'mtsp'
+    constexpr uint32_t modes_id = 0x686C6874u;      // 'hlht'
+    constexpr uint32_t very_fast_id = 0x76667374u;  // 'vfst'
+    constexpr uint32_t medium_id = 0x6D65646Du;     // 'medm'
+    constexpr uint32_t extended_id = 0x65787465u;   // 'exte'
+    constexpr uint32_t key_id = 0x6B657968u;        // 'keyh'
+    constexpr uint32_t save_id = 0x73766D74u;       // 'svmt'
+    MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    // She last watched at Extended, so that her session starts there.
+    HUMAN_NON_PLAYER *ann = PERSON::as_human_non_player(side->get_manager());
+    ASSERT_NE(ann, nullptr);
+    ann->match_view_mode = 1;
+    GAME &game = driver->get_game();
+    game.set_running(true);
+    matchday->process();
+    ASSERT_EQ(server->get_session_count(), 1);
+    MATCH_SESSION *live = server->get_live_sessions().get(0);
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->highlight_mode, 1);
+
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    auto *chooser = new CHOOSING_SCREEN;
+    game_window.first->goto_screen(chooser);
+    game_window.settle(4);
+    chooser->open_choice(6, nullptr, 0, -1);
+    game_window.settle(16);
+    auto *match_screen = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(match_screen, nullptr);
+    MATCH_CONTROLLER &controller = match_screen->get_controller();
+    ASSERT_NE(controller.get_match_object(), nullptr);
+    ASSERT_TRUE(match_screen->find_child(0x6D746374u)->is_shown()) << "the layout shows its match controls"; // 'mtct'
+
+    // The Actions menu, with the controls shown, holds the match options: the session's
+    // speed (Medium) and mode (Extended) ticked, Save not yet to be had.
+    MENU_ITEM_SOURCE *actions = match_screen->get_actions_menu();
+    ASSERT_NE(actions, nullptr);
+    auto *options = dynamic_cast<MENU_ITEM_SOURCE *>(actions->find_item_by_id(options_id, false));
+    ASSERT_NE(options, nullptr) << "no Options in her Actions menu";
+    EXPECT_EQ(text_of(options->get_text()), "Options");
+    auto *speeds = dynamic_cast<MENU_ITEM_SOURCE *>(options->find_item_by_id(speeds_id, false));
+    auto *modes = dynamic_cast<MENU_ITEM_SOURCE *>(options->find_item_by_id(modes_id, false));
+    ASSERT_NE(speeds, nullptr);
+    ASSERT_NE(modes, nullptr);
+    EXPECT_EQ(text_of(speeds->get_text()), "Speed");
+    EXPECT_EQ(text_of(modes->get_text()), "Highlights");
+    EXPECT_EQ(speeds->count_items(), 4);
+    EXPECT_EQ(modes->count_items(), 3);
+    EXPECT_TRUE(ticked(*actions, medium_id));
+    EXPECT_FALSE(ticked(*actions, very_fast_id));
+    EXPECT_TRUE(ticked(*actions, extended_id));
+    EXPECT_FALSE(ticked(*actions, key_id));
+    const MENU_ITEM *save = options->find_item_by_id(save_id, false);
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->is_enabled());
+
+    // The info bar shows the menu's Options as a popup of its actions row, which it makes
+    // again whenever the menu is published.
+    const auto options_popup = [options]() -> POPUP_BUTTON * {
+        CONTAINER *root = SCREEN::get_global_panels();
+        auto *row = root ? dynamic_cast<CONTAINER *>(root->find_child(0x61637473u)) : nullptr; // 'acts'
+        for (int32_t i = 0; row && i < row->count_children(); ++i)
+            if (auto *each = dynamic_cast<POPUP_BUTTON *>(row->get_child(i))) {
+                MENU_ITEM_REF source;
+                each->get_menu_source(source);
+                if (source.get() == options)
+                    return each;
+            }
+        return nullptr;
+    };
+    POPUP_BUTTON *popup = options_popup();
+    ASSERT_NE(popup, nullptr) << "the info bar offers no Options";
+    ASSERT_TRUE(popup->is_shown());
+    ASSERT_TRUE(popup->is_enabled());
+
+    // Options, a rest on a submenu's row to open it, and a click on its choice.
+    const auto choose = [&](MENU_ITEM_SOURCE &submenu, uint32_t id, const char *shot) {
+        POPUP_BUTTON *popup = options_popup();
+        ASSERT_NE(popup, nullptr);
+        const RECTANGLE place = popup->get_rectangle();
+        game_window.offscreen.click_at(place.left + place.width / 2, place.top + place.height / 2);
+        popup = options_popup();
+        ASSERT_NE(popup, nullptr);
+        MODAL_MENU *menu = popup->get_open_menu();
+        ASSERT_NE(menu, nullptr) << "Options did not open";
+        const POINT over = row_middle(*menu, submenu);
+        game_window.offscreen.move(over.x, over.y);
+        game_window.offscreen.move(over.x + 1, over.y);
+        host::advance_manual_ticks(MODAL_MENU::submenu_delay + 50);
+        game_window.settle(2);
+        MODAL_MENU *opened = submenu.get_open_submenu();
+        ASSERT_NE(opened, nullptr) << text_of(submenu.get_text()) << " did not open";
+        const MENU_ITEM *item = submenu.find_item_by_id(id, false);
+        ASSERT_NE(item, nullptr);
+        const POINT at = row_middle(*opened, *item);
+        game_window.offscreen.move(at.x, at.y);
+        game_window.offscreen.move(at.x + 1, at.y);
+        ASSERT_EQ(opened->get_highlighted_item(), item);
+        if (shot)
+            picture(game_window, shot);
+        game_window.offscreen.press(true);
+        game_window.offscreen.press(false);
+        popup = options_popup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->get_open_menu(), nullptr) << "the menus closed";
+    };
+    choose(*speeds, very_fast_id, "her_match_options_speed.png");
+    choose(*modes, key_id, nullptr);
+    // Both reach her session; the screen learns them with its next step.
+    game_window.settle(4);
+    EXPECT_EQ(live->speed, 4.0);
+    EXPECT_EQ(live->highlight_mode, 2);
+    ACTION_EVENT play(0x434F4E54u); // 'CONT'
+    match_screen->handle_action(0x434F4E54u, play);
+    for (int i = 0; i < 200 && (controller.get_speed() != 4.0 || controller.get_highlight_mode() != 2); ++i) {
+        host::advance_manual_ticks(100);
+        game_window.settle(1);
+    }
+    EXPECT_EQ(controller.get_speed(), 4.0);
+    EXPECT_EQ(controller.get_highlight_mode(), 2);
+    EXPECT_TRUE(ticked(*actions, very_fast_id));
+    EXPECT_FALSE(ticked(*actions, medium_id));
+    EXPECT_TRUE(ticked(*actions, key_id));
+    EXPECT_FALSE(ticked(*actions, extended_id));
+}
+
+namespace {
 
 // The continue states the server tells the windows on a match day: before the match, and
 // while it is played.
