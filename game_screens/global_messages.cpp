@@ -359,10 +359,12 @@ void GLOBAL_SCREEN::open_choice(uint8_t choice, TEAM_BASE *team, int32_t value, 
     case 4:
     case 7:
     case 13:
-        // 7: his team sheet is to be confirmed, which the screen asks at once.
+        // 7: his team sheet is to be confirmed, which the screen asks at once. 13: his
+        // sheet has open problems, and the screen opens on the squad numbers of the match
+        // squad it names.
         if (team)
             goto_screen(new TEAM_SCREEN(team, nullptr, nullptr, choice == 7 ? 1 : 0, TEAM_SCREEN::screen_id,
-                                        nullptr, 255));
+                                        nullptr, choice == 13 ? 1 : 255));
         return;
     case 5:
     case 6:

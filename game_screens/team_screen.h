@@ -207,6 +207,9 @@ public:
     uint32_t get_tab() const { return get_current_sub_option(); }
     void set_tab(uint32_t tab) { set_current_sub_option(tab); }
     uint8_t get_mode() const { return mode; }
+    uint8_t get_availability_wanted() const { return availability_wanted; }
+    // 255 none; 1 the numbers of the match squad his team selection names.
+    uint8_t get_numbers_kind() const { return numbers_kind; }
     uint8_t get_status_flags() const { return status; }
     bool is_own_team() const { return own_team != 0; }
     PERSON *get_offered_player() const { return offered_player; }

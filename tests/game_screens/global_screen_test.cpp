@@ -28,6 +28,7 @@
 #include "widgets/modal_sheet.h"
 
 #include "game_screens/match_screen.h"
+#include "game_screens/team_screen.h"
 #include "match/match_stats.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,10 @@ public:
                 request.read_char(opened.check_first);
                 matches.push_back(opened);
             }
+            if (auto *club = dynamic_cast<TEAM_SCREEN *>(static_cast<SCREEN *>(event.get_value(screen_key).get_pointer()));
+                club && event.get_value(screen_key).get_type() == TYPED_VALUE::type_pointer)
+                clubs.push_back({club->get_team(), club->get_mode(), club->get_availability_wanted(),
+                                 club->get_numbers_kind()});
             TYPED_VALUE shown;
             if (event.get_value(screen_key).get_type() == TYPED_VALUE::type_pointer)
                 delete static_cast<SCREEN *>(event.get_value(screen_key).get_pointer());
@@ -126,6 +131,14 @@ public:
         uint8_t check_first = 9;
     };
     std::vector<MATCH_OPENED> matches;
+    struct CLUB_OPENED
+    {
+        TEAM_BASE *team = nullptr;
+        uint8_t mode = 9;
+        uint8_t availability = 9;
+        uint8_t numbers_kind = 9;
+    };
+    std::vector<CLUB_OPENED> clubs;
     int refreshes = 0;
     std::vector<uint32_t> options;
 };
@@ -864,6 +877,22 @@ TEST_F(GlobalScreen, AClientStateOpensTheScreenItsChoiceCallsFor)
     shown.receive_server_message(-995, kept);
     EXPECT_EQ(state.countdown, 9);
     state.countdown = -1;
+
+    // The club screen of the choice's team: as it is (4), asking at once whether to go
+    // ahead with his sheet (7), or on the numbers of his sheet's match squad (13).
+    const struct { uint8_t choice; uint8_t mode; uint8_t availability; uint8_t numbers_kind; } club_choices[] = {
+        {4, 0, 0, 255}, {7, 0, 1, 255}, {13, 3, 0, 1}};
+    for (const auto &c : club_choices) {
+        shown.clubs.clear();
+        QVOS_MSG body;
+        client_state(body, c.choice, -1, team(1));
+        shown.receive_server_message(-995, body);
+        ASSERT_EQ(shown.clubs.size(), 1u) << int(c.choice);
+        EXPECT_EQ(shown.clubs[0].team, team(1)) << int(c.choice);
+        EXPECT_EQ(shown.clubs[0].mode, c.mode) << int(c.choice);
+        EXPECT_EQ(shown.clubs[0].availability, c.availability) << int(c.choice);
+        EXPECT_EQ(shown.clubs[0].numbers_kind, c.numbers_kind) << int(c.choice);
+    }
 
     // The tactics screen by its screen id, with the history entry's arguments.
     shown.gotos.clear();
