@@ -762,6 +762,10 @@ void MATCH_CONTROLLER::set_up_panels()
         set_panel_item(MULTI_BOX::hide_page_key, debug_pitch_panel);
     }
     post_to_screen(panels_update_type, visible_mask);
+    // The first step may have come before the layout was done; a match waiting at its
+    // start is not stepped again until it is played, and its clock would stand empty.
+    if (stored_match_number == -1)
+        show_clock();
     if (stats && info_container) {
         info_container->set_child_property(possession_bar_id, home_colour_key,
                                            TYPED_VALUE::construct_colour(stats->sides[0].colour_2));

@@ -352,6 +352,8 @@ private:
     void publish(uint32_t key, const TYPED_VALUE &value);
     void publish_continue_mode();
     void publish_teams();
+    // The screen's clock takes the match's clock text, when it gives one.
+    void show_clock();
     void post_to_screen(uint32_t type, uint32_t mask);
     void set_panel_item(uint32_t key, uint32_t panel);
     void set_possession_bar(double share);

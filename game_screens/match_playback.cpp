@@ -297,10 +297,7 @@ bool MATCH_CONTROLLER::step_commentary()
     refresh_substitutes(1);
     if (stored_match_number == -1 && clock_timer.poll() > 0) {
         publish(screen_key, TYPED_VALUE::construct_pointer(this));
-        RAW_STRING clock;
-        match->get_clock_text(clock);
-        if (!clock.is_empty())
-            screen->set_child_property(0x74696D65u, 0x76616C75u, TYPED_VALUE::construct_string(clock)); // 'time', 'valu'
+        show_clock();
         if (step_mode == step_skip && info_container)
             info_container->set_child_property(0x6C73356Du, 0x76616C75u, // 'ls5m', 'valu'
                                                TYPED_VALUE::construct_double(match->possession_share / 100.0));
@@ -320,6 +317,16 @@ bool MATCH_CONTROLLER::step_commentary()
         post_to_screen(panels_update_type, 2);
     }
     return step_mode == step_skip || due <= 0 || shown_line;
+}
+
+void MATCH_CONTROLLER::show_clock()
+{
+    if (!screen || !match)
+        return;
+    RAW_STRING clock;
+    match->get_clock_text(clock);
+    if (!clock.is_empty())
+        screen->set_child_property(0x74696D65u, 0x76616C75u, TYPED_VALUE::construct_string(clock)); // 'time', 'valu'
 }
 
 void MATCH_CONTROLLER::show_commentary(const RAW_STRING *text, COLOUR text_colour, COLOUR back_colour)

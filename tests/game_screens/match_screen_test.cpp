@@ -65,6 +65,9 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     ASSERT_NE(controller.get_match_object(), nullptr);
     EXPECT_FALSE(controller.owns_match());
     EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+    // Waiting at kick-off, the clock reads its start, though the first step came before
+    // the screen's layout was done.
+    EXPECT_EQ(child_text(0x74696D65u).substr(0, 5), "00:00"); // 'time'
 
     // The pitch: the ball, 22 players and the officials.
     auto *panel = dynamic_cast<MATCH_PITCH_PANEL *>(screen->find_child(MATCH_PITCH_PANEL::class_code));
