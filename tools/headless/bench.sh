@@ -24,7 +24,7 @@
 # Last, where the build has the scripted player and Xvfb is there, what a person waits for
 # in the game's own window on the same world, each the median of UI_BENCH_RUNS runs (1):
 # the opening screen shown, a new game made, a game day continued and a match day with
-# his match watched to full time.
+# his match watched to full time at "Very Fast" and "Key".
 #
 # Usage: bench.sh <release build folder> [runs]
 set -eu
@@ -271,8 +271,7 @@ if [ -x "$build/ui_driver" ] && command -v Xvfb >/dev/null 2>&1; then
         printf "%-26s %8.3f s%s\n", label, s[k], over
       }'
   done
-  printf "%-26s %s\n" "" "(his match watched at the session's own speed and highlights: the window offers"
-  printf "%-26s %s\n" "" "no way yet to choose \"Very Fast\" and \"Key\")"
+  printf "%-26s %s\n" "" "(his match watched at \"Very Fast\" and \"Key\")"
   # A run that failed says where, once.
   for err in "$scratch"/window_err.*; do
     if grep -q "^ui_driver: " "$err"; then
