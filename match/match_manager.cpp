@@ -307,6 +307,10 @@ void MATCH_MANAGER::setup(MATCH *new_match, PERSON *new_person)
     }
     natural_bias = attacking_bias;
     select_match_squad();
+    // The match's stream reads a tactic back with every empty option group filled, so the
+    // side takes the field with the tactic its packed copy has: a stored tactic with a
+    // group left open, or none at all, would otherwise play another match.
+    tactics->normalise_after_reading();
     spare_value = -1;
 }
 

@@ -1706,3 +1706,50 @@ TEST_F(MatchDay, AFullMatchWritesItsFileAndHeldWhileTimeStandsMovesFiftyTicksASt
     MATCHDAY_MANAGER::set_full_engine_ready(false);
     game.set_enable_match_engine(0);
 }
+
+// A match as the match day builds it and the copy its stream rebuilds are one match:
+// every client, the stored ".pkm" and result processing play the copy. The human's side
+// has no stored tactic here, so it takes the field with every option group open, which
+// the stream reads back filled.
+TEST_F(MatchDay, ABuiltMatchPlaysAsTheCopyItsStreamRebuilds)
+{
+    GAME &game = driver->get_game();
+    game.set_enable_match_screen(1);
+    human_for(sides[0]);
+    const QV_DATE now = at(day(18, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    ASSERT_EQ(matchday->get_viewed_fixtures().get_count(), 1);
+    FIXTURE_ID id;
+    matchday->get_viewed_fixtures().get(0)->fixture->get_id(id);
+    std::unique_ptr<MATCH> built(matchday->create_live_match(id));
+    matchday->get_viewed_fixtures().get(0)->match = nullptr;
+    ASSERT_NE(built, nullptr);
+    QVOS_MSG message;
+    ASSERT_TRUE(built->pack(message));
+    message.seek(0);
+    auto copy = std::make_unique<MATCH>();
+    ASSERT_TRUE(copy->unpack(message));
+
+    const auto bytes_of = [](const DATA_STREAM_CLIENT &object) {
+        QVOS_MSG out;
+        EXPECT_TRUE(object.pack(out));
+        std::vector<uint8_t> bytes(size_t(out.get_length()));
+        out.seek(0);
+        out.read_bytes(bytes.data(), out.get_length());
+        return bytes;
+    };
+    built->prepare_kick_off(0, true);
+    copy->prepare_kick_off(0, true);
+    EXPECT_EQ(bytes_of(*built), bytes_of(*copy));
+    built->run(run_modes::run_through, 0, 0, 0, -1);
+    copy->run(run_modes::run_through, 0, 0, 0, -1);
+    ASSERT_TRUE(built->state_flags & match_states::finished);
+    ASSERT_TRUE(copy->state_flags & match_states::finished);
+    EXPECT_EQ(built->now, copy->now);
+    EXPECT_EQ(built->state_checksum, copy->state_checksum);
+    EXPECT_EQ(bytes_of(*built->stats), bytes_of(*copy->stats));
+    EXPECT_EQ(bytes_of(*built), bytes_of(*copy));
+    game.set_enable_match_screen(0);
+}
