@@ -365,12 +365,15 @@ void MATCH::play_shoot_out_tick()
         int32_t at_x = ball_x;
         int32_t at_y = ball_y;
         const int32_t code = ball.clip_to_pitch(at_x, at_y);
+        // A keeper's parry makes him the last toucher; a keeper who holds the ball gained it
+        // last, as the taker did on his run-up.
+        const MATCH_PLAYER *touched_last = last_toucher ? last_toucher : last_ball_player;
         const bool frame_hit = code == 0 && now == ball.frame_hit_tick && !ball.out && !ball.scoring_side;
         if (code == 4 || code == 5) {
             decide_shoot_out_kick(true, false);
         } else if (code >= 1 && code <= 3) {
             decide_shoot_out_kick(false, true);
-        } else if (frame_hit || (last_toucher && last_toucher != taker && !ball.scoring_side)) {
+        } else if (frame_hit || (touched_last && touched_last != taker && !ball.scoring_side)) {
             decide_shoot_out_kick(false, false);
         } else {
             if (taker)
@@ -378,7 +381,9 @@ void MATCH::play_shoot_out_tick()
             if (keeper)
                 keeper->move_step();
             if (taker && now >= taker->next_decision_tick && now >= ball.plot_end_tick) {
-                if (taker->may_decide_early) {
+                // His run-up gives him the ball: from then on his decision is due at each
+                // of his decision ticks, to step up and then to kick.
+                if (taker->has_ball) {
                     taker->think();
                     if (keeper)
                         keeper->decide_goalkeeper();
@@ -397,6 +402,9 @@ void MATCH::play_shoot_out_tick()
                         event_id = kick_wins_event;
                     taker->raise_event(event_id, 0, 0);
                     taker->prepare_set_piece(event_id == penalty_run_up_event ? 0 : 1);
+                    // As a restart in play: the ball is his and in play, so the lines it
+                    // crosses decide the kick.
+                    resume_play();
                 } else if (keeper) {
                     keeper->decide_goalkeeper();
                     keeper->action();
@@ -439,7 +447,8 @@ void MATCH::decide_shoot_out_kick(bool scored, bool commentary)
                             -1);
         if (taker) {
             taker->raise_event(shoot_out_miss_event, 0, 0);
-            if (commentary && last_toucher == taker && events_on)
+            const MATCH_PLAYER *touched_last = last_toucher ? last_toucher : last_ball_player;
+            if (commentary && touched_last == taker && events_on)
                 taker->raise_event(get_miss_event(true), 0, 0);
         }
     }
@@ -466,6 +475,7 @@ void MATCH::decide_shoot_out_kick(bool scored, bool commentary)
 void MATCH::set_up_next_kick()
 {
     last_toucher = nullptr;
+    last_ball_player = nullptr;
     int32_t earliest = std::max(now, shoot_out_ready_tick);
     if (MATCH_PLAYER *before = previous_taker) {
         const MATCH_TEAM &own = *before->team;
@@ -499,6 +509,10 @@ void MATCH::set_up_next_kick()
     }
 
     possession_side = restart_side = &side;
+    // The spot is the restart's: the taker's run-up and the ball at his feet are reckoned
+    // from it.
+    restart_x = penalty_spot_x;
+    restart_y = penalty_spot_y;
     balls[0]->place(penalty_spot_x, penalty_spot_y, 0);
     ball_player = nullptr;
     set_piece_taker = taker;

@@ -269,6 +269,52 @@ TEST_F(MatchLoop, ATieThatNeedsAWinnerIsEndedAtTheTickLimitWithOneWarning)
     EXPECT_EQ(count_captured_reports("MATCH::run() - The match reached its last tick and was ended"), 1);
 }
 
+// A cup tie level at full time and after extra time is decided by its shoot-out, kick by
+// kick, long before the last tick: each kick is taken from the spot after the taker's
+// run-up, and the line the ball crosses or the keeper who stops it decides it.
+TEST_F(MatchLoop, ALevelCupTiePlaysExtraTimeAndAShootOutToItsEndByTheClock)
+{
+    auto match = prepared(match_rules::extra_time_when_level | match_rules::shoot_out_when_level, RANDOM_SEED(31, 2));
+    // Level a minute before the end of normal time and again before the end of extra
+    // time, whatever the play gave.
+    const auto level_before_the_end = [&match]() {
+        EXPECT_EQ(match->run(run_modes::run_on, 0, 0, 0, -1), 0);
+        match->run(run_modes::run_through, 0, 0, 0, match->period_end_tick - 320);
+        match->teams[1]->goals = match->teams[0]->goals;
+        match->stats->result.away.goals = match->stats->result.home.goals;
+    };
+    level_before_the_end();
+    match->run(run_modes::run_through, 0, 0, 0, match->period_end_tick + match->stoppage_ticks + 2000);
+    ASSERT_TRUE(match->state_flags & match_states::extra_time) << std::hex << match->state_flags;
+    level_before_the_end();
+    match->run(run_modes::run_through, 0, 0, 0, -1);
+
+    ASSERT_TRUE(match->state_flags & match_states::finished);
+    EXPECT_LT(match->now, MATCH::tick_limit);
+    EXPECT_EQ(count_captured_reports("MATCH::run() - The match reached its last tick and was ended"), 0);
+    const SIDE_RESULT &home = match->stats->result.home;
+    const SIDE_RESULT &away = match->stats->result.away;
+    EXPECT_NE(home.shootout_goals, away.shootout_goals);
+    const bool home_won = home.shootout_goals > away.shootout_goals;
+    EXPECT_EQ(home.outcome, home_won ? outcomes::won_on_penalties : outcomes::lost);
+    EXPECT_EQ(away.outcome, home_won ? outcomes::lost : outcomes::won_on_penalties);
+    // At least three kicks a side, each decided in play at its own tick.
+    int32_t kicks[2] = {};
+    int32_t last_tick = 0;
+    for (int32_t i = 0; i < match->stats->incident_count; ++i) {
+        const MATCH_INCIDENT &incident = match->stats->incidents[i];
+        if (!incident.is_shoot_out_kick())
+            continue;
+        ASSERT_LT(incident.side, 2);
+        ++kicks[incident.side];
+        EXPECT_GT(incident.tick, last_tick);
+        last_tick = incident.tick;
+    }
+    EXPECT_GE(kicks[0], 3);
+    EXPECT_GE(kicks[1], 3);
+    EXPECT_LT(last_tick, match->now);
+}
+
 TEST_F(MatchLoop, AMatchNeverPreparedIsNotRun)
 {
     FIXTURE fixture = MATCH_WORLD::make_fixture(world.league, sides[0], sides[1], grounds[0]);
