@@ -87,6 +87,11 @@ bool MATCH::process_tactical_change(const TACTIC_CHANGE &record, uint8_t *incomi
             in->match_stats->minute_brought_on = static_cast<uint8_t>(std::clamp(get_minute(clock), 0, 255));
         in->pitch_status = pitch_statuses::on_pitch;
         in->formation_slot = out->formation_slot;
+        // A man gone off hurt gave up his slot as he left: his place is the one no man on
+        // the pitch holds, and a newcomer without one would play from none.
+        for (int32_t slot = 0; in->formation_slot < 0 && slot < TACTICS::slot_count; ++slot)
+            if (!side->find_player_in_slot(slot))
+                in->formation_slot = static_cast<int8_t>(slot);
         in->take_slot_position();
 
         in->instructions = out->instructions;

@@ -212,7 +212,10 @@ TEST_F(QueuedChanges, TwoSubstitutionsAtOneTickAreAnnouncedTogetherInQueueOrder)
 TEST_F(QueuedChanges, AManGoneOffHurtIsReplacedWithoutHandingOverAndTheGoalkeeperIsTheNewcomer)
 {
     MATCH_PLAYER &hurt = *home->players[9];
+    const int8_t left_empty = hurt.formation_slot;
+    ASSERT_GE(left_empty, 0);
     hurt.leave_match(pitch_statuses::off_injured, -1, 20);
+    ASSERT_EQ(hurt.formation_slot, -1);
     ASSERT_EQ(home->players_on_pitch, 10);
     MATCH_PLAYER *marked = match->teams[1]->players[9];
     hurt.assigned_marker_target = marked;
@@ -223,11 +226,18 @@ TEST_F(QueuedChanges, AManGoneOffHurtIsReplacedWithoutHandingOverAndTheGoalkeepe
 
     using E = SUBSTITUTION_EVENTS::ENTRY;
     EXPECT_EQ(events->raised, (std::vector<E>{{8028, 255, 0}, {8407, 11, 0}, {8027, 12, 0}}));
-    EXPECT_EQ(home->players[11]->assigned_marker_target, nullptr);
+    // Nothing is handed over: the man he marked stays the hurt man's, and the newcomer
+    // marks whom the manager's markers give his place.
+    EXPECT_NE(home->players[11]->assigned_marker_target, marked);
     EXPECT_EQ(hurt.assigned_marker_target, marked);
     EXPECT_EQ(home->players_on_pitch, 11);
     EXPECT_EQ(match->goalkeepers[0], home->players[12]);
     EXPECT_TRUE(home->players[12]->is_goalkeeper());
+    // The newcomer takes the place the hurt man left, and plays from it.
+    EXPECT_EQ(home->players[11]->formation_slot, left_empty);
+    EXPECT_EQ(home->players[12]->formation_slot, 0);
+    match->run(run_modes::forty_ticks, 0, 0, 0, -1);
+    EXPECT_EQ(count_captured_reports("TACTICS::get_player_tactics() - Invalid index"), 0);
 }
 
 TEST_F(QueuedChanges, RecordsNamingNoPlayerOrSlotOfTheSideOrNoSideAreNeverApplied)
