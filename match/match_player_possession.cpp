@@ -129,6 +129,14 @@ void MATCH_PLAYER::credit_pass(MATCH_PLAYER &kicker)
         action.code = action_kinds::completed_cross;
         book_cross();
         return;
+    case action_kinds::completed_pass:
+    case action_kinds::completed_flagged_pass:
+    case action_kinds::completed_throw_in:
+    case action_kinds::completed_corner:
+    case action_kinds::completed_cross:
+        // Booked when it first reached a team-mate: the ball taken again before anyone
+        // kicks it (his own ball played ahead, a ball won back) completes no second pass.
+        return;
     default:
         action.code = action_kinds::completed_pass;
         action.flag = key ? 1 : 0;

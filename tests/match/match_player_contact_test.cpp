@@ -501,6 +501,55 @@ TEST_F(MatchPlayerContact, TakingTheBallCreditsTheCompletedPassOrCross)
     }
 }
 
+// A pass is completed once: the receiver who takes the ball again before anyone kicks it
+// (his own ball played ahead and run onto) books no second pass or cross for the passer
+// and earns him no more points.
+TEST_F(MatchPlayerContact, APassReachingAManIsCompletedOnceHoweverOftenHeTakesTheBall)
+{
+    MATCH_PLAYER &kicker = player(up, 7);
+    MATCH_PLAYER &p = player(up, 9);
+    const struct
+    {
+        const char *name;
+        uint8_t kind;
+        int32_t own_y;
+        int32_t passes;
+        int32_t crosses;
+    } cases[] = {
+        {"pass", 0, 500, 1, 0},
+        {"pass with the flag", 14, 500, 1, 0},
+        {"throw", 17, 500, 0, 0},
+        {"corner", 19, 1000, 0, 1},
+        {"cross", 26, 1000, 0, 1},
+    };
+    for (const auto &c : cases) {
+        kicker.match_stats->passes_completed = kicker.match_stats->crosses_completed = 0;
+        kicker.team_stats->passes_completed = kicker.team_stats->crosses_completed = 0;
+        kicker.last_action.set(c.kind, kicker.team_list_index, 255, 0, 37, 50, 37, 90);
+        p.place_at(375, pitch_y(p, c.own_y), attacking(p));
+        match->possession_side = p.team;
+        match->last_passer = &kicker;
+        match->pass_counts = 1;
+        int32_t points = 0;
+        for (int32_t take = 0; take < 3; ++take) {
+            p.is_intended_receiver = 1;
+            match->last_ball_player = nullptr;
+            lay_ball(p.x, p.y, 0, 0, 0, 200, now() - 10, 6);
+            p.take_possession(100, 0x8000);
+            if (take == 0)
+                points = kicker.rating_points;
+            match->ball_player = nullptr;
+            p.has_ball = 0;
+        }
+        EXPECT_EQ(kicker.match_stats->passes_completed, c.passes) << c.name;
+        EXPECT_EQ(kicker.team_stats->passes_completed, c.passes) << c.name;
+        EXPECT_EQ(kicker.match_stats->crosses_completed, c.crosses) << c.name;
+        EXPECT_EQ(kicker.team_stats->crosses_completed, c.crosses) << c.name;
+        EXPECT_EQ(kicker.rating_points, points) << c.name;
+        EXPECT_EQ(p.passer, &kicker) << c.name;
+    }
+}
+
 // An opponent's kick that reaches him is no pass of his side's: the side's last passer
 // stays its own man.
 TEST_F(MatchPlayerContact, AnOpponentsKickIsNotTheSidesLastPass)

@@ -930,7 +930,21 @@ TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixturesResultComesF
     // The advance play filled the score's incidents, but it stays live and unseen.
     EXPECT_EQ(score->state, latest_score_states::live);
     EXPECT_EQ(score->viewer_tick, -1);
-    const uint8_t pre_played[2] = {score->count_goals(0, -1, true), score->count_goals(1, -1, true)};
+    // The session's match played through from its start message gives the score the
+    // advance play found. Its own statistics are read, not the score's incidents: those
+    // keep only fifty, and a high-scoring match runs past them.
+    uint8_t pre_played[2] = {};
+    {
+        std::unique_ptr<MATCH> copy(session->unpack_start_message());
+        ASSERT_NE(copy, nullptr);
+        copy->prepare_kick_off(0, true);
+        copy->run(run_modes::run_through, 0, 0, 0, MATCH::tick_limit);
+        ASSERT_TRUE(copy->state_flags & match_states::finished);
+        EXPECT_EQ(copy->now, session->end_tick);
+        pre_played[0] = copy->stats->result.home.goals;
+        pre_played[1] = copy->stats->result.away.goals;
+    }
+    EXPECT_GT(pre_played[0] + pre_played[1], 0);
 
     // While he watches, the day waits for him.
     for (int32_t call = 0; call < 50; ++call) {
