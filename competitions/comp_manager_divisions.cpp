@@ -125,10 +125,16 @@ int32_t fill_from(int32_t n, ACTUAL_COMP &league, COMP *source, bool own_list = 
             team->set_last_division(source);
         }
         // A club brought up keeps full books; one outside the leagues may have kept none.
+        // New books are set up for the club in its new league as a league club's are when
+        // the game is made: unset, they would leave it amateur, offering every player and
+        // member of staff a wage of 0, with no wage or transfer budget.
         CLUB *club = team->get_club();
         const CLUB_FINANCE_BASE *finance = club->get_finance();
-        if (!finance || !finance->is_full_finance())
+        if (!finance || !finance->is_full_finance()) {
             club->ensure_full_finances(false);
+            if (CLUB_FINANCE_BASE *books = club->get_finance())
+                books->attach_to_club(club);
+        }
         --n;
     }
     return n;

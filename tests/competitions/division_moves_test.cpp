@@ -13,6 +13,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/job.h"
 
 #include <gtest/gtest.h>
 
@@ -197,9 +198,12 @@ TEST_F(DivisionMoves, ALeagueOverADivisionNotPlayedIsFilledFromBelow)
     top->change = 1;
     TEAM *best = add_team(unplayed, 4000, nullptr, true);
     TEAM *next = add_team(unplayed, 3500);
-    // A club outside the leagues may keep no books at all.
+    // A club outside the leagues may keep no books at all; both are amateur.
     next->get_club()->set_finance(nullptr);
+    for (TEAM *amateur : {best, next})
+        amateur->get_club()->set_status(3);
     TEAM *last = add_team(unplayed, 1000);
+    last->get_club()->set_status(3);
     TEAM *foreign = add_team(unplayed, 9000, abroad);
     group.get_comps().add(unplayed);
     manager->apply_division_changes(&group);
@@ -213,12 +217,17 @@ TEST_F(DivisionMoves, ALeagueOverADivisionNotPlayedIsFilledFromBelow)
     EXPECT_EQ(reserves[0]->get_division(), unplayed);
     // The relegated team went down after the filling, so it was not brought back.
     EXPECT_EQ(down->get_division(), unplayed);
-    // A club brought up has full finances, made for it when it kept none.
+    // A club brought up has full finances, made for it when it kept none, and set up for
+    // its played league: no longer amateur, it offers a wage (an amateur club offers 0).
     for (TEAM *brought : {best, next}) {
-        ASSERT_NE(brought->get_club()->get_finance(), nullptr);
-        EXPECT_TRUE(brought->get_club()->get_finance()->is_full_finance());
+        CLUB *club = brought->get_club();
+        ASSERT_NE(club->get_finance(), nullptr);
+        EXPECT_TRUE(club->get_finance()->is_full_finance());
+        EXPECT_EQ(club->get_status(), 2);
+        EXPECT_GT(club->get_finance()->get_wage_guideline(nullptr, job_codes::manager, 0), 0);
     }
     EXPECT_FALSE(last->get_club()->get_finance()->is_full_finance());
+    EXPECT_EQ(last->get_club()->get_status(), 3);
     // The league was shown its candidates, best-reputed first and the reserve side among them.
     ASSERT_EQ(top->checked.size(), 4u);
     EXPECT_EQ(top->checked[0], reserves[0]);
