@@ -23,6 +23,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/exact_cast.h"
 #include "foundation/qv_date.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/market_counters.h"
@@ -31,6 +32,7 @@
 #include "managers/transfers/transfer_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 using namespace shortlist_checks;
@@ -55,11 +57,13 @@ QV_SHORT_DATE today()
     return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
 }
 
-// The weekly wage a man would ask of the club for the post, as he asks it when he weighs
-// the club's approach: an offer still to be talked over, at the approach's fee, allowed
-// above what the club's guideline pays.
-int32_t wage_demanded_for_post(ACTUAL_NON_PLAYER *person, TEAM *team, uint8_t job)
+// Whether a man in a post would turn down the club's approach for the post, weighed as he
+// weighs it when he decides: the terms the approach offers him (what he would ask, at most
+// what the club's guideline pays), rated against what he asks of an offer still to be
+// talked over at the approach's fee, and the rating with his interest in the club.
+bool would_refuse_post(ACTUAL_NON_PLAYER *person, TEAM *team, uint8_t job, int32_t interest)
 {
+    constexpr uint8_t offered_terms = 2;
     constexpr uint8_t approach_circumstance = 3;
     CLUB *club = team->get_club();
     int32_t fee = -1;
@@ -69,9 +73,19 @@ int32_t wage_demanded_for_post(ACTUAL_NON_PLAYER *person, TEAM *team, uint8_t jo
         if (!market->get_approach_terms(person, team, route, fee, date))
             fee = -1;
     }
+    FULL_CONTRACT offered;
+    offered.set_job(job);
+    offered.set_employer(club);
+    offered.setup_terms(person, club, offered_terms, fee, job);
     FULL_CONTRACT wanted;
     wanted.setup_terms(person, club, approach_circumstance, fee, job);
-    return wanted.weekly_wage;
+    uint32_t complaints = 0;
+    int32_t detail = 0;
+    const int32_t value = wanted.value_offer(person, &offered, complaints, detail);
+    if (!CONTRACT_MANAGER::is_acceptable_rating(value, wanted.weekly_wage))
+        return true;
+    const double score = double(offered.weekly_wage) * (double(interest) + 2000) * 0.0001 + value;
+    return std::trunc(score) <= 0;
 }
 
 CONTRACT *club_contract_of(const PERSON *person)
@@ -623,7 +637,9 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
         if (job == job_codes::manager &&
             (count_manager_approaches(p) >= most_manager_approaches || has_refused_club(p, club)))
             continue;
-        if (p->get_interest_in_club(club, job, fact_not_established, fact_not_established) < 0)
+        const int32_t interest =
+            p->get_interest_in_club(club, job, fact_not_established, fact_not_established);
+        if (interest < 0)
             continue;
         // The approach gives up a man fewer than 150 days at his club or out of work, and
         // the search after it would only choose the next such man, or him again: the slot
@@ -632,15 +648,10 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
             continue;
         if (is_held_or_targeted(shortlist, p->get_index(), true))
             continue;
-        // Nor is it offered to a man in a post whose demand for it the club's wage cannot
-        // come near (the test a player's signing passes): he would weigh the offer against
-        // that demand and refuse it.
-        if (job == job_codes::manager && contract) {
-            const CLUB_FINANCE_BASE *finance = club->get_finance();
-            const int32_t offered = finance ? finance->get_wage_guideline(p, job, 0) : 0;
-            if (offered < 0.85 * wage_demanded_for_post(p, team, job))
-                continue;
-        }
+        // Nor is it offered to a man in a post who would weigh the club's terms against his
+        // demand and his interest in the club and refuse them.
+        if (job == job_codes::manager && contract && would_refuse_post(p, team, job, interest))
+            continue;
         int32_t rating = p->get_job_rating(team, judge, job);
         if (p->get_club_team() == team)
             rating = static_cast<int32_t>(rating * 1.1);

@@ -591,7 +591,7 @@ public:
 } // namespace
 
 // A club seeking a manager does not ask again a man who said no to it this season, asks
-// nobody a fourth time in a season, and passes over a man whose demand it cannot come near.
+// nobody a fourth time in a season, and passes over a man who would turn its terms down.
 TEST_F(TargetSearches, AManagersPostGoesToNobodyWhoRefusedOrIsAskedTooOftenOrTooDear)
 {
     CLUB *club = add_club(6000);
@@ -621,10 +621,12 @@ TEST_F(TargetSearches, AManagersPostGoesToNobodyWhoRefusedOrIsAskedTooOftenOrToo
     }
     EXPECT_EQ(search(), -1) << "asked three times";
 
-    // A manager in a post at a small club, on 1000 a week: the club must offer 0.85 of what
-    // he would ask of it for the post. Known at home only a little, he asks his wage, so the
-    // club must offer 850; better known, he asks 2250 (his standing 25 x his club's 15 x
-    // its level 6), so 850 no longer comes near and the club must offer 1913.
+    // A manager in a post at a small club, on 1000 a week, weighs the club's terms as he
+    // weighs its approach: acceptable (at least half his demand) and worth something beside
+    // his interest in the club (the wage x (interest + 2000) / 10000 + the terms' rating).
+    // Known at home only a little, he asks his wage, 1000; better known, 2250 (his standing
+    // 25 x his club's 15 x its level 6). Keen on the club (interest 8500) he takes half of
+    // it; indifferent (interest 0, his fame as great as the club's draw) he needs 835.
     shortlists.setup(true);
     give_slots(club, 1);
     CLUB *small = add_club(3000);
@@ -639,13 +641,17 @@ TEST_F(TargetSearches, AManagersPostGoesToNobodyWhoRefusedOrIsAskedTooOftenOrToo
     const struct
     {
         int16_t home_reputation;
+        int16_t reputation;
         int32_t offered;
         bool found;
-    } cases[] = {{500, 850, true}, {500, 849, false}, {5000, 1913, true}, {5000, 1912, false}, {5000, 850, false}};
+    } cases[] = {{500, 500, 500, true},    {500, 500, 499, false},   {5000, 500, 1125, true},
+                 {5000, 500, 1124, false}, {500, 7800, 835, true},   {500, 7800, 834, false}};
     for (const auto &c : cases) {
         man->set_home_reputation(c.home_reputation);
+        man->set_current_reputation(c.reputation);
         finance->wage = c.offered;
-        EXPECT_EQ(search(), c.found ? man->get_index() : -1) << c.home_reputation << " offered " << c.offered;
+        EXPECT_EQ(search(), c.found ? man->get_index() : -1)
+            << c.home_reputation << "/" << c.reputation << " offered " << c.offered;
     }
 }
 
