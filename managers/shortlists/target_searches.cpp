@@ -57,7 +57,7 @@ QV_SHORT_DATE today()
     return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
 }
 
-// Whether a man in a post would turn down the club's approach for the post, weighed as he
+// Whether a man would turn down the club's approach for the post, weighed as he
 // weighs it when he decides: the terms the approach offers him (what he would ask, at most
 // what the club's guideline pays), rated against what he asks of an offer still to be
 // talked over at the approach's fee, and the rating with his interest in the club.
@@ -648,9 +648,10 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
             continue;
         if (is_held_or_targeted(shortlist, p->get_index(), true))
             continue;
-        // Nor is it offered to a man in a post who would weigh the club's terms against his
-        // demand and his interest in the club and refuse them.
-        if (job == job_codes::manager && contract && would_refuse_post(p, team, job, interest))
+        // Nor is it offered to a man, in a post or out of work, who would weigh the club's
+        // terms against his demand and his interest in the club and refuse them: the
+        // approach would be lost, and count against him for every other club.
+        if (job == job_codes::manager && would_refuse_post(p, team, job, interest))
             continue;
         int32_t rating = p->get_job_rating(team, judge, job);
         if (p->get_club_team() == team)

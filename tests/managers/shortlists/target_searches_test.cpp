@@ -655,6 +655,27 @@ TEST_F(TargetSearches, AManagersPostGoesToNobodyWhoRefusedOrIsAskedTooOftenOrToo
     }
 }
 
+// A man out of work weighs the club's terms as one in a post does: a club that can offer
+// a manager nothing is no post for him, though he would like the club, and the approach
+// would only be lost; one that offers what he asks is.
+TEST_F(TargetSearches, AManagersPostGoesToNoFreeManWhoWouldTurnItsTermsDown)
+{
+    CLUB *club = add_club(6000);
+    ACTUAL_NON_PLAYER *man = add_staff(job_codes::manager);
+    shortlists.setup(true);
+    give_slots(club, 1);
+    auto *finance = new OFFERING_FINANCE;
+    club->set_finance(finance);
+    ASSERT_GE(man->get_interest_in_club(club, job_codes::manager, 255, 255), 0);
+    for (const int32_t offered : {0, 3000}) {
+        finance->wage = offered;
+        int32_t target = 99;
+        shortlists.find_staff_for_role(first_team(club), job_codes::manager, 0, target, nullptr);
+        shortlists.remove_shortlisted_staff(PERSON::as_actual_person(man), club);
+        EXPECT_EQ(target, offered > 0 ? man->get_index() : -1) << "offered " << offered;
+    }
+}
+
 // The human managers a club would ask before its own search's man are held to the same
 // season's limits: a human out of work who turned the club down, or who has been asked
 // three times, is no longer the one it asks, so the post goes to the man it found.
