@@ -558,8 +558,54 @@ std::vector<TEAM *> decided_order(const DIVISION_PLACES &row, const std::vector<
     return teams;
 }
 
+// The clubs that the division's period tables (a group stage besides the one that decides
+// its places) sent to the promotion play-off: the first of each period table, as many as
+// its play-off places.
+std::set<const TEAM *> period_play_off_clubs(int32_t id)
+{
+    std::set<const TEAM *> clubs;
+    const ACTUAL_COMP *comp = running(id);
+    const int8_t decider = std::max<int8_t>(deciding_stage(id), 0);
+    for (int32_t s = 0; comp && s < comp->get_stage_list_count(); ++s) {
+        const auto *periods = s == decider ? nullptr : dynamic_cast<const GROUP_STAGE *>(comp->get_stage(s));
+        for (int32_t g = 0; periods && g < periods->get_group_count(); ++g) {
+            const LEAGUE_STAGE *period = periods->get_group(g);
+            const LEAGUE_SETTINGS *settings = period ? period->get_league_settings() : nullptr;
+            const int32_t places = settings ? std::min<int32_t>(settings->upper_playoff_places, period->get_team_count())
+                                            : 0;
+            for (int32_t r = 0; r < places; ++r)
+                if (const LEAGUE_TEAM *entry = period->get_row(r); entry && entry->team)
+                    clubs.insert(dynamic_cast<const TEAM *>(entry->team));
+        }
+    }
+    return clubs;
+}
+
+// The places at the bottom of the table as the table gives them out: walking up from the
+// last place, the straight places and then the play-off places, passing over a club that a
+// period table has sent to the promotion play-off, whose place the next club up takes.
+enum class bottom_place : uint8_t { none, straight, play_off };
+std::vector<bottom_place> bottom_places(const std::vector<TEAM *> &table, int32_t straight, int32_t play_off,
+                                        const std::set<const TEAM *> &passed_over)
+{
+    std::vector<bottom_place> places(table.size(), bottom_place::none);
+    for (size_t p = table.size(); p-- > 0 && (straight > 0 || play_off > 0);) {
+        if (passed_over.count(table[p]))
+            continue;
+        if (straight > 0) {
+            places[p] = bottom_place::straight;
+            --straight;
+        } else {
+            places[p] = bottom_place::play_off;
+            --play_off;
+        }
+    }
+    return places;
+}
+
 EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM *, int32_t>> &rows,
-                   bool tie_play_offs, std::vector<std::string> &failures)
+                   bool tie_play_offs, const std::set<const TEAM *> &period_play_offs,
+                   std::vector<std::string> &failures)
 {
     EXTRAS extras;
     const std::vector<TEAM *> table = decided_order(row, rows, tie_play_offs);
@@ -570,6 +616,7 @@ EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM 
         failures.push_back(division + " held " + text(count) + " clubs, not " + count_text(row));
     const int32_t up_straight = straight_places(row.up, count);
     const int32_t down_straight = straight_places(row.down, count);
+    const std::vector<bottom_place> bottom = bottom_places(table, down_straight, row.down.play_off, period_play_offs);
     for (int32_t p = 0; p < count; ++p) {
         const TEAM *team = table[p];
         const int32_t now = team ? division_of(team) : -1;
@@ -581,7 +628,7 @@ EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM 
         if (p < up_straight) {
             if (!up)
                 failures.push_back(where() + ", not promoted");
-        } else if (p >= count - down_straight) {
+        } else if (bottom[static_cast<size_t>(p)] == bottom_place::straight) {
             if (!down)
                 failures.push_back(where() + ", not relegated");
         } else if (up) {
@@ -589,7 +636,7 @@ EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM 
                 failures.push_back(where() + ", promoted from no promotion place");
             ++extras.up;
         } else if (down) {
-            if (p < count - down_straight - row.down.play_off)
+            if (bottom[static_cast<size_t>(p)] == bottom_place::none)
                 failures.push_back(where() + ", relegated from no relegation place");
             ++extras.down;
         } else if (now != own) {
@@ -788,6 +835,7 @@ bool ROLL_SNAPSHOT::take(const std::string &code, RULE_GROUP *group)
     for (const DIVISION_PLACES *row : association_places(code))
         if (in_years(*row, before.season_year) && plays(*row)) {
             before.tables[row->id] = final_table(row->id);
+            before.period_play_offs[row->id] = period_play_off_clubs(row->id);
             if (settles_ties_by_play_off(row->id))
                 before.tie_play_offs.insert(row->id);
         }
@@ -842,7 +890,8 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
     // and a play-off between two divisions sent as many one way as the other.
     std::map<int32_t, EXTRAS> extras;
     for (const auto &[id, table] : tables)
-        extras[id] = check_table(*division_places(id, season_year), table, tie_play_offs.count(id) > 0, failures);
+        extras[id] = check_table(*division_places(id, season_year), table, tie_play_offs.count(id) > 0,
+                                 period_play_offs.at(id), failures);
     for (const auto &[id, moved] : extras) {
         const DIVISION_PLACES *row = division_places(id, season_year);
         if (row->up.swaps && extras.count(row->up.to) && moved.up != extras.at(row->up.to).down)

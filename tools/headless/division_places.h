@@ -101,6 +101,8 @@ private:
     std::set<int32_t> leagues;
     // Each division's final table, in order: club and points.
     std::map<int32_t, std::vector<std::pair<TEAM *, int32_t>>> tables;
+    // The clubs each division's period tables sent to the promotion play-off.
+    std::map<int32_t, std::set<const TEAM *>> period_play_offs;
 };
 
 // Watches every association with division tables through a run: each day on which its

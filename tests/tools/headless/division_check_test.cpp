@@ -5,6 +5,7 @@
 #include "calendar_dates.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/group_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
@@ -24,6 +25,7 @@
 
 #include <map>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -313,6 +315,88 @@ TEST(DivisionCheck, BelgiumsThirdDivisionGroupsHoldFifteenToSeventeenClubs)
                 rolled.emplace_back(belgium.club(fourth, static_cast<int16_t>(900 - n)), group);
         }
         EXPECT_EQ(belgium.check(rolled), c.failures) << c.clubs[0] << " and " << c.clubs[1];
+    }
+}
+
+namespace {
+
+// A division's period tables: each holds the clubs given in order, its first on the
+// promotion play-off place.
+class PERIODS : public GROUP_STAGE
+{
+public:
+    explicit PERIODS(const std::vector<std::vector<TEAM *>> &tables) : GROUP_STAGE(1, ARRAY<TEAM *, int16_t>(), nullptr)
+    {
+        for (const std::vector<TEAM *> &clubs : tables) {
+            ARRAY<TEAM *, int16_t> teams;
+            for (TEAM *team : clubs)
+                teams.add(team);
+            auto table = std::make_unique<LEAGUE_STAGE>(0, teams, nullptr);
+            auto *settings = new LEAGUE_SETTINGS;
+            settings->fixtures_at_setup = 0;
+            settings->upper_playoff_places = 1;
+            table->set_table_settings(settings);
+            periods.push_back(std::move(table));
+        }
+    }
+    int32_t get_group_count() const override { return static_cast<int32_t>(periods.size()); }
+    LEAGUE_STAGE *get_group(int32_t index) const override { return periods.at(static_cast<size_t>(index)).get(); }
+
+private:
+    std::vector<std::unique_ptr<LEAGUE_STAGE>> periods;
+};
+
+} // namespace
+
+TEST(DivisionCheck, ABelgianGroupPassesOverAPeriodWinnerWhenItGivesOutItsBottomPlaces)
+{
+    // A third-division group of 16 relegates its fifteenth and sixteenth and sends its
+    // fourteenth into the relegation play-off, walking up from the bottom; a club a period
+    // table has sent to the promotion play-off is passed over, and the next club up takes
+    // his place. Without such a winner down there, the thirteenth going down is a fault.
+    const struct
+    {
+        int32_t period_winner;
+        std::vector<int32_t> relegated;
+        bool relegated_from_no_place;
+    } cases[] = {
+        {0, {15, 16}, false},
+        {0, {13, 15, 16}, true},
+        {14, {13, 15, 16}, false},
+        {16, {13, 14, 15}, false},
+    };
+    for (const auto &c : cases) {
+        ASSOCIATION belgium("BEL");
+        COMP *second = belgium.record(2, 1);
+        GROUP *groups[2] = {belgium.file(new GROUP(3, comp_types::lower_league), 2),
+                            belgium.file(new GROUP(4, comp_types::lower_league), 2)};
+        COMP *fourth = belgium.record(146961, 3);
+        auto *third = belgium.file(new PARENT_COMP(8154824, comp_types::lower_league, 2), 2);
+        belgium.group.get_comps().add(third);
+        std::vector<std::pair<TEAM *, COMP *>> rolled;
+        for (int32_t g = 0; g < 2; ++g) {
+            GROUP *group = groups[g];
+            third->set_child(group, g);
+            belgium.play(group, 16, false, false);
+            group->moves = {{ASSOCIATION::at(group, 1), second}};
+            for (const int32_t place : g == 0 ? c.relegated : std::vector<int32_t>{15, 16})
+                group->moves.emplace_back(ASSOCIATION::at(group, place), fourth);
+            rolled.insert(rolled.end(), group->moves.begin(), group->moves.end());
+            for (size_t n = 0; n < group->moves.size(); ++n)
+                rolled.emplace_back(belgium.club(fourth, static_cast<int16_t>(900 - n)), group);
+        }
+        // The other period table's winner stands near the top.
+        TEAM *thirteenth = ASSOCIATION::at(groups[0], 13);
+        std::vector<std::vector<TEAM *>> periods = {{ASSOCIATION::at(groups[0], 3)}};
+        if (c.period_winner > 0)
+            periods.push_back({ASSOCIATION::at(groups[0], c.period_winner)});
+        ASSERT_TRUE(groups[0]->add_stage(new PERIODS(periods), true));
+        const std::vector<std::string> expected =
+            c.relegated_from_no_place
+                ? std::vector<std::string>{"3 place 13 (team " + id(thirteenth) +
+                                           ") now in 146961, relegated from no relegation place"}
+                : std::vector<std::string>{};
+        EXPECT_EQ(belgium.check(rolled), expected) << c.period_winner << ", " << c.relegated.size();
     }
 }
 
