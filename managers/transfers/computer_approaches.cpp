@@ -202,6 +202,11 @@ int32_t TRANSFER_MANAGER::computer_setup_contract_approach(PERSON *person, TEAM_
     offer->set_approach(TRANSFER_OFFER::direct_approach);
     offer->set_urgent(0);
     offer->set_transfer_date_type(at_once ? transfer_date_types::immediate : transfer_date_types::contract_end);
+    // A player taken from his club at once moves only in a window the buying team's rules
+    // open: on a day they keep shut the move waits for the next, as a bid through his club
+    // does. Asked a day before a window opens, he would otherwise have joined that day.
+    if (at_once && person && job_is_player(person->get_club_job()) && person->get_contract_first_team())
+        set_transfer_date_type(offer.get());
     const int32_t number = add_transfer_offer(offer.get(), false);
     // An approach that was never registered has no number for a contract to follow.
     if (number < 0)

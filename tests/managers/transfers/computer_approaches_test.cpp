@@ -227,6 +227,8 @@ TEST_F(ComputerApproaches, TheCheaperRouteWinsWithTheDirectFeeWeighedByNeed)
         // Both beyond the club's means: a bid through his club when it may make one.
         {{true, 400000, 1}, {true, 500000, 2}, 2, 300000, true, offer_kinds::full_transfer, -1, 0, 0},
     };
+    // In January, a window the buyer's rules open: a direct approach moves him at once.
+    world->set_date(20, 0);
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.fee) + " at need " + std::to_string(c.need));
         world->clubs[seller]->set_finance(new CLUB_FINANCE_BASE);
@@ -256,6 +258,39 @@ TEST_F(ComputerApproaches, TheCheaperRouteWinsWithTheDirectFeeWeighedByNeed)
         ASSERT_EQ(market.contracts.size(), 1u);
         EXPECT_EQ(market.contracts[0].first, world->teams[buyer]);
         EXPECT_EQ(market.contracts[0].second, player);
+    }
+}
+
+// A player asked directly to leave his club joins at once only while the buyer's window
+// is open; on a day it keeps shut (February) the move waits for the window, as a bid
+// through his club does.
+TEST_F(ComputerApproaches, APlayerTakenFromHisClubAtOnceWaitsForTheBuyersWindow)
+{
+    market.direct = {true, 500000, 2};
+    const struct
+    {
+        int32_t day;
+        int32_t month;
+        uint8_t date_type;
+    } cases[] = {
+        {10, 1, transfer_date_types::next_available},
+        {20, 0, transfer_date_types::immediate},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month + 1));
+        world->set_date(c.day, c.month);
+        world->clubs[buyer]->set_finance(new CLUB_FINANCE_BASE);
+        market.forget();
+        ACTUAL_PLAYER *player = add_player(seller);
+        SHORTLIST_ENTRY entry = slot(player, 2, 1000000);
+        const TRANSFER_OFFER *offer =
+            market.get_transfer_offer(market.computer_setup_transfer_offer(player, world->teams[buyer], &entry));
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->get_is_free_transfer(), 2);
+        EXPECT_EQ(offer->get_transfer_date_type(), c.date_type);
+        // The approach is accepted as it is registered, whatever its day.
+        EXPECT_EQ(offer->get_state(), offer_states::accepted);
+        EXPECT_EQ(market.contracts.size(), 1u);
     }
 }
 
