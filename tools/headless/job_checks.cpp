@@ -331,6 +331,15 @@ void JOB_WATCH::check_managers(const DATABASE &database)
         // A club outside the leagues the game plays has no post to fill: the world may
         // give it no manager at all.
         const COMP *league = club->get_division();
+        if (team->get_manager() && !team->get_appointed_manager() && league && league->is_active(true)) {
+            const QV_SHORT_DATE since = caretaker_since.emplace(club->get_index(), today).first->second;
+            const int32_t days = today.get_days_since(since);
+            longest_caretaker_days = std::max(longest_caretaker_days, days);
+            if (days > long_caretaker_days)
+                long_caretakers.insert(club->get_index());
+        } else {
+            caretaker_since.erase(club->get_index());
+        }
         if (team->get_manager())
             managed_once.insert(club->get_index());
         else if (league && league->is_active(true)) {
@@ -620,6 +629,15 @@ void JOB_WATCH::note_sacking(const CLUB *club, const PERSON *manager, const QV_S
     ++review_days[day.get_value()];
 }
 
+int32_t JOB_WATCH::get_long_caretakers_at_end() const
+{
+    int32_t count = 0;
+    for (const auto &[club, since] : caretaker_since)
+        if (today.get_days_since(since) > long_caretaker_days)
+            ++count;
+    return count;
+}
+
 int32_t JOB_WATCH::get_review_sackings_on(const QV_SHORT_DATE &day) const
 {
     const auto known = review_days.find(day.get_value());
@@ -721,6 +739,11 @@ std::vector<std::string> JOB_WATCH::describe_summary() const
                     std::to_string(clubs_waiting_on_humans.size()) + " clubs waited on a human's answer, at most " +
                     std::to_string(longest_human_wait) + " days; " + std::to_string(human_offers_waiting) +
                     " still waiting");
+    lines.push_back("jobs: " + std::to_string(long_caretakers.size()) +
+                    " clubs of played leagues were run by a caretaker for more than " +
+                    std::to_string(long_caretaker_days) + " days, " + std::to_string(get_long_caretakers_at_end()) +
+                    " of them at the last check; the longest stand " + std::to_string(longest_caretaker_days) +
+                    " days");
     if (vacancies_allowed)
         lines.push_back("jobs: " + std::to_string(vacant_clubs.size()) +
                         " clubs were left without a manager or a caretaker once their manager had gone");

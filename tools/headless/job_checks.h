@@ -84,6 +84,12 @@ public:
     // instead of failed; none are by default.
     void allow_vacancies() { vacancies_allowed = true; }
     int32_t get_vacant_clubs() const { return static_cast<int32_t>(vacant_clubs.size()); }
+    // The clubs of a played league whose caretaker stood in for longer than a season at a
+    // check of this run, those he still ran at the last check, and the longest stand.
+    static constexpr int32_t long_caretaker_days = 365;
+    int32_t get_long_caretaker_clubs() const { return static_cast<int32_t>(long_caretakers.size()); }
+    int32_t get_long_caretakers_at_end() const;
+    int32_t get_longest_caretaker_days() const { return longest_caretaker_days; }
 
 private:
     void check_records(const DATABASE &database);
@@ -146,6 +152,11 @@ private:
     int32_t unfilled_brought_up = 0;
     bool vacancies_allowed = false;
     std::set<int32_t> vacant_clubs;
+    // The day each club of a played league (by index) was first seen run by its caretaker,
+    // for as long as he stands in.
+    std::map<int32_t, QV_SHORT_DATE> caretaker_since;
+    std::set<int32_t> long_caretakers;
+    int32_t longest_caretaker_days = 0;
     // The clubs (indexes) seen with a manager or a caretaker at a check of this run.
     std::set<int32_t> managed_once;
     // The offers waiting on a human's answer, by serial: the day each was first seen.
