@@ -341,6 +341,9 @@ protected:
     virtual int32_t make_loan_offer(PERSON *person, TEAM_BASE *team, SHORTLIST_ENTRY &entry);
     // The caretaker takes the manager's post at the club's first team.
     void appoint_caretaker(CLUB &club, TEAM &first, PERSON &caretaker);
+    // The level a caretaker at the club has reached, which the club weighs before keeping
+    // him on (the manager jobs' rating; a test may stand in for it).
+    virtual int32_t rate_caretaker(const CLUB &club) const;
 
 private:
     // The steps of the pursuit (shortlist_pursuit.cpp). A slot is named by its position:
@@ -357,6 +360,9 @@ private:
     // for.
     bool tell_speculation(CLUB &club, TEAM &first, const SHORTLIST_ENTRY &slot);
     void drop_target(SHORTLIST_ENTRY &entry, PERSON *target, CLUB *club);
+    // A club run by its caretaker makes him manager when he is good enough for it; true
+    // when he was made manager.
+    bool keep_caretaker_if_good_enough(CLUB &club, TEAM &first);
     // Whether a wanted player's other suitors would suit him better than this club does.
     bool is_outbid_by_better_fits(const SHORTLIST_ENTRY &entry, PERSON *target, CLUB &club,
                                   TEAM &first) const;

@@ -385,6 +385,11 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
     const int32_t club_index = club->get_index();
     rate_staff_slot(first, entry, shortlist_sizes::full);
     if (entry.target < 0) {
+        // A search that finds nobody still weighs the caretaker, as one that finds a man
+        // does: a club no candidate will come to would otherwise keep him standing in for
+        // good, however well he does.
+        if (entry.job == job_codes::manager && keep_caretaker_if_good_enough(*club, *first))
+            return;
         update_club_requirements(club_index, nullptr, review_flags, -1);
         return;
     }
@@ -408,13 +413,8 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
         int32_t rating = wanted ? wanted->get_job_rating(first, judge, job_codes::manager) : 0;
         if (NON_PLAYER *available = find_available_manager(rating, judge, first))
             chosen = available;
-        PERSON *acting = first->get_manager();
-        const MANAGER_MANAGER *managers = get_manager_manager();
-        if (acting && job_is_caretaker_manager(acting->get_club_job()) && managers &&
-            is_caretaker_good_enough(club, managers->get_caretaker_rating(club))) {
-            appoint_caretaker(*club, *first, *acting);
+        if (keep_caretaker_if_good_enough(*club, *first))
             return;
-        }
         // The search passed over a man asked often enough this season or who said no to
         // the club, but other clubs may have asked him in the days since it found him.
         if (chosen == target &&
@@ -454,6 +454,22 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
     }
     if (number >= 0 && job_is_manager(job) && random.get_number(4) == 0)
         create_speculation_story(chosen, first, job, false);
+}
+
+bool SHORTLIST_MAN::keep_caretaker_if_good_enough(CLUB &club, TEAM &first)
+{
+    PERSON *acting = first.get_manager();
+    if (!acting || !job_is_caretaker_manager(acting->get_club_job()) || !get_manager_manager() ||
+        !is_caretaker_good_enough(&club, rate_caretaker(club)))
+        return false;
+    appoint_caretaker(club, first, *acting);
+    return true;
+}
+
+int32_t SHORTLIST_MAN::rate_caretaker(const CLUB &club) const
+{
+    const MANAGER_MANAGER *managers = get_manager_manager();
+    return managers ? managers->get_caretaker_rating(&club) : 0;
 }
 
 void SHORTLIST_MAN::appoint_caretaker(CLUB &club, TEAM &first, PERSON &caretaker)

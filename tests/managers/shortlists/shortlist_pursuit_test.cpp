@@ -33,6 +33,7 @@ public:
 
     uint8_t signing_chance = 100;
     uint8_t loan_chance = 100;
+    int32_t caretaker_level = 0;
     int32_t transfer_number = 7;
     int32_t loan_number = 8;
     std::vector<REVIEW> reviews;
@@ -42,6 +43,7 @@ public:
     std::function<void(int32_t)> on_review;
 
 protected:
+    int32_t rate_caretaker(const CLUB &) const override { return caretaker_level; }
     uint8_t assess_signing(PERSON *, TEAM_BASE *, const SHORTLIST_ENTRY &) override
     {
         ++assessments;
@@ -476,6 +478,36 @@ TEST_F(ShortlistPursuit, ACaretakerClubLooksForAManager)
     EXPECT_TRUE(shortlists.bids.empty());
     EXPECT_EQ(slot(0).target, -1);
     EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), sought, 18, -1}}));
+}
+
+// A club whose search finds no one for its manager's post still weighs its caretaker at
+// each look, as it does beside a man it finds: good enough for a club of 5000 (a level
+// above 4), he takes the post; otherwise he stands in and the club looks again.
+TEST_F(ShortlistPursuit, ACaretakerGoodEnoughTakesThePostThoughTheSearchFindsNobody)
+{
+    RECORDING_NEWS news;
+    MANAGER_MANAGER jobs;
+    RATED_STAFF *caretaker = give_caretaker_a_due_manager_slot().caretaker;
+    for (const int32_t level : {4, 5}) {
+        SCOPED_TRACE(level);
+        slot(0).target = -1;
+        slot(0).countdown = 0;
+        shortlists.caretaker_level = level;
+        shortlists.reviews.clear();
+        news.sent.clear();
+        shortlists.process_club(buyer);
+        EXPECT_TRUE(shortlists.bids.empty());
+        EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), nullptr, 18, -1}}));
+        if (level == 4) {
+            EXPECT_EQ(first_team(buyer)->get_appointed_manager(), nullptr);
+            EXPECT_EQ(first_team(buyer)->get_manager(), caretaker);
+            EXPECT_TRUE(news.sent.empty());
+            continue;
+        }
+        EXPECT_EQ(first_team(buyer)->get_appointed_manager(), caretaker);
+        EXPECT_EQ(caretaker->get_club_job(), job_codes::manager);
+        EXPECT_EQ(news.sent, (std::vector<RECORDING_NEWS::SENT>{{507, first_team(buyer), 10}}));
+    }
 }
 
 // An approach that does not go out leaves the slot after the man it had, who still counts
