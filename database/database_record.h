@@ -74,6 +74,14 @@ public:
     static uint64_t get_watched_change_count();
     static DATABASE_RECORD *get_watched_change(uint64_t n);
 
+    // Marks a list kept beside a table leaves on a record as it comes to name it (a
+    // person's language links: a bit for each language he has a link for), so that the list
+    // knows from the record alone, beside the index it reads anyway, what it cannot hold for
+    // him. Marks are only ever added and stay for the record's life; held in memory only,
+    // never saved.
+    void add_list_marks(uint32_t marks) { list_marks |= marks; }
+    uint32_t get_list_marks() const { return list_marks; }
+
 protected:
     // The type code that begins a record's save, written only by its outermost part.
     static bool write_type_code(DATA_STREAM &stream, bool whole, int8_t code);
@@ -91,6 +99,8 @@ private:
     int32_t unique_id = -1;
     bool named_removed = false;
     bool watched = false;
+    // In the space the flags leave before the record's end.
+    uint32_t list_marks = 0;
 };
 
 // Whether the stream still holds at least bytes more bytes from its position, which it

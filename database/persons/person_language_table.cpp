@@ -87,7 +87,10 @@ bool PERSON_LANGUAGE_TABLE::resolve_table(const DATABASE &database)
         link->person = dynamic_cast<PERSON *>(record_at(database, table_ids::persons, link->person_index));
         link->language =
             dynamic_cast<LANGUAGE *>(record_at(database, table_ids::languages, link->language_index));
+        if (link->person)
+            link->person->add_list_marks(language_mark(link->language));
     }
+    persons_marked = true;
     return true;
 }
 
@@ -109,6 +112,10 @@ int32_t PERSON_LANGUAGE_TABLE::first_link_at(int32_t person_index) const
 PERSON_LANGUAGE_LINK *PERSON_LANGUAGE_TABLE::find_link(const PERSON *person, const LANGUAGE *language) const
 {
     if (!person)
+        return nullptr;
+    // Most persons asked about have no link for the language, and their records tell them
+    // whatever the order.
+    if (persons_marked && (person->get_list_marks() & (language ? language_mark(language) : ~0u)) == 0)
         return nullptr;
     // The person's links lie together; the first is found in halves, the language among
     // them by the record itself, as languages outside their table share an index.
@@ -370,6 +377,7 @@ void PERSON_LANGUAGE_TABLE::build_named()
         if (items[i])
             note_link(items[i]);
     named_built = true;
+    persons_marked = true;
 }
 
 bool PERSON_LANGUAGE_TABLE::catch_up()
@@ -412,12 +420,21 @@ void PERSON_LANGUAGE_TABLE::drop_named()
     }
     named_built = false;
     in_order = false;
+    persons_marked = false;
+}
+
+uint32_t PERSON_LANGUAGE_TABLE::language_mark(const LANGUAGE *language)
+{
+    const uint64_t address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(language));
+    return uint32_t(1) << ((address * 0x9E3779B97F4A7C15ull) >> 59);
 }
 
 void PERSON_LANGUAGE_TABLE::note_link(const PERSON_LANGUAGE_LINK *link)
 {
-    if (link->person)
+    if (link->person) {
+        link->person->add_list_marks(language_mark(link->language));
         name_record(link->person, link->person);
+    }
     if (link->language)
         name_record(link->language, nullptr);
 }

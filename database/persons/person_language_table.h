@@ -31,6 +31,13 @@ struct PERSON_LANGUAGE_LINK
 // records watch their changes of index and unique id, so the list catches up before each
 // use; any change of the links made through the array's own operations drops it, and it
 // is built anew from the links when next wanted.
+//
+// Each link the list notes, and each a load resolves, marks its person's record with its
+// language's bit (one of 32, by a hash of the language record), and the marks stay: while
+// they are known to cover every link (from a load's resolving or the list's building until
+// the list is next dropped), a person without the language's bit has no link for it, and
+// a search for his link ends there. Marks are only ever added, so several tables may share
+// them and no drop of the list touches a record, some of which may be gone by then.
 class PERSON_LANGUAGE_TABLE : public DEL_STEP_ARRAY<PERSON_LANGUAGE_LINK *, int32_t, 100>
 {
     using LINKS = DEL_STEP_ARRAY<PERSON_LANGUAGE_LINK *, int32_t, 100>;
@@ -96,6 +103,8 @@ private:
 
     // The first slot whose link is not below the person index in link order.
     int32_t first_link_at(int32_t person_index) const;
+    // The bit a link for the language leaves on its person; a link without one has its own.
+    static uint32_t language_mark(const LANGUAGE *language);
     // Builds the list from the links.
     void build_named();
     // Catches the list up with the records' logged changes; false when there is no list or
@@ -115,4 +124,6 @@ private:
     // The links are in link order under the indices the list holds.
     bool in_order = false;
     uint64_t changes_seen = 0;
+    // Every link's person carries its language's mark.
+    bool persons_marked = false;
 };

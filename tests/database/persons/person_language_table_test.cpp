@@ -81,6 +81,29 @@ TEST_F(PersonLanguageLinks, SaveThenLoadKeepsPersonLanguageAndLevel)
     }
 }
 
+// A loaded table answers for every person as soon as its links are resolved, before anything
+// has built the list beside it: the persons its links name found, the others not.
+TEST_F(PersonLanguageLinks, ALoadedTableFindsItsPersonsLinksAtOnce)
+{
+    PERSON_LANGUAGE_TABLE links;
+    add_link(links, person(0), language(1), 2);
+    add_link(links, person(2), language(0), 4);
+    add_link(links, person(2), language(1), 6);
+    add_link(links, nullptr, language(0), 3);
+    BYTE_STREAM stream;
+    ASSERT_TRUE(links.write_table(stream));
+    PERSON_LANGUAGE_TABLE loaded;
+    ASSERT_TRUE(loaded.read_table(stream));
+    ASSERT_TRUE(loaded.resolve_table(database));
+
+    const int8_t levels[4][3] = {{-1, 2, 2}, {-1, -1, -1}, {4, 6, 4}, {-1, -1, -1}};
+    for (int32_t p = 0; p < 4; ++p)
+        for (int32_t l = 0; l < 3; ++l) {
+            const PERSON_LANGUAGE_LINK *link = loaded.find_link(person(p), l < 2 ? language(l) : nullptr);
+            EXPECT_EQ(link ? link->level : -1, levels[p][l]) << p << " " << l;
+        }
+}
+
 TEST_F(PersonLanguageLinks, TidyDropsLinksWithoutAPersonInTheTableAndSortsTheRest)
 {
     PERSON_LANGUAGE_TABLE links;
@@ -547,4 +570,162 @@ TEST_F(KeptLinkOrder, RunsOfChangesMatchThePlainTable)
     }
     EXPECT_GT(in_order, 1000);
     EXPECT_GT(removed, 500);
+}
+
+namespace {
+
+// The search before a person's record could tell it he has no link: the first link of his
+// index found in halves over the table as it stands, in order or not, then his own among
+// the links of that index.
+const PERSON_LANGUAGE_LINK *searched_link(const PERSON_LANGUAGE_TABLE &links, const PERSON *person,
+                                          const LANGUAGE *language)
+{
+    if (!person)
+        return nullptr;
+    const int32_t index = person->get_index();
+    int32_t low = 0;
+    int32_t high = links.get_count();
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        const PERSON_LANGUAGE_LINK *link = links.get(middle);
+        if (link && link->person && link->person->get_index() < index)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (int32_t i = low; i < links.get_count(); ++i) {
+        const PERSON_LANGUAGE_LINK *link = links.get(i);
+        if (!link || !link->person || link->person->get_index() != index)
+            break;
+        if (link->person == person && (!language || link->language == language))
+            return link;
+    }
+    return nullptr;
+}
+
+bool holds_link(const PERSON_LANGUAGE_TABLE &links, const PERSON *person, const LANGUAGE *language)
+{
+    for (int32_t i = 0; i < links.get_count() && person; ++i)
+        if (links.get(i)->person == person && (!language || links.get(i)->language == language))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Runs of changes over two tables naming the same persons, each person (and one who never
+// speaks, sharing an index with the others) asked of both for every language and for any
+// after each step: the same link as the search in halves gives, in a table in order, out of
+// order (where that search misses a link it holds), after a list was dropped or the other
+// table's was, with indices shared and ids changed.
+TEST_F(KeptLinkOrder, FindingALinkAnswersAsTheSearchInHalves)
+{
+    SPEAKER silent;
+    silent.nationality = &home;
+    silent.set_index(2);
+    silent.set_unique_id(777);
+    std::vector<const PERSON *> asked;
+    for (const SPEAKER &speaker : speakers)
+        asked.push_back(&speaker);
+    asked.push_back(&silent);
+    asked.push_back(nullptr);
+    const LANGUAGE *spoken[] = {&languages[0], &languages[1], &languages[2], nullptr};
+    PERSON_LANGUAGE_TABLE other;
+
+    std::mt19937 draw(1998);
+    const auto pick = [&draw](int32_t n) { return static_cast<int32_t>(draw() % uint32_t(n)); };
+    int32_t none_in_order = 0;
+    int32_t found = 0;
+    int32_t missed_out_of_order = 0;
+    int32_t found_in_other = 0;
+    for (int32_t step = 0; step < 3000; ++step) {
+        SPEAKER &speaker = speakers[pick(6)];
+        const int32_t kind = pick(100);
+        if (kind < 45) {
+            links.add_link(&speaker, &languages[pick(3)], int8_t(pick(11)), pick(6) != 0);
+        } else if (kind < 65) {
+            links.remove_links_of(&speaker);
+        } else if (kind < 75) {
+            speaker.set_unique_id(pick(3) == 0 ? -1 : 500 + pick(8));
+        } else if (kind < 88) {
+            speaker.set_index(pick(6) - 1);
+        } else if (kind < 94) {
+            if (links.get_count() > 1)
+                links.swap(pick(links.get_count()), pick(links.get_count()));
+        } else if (kind < 97) {
+            // Through the array itself, which drops the list beside the table.
+            PERSON_LANGUAGE_LINK *link = new PERSON_LANGUAGE_LINK;
+            link->person = &speaker;
+            link->language = &languages[1 + pick(2)];
+            link->level = 3;
+            links.add(link);
+        } else {
+            links.purge();
+        }
+        // The other table's own changes, its list dropped now and then.
+        const int32_t other_kind = pick(100);
+        SPEAKER &another = speakers[pick(6)];
+        if (other_kind < 30)
+            other.add_link(&another, &languages[pick(3)], 4, true);
+        else if (other_kind < 36)
+            other.remove_links_of(&another);
+        else if (other_kind < 40)
+            other.clear(true, false);
+        else if (other_kind < 43)
+            other.purge();
+
+        for (const PERSON_LANGUAGE_TABLE *table : {&links, &other}) {
+            for (const PERSON *person : asked)
+                for (const LANGUAGE *language : spoken)
+                    ASSERT_EQ(table->find_link(person, language), searched_link(*table, person, language))
+                        << "step " << step << " kind " << kind << " other " << other_kind;
+        }
+        // What the answers went through.
+        const bool in_order = links.is_known_in_order();
+        for (const PERSON *person : asked)
+            for (const LANGUAGE *language : spoken) {
+                const PERSON_LANGUAGE_LINK *expected = searched_link(links, person, language);
+                if (expected)
+                    ++found;
+                else if (in_order && person)
+                    ++none_in_order;
+                if (!expected && !in_order && holds_link(links, person, language))
+                    ++missed_out_of_order;
+                found_in_other += searched_link(other, person, language) ? 1 : 0;
+            }
+    }
+    EXPECT_GT(found, 5000);
+    EXPECT_GT(none_in_order, 5000);
+    EXPECT_GT(missed_out_of_order, 50);
+    EXPECT_GT(found_in_other, 5000);
+}
+
+// Links outlive their persons in a table torn down after them: the list beside it is
+// dropped, the table cleared and deleted without a read or a write of a person gone.
+TEST_F(KeptLinkOrder, AListDroppedAfterItsPersonsAreGoneTouchesNone)
+{
+    auto *table = new PERSON_LANGUAGE_TABLE;
+    std::vector<SPEAKER *> gone;
+    for (int32_t i = 0; i < 4; ++i) {
+        auto *speaker = new SPEAKER;
+        speaker->nationality = &home;
+        speaker->set_index(10 + i);
+        speaker->set_unique_id(900 + i);
+        table->add_link(speaker, &languages[1 + i % 2], 5, true);
+        gone.push_back(speaker);
+    }
+    table->add_link(&speakers[0], &languages[1], 6, true);
+    ASSERT_TRUE(table->is_known_in_order());
+    ASSERT_NE(table->find_link(gone[3], &languages[2]), nullptr);
+    EXPECT_EQ(table->find_link(&speakers[1], nullptr), nullptr);
+    for (SPEAKER *speaker : gone)
+        delete speaker;
+
+    PERSON_LANGUAGE_LINK *late = new PERSON_LANGUAGE_LINK;
+    late->language = &languages[1];
+    table->add(late); // drops the list
+    EXPECT_EQ(table->get_count(), 6);
+    table->clear(true, true);
+    EXPECT_EQ(table->get_count(), 0);
+    delete table;
 }
