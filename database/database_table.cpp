@@ -313,6 +313,10 @@ void DATABASE_TABLE::ask_for_record(int32_t index, int32_t bytes, int32_t bytes_
 {
     if (index < 0 || index >= records.get_count())
         return;
+    if (bytes <= 0) {
+        __builtin_prefetch(records.get_element_address(index));
+        return;
+    }
     const DATABASE_RECORD *record = records.get(index);
     if (!record)
         return;

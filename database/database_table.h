@@ -125,7 +125,9 @@ public:
     // record's own start (none for an empty slot or an index outside the table), so that a
     // walk over records lying anywhere in memory has them on their way before it reads
     // them; nothing is read of the record itself. A person's record lies past his class's
-    // own members: a look-ahead wanting all of him starts that far before it.
+    // own members: a look-ahead wanting all of him starts that far before it. With no bytes,
+    // only the table's slot that holds the record is asked for, for a walk that asks for the
+    // record itself some steps later.
     void ask_for_record(int32_t index, int32_t bytes, int32_t bytes_before = 0) const;
     // Deletes every record and frees the storage.
     void clear()

@@ -112,11 +112,14 @@ bool is_protected_from(const PERSON *player, const TEAM_BASE *team)
 }
 
 // A pool's persons lie anywhere in memory, and a walk over thousands of them would wait on
-// each in turn. Each step asks for the whole of the candidate record_lead steps on (his
-// class's own members before his record as well as the record's), and for what his record
-// points at that the tests read (a player's injuries, the first contract) of the one
-// parts_lead steps on, who is on his way by then. Only reads, and none for a candidate the
-// review's record has ruled out (skipped, when given).
+// each in turn. Each step asks for the persons table's slot of the candidate slot_lead
+// steps on, so that his record's place is at hand when the whole of the candidate
+// record_lead steps on is asked for (his class's own members before his record as well as
+// the record's), and for what his record points at that the tests read (a player's
+// injuries, the first contract) of the one parts_lead steps on, who is on his way by then.
+// Only reads, and none for a candidate the review's record has ruled out (skipped, when
+// given).
+constexpr int32_t slot_lead = 32;
 constexpr int32_t record_lead = 16;
 constexpr int32_t parts_lead = 8;
 
@@ -143,6 +146,8 @@ void ask_ahead(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *record
     const auto slot_at = [&](int32_t step) {
         return step < size && !(skipped && skipped[step] == 1) ? records[step].person : -1;
     };
+    if (const int32_t slot = slot_at(at + slot_lead); slot >= 0)
+        persons.ask_for_record(slot, 0);
     if (const int32_t slot = slot_at(at + record_lead); slot >= 0)
         persons.ask_for_record(slot, shape.bytes, shape.record_offset);
     const int32_t slot = slot_at(at + parts_lead);
