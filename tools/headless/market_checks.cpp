@@ -38,7 +38,7 @@ std::string describe(const PERSON *person)
     return check_texts::describe_person(person, "nobody");
 }
 
-// An open offer may outlive its registration deadline by this many days, no more.
+// An open offer may outlive its deadline by this many days, no more.
 constexpr int32_t open_offer_grace_days = 60;
 // A squad above its required size makes up for a shortfall elsewhere up to this many
 // players, as the market judges a move.
@@ -765,6 +765,29 @@ void MARKET_WATCH::check_amounts(TRANSFER_MANAGER &market)
     }
 }
 
+QV_SHORT_DATE MARKET_WATCH::deadline_of(TRANSFER_MANAGER &market, const TRANSFER_OFFER &offer)
+{
+    // The day the market gave the offer to be registered by.
+    QV_SHORT_DATE deadline = offer.get_transfer_date();
+    if (deadline.get_year() == 1900 && deadline.get_day_of_year() == 0)
+        deadline = QV_SHORT_DATE(market.get_registration_deadline(&offer));
+    // An offer the holding club's human is to answer waits for him past that day: the market
+    // answers nothing for him (an enquiry's question is his to take up or leave), and ends
+    // the offer when a window that stops it shuts.
+    const auto *holder = dynamic_cast<const TEAM *>(offer.get_holding_club());
+    if (offer.get_state() != offer_states::registered || !holder || !holder->is_human_managed(false))
+        return deadline;
+    const QV_SHORT_DATE *closes = nullptr;
+    auto &days = market.get_deadline_days();
+    for (int32_t i = 0; i < days.get_count(); ++i) {
+        const TRANSFER_DEADLINE_DAY *day = days.get(i);
+        if (day && day->kind == deadline_day_kinds::window_closes && !day->date.is_before(deadline) &&
+            (!closes || day->date.is_before(*closes)) && market.is_stopped_by_deadline(offer, *day))
+            closes = &day->date;
+    }
+    return closes ? *closes : deadline;
+}
+
 void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
 {
     const auto about = [](const TRANSFER_OFFER *offer, const PERSON *person) {
@@ -808,7 +831,7 @@ void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER 
         }
     }
 
-    // An open offer left waiting long past its registration deadline has been forgotten.
+    // An open offer left waiting long past its deadline has been forgotten.
     std::map<int32_t, QV_SHORT_DATE> still_open;
     TRANSFER_MANAGER::OFFER_TABLE &offers = market.get_offers();
     for (int32_t i = 0; i < offers.get_count(); ++i) {
@@ -818,13 +841,12 @@ void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER 
             continue;
         ++checks;
         const auto kept = offer_deadlines.find(offer->get_serial());
-        const QV_SHORT_DATE deadline =
-            kept != offer_deadlines.end() ? kept->second : QV_SHORT_DATE(market.get_registration_deadline(offer));
+        const QV_SHORT_DATE deadline = kept != offer_deadlines.end() ? kept->second : deadline_of(market, *offer);
         still_open[offer->get_serial()] = deadline;
         if (today.get_days_since(deadline) > open_offer_grace_days)
             fail("bookkeeping",
                  describe_offer(offer) + " is still open " + std::to_string(today.get_days_since(deadline)) +
-                     " days after its registration deadline " + date_text(deadline),
+                     " days after its deadline " + date_text(deadline),
                  "open offer of serial " + std::to_string(offer->get_serial()));
     }
     offer_deadlines.swap(still_open);

@@ -103,6 +103,9 @@ private:
     void check_squad_limits(const CLUB *club);
     void check_amounts(TRANSFER_MANAGER &market);
     void check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
+    // The last day an open offer may still be waiting on: its registration deadline, or for
+    // an offer a human is to answer the close of the first window after it that ends it.
+    static QV_SHORT_DATE deadline_of(TRANSFER_MANAGER &market, const TRANSFER_OFFER &offer);
     void check_shortlists(const DATABASE &database);
     // Every club of a played league keeps its books.
     void check_books(const DATABASE &database);
@@ -127,7 +130,7 @@ private:
     // Fees and instalments already paid: by offer serial, person and kind; instalments by
     // payer, payee, person and date. Each with the serial of the note that paid it.
     std::map<std::tuple<int32_t, int32_t, uint8_t, const void *, const void *, uint32_t>, int64_t> payments_seen;
-    // The registration deadline each open offer had when first seen, by serial.
+    // The deadline each open offer had when first seen, by serial.
     std::map<int32_t, QV_SHORT_DATE> offer_deadlines;
     // A deal waiting for its date, by person, date and buying team: the day its buying
     // team's rules allowed from that date when the deal was first seen. A season's rules

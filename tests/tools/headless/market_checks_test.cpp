@@ -1,10 +1,11 @@
 // The market checks of a headless run: a few weeks of an English game with transfers on
 // pass them, and each check fails once the world is broken the way it guards against
 // (a payment booked on one side only, a player in two squads, a move outside a window, a
-// negative payment, a fee paid twice, a club listing an offer that is not about it) and not
-// for what only looks like it (a balance held at its bound, a fee's note seen at two
-// looks, a deal's move on the date the rules gave when it was agreed); two runs from one
-// world and one tick start agree.
+// negative payment, a fee paid twice, a club listing an offer that is not about it, an
+// offer forgotten long past its deadline) and not for what only looks like it (a balance
+// held at its bound, a fee's note seen at two looks, a deal's move on the date the rules
+// gave when it was agreed, an offer a human has yet to answer); two runs from one world and
+// one tick start agree.
 #include "tools/headless/market_checks.h"
 
 #include "competitions/transfer_rules.h"
@@ -370,6 +371,51 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         watch.finish();
         ASSERT_TRUE(stranger->remove_approaching_club(buyer));
         EXPECT_TRUE(added_failure(watch, computer, "market: bookkeeping: ")) << joined(watch.get_failures());
+    }
+
+    // An open offer long past its registration deadline has been forgotten, unless a human
+    // is to answer it: the market waits for him until a window that stops the offer shuts,
+    // and an approach for when the contract ends no window stops.
+    {
+        TEAM *human_side = nullptr;
+        const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
+        for (int32_t i = 0; i < clubs->get_count() && !human_side; ++i)
+            if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i)))
+                if (auto *side = dynamic_cast<TEAM *>(club->get_first_team());
+                    side && side != buying_team && side->is_human_managed(false) && side->get_players().get_count() > 0)
+                    human_side = side;
+        ASSERT_NE(human_side, nullptr);
+        const QV_SHORT_DATE today(get_database()->get_current_date());
+        const struct {
+            const char *what;
+            bool human;
+            uint8_t date_type;
+            int16_t days_past;
+            bool fails;
+        } cases[] = {
+            {"a computer's player, 61 days past", false, transfer_date_types::immediate, 61, true},
+            {"a computer's player, 60 days past", false, transfer_date_types::immediate, 60, false},
+            {"a human's player, 61 days past", true, transfer_date_types::immediate, 61, false},
+            {"a human's player at his contract's end, 61 days past", true, transfer_date_types::contract_end, 61, true},
+        };
+        for (const auto &c : cases) {
+            PLAYER *wanted = c.human ? human_side->get_players().get(0).get() : player;
+            ASSERT_NE(wanted, nullptr);
+            TRANSFER_OFFER *offer = create_transfer_offer(offer_kinds::enquiry);
+            ASSERT_NE(offer, nullptr);
+            offer->set_person(wanted);
+            offer->set_buying_team(buying_team);
+            offer->set_transfer_date_type(c.date_type);
+            ASSERT_GE(market->add_transfer_offer(offer, true), 0) << c.what;
+            offer->set_transfer_date(today.subtract_days(c.days_past));
+            const size_t before = watch.get_failures().size();
+            watch.finish();
+            market->remove_offer(offer);
+            bool forgotten = false;
+            for (size_t i = before; i < watch.get_failures().size(); ++i)
+                forgotten = forgotten || watch.get_failures()[i].find("still open") != std::string::npos;
+            EXPECT_EQ(forgotten, c.fails) << c.what << "\n" << joined(watch.get_failures());
+        }
     }
 
     // A balance stops at its 32-bit bounds, so money booked while it stood at one, or as it
