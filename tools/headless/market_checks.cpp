@@ -777,15 +777,26 @@ QV_SHORT_DATE MARKET_WATCH::deadline_of(TRANSFER_MANAGER &market, const TRANSFER
     const auto *holder = dynamic_cast<const TEAM *>(offer.get_holding_club());
     if (offer.get_state() != offer_states::registered || !holder || !holder->is_human_managed(false))
         return deadline;
-    const QV_SHORT_DATE *closes = nullptr;
-    auto &days = market.get_deadline_days();
-    for (int32_t i = 0; i < days.get_count(); ++i) {
-        const TRANSFER_DEADLINE_DAY *day = days.get(i);
-        if (day && day->kind == deadline_day_kinds::window_closes && !day->date.is_before(deadline) &&
-            (!closes || day->date.is_before(*closes)) && market.is_stopped_by_deadline(offer, *day))
-            closes = &day->date;
-    }
-    return closes ? *closes : deadline;
+    // The calendar holds a rule set's windows only once it is set up for their season, so
+    // the close is asked of the buying team's rules: the last day of the first window open
+    // on or after the deadline.
+    const PERSON *person = offer.get_person();
+    const TRANSFER_RULES *rules = market.get_rules_for_team(offer.get_buying_team());
+    if (!rules || !person || !person->is_player() || !person->get_main_contract() ||
+        offer.get_transfer_date_type() != transfer_date_types::immediate)
+        return deadline;
+    const auto open_on = [&](const QV_SHORT_DATE &day) {
+        QV_DATE asked;
+        asked.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
+        return QV_SHORT_DATE(rules->get_next_transfer_date(offer.get_buying_team(), nullptr, &asked, nullptr));
+    };
+    QV_SHORT_DATE closes = open_on(deadline);
+    if (closes.is_before(deadline))
+        return deadline;
+    // A window is a few months long at most; a year of days bounds the walk.
+    for (int32_t d = 0; d < 366 && open_on(closes.add_days(1)).get_value() == closes.add_days(1).get_value(); ++d)
+        closes = closes.add_days(1);
+    return closes;
 }
 
 void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
