@@ -564,6 +564,10 @@ std::vector<TEAM *> decided_order(const DIVISION_PLACES &row, const std::vector<
 std::set<const TEAM *> period_play_off_clubs(int32_t id)
 {
     std::set<const TEAM *> clubs;
+    // A division ranked by average gives out its bottom places from that ranking alone; the
+    // top of its short tournaments' groups go to their own knock-out rounds, not out of it.
+    if (deciding_stage(id) == by_average)
+        return clubs;
     const ACTUAL_COMP *comp = running(id);
     const int8_t decider = std::max<int8_t>(deciding_stage(id), 0);
     for (int32_t s = 0; comp && s < comp->get_stage_list_count(); ++s) {
