@@ -285,16 +285,17 @@ bool MATCH_PLAYER::weigh_on_ball_options(ON_BALL_VALUES &v)
     if (weigh_shot(v))
         return true;
 
-    // P1-P3. The pass: none for a penalty or an overhead kick, a shoot-out kick is
-    // always shot, else the kick he finds.
+    // P1-P3. The pass: a shoot-out kick is always shot, penalty flag or not (every
+    // shoot-out kick carries it), none for a penalty or an overhead kick, else the kick
+    // he finds.
     const int32_t pv = v.pressure_value;
     v.pass_score = 0;
     v.receiver = nullptr;
-    if (on_ball_flags & (penalty_flag | overhead_flag)) {
-        // Nothing to pass.
-    } else if (shoot_out) {
+    if (shoot_out) {
         v.shot_score = 100000;
         v.run_score = 0;
+    } else if (on_ball_flags & (penalty_flag | overhead_flag)) {
+        // Nothing to pass.
     } else {
         weigh_pass(v);
     }

@@ -266,24 +266,33 @@ TEST_F(MatchPlayerOnBall, TeamMatesNearAKeeperCountTwice)
     }
 }
 
-// In a shoot-out the shot is worth 100000 and the run nothing; a penalty is not weighed
-// that way (its pass is 0 and its shot is its own).
+// In a shoot-out the shot is worth 100000 and the run nothing, for a kick that carries
+// the penalty flag (as every shoot-out kick does) as much as for one that does not, so the
+// taker never runs with the ball. Outside a shoot-out a penalty only has no pass.
 TEST_F(MatchPlayerOnBall, InAShootOutTheShotIsWorthAHundredThousand)
 {
-    for (const int32_t flags : {1, 0x200}) {
-        set_up(0);
-        match->state_flags &= ~match_states::timed_play;
-        MATCH_PLAYER &p = on_ball(375, 800, 0);
-        p.on_ball_flags = flags;
-        ON_BALL_VALUES v;
-        ASSERT_TRUE(p.prepare_on_ball_decision(v));
-        ASSERT_FALSE(p.take_early_on_ball_outcome(v));
-        ASSERT_FALSE(p.weigh_on_ball_options(v));
-        EXPECT_EQ(v.shot_score, flags == 1 ? 100000 : 0);
-        if (flags == 1) {
-            EXPECT_EQ(v.run_score, 0);
+    for (const bool shoot_out : {true, false}) {
+        for (const int32_t flags : {1, 0x200}) {
+            if (!shoot_out && flags == 1)
+                continue;
+            set_up(0);
+            if (shoot_out)
+                match->state_flags &= ~match_states::timed_play;
+            MATCH_PLAYER &p = on_ball(375, 800, 0);
+            p.on_ball_flags = flags;
+            ON_BALL_VALUES v;
+            ASSERT_TRUE(p.prepare_on_ball_decision(v));
+            ASSERT_FALSE(p.take_early_on_ball_outcome(v));
+            ASSERT_FALSE(p.weigh_on_ball_options(v));
+            if (shoot_out) {
+                EXPECT_EQ(v.shot_score, 100000) << flags;
+                EXPECT_EQ(v.run_score, 0) << flags;
+            } else {
+                EXPECT_LT(v.shot_score, 100000);
+            }
+            EXPECT_EQ(v.pass_score, 0) << shoot_out << " " << flags;
+            EXPECT_EQ(v.receiver, nullptr);
         }
-        EXPECT_EQ(v.pass_score, 0);
     }
 }
 
