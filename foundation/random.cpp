@@ -42,10 +42,12 @@ struct alignas(16) OPENINGS
     uint32_t words[RANDOM_SEED::modulus][opening_words];
 };
 
-// One table a thread, so that a generator made off the game's thread never races it.
+// One table a thread, so that a generator made off the game's thread never races it. The
+// library is loaded with the program, so its thread's table is found at a fixed offset
+// rather than asked of the loader at every draw.
 OPENINGS &get_openings()
 {
-    thread_local std::unique_ptr<OPENINGS> openings;
+    [[gnu::tls_model("initial-exec")]] thread_local std::unique_ptr<OPENINGS> openings;
     if (!openings)
         openings = std::make_unique<OPENINGS>();
     return *openings;

@@ -151,6 +151,25 @@ void GAME::set_start_choice(uint8_t choice, const QV_SHORT_DATE &date, const DAT
     start_nation_id = nation ? nation->get_unique_id() : -1;
 }
 
+namespace {
+
+// The pair the next fresh generator takes, worked out as the last one was handed out,
+// with what it was made from, which alone decides it; kept in memory only, one for each
+// thread that takes pairs.
+struct NEXT_FRESH_PAIR
+{
+    bool known;
+    uint32_t seed;
+    uint32_t slot;
+    uint32_t count;
+    uint32_t first;
+    uint32_t second;
+};
+
+[[gnu::tls_model("initial-exec")]] thread_local NEXT_FRESH_PAIR next_fresh_pair;
+
+} // namespace
+
 bool GAME::take_fresh_random_seed(RANDOM_SEED &pair)
 {
     if (!seeded_draws)
@@ -158,11 +177,20 @@ bool GAME::take_fresh_random_seed(RANDOM_SEED &pair)
     // The same game at the same slot makes the same generators, however often it was
     // saved and loaded on the way: the count of the slot goes with the saved game.
     const uint32_t slot = get_current_date().get_value();
-    pair = mix_random_seed(random_seed, slot, static_cast<uint32_t>(reserved_counter));
+    const auto count = static_cast<uint32_t>(reserved_counter);
+    // The pair worked out ahead at the last take serves when nothing it was made from has
+    // changed since.
+    NEXT_FRESH_PAIR &next = next_fresh_pair;
+    if (next.known && next.seed == random_seed && next.slot == slot && next.count == count)
+        pair = RANDOM_SEED(next.first, next.second);
+    else
+        pair = mix_random_seed(random_seed, slot, count);
     ++reserved_counter;
     // The next generator of the slot will take the next count: the first outputs of its
     // value are asked for now, while this one is used, so that its first draw finds them.
-    prefetch_random_openings(mix_random_seed(random_seed, slot, static_cast<uint32_t>(reserved_counter)));
+    const RANDOM_SEED ahead = mix_random_seed(random_seed, slot, count + 1);
+    next = {true, random_seed, slot, count + 1, ahead.first, ahead.second};
+    prefetch_random_openings(ahead);
     return true;
 }
 

@@ -202,10 +202,8 @@ void MORALE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
         meter->end_work();
 }
 
-RANDOM &MORALE_MANAGER::draws()
+RANDOM &MORALE_MANAGER::reseeded_draws()
 {
-    if (in_slot_work)
-        return random;
     const DATABASE *database = get_database();
     const int64_t now = database ? now_value(database) : 0;
     if (seeded_at < 0 || now != seeded_at) {

@@ -387,8 +387,10 @@ public:
     int32_t count_down_form_promise(PERSON *player);
 
 private:
-    // The shared generator, seeded afresh from the game's seed first when it is not.
-    RANDOM &draws();
+    // The shared generator, seeded afresh from the game's seed first when it is not. A
+    // slot's own passes take it as it stands: it was seeded at their start.
+    RANDOM &draws() { return in_slot_work ? random : reseeded_draws(); }
+    RANDOM &reseeded_draws();
     // The update's last step: on his day, a deeply unhappy player asks to leave (h is his
     // happiness as the update found it).
     void consider_transfer_request(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *team, int32_t h);

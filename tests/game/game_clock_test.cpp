@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "game_fixture.h"
+#include "foundation/random.h"
 #include "game/screen_factory.h"
 #include "match/matchday_manager.h"
 #include "screen_framework/screen_server.h"
@@ -321,4 +322,39 @@ TEST_F(GameClock, HasWorkWhileTheClockRunsOrACommandWaits)
     for (int i = 0; i < 3; ++i)
         game.tick();
     EXPECT_FALSE(game.has_work());
+}
+
+TEST_F(GameClock, FreshGeneratorsTakeTheSlotsPairsInTurnWhateverChangedBetween)
+{
+    // Each pair is the seed's, the slot's and the count's, however the last one was taken:
+    // a load or a new game may change any of them between two generators.
+    start();
+    const uint32_t first_slot = now().get_value();
+    const uint32_t next_slot = date_at(1, 6, 2003, 1).get_value();
+    const struct
+    {
+        uint32_t seed;
+        int32_t counter;
+        bool next_slot;
+        const char *change;
+    } cases[] = {
+        {77, 5, false, "the first pair"},
+        {78, 8, false, "another seed at the count the last take looked ahead to"},
+        {78, 11, true, "another slot at that count"},
+        {78, 20, true, "a count further on"},
+        {78, 3, true, "a count back"},
+    };
+    for (const auto &step : cases) {
+        database.set_current_date(step.next_slot ? date_at(1, 6, 2003, 1) : date_at(1, 6, 2003, 0));
+        GAME_TEST_ACCESS::set_fresh_pairs(game, step.seed, step.counter);
+        const uint32_t slot = step.next_slot ? next_slot : first_slot;
+        // Three in a row, each the next count's.
+        for (int32_t k = 0; k < 3; ++k) {
+            RANDOM_SEED pair;
+            ASSERT_TRUE(game.take_fresh_random_seed(pair)) << step.change;
+            const RANDOM_SEED expected = mix_random_seed(step.seed, slot, static_cast<uint32_t>(step.counter + k));
+            EXPECT_EQ(pair.first, expected.first) << step.change << " " << k;
+            EXPECT_EQ(pair.second, expected.second) << step.change << " " << k;
+        }
+    }
 }

@@ -33,6 +33,14 @@ public:
     static void set_in_progress(GAME &game) { game.in_progress = 1; }
     static void clear_in_progress(GAME &game) { game.in_progress = 0; }
     static void set_unsaved_changes(GAME &game, uint8_t flag) { game.unsaved_changes = flag; }
+    // The seed and the slot's count fresh generators take their pairs from, as a new game
+    // or a load sets them.
+    static void set_fresh_pairs(GAME &game, uint32_t seed, int32_t counter)
+    {
+        game.random_seed = seed;
+        game.reserved_counter = counter;
+        game.seeded_draws = 1;
+    }
 };
 
 namespace game_fixture {
