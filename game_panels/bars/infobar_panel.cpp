@@ -4,10 +4,17 @@
 #include "foundation/typed_value.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/skin_manager.h"
+#include "widgets/arrange_attachment.h"
+#include "widgets/composite_button.h"
 #include "widgets/event.h"
+#include "widgets/font_spec.h"
+#include "widgets/layout_attachment.h"
 #include "widgets/menu_item.h"
 #include "widgets/popup_button.h"
 #include "game_panels/buttons/info_action_button.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -31,6 +38,10 @@ constexpr uint32_t home_busy_key = 0x68746270u;  // 'htbp'
 constexpr uint32_t away_busy_key = 0x61746270u;  // 'atbp'
 constexpr uint32_t kept_text_key = 0x626C7478u;  // 'bltx'
 constexpr uint16_t colour_tint = 92;
+// The space the layout keeps between the actions row, the alert line and the controls at
+// the bar's right, and between those and the bar's right edge.
+constexpr int16_t alert_gap = 8;
+constexpr int16_t right_inset = 6;
 
 void set_disabled(WIDGET &widget, bool disabled)
 {
@@ -102,6 +113,84 @@ bool INFOBAR_PANEL::handle_event(uint32_t type, EVENT &event)
     if (type == init_type)
         register_for_updates();
     return CONTAINER::handle_event(type, event);
+}
+
+bool INFOBAR_PANEL::dispatch_event(EVENT &event)
+{
+    const bool handled = CONTAINER::dispatch_event(event);
+    // The room is known only once the bar's children stand where this layout puts them.
+    if (event.get_type() == layout_type && is_shown())
+        fit_actions();
+    return handled;
+}
+
+void INFOBAR_PANEL::fit_actions()
+{
+    CONTAINER *row = actions.get(*this);
+    if (!row)
+        return;
+    int16_t gap = 0;
+    int16_t margin = 0;
+    for (EVENT_HANDLER *each = row->get_pre_attachments(); each; each = each->get_next_handler())
+        if (const auto *line = dynamic_cast<const ARRANGE_LINE_ATTACHMENT *>(each)) {
+            gap = line->get_gap();
+            margin = line->get_margin();
+            break;
+        }
+    const RECTANGLE bar = get_rectangle();
+    const RECTANGLE placed = row->get_rectangle();
+    // The row and the alert line end before the first shown control at the bar's right.
+    int32_t limit = int32_t(bar.get_right()) + 1 - right_inset;
+    for (uint32_t id : {also_key, play_id, home_tactics_id, away_tactics_id}) {
+        const WIDGET *control = find_child(id);
+        if (control && control->is_shown() && control->get_parent_container() == this &&
+            control->get_rectangle().left > placed.left)
+            limit = std::min<int32_t>(limit, int32_t(control->get_rectangle().left) - alert_gap);
+    }
+    const int32_t room = std::max<int32_t>(limit - placed.left, 0);
+
+    std::vector<LABELLED_BUTTON *> buttons;
+    const auto needed = [&] {
+        int32_t total = 0;
+        int32_t shown = 0;
+        for (int32_t i = 0; i < row->count_children(); ++i)
+            if (const WIDGET *child = row->get_child(i); child && child->is_shown()) {
+                total += child->get_preferred_width();
+                ++shown;
+            }
+        return total + std::max<int32_t>(shown - 1, 0) * gap + 2 * margin;
+    };
+    for (int32_t i = 0; i < row->count_children(); ++i)
+        if (auto *button = dynamic_cast<LABELLED_BUTTON *>(row->get_child(i)))
+            buttons.push_back(button);
+    for (LABELLED_BUTTON *button : buttons)
+        button->get_label().get_font().apply_style_flags(FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::control));
+    int32_t width = needed();
+    // As the menu bar does with a name too long for its button: the small control size
+    // before anything is cut.
+    if (width > room) {
+        for (LABELLED_BUTTON *button : buttons)
+            button->get_label().get_font().apply_style_flags(
+                FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::control | FONT_SPEC_FLAGS::small));
+        width = needed();
+    }
+    RECTANGLE fitted = placed;
+    fitted.width = layout_length(std::min(width, room));
+    row->set_layout_rectangle(fitted);
+    EVENT again(layout_type, EVENT::to_children_flag | EVENT::no_bubbling_flag);
+    again.set_value(EVENT::mask_key, TYPED_VALUE::construct_unsigned_long(WIDGET_FLAGS::visible));
+    row->post_event(again);
+
+    // The alert line between the row and the controls, with nothing when the row takes
+    // the whole room.
+    if (WIDGET *line = ticker.get(*this)) {
+        RECTANGLE between = line->get_rectangle();
+        const int32_t left = int32_t(fitted.left) + fitted.width + alert_gap;
+        between.left = layout_coordinate(left);
+        between.width = layout_length(limit - left);
+        line->set_layout_rectangle(between);
+    }
+    invalidate();
 }
 
 bool INFOBAR_PANEL::get_property(uint32_t key, TYPED_VALUE &value) const

@@ -42,6 +42,8 @@ public:
     // 'idle' runs the put-off rebuild, 'init' registers for updates first, 'updg' reads
     // the screen.
     bool handle_event(uint32_t type, EVENT &event) override;
+    // A layout is passed down as any event, and then the actions row is fitted.
+    bool dispatch_event(EVENT &event) override;
     // 'file' is "infobar"; 'arct' keeps the bar's bottom edge with the height 'chei' gives.
     bool get_property(uint32_t key, TYPED_VALUE &value) const override;
 
@@ -57,6 +59,10 @@ public:
 private:
     // The old action buttons out, the screen's Actions menu in.
     void rebuild_actions();
+    // The actions row as wide as its shown buttons and its gaps, within the room up to the
+    // first shown control at its right; buttons that would not fit there take the small
+    // control size. The alert line keeps what is left between the two.
+    void fit_actions();
     // The global panels hold the bars and the screen's place only: no dialog is open.
     static bool panels_are_free();
 

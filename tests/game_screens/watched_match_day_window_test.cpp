@@ -774,3 +774,115 @@ TEST_F(MatchDayReachedInAWindow, ContinuingReachesHerMatchDayWhoseFixturesLeadTo
     watch_to_full_time_and_save(game_window, sides[0], sides[1], "match_day_match");
     EXPECT_EQ(shown_dialog(), nullptr) << "a dialog covers her match at full time";
 }
+
+namespace {
+
+// Her match with sides whose names are as long as the world builder makes them: the info
+// bar's actions row and the match controls row, in both window sizes.
+class MatchBarsInHerMatch : public WatchedMatchDayWindow
+{
+protected:
+    static void SetUpTestSuite() { make_day(true); }
+
+    static bool overlap(const RECTANGLE &a, const RECTANGLE &b)
+    {
+        return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.left <= b.get_right() &&
+               b.left <= a.get_right() && a.top <= b.get_bottom() && b.top <= a.get_bottom();
+    }
+
+    static std::string name_of(const WIDGET &widget)
+    {
+        TYPED_VALUE value;
+        RAW_STRING text;
+        if (widget.get_property(WIDGET::text_key, value))
+            text.assign_value(value);
+        return text_of(text);
+    }
+
+    // Every shown widget of the list inside the area, as wide as its text needs, and none
+    // over another.
+    static void expect_a_clean_row(const std::vector<WIDGET *> &row, const RECTANGLE &area)
+    {
+        for (size_t i = 0; i < row.size(); ++i) {
+            const RECTANGLE r = row[i]->get_rectangle();
+            EXPECT_LE(row[i]->get_preferred_width(), r.width) << name_of(*row[i]) << " is cut";
+            EXPECT_GE(r.left, area.left) << name_of(*row[i]);
+            EXPECT_LE(r.get_right(), area.get_right()) << name_of(*row[i]);
+            for (size_t j = i + 1; j < row.size(); ++j)
+                EXPECT_FALSE(overlap(r, row[j]->get_rectangle()))
+                    << name_of(*row[i]) << " over " << name_of(*row[j]);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(MatchBarsInHerMatch, ActionsAndControlsHoldTheirTextsSideBySideAtBothWindowSizes)
+{
+    sides[0]->get_club()->short_name = "Stowedford Athletic";
+    sides[1]->get_club()->short_name = "Fenwilbury Borough";
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    driver->get_game().set_running(true);
+    get_matchday_manager()->process();
+    ASSERT_EQ(server->get_session_count(), 1);
+
+    const struct { int16_t width, height; const char *shot; } sizes[] = {
+        {800, 600, "her_match_bars_800.png"},
+        {1024, 768, "her_match_bars_1024.png"},
+    };
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.shot);
+        GAME_SCREEN_WINDOW game_window(true, size.width, size.height);
+        ASSERT_NE(game_window.offscreen.window, nullptr);
+        auto *chooser = new CHOOSING_SCREEN;
+        game_window.first->goto_screen(chooser);
+        game_window.settle(4);
+        chooser->open_choice(6, nullptr, 0, -1);
+        game_window.settle(16);
+        auto *match_screen = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
+        ASSERT_NE(match_screen, nullptr);
+        ASSERT_NE(match_screen->get_controller().get_match_object(), nullptr);
+        picture(game_window, size.shot);
+
+        // The actions row: both sides' tactics and the options, beside the bar's own
+        // buttons and clear of the alert line.
+        CONTAINER *root = SCREEN::get_global_panels();
+        ASSERT_NE(root, nullptr);
+        auto *actions = dynamic_cast<CONTAINER *>(root->find_child(0x61637473u)); // 'acts'
+        ASSERT_NE(actions, nullptr);
+        CONTAINER *info_bar = actions->get_parent_container();
+        ASSERT_NE(info_bar, nullptr);
+        std::vector<WIDGET *> bar;
+        std::vector<std::string> texts;
+        for (int32_t i = 0; i < actions->count_children(); ++i)
+            if (WIDGET *button = actions->get_child(i); button && button->is_shown()) {
+                bar.push_back(button);
+                texts.push_back(name_of(*button));
+            }
+        EXPECT_EQ(texts, (std::vector<std::string>{"Options", "Stowedford Athletic Tactics",
+                                                    "Fenwilbury Borough Tactics"}));
+        expect_a_clean_row(bar, actions->get_rectangle());
+        EXPECT_LE(actions->get_rectangle().get_right(), info_bar->get_rectangle().get_right());
+        // 'cont' 'prev' 'next' 'also' 'tick' 'play' 'htac' 'atac'
+        for (uint32_t id : {0x636F6E74u, 0x70726576u, 0x6E657874u, 0x616C736Fu, 0x7469636Bu, 0x706C6179u,
+                            0x68746163u, 0x61746163u})
+            if (WIDGET *other = info_bar->find_child(id);
+                other && other->is_shown() && other->get_parent_container() != actions) {
+                for (WIDGET *button : bar)
+                    EXPECT_FALSE(overlap(button->get_rectangle(), other->get_rectangle()))
+                        << name_of(*button) << " over " << std::hex << id;
+            }
+
+        // The match controls: play, the two tactics, the other matches and the incidents.
+        auto *controls = dynamic_cast<CONTAINER *>(match_screen->find_child(0x6D746374u)); // 'mtct'
+        ASSERT_NE(controls, nullptr);
+        std::vector<WIDGET *> row;
+        // 'play' 'htac' 'atac' 'load' 'ince'
+        for (uint32_t id : {0x706C6179u, 0x68746163u, 0x61746163u, 0x6C6F6164u, 0x696E6365u})
+            if (WIDGET *control = controls->find_child(id); control && control->is_shown())
+                row.push_back(control);
+        EXPECT_EQ(row.size(), 5u);
+        expect_a_clean_row(row, controls->get_rectangle());
+    }
+}
