@@ -60,11 +60,6 @@ bool PERSON_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
     return DATABASE_RECORD::save(stream, false, host);
 }
 
-int8_t PERSON_DATA::get_attribute(int32_t number) const
-{
-    return number >= 1 && number <= attribute_count ? attributes[number - 1] : 0;
-}
-
 void PERSON_DATA::set_attribute(int32_t number, int8_t value)
 {
     if (number >= 1 && number <= attribute_count)

@@ -27,7 +27,10 @@ public:
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
     // Attributes 1 to 7; 0 for any other number, and a set of another does nothing.
-    int8_t get_attribute(int32_t number) const;
+    int8_t get_attribute(int32_t number) const
+    {
+        return number >= 1 && number <= attribute_count ? attributes[number - 1] : 0;
+    }
     void set_attribute(int32_t number, int8_t value);
     uint8_t get_extra() const { return extra; }
     void set_extra(uint8_t value) { extra = value; }
