@@ -1,5 +1,6 @@
 #include "rules/kor_rule_group.h"
 
+#include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/reserve_league_info.h"
 #include "competitions/rule_group.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr uint8_t any_level = 255;
+constexpr uint8_t every_fifth_booking = 3;
 
 constexpr int8_t tuesday = 3;
 
@@ -112,7 +114,13 @@ void kor_setup_fixture_rules(uint8_t index, FIXTURE_RULES *rules)
     rules->set_uses_squad_numbers(index == 1);
 }
 
-void kor_setup_discipline_rules(uint8_t, DISCIPLINE_RULES *) {}
+// Both sets ban at every fifth booking, every ban one match. The length is given rather than
+// left to the set's empty list, which has no length for a ban to take.
+void kor_setup_discipline_rules(uint8_t, DISCIPLINE_RULES *rules)
+{
+    if (rules)
+        rules->set_booking_rule(0, every_fifth_booking, {1});
+}
 
 void kor_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *counts)
 {

@@ -98,7 +98,8 @@ TEST_F(SouthKoreaRules, BindingGivesTheSettingsRuleSetsAndDivisionSizes)
             << s;
     }
 
-    // Both discipline sets keep what they are made with: a ban at every fifth booking.
+    // Both discipline sets ban at every fifth booking, each ban one match: the length is there
+    // for the first ban to take.
     group.create_discipline_rules();
     ASSERT_EQ(settings->get_discipline_rules_count(), 2);
     DISCIPLINE_RULES made;
@@ -110,6 +111,8 @@ TEST_F(SouthKoreaRules, BindingGivesTheSettingsRuleSetsAndDivisionSizes)
                   std::vector<int>({made.get_booking_kind(), made.get_scheme(), made.get_second_pair_first(),
                                     made.get_second_pair_second()}))
             << s;
+        ASSERT_EQ(rules->get_ban_lengths().get_count(), 1) << s;
+        EXPECT_EQ(rules->get_ban_lengths().get(0), 1) << s;
     }
 
     KOR_TRANSFER_RULES template_season;
