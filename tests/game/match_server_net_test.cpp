@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -165,18 +167,22 @@ TEST_F(MatchServerNet, ARemoteScreenWatchesTheWholeMatchAndEndsWithItsResult)
             ended = ended || state.stop_kind == stop_kinds::match_end;
         }
     };
-    // The session's last step follows its end message.
+    // The session's last step follows its end message. A whole match is played on both
+    // sides, so the bound counts rounds of the loop rather than the clock, which a loaded
+    // machine running the sanitizers would outrun.
     int32_t after_end = 0;
-    EXPECT_TRUE(loopback::retry([&] {
-        for (int32_t pass = 0; pass < 50; ++pass) {
+    bool finished = false;
+    for (int32_t round = 0; round < 20000 && !finished; ++round) {
+        for (int32_t pass = 0; pass < 50 && !finished; ++pass) {
             kernel->tick();
             for (const ARRIVED &arrived : take())
                 answer(arrived);
-            if (ended && ++after_end > 20)
-                return true;
+            finished = ended && ++after_end > 20;
         }
-        return false;
-    }));
+        if (!finished)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(finished);
     ASSERT_TRUE(ended);
     ASSERT_NE(copy, nullptr);
     ASSERT_EQ(server.results.size(), 1u);
