@@ -308,6 +308,9 @@ public:
     void record_manager_refusal(const PERSON *person, const CLUB *club);
     int32_t count_manager_approaches(const PERSON *person) const;
     bool has_refused_club(const PERSON *person, const CLUB *club) const;
+    // Whether a club other than this one is after the man for its manager's post: he is the
+    // target of its manager's slot and not its holder.
+    bool is_sought_as_manager_elsewhere(const PERSON *person, const CLUB *club) const;
     const std::vector<STAFF_APPROACH> &get_manager_approaches() const { return manager_approaches; }
     // The mark that the club's requirements are to be reviewed again.
     bool needs_requirement_update(const CLUB *club) const;

@@ -559,3 +559,24 @@ bool SHORTLIST_MAN::has_refused_club(const PERSON *person, const CLUB *club) con
         return approach.person == index && approach.club == club_index && approach.refused && is_this_season(approach);
     });
 }
+
+bool SHORTLIST_MAN::is_sought_as_manager_elsewhere(const PERSON *person, const CLUB *club) const
+{
+    const auto *actual = dynamic_cast<const ACTUAL_PERSON *>(person);
+    if (!actual)
+        return false;
+    const int32_t index = person->get_index();
+    const auto &clubs = actual->get_approaching_clubs();
+    for (int32_t i = 0; i < clubs.get_count(); ++i) {
+        const CLUB *other = clubs.get(i);
+        if (!other || other == club)
+            continue;
+        const CLUB_SHORTLIST *list = get_club_shortlist(other->get_index());
+        for (size_t e = 0; list && e < list->entries.size(); ++e) {
+            const SHORTLIST_ENTRY &entry = list->entries[e];
+            if (entry.job == job_codes::manager && entry.target == index && entry.holder != index)
+                return true;
+        }
+    }
+    return false;
+}

@@ -653,6 +653,11 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
             continue;
         if (is_held_or_targeted(shortlist, p->get_index(), true))
             continue;
+        // A man another club is already after for its manager's post can take one post only:
+        // every club that chose him as well would lose its days on an offer he turns down for
+        // the other, and clubs that sack on the same Sunday would all choose the same man.
+        if (job == job_codes::manager && is_sought_as_manager_elsewhere(p, club))
+            continue;
         // Nor is it offered to a man, in a post or out of work, who would weigh the club's
         // terms against his demand and his interest in the club and refuse them: the
         // approach would be lost, and count against him for every other club.

@@ -709,3 +709,41 @@ TEST_F(TargetSearches, AHumanWhoRefusedOrIsAskedTooOftenIsNotTheManagerAClubWoul
     }
     EXPECT_EQ(ask(), nullptr) << "asked three times";
 }
+
+// A man can take one manager's post: once a club's manager slot is after him, the next
+// club that seeks a manager chooses another man, and chooses him again once the first club
+// has let him go. The club a man manages already (he holds its slot) is not after him.
+TEST_F(TargetSearches, AManagersPostGoesToNoManAnotherClubIsAfter)
+{
+    CLUB *first = add_club(6000);
+    CLUB *second = add_club(6000);
+    ACTUAL_NON_PLAYER *one = add_staff(job_codes::manager);
+    ACTUAL_NON_PLAYER *other = add_staff(job_codes::manager);
+    shortlists.setup(true);
+    SHORTLIST_ENTRY &slot = give_slots(first, 1).entries[0];
+    slot.job = job_codes::manager;
+    give_slots(second, 1).entries[0].job = job_codes::manager;
+    const auto search = [&](CLUB *club) {
+        int32_t target = 99;
+        shortlists.find_staff_for_role(first_team(club), job_codes::manager, 0, target, nullptr);
+        return target;
+    };
+    slot.target = search(first);
+    ASSERT_TRUE(slot.target == one->get_index() || slot.target == other->get_index());
+    ACTUAL_NON_PLAYER *sought = slot.target == one->get_index() ? one : other;
+    ACTUAL_NON_PLAYER *left = sought == one ? other : one;
+    EXPECT_TRUE(shortlists.is_sought_as_manager_elsewhere(sought, second));
+    EXPECT_FALSE(shortlists.is_sought_as_manager_elsewhere(sought, first));
+    const int32_t chosen = search(second);
+    EXPECT_EQ(chosen, left->get_index()) << "the first club is after the better man";
+    shortlists.remove_shortlisted_staff(left, second);
+
+    slot.holder = slot.target;
+    EXPECT_EQ(search(second), sought->get_index()) << "he manages the first club";
+    shortlists.remove_shortlisted_staff(sought, second);
+
+    slot.holder = -1;
+    slot.target = -1;
+    shortlists.remove_shortlisted_staff(sought, first);
+    EXPECT_EQ(search(second), sought->get_index()) << "the first club let him go";
+}
