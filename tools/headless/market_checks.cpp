@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -47,19 +48,29 @@ constexpr int32_t most_slack = 50;
 constexpr size_t most_failures = 500;
 
 // What a season watched to its end must show in an association, each floor so many a
-// club of its played leagues (at least one): paid transfers, loans, free transfers and
-// contracts renewed. A league of twenty clubs sees dozens of moves a season; the
-// generated world's first season saw at least 1.5 paid transfers, 0.07 loans, 0.05 free
-// transfers and 1.8 renewals a club in each western association, and each floor lies
-// well below that, so that it fails a market that has stopped.
+// club of its played leagues: paid transfers, loans, free transfers and contracts
+// renewed. A league of twenty clubs sees dozens of moves a season; the generated world's
+// first season saw at least 1.1 paid transfers, 0.03 loans, 0.02 free transfers (the
+// managers out of work hired, since no contract ends before its last day) and 3.9
+// renewals a club in each western association, its later seasons, in whose windows the
+// clubs visit their shortlists less often, 0.38 paid transfers, 0.14 loans, 0.44 free
+// transfers and 4.6 renewals. A season's count is drawn: a market that trades as well
+// from one run to the next moved 30 or 55 players for a fee in the same season. So a
+// count is held to its floor less two standard errors of a count of that size (one at
+// least): France's 32 asks 21, Scotland's 21 asks 12, a floor of 3 asks 1, and a market
+// that has stopped fails.
 constexpr const char *activity_names[4] = {"paid transfers", "loans", "free transfers", "renewals"};
 constexpr double activity_floors[4] = {0.5, 0.03, 0.02, 1.0};
 // A season counts when the watch saw its last day (30 June) and this many of its days: a
 // game begun in its first fortnight of July plays it nearly whole.
 constexpr int32_t least_season_days = 350;
-// The median paid fee lies within this band of the players' values.
+// The median paid fee lies within this band of the players' values, or its sampling
+// error reaches into it: of the twenty fees of a small league's season, the sixth to the
+// fifteenth ratio lie within two standard errors of their median.
 constexpr double least_fee_ratio = 0.5;
 constexpr double most_fee_ratio = 2.0;
+// Standard errors a drawn figure may lie from its floor or band.
+constexpr double sampling_errors = 2.0;
 
 std::string date_text(const QV_SHORT_DATE &date)
 {
@@ -191,6 +202,22 @@ MARKET_WATCH::SUMMARY &MARKET_WATCH::summary_of(const TEAM_BASE *team, const QV_
     return summary_of(club_of(team), day);
 }
 
+int32_t MARKET_WATCH::least_count(double rate, int32_t clubs)
+{
+    const double floor = std::ceil(rate * std::max(clubs, 0));
+    return std::max(1, static_cast<int32_t>(std::ceil(floor - sampling_errors * std::sqrt(floor))));
+}
+
+std::pair<double, double> MARKET_WATCH::median_bounds(const std::vector<double> &sorted)
+{
+    const size_t n = sorted.size();
+    if (n == 0)
+        return {0, 0};
+    const double rank = (static_cast<double>(n) - sampling_errors * std::sqrt(static_cast<double>(n))) / 2;
+    const size_t low = rank > 0 ? std::min(static_cast<size_t>(rank), (n - 1) / 2) : 0;
+    return {sorted[low], sorted[n - 1 - low]};
+}
+
 MARKET_WATCH::ACTIVITY MARKET_WATCH::measure(const SUMMARY &summary)
 {
     ACTIVITY activity;
@@ -198,7 +225,7 @@ MARKET_WATCH::ACTIVITY MARKET_WATCH::measure(const SUMMARY &summary)
     const int32_t figures[4] = {summary.paid, summary.moves[2], summary.moves[5], summary.renewed};
     for (int32_t i = 0; i < 4; ++i) {
         activity.figures[i] = figures[i];
-        activity.floors[i] = std::max(1, static_cast<int32_t>(std::ceil(activity_floors[i] * activity.clubs)));
+        activity.floors[i] = least_count(activity_floors[i], activity.clubs);
     }
     std::vector<double> ratios = summary.fee_ratios;
     activity.ratios = ratios.size();
@@ -206,6 +233,7 @@ MARKET_WATCH::ACTIVITY MARKET_WATCH::measure(const SUMMARY &summary)
         std::sort(ratios.begin(), ratios.end());
         const size_t middle = ratios.size() / 2;
         activity.median_ratio = ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+        std::tie(activity.median_low, activity.median_high) = median_bounds(ratios);
     }
     return activity;
 }
@@ -237,10 +265,12 @@ void MARKET_WATCH::check_activity()
             if (activity.figures[i] < activity.floors[i])
                 fail("activity", key + " saw " + std::to_string(activity.figures[i]) + " " + activity_names[i] +
                                      ", below its floor of " + std::to_string(activity.floors[i]));
-        char band[120];
-        std::snprintf(band, sizeof band, "%.2f times the players' values, outside %.1f-%.1f", activity.median_ratio,
-                      least_fee_ratio, most_fee_ratio);
-        if (activity.ratios > 0 && (activity.median_ratio < least_fee_ratio || activity.median_ratio > most_fee_ratio))
+        char band[160];
+        std::snprintf(band, sizeof band,
+                      "%.2f times the players' values (%.2f-%.2f within its sampling error), outside %.1f-%.1f",
+                      activity.median_ratio, activity.median_low, activity.median_high, least_fee_ratio,
+                      most_fee_ratio);
+        if (activity.ratios > 0 && (activity.median_high < least_fee_ratio || activity.median_low > most_fee_ratio))
             fail("activity", key + " paid a median fee of " + band);
     }
 }
@@ -267,9 +297,11 @@ std::vector<std::string> MARKET_WATCH::describe_summary() const
         for (int32_t i = 0; i < 4; ++i)
             line += std::string(i ? "," : "") + " " + activity_names[i] + " " + std::to_string(activity.figures[i]) +
                     " (floor " + std::to_string(activity.floors[i]) + ")";
-        char median[120];
-        std::snprintf(median, sizeof median, "; median fee %.2f times the player's value of %d (%.1f-%.1f)",
-                      activity.median_ratio, static_cast<int>(activity.ratios), least_fee_ratio, most_fee_ratio);
+        char median[160];
+        std::snprintf(median, sizeof median,
+                      "; median fee %.2f times the player's value of %d (%.2f-%.2f within its sampling error; %.1f-%.1f)",
+                      activity.median_ratio, static_cast<int>(activity.ratios), activity.median_low,
+                      activity.median_high, least_fee_ratio, most_fee_ratio);
         lines.push_back(line + median);
     }
     return lines;

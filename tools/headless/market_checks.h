@@ -42,16 +42,25 @@ public:
 
     // The activity of such a season in an association: the clubs of
     // its played leagues, its paid transfers, loans, free transfers and contract renewals
-    // with their floors, and the median of the paid fees over the players' values, of so
-    // many fees.
+    // with the floors they are held to, and the median of the paid fees over the players'
+    // values, of so many fees, with the ratios that bound it within its sampling error.
     struct ACTIVITY
     {
         int32_t clubs = 0;
         int32_t figures[4] = {};
         int32_t floors[4] = {};
         double median_ratio = 0;
+        double median_low = 0;
+        double median_high = 0;
         size_t ratios = 0;
     };
+    // The least count of a kind of move a season of an association may show: its rate a
+    // club of so many clubs, less two standard errors of a count of that size, and one at
+    // least.
+    static int32_t least_count(double rate, int32_t clubs);
+    // The ratios, sorted, that bound their median within two standard errors: the ranks
+    // (n - 2 sqrt(n)) / 2 from either end. Both 0 for none.
+    static std::pair<double, double> median_bounds(const std::vector<double> &sorted);
     // By association and season ("ENG 2002-03").
     std::map<std::string, ACTIVITY> get_activity() const;
 

@@ -486,3 +486,28 @@ TEST_F(MarketChecksSeason, TwoRunsFromOneWorldAndOneTickStartAgree)
 }
 
 } // namespace
+
+// A season's count of moves is held to its floor less two standard errors of a count of
+// that size, one at least; its median fee may lie outside the band by its sampling error,
+// the ratios (n - 2 sqrt(n)) / 2 ranks from either end.
+TEST(MarketActivity, FloorsAndTheMedianFeeAllowForTheirSamplingError)
+{
+    const struct
+    {
+        double rate;
+        int32_t clubs;
+        int32_t least;
+    } counts[] = {{0.5, 64, 21}, {0.5, 42, 12}, {0.5, 20, 4}, {1.0, 117, 96}, {0.02, 137, 1}, {0.5, 0, 1}};
+    for (const auto &c : counts)
+        EXPECT_EQ(MARKET_WATCH::least_count(c.rate, c.clubs), c.least) << c.rate << " x " << c.clubs;
+
+    std::vector<double> twenty;
+    for (int32_t i = 1; i <= 20; ++i)
+        twenty.push_back(0.1 * i);
+    const auto [low, high] = MARKET_WATCH::median_bounds(twenty);
+    EXPECT_DOUBLE_EQ(low, 0.6);
+    EXPECT_DOUBLE_EQ(high, 1.5);
+    EXPECT_EQ(MARKET_WATCH::median_bounds({0.4}), std::make_pair(0.4, 0.4));
+    EXPECT_EQ(MARKET_WATCH::median_bounds({0.4, 0.9}), std::make_pair(0.4, 0.9));
+    EXPECT_EQ(MARKET_WATCH::median_bounds({}), std::make_pair(0.0, 0.0));
+}
