@@ -100,6 +100,10 @@ bool ACTUAL_COMP::get_position_description(uint8_t position, STAGE_POSITION_DESC
 
 void ACTUAL_COMP::end_stages()
 {
+    // A competition switched off takes part in no step, whatever fixtures of its last
+    // season are still in the calendar.
+    if (!is_active(true))
+        return;
     for (int32_t i = 0; i < stages.get_count(); ++i) {
         STAGE *stage = stages.get(i);
         if (stage && !stage->is_virtual() && stage->get_table_changed())

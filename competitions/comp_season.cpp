@@ -325,7 +325,9 @@ bool ACTUAL_COMP::get_end_date(QV_SHORT_DATE &out, int8_t stage_index)
 uint8_t ACTUAL_COMP::process_result(RESULT &result)
 {
     const int32_t index = result.stage_index;
-    if (index == 255 || index >= stages.get_count())
+    // A league the season's build left resting keeps its last table: a fixture of that
+    // season played after the build neither books into it nor decides its title.
+    if (index == 255 || index >= stages.get_count() || !is_active(true))
         return 0;
     // An empty entry of the list has nobody to book the result.
     STAGE *stage = stages.get(index);

@@ -1,5 +1,6 @@
 #include "season_world.h"
 
+#include "competitions/fixture.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
@@ -392,4 +393,71 @@ TEST_F(Reserves, ANewGameSeasonAndSavedGameOfOneDefinition)
     EXPECT_EQ(info->leagues.get(0)->get_start_day(), ACTUAL_COMP::start_at_once);
     EXPECT_EQ(info->leagues.get(1)->get_start_day(), ACTUAL_COMP::switched_off);
     EXPECT_EQ(loaded->get_children().get_count(), 1);
+}
+
+TEST_F(Reserves, ALeagueLeftRestingTakesNoResultOfTheSeasonItPlayed)
+{
+    add_clubs(8, 1000, 900);
+    RESERVE_LEAGUE_INFO *info = nullptr;
+    start_with([&](RULE_GROUP_SETTINGS &settings) {
+        settings.get_reserve_leagues().flags = 1;
+        info = settings.add_reserve_league(0, 0, 6, 4, 0);
+    });
+    ASSERT_EQ(info->leagues.get_count(), 2);
+    RESERVE_CHILD_COMP *resting = info->leagues.get(1);
+    const auto *table = dynamic_cast<const LEAGUE_STAGE *>(resting->get_stage(0));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->get_team_count(), 4);
+    // Every fixture of its season, home and away, each a home win.
+    std::vector<RESULT> season;
+    for (int32_t home = 0; home < 4; ++home)
+        for (int32_t away = 0; away < 4; ++away) {
+            if (home == away)
+                continue;
+            RESULT result;
+            result.competition = resting;
+            result.stage_index = 0;
+            result.season_year = static_cast<int16_t>(resting->get_season_year());
+            result.home_team = table->get_row(home)->team;
+            result.away_team = table->get_row(away)->team;
+            result.home.goals = 1;
+            result.home.outcome = outcomes::won;
+            result.away.outcome = outcomes::lost;
+            season.push_back(result);
+        }
+
+    // The next season wants one league of all eight; the calendar still holds the second
+    // league's fixtures, which are played after the build.
+    info->teams_per_league = 8;
+    reserves().setup_rule_group(tst_group());
+    ASSERT_EQ(resting->get_start_day(), ACTUAL_COMP::switched_off);
+    ASSERT_EQ(resting->get_stage(0), table);
+    RESERVE_PARENT_COMP *parent = reserve().parents[0];
+    clear_captured_reports();
+    for (RESULT &result : season) {
+        manager->get_comp_manager()->process_result(result);
+        parent->end_stages();
+        resting->end_stages();
+    }
+    EXPECT_EQ(resting->is_results_pending(), 0);
+    EXPECT_FALSE(table->is_finished());
+    for (int32_t r = 0; r < table->get_team_count(); ++r) {
+        const LEAGUE_TEAM *row = table->get_row(r);
+        EXPECT_EQ(row->overall.played, 0) << r;
+        EXPECT_EQ(row->flags & (row_flags::champion | row_flags::minor_champion), 0) << r;
+    }
+    EXPECT_TRUE(get_captured_reports().empty());
+
+    // The league in use books a result of its own.
+    ACTUAL_COMP *used = info->leagues.get(0);
+    const auto *used_table = dynamic_cast<const LEAGUE_STAGE *>(used->get_stage(0));
+    ASSERT_NE(used_table, nullptr);
+    RESULT own = season.front();
+    own.competition = used;
+    own.season_year = static_cast<int16_t>(used->get_season_year());
+    own.home_team = used_table->get_row(0)->team;
+    own.away_team = used_table->get_row(1)->team;
+    manager->get_comp_manager()->process_result(own);
+    EXPECT_EQ(used->is_results_pending(), 1);
+    EXPECT_EQ(used_table->find_table_row(own.home_team)->overall.played, 1);
 }
