@@ -25,6 +25,7 @@
 #include "tools/headless/check_texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -50,15 +51,17 @@ constexpr size_t most_failures = 500;
 // What a season watched to its end must show in an association, each floor so many a
 // club of its played leagues: paid transfers, loans, free transfers and contracts
 // renewed. A league of twenty clubs sees dozens of moves a season; the generated world's
-// first season saw at least 1.1 paid transfers, 0.03 loans, 0.02 free transfers (the
-// managers out of work hired, since no contract ends before its last day) and 3.9
-// renewals a club in each western association, its later seasons, in whose windows the
-// clubs visit their shortlists less often, 0.38 paid transfers, 0.14 loans, 0.44 free
-// transfers and 4.6 renewals. A season's count is drawn: a market that trades as well
-// from one run to the next moved 30 or 55 players for a fee in the same season. So a
-// count is held to its floor less two standard errors of a count of that size (one at
-// least): France's 32 asks 21, Scotland's 21 asks 12, a floor of 3 asks 1, and a market
-// that has stopped fails.
+// first season saw at least 1.1 paid transfers, 0.02 free transfers (the managers out of
+// work hired, since no contract ends before its last day) and 3.9 renewals a club in each
+// western association, and loans a small league saw none or one of; its later seasons,
+// in whose windows the clubs visit their shortlists less often, 0.38 paid transfers,
+// 0.14 loans, 0.44 free transfers and 4.6 renewals. A season's count is drawn: a market
+// that trades as well from one run to the next moved 30 or 55 players for a fee in the
+// same season. So the associations of a season together are held to the floors, and
+// each alone to its floor less two standard errors of a count of that size: France's 32
+// paid transfers ask 21, Scotland's 21 ask 12, and a floor of four or less (Wales's 0.6
+// loans, Italy's 2.7 free transfers) asks nothing of one association whose draws alone
+// may miss it, while a market that has stopped fails.
 constexpr const char *activity_names[4] = {"paid transfers", "loans", "free transfers", "renewals"};
 constexpr double activity_floors[4] = {0.5, 0.03, 0.02, 1.0};
 // A season counts when the watch saw its last day (30 June) and this many of its days: a
@@ -204,8 +207,8 @@ MARKET_WATCH::SUMMARY &MARKET_WATCH::summary_of(const TEAM_BASE *team, const QV_
 
 int32_t MARKET_WATCH::least_count(double rate, int32_t clubs)
 {
-    const double floor = std::ceil(rate * std::max(clubs, 0));
-    return std::max(1, static_cast<int32_t>(std::ceil(floor - sampling_errors * std::sqrt(floor))));
+    const double expected = rate * std::max(clubs, 0);
+    return std::max(0, static_cast<int32_t>(std::ceil(expected - sampling_errors * std::sqrt(expected))));
 }
 
 std::pair<double, double> MARKET_WATCH::median_bounds(const std::vector<double> &sorted)
@@ -256,6 +259,27 @@ std::map<std::string, MARKET_WATCH::ACTIVITY> MARKET_WATCH::get_activity() const
 
 void MARKET_WATCH::check_activity()
 {
+    // Each season's associations taken together: every kind at its floor a club.
+    std::map<std::string, std::pair<int32_t, std::array<int64_t, 4>>> seasons;
+    for (const auto &[key, summary] : summaries) {
+        if (!is_whole_season(key) || summary.clubs.empty())
+            continue;
+        const ACTIVITY activity = measure(summary);
+        auto &season = seasons[key.substr(key.rfind(' ') + 1)];
+        season.first += activity.clubs;
+        for (int32_t i = 0; i < 4; ++i)
+            season.second[static_cast<size_t>(i)] += activity.figures[i];
+    }
+    for (const auto &[season, pooled] : seasons) {
+        ++checks;
+        for (int32_t i = 0; i < 4; ++i) {
+            const int64_t floor = static_cast<int64_t>(std::ceil(activity_floors[i] * pooled.first));
+            if (pooled.second[static_cast<size_t>(i)] < std::max<int64_t>(floor, 1))
+                fail("activity", "the associations' " + season + " together saw " +
+                                     std::to_string(pooled.second[static_cast<size_t>(i)]) + " " + activity_names[i] +
+                                     ", below their floor of " + std::to_string(std::max<int64_t>(floor, 1)));
+        }
+    }
     for (const auto &[key, summary] : summaries) {
         if (!is_whole_season(key) || summary.clubs.empty())
             continue;

@@ -55,8 +55,8 @@ public:
         size_t ratios = 0;
     };
     // The least count of a kind of move a season of an association may show: its rate a
-    // club of so many clubs, less two standard errors of a count of that size, and one at
-    // least.
+    // club of so many clubs, less two standard errors of a count of that size, none when
+    // that is below one.
     static int32_t least_count(double rate, int32_t clubs);
     // The ratios, sorted, that bound their median within two standard errors: the ranks
     // (n - 2 sqrt(n)) / 2 from either end. Both 0 for none.

@@ -488,7 +488,7 @@ TEST_F(MarketChecksSeason, TwoRunsFromOneWorldAndOneTickStartAgree)
 } // namespace
 
 // A season's count of moves is held to its floor less two standard errors of a count of
-// that size, one at least; its median fee may lie outside the band by its sampling error,
+// that size, nothing where that is below one; its median fee may lie outside the band by its sampling error,
 // the ratios (n - 2 sqrt(n)) / 2 ranks from either end.
 TEST(MarketActivity, FloorsAndTheMedianFeeAllowForTheirSamplingError)
 {
@@ -497,7 +497,7 @@ TEST(MarketActivity, FloorsAndTheMedianFeeAllowForTheirSamplingError)
         double rate;
         int32_t clubs;
         int32_t least;
-    } counts[] = {{0.5, 64, 21}, {0.5, 42, 12}, {0.5, 20, 4}, {1.0, 117, 96}, {0.02, 137, 1}, {0.5, 0, 1}};
+    } counts[] = {{0.5, 64, 21}, {0.5, 42, 12}, {0.5, 20, 4}, {1.0, 117, 96}, {0.5, 10, 1}, {0.02, 137, 0}, {0.03, 20, 0}};
     for (const auto &c : counts)
         EXPECT_EQ(MARKET_WATCH::least_count(c.rate, c.clubs), c.least) << c.rate << " x " << c.clubs;
 
