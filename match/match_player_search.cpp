@@ -80,9 +80,9 @@ int32_t MATCH_PLAYER::find_interception_point(int32_t &at_x, int32_t &at_y, int3
     bool quick = false;
     int32_t sprint = 0;
     if (flags & weigh_time) {
-        const int32_t reading = (playing_data.get_item(2) / 2 + 10) * roll_anticipation();
-        const int32_t judgement = 2 * roll_decisions();
-        quick = reading + judgement > random(100);
+        const int64_t anticipation = roll_anticipation();
+        const int64_t judgement = roll_decisions();
+        quick = (playing_data.get_item(2) / 2 + 10) * anticipation * judgement > random(100);
         if (quick)
             sprint = get_sprinting_speed();
     }

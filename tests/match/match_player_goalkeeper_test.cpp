@@ -162,7 +162,7 @@ TEST_F(MatchPlayerGoalkeeper, AMateAboutTheMeetingPointKeepsTheKeeperInMostly)
     MATCH_PLAYER &receiver = player(1 - up, 9);
     MATCH_PLAYER &mate = player(up, 4);
     // Alert enough to come, too little to come for any other ball in flight just struck;
-    // sure in his reading of the flight.
+    // his reading of the flight is quick unless his anticipation draws nothing.
     k.match_anticipation = 3;
     k.match_decisions = 1000;
     const int32_t trials = 240;
@@ -195,10 +195,10 @@ TEST_F(MatchPlayerGoalkeeper, AMateAboutTheMeetingPointKeepsTheKeeperInMostly)
             ASSERT_GT(get_distance(meet_x, meet_y, 40, 550), 200) << "the halfway line is far from it";
         }
     }
-    // Alone he comes whenever his anticipation roll lets him (four in five); crowded, about
-    // an eighth as often.
-    EXPECT_GT(came[0], trials * 7 / 10);
-    EXPECT_LT(came[0], trials * 9 / 10);
+    // Alone he comes whenever his anticipation lets him both come and read the flight
+    // quickly (four in five each, so about two in three); crowded, about an eighth as often.
+    EXPECT_GT(came[0], trials * 1 / 2);
+    EXPECT_LT(came[0], trials * 3 / 4);
     EXPECT_GT(came[1], 0);
     EXPECT_LT(came[1], came[0] / 4);
     EXPECT_GT(came[1], came[0] / 20);

@@ -151,6 +151,47 @@ TEST_F(MatchPlayerSearch, ABallBoundForHisOwnGoalIsMetTheTickBeforeItCrosses)
     EXPECT_EQ(at_x, -7);
 }
 
+// A ball going over his head, high enough that every point costs thousands: read quickly,
+// a point he can get to is not weighed by time at all and the one nearest him is taken;
+// read slowly, a point he reaches in time is cheaper the later it comes. He reads the
+// flight quickly only when his anticipation and his judgement both draw something.
+TEST_F(MatchPlayerSearch, AFlightIsReadQuicklyOnlyWhenAnticipationAndJudgementBothDrawSomething)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    const int32_t ahead = p.get_attacked_goal_line() > p.centre_y ? 1 : -1;
+    p.place_at(375, 550, 0);
+    p.direction = ahead > 0 ? 0 : 180;
+    // Eighteen ticks along his way, over him on the tenth, at 80.
+    lay_flight(375, 550 - 10 * 4 * ahead, 0, 4 * ahead, 80, 18);
+
+    struct CASE
+    {
+        int32_t anticipation;
+        int32_t decisions;
+        bool quick;
+    };
+    // A roll below 0 is always 0; one below 10,000 hardly ever.
+    const CASE cases[] = {{-2, 9995, false}, {9998, -5, false}, {9998, 9995, true}};
+    for (const CASE &c : cases) {
+        p.match_anticipation = c.anticipation;
+        p.match_decisions = c.decisions;
+        for (int32_t attempt = 0; attempt < 8; ++attempt) {
+            int32_t at_x = 0;
+            int32_t at_y = 0;
+            int32_t at_z = 0;
+            const int32_t met = p.find_interception_point(at_x, at_y, at_z, 0x2);
+            if (c.quick) {
+                EXPECT_EQ(met, match->now + 10) << c.anticipation << " " << c.decisions;
+                EXPECT_EQ(at_y, 550);
+            } else {
+                EXPECT_GT(met, match->now + 10) << c.anticipation << " " << c.decisions;
+                EXPECT_EQ(at_y, 550 + (met - match->now - 10) * 4 * ahead);
+            }
+            EXPECT_EQ(at_z, 80);
+        }
+    }
+}
+
 // ---- Finding space ----
 
 // In the corner by his own goal line he has three cells round him; with two opponents in
