@@ -27,6 +27,16 @@ set(bw4_release_tests
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)
+# Tests that play one or more whole matches in the full engine, in a window or between two
+# copies of the match: a minute or two alone under the sanitizers, so they get ten minutes
+# rather than the default limit.
+set(bw4_full_match_tests
+  "MatchLoop\\.TheStrongerSideOutscoresTheWeakerOverTenFullMatches"
+  "MatchInAGame\\.(AFixturePlayedInFull|AMatchKeptBeforeKickOff|AFullMatchDecidedOnPenalties|ASummaryOfFullMatches)"
+  "LeagueMatchDayWindow\\.WhileHerMatchPlays|MatchPages\\.AFinishedMatchsGoalReplays"
+  "MatchScreen\\.ShowsTheLiveMatchOnThePitch|WatchedMatchDayWindow\\.ChoiceSixOpensHerMatch"
+  "MatchDayReachedInAWindow\\.|MatchServerNet\\.ARemoteScreenWatchesTheWholeMatch")
+list(JOIN bw4_full_match_tests "|" bw4_full_match_pattern)
 # The headless driver's suites named so play whole seasons, or months of a game twice over.
 set(bw4_headless_seasons "[A-Za-z0-9_]*(Season|Checkpoint)\\.")
 
@@ -49,6 +59,8 @@ foreach(bw4_list IN LISTS bw4_variables)
           set(bw4_limit 5000)
         endif()
         set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}" TIMEOUT ${bw4_limit})
+      elseif(bw4_test MATCHES "^(${bw4_full_match_pattern})")
+        set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}" TIMEOUT 600)
       elseif(bw4_test MATCHES "^SixAssociationsTogether\\.")
         # The sanitizer suite's one game of several associations over more than a year,
         # checkpoints checked: about 7 minutes there (label "together" to pick it out).
