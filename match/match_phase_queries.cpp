@@ -356,7 +356,9 @@ int32_t MATCH::rate_kick_danger(KICK_DECISION &option, MATCH_PLAYER &kicker, int
         if (!p || !p->is_on_pitch())
             continue;
         if (p->ball_distance > 50 && k.roll_creativity() == 0 && !is_in_own_box_zone(*this, k, p->x, p->y)) {
-            const int32_t arc = 2 * (k.roll_decisions() + k.roll_creativity() + k.roll_anticipation()) + 130;
+            const int32_t decisions = k.roll_decisions();
+            const int32_t creativity = k.roll_creativity();
+            const int32_t arc = 2 * (decisions + creativity + k.roll_anticipation()) + 130;
             if (!k.is_facing(p->x, p->y, arc, nullptr))
                 continue;
         }

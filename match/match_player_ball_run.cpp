@@ -113,7 +113,12 @@ int32_t MATCH_PLAYER::get_interception_flags(const OFF_BALL_VALUES &values)
     const MATCH_PLAYER *r = m.expected_receiver;
     const bool attacking_third = is_in_attacking_third();
     int32_t flags = 26;
-    if ((is_x_wide_of_area(ball.target_x) || attacking_third) && !r && get_pressure() < random(50))
+    bool free_to_run = false;
+    if ((is_x_wide_of_area(ball.target_x) || attacking_third) && !r) {
+        const int32_t pressed = get_pressure();
+        free_to_run = pressed < random(50);
+    }
+    if (free_to_run)
         flags = 138;
     else if (get_pressure() == 0 || attacking_third)
         flags = 4106;

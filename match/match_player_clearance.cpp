@@ -97,7 +97,8 @@ void MATCH_PLAYER::decide_clearance(bool forced)
             kick.curl = 0;
             kick.into_space = 0;
             kick.score = possession_score + 100;
-            int32_t length = random_between(300, 500) + random(std::clamp(possession_score / 5, -200, 200));
+            int32_t length = random_between(300, 500);
+            length += random(std::clamp(possession_score / 5, -200, 200));
             length = std::clamp(length, 150, 600);
 
             int32_t way = direction;
@@ -174,7 +175,8 @@ int32_t MATCH_PLAYER::aim_headed_clearance(int32_t n)
         kick.curl = 0;
         kick.into_space = 0;
         kick.score = possession_score + 100;
-        int32_t length = 10 * (roll_heading() / 2) + random_between(60, 120);
+        int32_t length = 10 * (roll_heading() / 2);
+        length += random_between(60, 120);
         int32_t way = direction;
         if (m.data_version < 104 && get_distance_to_own_goal() <= 100) {
             way = direction + random_between(-75, 75);

@@ -340,10 +340,13 @@ int32_t MATCH_PLAYER::resolve_outfield_contact(int32_t &detail, int32_t difficul
             dropped = !(must_clear_ball() || is_in_own_six_yard_box());
         } else if (roll_jumping() >= g) {
             dropped = true;
-        } else if (random(100) < roll_creativity()) {
-            on_ball_flags = 1;
-            possession_tick = m.now;
-            dropped = choose_kick_target(false);
+        } else {
+            const int32_t r = random(100);
+            if (r < roll_creativity()) {
+                on_ball_flags = 1;
+                possession_tick = m.now;
+                dropped = choose_kick_target(false);
+            }
         }
         if (!dropped) {
             const int32_t first = random(agility);
@@ -361,10 +364,12 @@ int32_t MATCH_PLAYER::resolve_outfield_contact(int32_t &detail, int32_t difficul
     MATCH_PLAYER *challenger = contender_for_ball();
     if (!holder && !challenger) {
         // Nobody contests it.
-        if (roll_led_person_byte_17() == 0 && m.ball_z > 5 && (!ball_in_own_area || roll_decisions() == 0) &&
-            get_pressure() > random(5000)) {
-            detail = 400 - 18 * d / (random(agility) + 1);
-            return ME_HANDBALL;
+        if (roll_led_person_byte_17() == 0 && m.ball_z > 5 && (!ball_in_own_area || roll_decisions() == 0)) {
+            const int32_t pressed = get_pressure();
+            if (pressed > random(5000)) {
+                detail = 400 - 18 * d / (random(agility) + 1);
+                return ME_HANDBALL;
+            }
         }
         detail = random(match_technique * match_technique) - d * d;
         if (try_first_time_clearance(detail, d, reach, v))
@@ -516,10 +521,12 @@ int32_t MATCH_PLAYER::resolve_header_contest(int32_t &detail, int32_t d, bool ba
         }
     }
     const int32_t cards = match_stats ? match_stats->yellow_cards : 0;
-    if (roll_led_person_byte_17() == 0 && (!ball_in_own_area || roll_decisions() == 0) &&
-        get_pressure() > random(5000 * (cards + 1))) {
-        detail = 400 - 12 * d;
-        return ME_HANDBALL;
+    if (roll_led_person_byte_17() == 0 && (!ball_in_own_area || roll_decisions() == 0)) {
+        const int32_t pressed = get_pressure();
+        if (pressed > random(5000 * (cards + 1))) {
+            detail = 400 - 12 * d;
+            return ME_HANDBALL;
+        }
     }
     const int32_t j = roll_jumping() + match_jumping / 2 + 5;
     detail = (j - d) * (j - d);
@@ -545,9 +552,12 @@ int32_t MATCH_PLAYER::resolve_receiver_touch(int32_t &detail, int32_t d, bool ba
         } else {
             test = c == 0;
         }
-        if (test && get_pressure() > random(5000)) {
-            detail = 400 - 12 * d;
-            return ME_HANDBALL;
+        if (test) {
+            const int32_t pressed = get_pressure();
+            if (pressed > random(5000)) {
+                detail = 400 - 12 * d;
+                return ME_HANDBALL;
+            }
         }
     }
     return touch();

@@ -93,7 +93,8 @@ void MATCH_PLAYER::play_chosen_kick(const ON_BALL_VALUES &v, int32_t pass_score)
         a = std::max(a + 2 * match_weaker_foot - 40, 0);
     if (a >= random(pv))
         a += get_kick_accuracy(false, kick.action) / 2;
-    if (random(300) < random(possession_score))
+    const int32_t lucky = random(300);
+    if (lucky < random(possession_score))
         a += 5;
 
     // 3-4. The spread of the direction.
@@ -129,8 +130,11 @@ void MATCH_PLAYER::play_chosen_kick(const ON_BALL_VALUES &v, int32_t pass_score)
         way += random_between(lo, hi);
     }
     int32_t length = kick.distance;
-    if (length > 200 && random(a) < random(75))
-        length += random_between(-length / 5, length / 5);
+    if (length > 200) {
+        const int32_t sure = random(a);
+        if (sure < random(75))
+            length += random_between(-length / 5, length / 5);
+    }
     const int16_t d = wrap(way);
     kick.target_x = x + direction_offset_x(d, length);
     kick.target_y = y + direction_offset_y(d, length);

@@ -545,8 +545,11 @@ uint8_t MATCH_PLAYER::update_own_side_in_possession()
                                      m.last_passer == m.goalkeepers[side & 1];
             const MATCH_PLAYER *cutter = m.interceptor;
             if (short_of_line && first_there && opponent(cutter) && cutter->plot_end_tick <= m.interceptor_tick) {
-                if (is_point_in_defensive_zone(m.ball_x, m.ball_y) && random(5) + roll_anticipation() != 0)
-                    return 0;
+                if (is_point_in_defensive_zone(m.ball_x, m.ball_y)) {
+                    const int32_t r = random(5);
+                    if (r + roll_anticipation() != 0)
+                        return 0;
+                }
                 if (roll_anticipation() != 0)
                     return 0;
                 if (is_goalkeeper() && roll_decisions() != 0)

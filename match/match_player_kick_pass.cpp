@@ -113,7 +113,8 @@ int32_t see_arc(MATCH_PLAYER &p, const KICK_CHOICE &choice, CANDIDATE &c)
         arc = std::max(arc, 200);
     const int32_t a = p.roll_creativity();
     const int32_t b = mate.roll_off_the_ball();
-    if (d >= b * a - mate.get_pressure() - p.get_pressure() + 200)
+    const int32_t pressed = mate.get_pressure();
+    if (d >= b * a - pressed - p.get_pressure() + 200)
         arc = std::max(arc, mate.get_distance_to_attacked_goal() < 10 * creativity ? 180 : 250);
     const int32_t held = held_ticks(p);
     if (held > 8)

@@ -419,6 +419,11 @@ bool MATCH_PLAYER::should_mark_ball_player(MATCH_PLAYER &b, const OFF_BALL_VALUE
     const int32_t b_to_goal = b.get_distance_to_attacked_goal();
     const int32_t me_to_goal = get_point_distance_to_own_goal(x, y);
     const bool b_corner = b.is_in_attacking_corner_zone();
+    // How far the ball player is pressed beyond the man marked: his pressure first.
+    const auto pressed_beyond_mark = [&b, mark]() {
+        const int32_t his = b.get_pressure();
+        return his - mark->get_pressure();
+    };
     // a.
     if (my_nearest == &b && ((!mark && ball_player_order <= 2 && ball_distance <= 120) || mark == &b) &&
         (markers == 0 || goal_side) && markers + ball_player_order <= 3 &&
@@ -431,7 +436,7 @@ bool MATCH_PLAYER::should_mark_ball_player(MATCH_PLAYER &b, const OFF_BALL_VALUE
         (ball_player_order == 1 || !fm || fm == this ||
          b_to_goal >= fm->get_point_distance_to_own_goal(fm->x, fm->y)) &&
         (ball_order <= 2 || ((!is_central_defender() || !b_wide) && !own_flank_side)) &&
-        (!mark || mark == &b || b.get_pressure() - mark->get_pressure() < 51))
+        (!mark || mark == &b || pressed_beyond_mark() < 51))
         return true;
     // c.
     if (ball_player_order == 1 && (!b_wide || b.get_opponents_near() == 0) && !b_corner &&
@@ -449,7 +454,7 @@ bool MATCH_PLAYER::should_mark_ball_player(MATCH_PLAYER &b, const OFF_BALL_VALUE
     // e.
     if (b.is_in_attacking_third() && !b_wide && b_to_goal > me_to_goal && ball_distance <= 180 &&
         (!mark || mark == &b ||
-         (b.get_pressure() - mark->get_pressure() <= 20 && ball_order <= 2 && markers == 0)))
+         (pressed_beyond_mark() <= 20 && ball_order <= 2 && markers == 0)))
         return true;
     // f.
     const MATCH_PLAYER *deepest = team->deepest_player;

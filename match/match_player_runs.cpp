@@ -181,7 +181,9 @@ void MATCH_PLAYER::wrong_foot_opponents()
 int32_t MATCH_PLAYER::get_dribble_desire()
 {
     const int32_t flair = std::max(0, confidence + match_flair - 8);
-    int64_t v = int64_t(random(flair)) * random(flair) * random(pace);
+    int64_t v = random(flair);
+    v *= random(flair);
+    v *= random(pace);
     if (random(match_teamwork + 2) != 0 && (instructions2 & 0x80))
         v *= 2;
     const int32_t first = random(match_dribbling + 2);

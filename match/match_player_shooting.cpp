@@ -224,7 +224,12 @@ bool MATCH_PLAYER::weigh_shot(ON_BALL_VALUES &v)
             score = (100 * match_flair + 2500) / (through_on_goal ? 3 : through_on_goal_raw ? 2 : 1);
         } else {
             const int32_t r = random(20);
-            if (r < roll_flair() || random(40) < get_shot_accuracy(gd, true))
+            bool sure = r < roll_flair();
+            if (!sure) {
+                const int32_t s = random(40);
+                sure = s < get_shot_accuracy(gd, true);
+            }
+            if (sure)
                 score = 4000 - 30 * random(difficulty);
             else
                 score = 4000 - 30 * difficulty;
@@ -251,7 +256,8 @@ bool MATCH_PLAYER::weigh_shot(ON_BALL_VALUES &v)
             score = std::max(score, through_on_goal ? c / 2 : c);
         }
     }
-    if (random(difficulty + 50 * match_teamwork + 200) < roll_flair()) {
+    const int32_t restraint = random(difficulty + 50 * match_teamwork + 200);
+    if (restraint < roll_flair()) {
         m.shot.on_impulse = 1;
         score = std::max(score, 10000);
     }
@@ -267,8 +273,11 @@ bool MATCH_PLAYER::weigh_shot(ON_BALL_VALUES &v)
         if (roll_teamwork() == 0) {
             const int32_t r = random(15);
             long_shot = gd <= 300 && r < roll_long_shots();
-        } else {
-            long_shot = has_instruction_40() || (gd <= 300 && random(15) < roll_long_shots());
+        } else if (has_instruction_40()) {
+            long_shot = true;
+        } else if (gd <= 300) {
+            const int32_t r = random(15);
+            long_shot = r < roll_long_shots();
         }
         if (long_shot)
             score = std::max(score, 100);
@@ -350,7 +359,8 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
     // 1. What the moment adds to his accuracy.
     if (pv < 10 && random(pv) < accuracy)
         accuracy += 10 - random(pv) / 2;
-    if (random(500) < random(possession_score))
+    const int32_t lucky = random(500);
+    if (lucky < random(possession_score))
         accuracy += 5;
     if (through_on_goal) {
         const int32_t q = gd / 16;
@@ -424,10 +434,13 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
                 const int32_t u = random(1000 - accuracy * accuracy);
                 if (u < random_percent(m.ball_pace)) {
                     const int32_t r = random(20);
-                    if (random(a) < r)
+                    if (random(a) < r) {
                         kind = ME_SHOT_TYPE_HEADER_POWER;
-                    else if (random(v.difficulty) < random(1000 - accuracy * accuracy))
-                        kind = ME_SHOT_TYPE_HEADER_PLACED;
+                    } else {
+                        const int32_t hard = random(v.difficulty);
+                        if (hard < random(1000 - accuracy * accuracy))
+                            kind = ME_SHOT_TYPE_HEADER_PLACED;
+                    }
                 } else if (pv < random(a + accuracy * accuracy / 5)) {
                     kind = ME_SHOT_TYPE_HEADER_PLACED;
                 }
@@ -442,7 +455,12 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
                 kind = ME_SHOT_TYPE_CURLED_EFFORT;
             } else {
                 const int32_t r = random(20);
-                if (random(a) < r && random(200) < accuracy * roll_strength())
+                bool power = random(a) < r;
+                if (power) {
+                    const int32_t s = random(200);
+                    power = s < accuracy * roll_strength();
+                }
+                if (power)
                     kind = ME_SHOT_TYPE_POWER;
                 else if (pv < random(accuracy * accuracy / 5 + a))
                     kind = ME_SHOT_TYPE_PLACED;
@@ -460,7 +478,8 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
     };
     const auto small_curl = [&]() { return random_between(-2, 2); };
     const auto flair_touch = [&](int32_t times, int32_t over) {
-        if (random(10) <= roll_flair() && m.ball_z < 3)
+        const int32_t r = random(10);
+        if (r <= roll_flair() && m.ball_z < 3)
             aim.curl = v.technique_roll * times / over;
     };
     const auto low_lift = [&]() { return random(6) - 1; };

@@ -163,7 +163,8 @@ void MATCH_PLAYER::check_covering_link()
     MATCH_PLAYER *mate = covered_teammate;
     if (!mate || !match || mate == choose_ball_player())
         return;
-    const int32_t a = roll_decisions() + roll_teamwork();
+    int32_t a = roll_decisions();
+    a += roll_teamwork();
     bool release = false;
     if (is_point_in_own_half(mate->x, mate->y) || match->is_throw_in() || a == 0) {
         release = is_near_enough_to_let_go(get_distance_to(mate->x, mate->y, false));

@@ -599,7 +599,8 @@ void MATCH_PLAYER::compute_motivation(bool rebuild)
     const bool national = team && team->national_side;
     const int32_t p13 = get_person_byte(13);
 
-    const int32_t k = std::clamp((roll(led_person_byte_16) + 1) * (roll(led_person_byte_16) + 1) / 5, 1, 20);
+    const int32_t first_roll = roll(led_person_byte_16) + 1;
+    const int32_t k = std::clamp(first_roll * (roll(led_person_byte_16) + 1) / 5, 1, 20);
     const int32_t h = k + 1;
     if (rebuild)
         match_determination = compute_match_attribute(bytes::determination, 0x10001);

@@ -143,7 +143,8 @@ int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
         return -1;
     }
     const int32_t r = player.get_reaction();
-    int32_t u = random.get_number(r + 2) * random.get_number(r + 2) / 5 + 1;
+    int32_t u = random.get_number(r + 2);
+    u = u * random.get_number(r + 2) / 5 + 1;
     if (shooter) {
         if (shot.kind >= 312 && shot.kind <= 315) {
             u = random.get_number(u);

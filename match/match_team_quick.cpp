@@ -880,7 +880,8 @@ void MATCH_TEAM::roll_quick_corners()
     else if (a < static_cast<int16_t>(scaled(x, 0.85)))
         b -= 2;
     b = std::max(b, 0);
-    const int32_t corners = roll(2) + roll(b);
+    int32_t corners = roll(2);
+    corners += roll(b);
     if (team_stats)
         team_stats->corners = static_cast<uint8_t>(corners);
 }
