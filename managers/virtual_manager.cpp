@@ -207,6 +207,7 @@ void VIRTUAL_MANAGER::clear()
             entry->remove_relationship(i);
     }
     picks.clear();
+    derivations.clear();
     cache_cursor = 0;
 }
 
@@ -274,9 +275,19 @@ ACTUAL_PLAYER *VIRTUAL_MANAGER::get_player(const VIRTUAL_PLAYER &person)
     // a stale entry would play on with the ability of an older day.
     const VIRTUAL_PLAYER::FILL_KEY key = fill_key_of(person);
     ACTUAL_PLAYER *held = person.get_cached_full_player();
-    if (held && held->get_unique_id() == person.get_unique_id() && person.get_fill_key() == key &&
-        holds_template(*held, person))
-        return held;
+    if (held && held->get_unique_id() == person.get_unique_id() && person.get_fill_key() == key) {
+        if (steady_period != 0) {
+            const auto found = picks.find(held);
+            if (found != picks.end() && found->second.steady_period == steady_period)
+                return held;
+            if (holds_template(*held, person)) {
+                picks[held].steady_period = steady_period;
+                return held;
+            }
+        } else if (holds_template(*held, person)) {
+            return held;
+        }
+    }
 
     // A cursor outside the cache counts as an empty slot; it starts again from the first
     // slot rather than reach outside the array.
@@ -297,7 +308,24 @@ ACTUAL_PLAYER *VIRTUAL_MANAGER::get_player(const VIRTUAL_PLAYER &person)
     person.set_fill_key(key);
     cache_cursor = static_cast<int16_t>(slot + 1 == cache_size ? 0 : slot + 1);
     fill_full_player(*entry, person);
+    picks[entry].steady_period = steady_period;
     return entry;
+}
+
+VIRTUAL_MANAGER::STEADY_DATA::STEADY_DATA() : manager(get_virtual_manager())
+{
+    if (!manager)
+        return;
+    if (manager->steady_depth++ == 0) {
+        manager->last_steady_period = manager->last_steady_period == UINT32_MAX ? 1 : manager->last_steady_period + 1;
+        manager->steady_period = manager->last_steady_period;
+    }
+}
+
+VIRTUAL_MANAGER::STEADY_DATA::~STEADY_DATA()
+{
+    if (manager && --manager->steady_depth == 0)
+        manager->steady_period = 0;
 }
 
 void VIRTUAL_MANAGER::prepare_cache_entry(ACTUAL_PLAYER &player)
@@ -335,12 +363,30 @@ void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAY
     TEAM_BASE *team = person.get_team();
     const uint8_t code = person.get_position_code();
     const int32_t year = fill_key_of(person).year;
+    DATABASE *database = get_database();
 
     // The draws depend on the second number alone, which holds no year: the person keeps
     // his day of birth and names from one period to the next.
     const uint32_t unique_id = static_cast<uint32_t>(person.get_unique_id());
     const uint32_t index = static_cast<uint32_t>(person.get_index());
-    RANDOM random(RANDOM_SEED(unique_id * static_cast<uint32_t>(year), index * unique_id));
+    NATION *team_nation = team ? team->get_nation() : nullptr;
+    DERIVATION_KEY key;
+    key.year = year;
+    key.index = person.get_index();
+    key.position_code = code;
+    key.team_nation = team_nation;
+    if (database) {
+        const DATABASE_TABLE *first_names = database->get_name_table(table_ids::first_names);
+        const DATABASE_TABLE *second_names = database->get_name_table(table_ids::second_names);
+        const DATABASE_TABLE *nations = database->get_table(table_ids::nations);
+        key.first_names = first_names ? first_names->get_count() : -1;
+        key.second_names = second_names ? second_names->get_count() : -1;
+        key.nations = nations ? nations->get_count() : -1;
+    }
+    DERIVATION &derived = derivations[person.get_unique_id()];
+    const PLAYING_DATA *kept_source = nullptr;
+    const bool kept = derived.drawn && derived.key == key && pick_stands(derived.pick, person, kept_source) &&
+                      kept_source == derived.pick.source;
 
     player.set_unique_id(person.get_unique_id());
 
@@ -348,7 +394,6 @@ void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAY
     const STADIUM *stadium = side ? side->get_stadium() : nullptr;
     const CITY *city = stadium ? stadium->get_city() : nullptr;
     NATION *nationality = city ? city->get_nation() : nullptr;
-    NATION *team_nation = team ? team->get_nation() : nullptr;
     player.set_nationality(nationality ? nationality : team_nation);
 
     const bool national = team && team->is_national();
@@ -357,29 +402,47 @@ void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAY
     player.set_national_team(national ? team : nullptr);
     player.set_national_job(national ? job_codes::player : 0);
 
-    if (DATABASE *database = get_database()) {
-        player.set_first_name(database->pick_random_name(team_nation, table_ids::first_names, true, &random));
-        player.set_second_name(database->pick_random_name(team_nation, table_ids::second_names, true, &random));
+    if (!kept) {
+        derived = DERIVATION();
+        derived.drawn = true;
+        derived.key = key;
+        RANDOM random(RANDOM_SEED(unique_id * static_cast<uint32_t>(year), index * unique_id));
+        if (database) {
+            derived.first_name = database->pick_random_name(team_nation, table_ids::first_names, true, &random);
+            derived.second_name = database->pick_random_name(team_nation, table_ids::second_names, true, &random);
+        }
+        int32_t birth_year = year - 17;
+        if (code & VIRTUAL_PLAYER::born_19_before) {
+            birth_year = year - 19;
+        } else if (code & VIRTUAL_PLAYER::born_16_before) {
+            birth_year = year - 16;
+        } else {
+            birth_year -= random.get_number(14);
+        }
+        const int32_t day = random.get_number(365);
+        derived.date_of_birth = QV_SHORT_DATE(static_cast<int16_t>(day), static_cast<uint16_t>(birth_year));
+        derived.attribute_1 = static_cast<uint8_t>(random.get_number(10) + 1);
+        const DATABASE_TABLE *table = database ? database->get_table(table_ids::playing_data) : nullptr;
+        derived.pick.count = table ? table->get_count() : 0;
+        derived.pick.source = pick_playing_data_template(person, random, &derived.pick.draws);
+        // The generator goes with the fill: the second draw is made whether or not the
+        // fill takes it.
+        derived.ability_draws[0] = random.get_number(41);
+        derived.ability_draws[1] = random.get_number(41);
+    }
+
+    if (database) {
+        player.set_first_name(derived.first_name);
+        player.set_second_name(derived.second_name);
     }
     player.set_common_name(nullptr);
-
-    int32_t birth_year = year - 17;
-    if (code & VIRTUAL_PLAYER::born_19_before) {
-        birth_year = year - 19;
-    } else if (code & VIRTUAL_PLAYER::born_16_before) {
-        birth_year = year - 16;
-    } else {
-        birth_year -= random.get_number(14);
-    }
-    const int32_t day = random.get_number(365);
-    player.set_date_of_birth(QV_SHORT_DATE(static_cast<int16_t>(day), static_cast<uint16_t>(birth_year)));
+    player.set_date_of_birth(derived.date_of_birth);
 
     for (int32_t i = player.get_relationship_count() - 1; i >= 0; --i)
         player.remove_relationship(i);
     const CLUB *club = team ? team->get_club() : nullptr;
     const NATION *club_nation = club ? club->get_nation() : nullptr;
     if (club_nation && club_nation->get_unique_id() == basque_club_nation_id && club->is_basque_club()) {
-        const DATABASE *database = get_database();
         const DATABASE_TABLE *nations = database ? database->get_table(table_ids::nations) : nullptr;
         if (DATABASE_RECORD *basque = nations ? nations->find_by_id(basque_nation_id) : nullptr) {
             RELATIONSHIP link;
@@ -391,17 +454,13 @@ void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAY
         }
     }
 
-    player.set_attribute_1(static_cast<uint8_t>(random.get_number(10) + 1));
+    player.set_attribute_1(derived.attribute_1);
 
     // A world without playing data leaves the entry's neutral data as it is.
     PLAYING_DATA *own = player.get_playing_data();
     TEMPLATE_PICK &pick = picks[&player];
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *table = database ? database->get_table(table_ids::playing_data) : nullptr;
-    pick.count = table ? table->get_count() : 0;
-    pick.draws.clear();
-    const PLAYING_DATA *source = pick_playing_data_template(person, random, &pick.draws);
-    pick.source = source;
+    pick = derived.pick;
+    const PLAYING_DATA *source = static_cast<const PLAYING_DATA *>(derived.pick.source);
     if (source && own) {
         for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
             own->set_item(item, source->get_item(item));
@@ -410,20 +469,18 @@ void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAY
 
     int32_t ability = ability_for_reputation(reputation_of(team), national);
     if (code & VIRTUAL_PLAYER::born_19_before) {
-        ability -= 30 + random.get_number(41);
+        ability -= 30 + derived.ability_draws[0];
         if (team && team->get_kind() != TEAM_BASE::first_team)
-            ability -= 30 + random.get_number(41);
+            ability -= 30 + derived.ability_draws[1];
     }
     player.set_current_ability(static_cast<int16_t>(ability));
     player.set_potential_ability(static_cast<int16_t>(ability));
 }
 
-bool VIRTUAL_MANAGER::holds_template(const ACTUAL_PLAYER &entry, const VIRTUAL_PLAYER &person) const
+bool VIRTUAL_MANAGER::pick_stands(const TEMPLATE_PICK &pick, const VIRTUAL_PLAYER &person,
+                                  const PLAYING_DATA *&taken) const
 {
-    const auto found = picks.find(&entry);
-    if (found == picks.end())
-        return false;
-    const TEMPLATE_PICK &pick = found->second;
+    taken = nullptr;
     const DATABASE *database = get_database();
     const DATABASE_TABLE *table = database ? database->get_table(table_ids::playing_data) : nullptr;
     const int32_t count = table ? table->get_count() : 0;
@@ -435,7 +492,13 @@ bool VIRTUAL_MANAGER::holds_template(const ACTUAL_PLAYER &entry, const VIRTUAL_P
     // The records drawn before the one taken must still not fit, and the one taken must
     // still fit, or else be the last of every draw.
     const TEMPLATE_RATINGS ratings = template_ratings_of(person);
-    const PLAYING_DATA *taken = nullptr;
+    // Each record drawn sits anywhere in the table: all are asked for before the first is
+    // looked at.
+    for (const int32_t number : pick.draws)
+        if (const DATABASE_RECORD *record = table->get_record(number)) {
+            __builtin_prefetch(record);
+            __builtin_prefetch(reinterpret_cast<const char *>(record) + template_line);
+        }
     bool fits = false;
     for (size_t i = 0; i < pick.draws.size() && !fits; ++i) {
         taken = exact_or_dynamic_cast<PLAYING_DATA>(table->get_record(pick.draws[i]));
@@ -443,7 +506,17 @@ bool VIRTUAL_MANAGER::holds_template(const ACTUAL_PLAYER &entry, const VIRTUAL_P
         if (fits && i + 1 != pick.draws.size())
             return false;
     }
-    if ((!fits && pick.draws.size() < static_cast<size_t>(template_draws)) || taken != pick.source)
+    return fits || pick.draws.size() >= static_cast<size_t>(template_draws);
+}
+
+bool VIRTUAL_MANAGER::holds_template(const ACTUAL_PLAYER &entry, const VIRTUAL_PLAYER &person) const
+{
+    const auto found = picks.find(&entry);
+    if (found == picks.end())
+        return false;
+    const TEMPLATE_PICK &pick = found->second;
+    const PLAYING_DATA *taken = nullptr;
+    if (!pick_stands(pick, person, taken) || taken != pick.source)
         return false;
     const PLAYING_DATA *own = entry.get_playing_data();
     if (!taken || !own)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/del_array.h"
+#include "foundation/qv_date.h"
 #include "kernel/process.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 class ACTUAL_PLAYER;
 class DATABASE_RECORD;
 class FIXTURE;
+class NATION;
+class PERSON_NAME;
 class PERSON_DATA;
 class PLAYER;
 class PLAYING_DATA;
@@ -70,6 +73,21 @@ public:
     // Whether the generated players placed now stand down.
     bool are_fillers_unavailable(TEAM &team, bool plays_today) const;
 
+    // While one of these stands, no playing data changes (a squad being picked): an entry
+    // found to hold its template once in it is not checked again until it is refilled.
+    // Nothing else of a request is taken on trust.
+    class STEADY_DATA
+    {
+    public:
+        STEADY_DATA();
+        ~STEADY_DATA();
+        STEADY_DATA(const STEADY_DATA &) = delete;
+        STEADY_DATA &operator=(const STEADY_DATA &) = delete;
+
+    private:
+        VIRTUAL_MANAGER *manager;
+    };
+
     int16_t get_cache_cursor() const { return cache_cursor; }
     // The object in a slot; none for an empty one.
     ACTUAL_PLAYER *get_cache_entry(int32_t slot) const;
@@ -83,14 +101,55 @@ private:
         int32_t count = 0;
         std::vector<int32_t> draws;
         const DATABASE_RECORD *source = nullptr;
+        // The steady period in which the entry was last found to hold it; 0 none.
+        uint32_t steady_period = 0;
+    };
+
+    // What a fill of a person draws from his generator, kept by his unique id: a fill
+    // seeds a generator of its own and draws his names, birth day, first attribute,
+    // template and ability from it, so while the values the draws read are the same the
+    // draws come out the same. The template's draws read the playing data, which moves,
+    // and are checked again at every fill; the ability draws are kept whether or not the
+    // fill takes them.
+    struct DERIVATION_KEY
+    {
+        int32_t year = 0;
+        int32_t index = -1;
+        uint8_t position_code = 0;
+        const NATION *team_nation = nullptr;
+        int32_t first_names = 0;
+        int32_t second_names = 0;
+        int32_t nations = 0;
+        bool operator==(const DERIVATION_KEY &) const = default;
+    };
+    struct DERIVATION
+    {
+        bool drawn = false;
+        DERIVATION_KEY key;
+        PERSON_NAME *first_name = nullptr;
+        PERSON_NAME *second_name = nullptr;
+        QV_SHORT_DATE date_of_birth;
+        uint8_t attribute_1 = 0;
+        TEMPLATE_PICK pick;
+        int32_t ability_draws[2] = {};
     };
 
     // Whether a fresh fill of the person would draw the template the entry was filled
     // from and copy from it what the entry holds.
     bool holds_template(const ACTUAL_PLAYER &entry, const VIRTUAL_PLAYER &person) const;
+    // Whether the person's template drawn afresh would take the draws of the pick: the
+    // table's size is the same, the records drawn before the one taken still do not fit
+    // and the one taken still does (or was the last of every draw). The record taken, or
+    // none, goes into taken.
+    bool pick_stands(const TEMPLATE_PICK &pick, const VIRTUAL_PLAYER &person, const PLAYING_DATA *&taken) const;
 
     DEL_STEP_ARRAY<ACTUAL_PLAYER *, int16_t, 100> cache;
     std::unordered_map<const ACTUAL_PLAYER *, TEMPLATE_PICK> picks;
+    std::unordered_map<int32_t, DERIVATION> derivations;
+    // The steady period now (0 while none stands) and how many scopes hold it.
+    uint32_t steady_period = 0;
+    uint32_t last_steady_period = 0;
+    int32_t steady_depth = 0;
     int16_t cache_cursor = 0;
     DEL_STEP_ARRAY<PLAYING_DATA *, int16_t, 100> playing_data_store;
     DEL_STEP_ARRAY<PERSON_DATA *, int16_t, 100> person_data_store;

@@ -899,6 +899,9 @@ void MATCH_MANAGER::select_match_squad()
 {
     if (!team || !match)
         return;
+    // Picking the squad changes no player's data: the generated players' full forms,
+    // asked for again and again, are checked against their templates once.
+    const VIRTUAL_MANAGER::STEADY_DATA steady;
     TEAM *team_record = team_record_of(team);
     const TEAM *opponent_record = team_record_of(opposition);
     const int32_t list_size = std::min<int32_t>(match->list_size, squad_slots);

@@ -308,6 +308,109 @@ TEST(FullPlayers, AChangeOfTheTemplatesDataFillsThePlayerAgain)
     }
 }
 
+// A person refilled after his entry went to others takes his names, birth day and draws
+// as they were, unless something they were drawn from moved since: in every case he comes
+// out as a fill of an emptied cache would make him.
+TEST(FullPlayers, ARefillComesOutAsAFreshFillWhateverMovedSinceTheFirst)
+{
+    const struct
+    {
+        const char *what;
+        int32_t change;
+    } cases[] = {{"nothing moved", 0},           {"the template taken no longer fits", 1},
+                 {"every record fits now", 2},   {"the table of templates grew", 3},
+                 {"a name was added", 4},        {"the reference period moved on", 5},
+                 {"the side's reputation moved", 6}};
+    for (const auto &c : cases) {
+        WORLD world;
+        // A reserve side draws both of a young player's ability cuts.
+        TEAM *team = world.add_club_side(100, 1, 6000, true);
+        for (int8_t marker = 1; marker <= 6; ++marker) {
+            if (marker % 2)
+                world.add_template(playing_items::defender, playing_items::central, marker);
+            else
+                world.add_template(playing_items::attacker, playing_items::central, marker);
+        }
+        const auto player = person(team, 500, static_cast<uint8_t>(10 | VIRTUAL_PLAYER::born_19_before));
+        const std::string first = values_of(*player);
+        const int32_t taken = player->get_data_value(40);
+
+        std::vector<std::unique_ptr<VIRTUAL_PLAYER>> others;
+        for (int32_t i = 1; i <= VIRTUAL_MANAGER::cache_size; ++i) {
+            others.push_back(person(team, 6000 + i));
+            ASSERT_NE(others.back()->get_full_player(), nullptr);
+        }
+        DATABASE_TABLE *templates = world.database.get_table(table_ids::playing_data);
+        switch (c.change) {
+        case 1:
+            dynamic_cast<PLAYING_DATA *>(templates->get_record(taken - 1))->set_item(playing_items::defender, 5);
+            break;
+        case 2:
+            for (int32_t i = 0; i < templates->get_count(); ++i)
+                dynamic_cast<PLAYING_DATA *>(templates->get_record(i))->set_item(playing_items::defender, 20);
+            break;
+        case 3:
+            world.add_template(playing_items::defender, playing_items::central, 9);
+            break;
+        case 4:
+            world.add_name(table_ids::first_names, 7, "Harrowby");
+            break;
+        case 5:
+            world.set_date(1, 1, 2004);
+            break;
+        case 6:
+            team->set_reputation(9000);
+            break;
+        default:
+            break;
+        }
+        const int16_t cursor = world.manager.get_cache_cursor();
+        const std::string refilled = values_of(*player);
+        EXPECT_NE(world.manager.get_cache_cursor(), cursor) << c.what;
+        if (c.change == 0) {
+            EXPECT_EQ(refilled, first) << c.what;
+        }
+        world.manager.clear();
+        EXPECT_EQ(values_of(*person(team, 500, static_cast<uint8_t>(10 | VIRTUAL_PLAYER::born_19_before))),
+                  refilled)
+            << c.what;
+    }
+}
+
+// While a squad is picked no player's data moves, and an entry is checked against its
+// template once; outside that time every request checks it again.
+TEST(FullPlayers, AnEntryIsTrustedWithoutACheckOnlyWhileTheDataStandStill)
+{
+    WORLD world;
+    TEAM *team = world.add_club_side(100, TEAM_BASE::first_team, 6000, true);
+    world.add_template(playing_items::defender, playing_items::central, 7);
+    const auto player = person(team, 500);
+    auto *data = dynamic_cast<PLAYING_DATA *>(world.database.get_table(table_ids::playing_data)->get_record(0));
+    ASSERT_NE(data, nullptr);
+    {
+        const VIRTUAL_MANAGER::STEADY_DATA steady;
+        EXPECT_EQ(player->get_data_value(40), 7);
+        {
+            const VIRTUAL_MANAGER::STEADY_DATA inner;
+            data->set_item(40, 8);
+            EXPECT_EQ(player->get_data_value(40), 7);
+        }
+        // The side's reputation is still asked at every request.
+        team->set_reputation(9000);
+        EXPECT_EQ(player->get_current_ability(), 164);
+        EXPECT_EQ(player->get_data_value(40), 8);
+        data->set_item(40, 9);
+        EXPECT_EQ(player->get_data_value(40), 8);
+    }
+    EXPECT_EQ(player->get_data_value(40), 9);
+    {
+        // A new period checks again.
+        const VIRTUAL_MANAGER::STEADY_DATA steady;
+        data->set_item(40, 10);
+        EXPECT_EQ(player->get_data_value(40), 10);
+    }
+}
+
 TEST(FullPlayers, TheCacheHandsOutItsSlotsInTurnAndRefillsAPersonAlike)
 {
     WORLD world;
