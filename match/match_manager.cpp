@@ -31,6 +31,7 @@
 #include "match/player_tactics.h"
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
+#include "platform/host/host.h"
 #include "platform/host/host_files.h"
 
 #include <algorithm>
@@ -88,6 +89,29 @@ bool load_formation(TACTICS &tactics, const FOLDER &folder, int32_t chosen)
         kept.tactics = std::make_unique<TACTICS>(tactics);
     }
     return true;
+}
+
+// The database folder the formation files are read from: found once for the program
+// folder and kept, since finding it asks the file system at every step and every side of
+// every match loads a formation. A match given its folder reads from that one; a search
+// again (anew) replaces the kept folder. kept_given tells whether the kept folder was given.
+const FOLDER &formation_folder(MATCH *match, bool anew, bool &kept_given)
+{
+    kept_given = false;
+    if (match && match->has_database_folder())
+        return match->get_database_folder();
+    static std::string kept_program;
+    static FOLDER kept;
+    static bool kept_found = false;
+    const std::string program = host::get_program_folder();
+    if (anew || !kept_found || program != kept_program) {
+        kept = match ? match->get_database_folder() : FOLDER(FOLDER::database_folder);
+        kept_found = match ? match->has_database_folder() : kept.exists();
+        kept_program = program;
+        return kept;
+    }
+    kept_given = true;
+    return kept;
 }
 
 // The template indexes the rules name.
@@ -599,11 +623,19 @@ void MATCH_MANAGER::load_tactics(bool initial)
 {
     previous_formation_code = formation_code;
     int32_t chosen = choose_formation();
-    const FOLDER folder = match ? match->get_database_folder() : FOLDER(FOLDER::database_folder);
-    if (!load_formation(*tactics, folder, chosen)) {
+    bool kept = false;
+    const FOLDER *folder = &formation_folder(match, false, kept);
+    bool loaded = load_formation(*tactics, *folder, chosen);
+    if (!loaded && kept && !folder->exists()) {
+        // The kept folder may be gone since: it is looked for again before the file counts
+        // as missing.
+        folder = &formation_folder(match, true, kept);
+        loaded = load_formation(*tactics, *folder, chosen);
+    }
+    if (!loaded) {
         report_error(true, "MATCH_MANAGER::load_tactics() - could not load tactics", 0);
         chosen = fallback_template;
-        if (!load_formation(*tactics, folder, chosen)) {
+        if (!load_formation(*tactics, *folder, chosen)) {
             // Without even this file the side still plays a 4-4-2: the formation's
             // positions are built in.
             *tactics = TACTICS(built_in_442);
