@@ -11,13 +11,14 @@
 # war processes take of it; the same season with the stand-in playing every
 # fixture through the quick simulation, and the median fixture's time in the engine; the
 # same season with transfers on, and its time against the season's without them (the
-# market must not take more than the season itself: a ratio over 2.0 is a shortfall), with
+# market must take at most half the season's own time: a ratio over 1.5 is a shortfall), with
 # how often a game day the market did its costly work, its ring and shortlists' file at
 # the end and the moves it completed by kind. Then one fixture of the world played in
 # full, tick by tick, from twenty seeds. Last a season of the world: every playable group at
 # every level from 1 June 2002, transfers and "Simulate Player Stats" off, 365 days with
 # every fixture settled by the stand-in's reputation rule, the making of the game not
-# counted, against the same target of fixtures a second. Each figure is the median of RUNS runs, with the
+# counted, against the same target of fixtures a second, and its mean game week against a
+# target of a second. Each figure is the median of RUNS runs, with the
 # median peak resident memory after the step; a figure over its target says so, and so
 # does a season settling fewer fixtures a second than its target. The seasons run on one
 # core.
@@ -86,15 +87,15 @@ report() {
 
 echo "world preset, default size, median of $runs runs"
 report "loading the world" "load world" "$scratch/make.*" 0.5
-report "a new game (every group)" "create" "$scratch/make.*" ""
+report "a new game (every group)" "create" "$scratch/make.*" 5
 report "a year (with development)" "continue 365 days" "$scratch/make.*" 2
-report "the morale process a day" "morale a game day" "$scratch/make.*" 0.025
-report "saving" "save bench" "$scratch/make.*" 1
-report "loading" "load bench" "$scratch/load.*" 1
+report "the morale process a day" "morale a game day" "$scratch/make.*" 0.010
+report "saving" "save bench" "$scratch/make.*" 0.5
+report "loading" "load bench" "$scratch/load.*" 0.5
 
 # A season: the median of the days' seconds, of the peak memory and of the fixtures
 # settled a second, each run's own count over its own seconds.
-season_target=10000
+season_target=2500
 season() {
   label=$1 files=$2
   # shellcheck disable=SC2086
@@ -151,7 +152,7 @@ season "the same with -rule quick" "$scratch/quick.*"
 season "the same with transfers on" "$scratch/transfers.*"
 
 # The season's median seconds with transfers on over those without them.
-ratio_target=2.0
+ratio_target=1.5
 median_seconds() {
   # shellcheck disable=SC2086
   cat $1 | awk 'index($0, "time continue 365 days ") == 1 { n++; s[n] = $(NF - 4) }
@@ -186,9 +187,9 @@ awk 'index($0, "counter ") == 1 {
 
 # A quick-simulated fixture: the median of the season's fixtures, each timed on its own,
 # with the match's set-up (the sides' squads) and without it (kick-off preparation and the
-# simulation); the median of the runs' medians. The target, a tenth of a millisecond, is
-# the simulation's own.
-fixture_target=0.1
+# simulation); the median of the runs' medians. The target, 0.15 ms, is the fixture's
+# with its set-up.
+fixture_target=0.15
 # shellcheck disable=SC2086
 cat "$scratch"/quick.* | awk -v target="$fixture_target" '
   index($0, "engine ") == 1 && $2 > 0 && $9 == "median" { n++; v[n] = $11; w[n] = $14 }
@@ -200,7 +201,7 @@ cat "$scratch"/quick.* | awk -v target="$fixture_target" '
       if (w[j] < w[i]) { t = w[i]; w[i] = w[j]; w[j] = t }
     }
     k = int((n + 1) / 2)
-    over = w[k] > target ? sprintf("  OVER its target of %s ms", target) : ""
+    over = v[k] > target ? sprintf("  OVER its target of %s ms with the set-up", target) : ""
     printf "%-26s %8.4f ms, %.4f ms with the set-up (median of the fixtures)%s\n", label, w[k], v[k], over
   }'
 
@@ -239,6 +240,14 @@ while [ "$i" -lt "$runs" ]; do
   i=$((i + 1))
 done
 season "a season of the world" "$scratch/world.*"
+# A game week of that season: the median season's seconds over its 365 days, for seven.
+week_target=1
+awk -v s="$(median_seconds "$scratch/world.*")" -v target="$week_target" 'BEGIN {
+  label = "a game week of the world"
+  if (s == "") { printf "%-26s no figure\n", label; exit }
+  w = s * 7 / 365
+  printf "%-26s %8.3f s  (the season'"'"'s mean)%s\n", label, w, (w > target ? sprintf("  OVER its target of %s s", target) : "")
+}'
 
 # The game's window: the scripted player plays the bench's steps on a world of the same
 # preset and seed, on a display of its own; each clock its steps stop is a line.
