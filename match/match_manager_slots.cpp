@@ -40,14 +40,39 @@ class SLOT_MATCHER
 {
 public:
     SLOT_MATCHER(const MATCH_MANAGER &manager, const std::vector<MATCH_PLAYER *> &candidates, const int16_t *codes,
-                 const int16_t *seconds, const int32_t *first_pairs, const int32_t *second_pairs)
+                 const int16_t *seconds, const int32_t *first_pairs, const int32_t *second_pairs, int32_t slot_count)
         : manager(manager), candidates(candidates), codes(codes), seconds(seconds), first_pairs(first_pairs),
-          second_pairs(second_pairs)
+          second_pairs(second_pairs), slot_count(std::max(slot_count, 0))
     {
     }
 
-    // Each rating is a full suitability judgement, asked again rather than kept.
+    // A rating is a full suitability judgement of the man as he stands, and no man changes
+    // while the matcher places them: each is worked out once for the selection flags it is
+    // asked with, and kept.
     int32_t rate(int32_t candidate, int32_t slot) const
+    {
+        if (candidate < 0 || slot < 0 || slot >= slot_count || size_t(candidate) >= candidates.size())
+            return rate_now(candidate, slot);
+        KEPT_RATINGS *kept = nullptr;
+        for (KEPT_RATINGS &held : kept_ratings)
+            if (held.flags == manager.selection_flags && !held.known.empty())
+                kept = &held;
+        if (!kept) {
+            kept = &kept_ratings[next_kept];
+            next_kept = (next_kept + 1) % kept_flag_sets;
+            kept->flags = manager.selection_flags;
+            kept->known.assign(candidates.size() * size_t(slot_count), 0);
+            kept->ratings.assign(candidates.size() * size_t(slot_count), 0);
+        }
+        const size_t at = size_t(candidate) * size_t(slot_count) + size_t(slot);
+        if (!kept->known[at]) {
+            kept->ratings[at] = rate_now(candidate, slot);
+            kept->known[at] = 1;
+        }
+        return kept->ratings[at];
+    }
+
+    int32_t rate_now(int32_t candidate, int32_t slot) const
     {
         // The first pair holds the slot's two instruction words; the second pair's first
         // value the word they are read with, the side's own when none is given.
@@ -170,12 +195,25 @@ private:
         }
     }
 
+    // The ratings worked out under one set of selection flags: the main slots', the
+    // bench's and the swaps' are asked with their own.
+    static constexpr int32_t kept_flag_sets = 3;
+    struct KEPT_RATINGS
+    {
+        uint32_t flags = 0;
+        std::vector<uint8_t> known;
+        std::vector<int32_t> ratings;
+    };
+
     const MATCH_MANAGER &manager;
     const std::vector<MATCH_PLAYER *> &candidates;
     const int16_t *codes;
     const int16_t *seconds;
     const int32_t *first_pairs;
     const int32_t *second_pairs;
+    const int32_t slot_count;
+    mutable KEPT_RATINGS kept_ratings[kept_flag_sets];
+    mutable int32_t next_kept = 0;
 };
 
 // Whether the swap of the men in main slot i (x) and a later slot j (y) is made.
@@ -217,7 +255,7 @@ bool MATCH_MANAGER::assign_players_to_positions(MATCH_PLAYER *const *candidates,
         return !kept.empty();
 
     const uint32_t saved_flags = selection_flags;
-    const SLOT_MATCHER matcher(*this, kept, codes, seconds, first_pairs, second_pairs);
+    const SLOT_MATCHER matcher(*this, kept, codes, seconds, first_pairs, second_pairs, slot_count);
     std::vector<int32_t> holders(size_t(slot_count), -1);
     std::vector<int32_t> everyone(kept.size());
     for (size_t k = 0; k < kept.size(); ++k)
