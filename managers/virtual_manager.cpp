@@ -424,7 +424,9 @@ void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAY
         derived.attribute_1 = static_cast<uint8_t>(random.get_number(10) + 1);
         const DATABASE_TABLE *table = database ? database->get_table(table_ids::playing_data) : nullptr;
         derived.pick.count = table ? table->get_count() : 0;
-        derived.pick.source = pick_playing_data_template(person, random, &derived.pick.draws);
+        auto draws = std::make_shared<std::vector<int32_t>>();
+        derived.pick.source = pick_playing_data_template(person, random, draws.get());
+        derived.pick.draws = std::move(draws);
         // The generator goes with the fill: the second draw is made whether or not the
         // fill takes it.
         derived.ability_draws[0] = random.get_number(41);
@@ -494,19 +496,21 @@ bool VIRTUAL_MANAGER::pick_stands(const TEMPLATE_PICK &pick, const VIRTUAL_PLAYE
     const TEMPLATE_RATINGS ratings = template_ratings_of(person);
     // Each record drawn sits anywhere in the table: all are asked for before the first is
     // looked at.
-    for (const int32_t number : pick.draws)
+    static const std::vector<int32_t> none;
+    const std::vector<int32_t> &draws = pick.draws ? *pick.draws : none;
+    for (const int32_t number : draws)
         if (const DATABASE_RECORD *record = table->get_record(number)) {
             __builtin_prefetch(record);
             __builtin_prefetch(reinterpret_cast<const char *>(record) + template_line);
         }
     bool fits = false;
-    for (size_t i = 0; i < pick.draws.size() && !fits; ++i) {
-        taken = exact_or_dynamic_cast<PLAYING_DATA>(table->get_record(pick.draws[i]));
+    for (size_t i = 0; i < draws.size() && !fits; ++i) {
+        taken = exact_or_dynamic_cast<PLAYING_DATA>(table->get_record(draws[i]));
         fits = fits_template(taken, ratings);
-        if (fits && i + 1 != pick.draws.size())
+        if (fits && i + 1 != draws.size())
             return false;
     }
-    return fits || pick.draws.size() >= static_cast<size_t>(template_draws);
+    return fits || draws.size() >= static_cast<size_t>(template_draws);
 }
 
 bool VIRTUAL_MANAGER::holds_template(const ACTUAL_PLAYER &entry, const VIRTUAL_PLAYER &person) const

@@ -8,6 +8,7 @@
 #include "kernel/process.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -99,7 +100,8 @@ private:
     struct TEMPLATE_PICK
     {
         int32_t count = 0;
-        std::vector<int32_t> draws;
+        // Shared by the person's kept draws and every entry filled from them.
+        std::shared_ptr<const std::vector<int32_t>> draws;
         const DATABASE_RECORD *source = nullptr;
         // The steady period in which the entry was last found to hold it; 0 none.
         uint32_t steady_period = 0;
