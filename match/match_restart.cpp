@@ -159,12 +159,16 @@ int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
             }
         }
     } else if (MATCH_PLAYER *credited = last_toucher; credited && credited->team != player.team) {
-        // The ball is on its way in without a recorded shot: the last toucher's shot.
+        // The ball is on its way in without a recorded shot: the last toucher's shot. A
+        // ball already in the net after a goal is out of play, its shot counted when it was
+        // struck and its links cleared by the goal: it is no second shot.
         shooter = credited;
-        if (credited->match_stats)
-            ++credited->match_stats->shots;
-        if (credited->team_stats)
-            ++credited->team_stats->shots;
+        if (state_flags & match_states::ball_in_play) {
+            if (credited->match_stats)
+                ++credited->match_stats->shots;
+            if (credited->team_stats)
+                ++credited->team_stats->shots;
+        }
         credited->record_action(goal_bound ? 3 : 4);
     }
     int32_t tick = now + 3;

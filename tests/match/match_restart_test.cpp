@@ -253,6 +253,51 @@ TEST_F(MatchRestart, AGoalkeepersReactionNeverPutsOffADecisionThatIsDue)
     EXPECT_GT(put_off, 18);
 }
 
+// A ball on its way in that nobody shot is its last toucher's shot, counted once; the
+// ball lying in the net after the goal is out of play and counts nothing more, while the
+// keeper still draws his reaction to it the same way.
+TEST_F(MatchRestart, ABallInTheNetAfterAGoalIsNoSecondShot)
+{
+    MATCH_PLAYER *keeper = away->get_goalkeeper();
+    MATCH_PLAYER *striker = home->squad[9];
+    ASSERT_NE(keeper, nullptr);
+    ASSERT_NE(striker->match_stats, nullptr);
+    ASSERT_NE(striker->team_stats, nullptr);
+    keeper->match_reflexes = 12;
+    struct CASE
+    {
+        const char *what;
+        bool in_play;
+        int32_t counted;
+    };
+    for (const CASE &c : {CASE{"on its way in", true, 1}, CASE{"in the net after the goal", false, 0}}) {
+        match->shooter = nullptr;
+        match->last_toucher = striker;
+        match->balls[0]->scoring_side = home;
+        match->state_flags = c.in_play ? (match->state_flags | match_states::ball_in_play)
+                                       : ((match->state_flags & ~match_states::ball_in_play) | match_phases::kick_off);
+        match->now += 400;
+        keeper->next_decision_tick = not_due;
+        const int32_t his_before = striker->match_stats->shots;
+        const int32_t side_before = striker->team_stats->shots;
+        RANDOM predicted = match->random;
+        const int32_t u = predicted.get_number(14) * predicted.get_number(14) / 5 + 1;
+        int32_t delay = 3;
+        if (predicted.get_number(15) < u)
+            delay = 0;
+        else if (predicted.get_number(8) < u)
+            delay = 1;
+        else if (predicted.get_number(3) < u)
+            delay = 2;
+
+        EXPECT_EQ(match->schedule_player_decision(*keeper), match->now + delay) << c.what;
+        expect_draws(predicted, match->random, {}, c.what);
+        EXPECT_EQ(match->shooter, striker) << c.what;
+        EXPECT_EQ(striker->match_stats->shots - his_before, c.counted) << c.what;
+        EXPECT_EQ(striker->team_stats->shots - side_before, c.counted) << c.what;
+    }
+}
+
 TEST_F(MatchRestart, SelectionBringsBackTheInjuredAndWaitsForTheTakerStepUp)
 {
     // While the taker steps up only every sixth tick is worked on, and nothing is drawn.
