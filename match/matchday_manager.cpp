@@ -751,21 +751,32 @@ RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, 
     if (TRAINING_MANAGER *training = get_training_manager())
         training->update_fixture(copy);
     auto match = std::make_unique<MATCH>();
-    match->setup_from_fixture(copy, seed, quick, !quick);
+    {
+        const WORK_METER::SCOPE measured(set_up_meter);
+        match->setup_from_fixture(copy, seed, quick, !quick);
+    }
     if (!match->is_usable())
         return nullptr;
     if (quick) {
-        match->prepare_kick_off(0, true);
+        {
+            const WORK_METER::SCOPE measured(set_up_meter);
+            match->prepare_kick_off(0, true);
+        }
+        const WORK_METER::SCOPE measured(play_meter);
         match->quick_simulate();
         carry_aggregates(fixture, match->stats->result);
     } else {
         write_match_file(*match, false);
-        match->prepare_kick_off(0, false);
+        {
+            const WORK_METER::SCOPE measured(set_up_meter);
+            match->prepare_kick_off(0, false);
+        }
         if (held) {
             held_match = std::move(match);
             held_fixture.reset(fixture.clone());
             return nullptr;
         }
+        const WORK_METER::SCOPE measured(play_meter);
         match->run(5, 0, 0, 0, -1);
     }
     return finish_match(match.release());
@@ -773,6 +784,7 @@ RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, 
 
 RESULT *MATCHDAY_MANAGER::finish_match(MATCH *played)
 {
+    const RESULTS_SCOPE measured(*this);
     std::unique_ptr<MATCH> match(played);
     if (!match->stats)
         return nullptr;

@@ -11,6 +11,7 @@
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
 #include "kernel/process.h"
+#include "kernel/work_meter.h"
 
 #include <cstdint>
 
@@ -194,6 +195,16 @@ public:
     int16_t get_next_fixture() const { return next_fixture; }
     uint8_t get_background_play() const { return background_play; }
 
+    // What a bench outside the game measures of the match day: the matches' set-up (the
+    // sides' squads and the kick-off), their play, and the storing and processing of the
+    // results (with any fixture that processing plays itself). The game sets none.
+    void set_work_meters(WORK_METER *set_up, WORK_METER *play, WORK_METER *results)
+    {
+        set_up_meter = set_up;
+        play_meter = play;
+        results_meter = results;
+    }
+
 protected:
     // The stand-in of the headless tests hands its settled results to result processing
     // through these.
@@ -242,6 +253,30 @@ private:
     // cannot be opened must not start them again on every idle call).
     uint8_t live_matches_started = 0;
     int32_t played_count = 0;
+    WORK_METER *set_up_meter = nullptr;
+    WORK_METER *play_meter = nullptr;
+    WORK_METER *results_meter = nullptr;
+    // How deep the results' work is nested now: it is measured once, from the outermost.
+    int32_t results_depth = 0;
+    class RESULTS_SCOPE
+    {
+    public:
+        explicit RESULTS_SCOPE(MATCHDAY_MANAGER &owner) : owner(owner)
+        {
+            if (owner.results_depth++ == 0 && owner.results_meter)
+                owner.results_meter->begin_work();
+        }
+        ~RESULTS_SCOPE()
+        {
+            if (--owner.results_depth == 0 && owner.results_meter)
+                owner.results_meter->end_work();
+        }
+        RESULTS_SCOPE(const RESULTS_SCOPE &) = delete;
+        RESULTS_SCOPE &operator=(const RESULTS_SCOPE &) = delete;
+
+    private:
+        MATCHDAY_MANAGER &owner;
+    };
 };
 
 // The match day, or null while it does not exist.

@@ -184,6 +184,7 @@ bool MATCHDAY_MANAGER::finish_from_session(RESULT &entry, MATCH_STATS &stats)
 
 void MATCHDAY_MANAGER::process_results()
 {
+    const RESULTS_SCOPE measured(*this);
     results_processed = 1;
     for (int32_t i = 0; i < interests.get_count(); ++i)
         interests.get(i)->seen = 0;

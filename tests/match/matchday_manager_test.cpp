@@ -548,6 +548,49 @@ TEST_F(MatchDay, TheFirstFixtureIsPlayedAtOnceAndTheNextTenCallsLater)
     EXPECT_TRUE(matchday->is_batch_open());
 }
 
+// A bench's meters see each fixture's set-up and play once, and the results' work once
+// from its outermost step however it nests; the game without meters runs as before.
+TEST_F(MatchDay, TheBenchsMetersCountEachFixturesSetUpPlayAndResultsOnce)
+{
+    struct COUNTING_METER : WORK_METER
+    {
+        void begin_work() override
+        {
+            ++begun;
+            ++open;
+            deepest = std::max(deepest, open);
+        }
+        void end_work() override
+        {
+            ++ended;
+            --open;
+        }
+        int32_t begun = 0, ended = 0, open = 0, deepest = 0;
+    } set_up, play, results;
+    matchday->set_work_meters(&set_up, &play, &results);
+    const QV_DATE now = at(day(9, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    file_fixture(sides[1], sides[0], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    GAME &game = driver->get_game();
+    game.set_running(true);
+    for (int32_t call = 0; call < 3 * MATCHDAY_MANAGER::running_pace && matchday->is_batch_open(); ++call)
+        matchday->process();
+    game.set_running(false);
+    matchday->set_work_meters(nullptr, nullptr, nullptr);
+    ASSERT_TRUE(matchday->are_results_processed());
+    EXPECT_EQ(matchday->get_results().get_count(), 2);
+    // Two scopes of set-up a fixture: the match's and its kick-off.
+    EXPECT_EQ(set_up.begun, 4);
+    EXPECT_EQ(play.begun, 2);
+    EXPECT_GE(results.begun, 1);
+    for (const COUNTING_METER *meter : {&set_up, &play, &results}) {
+        EXPECT_EQ(meter->ended, meter->begun);
+        EXPECT_EQ(meter->deepest, 1);
+    }
+}
+
 TEST_F(MatchDay, QuickOrFullFollowsItsRulesInOrder)
 {
     GAME &game = driver->get_game();

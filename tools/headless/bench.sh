@@ -7,13 +7,14 @@
 # the automatic set-up with the twelve associations in the foreground (transfers and
 # automatic saves off) and 365 days from the game's start, every fixture played by the
 # game's own match day (the match engine preference off, so each through the quick
-# simulation), the set-up not counted, with the time the manager jobs, training and fog of
-# war processes take of it; the same season with the stand-in playing every
-# fixture through the quick simulation, and the median fixture's time in the engine; the
-# same season with transfers on, and its time against the season's without them (the
-# market must take at most half the season's own time: a ratio over 1.5 is a shortfall), with
-# how often a game day the market did its costly work, its ring and shortlists' file at
-# the end and the moves it completed by kind. Then one fixture of the world played in
+# simulation), the set-up not counted, with the time the manager jobs, training, fog of
+# war and morale processes and the match day's set-up, play and results take of it; the
+# same season with the stand-in playing every fixture through the quick simulation, and the
+# median fixture's time in the engine; the same season with transfers on, and its time
+# against the season's without them (the market must take at most half the season's own
+# time: a ratio over 1.5 is a shortfall), with how often a game day the market did its
+# costly work, its ring and shortlists' file at the end and the moves it completed by
+# kind. Then one fixture of the world played in
 # full, tick by tick, from twenty seeds. Last a season of the world: every playable group at
 # every level from 1 June 2002, transfers and "Simulate Player Stats" off, 365 days with
 # every fixture settled by the stand-in's reputation rule, the making of the game not
@@ -126,9 +127,11 @@ season() {
 }
 season "a season of western Europe" "$scratch/season.*"
 
-# What the manager jobs, training and fog of war processes take of that season: the median
-# of each one's seconds over the runs, and its share of the season's median seconds. The
-# fog of war works for human managers alone, and the bench's season has none.
+# What the manager jobs, training, fog of war and morale processes take of that season, and
+# the match day's set-up of its matches (the sides' squads and the kick-off), their play and
+# the storing and processing of their results: the median of each one's seconds over the
+# runs, and its share of the season's median seconds. The fog of war works for human
+# managers alone, and the bench's season has none.
 share() {
   label=$1 name=$2 files=$3
   # shellcheck disable=SC2086
@@ -148,6 +151,10 @@ share() {
 share "  the manager jobs process" "manager jobs" "$scratch/season.*"
 share "  the training process" "training" "$scratch/season.*"
 share "  the fog of war process" "fog of war" "$scratch/season.*"
+share "  the morale process" "morale" "$scratch/season.*"
+share "  the match day's set-up" "match day set-up" "$scratch/season.*"
+share "  the match day's play" "match day play" "$scratch/season.*"
+share "  the match day's results" "match day results" "$scratch/season.*"
 season "the same with -rule quick" "$scratch/quick.*"
 season "the same with transfers on" "$scratch/transfers.*"
 

@@ -12,6 +12,7 @@
 #include "managers/morale/morale_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/training/training_manager.h"
+#include "match/matchday_manager.h"
 #include "news/news_filter.h"
 #include "tools/headless/board_report_lines.h"
 #include "tools/headless/checkpoints.h"
@@ -787,6 +788,12 @@ int main(int argc, char **argv)
     PROCESS_METER jobs_meter;
     PROCESS_METER training_meter;
     PROCESS_METER fog_meter;
+    PROCESS_METER set_up_meter;
+    PROCESS_METER play_meter;
+    PROCESS_METER results_meter;
+    MATCHDAY_MANAGER *match_day = show_timings ? get_matchday_manager() : nullptr;
+    if (match_day)
+        match_day->set_work_meters(&set_up_meter, &play_meter, &results_meter);
     MORALE_MANAGER *morale = show_timings ? get_morale_manager() : nullptr;
     MANAGER_MANAGER *jobs = show_timings ? get_manager_manager() : nullptr;
     TRAINING_MANAGER *training = show_timings ? get_training_manager() : nullptr;
@@ -813,8 +820,11 @@ int main(int argc, char **argv)
             std::printf("time morale a game day %.6f s, peak %ld kB\n", morale_meter.seconds / options.days,
                         peak_resident_kb());
         if (ok && show_timings)
-            for (const auto &[name, meter] : {std::pair{"manager jobs", &jobs_meter}, std::pair{"training", &training_meter},
-                                              std::pair{"fog of war", &fog_meter}})
+            for (const auto &[name, meter] :
+                 {std::pair{"manager jobs", &jobs_meter}, std::pair{"training", &training_meter},
+                  std::pair{"fog of war", &fog_meter}, std::pair{"morale", &morale_meter},
+                  std::pair{"match day set-up", &set_up_meter}, std::pair{"match day play", &play_meter},
+                  std::pair{"match day results", &results_meter}})
                 std::printf("time %s in %s %.3f s, peak %ld kB\n", name, what.c_str(), meter->seconds,
                             peak_resident_kb());
         if (ok && options.counters) {
@@ -832,6 +842,8 @@ int main(int argc, char **argv)
         training->set_work_meter(nullptr);
     if (fog)
         fog->set_work_meter(nullptr);
+    if (match_day)
+        match_day->set_work_meters(nullptr, nullptr, nullptr);
     if (ok && !options.save.empty())
         ok = step(driver.save(options.save), "save " + options.save, driver);
     if (ok && !options.inbox.empty())
