@@ -474,13 +474,15 @@ private:
             return false;
         const int16_t at_line = p.attacks_up ? 180 : 0;
         const int32_t target_x = ball.target_x, target_y = ball.target_y;
-        if (m.now < ball.first_landing_tick && antic_roll != 0 &&
-            get_distance(p.x, p.y, target_x, target_y) <= 200 &&
-            get_angle_difference(ball.kick_direction, at_line) <= 40) {
-            // (a) He can get to where it is aimed before the man it is for.
+        bool aimed_near = m.now < ball.first_landing_tick && antic_roll != 0 &&
+                          get_distance(p.x, p.y, target_x, target_y) <= 200 &&
+                          get_angle_difference(ball.kick_direction, at_line) <= 40;
+        if (aimed_near) {
             coming_out = true;
-            if (get_distance(p.x, p.y, target_x, target_y) >= r->get_distance_to(target_x, target_y, false))
-                return false;
+            aimed_near = get_distance(p.x, p.y, target_x, target_y) < r->get_distance_to(target_x, target_y, false);
+        }
+        if (aimed_near) {
+            // (a) He can get to where it is aimed before the man it is for.
             int32_t height = 0;
             if (find_point(4618, height) < 0)
                 return false;
@@ -780,9 +782,13 @@ private:
                 challenge = true;
             }
         }
-        if (challenge && (q->on_ball_flags & 0x200))
+        // Only a man he has come out against is narrowed on; any other leaves him to the
+        // loose ball or his place.
+        if (!challenge)
+            return false;
+        if (q->on_ball_flags & 0x200)
             return true;
-        if (challenge && dist <= (dec_roll != 0 ? 20 : 30) && m.ball_z < 30 && !shoot_out) {
+        if (dist <= (dec_roll != 0 ? 20 : 30) && m.ball_z < 30 && !shoot_out) {
             hand_over(false);
             return true;
         }
@@ -837,17 +843,17 @@ private:
         const int32_t k = std::max(std::min(35 - g, e) + (rushing - 10) / 2, 5);
         const int32_t far = t_dist + p.get_distance_to_own_goal() + 75;
         const int32_t flags = narrowing ? p.current.move_flags : (pos_roll != 0 ? 5120 : 4);
-        if (challenge) {
-            int32_t h = far * std::min(3 * k, 90) / 100;
-            const MATCH_PLAYER *deepest = p.team->deepest_player;
-            const MATCH_PLAYER *his_near = q->nearest_opponent;
-            const MATCH_PLAYER *his_marker = q->assigned_marker_target;
-            const bool nearest =
-                (!deepest || q_goal < to_goal(deepest->x, deepest->y)) &&
-                (!his_near || q_goal < to_goal(his_near->x, his_near->y)) &&
-                (!his_marker || q_goal < to_goal(his_marker->x, his_marker->y));
-            if (nearest || q_goal <= 59 || (pos_roll == 0 && antic_roll == 0))
-                d.tick = m.now;
+        int32_t h = far * std::min(3 * k, 90) / 100;
+        // A man through, with nobody of the keeper's side between him and the goal, or one
+        // right at it, is met now and closely.
+        const MATCH_PLAYER *deepest = p.team->deepest_player;
+        const MATCH_PLAYER *his_near = q->nearest_opponent;
+        const MATCH_PLAYER *his_marker = q->assigned_marker_target;
+        const bool through = (!deepest || q_goal < to_goal(deepest->x, deepest->y)) &&
+                             (!his_near || q_goal < to_goal(his_near->x, his_near->y)) &&
+                             (!his_marker || q_goal < to_goal(his_marker->x, his_marker->y));
+        if (through || q_goal <= 59 || (pos_roll == 0 && antic_roll == 0)) {
+            d.tick = m.now;
             if (!narrowing && pos_roll == 0 && q_goal <= 150) {
                 set_move(t_x, t_y, cruise, flags, ME_MOVE_TO_BALL);
                 return true;
@@ -863,7 +869,7 @@ private:
             }
             return true;
         }
-        int32_t h = far * std::min(3 * k, 90) / 100;
+        // Cover still stands between them: he narrows only on a man near enough.
         const bool close = (p.is_point_in_own_area(q->x, q->y) && p.ball_order == 1) ||
                            q_goal <= 200 - (q->get_pressure() / 20) * 10 || q == p.opposition->most_advanced_player;
         if (!close) {

@@ -3,6 +3,7 @@
 #include "player_move_fixture.h"
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -136,6 +137,107 @@ TEST_F(MatchPlayerGoalkeeper, AnOpponentOnTheBallRightAtGoalIsMetNotNarrowed)
             EXPECT_EQ(k.decision.action, ME_GK_NARROW_THE_ANGLE);
         }
     }
+}
+
+// An opponent on the ball in front of the keeper's goal, the keeper on the line between
+// them, his rushing out at its least: 500 out the man is too far to come out against and
+// the keeper takes his place; 150 out with a defender still between him and the goal the
+// keeper narrows the angle at a sprint, only his small share of the way out (he stands a
+// few units off his line); clean through, nobody between, he meets the man now, at least
+// 65 off his line, at cruise.
+TEST_F(MatchPlayerGoalkeeper, HowFarHeComesOutDependsOnTheManBeingThrough)
+{
+    MATCH_PLAYER &k = keeper();
+    MATCH_PLAYER &q = player(1 - up, 9);
+    MATCH_PLAYER &back = player(up, 2);
+    k.match_rushing_out = 1;
+    const int32_t sprint = k.get_sprinting_speed();
+    const int32_t cruise = (sprint + k.get_running_speed()) / 2;
+    const struct
+    {
+        int32_t q_own_y;
+        bool cover;
+        int32_t action, speed, least_off_line, most_off_line;
+    } cases[] = {{500, true, ME_MOVE_TO_TACTIC_POS, -1, -1, -1},
+                 {150, true, ME_GK_NARROW_THE_ANGLE, sprint, 0, 12},
+                 {150, false, ME_GK_NARROW_THE_ANGLE, cruise, 64, 66}};
+    for (const auto &c : cases) {
+        for (int32_t trial = 0; trial < 6; ++trial) {
+            k.place_at(375, pitch_y(k, 5), k.attacks_up ? 0 : 180);
+            q.place_at(375, pitch_y(k, c.q_own_y), k.attacks_up ? 180 : 0);
+            q.has_ball = 1;
+            q.ball_distance = 0;
+            q.nearest_opponent = nullptr;
+            q.assigned_marker_target = nullptr;
+            match->ball_player = &q;
+            match->last_ball_player = &q;
+            match->teams[1 - up]->ball_order_list[0] = &q;
+            match->teams[1 - up]->ball_order_count = 1;
+            back.place_at(300, pitch_y(k, 100), 0);
+            match->teams[up]->deepest_player = c.cover ? &back : nullptr;
+            put_ball(375, pitch_y(k, c.q_own_y), 0);
+            k.current = k.decision = DECISION();
+            k.ball_player_valid = 0;
+            // Positioning and anticipation both draw something.
+            ASSERT_TRUE(draws_until([&](RANDOM &r) {
+                const bool placed = r.get_number(k.match_positioning + 10) != 0;
+                return r.get_number(k.match_anticipation + 2) != 0 && placed;
+            }));
+            k.decide_goalkeeper();
+            const std::string at = std::to_string(c.q_own_y) + (c.cover ? " covered" : " through");
+            EXPECT_EQ(k.decision.action, c.action) << at;
+            if (c.speed < 0)
+                continue;
+            EXPECT_EQ(k.decision.speed, c.speed) << at;
+            const int32_t off_line = k.attacks_up ? k.decision.y : 1099 - k.decision.y;
+            EXPECT_GE(off_line, c.least_off_line) << at;
+            EXPECT_LE(off_line, c.most_off_line) << at;
+            EXPECT_EQ(k.decision.x, 375) << at;
+            match->random.get_number(2);
+        }
+    }
+}
+
+// A ball lofted at his goal for an opponent through on goal who stands nearer where it is
+// aimed than the keeper: not the keeper's ball to reach first, so he comes instead for
+// the man, meeting the flight on its line before him, whenever he reads it quickly
+// (his anticipation drawing something, four times in five).
+TEST_F(MatchPlayerGoalkeeper, AManNearerTheBallsAimIsMetAsHeMeetsIt)
+{
+    MATCH_PLAYER &k = keeper();
+    MATCH_PLAYER &receiver = player(1 - up, 9);
+    k.match_anticipation = 3;
+    k.match_decisions = 1000;
+    const int32_t trials = 40;
+    int32_t came = 0;
+    for (int32_t trial = 0; trial < trials; ++trial) {
+        lay_flight(match->now - 2, 82, 375, pitch_y(k, 560), 0, k.attacks_up ? -5 : 5);
+        ball().margin = MATCH_BALL::no_margin;
+        put_ball(375, pitch_y(k, 550), 5);
+        receiver.place_at(375, pitch_y(k, 170), k.attacks_up ? 180 : 0);
+        receiver.through_on_goal = 1;
+        match->set_intended_receiver(&receiver, match->now + 80);
+        k.place_at(375, pitch_y(k, 5), k.attacks_up ? 0 : 180);
+        k.current = k.decision = DECISION();
+        k.ball_player_valid = 0;
+        k.next_decision_tick = 0;
+        // His anticipation draws something, so he weighs reaching the aim first.
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            r.get_number(k.match_positioning + 10);
+            return r.get_number(k.match_anticipation + 2) != 0;
+        }));
+        k.decide_goalkeeper();
+        if (k.decision.action == ME_MOVE_TO_INTERCEPT_BALL || k.decision.action == ME_MOVE_TO_INTERCEPT_HIGH_BALL) {
+            ++came;
+            const int32_t out = k.attacks_up ? k.decision.y : 1099 - k.decision.y;
+            EXPECT_GT(out, 5);
+            EXPECT_EQ(k.decision.x, 375);
+            EXPECT_LT(k.decision.tick, match->now + 80) << "before the man it is for";
+        }
+        match->random.get_number(2);
+    }
+    EXPECT_GT(came, trials / 2);
+    EXPECT_LT(came, trials);
 }
 
 // The turn a keeper reads a run on is the same for identity numbers near 2^31 as for
