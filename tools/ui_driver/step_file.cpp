@@ -25,7 +25,7 @@ const VERB verbs[] = {
 };
 
 // The steps an until may wait on.
-const char *const conditions[] = {"screen", "widget", "enabled", "disabled", "text", "reads"};
+const char *const conditions[] = {"screen", "widget", "enabled", "disabled", "text", "reads", "exited"};
 constexpr int32_t most_passes = 1000;
 
 std::vector<std::string> split_words(const std::string &text)

@@ -34,7 +34,7 @@
 //   repeat COUNT               starts a block played again, at most COUNT times in all,
 //   until CONDITION              until the condition holds at its end: CONDITION is a
 //                              waiting step (screen, widget, enabled, disabled, text,
-//                              reads) whose bound is the until's; blocks may nest
+//                              reads, exited) whose bound is the until's; blocks may nest
 //
 // ID is a four-character code or a number. A step that waits may start "within SECONDS"
 // to take its own bound; every click, drag and wait waits at most its bound.

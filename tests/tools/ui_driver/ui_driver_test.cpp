@@ -260,6 +260,9 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
     EXPECT_EQ(outer.verb, "reads");
     EXPECT_EQ(outer.words, (std::vector<std::string>{"itcn", "2", "unread"}));
     EXPECT_EQ(outer.rest, "itcn 2 unread");
+    // A program's end is a condition too, as for a click tried again until it exits.
+    ASSERT_TRUE(steps.parse("repeat 3\nclick_text No\nwithin 20 until exited player\n", failure)) << failure;
+    EXPECT_EQ(until_condition(steps.steps[2]).verb, "exited");
 }
 
 TEST(UiDriverSteps, AClockKeepsTheSecondsFromItsStartToItsStopWithItsTargetAndLabel)
