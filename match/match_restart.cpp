@@ -42,13 +42,6 @@ bool goes_for_ball(int32_t code)
            (code >= 300 && code <= 316) || code == 1000;
 }
 
-// Runs a player carries through while his plot lasts: for the ball, to cut it off, a
-// push up with his line.
-bool carries_through(int32_t action)
-{
-    return action == 400 || action == 401 || action == 414 || action == 415 || action == 425 || action == 452;
-}
-
 bool has_lost(int32_t code)
 {
     return code == lost_to_group_a || code == lost_to_group_b || code == beaten_by_goalkeeper;
@@ -128,17 +121,21 @@ int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
 {
     // A player decides again when his decision comes due, held or not (a hold only keeps
     // him from deciding sooner). One who may decide sooner does so when the ball was
-    // played since the last look, unless he is on a run he carries through; a goalkeeper
-    // facing a ball from his opponents reacts after his own delay.
+    // played since the last look; a goalkeeper facing a ball from his opponents reacts
+    // after his own delay.
     const MATCH_BALL &ball = *balls[0];
     const bool shot_at = shooter && shooter->team != player.team;
     const bool goal_bound = ball.scoring_side && ball.scoring_side != player.team;
     if (!player.is_goalkeeper() || !(shot_at || goal_bound)) {
         if (player.next_decision_tick <= now)
             return now;
+        // A run for the ball, to cut it off or up with the line is no exception: the ball
+        // played since the last look was played after he planned it, and whether he runs on
+        // or plans again is his own decision's (he carries on only to a ball not played
+        // since). Left to run out, he would chase a point the ball no longer comes to while
+        // its receiver turned or shot past him.
         const bool ball_played = previous_tick >= 0 && ball.plot_start_tick >= previous_tick && ball.plot_start_tick <= now;
-        const bool running_on = carries_through(player.current.action) && player.plot_end_tick > now;
-        if (player.may_decide_early && ball_played && !running_on && !player.is_doing_action_479())
+        if (player.may_decide_early && ball_played && !player.is_doing_action_479())
             return now;
         return -1;
     }

@@ -630,8 +630,8 @@ TEST_F(MatchRestart, AManTakenOffAfterTheSelectionNeitherThinksNorActs)
 }
 
 // A player whose decision is not due yet decides at once when the ball was played since
-// the last look and he may decide sooner, unless a hold keeps him or he is on a run for
-// the ball he carries through.
+// the last look and he may decide sooner, unless a hold keeps him. A run for the ball is
+// no exception: a man cutting off a pass decides again when its receiver touches it.
 TEST_F(MatchRestart, APlayedBallHurriesThoseWhoMayDecideSooner)
 {
     match->now = 4000;
@@ -658,12 +658,16 @@ TEST_F(MatchRestart, APlayedBallHurriesThoseWhoMayDecideSooner)
         {4002, true, ME_MOVE_TO_TACTIC_POS, 4020, false},
         // Held.
         {3998, false, ME_MOVE_TO_TACTIC_POS, 4020, false},
-        // Runs carried through while they last; once ended, he decides.
-        {3998, true, ME_MOVE_TO_BALL, 4020, false},
-        {3998, true, ME_MOVE_TO_INTERCEPT_BALL, 4020, false},
-        {3998, true, ME_MOVE_TO_INTERCEPT_HIGH_BALL, 4020, false},
-        {3998, true, ME_PUSH_UP, 4020, false},
-        {3998, true, ME_MOVE_TO_INTERCEPT_BALL, 4000, true},
+        // Runs for the ball, to cut it off or up with the line, in the middle of their plot.
+        {3998, true, ME_MOVE_TO_BALL, 4020, true},
+        {4000, true, ME_CONTINUE_MOVE_TO_BALL, 4020, true},
+        {3998, true, ME_MOVE_TO_INTERCEPT_BALL, 4020, true},
+        {3999, true, ME_CONTINUE_MOVE_TO_INTERCEPT_BALL, 4020, true},
+        {3998, true, ME_MOVE_TO_INTERCEPT_HIGH_BALL, 4020, true},
+        {3998, true, ME_PUSH_UP, 4020, true},
+        // ... but not for a ball played before he planned it, nor when a hold keeps him.
+        {3990, true, ME_MOVE_TO_INTERCEPT_BALL, 4020, false},
+        {3998, false, ME_MOVE_TO_INTERCEPT_BALL, 4020, false},
     };
     for (const auto &c : cases) {
         ball.plot_start_tick = c.kicked_at;
