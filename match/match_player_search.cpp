@@ -131,7 +131,7 @@ int32_t MATCH_PLAYER::find_interception_point(int32_t &at_x, int32_t &at_y, int3
                 break;
             // 3.2 The cost of the point.
             int32_t c = d;
-            if ((used & handling) && !(is_goalkeeper() && is_point_in_own_area(px, py))) {
+            if ((used & handling) && !may_handle_ball(px, py)) {
                 c = pz > 0 ? d + pz * pz : d;
             } else if (used & headers) {
                 if (pz < 15 || pz > reach_height)

@@ -192,6 +192,46 @@ TEST_F(MatchPlayerSearch, AFlightIsReadQuicklyOnlyWhenAnticipationAndJudgementBo
     }
 }
 
+// A ball crossing the keeper's area at 18 high until just past him, then along the
+// ground: weighing the hands (0x200), a point he may take in his hands costs its distance
+// alone, so he meets the high ball nearest him; after a team-mate's pass with the foot he
+// may not handle it, the height counts squared, and he waits for it on the ground. Out of
+// his area the height counts whatever the last kick.
+TEST_F(MatchPlayerSearch, AKeeperWeighsTheHandsByWhetherHeMayHandleTheBallThere)
+{
+    MATCH_PLAYER &k = player(up, 0);
+    ASSERT_TRUE(k.is_goalkeeper());
+    const int32_t own_line = k.get_defended_goal_line();
+    const int32_t in = own_line == 0 ? 1 : -1;
+    const int32_t row = own_line + 100 * in;
+    MATCH_PLAYER &mate = player(up, 4);
+    const struct
+    {
+        int32_t keeper_y;
+        MATCH_PLAYER *passer;
+        int32_t kick_code;
+        int32_t met_x;
+    } cases[] = {{own_line + 60 * in, nullptr, 0, 300},   // no kick of his side's: his hands
+                 {own_line + 60 * in, &mate, 100, 400},   // a team-mate's pass with the foot
+                 {own_line + 60 * in, &mate, 110, 300},   // a team-mate's header
+                 {own_line + 320 * in, nullptr, 0, 400}}; // out of his area
+    for (const auto &c : cases) {
+        k.place_at(300, c.keeper_y, 0);
+        lay_flight(240, c.keeper_y == own_line + 60 * in ? row : own_line + 360 * in, 20, 0, 0, 18);
+        for (int32_t n = 0; n < 8; ++n)
+            ball().entries[n].height = 18;
+        match->last_passer = c.passer;
+        match->last_kick_code = c.kick_code;
+        int32_t at_x = 0;
+        int32_t at_y = 0;
+        int32_t at_z = 0;
+        const int32_t met = k.find_interception_point(at_x, at_y, at_z, 0x200);
+        EXPECT_EQ(at_x, c.met_x) << c.kick_code << " at " << c.keeper_y;
+        EXPECT_EQ(met, match->now + (c.met_x - 240) / 20);
+        EXPECT_EQ(at_z, c.met_x < 400 ? 18 : 0);
+    }
+}
+
 // ---- Finding space ----
 
 // In the corner by his own goal line he has three cells round him; with two opponents in
