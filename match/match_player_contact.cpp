@@ -50,7 +50,9 @@ int32_t MATCH_PLAYER::resolve_ball_contact(int32_t &detail)
         decision.mark_index = -1;
 
     const int32_t code = current.action;
-    const int32_t move_start = current.decided_at_tick;
+    // The tick his present run was planned: a decision that carries a run on plans no new
+    // one, so the run's age is not the age of his latest decision.
+    const int32_t move_start = plot_start_tick;
     const int32_t ball_speed = m.ball_pace;
     const int32_t z = m.ball_z;
     // The man contesting the ball, when it is somebody else.

@@ -244,6 +244,31 @@ TEST_F(MatchPlayerContact, AFreshStrikeComesFasterThanItsPace)
     }
 }
 
+// A man cutting off a ball takes a fast one better the longer his run has lasted. The run
+// is his present plot: carrying it on decides again without planning a new one, and a run
+// planned 10 ticks ago is not one tick old because he last carried it on a tick ago.
+TEST_F(MatchPlayerContact, TheRunsAgeIsThatOfItsPlotNotOfTheLastDecision)
+{
+    MATCH_PLAYER &p = player(up, 9);
+    p.match_technique = 1;
+    for (const int32_t planned_ago : {10, 1}) {
+        p.place_at(375, pitch_y(p, 500), attacking(p));
+        p.plot_start_tick = now() - planned_ago;
+        p.current = DECISION();
+        p.current.action = ME_CONTINUE_MOVE_TO_INTERCEPT_BALL;
+        p.current.decided_at_tick = now() - 1;
+        p.ball_distance = 12;
+        // Struck long ago at 600 along his own line: only its pace against his run's age tells.
+        lay_ball(375, pitch_y(p, 512), 0, 0, 0, 600, now() - 20, 4, defending(p));
+        int32_t detail = 0;
+        const int32_t result = p.resolve_ball_contact(detail);
+        if (planned_ago == 10)
+            EXPECT_NE(result, ME_FAIL_CONTROL);
+        else
+            EXPECT_EQ(result, ME_FAIL_CONTROL);
+    }
+}
+
 // The shoulder charge on the man with the ball wants the two running the same way and
 // exactly 10 apart; at 9 or 11 it is a tackle, with the victim marked either way.
 TEST_F(MatchPlayerContact, TheShoulderChargeNeedsADistanceOfExactlyTen)
