@@ -104,7 +104,7 @@ STEP_OFFSET offset_along(int32_t d, int32_t length)
 }
 
 // The digit-by-digit root on bit pairs from the pair whose low bit is given.
-uint32_t root_from(uint32_t value, uint32_t first_bit)
+constexpr uint32_t root_from(uint32_t value, uint32_t first_bit)
 {
     uint32_t rest = value;
     uint32_t root = 0;
@@ -118,6 +118,32 @@ uint32_t root_from(uint32_t value, uint32_t first_bit)
     }
     return root;
 }
+
+// Whole roots read from two tables: below 16,384 the root itself, and from there to 2^24
+// the root at the bottom of each block of 256 values. A block holds at most one more
+// square (the squares there lie more than 256 apart), so the root is the block's or one
+// more.
+constexpr int32_t small_root_entries = 1 << 14;
+constexpr int32_t block_shift = 8;
+constexpr int32_t root_blocks = 1 << (24 - block_shift);
+
+struct ROOT_TABLES
+{
+    uint8_t small[small_root_entries];
+    uint16_t block[root_blocks];
+};
+
+constexpr ROOT_TABLES make_root_tables()
+{
+    ROOT_TABLES t{};
+    for (uint32_t n = 0; n < uint32_t(small_root_entries); ++n)
+        t.small[n] = static_cast<uint8_t>(root_from(n, 1u << 12));
+    for (uint32_t n = 0; n < uint32_t(root_blocks); ++n)
+        t.block[n] = static_cast<uint16_t>(root_from(n << block_shift, 1u << 22));
+    return t;
+}
+
+constexpr ROOT_TABLES root_tables = make_root_tables();
 
 } // namespace
 
@@ -183,8 +209,12 @@ int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32
 int32_t get_length(int32_t dx, int32_t dy)
 {
     const int64_t squared = int64_t(dx) * dx + int64_t(dy) * dy;
-    if (squared < (int64_t(1) << 24))
-        return static_cast<int32_t>(root_from(static_cast<uint32_t>(squared), 1u << 22));
+    if (squared < small_root_entries)
+        return root_tables.small[squared];
+    if (squared < (int64_t(1) << 24)) {
+        const int32_t root = root_tables.block[squared >> block_shift];
+        return root + (int64_t(root + 1) * (root + 1) <= squared ? 1 : 0);
+    }
     // Beyond the pitch the short root would go wrong: take the full one.
     return static_cast<int32_t>(get_square_root(static_cast<uint32_t>(std::min<int64_t>(squared, UINT32_MAX))));
 }

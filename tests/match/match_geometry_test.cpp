@@ -88,6 +88,33 @@ TEST_F(MatchGeometry, RootsRoundDown)
         EXPECT_EQ(get_square_root(c.value), c.root) << c.value;
 }
 
+TEST_F(MatchGeometry, ALengthIsTheWholeRootOfEveryVectorAcrossAndBeyondThePitch)
+{
+    // Every vector with both components up to 4,096, both sides of each square: the
+    // root r with r * r <= n < (r + 1) * (r + 1).
+    int64_t checked = 0;
+    for (int32_t dx = 0; dx <= 4096; ++dx)
+        for (int32_t dy = dx; dy <= 4096; ++dy) {
+            const int64_t n = int64_t(dx) * dx + int64_t(dy) * dy;
+            const int64_t r = get_length(dx, dy);
+            if (r * r > n || (r + 1) * (r + 1) <= n) {
+                ADD_FAILURE() << dx << ", " << dy << ": " << r;
+                return;
+            }
+            ++checked;
+        }
+    EXPECT_EQ(checked, 4097 * 4098 / 2);
+    const struct
+    {
+        int32_t dx, dy, length;
+    } cases[] = {{-127, 0, 127}, {0, -128, 128}, {-4095, -1, 4095}, {4096, 0, 4096},
+                 {46340, 0, 46340}, {46341, 46341, 65535}, {INT32_MIN, 0, 65535}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(get_length(c.dx, c.dy), c.length) << c.dx << ", " << c.dy;
+        EXPECT_EQ(get_length(c.dy, c.dx), c.length) << c.dy << ", " << c.dx;
+    }
+}
+
 TEST_F(MatchGeometry, ATableDistanceTooFarIsHalvedWithAWarning)
 {
     EXPECT_EQ(get_table_distance(0, 0, 3, 4), 5);
