@@ -202,6 +202,9 @@ void MATCH_PERSON::setup(MATCH *new_match)
     figure_flag = 0;
     for (int32_t &value : exertion_ring)
         value = 0;
+    ring_tick = -1;
+    ring_first_planned = 0;
+    ring_last_planned = -1;
     clear_incident();
     for (uint8_t &value : figure_bytes)
         value = 0;
@@ -231,6 +234,7 @@ void MATCH_PERSON::place(int32_t at_x, int32_t at_y, int16_t facing)
     pending_exertion = 0;
     end_action = 0;
     plot_start_tick = plot_end_tick = placement_tick = match ? match->now : 0;
+    ++plot_changes;
 }
 
 const PERSON_POS &MATCH_PERSON::get_plot_entry(int32_t tick) const
@@ -305,17 +309,64 @@ int32_t MATCH_PERSON::get_recent_exertion()
     if (!match || !plot)
         return recent_exertion;
     const int32_t now = match->now;
-    if (match->accounted_tick >= now)
+    const int32_t accounted = match->accounted_tick;
+    if (accounted >= now)
         return recent_exertion;
     // Only the last 160 ticks stay in the ring: a longer gap would leave the older ticks
     // in it and cost a pass over every tick of the gap.
-    const int32_t lowest = std::max({match->accounted_tick + 1, now - exertion_ring_size + 1, 0});
-    for (int32_t t = now; t >= lowest; --t) {
-        int32_t &slot = exertion_ring[t % exertion_ring_size];
-        recent_exertion -= slot;
-        slot = t >= plot_start_tick && t <= plot_end_tick ? get_plot_entry(t).exertion : 0;
-        recent_exertion += slot;
+    const int32_t lowest = std::max({accounted + 1, now - exertion_ring_size + 1, 0});
+    int64_t sum = recent_exertion;
+    // Each tick from `from` to `to` (at most 160 of them) has its own slot, which takes the
+    // plot's exertion at the ticks the plot covers and 0 at the others. Doing a tick twice
+    // leaves it as doing it once.
+    const auto refill = [this, &sum](int32_t from, int32_t to, bool in_plot) {
+        for (int32_t t = from; t <= to;) {
+            const int32_t first_slot = t % exertion_ring_size;
+            const int32_t slots = std::min(to - t + 1, exertion_ring_size - first_slot);
+            int32_t *slot = exertion_ring + first_slot;
+            if (in_plot) {
+                const int32_t last_entry = PERSON_POS_CONTAINER::entry_count - 1;
+                for (int32_t n = 0; n < slots; ++n) {
+                    sum -= slot[n];
+                    slot[n] = plot->entries[std::min(t + n - plot_start_tick, last_entry)].exertion;
+                    sum += slot[n];
+                }
+            } else {
+                for (int32_t n = 0; n < slots; ++n) {
+                    sum -= slot[n];
+                    slot[n] = 0;
+                }
+            }
+            t += slots;
+        }
+    };
+    const auto refresh = [this, &refill](int32_t from, int32_t to) {
+        refill(from, std::min(to, plot_start_tick - 1), false);
+        refill(std::max(from, plot_start_tick), std::min(to, plot_end_tick), true);
+        refill(std::max(from, plot_end_tick + 1), to, false);
+    };
+    if (ring_tick > now || ring_accounted_tick != accounted) {
+        refresh(lowest, now);
+    } else {
+        // The ticks up to the last update hold what the plot gave them then: a changed plot
+        // rewrites those the old plot covered and those the new one covers; the others
+        // stay 0.
+        const int32_t fresh = std::max(lowest, ring_tick + 1);
+        if (ring_plot_changes != plot_changes || ring_plot_start_tick != plot_start_tick ||
+            ring_plot_end_tick != plot_end_tick) {
+            refresh(std::max(lowest, ring_first_planned), std::min(fresh - 1, ring_last_planned));
+            refresh(std::max(lowest, plot_start_tick), std::min(fresh - 1, plot_end_tick));
+        }
+        refresh(fresh, now);
     }
+    ring_tick = now;
+    ring_accounted_tick = accounted;
+    ring_plot_changes = plot_changes;
+    ring_plot_start_tick = plot_start_tick;
+    ring_plot_end_tick = plot_end_tick;
+    ring_first_planned = std::max(lowest, plot_start_tick);
+    ring_last_planned = std::min(now, plot_end_tick);
+    recent_exertion = static_cast<int32_t>(sum);
     return recent_exertion;
 }
 
@@ -344,6 +395,10 @@ void MATCH_PERSON::change_condition(int32_t amount)
     const int32_t now = match ? match->now : 0;
     exertion_ring[(now % exertion_ring_size + exertion_ring_size) % exertion_ring_size] -= third;
     recent_exertion -= third;
+    // The ring's value for now is written again at its next update (all of it when the
+    // clock stands before its last update).
+    if (ring_tick >= now)
+        ring_tick = ring_tick == now ? now - 1 : -1;
 }
 
 int32_t MATCH_PERSON::get_attacked_goal_line() const

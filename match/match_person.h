@@ -301,6 +301,19 @@ public:
     uint8_t exertion_byte = 0;
     int32_t recent_exertion = 0;
     int32_t exertion_ring[exertion_ring_size] = {};
+    // Every change of the plot's entries or of its span counts one.
+    uint32_t plot_changes = 0;
+    // What the ring was last brought up to date from: the tick (-1 none), the match's
+    // accounted tick then, the plot as it stood and the ticks of the ring it covered
+    // (outside them the ring holds 0). The ticks it holds from that same plot would be
+    // written again with the same values.
+    int32_t ring_tick = -1;
+    int32_t ring_accounted_tick = -1;
+    uint32_t ring_plot_changes = 0;
+    int32_t ring_plot_start_tick = 0;
+    int32_t ring_plot_end_tick = 0;
+    int32_t ring_first_planned = 0;
+    int32_t ring_last_planned = -1;
     int32_t agility = 3;
     int32_t pace = 2;
     int32_t balance = 1;

@@ -36,6 +36,7 @@ int32_t MATCH_PERSON::finish_run(int32_t base, int32_t offset, int32_t count)
     plot_start_tick = base;
     // A dry run appended near the table's end counts no further than the table.
     plot_end_tick = base + std::min(offset + count, plot_entries) - 1;
+    ++plot_changes;
     return plot_end_tick;
 }
 
@@ -272,6 +273,7 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
         turn_sense = new_turn_sense;
         plot_start_tick = base;
         plot_end_tick = base + last;
+        ++plot_changes;
         return plot_end_tick;
     };
     const auto early_stop = [&]() {
@@ -423,6 +425,7 @@ void MATCH_PERSON::hold_position(int32_t count, uint8_t code)
         plot->entries[last + 1] = plot->entries[last];
         plot->entries[last + 1].action = code;
         ++plot_end_tick;
+        ++plot_changes;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -200,6 +201,83 @@ TEST_F(MatchFigure, TheExertionRingHoldsTheLastTicksOfThePlot)
     figure.fill_plot(990, 6);
     EXPECT_EQ(figure.get_recent_exertion(), 5 + 6 + 7 + 8 + 9 + 10);
     EXPECT_EQ(figure.exertion_ring[990 % 160], 5);
+}
+
+// The ring as a full pass over the last 160 ticks leaves it at every update.
+struct REBUILT_RING
+{
+    int32_t slots[MATCH_PERSON::exertion_ring_size] = {};
+    int32_t sum = 0;
+
+    void update(const PLOTTED_FIGURE &figure, const MATCH &match)
+    {
+        const int32_t size = MATCH_PERSON::exertion_ring_size;
+        if (match.accounted_tick >= match.now)
+            return;
+        for (int32_t t = match.now; t >= std::max({match.accounted_tick + 1, match.now - size + 1, 0}); --t) {
+            int32_t &slot = slots[t % size];
+            sum -= slot;
+            const int32_t index = std::min(t - figure.plot_start_tick, PERSON_POS_CONTAINER::entry_count - 1);
+            slot = t >= figure.plot_start_tick && t <= figure.plot_end_tick ? figure.plot->entries[index].exertion : 0;
+            sum += slot;
+        }
+    }
+};
+
+TEST_F(MatchFigure, TheExertionRingKeptTickByTickIsTheRingRebuiltInFull)
+{
+    MATCH match;
+    match.ball_x = 375;
+    match.ball_y = 550;
+    PLOTTED_FIGURE figure;
+    figure.setup(&match);
+    figure.place(300, 200, 0);
+    REBUILT_RING rebuilt;
+    int32_t replots = 0;
+    int32_t busiest = 0;
+    const auto check = [&](const char *step) {
+        rebuilt.update(figure, match);
+        ASSERT_EQ(figure.get_recent_exertion(), rebuilt.sum) << step << " at " << match.now;
+        for (int32_t i = 0; i < MATCH_PERSON::exertion_ring_size; ++i)
+            ASSERT_EQ(figure.exertion_ring[i], rebuilt.slots[i]) << step << " at " << match.now << " slot " << i;
+        busiest = std::max(busiest, rebuilt.sum);
+    };
+    const auto knock = [&](int32_t amount) {
+        const int32_t before = figure.recent_exertion;
+        figure.change_condition(amount);
+        const int32_t third = before - figure.recent_exertion;
+        rebuilt.slots[match.now % MATCH_PERSON::exertion_ring_size] -= third;
+        rebuilt.sum -= third;
+    };
+    for (int32_t tick = 0; tick <= 1500; ++tick) {
+        // A long gap, a spell with the match accounting a few ticks behind, and a figure
+        // placed afresh.
+        match.now = tick < 700 ? tick : tick + 300;
+        match.accounted_tick = tick >= 400 && tick < 420 ? match.now - 5 : -1;
+        if (tick == 900)
+            figure.place(600, 900, -1);
+        if (tick % 37 == 0) {
+            figure.plot_path(100 + tick * 7 % 550, 100 + tick * 13 % 900, 40 + tick % 120, 0, -1, 3);
+            ++replots;
+        } else if (tick % 53 == 5) {
+            figure.extend_path(375, 550, 60, 0, 4);
+            ++replots;
+        } else if (tick % 29 == 3) {
+            figure.hold_position(4, 5);
+            ++replots;
+        }
+        if (tick % 11 == 0)
+            knock(tick % 2 ? 300 : -(tick % 500) - 100);
+        check("first look");
+        if (tick % 7 == 0) {
+            // A second look in the same tick, once after a knock.
+            if (tick % 14 == 0)
+                knock(-250);
+            check("second look");
+        }
+    }
+    EXPECT_GT(replots, 60);
+    EXPECT_GT(busiest, 500);
 }
 
 TEST_F(MatchFigure, AChangeOfConditionIsWeighedByHowFreshTheFigureIs)
