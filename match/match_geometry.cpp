@@ -147,33 +147,17 @@ constexpr ROOT_TABLES root_tables = make_root_tables();
 
 } // namespace
 
-int16_t get_direction(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    int16_t alternative = 0;
-    return get_direction_with_alternative(x1, y1, x2, y2, alternative);
-}
+namespace {
 
-int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t &alternative)
+// The direction of the difference and, when asked for, that of the neighbouring table cell
+// where a component lies near a cell boundary (otherwise the direction itself).
+int16_t direction_of(int64_t dx, int64_t dy, int16_t *alternative)
 {
-    const int64_t dx = int64_t(x2) - x1;
-    const int64_t dy = int64_t(y2) - y1;
     if (dx == 0 && dy == 0) {
-        alternative = 0;
+        if (alternative)
+            *alternative = 0;
         return 0;
     }
-    // A component whose remainder lies at a cell boundary could as well have rounded to
-    // the neighbouring cell.
-    const auto shift_of = [](int64_t v) -> int64_t {
-        const int64_t rest = v % 10;
-        if (rest == -6 || rest == -5 || rest == 4)
-            return 6;
-        if (rest == -4 || rest == 5 || rest == 6)
-            return -6;
-        return 0;
-    };
-    const int64_t x_shift = shift_of(dx);
-    const int64_t y_shift = shift_of(dy);
-
     int64_t i = round_to_step(dx);
     int64_t j = round_to_step(dy);
     bool rescaled = false;
@@ -199,11 +183,37 @@ int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32
         rescaled = true;
     }
     const int16_t direction = look_up_direction(i, j);
+    if (!alternative)
+        return direction;
+    // A component whose remainder lies at a cell boundary could as well have rounded to
+    // the neighbouring cell.
+    const auto shift_of = [](int64_t v) -> int64_t {
+        const int64_t rest = v % 10;
+        if (rest == -6 || rest == -5 || rest == 4)
+            return 6;
+        if (rest == -4 || rest == 5 || rest == 6)
+            return -6;
+        return 0;
+    };
+    const int64_t x_shift = shift_of(dx);
+    const int64_t y_shift = shift_of(dy);
     if ((x_shift != 0 || y_shift != 0) && !rescaled)
-        alternative = look_up_direction(round_to_step(dx + x_shift), round_to_step(dy + y_shift));
+        *alternative = look_up_direction(round_to_step(dx + x_shift), round_to_step(dy + y_shift));
     else
-        alternative = direction;
+        *alternative = direction;
     return direction;
+}
+
+} // namespace
+
+int16_t get_direction(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return direction_of(int64_t(x2) - x1, int64_t(y2) - y1, nullptr);
+}
+
+int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t &alternative)
+{
+    return direction_of(int64_t(x2) - x1, int64_t(y2) - y1, &alternative);
 }
 
 int32_t get_length(int32_t dx, int32_t dy)
