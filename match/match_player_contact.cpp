@@ -159,6 +159,11 @@ int32_t MATCH_PLAYER::resolve_ball_contact(int32_t &detail)
     if (v > 300 && is_in_own_area()) {
         const int32_t twenty = random(20);
         if (random(difficulty) > twenty && roll_decisions() != 0 && get_pressure() == 0) {
+            const auto on_pitch_later = [&](int32_t ahead) {
+                int32_t bx = 0, by = 0, bz = 0, pace = 0;
+                ball.get_position_at(bx, by, bz, pace, now + ahead);
+                return by >= 0 && by <= pitch_max_y;
+            };
             const auto meets_later = [&](int32_t ahead, int32_t height_below) {
                 int32_t bx = 0, by = 0, bz = 0, pace = 0;
                 ball.get_position_at(bx, by, bz, pace, now + ahead);
@@ -168,10 +173,13 @@ int32_t MATCH_PLAYER::resolve_ball_contact(int32_t &detail)
                 m.raise_tick_mark(now + ahead);
                 return true;
             };
-            if (meets_later(1, 25))
-                return ME_FAIL_CONTROL;
-            if (roll_decisions() != 0 && meets_later(2, 25))
-                return ME_FAIL_CONTROL;
+            // A ball off the pitch a tick on is not waited for at all.
+            if (on_pitch_later(1)) {
+                if (meets_later(1, 25))
+                    return ME_FAIL_CONTROL;
+                if (roll_decisions() != 0 && meets_later(2, 25))
+                    return ME_FAIL_CONTROL;
+            }
         }
     }
 

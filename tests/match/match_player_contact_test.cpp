@@ -269,6 +269,46 @@ TEST_F(MatchPlayerContact, TheRunsAgeIsThatOfItsPlotNotOfTheLastDecision)
     }
 }
 
+// A fast ball in his own area may be let run on to meet a tick or two later, the later
+// tick marked. One that is off the pitch a tick on is not waited for, even where its plot
+// would bring it back to him after.
+TEST_F(MatchPlayerContact, AFastBallOffThePitchATickOnIsNotWaitedFor)
+{
+    MATCH_PLAYER &p = player(up, 3);
+    p.match_decisions = 200;
+    const struct
+    {
+        const char *name;
+        int32_t next_x;
+        int32_t next_own_y;
+        bool waits;
+    } cases[] = {
+        {"on the pitch a tick on, far from him", 575, 115, true},
+        {"over his goal line a tick on", 375, -5, false},
+    };
+    for (const auto &c : cases) {
+        int32_t waited = 0;
+        const int32_t marks = match->get_tick_mark(now() + 2);
+        for (int32_t attempt = 0; attempt < 60; ++attempt) {
+            p.place_at(375, pitch_y(p, 100), attacking(p));
+            p.ball_distance = 10;
+            // Coming at him along his own line at 400, struck long ago; two ticks on it is
+            // right in front of him.
+            lay_ball(375, pitch_y(p, 112), 0, 0, 0, 400, now() - 20, 4, defending(p));
+            ball().entries[20 + 1] = BALL_POS{c.next_x, pitch_y(p, c.next_own_y), 0, 400};
+            ball().entries[20 + 2] = BALL_POS{375, pitch_y(p, 115), 0, 400};
+            int32_t detail = 0;
+            if (p.resolve_ball_contact(detail) == ME_FAIL_CONTROL)
+                ++waited;
+        }
+        EXPECT_EQ(match->get_tick_mark(now() + 2) - marks, waited) << c.name;
+        if (c.waits)
+            EXPECT_GT(waited, 0) << c.name;
+        else
+            EXPECT_EQ(waited, 0) << c.name;
+    }
+}
+
 // The shoulder charge on the man with the ball wants the two running the same way and
 // exactly 10 apart; at 9 or 11 it is a tackle, with the victim marked either way.
 TEST_F(MatchPlayerContact, TheShoulderChargeNeedsADistanceOfExactlyTen)
