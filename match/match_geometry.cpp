@@ -25,8 +25,10 @@ constexpr int32_t rounded_scale_entry = 20;
 struct TABLES
 {
     int16_t direction[x_steps][y_steps];
-    int32_t distance[x_steps][y_steps];
-    int32_t square_root[square_root_entries];
+    // Kept in the narrowest type their values fit (distances up to 2,500, roots up to
+    // 223): the hot look-ups then touch a quarter or half the memory.
+    uint16_t distance[x_steps][y_steps];
+    uint8_t square_root[square_root_entries];
     int32_t fine_trigonometry[directions][2];
     int32_t coarse_trigonometry[directions][2];
     ROUNDED_STEP rounded_step[directions][rounded_steps];
@@ -425,7 +427,7 @@ void MATCH::build_distance_table()
     for (int32_t i = lowest_x_step; i <= highest_x_step; ++i)
         for (int32_t j = lowest_y_step; j <= highest_y_step; ++j)
             tables.distance[i - lowest_x_step][j - lowest_y_step] =
-                static_cast<int32_t>(get_square_root(static_cast<uint32_t>((i * i + j * j) * 100)));
+                static_cast<uint16_t>(get_square_root(static_cast<uint32_t>((i * i + j * j) * 100)));
 }
 
 void MATCH::build_short_step_table()
@@ -467,7 +469,7 @@ void MATCH::build_long_step_table()
 void MATCH::build_square_root_table()
 {
     for (int32_t n = 0; n < square_root_entries; ++n)
-        tables.square_root[n] = static_cast<int32_t>(get_square_root(static_cast<uint32_t>(n)));
+        tables.square_root[n] = static_cast<uint8_t>(get_square_root(static_cast<uint32_t>(n)));
 }
 
 bool MATCH::are_tables_built()

@@ -115,6 +115,19 @@ TEST_F(MatchGeometry, ALengthIsTheWholeRootOfEveryVectorAcrossAndBeyondThePitch)
     }
 }
 
+TEST_F(MatchGeometry, TheDistanceAndRootTablesHoldTheWholeRootAtEveryEntry)
+{
+    using namespace geometry_tables;
+    for (int32_t i = lowest_x_step; i < lowest_x_step + x_steps; ++i)
+        for (int32_t j = lowest_y_step; j < lowest_y_step + y_steps; ++j)
+            ASSERT_EQ(get_step_distance(i, j), int32_t(get_square_root(uint32_t((i * i + j * j) * 100)))) << i << ", " << j;
+    // The far corner of the table.
+    EXPECT_EQ(get_step_distance(-150, -200), 2500);
+    for (int32_t n = 0; n < square_root_entries; ++n)
+        ASSERT_EQ(get_table_square_root(n), int32_t(get_square_root(uint32_t(n)))) << n;
+    EXPECT_EQ(get_table_square_root(square_root_entries - 1), 223);
+}
+
 TEST_F(MatchGeometry, ATableDistanceTooFarIsHalvedWithAWarning)
 {
     EXPECT_EQ(get_table_distance(0, 0, 3, 4), 5);
