@@ -101,6 +101,11 @@ bool must_keep_smaller(const SELECTION_PERSON &p, uint8_t size, RANDOM &random)
     // below draws for a person without a club, so nobody else's draw changes.
     if (p.is_player && !p.has_team && p.nation.exists && p.nation.playable)
         return true;
+    // So are its staff out of work: its clubs fill their posts from them when a man leaves
+    // or moves up, or a club that loses its manager, his assistant and its coach to other
+    // clubs in turn is left with nobody to run it and nobody to hire.
+    if (p.is_staff && !p.is_player && !p.has_team && p.nation.exists && p.nation.playable)
+        return true;
     if (p.has_club) {
         if (p.has_league && p.league_level <= 0 && p.club_nation.exists && p.club_nation.standing > 11 &&
             p.club_first_team_reputation > 7000 && flagged(p.club_nation) &&

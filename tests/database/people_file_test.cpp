@@ -385,11 +385,11 @@ TEST_F(PeopleFile, AKeptStaffMemberFindsHisStaffDataOnceItsBlockIsIn)
     EXPECT_EQ(nation_of(target, 0)->get_kept_staff_count(), 1);
 }
 
-TEST_F(PeopleFile, APlayableNationKeepsEveryPersonOfItOnlyInALargeWorld)
+TEST_F(PeopleFile, APlayableNationKeepsItsPersonsWithoutAClubInEveryWorld)
 {
     // The first nation is playable; the second is not, has no reputation and no continent,
     // so only its official of note stays. A smaller world keeps the playable nation's
-    // players by quota but has no rule for a staff member without a club.
+    // players and its staff member without a club as a large world does.
     give_nations_and_data();
     ASSERT_TRUE(source.save_people(folder));
     const struct
@@ -399,7 +399,7 @@ TEST_F(PeopleFile, APlayableNationKeepsEveryPersonOfItOnlyInALargeWorld)
         std::vector<int32_t> data;
     } cases[] = {
         {2, {10, 11, 12}, {20, 21, 22}},
-        {1, {10, 12}, {20, 22}},
+        {1, {10, 11, 12}, {20, 21, 22}},
     };
     for (const auto &c : cases) {
         DATABASE database;

@@ -194,7 +194,14 @@ TEST(PeopleSelection, PersonsKeptWhateverTheQuotas)
              p.is_staff = true;
              p.nation = nation_of(0, 0, true, true, true);
          },
-         small, false},
+         small, true},
+        {"normal: staff of a nation not played without a club",
+         [](SELECTION_PERSON &p) {
+             p.is_staff = true;
+             p.nation = nation_of(9000, 20, true, true);
+         },
+         normal, false},
+
         {"normal: a nation of continent 5, which is played",
          [](SELECTION_PERSON &p) {
              p.nation = nation_of(0, 0, true, true);

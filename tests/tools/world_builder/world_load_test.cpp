@@ -10,6 +10,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/people_selection.h"
 #include "database/persons/actual_non_player.h"
 #include "database/persons/injury.h"
 #include "database/persons/person.h"
@@ -266,6 +267,38 @@ TEST(WorldBuilderLoad, StaffKeepTheReputationsTheBuilderDrewIntoANewGame)
     }
     EXPECT_GT(staff, 12);
     EXPECT_GT(apart_from_team, staff / 2);
+}
+
+// A new game of the usual size keeps every member of a played nation's staff who is out of
+// work, as it keeps its players without a club: the clubs that lose their staff hire from
+// them. Before, the load let all of them go, and a small club that lost its manager, its
+// assistant and its coach to bigger clubs in turn found nobody.
+TEST(WorldBuilderLoad, ANewGameKeepsThePlayedNationsStaffOutOfWork)
+{
+    TINY_WORLD world(33);
+    ASSERT_TRUE(world.written);
+    DATABASE database;
+    int32_t steps = 0;
+    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+    set_all_playable(database);
+    database.set_database_size(people_selection::normal);
+    ASSERT_TRUE(database.load_people(world.get_folder(), true));
+
+    DATABASE built;
+    ASSERT_TRUE(WORLD_BUILDER(TINY_WORLD::tiny_options(33, 1)).build(built));
+    const auto out_of_work = [](const DATABASE &of) {
+        std::set<int32_t> ids;
+        const DATABASE_TABLE *persons = of.get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count(); ++i) {
+            const auto *staff = dynamic_cast<const ACTUAL_NON_PLAYER *>(persons->get_record(i));
+            if (staff && !staff->is_player() && !staff->get_club_team() && !staff->get_national_team())
+                ids.insert(staff->get_unique_id());
+        }
+        return ids;
+    };
+    const std::set<int32_t> drawn = out_of_work(built);
+    ASSERT_GT(drawn.size(), 3u);
+    EXPECT_EQ(out_of_work(database), drawn);
 }
 
 TEST(WorldBuilderLoad, SavedGameDatabaseSavesTheSameBytesAfterALoad)
