@@ -204,7 +204,9 @@ struct PERSON_MAKER
     // A member of staff of that job and his figures, for a side of that reputation: the
     // better known the side, the abler and better known its staff. Filed without a side.
     // A little-known one is known no further than his side: his reputations stay between
-    // half and all of its own (a quarter and half of it abroad).
+    // half and all of its own (a quarter and half of it abroad). At home no one is known
+    // more than 2,000 beyond half of it, nor, at a small side, beyond all of it: a small
+    // club looks for its staff among men no better known than itself.
     ACTUAL_NON_PLAYER *make_staff_member(int32_t reputation, uint8_t job, bool little_known = false)
     {
         ACTUAL_NON_PLAYER *staff = new ACTUAL_NON_PLAYER;
@@ -213,7 +215,7 @@ struct PERSON_MAKER
         const int16_t ability = static_cast<int16_t>(20 + reputation / 70 + random.get_number(40));
         staff->set_current_ability(ability);
         staff->set_potential_ability(static_cast<int16_t>(ability + random.get_number(30)));
-        const int32_t spread = little_known ? reputation / 2 + 1 : 2000;
+        const int32_t spread = little_known ? reputation / 2 + 1 : std::min(reputation / 2 + 1, 2000);
         staff->set_current_reputation(in_fifties(reputation / 2 + random.get_number(spread)));
         staff->set_home_reputation(in_fifties(reputation / 2 + random.get_number(spread)));
         staff->set_world_reputation(in_fifties(reputation / 4 + random.get_number(little_known ? spread / 2 + 1 : 1000)));

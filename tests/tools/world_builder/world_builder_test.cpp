@@ -11,6 +11,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/person.h"
 #include "database/persons/person_name.h"
@@ -655,6 +656,37 @@ bool each_once(ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list)
 }
 
 } // namespace
+
+// A small club's staff are known at home no more than the club itself, so that they, and
+// the men out of work drawn at its level, are within the reach of a club like it (its
+// search passes over a man better known than 1.4 times the club). Before, a fifth-level
+// club's coach was known as well as a mid-table top-division club's.
+TEST(WorldBuilder, ASmallClubsStaffAreKnownNoMoreThanTheClub)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::world, 4, 0)).build(database));
+    const int32_t scale = ACTUAL_NON_PLAYER::people_file_reputation_scale;
+    int32_t small = 0;
+    int32_t big = 0;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const auto *staff = dynamic_cast<const ACTUAL_NON_PLAYER *>(persons->get_record(i));
+        const auto *team = staff && !staff->is_player() ? dynamic_cast<const TEAM *>(staff->get_club_team()) : nullptr;
+        if (!team)
+            continue;
+        const int32_t reputation = team->get_reputation();
+        const int32_t home = staff->get_home_reputation() * scale;
+        EXPECT_GE(home + scale, reputation / 2) << staff->get_unique_id();
+        if (reputation < 4000) {
+            ++small;
+            EXPECT_LE(home, reputation) << staff->get_unique_id();
+        } else {
+            ++big;
+        }
+    }
+    EXPECT_GT(small, 100);
+    EXPECT_GT(big, 100);
+}
 
 // Every league club keeps full books in proportion to its standing, the staff its
 // reputation asks for and a squad that came from it; each nation holds staff out of work,
