@@ -418,6 +418,11 @@ namespace {
 
 // Mixed into the world's seed for the generator of the staff out of work.
 constexpr uint32_t free_staff_seed_mix = 0x57AFF0u;
+// A man out of work left his last post between so many days before the world's date and
+// that many and the span less one: 150 to 200 days before a game that begins in the
+// second half of June, as the western seasons' games do.
+constexpr int32_t free_staff_first_days = 160;
+constexpr int32_t free_staff_day_span = 41;
 
 } // namespace
 
@@ -430,13 +435,14 @@ bool WORLD_BUILD_STATE::build_free_staff(PLANNED_NATION &planned)
         if (const TEAM *team = dynamic_cast<const TEAM *>(club->get_first_team()); team && club->get_status() != 3)
             league_sides.push_back(team);
     const auto clubs = static_cast<int32_t>(league_sides.size());
-    // About one manager out of work for every four league clubs, as many coaches, and an
-    // assistant, a physiotherapist and a scout for every eight; a nation without leagues
-    // keeps a manager and a coach.
+    // The posts the clubs will have to fill, in proportion to the nation's league clubs:
+    // about one manager out of work for every four of them, an assistant manager for every
+    // five, a coach for every three, and a physiotherapist and a scout for every eight; a
+    // nation without leagues keeps a manager and a coach.
     const std::pair<uint8_t, int32_t> counts[] = {
         {job_codes::manager, std::max(clubs / 4, 1)},
-        {job_codes::assistant_manager, clubs > 0 ? std::max(clubs / 8, 1) : 0},
-        {job_codes::coach, std::max(clubs / 4, 1)},
+        {job_codes::assistant_manager, clubs > 0 ? std::max(clubs / 5, 1) : 0},
+        {job_codes::coach, std::max(clubs / 3, 1)},
         {job_codes::physiotherapist, clubs > 0 ? std::max(clubs / 8, 1) : 0},
         {job_codes::scout, clubs > 0 ? std::max(clubs / 8, 1) : 0},
     };
@@ -449,10 +455,11 @@ bool WORLD_BUILD_STATE::build_free_staff(PLANNED_NATION &planned)
             ACTUAL_NON_PLAYER *staff = maker.make_staff_member(reputation, job);
             if (!staff)
                 return false;
-            // His last contract ran out at the end of June, one to three years before the
-            // world's first season.
+            // His last contract ran out some five to six months before the game begins:
+            // free to take a post at once, and not yet so long out of work that a club
+            // would pass him over for it.
             staff->set_club_team_date(
-                QV_SHORT_DATE(30, 5, static_cast<uint16_t>(today.get_year() - 1 - random.get_number(3)), 0));
+                today.subtract_days(static_cast<int16_t>(free_staff_first_days + random.get_number(free_staff_day_span))));
         }
     return true;
 }

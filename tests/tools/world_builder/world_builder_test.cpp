@@ -804,7 +804,8 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
         EXPECT_GT(upper, lower);
 
         // Each nation's staff out of work, of no side and under no contract: a manager for
-        // about every four league clubs, coaches, and where it has leagues the other jobs.
+        // about every four league clubs, a coach for every three, an assistant for every
+        // five, and where it has leagues the other jobs.
         std::map<const NATION *, std::map<uint8_t, int32_t>> free_staff;
         const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
         for (int32_t i = 0; i < persons->get_count(); ++i) {
@@ -812,7 +813,11 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
             if (!staff || staff->get_club_team() || staff->get_national_team() || staff->is_player())
                 continue;
             EXPECT_EQ(staff->get_contract_count(), 0) << staff->get_unique_id();
-            EXPECT_GE(staff->get_days_at_club(false), 150) << staff->get_unique_id();
+            // Out of work long enough to take a post at once, and not so long that the
+            // clubs would pass him over.
+            const int32_t days_out = staff->get_days_at_club(false);
+            EXPECT_GE(days_out, 150) << staff->get_unique_id();
+            EXPECT_LE(days_out, 200) << staff->get_unique_id();
             ++free_staff[staff->get_nationality()][staff->get_club_job()];
         }
         const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
@@ -821,7 +826,8 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
             const int32_t count = league_clubs[nation];
             auto &jobs = free_staff[nation];
             EXPECT_GE(jobs[job_codes::manager], std::max(count / 4, 1)) << nation->get_unique_id();
-            EXPECT_GE(jobs[job_codes::coach], 1) << nation->get_unique_id();
+            EXPECT_GE(jobs[job_codes::coach], std::max(count / 3, 1)) << nation->get_unique_id();
+            EXPECT_GE(jobs[job_codes::assistant_manager], count / 5) << nation->get_unique_id();
             for (const uint8_t job : {job_codes::assistant_manager, job_codes::physiotherapist, job_codes::scout})
                 EXPECT_EQ(jobs[job] > 0, count > 0) << nation->get_unique_id() << " job " << int(job);
         }
