@@ -346,10 +346,20 @@ void SHORTLIST_MAN::review_club_at_start(int32_t club_index, TEAM *first_team, i
 bool SHORTLIST_MAN::open_club_shortlist(CLUB &club, TEAM &first, uint8_t flags)
 {
     CLUB_SHORTLIST *shortlist = get_club_shortlist(club.get_index());
+    // A list of players only, kept from outside the leagues, holds no staff posts.
+    const bool players_only = shortlist && shortlist->count != 0 && shortlist->size_class != shortlist_sizes::full &&
+                              shortlist->size_class != shortlist_sizes::none;
     // Without a judge the review would fail and the club keep none, as at the start.
-    if (!shortlist || shortlist->count != 0 || !is_active(first.get_division()) || !club.get_nation() ||
-        !club.get_judge(false))
+    if (!shortlist || (shortlist->count != 0 && !players_only) || !is_active(first.get_division()) ||
+        !club.get_nation() || !club.get_judge(false))
         return false;
+    if (players_only) {
+        // It is laid out anew once no slot waits on an offer, its targets let go first.
+        for (const SHORTLIST_ENTRY &entry : shortlist->entries)
+            if (has_open_offer(entry))
+                return false;
+        reset_club_targets(*shortlist, -1);
+    }
     shortlist->size_class = choose_size_class(club, first);
     shortlist->club = club.get_index();
     shortlist->formation = 3;

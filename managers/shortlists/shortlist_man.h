@@ -132,8 +132,8 @@ public:
     // One club's turn on the clock (shortlist_pursuit.cpp): a club marked for a review
     // has only that; otherwise each slot counts down, and one whose time has come bids
     // for or borrows its target, approaches a member of staff or looks again. A club that
-    // keeps no list and now plays in a league the game plays is given one and reviewed,
-    // and has only that. Nothing for a club without a first team or whose first team a
+    // keeps no list, or one of players only, and now plays in a league the game plays is
+    // given the full one and reviewed, and has only that. Nothing for a club without a first team or whose first team a
     // human runs.
     virtual void process_club(CLUB *club);
     // The club goes after the slot's player: it drops a target who cannot or will not
@@ -155,10 +155,11 @@ public:
     // searches); a club whose review fails keeps no shortlist.
     void review_club_at_start(int32_t club_index, TEAM *first_team, int32_t pass);
     // A club's list is sized when the game is made, and a club outside the leagues then
-    // keeps none; one brought up since into a league the game plays has its posts to fill
-    // like any other league club. Lays its list out and reviews it (the flags as an
-    // update's) when it keeps none and now plays in such a league; true when it has one.
-    // A review without a judge leaves it without, as at the start.
+    // keeps none or one of players only; one brought up since into a league the game plays
+    // has its posts to fill like any other league club. Lays its full list out and reviews
+    // it (the flags as an update's) when it keeps none, or one of players only with no
+    // slot waiting on an offer, and now plays in such a league; true when it has one. A
+    // review without a judge leaves it without, as at the start.
     bool open_club_shortlist(CLUB &club, TEAM &first, uint8_t flags);
     // Every slot not waiting on an open offer (other than the offer of the key) lets its
     // target go.

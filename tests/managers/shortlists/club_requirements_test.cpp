@@ -251,6 +251,54 @@ TEST_F(ClubRequirements, AClubBroughtUpIntoALeagueIsGivenItsListAtItsNextTurn)
     staffless->set_nation(nullptr);
 }
 
+// A club outside the leagues may keep a list of players only, without a post for its
+// staff. Brought up into a league the game plays, it is given the full list at the first
+// turn on the clock when none of its slots waits on an offer, and goes out for its staff:
+// kept as it was, the club never looked for a manager again once its own had gone.
+TEST_F(ClubRequirements, AClubBroughtUpWithAListOfPlayersOnlyIsGivenTheFullList)
+{
+    NATION nation;
+    TEST_COMP league;
+    RECORDING_SHORTLISTS recording;
+    CLUB *club = add_club(980);
+    club->set_nation(&nation);
+    give_manager(club);
+    recording.setup(true);
+    CLUB_SHORTLIST *list = recording.get_club_shortlist(club->get_index());
+    ASSERT_NE(list, nullptr);
+    list->size_class = 11;
+    list->club = club->get_index();
+    list->count = 11;
+    list->entries.assign(11, SHORTLIST_ENTRY());
+    for (SHORTLIST_ENTRY &entry : list->entries)
+        entry.job = job_codes::player;
+    list->entries[3].offer_id = 5;
+
+    // Outside the leagues, and in a league while a slot waits on its offer, the list stays.
+    recording.process_club(club);
+    EXPECT_EQ(list->count, 11);
+    first_team(club)->set_division(&league);
+    recording.process_club(club);
+    EXPECT_EQ(list->size_class, 11);
+    EXPECT_EQ(list->count, 11);
+    EXPECT_EQ(list->entries[3].offer_id, 5);
+    EXPECT_EQ(std::find(recording.calls.begin(), recording.calls.end(), "staff 20"), recording.calls.end());
+
+    list->entries[3].offer_id = -1;
+    recording.calls.clear();
+    recording.process_club(club);
+    EXPECT_EQ(list->size_class, shortlist_sizes::full);
+    ASSERT_EQ(list->count, 39);
+    ASSERT_EQ(list->entries.size(), 39u);
+    EXPECT_EQ(list->entries[25].job, job_codes::manager);
+    EXPECT_EQ(list->entries[25].holder, club->get_manager()->get_index());
+    for (const char *search : {"staff 20", "staff 2", "staff 12", "staff 14"})
+        EXPECT_NE(std::find(recording.calls.begin(), recording.calls.end(), search), recording.calls.end())
+            << search;
+    first_team(club)->set_division(nullptr);
+    club->set_nation(nullptr);
+}
+
 TEST_F(ClubRequirements, ResetKeepsTargetsOfOpenOffers)
 {
     CLUB *club = add_club();
