@@ -164,6 +164,28 @@ private:
         d.action = code;
     }
 
+    // The man the ball was just played to has not looked since it was struck, and looks this
+    // tick: when and where he means to meet it is not known yet, and no reception planned
+    // is no sign that he will not go for it. The keeper holds his coming out for a tick.
+    bool reception_unknown() const
+    {
+        if (!is_opponent(r) || rt >= 0 || r->decision.decided_at_tick > ball.plot_start_tick)
+            return false;
+        const int32_t count = std::min(m.phase_player_count, MATCH::phase_list_size);
+        for (int32_t k = 0; k < count; ++k)
+            if (m.phase_players[k] == r)
+                return true;
+        return false;
+    }
+
+    // No new decision: he carries on as he was and looks again next tick.
+    bool wait_on_receiver()
+    {
+        d.action = ME_NO_ACTION;
+        p.set_next_decision(m.now + 1, false);
+        return true;
+    }
+
     void intercept_move(int32_t height)
     {
         int32_t to_x = d.x, to_y = d.y;
@@ -495,6 +517,8 @@ private:
             const int32_t ticks = reach_ticks(d.x, d.y);
             if (receiver_first(ticks, 0) || earlier_interceptor(d.tick) || d.tick < ticks)
                 return false;
+            if (reception_unknown())
+                return wait_on_receiver();
             intercept_move(height);
             return true;
         }
@@ -544,6 +568,8 @@ private:
             return false;
         if (n != 0 && r->ball_distance / std::max(d.tick - m.now, 1) < 20)
             return false;
+        if (reception_unknown())
+            return wait_on_receiver();
         intercept_move(height);
         return true;
     }
@@ -659,6 +685,8 @@ private:
             d.action = ME_GK_WAIT_ON_INTERCEPTION;
             return true;
         }
+        if (reception_unknown())
+            return wait_on_receiver();
         if (!may_handle_at(d.x, d.y) && p.can_reach_in_time(d.x, d.y, d.tick, false)) {
             // Met facing the goal he attacks, the ball to be played on at once.
             const int16_t way = get_direction(d.x, d.y, p.centre_x, p.get_attacked_goal_line());

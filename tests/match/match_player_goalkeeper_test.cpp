@@ -240,6 +240,64 @@ TEST_F(MatchPlayerGoalkeeper, AManNearerTheBallsAimIsMetAsHeMeetsIt)
     EXPECT_LT(came, trials);
 }
 
+// The same ball for the same man just after it was struck, before he has looked: no
+// reception is planned yet. While he is to look this tick the keeper holds for a tick, as
+// he was, to see when and where the man means to meet it; a man who has looked since, or
+// who does not look now, is weighed as he stands and the keeper still comes at times.
+TEST_F(MatchPlayerGoalkeeper, TheManAPassIsForIsWaitedOnUntilHeHasLookedAtIt)
+{
+    MATCH_PLAYER &k = keeper();
+    MATCH_PLAYER &receiver = player(1 - up, 9);
+    k.match_anticipation = 3;
+    k.match_decisions = 1000;
+    const int32_t struck = match->now - 2;
+    const struct
+    {
+        int32_t looked_at;
+        bool looks_now;
+        bool held;
+    } cases[] = {{struck, true, true}, {struck - 5, true, true}, {struck + 1, true, false}, {struck, false, false}};
+    for (const auto &c : cases) {
+        const int32_t trials = 40;
+        int32_t came = 0, waited = 0;
+        for (int32_t trial = 0; trial < trials; ++trial) {
+            lay_flight(struck, 82, 375, pitch_y(k, 560), 0, k.attacks_up ? -5 : 5);
+            ball().margin = MATCH_BALL::no_margin;
+            put_ball(375, pitch_y(k, 550), 5);
+            receiver.place_at(375, pitch_y(k, 170), k.attacks_up ? 180 : 0);
+            receiver.through_on_goal = 1;
+            receiver.decision.decided_at_tick = c.looked_at;
+            match->set_intended_receiver(&receiver, -1);
+            match->phase_players[0] = c.looks_now ? &receiver : &k;
+            match->phase_players[1] = &k;
+            match->phase_player_count = 2;
+            k.place_at(375, pitch_y(k, 5), k.attacks_up ? 0 : 180);
+            k.current = k.decision = DECISION();
+            k.ball_player_valid = 0;
+            k.next_decision_tick = 0;
+            k.may_decide_early = 0;
+            ASSERT_TRUE(draws_until([&](RANDOM &r) {
+                r.get_number(k.match_positioning + 10);
+                return r.get_number(k.match_anticipation + 2) != 0;
+            }));
+            k.decide_goalkeeper();
+            const int32_t code = k.decision.action;
+            if (code == ME_MOVE_TO_INTERCEPT_BALL || code == ME_MOVE_TO_INTERCEPT_HIGH_BALL)
+                ++came;
+            if (code == ME_NO_ACTION && k.next_decision_tick == match->now + 1 && k.may_decide_early == 1)
+                ++waited;
+            match->random.get_number(2);
+        }
+        if (c.held) {
+            EXPECT_EQ(came, 0) << c.looked_at;
+            EXPECT_GT(waited, trials / 2) << c.looked_at;
+        } else {
+            EXPECT_GT(came, 0) << c.looked_at << " " << c.looks_now;
+            EXPECT_EQ(waited, 0) << c.looked_at << " " << c.looks_now;
+        }
+    }
+}
+
 // The turn a keeper reads a run on is the same for identity numbers near 2^31 as for
 // those numbers taken modulo 20.
 TEST(MatchPlayerGoalkeeperReading, LargeIdentityNumbersReadAsTheirRemainders)
