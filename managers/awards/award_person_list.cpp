@@ -281,27 +281,38 @@ void AWARD_PERSON_LIST::remove_person(const PERSON *person)
 
 AWARD_PERSON *AWARD_PERSON_LIST::find(const PERSON *person) const
 {
-    if (!places) {
-        places = std::make_unique<AWARD_PERSON_PLACES>();
-        for (int32_t i = 0; i < persons.get_count(); ++i)
-            if (const AWARD_PERSON *record = persons.get(i))
-                places->first.emplace(record->person, i);
-    }
-    const auto found = places->first.find(person);
-    if (found != places->first.end()) {
+    AWARD_PERSON *record = locate(person);
+    // The caller may change the record's person: the places are made again at the next
+    // look-up.
+    if (record)
+        handed_out = true;
+    return record;
+}
+
+AWARD_PERSON *AWARD_PERSON_LIST::get(int32_t index) const
+{
+    handed_out = true;
+    return persons.get(index);
+}
+
+AWARD_PERSON *AWARD_PERSON_LIST::locate(const PERSON *person) const
+{
+    for (int32_t attempt = 0; attempt < 2; ++attempt) {
+        if (!places || handed_out) {
+            places = std::make_unique<AWARD_PERSON_PLACES>();
+            for (int32_t i = 0; i < persons.get_count(); ++i)
+                if (const AWARD_PERSON *record = persons.get(i))
+                    places->first.emplace(record->person, i);
+            handed_out = false;
+        }
+        const auto found = places->first.find(person);
+        if (found == places->first.end())
+            return nullptr;
         AWARD_PERSON *record = persons.get(found->second);
         if (record && record->person == person)
             return record;
-    }
-    // A person without a place is walked for, as a player's first match is: a record
-    // whose person was changed from outside is still found, and the places are made
-    // again at the next look-up.
-    for (int32_t i = 0; i < persons.get_count(); ++i) {
-        AWARD_PERSON *record = persons.get(i);
-        if (record && record->person == person) {
-            places.reset();
-            return record;
-        }
+        // A place that no longer holds its person: the places are made afresh.
+        places.reset();
     }
     return nullptr;
 }
@@ -329,7 +340,7 @@ bool AWARD_PERSON_LIST::add_match_player(const MATCH_PLAYER_STATS *player, const
     PERSON *person = find_person_at(player->person);
     if (!person)
         return false;
-    AWARD_PERSON *record = find(person);
+    AWARD_PERSON *record = locate(person);
     if (!record) {
         auto *made = new (std::nothrow) AWARD_PERSON;
         if (!made)
@@ -406,6 +417,8 @@ int32_t AWARD_PERSON_LIST::collect_candidates(AWARD_PERSON_POINTERS &output, int
                 output.add(record);
         }
     }
+    if (output.get_count() > 0)
+        handed_out = true;
     return output.get_count();
 }
 

@@ -86,7 +86,7 @@ public:
     // Every record deleted; the clear day stays.
     void clear();
     int16_t get_count() const { return persons.get_count(); }
-    AWARD_PERSON *get(int32_t index) const { return persons.get(index); }
+    AWARD_PERSON *get(int32_t index) const;
     // The person's record, or none.
     AWARD_PERSON *find(const PERSON *person) const;
     // Every record of the person goes: he has left the world.
@@ -96,11 +96,16 @@ public:
     int16_t clear_day = -1;
 
 private:
+    // The person's record by the places, which the list keeps as it adds records.
+    AWARD_PERSON *locate(const PERSON *person) const;
+
     DEL_STEP_ARRAY<AWARD_PERSON *, int16_t, 20> persons;
     // Each person's first record by its place in the list, for find: a match looks up
-    // every player of both sides in lists that grow to most of a season's players. Made
-    // at the first look-up after the list is emptied, sorted or read. A record's person
-    // is set as it is added; one changed from outside is found by the walk find falls
-    // back on, but not before a record that already held that person.
+    // every player of both sides in lists that grow to most of a season's players, most of
+    // whom are not yet in a list early in its period. Made at the first look-up after the
+    // list is emptied, sorted or read, or after a record was handed out (by get, find or
+    // collect_candidates), whose person the caller may have changed; a record's person is
+    // set as it is added.
     mutable std::unique_ptr<AWARD_PERSON_PLACES> places;
+    mutable bool handed_out = false;
 };

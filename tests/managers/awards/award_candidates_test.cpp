@@ -333,6 +333,26 @@ TEST_F(AwardCandidates, APlayersRecordIsFoundAfterTheListIsSortedReadOrEmptied)
     list.get(0)->person = person(third);
     EXPECT_EQ(list.find(person(third)), list.get(0));
 
+    // A record changed through find or among the collected candidates is the new person's
+    // at his next match, and the old person's next match makes him a record of his own.
+    list.find(person(third))->person = person(renamed);
+    play(list, renamed, 1);
+    EXPECT_EQ(list.get_count(), 4);
+    EXPECT_EQ(matches_of(renamed), 5);
+    play(list, third, 1);
+    EXPECT_EQ(list.get_count(), 5);
+    EXPECT_EQ(matches_of(third), 1);
+    AWARD_CRITERIA criteria;
+    criteria.setup(award);
+    AWARD_PERSON_POINTERS output;
+    ASSERT_GT(list.collect_candidates(output, 1, award, criteria), 0);
+    const int32_t moved = add_player();
+    const int16_t held = output.get(0)->matches;
+    output.get(0)->person = person(moved);
+    play(list, moved, 1);
+    EXPECT_EQ(list.get_count(), 5);
+    EXPECT_EQ(matches_of(moved), held + 1);
+
     list.clear();
     EXPECT_EQ(list.find(person(first)), nullptr);
     play(list, first, 1);
