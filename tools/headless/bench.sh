@@ -18,8 +18,8 @@
 # full, tick by tick, from twenty seeds. Last a season of the world: every playable group at
 # every level from 1 June 2002, transfers and "Simulate Player Stats" off, 365 days with
 # every fixture settled by the stand-in's reputation rule, the making of the game not
-# counted, against the same target of fixtures a second, and its mean game week against a
-# target of a second. Each figure is the median of RUNS runs, with the
+# counted, against the same target of fixtures a second, and its median game week against
+# a target of a second. Each figure is the median of RUNS runs, with the
 # median peak resident memory after the step; a figure over its target says so, and so
 # does a season settling fewer fixtures a second than its target. The seasons run on one
 # core.
@@ -247,14 +247,9 @@ while [ "$i" -lt "$runs" ]; do
   i=$((i + 1))
 done
 season "a season of the world" "$scratch/world.*"
-# A game week of that season: the median season's seconds over its 365 days, for seven.
-week_target=1
-awk -v s="$(median_seconds "$scratch/world.*")" -v target="$week_target" 'BEGIN {
-  label = "a game week of the world"
-  if (s == "") { printf "%-26s no figure\n", label; exit }
-  w = s * 7 / 365
-  printf "%-26s %8.3f s  (the season'"'"'s mean)%s\n", label, w, (w > target ? sprintf("  OVER its target of %s s", target) : "")
-}'
+# A game week of that season: each run's median of its whole weeks, seven days each, and
+# the median of those over the runs.
+report "a game week of the world" "median game week in continue 365 days" "$scratch/world.*" 1
 
 # The game's window: the scripted player plays the bench's steps on a world of the same
 # preset and seed, on a display of its own; each clock its steps stop is a line.

@@ -31,6 +31,7 @@
 #include "tools/headless/job_checks.h"
 #include "tools/headless/season_report.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -506,8 +507,21 @@ bool HEADLESS_GAME::continue_days(int32_t days)
     const MATCHDAY_MANAGER *matchday = get_matchday_manager();
     const int32_t played_before = match_day || !matchday ? 0 : matchday->get_played_count();
     const int64_t days_bound = (static_cast<int64_t>(days) + 1) * limits.passes_per_day;
+    const auto began = std::chrono::steady_clock::now();
+    const auto clock_seconds = [began] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+    int32_t clock_day = -1;
 
     for (int64_t n = 0;; ++n) {
+        if (day_clock) {
+            const QV_DATE &today = database->get_current_date();
+            const int32_t day = today.get_year() * 400 + today.get_day_of_year();
+            if (day != clock_day) {
+                clock_day = day;
+                day_clock->push_back(clock_seconds());
+            }
+        }
         // Every fixture the match day plays is allowed its own passes.
         const int64_t bound = days_bound + (match_day || !matchday ? 0
                                                                    : static_cast<int64_t>(matchday->get_played_count() -
@@ -522,8 +536,11 @@ bool HEADLESS_GAME::continue_days(int32_t days)
             // A continue runs until something stops it: the driver stops it itself.
             if (game.is_running())
                 game.set_manager_ready(key, 0, nullptr, 0, 0, 0, nullptr);
-            if (!game.is_running())
+            if (!game.is_running()) {
+                if (day_clock)
+                    day_clock->push_back(clock_seconds());
                 return true;
+            }
         }
         if (now.get_value() > target.get_value())
             return fail("the clock ran past " + date_text(target));

@@ -103,6 +103,9 @@ public:
     // Runs the clock from now to the first 6-hour mark on or after now plus the days, and
     // stops it there.
     bool continue_days(int32_t days);
+    // While set, each continue appends to the list the seconds since it began at which
+    // each game day began, the first day's at once, and at its end the seconds it took.
+    void set_day_clock(std::vector<double> *seconds) { day_clock = seconds; }
 
     // A saved game by name: a bare name is in the data folder; a path names its folder.
     bool save(const std::string &name);
@@ -246,6 +249,7 @@ private:
     MARKET_WATCH *market_watch = nullptr;
     std::string failure;
     std::vector<std::string> reports;
+    std::vector<double> *day_clock = nullptr;
     std::vector<std::string> news_lines;
     // Each human's club (by unique ids) when last looked at.
     std::map<int32_t, int32_t> human_clubs;

@@ -29,6 +29,7 @@
 
 #include "platform/dynlib.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -96,7 +97,8 @@ const char *const usage =
     "  -describe  prints the date, the competitions and their tables at the end, each competition\n"
     "             and side with its unique id and each side with its reputation, and each human\n"
     "             manager's club with the players of its first team by unique id\n"
-    "  -timings   prints each step's seconds and the peak resident memory after it\n"
+    "  -timings   prints each step's seconds and the peak resident memory after it, and the\n"
+    "             median seconds of the whole weeks (seven game days) of -days\n"
     "  -counters  prints, after -days, how often a game day the market rated a player for a\n"
     "             club, valued a fee, judged a squad fit, walked a position pool's person,\n"
     "             reviewed a squad, looked for buyers, registered an offer and had a person\n"
@@ -812,13 +814,26 @@ int main(int argc, char **argv)
         const QV_SHORT_DATE first_day(driver.get_game().is_game_in_progress() && get_database()
                                           ? QV_SHORT_DATE(get_database()->get_current_date())
                                           : QV_SHORT_DATE());
+        std::vector<double> day_clock;
+        if (show_timings)
+            driver.set_day_clock(&day_clock);
         const bool continued = driver.continue_days(static_cast<int32_t>(options.days));
+        driver.set_day_clock(nullptr);
         for (const std::string &line : driver.take_news_lines())
             std::printf("%s\n", line.c_str());
         ok = step(continued, what, driver);
         if (ok && morale && options.days > 0)
             std::printf("time morale a game day %.6f s, peak %ld kB\n", morale_meter.seconds / options.days,
                         peak_resident_kb());
+        // The median of the continue's whole weeks, seven game days from its first.
+        std::vector<double> weeks;
+        for (size_t i = 7; i < day_clock.size(); i += 7)
+            weeks.push_back(day_clock[i] - day_clock[i - 7]);
+        if (ok && !weeks.empty()) {
+            std::sort(weeks.begin(), weeks.end());
+            std::printf("time median game week in %s %.3f s, peak %ld kB\n", what.c_str(),
+                        weeks[(weeks.size() - 1) / 2], peak_resident_kb());
+        }
         if (ok && show_timings)
             for (const auto &[name, meter] :
                  {std::pair{"manager jobs", &jobs_meter}, std::pair{"training", &training_meter},
