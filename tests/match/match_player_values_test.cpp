@@ -564,6 +564,39 @@ TEST_F(MatchPlayerForm, TheRefreshGivesEachValueItsFlagsGive)
     }
     // The captain's blend moved some values: the cases reached it.
     EXPECT_GT(blended, 0);
+
+    // The full working out too, one value or more under each of its sets of flags.
+    for (const int32_t byte : {15, 40, 48, 23, 27, 13, 22, 39, 20, 41})
+        player.playing_data.set_item(byte, static_cast<int8_t>(byte % 13 + 4));
+    for (const auto &s : states) {
+        manager.captain_slot = s.slot;
+        player.inconsistency = s.inconsistency;
+        player.venue_term = s.venue;
+        player.confidence_term = s.confidence;
+        player.unfamiliarity = s.unfamiliarity;
+        player.nerves = s.nerves;
+        player.condition_fine = MATCH_PERSON::full_condition - s.spent;
+        player.current_ability = static_cast<int16_t>(s.ability);
+        player.compute_match_attributes(0);
+        const struct
+        {
+            int32_t value, byte;
+            uint32_t flags;
+        } values[] = {
+            {player.match_anticipation, 29, 0x54029}, {player.match_positioning, 32, 0x5C029},
+            {player.match_heading, 15, 0x44021},      {player.match_marking, 17, 0x44029},
+            {player.match_flair, 39, 0x4001},         {player.match_creativity, 22, 0x84021},
+            {player.match_dribbling, 13, 0xA4020},    {player.match_penalty_taking, 20, 0x24000},
+            {player.match_corners, 40, 0x4021},       {player.match_set_pieces, 48, 0x24020},
+            {player.match_jumping, 52, 0x20008},      {player.match_handling, 23, 0x4022},
+            {player.balance, 55, 0xA},                {player.match_aggression, 58, 0x20A},
+            {player.match_kicking, 27, 0},            {player.acceleration, 47, 0x8},
+            {player.match_dirtiness, 54, 0x10200},    {player.match_teamwork, 41, 0x10000},
+        };
+        for (const auto &v : values)
+            EXPECT_EQ(v.value, player.compute_match_attribute(v.byte, v.flags))
+                << "byte " << v.byte << ", captain slot " << s.slot << ", spent " << s.spent;
+    }
 }
 
 // What the match's scheduling and ball fetching read of a player are the match values of
