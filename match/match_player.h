@@ -214,7 +214,15 @@ public:
 
     // The form terms and every match value; refresh 0 at set-up and on a change of
     // confidence or coming on, 1 from the periodic upkeep (the pitch values only).
-    void compute_match_attributes(uint8_t refresh);
+    // A pass that refreshes a side's players one after another may keep the captain's own
+    // values for the refresh's blend: they stand until the captain himself is refreshed,
+    // when the pass forgets them (captain back to none).
+    struct CAPTAINS_VALUES
+    {
+        const MATCH_PLAYER *captain = nullptr;
+        int32_t values[6] = {};
+    };
+    void compute_match_attributes(uint8_t refresh, CAPTAINS_VALUES *kept = nullptr);
     void compute_motivation(bool rebuild);
     void compute_nerves();
     void compute_unfamiliarity();

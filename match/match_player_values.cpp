@@ -5,6 +5,7 @@
 #include "match/match_team.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 
 namespace {
@@ -440,7 +441,7 @@ bool MATCH_PLAYER::check_striking_foot(int32_t to_x, int32_t to_y, int32_t *foot
 
 // ---- Form terms
 
-void MATCH_PLAYER::compute_match_attributes(uint8_t refresh)
+void MATCH_PLAYER::compute_match_attributes(uint8_t refresh, CAPTAINS_VALUES *kept)
 {
     const MATCH_MANAGER *manager = team ? team->manager : nullptr;
     const int32_t slot = manager ? manager->captain_slot : -1;
@@ -504,24 +505,33 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh)
         match_dirtiness = value(dirtiness, 0x10200, keenness_cut);
         if (const MATCH_PLAYER *blending = captain != this ? captain : nullptr) {
             const MATCH_PLAYER &k = *blending;
-            const int32_t own_anticipation_cut = k.get_form_cut(0x44029);
-            const int32_t own_decisions_cut = k.get_form_cut(0x4C029);
-            const int32_t own_keenness_cut = k.get_form_cut(0x200);
-            const auto captains = [&k](int32_t index, uint32_t flags, int32_t cut) {
-                return std::max(1, k.get_value_base(index, flags) - cut);
-            };
-            match_anticipation = blend_with_captain(k, match_anticipation,
-                                                    captains(anticipation, 0x44029, own_anticipation_cut));
-            match_decisions =
-                blend_with_captain(k, match_decisions, captains(decisions, 0x4C029, own_decisions_cut));
-            match_marking =
-                blend_with_captain(k, match_marking, captains(marking, 0x44029, own_anticipation_cut));
-            match_positioning =
-                blend_with_captain(k, match_positioning, captains(positioning, 0x4C029, own_decisions_cut));
-            match_work_rate =
-                blend_with_captain(k, match_work_rate, captains(work_rate, 0x200, own_keenness_cut));
-            match_dirtiness =
-                blend_with_captain(k, match_dirtiness, captains(dirtiness, 0x200, own_keenness_cut));
+            int32_t own[6] = {};
+            if (kept && kept->captain == blending) {
+                std::copy(std::begin(kept->values), std::end(kept->values), own);
+            } else {
+                const int32_t own_anticipation_cut = k.get_form_cut(0x44029);
+                const int32_t own_decisions_cut = k.get_form_cut(0x4C029);
+                const int32_t own_keenness_cut = k.get_form_cut(0x200);
+                const auto captains = [&k](int32_t index, uint32_t flags, int32_t cut) {
+                    return std::max(1, k.get_value_base(index, flags) - cut);
+                };
+                own[0] = captains(anticipation, 0x44029, own_anticipation_cut);
+                own[1] = captains(decisions, 0x4C029, own_decisions_cut);
+                own[2] = captains(marking, 0x44029, own_anticipation_cut);
+                own[3] = captains(positioning, 0x4C029, own_decisions_cut);
+                own[4] = captains(work_rate, 0x200, own_keenness_cut);
+                own[5] = captains(dirtiness, 0x200, own_keenness_cut);
+                if (kept) {
+                    kept->captain = blending;
+                    std::copy(std::begin(own), std::end(own), kept->values);
+                }
+            }
+            match_anticipation = blend_with_captain(k, match_anticipation, own[0]);
+            match_decisions = blend_with_captain(k, match_decisions, own[1]);
+            match_marking = blend_with_captain(k, match_marking, own[2]);
+            match_positioning = blend_with_captain(k, match_positioning, own[3]);
+            match_work_rate = blend_with_captain(k, match_work_rate, own[4]);
+            match_dirtiness = blend_with_captain(k, match_dirtiness, own[5]);
         }
         match_tackling = value(tackling, 0x44029, get_form_cut(0x44029));
         // Jumping's squaring (0x20000) shapes the base only: it cuts as pace does.

@@ -385,11 +385,16 @@ void MATCH_TEAM::compute_quick_strengths()
     const auto draw = [random](int32_t n) { return draw_from(random, n); };
 
     int32_t resolve_sum = 0;
+    // Nothing but his own refresh moves the captain's values while the players are
+    // refreshed in turn.
+    MATCH_PLAYER::CAPTAINS_VALUES captains;
     for (MATCH_PLAYER *player : squad) {
         if (!player || !player->takes_part())
             continue;
         MATCH_PLAYER &p = *player;
-        p.compute_match_attributes(1);
+        p.compute_match_attributes(1, &captains);
+        if (captains.captain == &p)
+            captains.captain = nullptr;
         const MATCH_PLAYER::QUICK_BASE &base = get_quick_base(p);
         // His shares are worked out in locals and kept at the end: through pointers into
         // the player every store could change what the next line reads.

@@ -551,6 +551,52 @@ TEST_F(MatchInAGame, QuickStrengthsFollowAPlayersChangesBetweenMinutes)
     }
 }
 
+// Each player refreshed after his captain in a minute blends with the captain as his own
+// refresh left him, and each one before with the captain as the minute found him.
+TEST_F(MatchInAGame, QuickStrengthsBlendWithTheCaptainAsTheMinuteHasHim)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    std::unique_ptr<MATCH> match = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(5, 6));
+    ASSERT_TRUE(match->is_usable());
+    MATCH_TEAM &side = *match->teams[0];
+    ASSERT_NE(side.manager, nullptr);
+    std::vector<MATCH_PLAYER *> order;
+    for (MATCH_PLAYER *player : side.squad)
+        if (player && player->takes_part())
+            order.push_back(player);
+    ASSERT_GE(order.size(), 9u);
+    MATCH_PLAYER *captain = order[5];
+    for (int32_t slot = 0; slot < MATCH_TEAM::player_slots; ++slot)
+        if (side.players[slot] == captain)
+            side.manager->captain_slot = static_cast<int8_t>(slot);
+    // A keenness his refresh works out again: his values move with it.
+    captain->motivation = 400;
+    side.compute_quick_strengths();
+    ASSERT_LT(captain->motivation, 400);
+    const auto value_of = [](const MATCH_PLAYER &p, int32_t which) {
+        return which == 0 ? p.match_anticipation : which == 1 ? p.match_marking : p.match_work_rate;
+    };
+    const struct
+    {
+        int32_t byte;
+        uint32_t flags;
+    } values[] = {{29, 0x54029}, {17, 0x54029}, {42, 0x10200}};
+    int32_t before_moved = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == captain)
+            continue;
+        for (int32_t v = 0; v < 3; ++v) {
+            const int32_t now = order[i]->compute_match_attribute(values[v].byte, values[v].flags);
+            if (i > 5)
+                EXPECT_EQ(value_of(*order[i], v), now) << "player " << i << ", byte " << values[v].byte;
+            else if (value_of(*order[i], v) != now)
+                ++before_moved;
+        }
+    }
+    EXPECT_GT(before_moved, 0);
+}
+
 // The side operations' rules: the manager's term, the condition a player's figures are
 // scaled by, the defender to blame four times in five none, and the rating every player
 // starts his end-of-match rating from.
