@@ -133,8 +133,8 @@ public:
     // has only that; otherwise each slot counts down, and one whose time has come bids
     // for or borrows its target, approaches a member of staff or looks again. A club that
     // keeps no list, or one of players only, and now plays in a league the game plays is
-    // given the full one and reviewed, and has only that. Nothing for a club without a first team or whose first team a
-    // human runs.
+    // given the full one and reviewed, and has only that. Nothing for a club without a
+    // first team or whose first team a human runs.
     virtual void process_club(CLUB *club);
     // The club goes after the slot's player: it drops a target who cannot or will not
     // come, or bids for him or asks to borrow him.
