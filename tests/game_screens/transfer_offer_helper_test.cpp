@@ -289,6 +289,11 @@ TEST_F(TransferOfferHelper, TheFormsOwnRequestsMarkTheDraftOrAddTheInterestedClu
     // The interested clubs join the draft's clubs, never beyond 100.
     ACTUAL_PERSON *actual = PERSON::as_actual_person(own);
     ASSERT_NE(actual, nullptr);
+    // The clubs the game's own day made approach him stand aside while the form is asked.
+    ACTUAL_PERSON::CLUB_LIST earlier;
+    actual->list_approaching_clubs(earlier);
+    for (int32_t i = 0; i < earlier.get_count(); ++i)
+        actual->remove_approaching_club(earlier.get(i));
     CLUB *interested = other_side()->get_club();
     actual->add_approaching_club(interested);
     std::vector<REPLY> replies = ask(TRANSFER_OFFER_HELPER::interested_clubs_request, key);
@@ -318,6 +323,8 @@ TEST_F(TransferOfferHelper, TheFormsOwnRequestsMarkTheDraftOrAddTheInterestedClu
     EXPECT_EQ(held.clubs.get(0), interested);
     actual->remove_approaching_club(newcomer);
     actual->remove_approaching_club(interested);
+    for (int32_t i = 0; i < earlier.get_count(); ++i)
+        actual->add_approaching_club(earlier.get(i));
     ask(SIMPLE_FORM_SCREEN::discard_request, key);
 }
 
