@@ -951,22 +951,28 @@ void MATCH_MANAGER::select_match_squad()
     update_attacking_bias();
 
     // The team's players, then those of the club's further teams that have no fixture of
-    // their own within two days, when the opponent is of another club.
+    // their own within two days, when the opponent is of another club. A man may play for
+    // more than one of the club's teams (a draft league's waiver side holds the men of its
+    // Superdraft sides): he is a candidate once, at his first place.
     std::vector<PLAYER *> candidates;
-    const auto add_players_of = [&candidates](TEAM *side) {
+    const auto is_candidate = [&candidates](const PLAYER *player) {
+        return std::find(candidates.begin(), candidates.end(), player) != candidates.end();
+    };
+    const auto add_players_of = [&candidates, &is_candidate](TEAM *side, bool own) {
         auto &players = side->get_players();
         for (int32_t i = 0; i < players.get_count(); ++i)
-            candidates.push_back(players.get(i).get());
+            if (PLAYER *player = players.get(i).get(); own || !is_candidate(player))
+                candidates.push_back(player);
     };
     if (team_record) {
-        add_players_of(team_record);
+        add_players_of(team_record, true);
         const TEAM_CONTAINER *other_club = opponent_record ? opponent_record->get_owner() : nullptr;
         if (club_side && other_club != team_record->get_owner()) {
             int32_t guard = 0;
             for (TEAM *further = team_record->get_next_team(); further && guard < 256;
                  further = further->get_next_team(), ++guard)
                 if (!find_next_unplayed_fixture(fixtures, match_day, match_day.add_days(2), further))
-                    add_players_of(further);
+                    add_players_of(further, false);
         }
     }
 
@@ -1069,7 +1075,7 @@ void MATCH_MANAGER::select_match_squad()
                 const int32_t practice = player->get_match_fitness(true);
                 uint8_t reason = 0;
                 if (practice >= 95 || player->get_consistency() <= 3 || !(practice > 84 ? free_for_7 : free_for_2) ||
-                    !player->get_availability(team_record, match_day, result, reason, nullptr))
+                    is_candidate(player) || !player->get_availability(team_record, match_day, result, reason, nullptr))
                     continue;
                 candidates.push_back(player);
                 outside_players = true;

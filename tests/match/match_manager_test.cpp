@@ -832,6 +832,54 @@ TEST_F(MatchManager, TheClubsFurtherTeamsLendTheirPlayers)
     EXPECT_EQ(lent, match.list_size - 5);
 }
 
+// A club's team may hold men who also play for its other teams (a draft league's waiver
+// side holds the players of its Superdraft sides). Each man is a candidate once, so with
+// exactly enough different men every squad slot gets one of them and nothing is reported:
+// for a first team whose further team shares its players, and for a reserve side that
+// also calls up first-team players the further team already lends.
+TEST_F(MatchManager, AManOfTwoOfTheClubsTeamsIsACandidateOnce)
+{
+    const int32_t squad = 11 + get_substitutes_on_bench(1);
+    for (const bool reserve_side : {false, true}) {
+        SCOPED_TRACE(reserve_side ? "reserve side" : "first team");
+        clear_captured_reports();
+        TEAM *first = world.add_club_side(world.nations[0], grounds[0], reserve_side ? 0 : 5, 5000);
+        std::vector<PLAYER *> shared;
+        for (int32_t i = 0; i < first->get_players().get_count(); ++i)
+            shared.push_back(first->get_players().get(i).get());
+        TEAM *side = first;
+        int32_t called_up = 0;
+        if (reserve_side) {
+            for (; called_up < 4; ++called_up)
+                shared.push_back(add_player(first, 9000));
+            side = add_other_team(first, 1, 4);
+        }
+        TEAM *further = add_other_team(first, 8, squad - side->get_players().get_count() - called_up);
+        for (PLAYER *player : shared) {
+            STORED_REFERENCE<PLAYER> entry;
+            entry.set(player);
+            further->get_players().add(entry);
+        }
+        FIXTURE fixture = MATCH_WORLD::make_fixture(nullptr, side, sides[1], grounds[0]);
+        fixture.substitution_rule = 1;
+        match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), false, false);
+        ASSERT_TRUE(match.is_usable());
+        ASSERT_EQ(match.list_size, squad);
+
+        std::vector<const PERSON *> seen;
+        for (int32_t slot = 0; slot < squad; ++slot) {
+            const PERSON *person = match.teams[0]->players[slot]->get_person();
+            EXPECT_NE(person, nullptr) << slot;
+            EXPECT_TRUE(!person || std::count(seen.begin(), seen.end(), person) == 0) << slot;
+            seen.push_back(person);
+        }
+        for (const PLAYER *player : shared)
+            EXPECT_TRUE(holds(*match.teams[0], player));
+        EXPECT_EQ(boss(0).player_count, squad);
+        EXPECT_TRUE(get_captured_reports().empty()) << get_captured_reports().front().body;
+    }
+}
+
 // Nobody judges the ability of a side without a manager: it rates its players by their
 // standing instead, so a youngster fresh from the youth team does not take the place of
 // the established keeper because he is the fitter.
