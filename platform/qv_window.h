@@ -60,8 +60,14 @@ struct MOUSE_STATE : MOUSE_POINTER_HOLDER
     int32_t wheel = 0;
     // Shift and Control as they were at the last button or wheel message.
     uint8_t button_modifiers = 0;
-    // A reader that finds it set clears the buttons and the byte.
+    // A reader that finds it set clears the buttons let go before it read them, and the
+    // byte.
     uint8_t release = 0;
+    // Buttons pressed since the screen last read the record.
+    uint32_t unread_presses = 0;
+    // Those of them let go before the screen read the record: a press and its release
+    // within one step are seen held once, then up, so that a quick click still counts.
+    uint32_t late_releases = 0;
 };
 
 class QV_WINDOW : public IMAGE_BASE

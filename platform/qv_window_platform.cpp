@@ -410,10 +410,17 @@ bool QV_WINDOW_PLATFORM::handle_window_message(const host::WINDOW_MESSAGE &messa
     case host::WINDOW_MESSAGE_KIND::button_down:
     case host::WINDOW_MESSAGE_KIND::button_up: {
         const uint32_t bit = 1u << message.first;
-        if (message.kind == host::WINDOW_MESSAGE_KIND::button_down)
+        if (message.kind == host::WINDOW_MESSAGE_KIND::button_down) {
             mouse.buttons |= bit;
-        else
+            mouse.unread_presses |= bit;
+            mouse.late_releases &= ~bit;
+        } else if (mouse.unread_presses & bit) {
+            // The screen has not seen this press yet: it sees the button held once.
+            mouse.late_releases |= bit;
+            mouse.release = 1;
+        } else {
             mouse.buttons &= ~bit;
+        }
         mouse.button_modifiers = shift_and_control;
         break;
     }
@@ -442,6 +449,9 @@ void QV_WINDOW_PLATFORM::paint()
     key_code = 0;
     modifiers = 0;
     mouse.buttons = 0;
+    mouse.unread_presses = 0;
+    mouse.late_releases = 0;
+    mouse.release = 0;
     painting = false;
 }
 

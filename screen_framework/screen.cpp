@@ -575,9 +575,11 @@ void SCREEN::update()
         MOUSE_STATE &mouse = window->get_mouse_state();
         event_buttons = mouse.buttons;
         event_modifiers = mouse.button_modifiers;
-        // A release the window reports is seen once, then the buttons are up.
+        // A release the window reports is seen once, then those buttons are up.
+        mouse.unread_presses = 0;
         if (mouse.release) {
-            mouse.buttons = 0;
+            mouse.buttons &= ~mouse.late_releases;
+            mouse.late_releases = 0;
             mouse.release = 0;
         }
         track_mouse(POINT(mouse.x, mouse.y), (event_buttons & 1) != 0, (event_buttons & 2) != 0, mouse.wheel);

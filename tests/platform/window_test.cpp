@@ -355,7 +355,8 @@ TEST_F(Window, TheInputRecordTakesWhatThePumpHandsOver)
         {"Left", KMOD_NONE, {key(SDLK_LEFT)}, 0, 11, 5, 5, 0, 0, 0},
         {"Num Lock", KMOD_NONE, {key(SDLK_NUMLOCKCLEAR)}, 0, 15, 5, 5, 0, 0, 0},
         {"a wheel turned two notches back", KMOD_LSHIFT, {wheel(-2)}, 0, 0, 5, 5, 0, -2, 1},
-        {"buttons held and let go", KMOD_LCTRL, buttons, 0, 0, 5, 5, 5, 0, 2},
+        // The right button's press is not read yet: it is seen held once.
+        {"buttons held and one let go at once", KMOD_LCTRL, buttons, 0, 0, 5, 5, 7, 0, 2},
         {"the pointer moves", KMOD_NONE, {motion(300, 200)}, 0, 0, 300, 200, 0, 0, 0},
         {"the pointer leaves", KMOD_NONE, {leave}, 0, 0, -1, -1, 0, 0, 0},
     };
@@ -365,6 +366,9 @@ TEST_F(Window, TheInputRecordTakesWhatThePumpHandsOver)
         MOUSE_STATE &mouse = window.get_mouse_state();
         mouse.x = mouse.y = 5;
         mouse.buttons = 0;
+        mouse.unread_presses = 0;
+        mouse.late_releases = 0;
+        mouse.release = 0;
         mouse.wheel = 0;
         mouse.button_modifiers = 0;
         SDL_SetModState(c.mods);

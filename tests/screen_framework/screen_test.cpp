@@ -226,6 +226,36 @@ TEST_F(Screen, TurnsThePointerAndTheButtonIntoMouseEvents)
     button(false);
     EXPECT_EQ(clickable->types(moves), (std::vector<std::string>{"msdn", "msup", "clic"}));
 
+    // Pressed and let go between two steps, as on a busy machine: held for one step, then
+    // up, so the click still counts; a button held meanwhile stays held.
+    host::advance_manual_ticks(SCREEN::double_click_interval + 1);
+    forget_events();
+    SDL_Event quick{};
+    quick.button.windowID = host::get_window_id(window->get_handle());
+    quick.button.button = SDL_BUTTON_LEFT;
+    quick.type = SDL_MOUSEBUTTONDOWN;
+    push(quick);
+    quick.type = SDL_MOUSEBUTTONUP;
+    push(quick);
+    step();
+    EXPECT_EQ(clickable->types(moves), (std::vector<std::string>{"msdn"}));
+    step();
+    EXPECT_EQ(clickable->types(moves), (std::vector<std::string>{"msdn", "msup", "clic"}));
+    EXPECT_EQ(window->get_mouse_state().buttons, 0u);
+    host::advance_manual_ticks(SCREEN::double_click_interval + 1);
+    forget_events();
+    button(true);
+    quick.button.button = SDL_BUTTON_RIGHT;
+    quick.type = SDL_MOUSEBUTTONDOWN;
+    push(quick);
+    quick.type = SDL_MOUSEBUTTONUP;
+    push(quick);
+    step();
+    step();
+    EXPECT_EQ(window->get_mouse_state().buttons, 1u);
+    button(false);
+    EXPECT_EQ(clickable->count(code("clic")), 1);
+
     // Released elsewhere: no click; the pressed widget hears of it.
     forget_events();
     button(true);

@@ -131,6 +131,10 @@ bool UI_DRIVER::fail(const STEP &step, const std::string &reason)
 {
     failure = "line " + std::to_string(step.line) + " (" + step.verb + (step.rest.empty() ? "" : " ") +
               step.rest + "): " + reason;
+    // A program that has gone explains a step that waited in vain.
+    for (const auto &[name, program] : programs)
+        if (!children.is_running(program.pid))
+            failure += " (the program " + name + " has ended)";
     const std::string picture = options.out_folder + "/failed_line_" + std::to_string(step.line) + ".png";
     std::string not_written;
     if (x.capture(picture, not_written))
