@@ -486,14 +486,15 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh, CAPTAINS_VALUES *ke
         compute_nerves();
 
     using namespace bytes;
+    // A value under a set of flags without the captain's blend, cut by its set's amount.
+    const auto value = [this](int32_t index, uint32_t flags, int32_t cut) {
+        return std::max(1, get_value_base(index, flags) - cut);
+    };
     if (refresh == 1) {
         // The periodic refresh, every minute of a quick match for every player: each set of
         // flags cuts by one amount, worked out once, and so does the captain's own value
         // under the flags without the blend. The values are those compute_match_attribute
         // gives.
-        const auto value = [this](int32_t index, uint32_t flags, int32_t cut) {
-            return std::max(1, get_value_base(index, flags) - cut);
-        };
         const int32_t anticipation_cut = get_form_cut(0x54029);
         const int32_t decisions_cut = get_form_cut(0x5C029);
         match_anticipation = value(anticipation, 0x54029, anticipation_cut);
@@ -547,9 +548,6 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh, CAPTAINS_VALUES *ke
     } else {
         // Every value under a set of flags without the captain's blend cuts by one amount,
         // worked out once for the set: the values are those compute_match_attribute gives.
-        const auto value = [this](int32_t index, uint32_t flags, int32_t cut) {
-            return std::max(1, get_value_base(index, flags) - cut);
-        };
         const int32_t cut_44021 = get_form_cut(0x44021);
         const int32_t cut_44029 = get_form_cut(0x44029);
         const int32_t cut_4001 = get_form_cut(0x4001);
