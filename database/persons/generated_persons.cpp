@@ -145,9 +145,6 @@ ACTUAL_PLAYER *VIRTUAL_PLAYER::get_full_player() const
 
 FORWARD_TO_FULL_PLAYER(int16_t, get_current_ability, 0)
 FORWARD_TO_FULL_PLAYER(int16_t, get_potential_ability, 0)
-FORWARD_TO_FULL_PLAYER(int16_t, get_world_reputation, 0)
-FORWARD_TO_FULL_PLAYER(int16_t, get_home_reputation, 0)
-FORWARD_TO_FULL_PLAYER(int16_t, get_current_reputation, 0)
 FORWARD_TO_FULL_PLAYER(PLAYING_DATA *, get_playing_data, nullptr)
 FORWARD_TO_FULL_PLAYER(bool, is_central_defender, false)
 FORWARD_TO_FULL_PLAYER(QV_SHORT_DATE, get_date_of_birth, QV_SHORT_DATE())

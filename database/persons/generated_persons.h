@@ -88,12 +88,15 @@ public:
     // world upkeep.
     ACTUAL_PLAYER *get_full_player() const;
 
+    // None: the full players of the world upkeep hold none and no fill gives them any, so
+    // no entry is filled for the question, which would take a slot of the cache from a
+    // player a later question needs.
+    int16_t get_world_reputation() const override { return 0; }
+    int16_t get_home_reputation() const override { return 0; }
+    int16_t get_current_reputation() const override { return 0; }
     // Answered by the full player; without one, as a player without data.
     int16_t get_current_ability() const override;
     int16_t get_potential_ability() const override;
-    int16_t get_world_reputation() const override;
-    int16_t get_home_reputation() const override;
-    int16_t get_current_reputation() const override;
     // The position ratings and attribute getters read their items through this.
     uint8_t get_data_value(int32_t item) const override;
     int32_t get_value() const override { return 0; }

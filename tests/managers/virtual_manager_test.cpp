@@ -254,6 +254,30 @@ TEST(FullPlayers, ARequestAnsweredFromTheCacheFillsNothingAgain)
     EXPECT_STREQ(label.get_text(), "Virtual non player");
 }
 
+// His reputations are answered without the cache, so they must be what any fill of his
+// full player holds: on a fresh entry and on one refilled from another person.
+TEST(FullPlayers, ReputationsAreTheFullPlayersAndTakeNoSlot)
+{
+    WORLD world;
+    TEAM *team = world.add_club_side(100, TEAM_BASE::first_team, 9000, true);
+    world.add_template(playing_items::attacker, playing_items::central, 18);
+    std::vector<std::unique_ptr<VIRTUAL_PLAYER>> players;
+    for (int32_t i = 0; i < VIRTUAL_MANAGER::cache_size + 3; ++i)
+        players.push_back(person(team, 500 + i));
+    EXPECT_EQ(players[0]->get_current_reputation(), 0);
+    EXPECT_EQ(players[0]->get_world_reputation(), 0);
+    EXPECT_EQ(players[0]->get_home_reputation(), 0);
+    EXPECT_EQ(world.manager.get_cache_cursor(), 0);
+    for (const auto &player : players) {
+        const ACTUAL_PLAYER *full = player->get_full_player();
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(full->get_current_reputation(), player->get_current_reputation());
+        EXPECT_EQ(full->get_world_reputation(), player->get_world_reputation());
+        EXPECT_EQ(full->get_home_reputation(), player->get_home_reputation());
+    }
+    EXPECT_EQ(world.manager.get_cache_cursor(), 3);
+}
+
 // A side's reputation moves with its results, and a loaded game derives its generated
 // players afresh: the cache must not go on answering with the ability of an older day.
 TEST(FullPlayers, AChangeOfTheSidesReputationFillsThePlayerAgain)
