@@ -1723,6 +1723,69 @@ TEST_F(MatchPlayerOffBall, TheFirstManRacesTheManOnTheBallByTurnDistanceAndPace)
     }
 }
 
+// The first man who out-races the man on the ball, both going its way, but already stands
+// on it, within 15, meets it: the contact decides (a tackle or a foul). Were he to run to
+// it, he would stand on it tick after tick while its man plays it on. From 20 away he
+// still runs to it.
+TEST_F(MatchPlayerOffBall, TheFirstManAtTheBallOfTheManOnItMeetsIt)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &opponent = player(1 - up, 6);
+    const int16_t back = p.attacks_up ? 180 : 0;
+    const int32_t now = match->now;
+    for (const int32_t distance : {5, 20}) {
+        SCOPED_TRACE(distance);
+        int32_t contacts = 0;
+        int32_t runs = 0;
+        for (int32_t draw = 0; draw < 24; ++draw) {
+            match->random.get_number(2);
+            // The ball rolls on towards his goal, its man behind it.
+            lay_flight(ball(), now - 20, 10, 375, pitch_y(p, 500), 0, 0, 0, 0);
+            ball().rest_x = 375;
+            ball().rest_y = pitch_y(p, 440);
+            match->ball_x = 375;
+            match->ball_y = pitch_y(p, 500);
+            match->ball_z = 0;
+            match->ball_pace = 0;
+            p.place_at(375, pitch_y(p, 500 - distance), back);
+            p.pace = 20;
+            p.ball_distance = distance;
+            p.ball_order = 1;
+            p.decision = p.current = DECISION();
+            p.ball_player_valid = p.tactical_position_valid = 0;
+            opponent.place_at(375, pitch_y(p, 510), back);
+            opponent.pace = 2;
+            opponent.ball_distance = 10;
+            match->ball_player = &opponent;
+            opponent.has_ball = 1;
+            match->set_intended_receiver(nullptr, -1);
+            match->last_ball_player = match->last_passer = match->shooter = nullptr;
+            match->landing_first[p.side & 1] = &p;
+            p.decide_off_ball();
+            match->ball_player = nullptr;
+            opponent.has_ball = 0;
+            ASSERT_EQ(p.ball_player, &opponent);
+            const int32_t code = p.decision.action;
+            if (code == ME_MOVE_TO_BALL) {
+                ++runs;
+                continue;
+            }
+            EXPECT_TRUE((code >= ME_SHIRT_TUG && code <= ME_ELBOW_OPPONENT) ||
+                        (code >= ME_SLIDE_TACKLE && code <= ME_SHOULDER_CHARGE))
+                << code;
+            EXPECT_EQ(p.decision.x, -1);
+            EXPECT_EQ(p.decision.mark_index, opponent.team_list_index);
+            ++contacts;
+        }
+        if (distance == 5) {
+            EXPECT_GT(contacts, 12);
+        } else {
+            EXPECT_EQ(contacts, 0);
+            EXPECT_EQ(runs, 24);
+        }
+    }
+}
+
 // A man on his way to a ball at rest carries on with his block until he gets there, then
 // runs on to it afresh at his own speed; once his meeting has passed, the ball was played
 // again since he set off or a team-mate is there in time, the run is over (and he is no
