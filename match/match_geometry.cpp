@@ -121,33 +121,21 @@ constexpr uint32_t root_from(uint32_t value, uint32_t first_bit)
     return root;
 }
 
-// Whole roots read from two tables: below 16,384 the root itself, and from there to 2^24
-// the root at the bottom of each block of 256 values. A block holds at most one more
-// square (the squares there lie more than 256 apart), so the root is the block's or one
-// more.
-constexpr int32_t small_root_entries = 1 << 14;
-constexpr int32_t block_shift = 8;
-constexpr int32_t root_blocks = 1 << (24 - block_shift);
-
-struct ROOT_TABLES
-{
-    uint8_t small[small_root_entries];
-    uint16_t block[root_blocks];
-};
-
+// The whole-root tables get_length reads.
 constexpr ROOT_TABLES make_root_tables()
 {
     ROOT_TABLES t{};
     for (uint32_t n = 0; n < uint32_t(small_root_entries); ++n)
         t.small[n] = static_cast<uint8_t>(root_from(n, 1u << 12));
     for (uint32_t n = 0; n < uint32_t(root_blocks); ++n)
-        t.block[n] = static_cast<uint16_t>(root_from(n << block_shift, 1u << 22));
+        t.block[n] = static_cast<uint16_t>(root_from(n << root_block_shift, 1u << 22));
     return t;
 }
 
-constexpr ROOT_TABLES root_tables = make_root_tables();
-
 } // namespace
+
+// The root tables, worked out by the compiler.
+extern constexpr geometry_tables::ROOT_TABLES geometry_tables::root_tables = make_root_tables();
 
 namespace {
 
@@ -218,24 +206,6 @@ int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32
     return direction_of(int64_t(x2) - x1, int64_t(y2) - y1, &alternative);
 }
 
-int32_t get_length(int32_t dx, int32_t dy)
-{
-    const int64_t squared = int64_t(dx) * dx + int64_t(dy) * dy;
-    if (squared < small_root_entries)
-        return root_tables.small[squared];
-    if (squared < (int64_t(1) << 24)) {
-        const int32_t root = root_tables.block[squared >> block_shift];
-        return root + (int64_t(root + 1) * (root + 1) <= squared ? 1 : 0);
-    }
-    // Beyond the pitch the short root would go wrong: take the full one.
-    return static_cast<int32_t>(get_square_root(static_cast<uint32_t>(std::min<int64_t>(squared, UINT32_MAX))));
-}
-
-int32_t get_distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    return get_length(x2 - x1, y2 - y1);
-}
-
 uint32_t get_square_root(uint32_t value)
 {
     return root_from(value, 1u << 30);
@@ -251,24 +221,6 @@ int32_t get_table_distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         n /= 2;
     }
     return tables.square_root[n];
-}
-
-int16_t get_angle_difference(int16_t a, int16_t b)
-{
-    int32_t difference = std::abs(int32_t(a) - b);
-    if (difference > 180)
-        difference = 360 - difference;
-    return static_cast<int16_t>(difference);
-}
-
-int16_t get_signed_angle_difference(int16_t a, int16_t b)
-{
-    int32_t difference = int32_t(a) - b;
-    if (difference < -180)
-        difference += 360;
-    else if (difference > 180)
-        difference -= 360;
-    return static_cast<int16_t>(difference);
 }
 
 bool is_direction_between(int16_t direction, int16_t from, int16_t to)

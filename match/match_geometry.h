@@ -46,18 +46,72 @@ int16_t get_direction(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The same, and through alternative the direction of the neighbouring table cell when a
 // component lies near a cell boundary (otherwise the direction itself).
 int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t &alternative);
-// The length of a vector, rounded down.
-int32_t get_length(int32_t dx, int32_t dy);
-int32_t get_distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The square root rounded down.
 uint32_t get_square_root(uint32_t value);
+
+namespace geometry_tables {
+// Whole roots read from two tables, built when the program is compiled: below 16,384 the
+// root itself, and from there to 2^24 the root at the bottom of each block of 256 values.
+// A block holds at most one more square (the squares there lie more than 256 apart), so
+// the root is the block's or one more.
+constexpr int32_t small_root_entries = 1 << 14;
+constexpr int32_t root_block_shift = 8;
+constexpr int32_t root_blocks = 1 << (24 - root_block_shift);
+
+struct ROOT_TABLES
+{
+    uint8_t small[small_root_entries];
+    uint16_t block[root_blocks];
+};
+
+extern const ROOT_TABLES root_tables;
+} // namespace geometry_tables
+
+// The length of a vector, rounded down. Every figure measures many lengths a tick: the
+// look-up is made where it is asked for.
+inline int32_t get_length(int32_t dx, int32_t dy)
+{
+    using namespace geometry_tables;
+    const int64_t squared = int64_t(dx) * dx + int64_t(dy) * dy;
+    if (squared < small_root_entries)
+        return root_tables.small[squared];
+    if (squared < (int64_t(1) << 24)) {
+        const int32_t root = root_tables.block[squared >> root_block_shift];
+        return root + (int64_t(root + 1) * (root + 1) <= squared ? 1 : 0);
+    }
+    // Beyond the pitch the short root would go wrong: take the full one.
+    return static_cast<int32_t>(
+        get_square_root(squared < UINT32_MAX ? static_cast<uint32_t>(squared) : UINT32_MAX));
+}
+
+inline int32_t get_distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return get_length(x2 - x1, y2 - y1);
+}
 // The distance through the square-root table; a squared distance beyond the table is
 // halved, with a warning each time, until it fits.
 int32_t get_table_distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // 0-180 between two directions; the signed difference a - b folded into -180..180.
-int16_t get_angle_difference(int16_t a, int16_t b);
-int16_t get_signed_angle_difference(int16_t a, int16_t b);
+inline int16_t get_angle_difference(int16_t a, int16_t b)
+{
+    int32_t difference = int32_t(a) - b;
+    if (difference < 0)
+        difference = -difference;
+    if (difference > 180)
+        difference = 360 - difference;
+    return static_cast<int16_t>(difference);
+}
+
+inline int16_t get_signed_angle_difference(int16_t a, int16_t b)
+{
+    int32_t difference = int32_t(a) - b;
+    if (difference < -180)
+        difference += 360;
+    else if (difference > 180)
+        difference -= 360;
+    return static_cast<int16_t>(difference);
+}
 // Whether the direction lies on the arc from from to to, clockwise.
 bool is_direction_between(int16_t direction, int16_t from, int16_t to);
 // The bisector of the smaller arc between a and b; a side other than 0 asks for the

@@ -48,7 +48,8 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
     if (!match || (!plot && (!dry || from_tick != -1)))
         return plot_end_tick;
     const int32_t now = match->now;
-    MATCH_PLAYER *player = figure_kind == figure_kinds::player ? dynamic_cast<MATCH_PLAYER *>(this) : nullptr;
+    // Only a player's figure is of the player kind.
+    MATCH_PLAYER *player = figure_kind == figure_kinds::player ? static_cast<MATCH_PLAYER *>(this) : nullptr;
     const bool in_possession = player && match->ball_player == player;
 
     // 1. Where the run starts.
