@@ -86,8 +86,7 @@ public:
     static constexpr int32_t most_manager_approaches = 3;
     // Clock ticks in a day: the window's step spreads the clubs over them.
     static constexpr int32_t ticks_per_day = 73;
-    // A member of staff is approached only this many days after he joined his club or,
-    // out of work, after he left his last one.
+    // A member of staff at a club is approached only this many days after he joined it.
     static constexpr int16_t min_days_before_approach = 150;
     // The first window after start-up.
     static constexpr int32_t first_window_end = 30;
@@ -293,6 +292,9 @@ public:
     static PERSON *find_displaced_veteran(PERSON *player, TEAM_BASE *team);
     // 74 when the player is known well above the club's reputation, 72 well below, else 73.
     static uint8_t get_speculation_size_code(const TEAM_BASE *team, const PERSON *player);
+    // False for a man fewer than min_days_before_approach days at his club; a man out of
+    // work may be approached at once.
+    static bool may_be_approached(const PERSON &person);
 
     // After failed contract talks, an agent offers a wanted player (a player of the second
     // transfer tier) to the human clubs he would join, that can reach his standing and need

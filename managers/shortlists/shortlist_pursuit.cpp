@@ -395,8 +395,7 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
     }
     PERSON *target = person_at(entry.target);
     // Someone only just settled at his club is not approached.
-    if (!target || target->is_virtual() || !PERSON::as_actual_person(target) ||
-        target->get_days_at_club(false) < min_days_before_approach) {
+    if (!target || target->is_virtual() || !PERSON::as_actual_person(target) || !may_be_approached(*target)) {
         drop_target(entry, target, club);
         update_club_requirements(club_index, target, review_flags, -1);
         return;

@@ -591,6 +591,11 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
         *score = best;
 }
 
+bool SHORTLIST_MAN::may_be_approached(const PERSON &person)
+{
+    return !person.get_club_team() || person.get_days_at_club(false) >= min_days_before_approach;
+}
+
 void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee, int32_t &target,
                                         const PERSON *excluded)
 {
@@ -646,10 +651,11 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
             p->get_interest_in_club(club, job, fact_not_established, fact_not_established);
         if (interest < 0)
             continue;
-        // The approach gives up a man fewer than 150 days at his club or out of work, and
-        // the search after it would only choose the next such man, or him again: the slot
-        // would never reach anyone it may approach.
-        if (p->get_days_at_club(false) < min_days_before_approach)
+        // The approach gives up a man fewer than 150 days at his club, and the search after
+        // it would only choose the next such man, or him again: the slot would never reach
+        // anyone it may approach. A man out of work has no club to settle at and may be
+        // approached from his first day without a post.
+        if (!may_be_approached(*p))
             continue;
         if (is_held_or_targeted(shortlist, p->get_index(), true))
             continue;

@@ -290,25 +290,30 @@ TEST_F(TargetSearches, PhysioSlotsTakeOnlyPhysios)
     EXPECT_EQ(target, -1);
 }
 
-TEST_F(TargetSearches, AManOutOfWorkIsSoughtOnlyOnceHeMayBeApproached)
+TEST_F(TargetSearches, AManOutOfWorkIsSoughtAtOnceAndOneJustSettledAtAClubIsNot)
 {
-    // The approach gives up anyone fewer than 150 days out of work; a search choosing him
-    // would leave the slot going from one such man to the next.
+    // A man without a post may be approached from his first day out of work; one who joined
+    // another club fewer than 150 days ago may not.
     CLUB *club = add_club(6000);
+    CLUB *other = add_club(6000);
     const struct
     {
-        int32_t days_out;
+        int32_t days;
+        CLUB *at;
         bool found;
-    } cases[] = {{0, false}, {149, false}, {150, true}, {400, true}};
+    } cases[] = {{0, nullptr, true}, {149, nullptr, true}, {400, nullptr, true}, {10, other, false}};
     for (const auto &c : cases) {
-        ACTUAL_NON_PLAYER *coach = add_staff(job_codes::coach, c.days_out);
+        ACTUAL_NON_PLAYER *coach = add_staff(job_codes::coach, c.days);
+        if (c.at)
+            coach->set_club_team(first_team(c.at));
         shortlists.setup(true);
         give_slots(club, 1);
         int32_t target = 99;
         shortlists.find_staff_for_role(first_team(club), job_codes::coach, 0, target, nullptr);
-        EXPECT_EQ(target, c.found ? coach->get_index() : -1) << c.days_out;
+        EXPECT_EQ(target, c.found ? coach->get_index() : -1) << c.days;
         shortlists.remove_shortlisted_staff(PERSON::as_actual_person(coach), club);
         coach->set_club_job(job_codes::physiotherapist);
+        coach->set_club_team(nullptr);
     }
 }
 

@@ -344,9 +344,13 @@ TEST_F(JobChecks, AClubThatSackedItsManagerHiresAnotherFromTheStaffMarket)
 
     for (int32_t days = 0; days < 30 && !team->get_appointed_manager(); ++days)
         ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
-    EXPECT_EQ(team->get_appointed_manager(), free_man);
-    EXPECT_EQ(free_man->get_club_job(), job_codes::manager);
-    EXPECT_EQ(free_man->get_club_team(), team);
+    // Men out of work may be approached from their first day without a post, so the
+    // manager just let go is one candidate among several.
+    const PERSON *hired = team->get_appointed_manager();
+    ASSERT_NE(hired, nullptr);
+    EXPECT_NE(hired, sacked);
+    EXPECT_EQ(hired->get_club_job(), job_codes::manager);
+    EXPECT_EQ(hired->get_club_team(), team);
 }
 
 // A club whose board sacks its manager is run by a caretaker from that day, its assistant
