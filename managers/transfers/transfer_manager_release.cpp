@@ -18,6 +18,7 @@
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/people/scout_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/training/training_manager.h"
 #include "news/kinds/contract_end_news.h"
@@ -39,6 +40,8 @@ constexpr uint8_t minding_attribute = 5;
 constexpr uint8_t resentment = 25;
 constexpr uint8_t bitterness = 50;
 constexpr int16_t all_sets = -1;
+// The review a club's shortlist has when its manager changes.
+constexpr uint8_t human_left_review_flags = 18;
 
 TEAM *first_team_of(const CLUB *club)
 {
@@ -189,6 +192,12 @@ void TRANSFER_MANAGER::complete_release(PERSON *person, CLUB *club, int32_t comp
     // A manager, or a caretaker, let go leaves the post to a caretaker from today.
     if (job_is_manager(job) || job_is_caretaker_manager(job))
         MANAGER_MANAGER::appoint_caretaker(club);
+    // A human's club passes into the game's hands, as when he is sacked or leaves: the
+    // shortlist he ran names men who never counted the club among their suitors, so it is
+    // reviewed now rather than at the club's next turn.
+    if (job_is_manager(job) && person->is_human())
+        if (SHORTLIST_MAN *shortlists = get_shortlist_man())
+            shortlists->update_club_requirements(club->get_index(), nullptr, human_left_review_flags, -1);
     if (job_is_physio(job) || job_is_coach(job) || job_is_assistant_manager(job))
         if (HUMAN_NON_PLAYER *human = active_human_of(club))
             if (TRAINING_MANAGER *training = get_training_manager())

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -243,7 +244,8 @@ TEST_F(ManagerChanges, APlayerCoachStandsInAndKeepsPlaying)
 }
 
 // However a manager goes, his club is run by its assistant from the same day: hired away
-// by another club, let go at the end of his contract, or a human leaving the game.
+// by another club, let go at the end of his contract, or a human leaving the game; a
+// human's club, the game's from then on, has its shortlist reviewed at once.
 TEST_F(ManagerChanges, AManagerHiredAwayLetGoOrLeavingTheGameLeavesHisAssistantInCharge)
 {
     TRANSFER_MANAGER market;
@@ -278,6 +280,7 @@ TEST_F(ManagerChanges, AManagerHiredAwayLetGoOrLeavingTheGameLeavesHisAssistantI
              EXPECT_EQ(JOBS_WORLD::first_team(vacant)->get_appointed_manager(), gone);
          }},
         {"let go", false, [&](PERSON *gone, CLUB *from) { market.complete_release(gone, from, 0); }},
+        {"a human let go", true, [&](PERSON *gone, CLUB *from) { market.complete_release(gone, from, 0); }},
         {"leaving the game", true,
          [&](PERSON *gone, CLUB *) { registry.remove_human(PERSON::as_human_non_player(gone)); }},
     };
@@ -291,7 +294,13 @@ TEST_F(ManagerChanges, AManagerHiredAwayLetGoOrLeavingTheGameLeavesHisAssistantI
         join(assistant, left, job_codes::assistant_manager);
         ASSERT_EQ(team->get_appointed_manager(), gone);
 
+        shortlists.reviewed.clear();
         c.leave(gone, left);
+        // A human's club is the game's from now on: its shortlist is reviewed at once.
+        if (c.human) {
+            EXPECT_NE(std::find(shortlists.reviewed.begin(), shortlists.reviewed.end(), left->get_index()),
+                      shortlists.reviewed.end());
+        }
         EXPECT_NE(gone->get_club_team(), team);
         EXPECT_EQ(team->get_appointed_manager(), nullptr);
         EXPECT_EQ(assistant->get_club_job(), job_codes::caretaker_assistant);
