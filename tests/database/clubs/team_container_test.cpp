@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "report_capture.h"
 
@@ -350,6 +351,30 @@ TEST(TeamContainerSides, WithoutAJudgeAbilityIsTheReferenceShareAndHalfTheAbilit
     EXPECT_EQ(club.judge_player_ability(person.get(), 0, 250), 2 + 60);
     EXPECT_EQ(club.judge_player_ability(person.get(), 1, 250), 2 + 85);
     EXPECT_EQ(club.get_reputation_seen_by(person.get(), true), 1500);
+}
+
+TEST(TeamContainerSides, TheJudgeIsTheManagerElseACoachElseAScoutElseAPhysio)
+{
+    // Staff join from the last in line; each newcomer judges in place of those before him.
+    ACTUAL_NON_PLAYER physio, scout, coach, manager;
+    CLUB club;
+    TEAM first(TEAM_BASE::first_team, &club, 1);
+    club.get_teams().add(&first);
+    const auto reference = [](NON_PLAYER *person) {
+        STORED_REFERENCE<NON_PLAYER> entry;
+        entry.set(person);
+        return entry;
+    };
+    EXPECT_EQ(club.get_judge(false), nullptr);
+    first.get_physio_staff().add(reference(&physio));
+    EXPECT_EQ(club.get_judge(false), &physio);
+    club.get_scouts().add(reference(&scout));
+    EXPECT_EQ(club.get_judge(false), &scout);
+    coach.set_club_job(job_codes::coach);
+    first.get_coaching_staff().add(reference(&coach));
+    EXPECT_EQ(club.get_judge(false), &coach);
+    first.set_manager(&manager);
+    EXPECT_EQ(club.get_judge(false), &manager);
 }
 
 TEST(TeamContainerSides, SquadSizeGuideByReputation)
