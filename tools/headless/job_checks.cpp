@@ -89,6 +89,38 @@ TEAM *first_team_of(const CLUB *club)
     return club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
 }
 
+// What a club has to stand in for a manager, to judge a candidate and to look for one:
+// its first team's staff by role, whether anyone judges for it, and its shortlist's size
+// and manager slots.
+std::string staff_text(const CLUB *club)
+{
+    TEAM *team = first_team_of(club);
+    if (!team)
+        return " (no first team)";
+    int32_t assistants = 0;
+    int32_t coaches = 0;
+    auto &staff = team->get_coaching_staff();
+    for (int32_t i = 0; i < staff.get_count(); ++i)
+        if (const PERSON *member = staff.get(i).get()) {
+            assistants += job_is_assistant_manager(member->get_club_job()) ? 1 : 0;
+            coaches += job_is_coach(member->get_club_job()) ? 1 : 0;
+        }
+    auto *owner = const_cast<CLUB *>(club);
+    std::string text = " (assistants " + std::to_string(assistants) + ", coaches " + std::to_string(coaches) +
+                       ", physios " + std::to_string(team->get_physio_staff().get_count()) + ", scouts " +
+                       std::to_string(owner->get_scouts().get_count()) + ", " +
+                       (club->get_judge(false) ? "a judge" : "nobody to judge");
+    const SHORTLIST_MAN *shortlists = get_shortlist_man();
+    const CLUB_SHORTLIST *list = shortlists ? shortlists->get_club_shortlist(club->get_index()) : nullptr;
+    int32_t manager_slots = 0;
+    for (int32_t e = 0; list && e < list->count && e < static_cast<int32_t>(list->entries.size()); ++e)
+        manager_slots += list->entries[static_cast<size_t>(e)].job == job_codes::manager ? 1 : 0;
+    text += list ? ", shortlist of size " + std::to_string(list->size_class) + " with " +
+                       std::to_string(manager_slots) + " manager slots)"
+                 : ", no shortlist)";
+    return text;
+}
+
 CLUB *club_at(const DATABASE &database, int32_t index)
 {
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
@@ -350,7 +382,7 @@ void JOB_WATCH::check_managers(const DATABASE &database)
                 ((record && record->previous_manager >= 0) || managed_once.count(club->get_index())))
                 vacant_clubs.insert(club->get_index());
             else
-                fail("a manager or a caretaker", club_text(club) + " has neither");
+                fail("a manager or a caretaker", club_text(club) + " has neither" + staff_text(club));
         }
         const PERSON *manager = team->get_appointed_manager();
         if (!manager)
@@ -660,7 +692,8 @@ void JOB_WATCH::check_waiting()
                 ++unfilled_brought_up;
             if (!vacancies_allowed)
                 fail("hiring", club_text(club) + ", which sacked its manager on " + date_text(it->sacked) +
-                                   ", had no new one within " + std::to_string(most_hiring_days) + " days");
+                                   ", had no new one within " + std::to_string(most_hiring_days) + " days" +
+                                   staff_text(club));
         } else {
             ++it;
             continue;
