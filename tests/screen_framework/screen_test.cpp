@@ -230,14 +230,17 @@ TEST_F(Screen, TurnsThePointerAndTheButtonIntoMouseEvents)
     // up, so the click still counts; a button held meanwhile stays held.
     host::advance_manual_ticks(SCREEN::double_click_interval + 1);
     forget_events();
-    SDL_Event quick{};
-    quick.button.windowID = host::get_window_id(window->get_handle());
-    quick.button.button = SDL_BUTTON_LEFT;
-    quick.type = SDL_MOUSEBUTTONDOWN;
-    push(quick);
-    quick.type = SDL_MOUSEBUTTONUP;
-    push(quick);
-    step();
+    const auto quick_click = [this](uint8_t which) {
+        SDL_Event quick{};
+        quick.button.windowID = host::get_window_id(window->get_handle());
+        quick.button.button = which;
+        quick.type = SDL_MOUSEBUTTONDOWN;
+        push(quick);
+        quick.type = SDL_MOUSEBUTTONUP;
+        push(quick);
+        step();
+    };
+    quick_click(SDL_BUTTON_LEFT);
     EXPECT_EQ(clickable->types(moves), (std::vector<std::string>{"msdn"}));
     step();
     EXPECT_EQ(clickable->types(moves), (std::vector<std::string>{"msdn", "msup", "clic"}));
@@ -245,12 +248,7 @@ TEST_F(Screen, TurnsThePointerAndTheButtonIntoMouseEvents)
     host::advance_manual_ticks(SCREEN::double_click_interval + 1);
     forget_events();
     button(true);
-    quick.button.button = SDL_BUTTON_RIGHT;
-    quick.type = SDL_MOUSEBUTTONDOWN;
-    push(quick);
-    quick.type = SDL_MOUSEBUTTONUP;
-    push(quick);
-    step();
+    quick_click(SDL_BUTTON_RIGHT);
     step();
     EXPECT_EQ(window->get_mouse_state().buttons, 1u);
     button(false);
