@@ -36,9 +36,6 @@ constexpr int32_t reference_bytes = 5;
 constexpr uint8_t index_only_reference = 0;
 // The holiday option that ends his holiday on its end date.
 constexpr int16_t holiday_ends_on_date = 0x200;
-// The review flags and offer key the shortlist manager is given when a manager comes or
-// goes: no one left out, every slot reset.
-constexpr uint8_t requirements_flags = 18;
 constexpr int32_t requirements_offer_key = -1;
 // How far ahead a manager's next fixture is looked for.
 constexpr int16_t next_fixture_days = 365;
@@ -51,7 +48,8 @@ RAW_STRING name_text(const PERSON_NAME *name)
 void update_requirements(const TEAM_CONTAINER *club)
 {
     if (SHORTLIST_MAN *shortlists = get_shortlist_man())
-        shortlists->update_club_requirements(club->get_index(), nullptr, requirements_flags, requirements_offer_key);
+        shortlists->update_club_requirements(club->get_index(), nullptr, squad_review_flags::outside_review,
+                                             requirements_offer_key);
 }
 
 void close_news(HUMAN_NON_PLAYER *human, TEAM_BASE *team)

@@ -33,8 +33,6 @@ constexpr int32_t youngest_manager = 30;
 constexpr int32_t oldest_manager = 45;
 // What his appointment means to the humans who follow the team.
 constexpr uint8_t appointment_importance = 10;
-// The shortlists' requirements are worked out again for the club's new manager.
-constexpr uint8_t requirements_job = 18;
 // "TIME FOR A CHANGE": a manager replaced by a newcomer.
 constexpr uint8_t sacking_reason = 6;
 
@@ -197,7 +195,8 @@ bool ADD_MANAGER_EDIT_SESSION::create_manager()
     if (TACTICS_MANAGER *tactics = get_tactics_manager(); tactics && !tactics->find_human_tactics_data(manager))
         tactics->add_human(manager);
     if (SHORTLIST_MAN *shortlists = get_shortlist_man(); shortlists && club)
-        shortlists->update_club_requirements(club->get_index(), nullptr, requirements_job, -1);
+        shortlists->update_club_requirements(club->get_index(), nullptr, squad_review_flags::outside_review,
+                                             -1);
     return true;
 }
 

@@ -39,8 +39,6 @@
 namespace {
 
 constexpr uint32_t sacking_draws = 2;
-// The squad requirements are worked out again for a club whose manager left.
-constexpr uint8_t requirements_job = 18;
 constexpr int32_t most_players = 200;
 // The player's own grievance against his manager (second mask).
 constexpr uint32_t lost_confidence_reason = 0x20000;
@@ -115,7 +113,8 @@ void tell_record_managers(PERSON *manager, TEAM *team, bool joining, int32_t his
 void update_requirements(const CLUB *club)
 {
     if (SHORTLIST_MAN *shortlists = get_shortlist_man())
-        shortlists->update_club_requirements(club->get_index(), nullptr, requirements_job, -1);
+        shortlists->update_club_requirements(club->get_index(), nullptr, squad_review_flags::outside_review,
+                                             -1);
 }
 
 // News of a manager leaving goes to the club, the humans who follow it and the humans

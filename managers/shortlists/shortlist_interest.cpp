@@ -35,7 +35,6 @@ constexpr int32_t traced_club_id = 840;
 // Above this reputation a club's interest unsettles a player of a much smaller team.
 constexpr int16_t bigger_club_reputation = 4250;
 constexpr int16_t bigger_club_margin = 750;
-constexpr uint8_t review_flags = 18;
 
 int16_t reputation_of(const TEAM_BASE *team)
 {
@@ -369,9 +368,9 @@ void SHORTLIST_MAN::process_player_injury(PERSON *player)
         return;
     for (CLUB *club : approaching_clubs_of(actual))
         if (club)
-            update_club_requirements(club->get_index(), player, review_flags, -1);
+            update_club_requirements(club->get_index(), player, squad_review_flags::outside_review, -1);
     if (const TEAM_CONTAINER *own = actual->get_club())
-        update_club_requirements(own->get_index(), nullptr, review_flags, -1);
+        update_club_requirements(own->get_index(), nullptr, squad_review_flags::outside_review, -1);
 }
 
 void SHORTLIST_MAN::process_player_retirement(PERSON *person)
@@ -387,7 +386,7 @@ void SHORTLIST_MAN::process_player_retirement(PERSON *person)
         if (!club)
             continue;
         if (find_shortlist_entry(club, person))
-            update_club_requirements(club->get_index(), person, review_flags, -1);
+            update_club_requirements(club->get_index(), person, squad_review_flags::outside_review, -1);
         else
             remove_shortlisted_staff(person, club);
     }

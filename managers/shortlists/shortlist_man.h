@@ -41,6 +41,8 @@ constexpr uint8_t update = 0x10;
 constexpr uint8_t assignment_only = 0x20;
 constexpr uint8_t skip_assignment = 0x40;
 constexpr uint8_t rebuild_template = 0x80;
+// The review the other managers ask for when a club's people change: no fit minimum.
+constexpr uint8_t outside_review = update | no_fit_minimum;
 } // namespace squad_review_flags
 
 // The staff a club of a reputation looks to hold.
@@ -145,8 +147,8 @@ public:
     // the better he must be.
     static bool is_caretaker_good_enough(const CLUB *club, int32_t level);
 
-    // Re-reviews one club's needs, leaving the person out of its squad; flags 18 and offer
-    // key -1 from the other managers. Nothing for a club that keeps no shortlist.
+    // Re-reviews one club's needs, leaving the person out of its squad; the other managers
+    // pass `squad_review_flags::outside_review` and offer key -1. Nothing for a club that keeps no shortlist.
     virtual void update_club_requirements(int32_t club_index, PERSON *excluded, uint8_t flags, int32_t offer_key);
 
     // Club requirements and the squad review (club_requirements.cpp).

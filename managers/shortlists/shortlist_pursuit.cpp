@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr uint8_t review_flags = 18;
 // The market's answer when a move cannot happen.
 constexpr uint8_t cannot_happen = 255;
 constexpr uint8_t appointment_importance = 10;
@@ -162,10 +161,10 @@ void SHORTLIST_MAN::process_club(CLUB *club)
     if (!first || first->is_human_managed(true))
         return;
     // A club brought up into a league since the game was made is given its list.
-    if (open_club_shortlist(*club, *first, review_flags))
+    if (open_club_shortlist(*club, *first, squad_review_flags::outside_review))
         return;
     if (needs_requirement_update(club)) {
-        update_club_requirements(club->get_index(), nullptr, review_flags, -1);
+        update_club_requirements(club->get_index(), nullptr, squad_review_flags::outside_review, -1);
         set_requirement_update(club, false);
         return;
     }
@@ -322,7 +321,7 @@ void SHORTLIST_MAN::pursue_player_target(SHORTLIST_ENTRY &entry, CLUB *club)
         return;
     const int32_t club_index = club->get_index();
     if (entry.target < 0) {
-        update_club_requirements(club_index, nullptr, review_flags, -1);
+        update_club_requirements(club_index, nullptr, squad_review_flags::outside_review, -1);
         return;
     }
     PERSON *target = person_at(entry.target);
@@ -335,7 +334,7 @@ void SHORTLIST_MAN::pursue_player_target(SHORTLIST_ENTRY &entry, CLUB *club)
         if (target->has_agreed_move() || target->get_days_at_club(false) < loyalty(target) * 10 + 150 ||
             (player && player->is_unavailable_for_transfer())) {
             drop_target(entry, target, club);
-            update_club_requirements(club_index, target, review_flags, -1);
+            update_club_requirements(club_index, target, squad_review_flags::outside_review, -1);
             return;
         }
         if (club->get_reputation() < outbid_reputation &&
@@ -356,7 +355,7 @@ void SHORTLIST_MAN::pursue_player_target(SHORTLIST_ENTRY &entry, CLUB *club)
         const int32_t number =
             assess_loan(target, first) != cannot_happen ? make_loan_offer(target, first, entry) : -1;
         if (number < 0) {
-            update_club_requirements(club_index, target, review_flags, -1);
+            update_club_requirements(club_index, target, squad_review_flags::outside_review, -1);
             return;
         }
         if (SHORTLIST_ENTRY *slot = find_slot_after_step(*club, position, entry))
@@ -364,7 +363,7 @@ void SHORTLIST_MAN::pursue_player_target(SHORTLIST_ENTRY &entry, CLUB *club)
         return;
     }
     if (assess_signing(target, first, entry) == cannot_happen) {
-        update_club_requirements(club_index, target, review_flags, -1);
+        update_club_requirements(club_index, target, squad_review_flags::outside_review, -1);
         return;
     }
     const int32_t number = make_transfer_offer(target, first, entry);
@@ -390,14 +389,14 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
         // good, however well he does.
         if (entry.job == job_codes::manager && keep_caretaker_if_good_enough(*club, *first))
             return;
-        update_club_requirements(club_index, nullptr, review_flags, -1);
+        update_club_requirements(club_index, nullptr, squad_review_flags::outside_review, -1);
         return;
     }
     PERSON *target = person_at(entry.target);
     // Someone only just settled at his club is not approached.
     if (!target || target->is_virtual() || !PERSON::as_actual_person(target) || !may_be_approached(*target)) {
         drop_target(entry, target, club);
-        update_club_requirements(club_index, target, review_flags, -1);
+        update_club_requirements(club_index, target, squad_review_flags::outside_review, -1);
         return;
     }
     if (target->get_club() == club)
@@ -419,7 +418,7 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
         if (chosen == target &&
             (count_manager_approaches(target) >= most_manager_approaches || has_refused_club(target, club))) {
             drop_target(entry, target, club);
-            update_club_requirements(club_index, target, review_flags, -1);
+            update_club_requirements(club_index, target, squad_review_flags::outside_review, -1);
             return;
         }
     }
@@ -483,7 +482,7 @@ void SHORTLIST_MAN::appoint_caretaker(CLUB &club, TEAM &first, PERSON &caretaker
         contract->set_job(job);
     if (MANAGER_MANAGER *managers = get_manager_manager())
         managers->on_manager_appointed(&club, 0);
-    update_club_requirements(club.get_index(), nullptr, review_flags, -1);
+    update_club_requirements(club.get_index(), nullptr, squad_review_flags::outside_review, -1);
     if (NEWS *news = get_news()) {
         CARETAKER_MANAGER_APPOINTED_MANAGER_NEWS item;
         item.setup(&club, &caretaker);

@@ -40,8 +40,6 @@ constexpr uint8_t minding_attribute = 5;
 constexpr uint8_t resentment = 25;
 constexpr uint8_t bitterness = 50;
 constexpr int16_t all_sets = -1;
-// The review a club's shortlist has when its manager changes.
-constexpr uint8_t human_left_review_flags = 18;
 
 TEAM *first_team_of(const CLUB *club)
 {
@@ -197,7 +195,8 @@ void TRANSFER_MANAGER::complete_release(PERSON *person, CLUB *club, int32_t comp
     // reviewed now rather than at the club's next turn.
     if (job_is_manager(job) && person->is_human())
         if (SHORTLIST_MAN *shortlists = get_shortlist_man())
-            shortlists->update_club_requirements(club->get_index(), nullptr, human_left_review_flags, -1);
+            shortlists->update_club_requirements(club->get_index(), nullptr,
+                                                 squad_review_flags::outside_review, -1);
     if (job_is_physio(job) || job_is_coach(job) || job_is_assistant_manager(job))
         if (HUMAN_NON_PLAYER *human = active_human_of(club))
             if (TRAINING_MANAGER *training = get_training_manager())
