@@ -1,12 +1,18 @@
 // A fresh folder of the test's own under the system's temporary folder, removed again
-// with everything in it (links removed as links) when the object goes.
+// with everything in it (links removed as links) when the object goes, or when the
+// process ends through exit() with the object still alive (as a death test's child does,
+// which builds its own fixture and never unwinds it).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <stdlib.h>
 #include <string>
 #include <system_error>
+#include <unistd.h>
+#include <vector>
 
 class TEMP_FOLDER
 {
@@ -14,19 +20,64 @@ public:
     TEMP_FOLDER()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "bw4_test_XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path = pattern;
+        if (!mkdtemp(pattern.data()))
+            return;
+        path = pattern;
+        LIVE &live = get_live();
+        const std::lock_guard<std::mutex> hold(live.lock);
+        live.paths.push_back({pattern, getpid()});
     }
     ~TEMP_FOLDER()
     {
+        if (path.empty())
+            return;
         std::error_code ignored;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ignored);
+        std::filesystem::remove_all(path, ignored);
+        LIVE &live = get_live();
+        const std::lock_guard<std::mutex> hold(live.lock);
+        auto found = std::find_if(live.paths.begin(), live.paths.end(),
+                                  [this](const MADE &made) { return made.path == path.string(); });
+        if (found != live.paths.end())
+            live.paths.erase(found);
     }
     TEMP_FOLDER(const TEMP_FOLDER &) = delete;
     TEMP_FOLDER &operator=(const TEMP_FOLDER &) = delete;
 
     std::filesystem::path path;
+
+private:
+    struct MADE
+    {
+        std::string path;
+        pid_t maker;
+    };
+    struct LIVE
+    {
+        std::mutex lock;
+        std::vector<MADE> paths;
+    };
+    // The folders not yet removed, with the process that made each: a child forked from
+    // it leaves its parent's folders alone when it exits. The exit handler is registered
+    // after the list is made, so it runs before the list goes.
+    static LIVE &get_live()
+    {
+        static LIVE live;
+        static const bool registered = atexit(remove_live) == 0;
+        (void)registered;
+        return live;
+    }
+    static void remove_live()
+    {
+        LIVE &live = get_live();
+        const std::lock_guard<std::mutex> hold(live.lock);
+        const pid_t self = getpid();
+        for (const MADE &left : live.paths) {
+            std::error_code ignored;
+            if (left.maker == self)
+                std::filesystem::remove_all(left.path, ignored);
+        }
+        live.paths.clear();
+    }
 };
 
 // Copies the folder's tree as it stands into to, over what is there. Other tests of the
