@@ -603,6 +603,10 @@ void MATCH::award_whistle()
         break;
     }
     begin_phase(phase);
+    // The new phase forgets whatever the referee held, but the offence he blew for stays
+    // his until he has dealt with it: calling the player over weighs the offence and the
+    // card he shows is the one he judged it worth. Showing the card forgets it.
+    referee->incident = pending;
     const int32_t own_line = offenders->defends_low_end() ? 0 : stadium->length - 1;
     restart_x = penalty ? stadium->centre_x : pending.x;
     restart_y = penalty ? (own_line == 0 ? 120 : stadium->length - 120) : pending.y;

@@ -535,6 +535,43 @@ TEST_F(MatchLoop, AFoulIsDescribedAboutBothPlayersAndAHurtVictimSaysSo)
     }
 }
 
+// The card the referee judged a foul worth is the card he shows once he has called the
+// player over, whatever the free kick's new phase forgot; the offence is his until then.
+TEST_F(MatchLoop, TheCardJudgedAtTheFoulIsShownAfterTheWhistle)
+{
+    const struct
+    {
+        int32_t card;
+        int32_t bookings;
+        bool sent_off;
+        int32_t event_id;
+    } cases[] = {{card_codes::word, 0, false, 8458},
+                 {card_codes::booking, 1, false, 8185},
+                 {card_codes::sending_off, 0, true, 8184}};
+    for (const auto &c : cases) {
+        auto match = prepared();
+        match->run(0, 0, 0, 0, -1);
+        EVENT_LOG *events = watch(*match);
+        MATCH_PLAYER *offender = match->teams[0]->squad[4];
+        MATCH_PLAYER *victim = match->teams[1]->squad[8];
+        const int32_t side_bookings = offender->team->team_stats->yellow_cards;
+        // A trip in midfield that the referee judged worth the card.
+        match->referee->set_incident(offender, 300, 550, ME_TRIP_OPPONENT, ME_TRIP_OPPONENT, victim, c.card,
+                                     foul_kinds::ordinary, 0);
+        match->award_whistle();
+        ASSERT_EQ(match->card_offender, offender) << c.card;
+        EXPECT_EQ(match->referee->incident.value, c.card);
+        for (int32_t tick = 0; tick < 2000 && match->card_offender; ++tick)
+            match->run(0, 0, 0, 0, -1);
+        ASSERT_EQ(match->card_offender, nullptr) << c.card;
+        EXPECT_NE(events->find(c.event_id), nullptr) << c.card;
+        EXPECT_EQ(offender->match_stats->yellow_cards, c.bookings) << c.card;
+        EXPECT_EQ(offender->team->team_stats->yellow_cards, side_bookings + c.bookings) << c.card;
+        EXPECT_EQ(offender->pitch_status == pitch_statuses::sent_off, c.sent_off) << c.card;
+        EXPECT_FALSE(match->referee->has_incident()) << c.card;
+    }
+}
+
 // The tick's work reads where the ball is before the players measure their distance to it:
 // a man's distance is to the ball at this tick, not at the last tick worked on.
 TEST_F(MatchLoop, PlayersMeasureTheirDistanceToTheBallWhereItIsThisTick)
