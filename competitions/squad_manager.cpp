@@ -331,10 +331,22 @@ void SQUAD_MANAGER::assign_squad_numbers(TEAM_BASE *team, uint8_t keep, uint8_t 
         if (PLAYER *player = side->get_players().get(j).get())
             own.push_back(player);
     PLAYER *chosen[numbered_places * 2] = {};
-    if (!own.empty())
+    // The selection only hands numbers to real players without one. When every one has
+    // his, it would give none, and what it leaves behind is what its ratings read: a
+    // real player's condition caught up to the day and a generated player's full player,
+    // both taken here in the candidates' order.
+    const bool all_numbered = std::none_of(own.begin(), own.end(), [&](const PLAYER *player) {
+        return !player->is_virtual() && raw_number(player, team) == no_number;
+    });
+    if (all_numbered) {
+        for (const PLAYER *player : own)
+            if (player->get_playing_data())
+                player->get_average_fitness(false);
+    } else if (!own.empty()) {
         select_best_players_for_positions(own.data(), static_cast<uint16_t>(std::min<size_t>(own.size(), 65535)),
                                           number_place_masks, numbered_places, 0, chosen, squad_criteria, side,
                                           nullptr, judge_of(side), 0, nullptr, nullptr, nullptr, 0);
+    }
     for (int32_t i = 0; i < numbered_places; ++i) {
         PLAYER *player = chosen[i];
         if (player && !player->is_virtual() && !used.is_used(i + 1) && raw_number(player, team) == no_number)

@@ -6,6 +6,8 @@
 #include "competitions/comp_stats.h"
 #include "competitions/rule_group_settings.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/player_injury.h"
+#include "database/persons/playing_data.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -92,6 +94,9 @@ protected:
     }
 
     TEAM *first() { return world->teams[0]; }
+
+    // Playing data for players a rating is to read: it outlives the world.
+    PLAYING_DATA rated;
 };
 
 } // namespace
@@ -187,6 +192,29 @@ TEST_F(SquadNumbers, NumbersHeldAreKeptOnceAndProvisionalOnesMadeFinal)
         numbers.insert(number(player, first()));
     EXPECT_EQ(numbers.size(), 25u);
     EXPECT_EQ(numbers.count(-1), 0u);
+}
+
+// Numbering a side whose every player has his number changes none, and leaves each player
+// with playing data caught up to the day, as rating him for the places does; one without
+// any is not rated and stays as he was.
+TEST_F(SquadNumbers, ASideAllNumberedKeepsItsNumbersAndIsCaughtUpToTheDay)
+{
+    std::vector<SQUAD_PLAYER *> squad = sign_squad(first(), 4);
+    const QV_SHORT_DATE today(world->database.get_current_date());
+    const QV_SHORT_DATE earlier = today.subtract_days(5);
+    for (int i = 0; i < 4; ++i) {
+        squad[size_t(i)]->set_squad_number_for(first(), int8_t(i + 1));
+        if (i < 3)
+            squad[size_t(i)]->set_playing_data(&rated);
+        squad[size_t(i)]->get_injury_status()->update_date = earlier;
+    }
+    squads().assign_squad_numbers(first(), 1, 0, -1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(number(squad[size_t(i)], first()), i + 1) << i;
+        const INJURY_STATUS *status = squad[size_t(i)]->find_injury_status();
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(today.get_days_since(status->update_date), i < 3 ? 0 : 5) << i;
+    }
 }
 
 TEST_F(SquadNumbers, PlacesPositionsAndTheRestOfTheClub)
