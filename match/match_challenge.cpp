@@ -95,7 +95,7 @@ int32_t MATCH_PERSON::perceive_challenge(MATCH_PLAYER *offender, uint8_t &severi
     if (!victim && match->ball_player != offender)
         victim = match->ball_player;
     const bool dive = victim && victim->current.action == ME_TAKE_A_DIVE;
-    const bool chance = victim && offender->tests_goal_chance(*victim);
+    const bool chance = victim && offender->is_denying_chance(*victim);
     const int32_t goals = offender->match_stats ? offender->match_stats->goals : 0;
     const int32_t z = match->ball_z;
     const bool own_area = offender->is_in_own_area();

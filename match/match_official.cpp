@@ -126,7 +126,7 @@ int32_t MATCH_REFEREE::judge_foul(MATCH_PLAYER *offender, MATCH_PLAYER *victim, 
         const int32_t goal_y = victim->get_attacked_goal_line();
         const bool ball_nearer = get_distance(m.ball_x, m.ball_y, centre_x, goal_y) <
                                  get_distance(victim->x, victim->y, centre_x, goal_y);
-        denied = m.ball_z < 15 && ball_nearer && offender->tests_goal_chance(*victim);
+        denied = m.ball_z < 15 && ball_nearer && offender->is_denying_chance(*victim);
         dive = victim->current.action == ME_TAKE_A_DIVE && victim->current.tick == m.now;
     }
 

@@ -1009,13 +1009,10 @@ public:
     // He is hurt: the kind, whether he plays on or goes down, the match's injury record
     // and the added time; the quick simulation takes its own short form.
     void suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, int32_t cause, int32_t other);
-    // What the referee and the watchers read of his challenge on a victim: whether it
-    // denied the victim a goal-scoring chance (the victim is marked through on goal or
-    // has a clear path), his aggression, and that he made no foul; the decisions set the
-    // marks these read.
-    bool tests_goal_chance(const MATCH_PLAYER &victim) const { return victim.clear_chance != 0; }
+    // What the referee and the watchers read of his challenge on a victim besides the
+    // chance it denied (is_denying_chance): his aggression, and that he made no foul; the
+    // decisions set the marks these read.
     int32_t get_aggression_value() const { return aggression_value; }
-    uint8_t clear_chance = 0;
     uint8_t no_foul = 0;
     int32_t aggression_value = 0;
     // How hard he goes into the challenge he is making, and a draw below his temper (the

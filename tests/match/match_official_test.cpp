@@ -41,6 +41,16 @@ protected:
     // The full queues' warnings are this fixture's own.
     void TearDown() override { clear_captured_reports(); }
 
+    // A defender of the low end stands between the victim and the goal he attacks, its
+    // last man: the victim has no clear run at goal of his own.
+    void close_the_way_to_goal() const
+    {
+        MATCH_PLAYER *last = low->squad[2];
+        last->x = 375;
+        last->y = 300;
+        low->deepest_player = last;
+    }
+
     // Makes the victim go down at this very tick.
     void dive() const
     {
@@ -109,11 +119,12 @@ TEST_F(MatchOfficials, ADiveChangesTheLeniency)
         {true, true, false, 8},    {true, true, true, 75},
     };
     offender->match_stats->fouls_made = 0;
+    close_the_way_to_goal();
     for (const auto &c : cases) {
         offender->y = c.in_box ? 100 : 560;
         victim->y = c.in_box ? 80 : 540;
         victim->current.action = ME_RUN_WITH_BALL;
-        victim->clear_chance = c.chance ? 1 : 0;
+        victim->through_on_goal = c.chance ? 1 : 0;
         // The ball nearer the goal the victim attacks than he is.
         match->ball_y = c.in_box ? 70 : 530;
         int acted = 0;
@@ -137,38 +148,45 @@ TEST_F(MatchOfficials, ADiveChangesTheLeniency)
 }
 
 // Denying a clear chance ends in a sending-off nineteen times in twenty however mild the
-// foul, and the no-card flag does not spare him; violent conduct is not such a foul.
+// foul, and the no-card flag does not spare him; violent conduct is not such a foul. The
+// chance is the victim's when he is marked through on goal or has a clear run of his own.
 TEST_F(MatchOfficials, DenyingAChanceIsASendingOff)
 {
     offender->match_stats->fouls_made = 0;
     // The victim attacks the low end, and the ball is nearer that goal than he is.
-    victim->clear_chance = 1;
     match->ball_y = 540;
     victim->y = 580;
     offender->y = 560;
-    int graded = 0;
-    int sent_off = 0;
-    for (int i = 0; i < 1000; ++i) {
-        int32_t card = 0;
-        int32_t kind = 0;
-        if (referee->judge_foul(offender, victim, ME_SHIRT_TUG, card, kind, true) != ME_SHIRT_TUG)
-            continue;
-        ++graded;
-        EXPECT_TRUE(card == card_codes::none || card == card_codes::denied_chance) << card;
-        if (card == card_codes::denied_chance) {
-            EXPECT_EQ(kind, foul_kinds::professional);
-            ++sent_off;
+    const struct
+    {
+        bool marked;
+        bool way_closed;
+        bool chance;
+    } cases[] = {{true, true, true}, {false, false, true}, {false, true, false}};
+    for (const auto &c : cases) {
+        victim->through_on_goal = c.marked ? 1 : 0;
+        if (c.way_closed)
+            close_the_way_to_goal();
+        else
+            low->deepest_player = nullptr;
+        int graded = 0;
+        int sent_off = 0;
+        for (int i = 0; i < 1000; ++i) {
+            int32_t card = 0;
+            int32_t kind = 0;
+            if (referee->judge_foul(offender, victim, ME_SHIRT_TUG, card, kind, true) != ME_SHIRT_TUG)
+                continue;
+            ++graded;
+            // Without the chance the no-card flag shows no card at all.
+            EXPECT_TRUE(card == card_codes::none || (c.chance && card == card_codes::denied_chance)) << card;
+            if (card == card_codes::denied_chance) {
+                EXPECT_EQ(kind, foul_kinds::professional);
+                ++sent_off;
+            }
         }
-    }
-    ASSERT_GT(graded, 900);
-    EXPECT_NEAR(static_cast<double>(sent_off) / graded, 0.95, 0.025);
-    // Without the chance the same flag shows no card at all.
-    victim->clear_chance = 0;
-    for (int i = 0; i < 200; ++i) {
-        int32_t card = 0;
-        int32_t kind = 0;
-        referee->judge_foul(offender, victim, ME_SHIRT_TUG, card, kind, true);
-        EXPECT_EQ(card, card_codes::none);
+        ASSERT_GT(graded, 900) << c.marked << c.way_closed;
+        EXPECT_NEAR(static_cast<double>(sent_off) / graded, c.chance ? 0.95 : 0.0, 0.025)
+            << c.marked << c.way_closed;
     }
 }
 
@@ -472,7 +490,7 @@ TEST_F(MatchOfficials, TheTemperIsADrawBelowHisTemper)
 {
     MATCH_PLAYER *mate = low->squad[2];
     victim->current.action = ME_RUN_WITH_BALL;
-    victim->clear_chance = 0;
+    victim->through_on_goal = 0;
     offender->challenge_value = 0;
     for (const int32_t temper : {0, 20000}) {
         offender->work_rate_bias = temper;
@@ -747,6 +765,43 @@ TEST_F(MatchOfficials, OnlyViolentConductGoesUnseen)
             met = code == seen;
         }
         EXPECT_TRUE(met) << height;
+    }
+}
+
+// A watcher takes a tug on a man with a chance at goal, marked through or with a clear
+// run, as nearly always the worst of fouls; on a man with neither, never.
+TEST_F(MatchOfficials, AFoulThatDeniesAChanceIsSeenAtItsWorst)
+{
+    MATCH_PLAYER *mate = low->squad[4];
+    victim->current.action = ME_RUN_WITH_BALL;
+    match->ball_y = 540;
+    const struct
+    {
+        bool marked;
+        bool way_closed;
+        bool chance;
+    } cases[] = {{true, true, true}, {false, false, true}, {false, true, false}};
+    for (const auto &c : cases) {
+        victim->through_on_goal = c.marked ? 1 : 0;
+        if (c.way_closed)
+            close_the_way_to_goal();
+        else
+            low->deepest_player = nullptr;
+        int tugs = 0;
+        int worst = 0;
+        for (int i = 0; i < 400; ++i) {
+            offender->current.action = ME_SHIRT_TUG;
+            uint8_t severity = 0;
+            if (mate->perceive_challenge(offender, severity, victim, false) != ME_SHIRT_TUG)
+                continue;
+            ++tugs;
+            worst += severity == 4 ? 1 : 0;
+        }
+        ASSERT_GT(tugs, 100) << c.marked << c.way_closed;
+        if (c.chance)
+            EXPECT_GT(worst, tugs * 8 / 10) << c.marked << c.way_closed;
+        else
+            EXPECT_EQ(worst, 0) << c.way_closed;
     }
 }
 
