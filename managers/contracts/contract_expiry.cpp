@@ -49,12 +49,16 @@ constexpr RENEWAL renewals[3][5] = {
     {{1.0, 1}, {0, 0}, {0, 0}, {1.0, 1}, {0, 0}},
 };
 
+// A member of staff counts as first-team staff unless his contract gives him another
+// squad status. The terms a computer club agrees with one carry none: read as none, no
+// club ever offered to keep a man it had signed, and he left at his contract's end. The
+// world's staff contracts, and the terms a human's negotiator offers, say first team.
 uint8_t squad_status_of(PERSON *person, const CONTRACT *contract, const TEAM_CONTAINER *club)
 {
     if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(person))
         return player->get_squad_status(club);
     const int8_t status = contract->get_squad_status();
-    return status > 0 ? uint8_t(status) : 0;
+    return status > 0 ? uint8_t(status) : first_team;
 }
 
 // His birthday in the year.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace contract_test;
 
 namespace {
@@ -53,6 +55,67 @@ TEST(ContractRenewal, ClubsOfferAtTheDistancesTheirSquadStatusCalls)
         ASSERT_EQ(player->offers.size(), 1u) << int(c.status) << " " << c.days_left;
         EXPECT_DOUBLE_EQ(player->offers[0].factor, c.factor) << int(c.status) << " " << c.days_left;
         EXPECT_EQ(player->offers[0].flag, c.flag) << int(c.status) << " " << c.days_left;
+    }
+}
+
+namespace {
+
+// A member of staff whose club's offers are recorded, none of them made.
+class OFFER_STAFF : public ACTUAL_NON_PLAYER
+{
+public:
+    bool make_contract_offer(TEAM_CONTAINER *, TRANSFER_OFFER *, double wage_factor, uint8_t, uint8_t announce,
+                             uint8_t) override
+    {
+        factors.push_back(wage_factor);
+        flags.push_back(announce);
+        return false;
+    }
+    std::vector<double> factors;
+    std::vector<uint8_t> flags;
+};
+
+} // namespace
+
+TEST(ContractRenewal, StaffSignedWithoutASquadStatusAreOfferedToStayAsFirstTeamStaff)
+{
+    // A contract a club signs with a member of staff in the game carries no squad status;
+    // he is offered to stay as the world's staff, whose contracts say first team, are: at
+    // 91, 30 and 7 days, and never earlier.
+    const struct
+    {
+        int8_t status;
+        int32_t days_left;
+        double factor; // 0: no offer
+        uint8_t flag;
+    } cases[] = {
+        {0, 91, 1.05, 0}, {0, 30, 1.05, 0}, {0, 7, 1.1, 1}, {0, 182, 0, 0},
+        {0, 365, 0, 0},   {2, 91, 1.05, 0}, {4, 91, 0, 0},  {4, 7, 1.0, 1},
+    };
+    for (const auto &c : cases) {
+        CONTRACT_WORLD world;
+        auto *staff = new OFFER_STAFF;
+        const QV_SHORT_DATE now = world.today();
+        QV_SHORT_DATE birth;
+        birth.set_date(now.get_day_of_month(), now.get_month(), uint16_t(now.get_year() - 50), 0);
+        staff->set_date_of_birth(birth);
+        world.add(table_ids::persons, staff, world.next_id++);
+        auto *contract = new FULL_CONTRACT;
+        contract->set_employer(world.club);
+        contract->set_squad_status(c.status);
+        contract->weekly_wage = 500;
+        contract->start_date = now.subtract_days(365);
+        contract->end_date = now.add_days(int16_t(c.days_left));
+        staff->add_contract(contract);
+        staff->set_club_team(world.team);
+        check(world, staff);
+        if (c.factor == 0) {
+            EXPECT_TRUE(staff->factors.empty()) << int(c.status) << " " << c.days_left;
+            continue;
+        }
+        ASSERT_EQ(staff->factors.size(), 1u) << int(c.status) << " " << c.days_left;
+        EXPECT_DOUBLE_EQ(staff->factors[0], c.factor) << int(c.status) << " " << c.days_left;
+        EXPECT_EQ(staff->flags[0], c.flag) << int(c.status) << " " << c.days_left;
     }
 }
 
