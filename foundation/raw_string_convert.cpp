@@ -37,6 +37,14 @@ int32_t compare_bytes(const char *a, int32_t a_length, const char *b, int32_t b_
     return a_length < b_length ? -1 : 1;
 }
 
+// Two texts of a byte or more whose first bytes differ differ as compared, a zero among
+// them too (it leaves that text empty and the other not): most unequal texts are told
+// apart there without measuring either.
+bool differ_at_first(const RAW_STRING &a, const RAW_STRING &b)
+{
+    return a.get_length() > 0 && b.get_length() > 0 && a.get_text()[0] != b.get_text()[0];
+}
+
 RAW_STRING upper_cased(const RAW_STRING &s)
 {
     RAW_STRING copy(s);
@@ -116,12 +124,12 @@ char to_lower_char(char c)
 
 bool RAW_STRING::equals(const RAW_STRING &other) const
 {
-    return compare(other) == 0;
+    return !differ_at_first(*this, other) && compare(other) == 0;
 }
 
 bool RAW_STRING::differs(const RAW_STRING &other) const
 {
-    return compare(other) != 0;
+    return differ_at_first(*this, other) || compare(other) != 0;
 }
 
 int32_t RAW_STRING::compare(const RAW_STRING &other) const

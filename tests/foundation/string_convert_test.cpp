@@ -31,6 +31,10 @@ TEST(StringCompare, UnsignedBytesUpToTheFirstZero)
         {RAW_STRING("ab\0x", 4), RAW_STRING("ab\0y", 4), 0}, // the zero ends both texts
         {RAW_STRING("ab\0x", 4), "ab", 0},
         {RAW_STRING("ab\0x", 4), "abc", -1},
+        {"xa", "ya", -1},
+        {RAW_STRING("\0x", 2), RAW_STRING("\0y", 2), 0}, // both texts end at once
+        {RAW_STRING("\0x", 2), "", 0},
+        {RAW_STRING("\0x", 2), "x", -1},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(sign(c.a.compare(c.b)), c.expected) << text_of(c.a) << " / " << text_of(c.b);
