@@ -135,6 +135,13 @@ bool is_saturated(const CLUB_FINANCE &finance)
 // A waiting deal's date is kept this many days after it.
 constexpr int32_t dated_kept_days = 10;
 
+// The dates of a deal its buying team's windows set: the next day they allow, and the
+// first they allow once its close season begins.
+bool waits_for_window(uint8_t date_type)
+{
+    return date_type == transfer_date_types::next_available || date_type == transfer_date_types::buyer_season_end;
+}
+
 // The history kinds that need an open window for the buying team. A member of staff is
 // approached as a free agent is, and joins on the day he agrees: his move needs none.
 bool needs_window(uint8_t kind)
@@ -642,8 +649,9 @@ void MARKET_WATCH::check_squad_limits(const CLUB *club)
 void MARKET_WATCH::note_dated_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
 {
     // Each deal waiting for its date, when first seen: the day its buying team's rules
-    // allow from that date, asked without the person as the moves are. Those dated long
-    // ago are done with.
+    // allow from that date, asked without the person as the moves are. A deal dated by
+    // the end of the person's contract, or by his club's close season, waits for no
+    // window: its day is the one it was given. Those dated long ago are done with.
     for (auto entry = dated_moves.begin(); entry != dated_moves.end();)
         entry = entry->second.date.add_days(dated_kept_days).is_before(today)
                     ? dated_moves.erase(entry)
@@ -657,6 +665,7 @@ void MARKET_WATCH::note_dated_moves(TRANSFER_MANAGER &market, const QV_SHORT_DAT
             continue;
         QV_DATE day;
         day.set_date(entry->date.get_day_of_month(), entry->date.get_month(), entry->date.get_year(), 0);
+        const bool windowed = waits_for_window(offer->get_transfer_date_type());
         // The players given in exchange go to the holding club on the same day.
         const auto note = [&](const PERSON *person, TEAM_BASE *team) {
             const auto key = std::make_tuple(person->get_index(), entry->date.get_value(), static_cast<const void *>(team));
@@ -664,7 +673,9 @@ void MARKET_WATCH::note_dated_moves(TRANSFER_MANAGER &market, const QV_SHORT_DAT
             if (!rules || dated_moves.count(key))
                 return;
             ++checks;
-            dated_moves[key] = {entry->date, QV_SHORT_DATE(rules->get_next_transfer_date(team, nullptr, &day, nullptr))};
+            const QV_SHORT_DATE allowed =
+                windowed ? QV_SHORT_DATE(rules->get_next_transfer_date(team, nullptr, &day, nullptr)) : entry->date;
+            dated_moves[key] = {entry->date, allowed};
         };
         note(offer->get_person(), offer->get_buying_team());
         for (int32_t e = 0; e < offer->get_exchange_count(); ++e)

@@ -4,8 +4,8 @@
 // negative payment, a fee paid twice, a club listing an offer that is not about it, an
 // offer forgotten long past its deadline) and not for what only looks like it (a balance
 // held at its bound, a fee's note seen at two looks, a deal's move on the date the rules
-// gave when it was agreed, an offer a human has yet to answer); two runs from one world and
-// one tick start agree.
+// gave when it was agreed or on the day its player's contract let it, an offer a human has
+// yet to answer); two runs from one world and one tick start agree.
 #include "tools/headless/market_checks.h"
 
 #include "competitions/transfer_rules.h"
@@ -249,6 +249,7 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         ASSERT_NE(offer, nullptr);
         offer->set_person(player);
         offer->set_buying_team(buying_team);
+        offer->set_transfer_date_type(transfer_date_types::next_available);
         const int32_t number = market->add_transfer_offer(offer, true);
         ASSERT_GE(number, 0);
         offer->set_state(offer_states::agreed_for_date);
@@ -285,6 +286,76 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
                     << watch.get_failures()[i];
             }
         EXPECT_EQ(window_failures, 1) << joined(watch.get_failures());
+    }
+
+    // A deal dated by the end of the player's contract, or by his club's close season,
+    // moves on its day whatever the buyer's windows; one dated by the windows on a day
+    // they keep shut does not. The day is the first after a window's last, as the day
+    // after an Irish club's window closes at the end of June.
+    {
+        const TRANSFER_RULES *rules = market->get_rules_for_team(buying_team);
+        ASSERT_NE(rules, nullptr);
+        const QV_SHORT_DATE today(get_database()->get_current_date());
+        const auto is_open = [&](const QV_SHORT_DATE &day) {
+            QV_DATE asked;
+            asked.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
+            return QV_SHORT_DATE(rules->get_next_transfer_date(buying_team, nullptr, &asked, nullptr)).get_value() ==
+                   day.get_value();
+        };
+        QV_SHORT_DATE shut;
+        bool found = false;
+        for (int32_t d = 2; d < 400 && !found; ++d) {
+            shut = today.add_days(static_cast<int16_t>(d));
+            found = is_open(today.add_days(static_cast<int16_t>(d - 1))) && !is_open(shut);
+        }
+        ASSERT_TRUE(found) << "the English rules close no window";
+        const struct
+        {
+            uint8_t date_type;
+            bool fails;
+        } deals[] = {{transfer_date_types::next_available, true},
+                     {transfer_date_types::buyer_season_end, true},
+                     {transfer_date_types::contract_end, false},
+                     {transfer_date_types::holder_season_end, false}};
+        int32_t next_player = 2;
+        for (const auto &deal : deals) {
+            PLAYER *mover = selling_team->get_players().get(next_player++).get();
+            ASSERT_NE(mover, nullptr);
+            TRANSFER_OFFER *offer = create_transfer_offer(offer_kinds::full_transfer);
+            ASSERT_NE(offer, nullptr);
+            offer->set_person(mover);
+            offer->set_buying_team(buying_team);
+            offer->set_transfer_date_type(deal.date_type);
+            const int32_t number = market->add_transfer_offer(offer, true);
+            ASSERT_GE(number, 0);
+            offer->set_state(offer_states::agreed_for_date);
+            auto *entry = new FUTURE_TRANSFER;
+            entry->date = shut;
+            entry->offer_id = number;
+            auto &waiting = market->get_future_transfers();
+            waiting.add(entry);
+            const size_t before = watch.get_failures().size();
+            watch.finish();
+            market->remove_offer(offer);
+            waiting.remove(waiting.get_count() - 1, true, true);
+
+            // A compensation for a young player makes a move at his contract's end a
+            // transfer in the history, not a free one.
+            auto *move = new PAST_TRANSFER;
+            move->person_index = mover->get_index();
+            move->from_team = selling_team;
+            move->to_team = buying_team;
+            move->fee = 165912;
+            move->transfer_type = past_transfer_kinds::transfer;
+            move->date = shut;
+            move->job = 1;
+            auto &past = market->get_past_transfers();
+            past.add(move);
+            watch.finish();
+            past.remove(past.get_count() - 1, true, true);
+            EXPECT_EQ(added_failure(watch, before, "market: window: "), deal.fails)
+                << int(deal.date_type) << ": " << joined(watch.get_failures());
+        }
     }
 
     // A negative payment asked of the market, and a fee paid twice for one offer.
