@@ -3,6 +3,7 @@
 #include "foundation/raw_string.h"
 
 #include "foundation/chunk_parser.h"
+#include "foundation/string_heap.h"
 #include "platform/clipboard.h"
 
 #include <algorithm>
@@ -40,9 +41,9 @@ int32_t compare_bytes(const char *a, int32_t a_length, const char *b, int32_t b_
 // Two texts of a byte or more whose first bytes differ differ as compared, a zero among
 // them too (it leaves that text empty and the other not): most unequal texts are told
 // apart there without measuring either.
-bool differ_at_first(const RAW_STRING &a, const RAW_STRING &b)
+bool differ_at_first(const char *a, int32_t a_length, const char *b, int32_t b_length)
 {
-    return a.get_length() > 0 && b.get_length() > 0 && a.get_text()[0] != b.get_text()[0];
+    return a_length > 0 && b_length > 0 && a[0] != b[0];
 }
 
 RAW_STRING upper_cased(const RAW_STRING &s)
@@ -124,12 +125,14 @@ char to_lower_char(char c)
 
 bool RAW_STRING::equals(const RAW_STRING &other) const
 {
-    return !differ_at_first(*this, other) && compare(other) == 0;
+    return !differ_at_first(body->text, body->length, other.body->text, other.body->length) &&
+           compare(other) == 0;
 }
 
 bool RAW_STRING::differs(const RAW_STRING &other) const
 {
-    return differ_at_first(*this, other) || compare(other) != 0;
+    return differ_at_first(body->text, body->length, other.body->text, other.body->length) ||
+           compare(other) != 0;
 }
 
 int32_t RAW_STRING::compare(const RAW_STRING &other) const
