@@ -501,13 +501,17 @@ void MATCH_PLAYER::carry_out_foul(int32_t entry, bool entry_foul, int32_t level,
             referee->set_incident(this, m.ball_x, m.ball_y, code, entry, victim, level,
                                   static_cast<uint8_t>(verdict), dive ? 1 : 0);
     };
+    // The offender is where the ball was: on it for a handball, just behind it on his
+    // line for a foul.
     if (code == ME_HANDBALL) {
+        place_at_ball(0);
         m.deflect_ball(this, false, false);
         report(nullptr);
         return;
     }
 
     change_condition(foul_effort);
+    place_at_ball(1);
     const int32_t named = decision.mark_index >= 0 ? decision.mark_index : decision.opponent_index;
     MATCH_PLAYER *victim = code != unnamed_foul && m.ball_player ? m.ball_player : get_opponent_at(named);
     report(victim);

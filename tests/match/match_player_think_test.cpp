@@ -527,9 +527,10 @@ TEST_F(MatchPlayerThink, ATakerWhoseRunHasEndedStepsUp)
 
 // ---- Fouls, going down and the stoppage actions ----
 
-// Each foul is reported to the referee against its victim, springs the ball loose and
-// holds the offender for its time; the violent ones are only described; the stoppage
-// actions are neither carried out nor committed.
+// Each foul is reported to the referee against its victim, stands the offender just
+// behind the ball on his line, springs the ball loose and holds him for its time; the
+// violent ones are only described; the stoppage actions are neither carried out nor
+// committed.
 TEST_F(MatchPlayerThink, FoulsAreReportedAndHoldTheOffender)
 {
     const struct
@@ -545,7 +546,7 @@ TEST_F(MatchPlayerThink, FoulsAreReportedAndHoldTheOffender)
             MATCH_PLAYER &p = player(0, 6);
             MATCH_PLAYER &victim = player(1, 4);
             victim.place_at(300, 505, 180);
-            p.place_at(300, 500, 0);
+            p.place_at(300, 480, 0);
             put_ball_at(300, 503);
             p.ball_distance = 3;
             p.set_next_decision(match->now + 30, false);
@@ -562,10 +563,32 @@ TEST_F(MatchPlayerThink, FoulsAreReportedAndHoldTheOffender)
             EXPECT_EQ(noted.second_kind, f.code);
             EXPECT_EQ(noted.second_figure, &victim) << f.code;
             EXPECT_GT(match->balls[0]->get_plot_end_tick(), match->now) << f.code << ": the ball runs loose";
+            const STEP_OFFSET &behind = get_short_step(p.direction, 0);
+            EXPECT_EQ(p.x, 300 - behind.x) << f.code;
+            EXPECT_EQ(p.y, 503 - behind.y) << f.code;
             EXPECT_TRUE(get_captured_reports().empty());
         }
         EXPECT_TRUE(carried) << f.code;
     }
+    // A handball stands him on the ball's spot, and the ball springs off him.
+    bool handled = false;
+    for (int32_t round = 0; round < 10 && !handled; ++round) {
+        set_up_round(round);
+        MATCH_PLAYER &p = player(0, 6);
+        p.place_at(300, 480, 0);
+        put_ball_at(300, 503);
+        p.ball_distance = 3;
+        p.decision.action = ME_HANDBALL;
+        p.action();
+        if (p.current.action != ME_HANDBALL)
+            continue;
+        handled = true;
+        EXPECT_EQ(p.x, 300);
+        EXPECT_EQ(p.y, 503);
+        EXPECT_EQ(match->referee->incident.kind, ME_HANDBALL);
+        EXPECT_EQ(match->referee->incident.second_figure, nullptr);
+    }
+    EXPECT_TRUE(handled);
 
     for (int32_t code = ME_PUNCH_OPPONENT; code <= ME_EYEBALL_OPPONENT; ++code) {
         SetUp();
