@@ -306,9 +306,10 @@ bool MATCH_PLAYER::decide_race(const OFF_BALL_VALUES &values)
     const bool moving = is_moving_to_ball();
     const int32_t reception = m.expected_reception_tick;
     bool won = false;
-    // A ball at his feet that an opponent contests is met, not run to: going to it, he would
-    // stand on it tick after tick while its man plays it on.
-    if (b && b->team != team && !can_play_ball() && take_ball_contact())
+    // A ball at his feet that an opponent contests, or that lies still with nobody on it, is
+    // met, not run to: going to it, he would stand on it tick after tick while its man plays
+    // it on, or for good.
+    if (((b && b->team != team) || (!m.ball_player && !in_flight)) && !can_play_ball() && take_ball_contact())
         return true;
     // 1. The first man against the man on the ball, both going the same way.
     if (ball_order == 1 && b &&

@@ -1786,6 +1786,41 @@ TEST_F(MatchPlayerOffBall, TheFirstManAtTheBallOfTheManOnItMeetsIt)
     }
 }
 
+// A man running to a ball that lies still with nobody on it meets it once he stands on it,
+// within 15: he picks it up. Were he to run to it, he would stand on it for good. From 20
+// away he still runs to it.
+TEST_F(MatchPlayerOffBall, AManAtABallLyingStillPicksItUp)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    const int16_t back = p.attacks_up ? 180 : 0;
+    const int32_t now = match->now;
+    for (const int32_t distance : {0, 5, 20}) {
+        SCOPED_TRACE(distance);
+        // Played long ago, the ball has come to rest.
+        lay_flight(ball(), now - 40, 10, 375, pitch_y(p, 500), 0, 0, 0, 0);
+        ball().rest_x = 375;
+        ball().rest_y = pitch_y(p, 500);
+        match->ball_x = 375;
+        match->ball_y = pitch_y(p, 500);
+        match->ball_z = 0;
+        match->ball_pace = 0;
+        match->ball_player = nullptr;
+        match->set_intended_receiver(nullptr, -1);
+        match->last_ball_player = match->last_passer = match->shooter = nullptr;
+        p.place_at(375, pitch_y(p, 500 - distance), back);
+        p.plot_start_tick = now - 30;
+        p.ball_distance = distance;
+        p.ball_order = 1;
+        p.decision = p.current = DECISION();
+        p.current.action = ME_MOVE_TO_BALL;
+        p.current.tick = now - 1;
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        match->landing_first[p.side & 1] = &p;
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action, distance == 20 ? ME_MOVE_TO_BALL : ME_PICK_UP_LOOSE_BALL);
+    }
+}
+
 // A man on his way to a ball at rest carries on with his block until he gets there, then
 // runs on to it afresh at his own speed; once his meeting has passed, the ball was played
 // again since he set off or a team-mate is there in time, the run is over (and he is no
