@@ -99,13 +99,15 @@ int32_t MATCH_PLAYER::resolve_ball_contact(int32_t &detail)
         } else {
             heading_contact = 1;
             h = std::max(0, 2 * z - 2 * (match_jumping / 3) - 28);
-        }
-        const int32_t goal_y = get_attacked_goal_line();
-        if (z < 18 && ball_distance != 0 && ball_speed < t2 + 400 &&
-            !is_facing(centre_x, goal_y, 235, nullptr) &&
-            get_angle_difference(ball.kick_direction, attacks_up ? 0 : 180) > 45) {
-            overhead = true;
-            h = 0;
+            // A ball dropping at head height behind a man facing away from the goal he
+            // attacks may be met with an overhead kick; one lower down never is.
+            const int32_t goal_y = get_attacked_goal_line();
+            if (z < 18 && ball_distance != 0 && ball_speed < t2 + 400 &&
+                !is_facing(centre_x, goal_y, 235, nullptr) &&
+                get_angle_difference(ball.kick_direction, attacks_up ? 0 : 180) > 45) {
+                overhead = true;
+                h = 0;
+            }
         }
     }
     const bool header = heading_contact != 0;

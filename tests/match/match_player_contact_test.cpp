@@ -336,25 +336,34 @@ TEST_F(MatchPlayerContact, TheShoulderChargeNeedsADistanceOfExactlyTen)
     }
 }
 
-// A ball falling behind a man facing his own goal sets him for an overhead kick. With
-// confidence and flair at most 8 the flair draw is 0, so the overhead kick is only kept as
-// a way of getting the ball clear: in his own six-yard box, not in midfield.
-TEST_F(MatchPlayerContact, AnOverheadKickWithoutFlairIsOnlyAClearance)
+// A ball dropping at head height behind a man facing his own goal sets him for an overhead
+// kick; one lower down is played some other way, never over his head. With confidence and
+// flair at most 8 the flair draw is 0, so the overhead kick is only kept as a way of getting
+// the ball clear: in his own six-yard box, not in midfield.
+TEST_F(MatchPlayerContact, AnOverheadKickIsAtHeadHeightAndWithoutFlairOnlyAClearance)
 {
     MATCH_PLAYER &p = player(up, 6);
     p.confidence = 4;
     p.match_flair = 4;
-    for (const int32_t own_y : {30, 500}) {
-        p.place_at(375, pitch_y(p, own_y), defending(p));
-        p.current.decided_at_tick = now() - 30;
+    const struct
+    {
+        int32_t own_y, z;
+        bool overhead;
+    } cases[] = {
+        {30, 16, true}, {30, 17, true}, {30, 14, false}, {30, 5, false}, {30, 0, false}, {500, 16, false},
+    };
+    for (const auto &c : cases) {
+        p.place_at(375, pitch_y(p, c.own_y), defending(p));
+        // He has been watching it come a while: a ball from behind is not too quick for him.
+        p.plot_start_tick = p.current.decided_at_tick = now() - 30;
         p.ball_distance = 5;
-        lay_ball(375, pitch_y(p, own_y - 5), 5, 0, 0, 0, now() - 20, 4, defending(p));
+        lay_ball(375, pitch_y(p, c.own_y - 5), c.z, 0, 0, 0, now() - 20, 4, defending(p));
         int32_t detail = 0;
         const int32_t result = p.resolve_ball_contact(detail);
-        if (own_y == 30)
-            EXPECT_EQ(result, ME_SET_FOR_OVERHEAD_KICK);
-        else
-            EXPECT_NE(result, ME_SET_FOR_OVERHEAD_KICK);
+        EXPECT_EQ(result == ME_SET_FOR_OVERHEAD_KICK, c.overhead)
+            << c.own_y << " " << c.z << " gave " << result;
+        // Whatever he does, he touches it: the ball is within his reach.
+        EXPECT_NE(result, ME_FAIL_CONTROL) << c.own_y << " " << c.z;
     }
 }
 
