@@ -174,6 +174,10 @@ public:
     // little known as their clubs, under contract; the nation's last persons, with a
     // generator of their own, so that no other draw changes with them.
     bool build_outside_staff(PLANNED_NATION &nation);
+    // A coach of staff beside the player-coach of each of the nation's smallest league
+    // clubs; once every nation's persons stand, with a generator of its own, so that no
+    // other record changes with them.
+    bool build_second_coaches(PLANNED_NATION &nation);
     // Full books for every league club of the nation: its balance, wage benchmark and
     // share of sales; once its squad has signed.
     bool build_club_books(PLANNED_NATION &nation);

@@ -343,8 +343,9 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
             return false;
         if (in_league) {
             // The staff a club of its reputation looks for: an assistant manager and its
-            // coaches, physiotherapists and scouts. The smallest league clubs make do with
-            // a player-coach as one of their coaches.
+            // coaches, physiotherapists and scouts. The smallest league clubs have a
+            // player-coach as one of their coaches, and a coach of staff besides once
+            // every nation stands (build_second_coaches).
             const STAFF_QUOTAS quotas = SHORTLIST_MAN::get_staff_quotas(team->get_reputation());
             const bool player_coach = team->get_reputation() < 2500;
             if (player_coach && !maker.make_player_coach(team))
@@ -486,6 +487,36 @@ bool WORLD_BUILD_STATE::build_outside_staff(PLANNED_NATION &planned)
                                   job_codes::scout})
             if (!maker.make_staff(team, job, true))
                 return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Mixed into the world's seed for the generator of the coaches who work beside a
+// player-coach.
+constexpr uint32_t second_coach_seed_mix = 0xC0AC4Eu;
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_second_coaches(PLANNED_NATION &planned)
+{
+    RANDOM random(nation_seed(options.seed ^ second_coach_seed_mix, planned.id));
+    PERSON_MAKER maker{*this, planned, random, random};
+    for (CLUB *club : planned.clubs) {
+        TEAM *team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+        if (!team || club->get_status() == 3)
+            continue;
+        bool player_coach = false;
+        auto &staff = team->get_coaching_staff();
+        for (int32_t i = 0; i < staff.get_count(); ++i)
+            if (const PERSON *member = staff.get(i).get(); member && member->is_player())
+                player_coach = true;
+        // A player-coach leaves as a player does, most often past 34 at his contract's
+        // end; a club whose one coach he was kept nobody who could stand in for its
+        // manager once its assistant had.
+        if (player_coach && !maker.make_staff(team, job_codes::coach))
+            return false;
     }
     return true;
 }

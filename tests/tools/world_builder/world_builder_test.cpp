@@ -766,13 +766,22 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
                 smallest_bill = std::min(smallest_bill, bill);
 
             // A manager, an assistant manager and the quotas of coaches (a player-coach
-            // among them at the smallest clubs), physiotherapists and scouts, each listed once.
+            // besides at the smallest clubs), physiotherapists and scouts, each listed once.
             const STAFF_QUOTAS quotas = SHORTLIST_MAN::get_staff_quotas(team->get_reputation());
             ASSERT_NE(team->get_appointed_manager(), nullptr) << id;
             const PERSON *assistant = team->get_assistant_manager();
             ASSERT_NE(assistant, nullptr) << id;
             EXPECT_EQ(assistant->get_club_job(), job_codes::assistant_manager);
-            EXPECT_EQ(team->get_coaching_staff().get_count(), quotas.coaches + 1) << id;
+            const bool smallest = team->get_reputation() < 2500;
+            EXPECT_EQ(team->get_coaching_staff().get_count(), quotas.coaches + 1 + (smallest ? 1 : 0)) << id;
+            // Coaches who are staff only, as many as the quota: a player-coach who leaves as
+            // a player leaves the club its coaches.
+            int32_t staff_coaches = 0;
+            for (int32_t c = 0; c < team->get_coaching_staff().get_count(); ++c) {
+                const PERSON *member = team->get_coaching_staff().get(c).get();
+                staff_coaches += member && member->get_club_job() == job_codes::coach && !member->is_player() ? 1 : 0;
+            }
+            EXPECT_EQ(staff_coaches, quotas.coaches) << id;
             EXPECT_EQ(team->get_physio_staff().get_count(), quotas.physios) << id;
             EXPECT_EQ(club->get_scouts().get_count(), quotas.scouts) << id;
             EXPECT_TRUE(each_once(team->get_coaching_staff()) && each_once(team->get_physio_staff()) &&
