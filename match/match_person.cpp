@@ -319,7 +319,12 @@ int32_t MATCH_PERSON::get_recent_exertion()
     // Each tick from `from` to `to` (at most 160 of them) has its own slot, which takes the
     // plot's exertion at the ticks the plot covers and 0 at the others. Doing a tick twice
     // leaves it as doing it once.
+    // The change is summed apart from the ring and the plot, which the compiler could not
+    // otherwise tell from it.
     const auto refill = [this, &sum](int32_t from, int32_t to, bool in_plot) {
+        const PERSON_POS *const entries = plot->entries;
+        const int32_t first_tick = plot_start_tick;
+        int64_t change = 0;
         for (int32_t t = from; t <= to;) {
             const int32_t first_slot = t % exertion_ring_size;
             const int32_t slots = std::min(to - t + 1, exertion_ring_size - first_slot);
@@ -327,18 +332,19 @@ int32_t MATCH_PERSON::get_recent_exertion()
             if (in_plot) {
                 const int32_t last_entry = PERSON_POS_CONTAINER::entry_count - 1;
                 for (int32_t n = 0; n < slots; ++n) {
-                    sum -= slot[n];
-                    slot[n] = plot->entries[std::min(t + n - plot_start_tick, last_entry)].exertion;
-                    sum += slot[n];
+                    const int32_t value = entries[std::min(t + n - first_tick, last_entry)].exertion;
+                    change += int64_t(value) - slot[n];
+                    slot[n] = value;
                 }
             } else {
                 for (int32_t n = 0; n < slots; ++n) {
-                    sum -= slot[n];
+                    change -= slot[n];
                     slot[n] = 0;
                 }
             }
             t += slots;
         }
+        sum += change;
     };
     const auto refresh = [this, &refill](int32_t from, int32_t to) {
         refill(from, std::min(to, plot_start_tick - 1), false);

@@ -539,8 +539,7 @@ void MATCH_PLAYER::apply_player_instructions()
         compute_unfamiliarity();
         return;
     }
-    PLAYER_TACTICS taken;
-    tactics->get_player_tactics(formation_slot, taken);
+    const PLAYER_TACTICS &taken = tactics->get_player_tactics(formation_slot);
     position_flags = taken.position_flags;
     alt_position_flags = taken.alt_position_flags;
     attacking_position_flags = defending_position_flags = position_flags;

@@ -150,8 +150,7 @@ void MATCH_PLAYER::get_formation_point(int32_t ref_x, int32_t ref_y, int32_t &ou
         }
     }
 
-    PLAYER_TACTICS grid;
-    tactics->get_player_tactics(slot, grid);
+    const PLAYER_TACTICS &grid = tactics->get_player_tactics(slot);
     const TACTICS_POSITIONS &entry =
         grid.positions[PLAYER_TACTICS::get_position_entry(in_possession ? 1 : 0, column, row)];
     int32_t at_x = entry.x * pitch_max_x / grid_scale;

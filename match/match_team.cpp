@@ -377,14 +377,19 @@ void MATCH_TEAM::update_order()
             start = 1;
             break;
         }
-    // Neighbours change places only on a strictly greater distance, so players at equal
+    // Each man moves back past only those strictly further than him, so players at equal
     // distances keep their squad order.
-    for (int32_t end = ball_order_count; end > start + 1; --end)
-        for (int32_t i = start; i + 1 < end; ++i)
-            if (order_distance[i] > order_distance[i + 1]) {
-                std::swap(ball_order_list[i], ball_order_list[i + 1]);
-                std::swap(order_distance[i], order_distance[i + 1]);
-            }
+    for (int32_t i = start + 1; i < ball_order_count; ++i) {
+        MATCH_PLAYER *const moved = ball_order_list[i];
+        const int32_t moved_distance = order_distance[i];
+        int32_t at = i;
+        for (; at > start && order_distance[at - 1] > moved_distance; --at) {
+            ball_order_list[at] = ball_order_list[at - 1];
+            order_distance[at] = order_distance[at - 1];
+        }
+        ball_order_list[at] = moved;
+        order_distance[at] = moved_distance;
+    }
 
     nearest_chaser = nullptr;
     chaser_count = 0;

@@ -466,11 +466,16 @@ void TACTICS::get_position_string(int32_t slot, STRING &text, const char *style)
 
 void TACTICS::get_player_tactics(int32_t slot, PLAYER_TACTICS &out) const
 {
+    out = get_player_tactics(slot);
+}
+
+const PLAYER_TACTICS &TACTICS::get_player_tactics(int32_t slot) const
+{
     if (!is_pitch_slot(slot)) {
         report_error(true, "TACTICS::get_player_tactics() - Invalid index", 0);
         slot = 0;
     }
-    out = player_tactics[slot];
+    return player_tactics[slot];
 }
 
 void TACTICS::set_player_tactics(int32_t slot, const PLAYER_TACTICS &in)

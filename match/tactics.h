@@ -93,8 +93,10 @@ public:
     // and slot 0 is used; a null style warns and leaves the text as it was.
     void get_position_string(int32_t slot, STRING &text, const char *style) const;
 
-    // A slot outside 0-10 warns and slot 0 is used.
+    // A slot outside 0-10 warns and slot 0 is used; the second form reads the slot's
+    // tactics where they are kept, for a caller that wants one value of them.
     void get_player_tactics(int32_t slot, PLAYER_TACTICS &player_tactics) const;
+    const PLAYER_TACTICS &get_player_tactics(int32_t slot) const;
     // Then recomputes the positions of every slot.
     void set_player_tactics(int32_t slot, const PLAYER_TACTICS &player_tactics);
     void get_team_tactics(TEAM_TACTICS &team) const { team = team_tactics; }
