@@ -407,16 +407,6 @@ void MATCH_PERSON::change_condition(int32_t amount)
         ring_tick = ring_tick == now ? now - 1 : -1;
 }
 
-int32_t MATCH_PERSON::get_attacked_goal_line() const
-{
-    return attacks_up ? pitch_max_y : 0;
-}
-
-int32_t MATCH_PERSON::get_defended_goal_line() const
-{
-    return attacks_up ? 0 : pitch_max_y;
-}
-
 int32_t MATCH_PERSON::random(int32_t n) const
 {
     return match ? match->random.get_number(n) : 0;
@@ -472,18 +462,6 @@ int32_t MATCH_PERSON::get_fast_running_speed() const
 int32_t MATCH_PERSON::get_jogging_speed() const
 {
     return get_running_speed() / 2 + get_walking_speed() / 2;
-}
-
-int32_t MATCH_PERSON::get_distance_to(int32_t to_x, int32_t to_y, bool from_point_ahead) const
-{
-    int32_t from_x = x;
-    int32_t from_y = y;
-    if (from_point_ahead) {
-        const STEP_OFFSET &ahead = get_short_step(direction, 0);
-        from_x += ahead.x;
-        from_y += ahead.y;
-    }
-    return get_distance(from_x, from_y, to_x, to_y);
 }
 
 int16_t MATCH_PERSON::get_direction_to(int32_t to_x, int32_t to_y) const

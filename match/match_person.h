@@ -7,6 +7,7 @@
 
 #include "foundation/data_stream.h"
 #include "foundation/string.h"
+#include "match/match_geometry.h"
 
 #include <cstdint>
 
@@ -157,8 +158,8 @@ public:
     bool can_reach_in_time(int32_t to_x, int32_t to_y, int32_t tick, bool strict) const;
 
     // The y of the goal line the figure's side attacks and of the one it defends.
-    int32_t get_attacked_goal_line() const;
-    int32_t get_defended_goal_line() const;
+    int32_t get_attacked_goal_line() const { return attacks_up ? pitch_max_y : 0; }
+    int32_t get_defended_goal_line() const { return attacks_up ? 0 : pitch_max_y; }
 
     // ---- Shared look-ups ----
 
@@ -179,8 +180,15 @@ public:
     int32_t get_fast_running_speed() const;
     int32_t get_jogging_speed() const;
 
-    // From his position, or from the point 15 ahead along his facing.
-    int32_t get_distance_to(int32_t to_x, int32_t to_y, bool from_point_ahead) const;
+    // From his position, or from the point 15 ahead along his facing. Asked many times a
+    // tick by every figure: worked where it is asked for.
+    int32_t get_distance_to(int32_t to_x, int32_t to_y, bool from_point_ahead) const
+    {
+        if (!from_point_ahead)
+            return get_distance(x, y, to_x, to_y);
+        const STEP_OFFSET &ahead = get_short_step(direction, 0);
+        return get_distance(x + ahead.x, y + ahead.y, to_x, to_y);
+    }
     // The direction to the point; his own facing when the point is where he stands.
     int16_t get_direction_to(int32_t to_x, int32_t to_y) const;
     int16_t get_fine_direction_to(int32_t to_x, int32_t to_y, int16_t &refined) const;

@@ -578,9 +578,15 @@ public:
     bool is_in_end_third() const;
     // Within 450 units of the goal line his side defends.
     bool is_in_own_end() const;
-    int32_t get_point_distance_to_own_goal(int32_t at_x, int32_t at_y) const;
+    int32_t get_point_distance_to_own_goal(int32_t at_x, int32_t at_y) const
+    {
+        return get_distance(at_x, at_y, centre_x, get_defended_goal_line());
+    }
     int32_t get_distance_to_attacked_goal() const { return get_point_distance_to_attacked_goal(x, y); }
-    int32_t get_point_distance_to_attacked_goal(int32_t at_x, int32_t at_y) const;
+    int32_t get_point_distance_to_attacked_goal(int32_t at_x, int32_t at_y) const
+    {
+        return get_distance(at_x, at_y, centre_x, get_attacked_goal_line());
+    }
     // His distance to the ball as the decisions measure it: from the ball at his feet
     // when it is low, and for a goalkeeper who may take it in his hands from the table.
     int32_t get_table_distance_to_ball() const;
@@ -1123,7 +1129,7 @@ public:
     // A throw-in his touch gives away at the spot may be taken quickly: it lies within 450
     // of the goal line he attacks, deep in the throwers' own half.
     bool allows_quick_throw_in(int32_t at_x, int32_t at_y) const;
-    int32_t get_distance_to_own_goal() const;
+    int32_t get_distance_to_own_goal() const { return get_point_distance_to_own_goal(x, y); }
 
     // ---- What the goal handling reads of his play ----
 

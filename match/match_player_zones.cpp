@@ -134,21 +134,6 @@ bool MATCH_PLAYER::is_in_own_end() const
     return (from_line < 0 ? -from_line : from_line) <= 450;
 }
 
-int32_t MATCH_PLAYER::get_distance_to_own_goal() const
-{
-    return get_point_distance_to_own_goal(x, y);
-}
-
-int32_t MATCH_PLAYER::get_point_distance_to_own_goal(int32_t at_x, int32_t at_y) const
-{
-    return get_distance(at_x, at_y, centre_x, get_defended_goal_line());
-}
-
-int32_t MATCH_PLAYER::get_point_distance_to_attacked_goal(int32_t at_x, int32_t at_y) const
-{
-    return get_distance(at_x, at_y, centre_x, get_attacked_goal_line());
-}
-
 bool MATCH_PLAYER::may_handle_ball() const
 {
     return match && may_handle_ball(match->ball_x, match->ball_y);
