@@ -1053,6 +1053,8 @@ public:
     uint8_t takes_penalty = 0;
     // He keeps his decision this tick.
     uint8_t keeps_decision = 0;
+    // The tick he last thought: a ball played since then may hurry his next decision.
+    int32_t last_look_tick = -1;
     uint8_t last_action_kind = 0;
 
     // His rating flags, which the ratings copy into his statistics record beside the mark:

@@ -70,6 +70,7 @@ void MATCH_PLAYER::think()
     if (!match)
         return;
     MATCH &m = *match;
+    last_look_tick = m.now;
 
     release_counted_mark();
     update_own_side_in_possession();

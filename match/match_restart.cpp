@@ -134,7 +134,11 @@ int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
         // or plans again is his own decision's (he carries on only to a ball not played
         // since). Left to run out, he would chase a point the ball no longer comes to while
         // its receiver turned or shot past him.
-        const bool ball_played = previous_tick >= 0 && ball.plot_start_tick >= previous_tick && ball.plot_start_tick <= now;
+        // The look is his own: a pass in which he kept his decision was no look, and the
+        // ball played before it still hurries him at the next. A man who has not yet thought
+        // has no plan for it to hurry.
+        const bool ball_played = player.last_look_tick >= 0 && ball.plot_start_tick >= player.last_look_tick &&
+                                 ball.plot_start_tick <= now;
         if (player.may_decide_early && ball_played && !player.is_doing_action_479())
             return now;
         return -1;

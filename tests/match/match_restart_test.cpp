@@ -671,6 +671,7 @@ TEST_F(MatchRestart, APlayedBallHurriesThoseWhoMayDecideSooner)
     };
     for (const auto &c : cases) {
         ball.plot_start_tick = c.kicked_at;
+        player->last_look_tick = match->previous_tick;
         player->next_decision_tick = match->now + 12;
         player->may_decide_early = c.may_decide_early ? 1 : 0;
         player->current.action = c.action;
@@ -686,6 +687,55 @@ TEST_F(MatchRestart, APlayedBallHurriesThoseWhoMayDecideSooner)
         // Hurried or not, his own decision tick stands.
         EXPECT_EQ(player->next_decision_tick, match->now + 12) << label;
     }
+}
+
+// A pass in which a hurried man keeps his decision (the ball is far from everyone) is no
+// look for him: the ball played before it hurries him at the next pass that is not kept,
+// though others decided in between, and no longer once he has thought.
+TEST_F(MatchRestart, AKeptPassLeavesTheHurryForTheNext)
+{
+    MATCH_BALL &ball = *match->balls[0];
+    MATCH_PLAYER *player = home->squad[6];
+    MATCH_PLAYER *other = away->squad[6];
+    for (MATCH_TEAM *side : match->teams)
+        for (MATCH_PLAYER *p : side->squad)
+            if (p)
+                p->may_decide_early = 0;
+    match->now = 4000;
+    match->previous_tick = 3999;
+    ball.plot_start_tick = 3999;
+    player->last_look_tick = 3999;
+    player->may_decide_early = 1;
+    player->next_decision_tick = 4012;
+
+    ASSERT_TRUE(match->select_deciding_players(false));
+    ASSERT_EQ(match->phase_player_count, 1);
+    ASSERT_EQ(match->phase_players[0], player);
+    match->flag_phase_players(true);
+    EXPECT_EQ(player->keeps_decision, 1);
+
+    // The kept pass: he is left alone while another man's decision comes due.
+    match->now = 4001;
+    other->next_decision_tick = 4001;
+    ASSERT_TRUE(match->select_deciding_players(false));
+    ASSERT_EQ(match->phase_player_count, 1);
+    EXPECT_EQ(match->phase_players[0], other);
+    match->previous_tick = 4001;
+    other->next_decision_tick = not_due;
+
+    match->now = 4002;
+    ASSERT_TRUE(match->select_deciding_players(false));
+    ASSERT_EQ(match->phase_player_count, 1);
+    EXPECT_EQ(match->phase_players[0], player);
+    player->think();
+    EXPECT_EQ(player->last_look_tick, 4002);
+    player->next_decision_tick = 4012;
+    player->may_decide_early = 1;
+    match->previous_tick = 4002;
+
+    match->now = 4003;
+    EXPECT_FALSE(match->select_deciding_players(false));
+    EXPECT_EQ(match->phase_player_count, 0);
 }
 
 // A receiver forgotten with the restart links, or at the start of a phase, is no longer the
