@@ -752,17 +752,21 @@ void LEAGUE_STAGE::process_playoff_result(const TEAM_BASE *winner, const TEAM_BA
     for (int32_t i = 0; i < rows.get_count(); ++i)
         if (rows.get(i) == winner_row)
             at = i;
-    // Only the neighbouring rows inside the table can hold the loser.
-    if (at > 0 && rows.get(at - 1) == loser_row) {
+    // Only the neighbouring rows inside the table can hold the loser. A loser elsewhere
+    // (an earlier play-off of the same table moved one of the two) leaves both places as
+    // they stand, but the match was played: counted as such, the table can still finish.
+    const bool above = at > 0 && rows.get(at - 1) == loser_row;
+    const bool below = at >= 0 && at + 1 < rows.get_count() && rows.get(at + 1) == loser_row;
+    if (above)
         std::swap(winner_row->index, loser_row->index);
-    } else if (at < 0 || at + 1 >= rows.get_count() || rows.get(at + 1) != loser_row) {
+    else if (!below)
         report_error(true, "LEAGUE_STAGE::process_playoff_result() - The loser is not next to the winner.", 0);
-        return;
-    }
-    for (LEAGUE_TEAM *row : {winner_row, loser_row}) {
-        row->best_position = row->index;
-        row->worst_position = row->index;
-        update_comp_stats(*row);
+    if (above || below) {
+        for (LEAGUE_TEAM *row : {winner_row, loser_row}) {
+            row->best_position = row->index;
+            row->worst_position = row->index;
+            update_comp_stats(*row);
+        }
     }
     if (pending_playoff_matches)
         --pending_playoff_matches;

@@ -122,19 +122,33 @@ TEST_F(LeaguePlayoffs, LevelTeamsPlayOffAndTheWinnerTakesThePlace)
     EXPECT_EQ(stage->get_row(0)->team, world->teams[1]);
 }
 
-TEST_F(LeaguePlayoffs, ALoserThatIsNoNeighbourOfTheWinnerChangesNothing)
+// A play-off whose loser no longer stands next to the winner moves nobody, but counts as
+// played, so the table still finishes; the top row's winner against the row below keeps
+// his place.
+TEST_F(LeaguePlayoffs, ALoserThatIsNoNeighbourOfTheWinnerMovesNobodyButThePlayoffIsPlayed)
 {
+    // The table's own play-off of the first two, and two more of the last two.
     EXPECT_EQ(stage->get_state(false), 0);
+    ARRAY<TEAM *, int16_t> pairs;
+    for (int32_t i = 0; i < 2; ++i) {
+        pairs.add(world->teams[2]);
+        pairs.add(world->teams[3]);
+    }
+    stage->create_playoff_fixtures(pairs);
+    EXPECT_EQ(stage->get_pending_playoff_matches(), 3);
     // The winner stands in the top row; the loser is neither above nor below it.
     stage->process_playoff_result(world->teams[0], world->teams[3]);
     EXPECT_EQ(count_captured_reports("The loser is not next to the winner."), 1);
-    EXPECT_EQ(stage->get_pending_playoff_matches(), 1);
+    EXPECT_EQ(stage->get_pending_playoff_matches(), 2);
     EXPECT_EQ(stage->get_row(0)->team, world->teams[0]);
-    // The same in the bottom row.
+    EXPECT_EQ(stage->get_row(3)->team, world->teams[3]);
+    // The same in the bottom row, where no row lies below the winner.
     stage->process_playoff_result(world->teams[3], world->teams[0]);
     EXPECT_EQ(count_captured_reports("The loser is not next to the winner."), 2);
+    EXPECT_EQ(stage->get_pending_playoff_matches(), 1);
+    EXPECT_EQ(stage->get_row(0)->team, world->teams[0]);
     EXPECT_EQ(stage->get_row(3)->team, world->teams[3]);
-    // The top row's winner against the row below it keeps its place.
+    EXPECT_EQ(stage->get_state(false), 0);
     stage->process_playoff_result(world->teams[0], world->teams[1]);
     EXPECT_EQ(stage->get_pending_playoff_matches(), 0);
     EXPECT_EQ(stage->get_row(0)->team, world->teams[0]);
