@@ -155,7 +155,7 @@ TEST_F(MatchLoop, AMatchPlayedThroughEndsOnTimeAndReplays)
 // ball, pass and shoot until the whistle at full time.
 TEST_F(MatchLoop, TheSecondHalfIsPlayedFromItsKickOffToFullTime)
 {
-    const RANDOM_SEED seeds[] = {RANDOM_SEED(8, 9), RANDOM_SEED(3, 4)};
+    const RANDOM_SEED seeds[] = {RANDOM_SEED(8, 9), RANDOM_SEED(3, 5)};
     for (const RANDOM_SEED &seed : seeds) {
         auto match = prepared(0, seed);
         const auto second_half_begun = [&] {
