@@ -51,6 +51,25 @@ protected:
         low->deepest_player = last;
     }
 
+    // Whether the victim has a chance at goal: marked through on goal, or a clear run of
+    // his own with the way to goal open; neither when he is not marked and a defender
+    // stands in his way.
+    struct CHANCE_CASE
+    {
+        bool marked;
+        bool way_closed;
+        bool chance;
+    };
+    static constexpr CHANCE_CASE chance_cases[] = {{true, true, true}, {false, false, true}, {false, true, false}};
+    void set_chance(const CHANCE_CASE &c) const
+    {
+        victim->through_on_goal = c.marked ? 1 : 0;
+        if (c.way_closed)
+            close_the_way_to_goal();
+        else
+            low->deepest_player = nullptr;
+    }
+
     // Makes the victim go down at this very tick.
     void dive() const
     {
@@ -157,18 +176,8 @@ TEST_F(MatchOfficials, DenyingAChanceIsASendingOff)
     match->ball_y = 540;
     victim->y = 580;
     offender->y = 560;
-    const struct
-    {
-        bool marked;
-        bool way_closed;
-        bool chance;
-    } cases[] = {{true, true, true}, {false, false, true}, {false, true, false}};
-    for (const auto &c : cases) {
-        victim->through_on_goal = c.marked ? 1 : 0;
-        if (c.way_closed)
-            close_the_way_to_goal();
-        else
-            low->deepest_player = nullptr;
+    for (const CHANCE_CASE &c : chance_cases) {
+        set_chance(c);
         int graded = 0;
         int sent_off = 0;
         for (int i = 0; i < 1000; ++i) {
@@ -775,18 +784,8 @@ TEST_F(MatchOfficials, AFoulThatDeniesAChanceIsSeenAtItsWorst)
     MATCH_PLAYER *mate = low->squad[4];
     victim->current.action = ME_RUN_WITH_BALL;
     match->ball_y = 540;
-    const struct
-    {
-        bool marked;
-        bool way_closed;
-        bool chance;
-    } cases[] = {{true, true, true}, {false, false, true}, {false, true, false}};
-    for (const auto &c : cases) {
-        victim->through_on_goal = c.marked ? 1 : 0;
-        if (c.way_closed)
-            close_the_way_to_goal();
-        else
-            low->deepest_player = nullptr;
+    for (const CHANCE_CASE &c : chance_cases) {
+        set_chance(c);
         int tugs = 0;
         int worst = 0;
         for (int i = 0; i < 400; ++i) {

@@ -58,6 +58,16 @@ bool added_failure(const MARKET_WATCH &watch, size_t before, const std::string &
     return false;
 }
 
+// Whether the team's rules keep a window open on the day: the next transfer date asked
+// from it is the day itself.
+bool is_window_open(const TRANSFER_RULES &rules, const TEAM_BASE *team, const QV_SHORT_DATE &day)
+{
+    QV_DATE asked;
+    asked.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
+    return QV_SHORT_DATE(rules.get_next_transfer_date(team, nullptr, &asked, nullptr)).get_value() ==
+           day.get_value();
+}
+
 // Named as the season suites are: making the game and playing its days under the
 // sanitizers takes longer than a unit test's limit on a busy machine.
 class MarketChecksSeason : public testing::Test
@@ -225,10 +235,7 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         const uint16_t year = rules->get_year();
         const QV_SHORT_DATE today(get_database()->get_current_date());
         const auto is_open = [&](const QV_SHORT_DATE &day) {
-            QV_DATE asked;
-            asked.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
-            return QV_SHORT_DATE(rules->get_next_transfer_date(buying_team, nullptr, &asked, nullptr)).get_value() ==
-                   day.get_value();
+            return is_window_open(*rules, buying_team, day);
         };
         QV_SHORT_DATE dated;
         bool found = false;
@@ -297,10 +304,7 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         ASSERT_NE(rules, nullptr);
         const QV_SHORT_DATE today(get_database()->get_current_date());
         const auto is_open = [&](const QV_SHORT_DATE &day) {
-            QV_DATE asked;
-            asked.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
-            return QV_SHORT_DATE(rules->get_next_transfer_date(buying_team, nullptr, &asked, nullptr)).get_value() ==
-                   day.get_value();
+            return is_window_open(*rules, buying_team, day);
         };
         QV_SHORT_DATE shut;
         bool found = false;
