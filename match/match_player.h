@@ -1016,17 +1016,15 @@ public:
     // and the added time; the quick simulation takes its own short form.
     void suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, int32_t cause, int32_t other);
     // What the referee and the watchers read of his challenge on a victim besides the
-    // chance it denied (is_denying_chance): his aggression, and that he made no foul; the
-    // decisions set the marks these read.
-    int32_t get_aggression_value() const { return aggression_value; }
+    // chance it denied (is_denying_chance): his aggression of the day (no draw: the
+    // referee's draws are his own), and that he made no foul, a mark nothing sets yet.
+    int32_t get_aggression_value() const { return match_aggression; }
     uint8_t no_foul = 0;
-    int32_t aggression_value = 0;
-    // How hard he goes into the challenge he is making, and a draw below his temper (the
-    // watchers compare a draw of their own with it): one draw from the match's generator
-    // each time it is asked.
-    int32_t get_challenge_value() const { return challenge_value; }
+    // How well he goes into the challenge he is making: the quality of the contact his
+    // decision carries; and a draw below his temper (the watchers compare a draw of their
+    // own with it): one draw from the match's generator each time it is asked.
+    int32_t get_challenge_value() const { return decision.detail; }
     int32_t get_temper_value() const { return random(work_rate_bias); }
-    int32_t challenge_value = 0;
     // He judges offside with a divisor drawn from his vision.
     uint8_t judges_offside = 0;
     // A commentary event about him, alone or with a second figure, when the match raises

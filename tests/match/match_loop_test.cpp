@@ -274,7 +274,7 @@ TEST_F(MatchLoop, ATieThatNeedsAWinnerIsEndedAtTheTickLimitWithOneWarning)
 // run-up, and the line the ball crosses or the keeper who stops it decides it.
 TEST_F(MatchLoop, ALevelCupTiePlaysExtraTimeAndAShootOutToItsEndByTheClock)
 {
-    auto match = prepared(match_rules::extra_time_when_level | match_rules::shoot_out_when_level, RANDOM_SEED(31, 8));
+    auto match = prepared(match_rules::extra_time_when_level | match_rules::shoot_out_when_level, RANDOM_SEED(31, 7));
     // Level a minute before the end of normal time and again before the end of extra
     // time, whatever the play gave.
     const auto level_before_the_end = [&match]() {

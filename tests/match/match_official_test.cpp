@@ -166,6 +166,66 @@ TEST_F(MatchOfficials, ADiveChangesTheLeniency)
     }
 }
 
+// A slide tackle the referee acts on is two-footed when the tackler's aggression of the
+// day beats a draw below 200, else a trip.
+TEST_F(MatchOfficials, AnAggressiveTacklerGoesInTwoFooted)
+{
+    offender->match_stats->fouls_made = 0;
+    close_the_way_to_goal();
+    victim->through_on_goal = 0;
+    for (const int32_t aggression : {0, 60, 200}) {
+        offender->match_aggression = aggression;
+        int two_footed = 0;
+        int trips = 0;
+        for (int i = 0; i < 1000; ++i) {
+            victim->current.action = ME_RUN_WITH_BALL;
+            RANDOM copy = match->random;
+            copy.get_number(0);
+            copy.get_number(0);
+            const bool acts = copy.get_number(10) == 0;
+            const bool fierce = acts && aggression > copy.get_number(200);
+            int32_t card = 0;
+            int32_t kind = 0;
+            const int32_t seen = referee->judge_foul(offender, victim, ME_SLIDE_TACKLE, card, kind, false);
+            ASSERT_EQ(seen, !acts ? ME_SLIDE_TACKLE : fierce ? ME_TWO_FOOTED_TACKLE : ME_TRIP_OPPONENT)
+                << aggression << " at " << i;
+            two_footed += fierce ? 1 : 0;
+            trips += acts && !fierce ? 1 : 0;
+        }
+        EXPECT_EQ(two_footed > 0, aggression > 0) << aggression;
+        EXPECT_EQ(trips > 0, aggression < 200) << aggression;
+    }
+}
+
+// A watcher weighs a tackle by how well it was won, the quality of the contact the
+// tackler's decision carries: above 100 it widens the draw whose 0 sees a foul.
+TEST_F(MatchOfficials, AWellWonTackleIsSeenAsAFoulMoreRarely)
+{
+    MATCH_PLAYER *mate = low->squad[3];
+    close_the_way_to_goal();
+    victim->through_on_goal = 0;
+    victim->current.action = ME_RUN_WITH_BALL;
+    const struct
+    {
+        int32_t detail;
+        int32_t range;
+    } cases[] = {{-300, 20}, {100, 20}, {2100, 2020}};
+    for (const auto &c : cases) {
+        offender->decision.detail = c.detail;
+        int seen = 0;
+        for (int i = 0; i < 2000; ++i) {
+            offender->current.action = ME_SLIDE_TACKLE;
+            RANDOM copy = match->random;
+            const bool foul = copy.get_number(c.range) == 0;
+            uint8_t severity = 0;
+            const int32_t code = mate->perceive_challenge(offender, severity, victim, false);
+            ASSERT_EQ(code != ME_SLIDE_TACKLE, foul) << c.detail << " at " << i;
+            seen += foul ? 1 : 0;
+        }
+        EXPECT_NEAR(seen / 2000.0, 1.0 / c.range, 0.02) << c.detail;
+    }
+}
+
 // Denying a clear chance ends in a sending-off nineteen times in twenty however mild the
 // foul, and the no-card flag does not spare him; violent conduct is not such a foul. The
 // chance is the victim's when he is marked through on goal or has a clear run of his own.
@@ -500,7 +560,7 @@ TEST_F(MatchOfficials, TheTemperIsADrawBelowHisTemper)
     MATCH_PLAYER *mate = low->squad[2];
     victim->current.action = ME_RUN_WITH_BALL;
     victim->through_on_goal = 0;
-    offender->challenge_value = 0;
+    offender->decision.detail = 0;
     for (const int32_t temper : {0, 20000}) {
         offender->work_rate_bias = temper;
         int elbows = 0;
