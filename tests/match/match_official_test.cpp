@@ -166,6 +166,56 @@ TEST_F(MatchOfficials, ADiveChangesTheLeniency)
     }
 }
 
+// An ordinary foul is booked when its severity beats a draw below 10 (16 once booked)
+// by more than 3: a first trip (5) one time in five, a shirt tug (4) one in ten, a push
+// or an obstruction (3) never; a booked man's trip one time in eight.
+TEST_F(MatchOfficials, TheBookingThresholdOfAnOrdinaryFoul)
+{
+    const struct
+    {
+        int32_t action;
+        int32_t severity;
+        uint8_t bookings;
+    } cases[] = {
+        {ME_TRIP_OPPONENT, 5, 0}, {ME_SHIRT_TUG, 4, 0}, {ME_OBSTRUCT, 3, 0}, {ME_TRIP_OPPONENT, 5, 1},
+    };
+    offender->match_stats->fouls_made = 0;
+    close_the_way_to_goal();
+    victim->through_on_goal = 0;
+    for (const auto &c : cases) {
+        offender->match_stats->yellow_cards = c.bookings;
+        int booked = 0;
+        int graded = 0;
+        for (int i = 0; i < 2000; ++i) {
+            victim->current.action = ME_RUN_WITH_BALL;
+            RANDOM copy = match->random;
+            copy.get_number(0);
+            copy.get_number(0);
+            const bool let_go = copy.get_number(50) == 0;
+            const int32_t r = copy.get_number(20);
+            copy.get_number(20);
+            const int32_t r3 = copy.get_number(6 * c.bookings + 10);
+            int32_t card = -1;
+            int32_t kind = -1;
+            const int32_t seen = referee->judge_foul(offender, victim, c.action, card, kind, false);
+            if (let_go) {
+                ASSERT_EQ(seen, ME_FORCE_OPPONENT_TO_LOSE_BALL);
+                continue;
+            }
+            ASSERT_EQ(seen, c.action);
+            ASSERT_EQ(kind, foul_kinds::ordinary);
+            ASSERT_LE(c.severity, r + 5);
+            const bool booking = c.severity > r3 + 3;
+            ASSERT_EQ(card == card_codes::booking, booking) << c.action << " " << r3 << " at " << i;
+            ++graded;
+            booked += booking ? 1 : 0;
+        }
+        ASSERT_GT(graded, 1900) << c.action;
+        const double expected = c.severity <= 3 ? 0.0 : (c.severity - 3.0) / (6 * c.bookings + 10);
+        EXPECT_NEAR(static_cast<double>(booked) / graded, expected, 0.03) << c.action << " " << +c.bookings;
+    }
+}
+
 // A slide tackle the referee acts on is two-footed when the tackler's aggression of the
 // day beats a draw below 200, else a trip.
 TEST_F(MatchOfficials, AnAggressiveTacklerGoesInTwoFooted)
