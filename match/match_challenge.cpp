@@ -112,7 +112,8 @@ int32_t MATCH_PERSON::perceive_challenge(MATCH_PLAYER *offender, uint8_t &severi
         else
             s.two_or_one(t, rarely);
     };
-    // Whether a tackle on the victim is seen as a foul at all; a hard one is seen more.
+    // Whether a tackle on the victim is seen as a foul at all: one won cleanly, with a
+    // contact above 100, the more rarely the better it was.
     const auto tackle_seen = [&] {
         area_boost();
         if (challenge > 100)
