@@ -599,6 +599,9 @@ void INJURY_MANAGER::make_history_desc()
     delete history_desc;
     history_desc = new HISTORY_FILE_DESC;
     history_desc->setup(FOLDER(FOLDER::temporary_folder), history_name, history_record_size);
+    // A healed injury is filed nearly every day: the two files stay open from one to the
+    // next, and reading or clearing a chain closes them again.
+    history_desc->keep_files_open(true);
 }
 
 bool INJURY_MANAGER::save(const FOLDER &folder) const
