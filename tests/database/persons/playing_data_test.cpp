@@ -155,6 +155,8 @@ TEST(PlayingData, PositionsComeFromTheHighestThresholdReached)
          position_flags::defender | position_flags::central_defender | position_flags::centre},
         {{{goalkeeper, 20}, {right_side, 10}, {left_side, 12}}, false,
          position_flags::goalkeeper | position_flags::left},
+        {{{sweeper, 10}, {attacker, 10}, {central, 13}, {left_side, 12}}, false,
+         position_flags::sweeper | position_flags::attacker | position_flags::centre},
         {{{free_role, 16}, {attacker, 16}, {wing_back, 20}, {right_side, 18}, {left_side, 18}}, false,
          position_flags::free_role | position_flags::attacker | position_flags::right | position_flags::left},
     };
