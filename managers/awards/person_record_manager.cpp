@@ -190,6 +190,9 @@ void PERSON_RECORD_MANAGER::setup_new_game()
     delete history;
     history = new HISTORY_FILE_DESC;
     history->setup(FOLDER(FOLDER::temporary_folder), "person_record_manager", PERSON_HISTORY::get_size());
+    // Every honour of a match day files a line for each man who shares it: the two files
+    // stay open from one line to the next, and reading a man's chain closes them again.
+    history->keep_files_open(true);
     const DATABASE *database = get_database();
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     for (int32_t i = 0; persons && i < persons->get_count(); ++i)
@@ -266,6 +269,7 @@ bool PERSON_RECORD_MANAGER::load(const FOLDER &folder)
     clear();
     history = new HISTORY_FILE_DESC;
     history->setup(FOLDER(FOLDER::temporary_folder), file_name, PERSON_HISTORY::get_size());
+    history->keep_files_open(true);
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(file_type), FILE_STREAM::read_binary, 0, 0)) {
         report_error(true, "PERSON_RECORD_MANAGER::load() - cannot load save file", 0);
