@@ -103,21 +103,15 @@ struct THRESHOLD_FLAG
 // them reaches; none when none reaches 10.
 uint16_t flags_at_best_threshold(const PLAYING_DATA &data, const THRESHOLD_FLAG *entries, int32_t count)
 {
-    // The highest threshold reached is the best rating, capped at the top threshold, and
-    // the items at it are those whose capped rating equals it: asked of every player at
-    // every slot a selection rates, it is found in one pass.
-    int32_t best = 9;
-    uint16_t flags = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t rating = std::min<int32_t>(data.get_item(entries[i].item), PLAYING_DATA::can_play_rating);
-        if (rating > best) {
-            best = rating;
-            flags = entries[i].flag;
-        } else if (rating == best && rating >= 10) {
-            flags = static_cast<uint16_t>(flags | entries[i].flag);
-        }
+    for (int32_t threshold = PLAYING_DATA::can_play_rating; threshold >= 10; --threshold) {
+        uint16_t flags = 0;
+        for (int32_t i = 0; i < count; ++i)
+            if (data.get_item(entries[i].item) >= threshold)
+                flags = static_cast<uint16_t>(flags | entries[i].flag);
+        if (flags)
+            return flags;
     }
-    return flags;
+    return 0;
 }
 
 const RAW_STRING &attribute_long_name(int32_t attribute, RAW_STRING &output)
