@@ -316,43 +316,28 @@ int32_t MATCH_PERSON::get_recent_exertion()
     // in it and cost a pass over every tick of the gap.
     const int32_t lowest = std::max({accounted + 1, now - exertion_ring_size + 1, 0});
     int64_t sum = recent_exertion;
-    // Each tick from `from` to `to` (at most 160 of them) has its own slot, which takes the
-    // plot's exertion at the ticks the plot covers and 0 at the others. Doing a tick twice
-    // leaves it as doing it once.
-    // The change is summed apart from the ring and the plot, which the compiler could not
-    // otherwise tell from it.
-    const auto refill = [this, &sum](int32_t from, int32_t to, bool in_plot) {
+    // Each tick from `from` to `to` (at most 160 of them, none below 0) has its own slot,
+    // which takes the plot's exertion at the ticks the plot covers and 0 at the others.
+    // Doing a tick twice leaves it as doing it once.
+    const auto rewrite = [this, &sum](int32_t from, int32_t to) {
         const PERSON_POS *const entries = plot->entries;
         const int32_t first_tick = plot_start_tick;
+        const int32_t last_tick = plot_end_tick;
+        const int32_t last_entry = PERSON_POS_CONTAINER::entry_count - 1;
         int64_t change = 0;
-        for (int32_t t = from; t <= to;) {
-            const int32_t first_slot = t % exertion_ring_size;
-            const int32_t slots = std::min(to - t + 1, exertion_ring_size - first_slot);
-            int32_t *slot = exertion_ring + first_slot;
-            if (in_plot) {
-                const int32_t last_entry = PERSON_POS_CONTAINER::entry_count - 1;
-                for (int32_t n = 0; n < slots; ++n) {
-                    const int32_t value = entries[std::min(t + n - first_tick, last_entry)].exertion;
-                    change += int64_t(value) - slot[n];
-                    slot[n] = value;
-                }
-            } else {
-                for (int32_t n = 0; n < slots; ++n) {
-                    change -= slot[n];
-                    slot[n] = 0;
-                }
-            }
-            t += slots;
+        int32_t at = from % exertion_ring_size;
+        for (int32_t t = from; t <= to; ++t) {
+            const int32_t value =
+                t >= first_tick && t <= last_tick ? entries[std::min(t - first_tick, last_entry)].exertion : 0;
+            change += int64_t(value) - exertion_ring[at];
+            exertion_ring[at] = value;
+            if (++at == exertion_ring_size)
+                at = 0;
         }
         sum += change;
     };
-    const auto refresh = [this, &refill](int32_t from, int32_t to) {
-        refill(from, std::min(to, plot_start_tick - 1), false);
-        refill(std::max(from, plot_start_tick), std::min(to, plot_end_tick), true);
-        refill(std::max(from, plot_end_tick + 1), to, false);
-    };
     if (ring_tick > now || ring_accounted_tick != accounted) {
-        refresh(lowest, now);
+        rewrite(lowest, now);
     } else {
         // The ticks up to the last update hold what the plot gave them then: a changed plot
         // rewrites those the old plot covered and those the new one covers; the others
@@ -360,10 +345,19 @@ int32_t MATCH_PERSON::get_recent_exertion()
         const int32_t fresh = std::max(lowest, ring_tick + 1);
         if (ring_plot_changes != plot_changes || ring_plot_start_tick != plot_start_tick ||
             ring_plot_end_tick != plot_end_tick) {
-            refresh(std::max(lowest, ring_first_planned), std::min(fresh - 1, ring_last_planned));
-            refresh(std::max(lowest, plot_start_tick), std::min(fresh - 1, plot_end_tick));
+            const int32_t old_from = std::max(lowest, ring_first_planned);
+            const int32_t old_to = std::min(fresh - 1, ring_last_planned);
+            const int32_t new_from = std::max(lowest, plot_start_tick);
+            const int32_t new_to = std::min(fresh - 1, plot_end_tick);
+            // Ticks both plots cover, as an appended run's do, are done once.
+            if (old_from <= old_to && new_from <= new_to && new_from <= old_to + 1 && old_from <= new_to + 1) {
+                rewrite(std::min(old_from, new_from), std::max(old_to, new_to));
+            } else {
+                rewrite(old_from, old_to);
+                rewrite(new_from, new_to);
+            }
         }
-        refresh(fresh, now);
+        rewrite(fresh, now);
     }
     ring_tick = now;
     ring_accounted_tick = accounted;

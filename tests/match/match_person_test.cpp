@@ -266,6 +266,9 @@ TEST_F(MatchFigure, TheExertionRingKeptTickByTickIsTheRingRebuiltInFull)
             figure.hold_position(4, 5);
             ++replots;
         }
+        // Some ticks nobody looks at the figure, as when the match skips a tick.
+        if (tick % 9 == 4 || tick % 23 == 10)
+            continue;
         if (tick % 11 == 0)
             knock(tick % 2 ? 300 : -(tick % 500) - 100);
         check("first look");
