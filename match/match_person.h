@@ -143,13 +143,18 @@ public:
     // From tick -1 the run starts from where the figure is now and replaces the plot;
     // from a given tick it starts standing at the plot's state then and is appended. A
     // run that does not fit the table is cut at its end, the figure holding its last
-    // planned position; a figure without a table plots nothing.
+    // planned position; a figure without a table plots nothing. A dry run that has not
+    // arrived after the tick given_up_after answers a tick past it at once.
     int32_t plot_path(int32_t target_x, int32_t target_y, int32_t top_speed, int32_t flags, int32_t from_tick,
-                      uint8_t action);
+                      uint8_t action, int32_t given_up_after = INT32_MAX);
     // The run appended at the plot's end.
     int32_t extend_path(int32_t target_x, int32_t target_y, int32_t top_speed, int32_t flags, uint8_t action);
     // When a run from now would arrive; nothing changes (but see run_flags::sixteen_ticks).
     int32_t estimate_arrival(int32_t target_x, int32_t target_y, int32_t top_speed, int32_t flags);
+    // The same, where only whether the arrival comes by the tick latest matters: the
+    // arrival when it does, else some tick after latest.
+    int32_t estimate_arrival_by(int32_t target_x, int32_t target_y, int32_t top_speed, int32_t flags,
+                                int32_t latest);
     // The action at now and at the plot's end.
     void set_plot_action(uint8_t code);
     // Stays where the plot ends for count more ticks doing the action; the end state stands.

@@ -41,7 +41,7 @@ int32_t MATCH_PERSON::finish_run(int32_t base, int32_t offset, int32_t count)
 }
 
 int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_speed, int32_t flags,
-                                int32_t from_tick, uint8_t action)
+                                int32_t from_tick, uint8_t action, int32_t given_up_after)
 {
     const bool dry = (flags & run_flags::dry_run) != 0;
     // A figure without a table plots nothing; a dry run from now still answers.
@@ -294,7 +294,7 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
             if (!write(offset + i, at_x, at_y, v, facing, accumulated, plotted_exertion))
                 return cut();
             accumulated += per_tick;
-        } else if (i >= plot_entries) {
+        } else if (i >= plot_entries || now + i > given_up_after) {
             return now + i;
         }
         if (turn > 0) {
@@ -405,6 +405,12 @@ int32_t MATCH_PERSON::extend_path(int32_t target_x, int32_t target_y, int32_t to
 int32_t MATCH_PERSON::estimate_arrival(int32_t target_x, int32_t target_y, int32_t top_speed, int32_t flags)
 {
     return plot_path(target_x, target_y, top_speed, flags | run_flags::dry_run, -1, 0);
+}
+
+int32_t MATCH_PERSON::estimate_arrival_by(int32_t target_x, int32_t target_y, int32_t top_speed, int32_t flags,
+                                          int32_t latest)
+{
+    return plot_path(target_x, target_y, top_speed, flags | run_flags::dry_run, -1, 0, latest);
 }
 
 void MATCH_PERSON::set_plot_action(uint8_t code)

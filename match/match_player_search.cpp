@@ -171,7 +171,7 @@ int32_t MATCH_PLAYER::find_interception_point(int32_t &at_x, int32_t &at_y, int3
                     c += 200;
                 } else if (quick) {
                     if (c < 200 || n > 19) {
-                        const int32_t t = estimate_arrival(px, py, sprint, 0);
+                        const int32_t t = estimate_arrival_by(px, py, sprint, 0, i + 2);
                         if (t <= i)
                             arrive();
                         else if (t - 2 > i)
@@ -199,7 +199,7 @@ int32_t MATCH_PLAYER::find_interception_point(int32_t &at_x, int32_t &at_y, int3
             }
             if ((used & playable_only) && (c > 200 || pz > reach_height) && !(into_own_goal && leave_tick == i + 1))
                 continue;
-            if ((used & reachable_only) && estimate_arrival(px, py, get_positioning_speed(), 0) > i)
+            if ((used & reachable_only) && estimate_arrival_by(px, py, get_positioning_speed(), 0, i) > i)
                 continue;
             // 3.6 The take.
             if (best_tick != -1 && c >= best_cost)

@@ -283,6 +283,36 @@ TEST_F(MatchFigure, TheExertionRingKeptTickByTickIsTheRingRebuiltInFull)
     EXPECT_GT(busiest, 500);
 }
 
+TEST_F(MatchFigure, AnArrivalAskedByATickIsExactUpToItAndLaterBeyond)
+{
+    MATCH match;
+    match.now = 50;
+    match.ball_x = 375;
+    match.ball_y = 550;
+    PLOTTED_FIGURE figure;
+    figure.setup(&match);
+    figure.place(300, 200, 0);
+    const int32_t end_before = figure.plot_end_tick;
+    const struct
+    {
+        int32_t x, y, speed;
+    } runs[] = {{300, 200, 60}, {320, 230, 200}, {100, 900, 120}, {700, 50, 250}, {300, 40000, 30}};
+    for (const auto &run : runs) {
+        const int32_t arrival = figure.estimate_arrival(run.x, run.y, run.speed, 0);
+        for (const int32_t latest : {match.now, arrival - 5, arrival - 1, arrival, arrival + 3}) {
+            const int32_t bounded = figure.estimate_arrival_by(run.x, run.y, run.speed, 0, latest);
+            if (arrival <= latest)
+                EXPECT_EQ(bounded, arrival) << run.x << "," << run.y << " by " << latest;
+            else
+                EXPECT_GT(bounded, latest) << run.x << "," << run.y << " by " << latest;
+        }
+        EXPECT_GT(arrival, match.now);
+    }
+    // Asking changes nothing about the figure.
+    EXPECT_EQ(figure.plot_end_tick, end_before);
+    EXPECT_EQ(figure.x, 300);
+}
+
 TEST_F(MatchFigure, AChangeOfConditionIsWeighedByHowFreshTheFigureIs)
 {
     MATCH match;
