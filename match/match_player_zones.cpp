@@ -387,8 +387,10 @@ void MATCH_PLAYER::update_zone_cell()
         return;
     const int32_t column = std::clamp(x / match->zone_size_x, 0, MATCH::zone_columns - 1);
     const int32_t row = std::clamp(y / match->zone_size_y, 0, MATCH::zone_rows - 1);
+    if (column == zone_column && row == zone_row)
+        return;
     MATCH_ZONE *cell = match->get_zone_cell(column, row);
-    if (!cell || (column == zone_column && row == zone_row))
+    if (!cell)
         return;
     leave_zone_cell();
     zone_column = static_cast<int8_t>(column);
