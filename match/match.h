@@ -805,6 +805,9 @@ public:
     // The tick the player decides at (now, a tick soon, or -1 not yet); a goalkeeper
     // facing a ball from his opponents reacts after a delay drawn from his reactions.
     int32_t schedule_player_decision(MATCH_PLAYER &player);
+    // The ball is in play, nobody holds it, and the player is within reach of it or of
+    // where its flight comes down: he decides at every tick the match works on.
+    bool is_near_loose_ball(const MATCH_PLAYER &player) const;
     // Settles the phase players' decisions that go for the same ball: the smaller
     // decision value loses, the contester on a tie.
     void resolve_contests();

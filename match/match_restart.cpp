@@ -27,6 +27,8 @@ constexpr int32_t return_tag = 151;
 constexpr int32_t longest_return = 600;
 constexpr int32_t short_return = 200;
 constexpr int32_t stepping_up_period = 6;
+// How near a loose ball, or where its flight comes down, a man decides at every tick.
+constexpr int32_t loose_ball_reach = 150;
 
 bool is_stepping_up(int32_t action)
 {
@@ -117,12 +119,33 @@ bool MATCH::select_deciding_players(bool something_happened)
     return something_happened;
 }
 
+bool MATCH::is_near_loose_ball(const MATCH_PLAYER &player) const
+{
+    // A ball in play that nobody holds is anybody's: the men near it, or near where its
+    // flight comes down, meet it or deny it, and a plan made before its last bounce or
+    // touch sends them where it no longer goes. So they look at every tick the match works
+    // on, while those further off keep their own time.
+    if (ball_player || !(state_flags & match_states::ball_in_play))
+        return false;
+    if (player.ball_distance <= loose_ball_reach)
+        return true;
+    const MATCH_BALL &ball = *balls[0];
+    if (ball.first_landing_tick <= now)
+        return false;
+    int32_t land_x = 0;
+    int32_t land_y = 0;
+    int32_t land_height = 0;
+    int32_t land_pace = 0;
+    ball.get_position_at(land_x, land_y, land_height, land_pace, ball.first_landing_tick);
+    return get_distance(player.x, player.y, land_x, land_y) <= loose_ball_reach;
+}
+
 int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
 {
     // A player decides again when his decision comes due, held or not (a hold only keeps
     // him from deciding sooner). One who may decide sooner does so when the ball was
-    // played since the last look; a goalkeeper facing a ball from his opponents reacts
-    // after his own delay.
+    // played since the last look or lies loose near him; a goalkeeper facing a ball from
+    // his opponents reacts after his own delay.
     const MATCH_BALL &ball = *balls[0];
     const bool shot_at = shooter && shooter->team != player.team;
     const bool goal_bound = ball.scoring_side && ball.scoring_side != player.team;
@@ -139,7 +162,7 @@ int32_t MATCH::schedule_player_decision(MATCH_PLAYER &player)
         // has no plan for it to hurry.
         const bool ball_played = player.last_look_tick >= 0 && ball.plot_start_tick >= player.last_look_tick &&
                                  ball.plot_start_tick <= now;
-        if (player.may_decide_early && ball_played && !player.is_doing_action_479())
+        if (player.may_decide_early && !player.is_doing_action_479() && (ball_played || is_near_loose_ball(player)))
             return now;
         return -1;
     }

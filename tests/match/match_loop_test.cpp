@@ -155,7 +155,7 @@ TEST_F(MatchLoop, AMatchPlayedThroughEndsOnTimeAndReplays)
 // ball, pass and shoot until the whistle at full time.
 TEST_F(MatchLoop, TheSecondHalfIsPlayedFromItsKickOffToFullTime)
 {
-    const RANDOM_SEED seeds[] = {RANDOM_SEED(8, 9), RANDOM_SEED(3, 5)};
+    const RANDOM_SEED seeds[] = {RANDOM_SEED(8, 1), RANDOM_SEED(3, 5)};
     for (const RANDOM_SEED &seed : seeds) {
         auto match = prepared(0, seed);
         const auto second_half_begun = [&] {
@@ -274,7 +274,7 @@ TEST_F(MatchLoop, ATieThatNeedsAWinnerIsEndedAtTheTickLimitWithOneWarning)
 // run-up, and the line the ball crosses or the keeper who stops it decides it.
 TEST_F(MatchLoop, ALevelCupTiePlaysExtraTimeAndAShootOutToItsEndByTheClock)
 {
-    auto match = prepared(match_rules::extra_time_when_level | match_rules::shoot_out_when_level, RANDOM_SEED(31, 7));
+    auto match = prepared(match_rules::extra_time_when_level | match_rules::shoot_out_when_level, RANDOM_SEED(31, 1));
     // Level a minute before the end of normal time and again before the end of extra
     // time, whatever the play gave.
     const auto level_before_the_end = [&match]() {

@@ -36,12 +36,14 @@ protected:
         ASSERT_NE(match, nullptr);
         home = match->teams[0];
         away = match->teams[1];
-        // Nobody has a decision due or kept, and nobody is named to take a restart.
+        // Nobody has a decision due or kept, nobody is near the ball, and nobody is named
+        // to take a restart.
         for (MATCH_TEAM *side : match->teams)
             for (MATCH_PLAYER *player : side->squad)
                 if (player) {
                     player->keeps_decision = 0;
                     player->next_decision_tick = not_due;
+                    player->ball_distance = 1000;
                 }
         match->set_piece_taker = nullptr;
         match->shooter = nullptr;
@@ -687,6 +689,84 @@ TEST_F(MatchRestart, APlayedBallHurriesThoseWhoMayDecideSooner)
         // Hurried or not, his own decision tick stands.
         EXPECT_EQ(player->next_decision_tick, match->now + 12) << label;
     }
+}
+
+// A ball in play that nobody holds hurries the men within 150 of it, or of where its
+// flight comes down, at every tick the match works on, though it was played before their
+// last look; the men further off, a man held by his action, and everybody once a man
+// has the ball or play has stopped, keep their own time. Choosing them draws nothing.
+TEST_F(MatchRestart, ALooseBallHurriesTheMenNearItAndWhereItComesDown)
+{
+    MATCH_BALL &ball = *match->balls[0];
+    for (MATCH_TEAM *side : match->teams)
+        for (MATCH_PLAYER *p : side->squad)
+            if (p)
+                p->may_decide_early = 0;
+    match->state_flags |= match_states::ball_in_play;
+    match->ball_player = nullptr;
+    // A long ball in the air, kicked before anybody's last look.
+    match->now = 3990;
+    BALL_KICK kick;
+    kick.target_x = 375;
+    kick.target_y = 950;
+    kick.target_height = 0;
+    kick.speed = 400;
+    kick.lift = 6;
+    kick.no_checks = 1;
+    ball.place(375, 200, 0);
+    ball.plot_kick(kick);
+    match->now = 4000;
+    match->previous_tick = 3998;
+    ASSERT_GT(ball.first_landing_tick, match->now + 4);
+    int32_t height = 0;
+    int32_t pace = 0;
+    ball.get_position_at(match->ball_x, match->ball_y, height, pace, match->now);
+    int32_t land_x = 0;
+    int32_t land_y = 0;
+    ball.get_position_at(land_x, land_y, height, pace, ball.first_landing_tick);
+    ASSERT_GE(get_distance(match->ball_x, match->ball_y, land_x, land_y), 500);
+
+    MATCH_PLAYER *holder = home->squad[9];
+    const struct
+    {
+        const char *what;
+        int32_t x;
+        int32_t y;
+        bool held;
+        bool someone_on_it;
+        bool in_play;
+        bool decides;
+    } cases[] = {
+        {"near the ball", match->ball_x + 140, match->ball_y, false, false, true, true},
+        {"near where it comes down", land_x - 100, land_y - 100, false, false, true, true},
+        {"just out of reach", match->ball_x + 160, match->ball_y, false, false, true, false},
+        {"near but held", match->ball_x + 100, match->ball_y, true, false, true, false},
+        {"near a ball a man has", match->ball_x + 100, match->ball_y, false, true, true, false},
+        {"near a ball out of play", match->ball_x + 100, match->ball_y, false, false, false, false},
+    };
+    MATCH_PLAYER *defender = away->squad[3];
+    for (const auto &c : cases) {
+        defender->place(c.x, c.y, 0);
+        defender->ball_distance = get_distance(c.x, c.y, match->ball_x, match->ball_y);
+        defender->last_look_tick = 3998;
+        defender->next_decision_tick = match->now + 12;
+        defender->may_decide_early = c.held ? 0 : 1;
+        match->ball_player = c.someone_on_it ? holder : nullptr;
+        if (c.in_play)
+            match->state_flags |= match_states::ball_in_play;
+        else
+            match->state_flags &= ~match_states::ball_in_play;
+        const RANDOM before = match->random;
+        const bool work = match->select_deciding_players(false);
+        EXPECT_EQ(work, c.decides) << c.what;
+        ASSERT_EQ(match->phase_player_count, c.decides ? 1 : 0) << c.what;
+        if (c.decides) {
+            EXPECT_EQ(match->phase_players[0], defender) << c.what;
+        }
+        EXPECT_EQ(defender->next_decision_tick, match->now + 12) << c.what;
+        expect_draws(before, match->random, {}, c.what);
+    }
+    match->ball_player = nullptr;
 }
 
 // A pass in which a hurried man keeps his decision (the ball is far from everyone) is no
