@@ -106,11 +106,14 @@ int32_t age_ability_share(int32_t age)
 }
 
 // The attributes kept relative to the ability (12-36) that each line's players stand out
-// in: keepers' handling and reflexes, defenders' heading, marking and tackling,
-// midfielders' passing and vision, attackers' finishing and movement.
+// in: keepers' goalkeeping (handling, aerial ability, command of area, communication,
+// kicking, throwing, one on ones and reflexes), defenders' heading, marking and tackling,
+// midfielders' passing and vision, attackers' finishing and movement. A new game sets a
+// keeper's handling and reflexes about his ability, so those two stand out only against
+// an outfield player's; his other goalkeeping stands above the rest of his own values.
 constexpr int32_t first_relative_item = 12;
 constexpr int32_t last_relative_item = 36;
-constexpr int32_t keeper_items[] = {23, 33};
+constexpr int32_t keeper_items[] = {23, 24, 25, 26, 27, 28, 31, 33};
 constexpr int32_t defender_items[] = {15, 17, 21};
 constexpr int32_t midfielder_items[] = {19, 22};
 constexpr int32_t attacker_items[] = {14, 18};

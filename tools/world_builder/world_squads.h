@@ -22,7 +22,7 @@ int32_t natural_position(int32_t place, int32_t squad);
 
 // The attributes the new game keeps relative to the ability (12-36) of a player of that
 // natural position and current ability, on the 1-20 scale around a twelfth of the
-// ability, his line's strong ones three above the rest.
+// ability, his line's strong ones three above the rest (a keeper's, his goalkeeping).
 void give_profiled_attributes(PLAYING_DATA &data, int32_t position, int32_t ability, RANDOM &random);
 
 // The absolute attributes (Flair to Determination) of a player of that current ability,

@@ -853,7 +853,7 @@ TEST(WorldBuilderTiny, PlayersPlayASecondPositionAndStandOutInTheirLinesAttribut
     {
         int32_t position;
         std::vector<int32_t> items;
-    } lines[] = {{playing_items::goalkeeper, {23, 33}},
+    } lines[] = {{playing_items::goalkeeper, {23, 24, 25, 26, 27, 28, 31, 33}},
                  {playing_items::defender, {15, 17, 21}},
                  {playing_items::midfielder, {19, 22}},
                  {playing_items::attacker, {14, 18}}};

@@ -12,9 +12,11 @@
 #include "database/database_table.h"
 #include "database/people_selection.h"
 #include "database/persons/actual_non_player.h"
+#include "database/persons/actual_persons.h"
 #include "database/persons/injury.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
+#include "database/persons/playing_data.h"
 #include "database/persons/starting_records.h"
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +32,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -267,6 +271,61 @@ TEST(WorldBuilderLoad, StaffKeepTheReputationsTheBuilderDrewIntoANewGame)
     }
     EXPECT_GT(staff, 12);
     EXPECT_GT(apart_from_team, staff / 2);
+}
+
+// Through the new game's completion a keeper keeps his goalkeeping: against outfield
+// players of about his ability he reads higher in each goalkeeping attribute, one on ones
+// among them, which once came from his ability alone as an outfield player's does.
+TEST(WorldBuilderLoad, ANewGamesKeepersOutdoOutfieldPlayersOfTheirAbilityInGoal)
+{
+    TINY_WORLD world(34);
+    ASSERT_TRUE(world.written);
+    DATABASE database;
+    ASSERT_TRUE(load_world_and_people(database, world.get_folder()));
+    QV_SHORT_DATE start;
+    start.set_date(1, 6, 2002, 0);
+    RANDOM random(RANDOM_SEED(34, 1));
+    database.prepare_persons(start, random);
+
+    struct GOALKEEPING
+    {
+        const char *name;
+        int32_t attribute;
+    };
+    constexpr GOALKEEPING goalkeeping[] = {{"aerial ability", 0}, {"command of area", 1}, {"communication", 2},
+                                           {"handling", 4},       {"kicking", 5},         {"reflexes", 6},
+                                           {"throwing", 9},       {"one on ones", 10}};
+    std::vector<const PLAYER *> keepers;
+    std::vector<const PLAYER *> outfield;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (!player || !player->get_playing_data())
+            continue;
+        (player->get_goalkeeper_rating() == PLAYING_DATA::natural_rating ? keepers : outfield).push_back(player);
+    }
+    // Each keeper against the mean of the outfield players within five of his ability.
+    int32_t compared = 0;
+    double margins[std::size(goalkeeping)] = {};
+    for (const PLAYER *keeper : keepers) {
+        int64_t sums[std::size(goalkeeping)] = {};
+        int32_t peers = 0;
+        for (const PLAYER *player : outfield) {
+            if (std::abs(player->get_current_ability() - keeper->get_current_ability()) > 5)
+                continue;
+            ++peers;
+            for (size_t a = 0; a < std::size(goalkeeping); ++a)
+                sums[a] += player->get_attribute(goalkeeping[a].attribute);
+        }
+        if (peers == 0)
+            continue;
+        ++compared;
+        for (size_t a = 0; a < std::size(goalkeeping); ++a)
+            margins[a] += keeper->get_attribute(goalkeeping[a].attribute) - double(sums[a]) / peers;
+    }
+    ASSERT_GT(compared, 10);
+    for (size_t a = 0; a < std::size(goalkeeping); ++a)
+        EXPECT_GT(margins[a] / compared, 1.0) << goalkeeping[a].name;
 }
 
 // A new game of the usual size keeps every member of a played nation's staff who is out of
