@@ -820,8 +820,10 @@ private:
             hand_over(false);
             return true;
         }
-        // The point he comes out against.
+        // The point he comes out against, and his distance to it: to the ball, as his
+        // decisions read it.
         int32_t t_x = 0, t_y = 0;
+        bool at_ball = false;
         if (q == m.last_ball_player && q->is_dribbling_ball_player()) {
             if (pos_roll != 0) {
                 const int16_t facing = q->direction;
@@ -836,11 +838,12 @@ private:
         } else if (m.ball_player || (q->ball_distance <= 30 && pos_roll != 0)) {
             t_x = m.ball_x;
             t_y = m.ball_y;
+            at_ball = true;
         } else {
             t_x = q->end_x;
             t_y = q->end_y;
         }
-        const int32_t t_dist = get_distance(p.x, p.y, t_x, t_y);
+        const int32_t t_dist = at_ball ? dist : get_distance(p.x, p.y, t_x, t_y);
         // The urge to come out.
         bool wide = false;
         int32_t e = 7;

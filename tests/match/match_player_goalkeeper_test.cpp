@@ -198,6 +198,47 @@ TEST_F(MatchPlayerGoalkeeper, HowFarHeComesOutDependsOnTheManBeingThrough)
     }
 }
 
+// Narrowing on a man on the ball, the keeper measures his way out from his distance to the
+// ball as his decisions read it, not from the ball's centre: that reading 20 further, a
+// keeper who comes out all the way (rushing out 20) stands 18 further off his line, nine
+// tenths of it.
+TEST_F(MatchPlayerGoalkeeper, TheWayOutAgainstTheManOnTheBallRunsFromHisReadingOfTheBall)
+{
+    MATCH_PLAYER &k = keeper();
+    MATCH_PLAYER &q = player(1 - up, 9);
+    MATCH_PLAYER &back = player(up, 2);
+    k.match_rushing_out = 20;
+    int32_t off_line[2] = {};
+    const int32_t readings[2] = {125, 145};
+    for (int32_t i = 0; i < 2; ++i) {
+        k.place_at(375, pitch_y(k, 5), k.attacks_up ? 0 : 180);
+        q.place_at(375, pitch_y(k, 150), k.attacks_up ? 180 : 0);
+        q.has_ball = 1;
+        q.ball_distance = 0;
+        q.nearest_opponent = nullptr;
+        q.assigned_marker_target = nullptr;
+        match->ball_player = &q;
+        match->last_ball_player = &q;
+        match->teams[1 - up]->ball_order_list[0] = &q;
+        match->teams[1 - up]->ball_order_count = 1;
+        back.place_at(300, pitch_y(k, 100), 0);
+        match->teams[up]->deepest_player = &back;
+        put_ball(375, pitch_y(k, 150), 0);
+        k.ball_distance = readings[i];
+        k.current = k.decision = DECISION();
+        k.ball_player_valid = 0;
+        ASSERT_TRUE(draws_until([&](RANDOM &r) {
+            const bool placed = r.get_number(k.match_positioning + 10) != 0;
+            return r.get_number(k.match_anticipation + 2) != 0 && placed;
+        }));
+        k.decide_goalkeeper();
+        ASSERT_EQ(k.decision.action, ME_GK_NARROW_THE_ANGLE) << readings[i];
+        EXPECT_EQ(k.decision.x, 375) << readings[i];
+        off_line[i] = k.attacks_up ? k.decision.y : 1099 - k.decision.y;
+    }
+    EXPECT_EQ(off_line[1] - off_line[0], 18);
+}
+
 // A ball lofted at his goal for an opponent through on goal who stands nearer where it is
 // aimed than the keeper: not the keeper's ball to reach first, so he comes instead for
 // the man, meeting the flight on its line before him, whenever he reads it quickly
