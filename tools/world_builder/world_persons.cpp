@@ -24,6 +24,7 @@
 #include "tools/world_builder/world_squads.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -206,8 +207,10 @@ struct PERSON_MAKER
     // A little-known one is known no further than his side: his reputations stay between
     // half and all of its own (a quarter and half of it abroad). At home no one is known
     // more than 2,000 beyond half of it, nor, at a small side, beyond all of it: a small
-    // club looks for its staff among men no better known than itself.
-    ACTUAL_NON_PLAYER *make_staff_member(int32_t reputation, uint8_t job, bool little_known = false)
+    // club looks for its staff among men no better known than itself. Known as a side of
+    // the other reputation when one is given, as able as one of his own.
+    ACTUAL_NON_PLAYER *make_staff_member(int32_t reputation, uint8_t job, bool little_known = false,
+                                         int32_t known_as = -1)
     {
         ACTUAL_NON_PLAYER *staff = new ACTUAL_NON_PLAYER;
         if (!fill(staff, 32, 30))
@@ -215,6 +218,8 @@ struct PERSON_MAKER
         const int16_t ability = static_cast<int16_t>(20 + reputation / 70 + random.get_number(40));
         staff->set_current_ability(ability);
         staff->set_potential_ability(static_cast<int16_t>(ability + random.get_number(30)));
+        if (known_as >= 0)
+            reputation = known_as;
         const int32_t spread = little_known ? reputation / 2 + 1 : std::min(reputation / 2 + 1, 2000);
         staff->set_current_reputation(in_fifties(reputation / 2 + random.get_number(spread)));
         staff->set_home_reputation(in_fifties(reputation / 2 + random.get_number(spread)));
@@ -419,11 +424,35 @@ namespace {
 
 // Mixed into the world's seed for the generator of the staff out of work.
 constexpr uint32_t free_staff_seed_mix = 0x57AFF0u;
-// A man out of work left his last post between so many days before the world's date and
-// that many and the span less one: 150 to 200 days before a game that begins in the
-// second half of June, as the western seasons' games do.
-constexpr int32_t free_staff_first_days = 160;
-constexpr int32_t free_staff_day_span = 41;
+// A man out of work left his last post up to so many days less one before the world's
+// date: over the last season's second half, so that few of them are yet so long without a
+// post that a club would pass them over once the game has run a few weeks.
+constexpr int32_t free_staff_day_span = 180;
+
+// How many men out of work of each job a league club's level brings the nation, in
+// hundredths of a man, by the least reputation of the level. The smaller the club the
+// more often it loses its staff (an assistant made manager, a coach at his contract's
+// end) and the fewer men in posts elsewhere it can reach, so the lower levels bring the
+// most.
+struct FREE_STAFF_LEVEL
+{
+    int32_t from;
+    int32_t managers, assistants, coaches, physios, scouts;
+};
+constexpr FREE_STAFF_LEVEL free_staff_levels[] = {
+    {6000, 25, 20, 35, 12, 12},
+    {4000, 25, 30, 40, 12, 12},
+    {2500, 30, 45, 50, 15, 15},
+    {0, 35, 60, 60, 20, 20},
+};
+
+const FREE_STAFF_LEVEL &free_staff_level(int32_t reputation)
+{
+    for (const FREE_STAFF_LEVEL &level : free_staff_levels)
+        if (reputation >= level.from)
+            return level;
+    return free_staff_levels[std::size(free_staff_levels) - 1];
+}
 
 } // namespace
 
@@ -431,37 +460,41 @@ bool WORLD_BUILD_STATE::build_free_staff(PLANNED_NATION &planned)
 {
     RANDOM random(nation_seed(options.seed ^ free_staff_seed_mix, planned.id));
     PERSON_MAKER maker{*this, planned, random, random};
-    std::vector<const TEAM *> league_sides;
+    std::vector<int32_t> levels;
     for (const CLUB *club : planned.clubs)
         if (const TEAM *team = dynamic_cast<const TEAM *>(club->get_first_team()); team && club->get_status() != 3)
-            league_sides.push_back(team);
-    const auto clubs = static_cast<int32_t>(league_sides.size());
-    // The posts the clubs will have to fill, in proportion to the nation's league clubs:
-    // about one manager out of work for every four of them, an assistant manager for every
-    // five, a coach for every three, and a physiotherapist and a scout for every eight; a
-    // nation without leagues keeps a manager and a coach.
-    const std::pair<uint8_t, int32_t> counts[] = {
-        {job_codes::manager, std::max(clubs / 4, 1)},
-        {job_codes::assistant_manager, clubs > 0 ? std::max(clubs / 5, 1) : 0},
-        {job_codes::coach, std::max(clubs / 3, 1)},
-        {job_codes::physiotherapist, clubs > 0 ? std::max(clubs / 8, 1) : 0},
-        {job_codes::scout, clubs > 0 ? std::max(clubs / 8, 1) : 0},
-    };
-    for (const auto &[job, count] : counts)
-        for (int32_t i = 0; i < count; ++i) {
-            // Each is of the level of one of the nation's league clubs, or without one of
-            // its national side's.
-            const int32_t reputation = clubs > 0 ? league_sides[static_cast<size_t>(random.get_number(clubs))]->get_reputation()
-                                                 : planned.national_team->get_reputation() / 2;
-            ACTUAL_NON_PLAYER *staff = maker.make_staff_member(reputation, job);
-            if (!staff)
-                return false;
-            // His last contract ran out some five to six months before the game begins:
-            // free to take a post at once, and not yet so long out of work that a club
-            // would pass him over for it.
-            staff->set_club_team_date(
-                today.subtract_days(static_cast<int16_t>(free_staff_first_days + random.get_number(free_staff_day_span))));
-        }
+            levels.push_back(team->get_reputation());
+    // Each is of the level of the league club whose share made him up, known as a quarter
+    // to a half of it, so that a club of that level would have him and he it; a nation
+    // without leagues keeps a manager and a coach of half its national side's level.
+    const uint8_t jobs[] = {job_codes::manager, job_codes::assistant_manager, job_codes::coach,
+                            job_codes::physiotherapist, job_codes::scout};
+    int32_t shares[std::size(jobs)] = {};
+    std::vector<std::pair<uint8_t, int32_t>> wanted;
+    for (const int32_t reputation : levels) {
+        const FREE_STAFF_LEVEL &level = free_staff_level(reputation);
+        const int32_t per_club[std::size(jobs)] = {level.managers, level.assistants, level.coaches, level.physios,
+                                                   level.scouts};
+        for (size_t j = 0; j < std::size(jobs); ++j)
+            for (shares[j] += per_club[j]; shares[j] >= 100; shares[j] -= 100)
+                wanted.emplace_back(jobs[j], reputation);
+    }
+    // Every job the nation's leagues have at least one man for.
+    for (size_t j = 0; j < std::size(jobs); ++j) {
+        const bool any = std::any_of(wanted.begin(), wanted.end(), [&](const auto &w) { return w.first == jobs[j]; });
+        if (!any && !levels.empty())
+            wanted.emplace_back(jobs[j], levels[static_cast<size_t>(random.get_number(static_cast<int32_t>(levels.size())))]);
+    }
+    if (levels.empty())
+        for (const uint8_t job : {job_codes::manager, job_codes::coach})
+            wanted.emplace_back(job, planned.national_team->get_reputation() / 2);
+    for (const auto &[job, reputation] : wanted) {
+        ACTUAL_NON_PLAYER *staff = maker.make_staff_member(reputation, job, true, reputation / 2);
+        if (!staff)
+            return false;
+        // Free to take a post at once.
+        staff->set_club_team_date(today.subtract_days(static_cast<int16_t>(random.get_number(free_staff_day_span))));
+    }
     return true;
 }
 

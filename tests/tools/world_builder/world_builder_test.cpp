@@ -699,6 +699,10 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
         DATABASE database;
         ASSERT_TRUE(WORLD_BUILDER(options_of(preset, 4, 0)).build(database));
         std::map<const NATION *, int32_t> league_clubs;
+        // The nation's league clubs of the smallest level (a player-coach among their
+        // coaches), and the best known of them.
+        std::map<const NATION *, int32_t> smallest_clubs;
+        std::map<const NATION *, int32_t> smallest_level;
         int32_t outside = 0;
         int32_t outside_with_staff = 0;
         int32_t highest_wage = 0;
@@ -762,6 +766,12 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
             EXPECT_GE(books->get_revenue_share(), 50) << id;
             EXPECT_LE(books->get_revenue_share(), 100) << id;
             reputation_and_balance.emplace_back(team->get_reputation(), books->get_money());
+            if (team->get_reputation() < 2500) {
+                ++smallest_clubs[club->get_nation()];
+                auto [level, first] = smallest_level.emplace(club->get_nation(), team->get_reputation());
+                if (!first)
+                    level->second = std::max<int32_t>(level->second, team->get_reputation());
+            }
             if (team->get_reputation() < 1500)
                 smallest_bill = std::min(smallest_bill, bill);
 
@@ -814,21 +824,32 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
 
         // Each nation's staff out of work, of no side and under no contract: a manager for
         // about every four league clubs, a coach for every three, an assistant for every
-        // five, and where it has leagues the other jobs.
+        // five, and where it has leagues the other jobs. None of them is yet so long out of
+        // work that a club passes him over once the game has run a few weeks.
         std::map<const NATION *, std::map<uint8_t, int32_t>> free_staff;
+        // Of them, the assistants and coaches a club of the nation's smallest level can
+        // have: known at home no more than 1.4 times such a club, and at all no more than
+        // it, so that his interest in its post is not spent on his own name.
+        std::map<const NATION *, int32_t> within_small_reach;
+        const int32_t scale = ACTUAL_NON_PLAYER::people_file_reputation_scale;
         const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
         for (int32_t i = 0; i < persons->get_count(); ++i) {
             const ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(dynamic_cast<PERSON *>(persons->get_record(i)));
             if (!staff || staff->get_club_team() || staff->get_national_team() || staff->is_player())
                 continue;
             EXPECT_EQ(staff->get_contract_count(), 0) << staff->get_unique_id();
-            // Out of work long enough to take a post at once, and not so long that the
-            // clubs would pass him over.
             const int32_t days_out = staff->get_days_at_club(false);
-            EXPECT_GE(days_out, 150) << staff->get_unique_id();
-            EXPECT_LE(days_out, 200) << staff->get_unique_id();
-            ++free_staff[staff->get_nationality()][staff->get_club_job()];
+            EXPECT_GE(days_out, 0) << staff->get_unique_id();
+            EXPECT_LT(days_out, 180) << staff->get_unique_id();
+            const uint8_t job = staff->get_club_job();
+            ++free_staff[staff->get_nationality()][job];
+            const NATION *nation = staff->get_nationality();
+            if ((job == job_codes::assistant_manager || job == job_codes::coach) && smallest_level.count(nation) &&
+                staff->get_home_reputation() * scale <= 1.4 * smallest_level[nation] &&
+                staff->get_current_reputation() * scale <= smallest_level[nation])
+                ++within_small_reach[nation];
         }
+        int32_t small_nations = 0;
         const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
         for (int32_t i = 0; i < nations->get_count(); ++i) {
             const NATION *nation = dynamic_cast<const NATION *>(nations->get_record(i));
@@ -839,6 +860,15 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
             EXPECT_GE(jobs[job_codes::assistant_manager], count / 5) << nation->get_unique_id();
             for (const uint8_t job : {job_codes::assistant_manager, job_codes::physiotherapist, job_codes::scout})
                 EXPECT_EQ(jobs[job] > 0, count > 0) << nation->get_unique_id() << " job " << int(job);
+            // The smallest clubs lose their assistants and coaches most often: half a man
+            // of each for every one of them.
+            if (smallest_clubs[nation] >= 4) {
+                ++small_nations;
+                EXPECT_GE(within_small_reach[nation], smallest_clubs[nation]) << nation->get_unique_id();
+            }
+        }
+        if (preset == WORLD_BUILDER::PRESET::world) {
+            EXPECT_GT(small_nations, 5);
         }
     }
 }
