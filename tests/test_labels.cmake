@@ -35,7 +35,8 @@ set(bw4_full_match_tests
   "MatchInAGame\\.(AFixturePlayedInFull|AMatchKeptBeforeKickOff|AFullMatchDecidedOnPenalties|ASummaryOfFullMatches)"
   "LeagueMatchDayWindow\\.WhileHerMatchPlays|MatchPages\\.AFinishedMatchsGoalReplays"
   "MatchScreen\\.ShowsTheLiveMatchOnThePitch|WatchedMatchDayWindow\\.ChoiceSixOpensHerMatch"
-  "MatchDayReachedInAWindow\\.|MatchServerNet\\.ARemoteScreenWatchesTheWholeMatch")
+  "MatchDayReachedInAWindow\\.|MatchServerNet\\.ARemoteScreenWatchesTheWholeMatch"
+  "HeadlessWatch\\.WithTheFullEngine")
 list(JOIN bw4_full_match_tests "|" bw4_full_match_pattern)
 # The headless driver's suites named so play whole seasons, or months of a game twice over.
 set(bw4_headless_seasons "[A-Za-z0-9_]*(Season|Checkpoint)\\.")

@@ -9,6 +9,7 @@
 #include "competitions/fixture.h"
 #include "competitions/fixture_name.h"
 #include "competitions/fixture_reference.h"
+#include "competitions/match_stats_manager.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
@@ -1730,7 +1731,7 @@ TEST_F(MatchDay, AFullMatchWritesItsFileAndHeldWhileTimeStandsMovesFiftyTicksASt
         FILE_STREAM written;
         ASSERT_TRUE(written.open(temporary, FILE_NAME(stem.c_str()), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0,
                                  0));
-        EXPECT_EQ(written.get_version(), MATCH::file_version);
+        EXPECT_EQ(written.get_version(), 105);
         EXPECT_GT(written.get_length(), 0);
         EXPECT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(written.get_length()) +
                                                         static_cast<uintmax_t>(FILE_STREAM::header_size));
@@ -1758,7 +1759,20 @@ TEST_F(MatchDay, AFullMatchWritesItsFileAndHeldWhileTimeStandsMovesFiftyTicksASt
     EXPECT_GT(steps, 20);
     EXPECT_TRUE(periods.count(2) && periods.count(3)) << periods.size();
     ASSERT_EQ(matchday->get_results().get_count(), 1);
-    EXPECT_GE(matchday->get_results().get(0)->stats_key, 0);
+    const RESULT &result = *matchday->get_results().get(0);
+    EXPECT_GE(result.stats_key, 0);
+    // The kick-off file has become the stored match of the result, which the saved game
+    // takes with it.
+    EXPECT_FALSE(std::filesystem::exists(file));
+    {
+        MATCH_STATS stats;
+        stats.result = result;
+        const std::unique_ptr<MATCH> stored(
+            get_comp_manager()->get_match_stats_manager()->load_match(result.stats_key, stats));
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->teams[0]->team, sides[0]);
+        EXPECT_EQ(stored->teams[1]->team, sides[1]);
+    }
     EXPECT_TRUE(get_captured_reports().empty());
     MATCHDAY_MANAGER::set_full_engine_ready(false);
     game.set_enable_match_engine(0);

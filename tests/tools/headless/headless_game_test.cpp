@@ -88,6 +88,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -683,11 +684,42 @@ TEST_F(Headless, TheDescriptionNamesSidesAndAHumansPlayersByUniqueId)
             << text;
 }
 
+// A human's first ten days, the driver watching his matches or not, the match day playing
+// full matches or only quick ones.
+class HeadlessWatch : public Headless
+{
+protected:
+    struct CASE
+    {
+        bool watch;
+        bool full;
+    };
+    void play_his_matches(std::initializer_list<CASE> cases);
+};
+
 // Watching, the driver's window plays its human's match live: the match day opens its
 // session when game time runs, the window answers its steps to the end, and the match file
-// written from the watched match goes into the saved game. Without, the match day plays it.
-TEST_F(Headless, AWatchingDriverPlaysItsHumansMatchLiveAndSavesItsMatchFile)
+// written from the watched match goes into the saved game. Without, the match day plays it:
+// quickly, leaving no stored match, or, with the full engine, in full, its stored match
+// going into the saved game as well.
+TEST_F(HeadlessWatch, AWatchingDriverPlaysItsHumansMatchLiveAndSavesItsMatchFile)
 {
+    play_his_matches({{false, false}, {true, false}});
+}
+
+TEST_F(HeadlessWatch, WithTheFullEngineHisUnwatchedMatchIsPlayedInFullAndSavedWithTheGame)
+{
+    play_his_matches({{false, true}});
+}
+
+void HeadlessWatch::play_his_matches(std::initializer_list<CASE> cases)
+{
+    // The engine switch is the program's: set back however the case ends.
+    struct FULL_ENGINE
+    {
+        explicit FULL_ENGINE(bool ready) { MATCHDAY_MANAGER::set_full_engine_ready(ready); }
+        ~FULL_ENGINE() { MATCHDAY_MANAGER::set_full_engine_ready(false); }
+    };
     // The name a side's stored match goes by, as the saved game lists it (two bytes a
     // letter, low byte first).
     const auto listed = [](const std::string &name) {
@@ -698,7 +730,9 @@ TEST_F(Headless, AWatchingDriverPlaysItsHumansMatchLiveAndSavesItsMatchFile)
         }
         return bytes;
     };
-    for (const bool watch : {false, true}) {
+    for (const auto &[watch, full] : cases) {
+        SCOPED_TRACE(testing::Message() << "watching " << watch << ", full engine " << full);
+        const FULL_ENGINE engine(full);
         register_tst();
         HEADLESS_GAME driver(program(), HEADLESS_GAME::default_start_ticks, nullptr);
         driver.set_watch_matches(watch);
@@ -729,7 +763,18 @@ TEST_F(Headless, AWatchingDriverPlaysItsHumansMatchLiveAndSavesItsMatchFile)
             }
             return found;
         };
+        // The stored matches, "match_<number>", of every fixture played in full.
+        const auto stored_match_files = [&] {
+            std::vector<std::string> found;
+            std::error_code error;
+            for (const fs::directory_entry &entry : fs::directory_iterator(temporary, error))
+                if (entry.path().extension() == ".pkm" && entry.path().stem().string().rfind("match_", 0) == 0)
+                    found.push_back(entry.path().stem().string());
+            return found;
+        };
         for (const std::string &stale : his_match_files())
+            fs::remove(temporary / (stale + ".pkm"));
+        for (const std::string &stale : stored_match_files())
             fs::remove(temporary / (stale + ".pkm"));
 
         const int32_t played = get_matchday_manager()->get_played_count();
@@ -738,8 +783,23 @@ TEST_F(Headless, AWatchingDriverPlaysItsHumansMatchLiveAndSavesItsMatchFile)
         const MATCH_SERVER_GAME *server = get_match_server_game();
         ASSERT_NE(server, nullptr);
         EXPECT_EQ(server->get_session_count(), 0);
+        const std::vector<std::string> stored = stored_match_files();
         if (!watch) {
             EXPECT_EQ(driver.get_watched_steps(), 0);
+            if (!full) {
+                EXPECT_TRUE(stored.empty()) << stored.size();
+                continue;
+            }
+            // His side's match is played in full by the match day itself.
+            ASSERT_FALSE(stored.empty());
+            ASSERT_TRUE(driver.save("played")) << driver.get_failure();
+            const BYTES saved_game = file_bytes(saved("played"));
+            for (const std::string &file : stored) {
+                const BYTES name = listed(file);
+                EXPECT_NE(std::search(saved_game.begin(), saved_game.end(), name.begin(), name.end()),
+                          saved_game.end())
+                    << file;
+            }
             continue;
         }
         EXPECT_GT(driver.get_watched_steps(), 50);
