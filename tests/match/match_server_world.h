@@ -64,12 +64,16 @@ public:
         fixture = FIXTURE_ID(0x7e90a01u, sides[0]->get_index());
     }
 
+    // The seed every match of the fixture is played from; a test that needs a match with
+    // something in it picks its own before the first request.
+    RANDOM_SEED seed = RANDOM_SEED(31, 77);
+
     // The match of the fixture: a fresh one, with the queued changes the test gives.
     MATCH *build_match() const
     {
         FIXTURE played = MATCH_WORLD::make_fixture(world.league, sides[0], sides[1], grounds[0]);
         auto *match = new MATCH;
-        match->setup_from_fixture(played, RANDOM_SEED(31, 77), false, true);
+        match->setup_from_fixture(played, seed, false, true);
         if (!match->is_usable()) {
             delete match;
             return nullptr;
