@@ -7,7 +7,31 @@
 
 namespace {
 
-using MatchPlayerGoalkeeper = PLAYER_MOVE_FIXTURE;
+class MatchPlayerGoalkeeper : public PLAYER_MOVE_FIXTURE
+{
+protected:
+    // The keeper on his line facing an opponent on the ball straight in front of him,
+    // own_y from the keeper's goal, with a defender deep between them when covered; the
+    // keeper's earlier decision forgotten.
+    void face_man_on_ball(MATCH_PLAYER &k, MATCH_PLAYER &q, MATCH_PLAYER &back, int32_t own_y, bool covered)
+    {
+        k.place_at(375, pitch_y(k, 5), k.attacks_up ? 0 : 180);
+        q.place_at(375, pitch_y(k, own_y), k.attacks_up ? 180 : 0);
+        q.has_ball = 1;
+        q.ball_distance = 0;
+        q.nearest_opponent = nullptr;
+        q.assigned_marker_target = nullptr;
+        match->ball_player = &q;
+        match->last_ball_player = &q;
+        match->teams[1 - up]->ball_order_list[0] = &q;
+        match->teams[1 - up]->ball_order_count = 1;
+        back.place_at(300, pitch_y(k, 100), 0);
+        match->teams[up]->deepest_player = covered ? &back : nullptr;
+        put_ball(375, pitch_y(k, own_y), 0);
+        k.current = k.decision = DECISION();
+        k.ball_player_valid = 0;
+    }
+};
 
 // A punch meant for a ball going wide stands while its block was decided more than 8
 // ticks ahead; from 8 on, he decides afresh.
@@ -163,21 +187,7 @@ TEST_F(MatchPlayerGoalkeeper, HowFarHeComesOutDependsOnTheManBeingThrough)
                  {150, false, ME_GK_NARROW_THE_ANGLE, cruise, 64, 66}};
     for (const auto &c : cases) {
         for (int32_t trial = 0; trial < 6; ++trial) {
-            k.place_at(375, pitch_y(k, 5), k.attacks_up ? 0 : 180);
-            q.place_at(375, pitch_y(k, c.q_own_y), k.attacks_up ? 180 : 0);
-            q.has_ball = 1;
-            q.ball_distance = 0;
-            q.nearest_opponent = nullptr;
-            q.assigned_marker_target = nullptr;
-            match->ball_player = &q;
-            match->last_ball_player = &q;
-            match->teams[1 - up]->ball_order_list[0] = &q;
-            match->teams[1 - up]->ball_order_count = 1;
-            back.place_at(300, pitch_y(k, 100), 0);
-            match->teams[up]->deepest_player = c.cover ? &back : nullptr;
-            put_ball(375, pitch_y(k, c.q_own_y), 0);
-            k.current = k.decision = DECISION();
-            k.ball_player_valid = 0;
+            face_man_on_ball(k, q, back, c.q_own_y, c.cover);
             // Positioning and anticipation both draw something.
             ASSERT_TRUE(draws_until([&](RANDOM &r) {
                 const bool placed = r.get_number(k.match_positioning + 10) != 0;
@@ -211,22 +221,8 @@ TEST_F(MatchPlayerGoalkeeper, TheWayOutAgainstTheManOnTheBallRunsFromHisReadingO
     int32_t off_line[2] = {};
     const int32_t readings[2] = {125, 145};
     for (int32_t i = 0; i < 2; ++i) {
-        k.place_at(375, pitch_y(k, 5), k.attacks_up ? 0 : 180);
-        q.place_at(375, pitch_y(k, 150), k.attacks_up ? 180 : 0);
-        q.has_ball = 1;
-        q.ball_distance = 0;
-        q.nearest_opponent = nullptr;
-        q.assigned_marker_target = nullptr;
-        match->ball_player = &q;
-        match->last_ball_player = &q;
-        match->teams[1 - up]->ball_order_list[0] = &q;
-        match->teams[1 - up]->ball_order_count = 1;
-        back.place_at(300, pitch_y(k, 100), 0);
-        match->teams[up]->deepest_player = &back;
-        put_ball(375, pitch_y(k, 150), 0);
+        face_man_on_ball(k, q, back, 150, true);
         k.ball_distance = readings[i];
-        k.current = k.decision = DECISION();
-        k.ball_player_valid = 0;
         ASSERT_TRUE(draws_until([&](RANDOM &r) {
             const bool placed = r.get_number(k.match_positioning + 10) != 0;
             return r.get_number(k.match_anticipation + 2) != 0 && placed;

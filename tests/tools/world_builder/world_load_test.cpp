@@ -109,6 +109,19 @@ bool load_world_and_people(DATABASE &database, const FOLDER &folder)
     return database.load_people(folder, true);
 }
 
+// The world's folder read as load_world_and_people reads it, and its persons made ready
+// for a new game on 1 June 2002 with a generator of the world's seed.
+bool load_new_game_persons(DATABASE &database, const TINY_WORLD &world, uint32_t seed)
+{
+    if (!load_world_and_people(database, world.get_folder()))
+        return false;
+    QV_SHORT_DATE start;
+    start.set_date(1, 6, 2002, 0);
+    RANDOM random(RANDOM_SEED(seed, 1));
+    database.prepare_persons(start, random);
+    return true;
+}
+
 // A sub-folder of the folder, made when missing.
 FOLDER subfolder(const FOLDER &folder, const char *name)
 {
@@ -243,11 +256,7 @@ TEST(WorldBuilderLoad, StaffKeepTheReputationsTheBuilderDrewIntoANewGame)
     TINY_WORLD world(33);
     ASSERT_TRUE(world.written);
     DATABASE database;
-    ASSERT_TRUE(load_world_and_people(database, world.get_folder()));
-    QV_SHORT_DATE start;
-    start.set_date(1, 6, 2002, 0);
-    RANDOM random(RANDOM_SEED(33, 1));
-    database.prepare_persons(start, random);
+    ASSERT_TRUE(load_new_game_persons(database, world, 33));
 
     DATABASE built;
     ASSERT_TRUE(WORLD_BUILDER(TINY_WORLD::tiny_options(33, 1)).build(built));
@@ -281,11 +290,7 @@ TEST(WorldBuilderLoad, ANewGamesKeepersOutdoOutfieldPlayersOfTheirAbilityInGoal)
     TINY_WORLD world(34);
     ASSERT_TRUE(world.written);
     DATABASE database;
-    ASSERT_TRUE(load_world_and_people(database, world.get_folder()));
-    QV_SHORT_DATE start;
-    start.set_date(1, 6, 2002, 0);
-    RANDOM random(RANDOM_SEED(34, 1));
-    database.prepare_persons(start, random);
+    ASSERT_TRUE(load_new_game_persons(database, world, 34));
 
     struct GOALKEEPING
     {
