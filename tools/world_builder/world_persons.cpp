@@ -429,6 +429,11 @@ constexpr uint32_t free_staff_seed_mix = 0x57AFF0u;
 // post that a club would pass them over once the game has run a few weeks.
 constexpr int32_t free_staff_day_span = 180;
 
+// The jobs men out of work hold, in the order the pool is made.
+constexpr uint8_t free_staff_jobs[] = {job_codes::manager, job_codes::assistant_manager, job_codes::coach,
+                                       job_codes::physiotherapist, job_codes::scout};
+constexpr size_t free_staff_job_count = std::size(free_staff_jobs);
+
 // How many men out of work of each job a league club's level brings the nation, in
 // hundredths of a man, by the least reputation of the level. The smaller the club the
 // more often it loses its staff (an assistant made manager, a coach at his contract's
@@ -437,13 +442,13 @@ constexpr int32_t free_staff_day_span = 180;
 struct FREE_STAFF_LEVEL
 {
     int32_t from;
-    int32_t managers, assistants, coaches, physios, scouts;
+    int32_t per_job[free_staff_job_count];
 };
 constexpr FREE_STAFF_LEVEL free_staff_levels[] = {
-    {6000, 25, 20, 35, 12, 12},
-    {4000, 25, 30, 40, 12, 12},
-    {2500, 30, 45, 50, 15, 15},
-    {0, 35, 60, 60, 20, 20},
+    {6000, {25, 20, 35, 12, 12}},
+    {4000, {25, 30, 40, 12, 12}},
+    {2500, {30, 45, 50, 15, 15}},
+    {0, {35, 60, 60, 20, 20}},
 };
 
 const FREE_STAFF_LEVEL &free_staff_level(int32_t reputation)
@@ -467,24 +472,20 @@ bool WORLD_BUILD_STATE::build_free_staff(PLANNED_NATION &planned)
     // Each is of the level of the league club whose share made him up, known as a quarter
     // to a half of it, so that a club of that level would have him and he it; a nation
     // without leagues keeps a manager and a coach of half its national side's level.
-    const uint8_t jobs[] = {job_codes::manager, job_codes::assistant_manager, job_codes::coach,
-                            job_codes::physiotherapist, job_codes::scout};
-    int32_t shares[std::size(jobs)] = {};
+    int32_t shares[free_staff_job_count] = {};
+    int32_t made[free_staff_job_count] = {};
     std::vector<std::pair<uint8_t, int32_t>> wanted;
     for (const int32_t reputation : levels) {
         const FREE_STAFF_LEVEL &level = free_staff_level(reputation);
-        const int32_t per_club[std::size(jobs)] = {level.managers, level.assistants, level.coaches, level.physios,
-                                                   level.scouts};
-        for (size_t j = 0; j < std::size(jobs); ++j)
-            for (shares[j] += per_club[j]; shares[j] >= 100; shares[j] -= 100)
-                wanted.emplace_back(jobs[j], reputation);
+        for (size_t j = 0; j < free_staff_job_count; ++j)
+            for (shares[j] += level.per_job[j]; shares[j] >= 100; shares[j] -= 100, ++made[j])
+                wanted.emplace_back(free_staff_jobs[j], reputation);
     }
     // Every job the nation's leagues have at least one man for.
-    for (size_t j = 0; j < std::size(jobs); ++j) {
-        const bool any = std::any_of(wanted.begin(), wanted.end(), [&](const auto &w) { return w.first == jobs[j]; });
-        if (!any && !levels.empty())
-            wanted.emplace_back(jobs[j], levels[static_cast<size_t>(random.get_number(static_cast<int32_t>(levels.size())))]);
-    }
+    for (size_t j = 0; j < free_staff_job_count; ++j)
+        if (made[j] == 0 && !levels.empty())
+            wanted.emplace_back(free_staff_jobs[j],
+                                levels[static_cast<size_t>(random.get_number(static_cast<int32_t>(levels.size())))]);
     if (levels.empty())
         for (const uint8_t job : {job_codes::manager, job_codes::coach})
             wanted.emplace_back(job, planned.national_team->get_reputation() / 2);
