@@ -606,8 +606,8 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh, CAPTAINS_VALUES *ke
         match_tendency_to_punch = value(tendency_to_punch, 0, cut_none);
         stamina = stamina_value * match_fitness / 10000;
         match_injury_proneness = value(injury_proneness, 0, cut_none) + (10000 - condition) / 500;
-        match_left_foot = value(left_foot, 0, cut_none);
-        match_right_foot = value(right_foot, 0, cut_none);
+        match_left_foot = value(bytes::left_foot, 0, cut_none);
+        match_right_foot = value(bytes::right_foot, 0, cut_none);
         match_weaker_foot = std::min(match_left_foot, match_right_foot);
     }
     turn_rate = static_cast<int16_t>(std::max((agility * 45 - 150) / 16, 10));

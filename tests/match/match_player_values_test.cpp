@@ -315,6 +315,26 @@ TEST_F(MatchPlayerForm, KickAndShotAccuracy)
     EXPECT_EQ(draws, 2);
 }
 
+// His feet are his Left Foot and Right Foot bytes, whatever his goalkeeping byte says; the
+// weaker is the smaller of the two.
+TEST_F(MatchPlayerForm, FeetAreTheFootBytes)
+{
+    const struct
+    {
+        int8_t keeping, left, right;
+        int32_t weaker;
+    } cases[] = {{1, 20, 6, 6}, {20, 3, 20, 3}, {1, 14, 14, 14}};
+    for (const auto &c : cases) {
+        player.playing_data.set_item(0, c.keeping);
+        player.playing_data.set_item(37, c.left);
+        player.playing_data.set_item(38, c.right);
+        player.compute_match_attributes(0);
+        EXPECT_EQ(player.match_left_foot, c.left) << int(c.keeping);
+        EXPECT_EQ(player.match_right_foot, c.right) << int(c.keeping);
+        EXPECT_EQ(player.match_weaker_foot, c.weaker) << int(c.keeping);
+    }
+}
+
 TEST_F(MatchPlayerForm, StrikingFoot)
 {
     player.x = 375;
