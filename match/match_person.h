@@ -161,6 +161,10 @@ public:
     void hold_position(int32_t count, uint8_t code);
     // Whether he can be at the spot by the tick: tightly (strict) or roughly.
     bool can_reach_in_time(int32_t to_x, int32_t to_y, int32_t tick, bool strict) const;
+    // What that asks of him: the way there with his turns from his facing and from the way
+    // to the attacked goal (goal, his direction to it) counted in, a tick of those left.
+    // Tightly under 10, roughly under 30.
+    int32_t get_reach_need(int32_t to_x, int32_t to_y, int32_t tick, int16_t goal) const;
 
     // The y of the goal line the figure's side attacks and of the one it defends.
     int32_t get_attacked_goal_line() const { return attacks_up ? pitch_max_y : 0; }

@@ -290,6 +290,63 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
 
     // 15, 16. The run itself.
     for (;;) {
+        if (!curved && turn == 0 && top_reached) {
+            // From here on every tick adds the same step, and he only gets further from
+            // the start: the tick he arrives is found by halving, and the ticks up to it
+            // are written in one pass. The run ends where the tick by tick run would.
+            const int64_t step_x = vx * v;
+            const int64_t step_y = vy * v;
+            const auto x_after = [&](int64_t k) {
+                return static_cast<int32_t>((fixed_x + (k - i) * step_x) >> fixed_shift);
+            };
+            const auto y_after = [&](int64_t k) {
+                return static_cast<int32_t>((fixed_y + (k - i) * step_y) >> fixed_shift);
+            };
+            const auto arrived_by = [&](int64_t k) {
+                const int64_t dx = int64_t(x_after(k)) - start_x;
+                const int64_t dy = int64_t(y_after(k)) - start_y;
+                return dx * dx + dy * dy >= arrival_squared;
+            };
+            // The first tick whose entry cannot be had, the first tick of an early stop,
+            // and the first tick he has arrived by.
+            int64_t no_entry = dry ? std::min<int64_t>(plot_entries, int64_t(given_up_after) - now + 1)
+                                   : int64_t(plot_entries) - offset;
+            no_entry = std::max<int64_t>(no_entry, i);
+            int64_t stop = stop_tick == INT32_MAX ? INT64_MAX : int64_t(stop_tick) - base - offset;
+            if (flags & run_flags::sixteen_ticks)
+                stop = std::min<int64_t>(stop, 16);
+            stop = std::max<int64_t>(stop, i + 1);
+            int64_t arrival = INT64_MAX;
+            int64_t low = std::max<int64_t>(i + 1, minimum_ticks);
+            int64_t high = std::min(stop, no_entry);
+            if (low <= high && arrived_by(high)) {
+                while (low < high) {
+                    const int64_t middle = low + (high - low) / 2;
+                    if (arrived_by(middle))
+                        high = middle;
+                    else
+                        low = middle + 1;
+                }
+                arrival = low;
+            }
+            const int64_t end = std::min(stop, arrival);
+            const auto last = static_cast<int32_t>(no_entry < end ? no_entry : end);
+            if (!dry)
+                for (int32_t k = i; k < last; ++k) {
+                    write(offset + k, x_after(k), y_after(k), v, facing, accumulated, plotted_exertion);
+                    accumulated += per_tick;
+                }
+            at_x = x_after(last);
+            at_y = y_after(last);
+            fixed_x += (last - i) * step_x;
+            fixed_y += (last - i) * step_y;
+            i = last;
+            if (no_entry < end)
+                return dry ? now + i : cut();
+            if (stop <= arrival)
+                return early_stop();
+            break;
+        }
         if (!dry) {
             if (!write(offset + i, at_x, at_y, v, facing, accumulated, plotted_exertion))
                 return cut();
@@ -438,13 +495,17 @@ void MATCH_PERSON::hold_position(int32_t count, uint8_t code)
 
 bool MATCH_PERSON::can_reach_in_time(int32_t to_x, int32_t to_y, int32_t tick, bool strict) const
 {
+    const int32_t need = get_reach_need(to_x, to_y, tick, get_direction_to(centre_x, get_attacked_goal_line()));
+    return strict ? need < 10 : need < 30;
+}
+
+int32_t MATCH_PERSON::get_reach_need(int32_t to_x, int32_t to_y, int32_t tick, int16_t goal) const
+{
     int32_t far = get_distance_to(to_x, to_y, true);
-    const int16_t goal = get_direction_to(centre_x, get_attacked_goal_line());
     const int16_t way = get_direction_to(to_x, to_y);
     const int32_t off_facing = get_angle_difference(direction, way);
     const int32_t off_goal = get_angle_difference(way, goal);
     const int32_t ticks_left = std::max(tick - (match ? match->now : 0), 1);
     const int32_t turn = std::max(std::min(int32_t(turn_rate), 40), 1);
-    far = (far + (off_goal + off_facing) * 15 / turn) / ticks_left;
-    return strict ? far < 10 : far < 30;
+    return (far + (off_goal + off_facing) * 15 / turn) / ticks_left;
 }

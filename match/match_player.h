@@ -516,6 +516,9 @@ public:
     int32_t count_teammates_near_left_corner(bool near);
     int32_t count_teammates_near_right_corner(bool near);
     int32_t count_opponents_in_lane(int16_t lane_direction);
+    // The same from the grid as it was last refreshed, for a caller that refreshed it
+    // with nobody moved since.
+    int32_t count_listed_opponents_in_lane(int16_t lane_direction) const;
     // The post a curled shot goes for, and with which foot (1 the left); false when no
     // post and foot is strictly the best.
     bool find_curl_target(int32_t &target_x, uint8_t &left_foot) const;

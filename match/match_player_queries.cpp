@@ -124,6 +124,13 @@ int32_t MATCH_PLAYER::count_opponents_in_lane(int16_t lane_direction)
     if (!match || match->zone_size_x <= 0 || match->zone_size_y <= 0)
         return 0;
     match->refresh_zone_grid();
+    return count_listed_opponents_in_lane(lane_direction);
+}
+
+int32_t MATCH_PLAYER::count_listed_opponents_in_lane(int16_t lane_direction) const
+{
+    if (!match || match->zone_size_x <= 0 || match->zone_size_y <= 0)
+        return 0;
     const int32_t theirs = 1 - (side & 1);
     const MATCH_ZONE *seen[3] = {};
     int32_t count = 0;

@@ -110,6 +110,8 @@ int32_t MATCH_PLAYER::find_interception_point(int32_t &at_x, int32_t &at_y, int3
     const int32_t reach_height = match_jumping / 3 + 19;
     const int32_t first_bounce = ball->first_landing_tick;
     const int32_t attacked_line = get_attacked_goal_line();
+    // He stands and faces as he does for the whole scan.
+    const int16_t goal_way = get_direction_to(centre_x, attacked_line);
 
     int32_t best_tick = -1;
     int32_t best_x = 0;
@@ -167,7 +169,8 @@ int32_t MATCH_PLAYER::find_interception_point(int32_t &at_x, int32_t &at_y, int3
                     c = (c - 100) / std::max(1, n / 2);
                 };
                 const auto late = [&]() { c = (c - 50) / std::max(1, (n - 8) / 2); };
-                if (!can_reach_in_time(px, py, i, false)) {
+                const int32_t need = get_reach_need(px, py, i, goal_way);
+                if (need >= 30) {
                     c += 200;
                 } else if (quick) {
                     if (c < 200 || n > 19) {
@@ -179,7 +182,7 @@ int32_t MATCH_PLAYER::find_interception_point(int32_t &at_x, int32_t &at_y, int3
                         else
                             late();
                     }
-                } else if (can_reach_in_time(px, py, i, true)) {
+                } else if (need < 10) {
                     arrive();
                 } else {
                     late();
@@ -480,7 +483,7 @@ bool MATCH_PLAYER::find_space(int32_t &at_x, int32_t &at_y, int32_t *score_out, 
             // 6.16 Hopeless cells, then the lane's crowd.
             if (s + 5 < best)
                 continue;
-            const int32_t n = count_opponents_in_lane(to_cell);
+            const int32_t n = count_listed_opponents_in_lane(to_cell);
             s += n > 0 ? -(n * (n + 1) / 2) : 5;
             // 6.17 Off his running line, and the weaker foot.
             if (flags & running_line) {

@@ -119,6 +119,40 @@ TEST_F(MatchMovement, ARunSpeedsUpStepsAlongAndArrivesAtItsTarget)
     EXPECT_EQ(twin.condition_fine, condition);
 }
 
+// Runs long and short, straight and slanting: the run takes its target's entry at the
+// first tick he has come within four of it, and not before.
+TEST_F(MatchMovement, ARunArrivesOnTheFirstTickItComesWithinFourOfItsTarget)
+{
+    const struct
+    {
+        int32_t to_x, to_y, speed;
+    } cases[] = {
+        {375, 700, 150}, {520, 1000, 180}, {90, 160, 120}, {700, 260, 200}, {300, 60, 90}, {1000, 40, 250},
+    };
+    for (const auto &c : cases) {
+        runner.place(375, 100, 0);
+        const int32_t end = runner.plot_path(c.to_x, c.to_y, c.speed, 0, -1, 0);
+        const int32_t need = get_distance(375, 100, c.to_x, c.to_y) - 4;
+        int32_t arrival = 100;
+        while (arrival < end && !(runner.entry_at(arrival).x == c.to_x && runner.entry_at(arrival).y == c.to_y))
+            ++arrival;
+        ASSERT_LT(arrival, end + 1) << c.to_x << ", " << c.to_y;
+        ASSERT_GT(arrival, 102) << c.to_x << ", " << c.to_y;
+        for (int32_t t = 100; t < arrival; ++t)
+            EXPECT_LT(get_distance(375, 100, runner.entry_at(t).x, runner.entry_at(t).y), need)
+                << c.to_x << ", " << c.to_y << " at " << t;
+        // One more step at the speed he ended at reaches it (each step is whole units).
+        const PERSON_POS &last = runner.entry_at(arrival - 1);
+        const PERSON_POS &before = runner.entry_at(arrival - 2);
+        EXPECT_GE(get_distance(375, 100, 2 * last.x - before.x, 2 * last.y - before.y), need - 2)
+            << c.to_x << ", " << c.to_y;
+        RUNNER twin;
+        twin.setup(&match);
+        twin.place(375, 100, 0);
+        EXPECT_EQ(twin.estimate_arrival(c.to_x, c.to_y, c.speed, 0), end) << c.to_x << ", " << c.to_y;
+    }
+}
+
 TEST_F(MatchMovement, ADryRunCutAtSixteenTicksSetsTheEndAsARealOneWould)
 {
     RUNNER dry;
