@@ -24,16 +24,12 @@ constexpr int32_t rounded_scale_entry = 20;
 // runs its matches on its one thread.
 struct TABLES
 {
-    int16_t direction[x_steps][y_steps];
     // Kept in the narrowest type their values fit (distances up to 2,500, roots up to
     // 223): the hot look-ups then touch a quarter or half the memory.
     uint16_t distance[x_steps][y_steps];
     uint8_t square_root[square_root_entries];
     int32_t fine_trigonometry[directions][2];
-    int32_t coarse_trigonometry[directions][2];
     ROUNDED_STEP rounded_step[directions][rounded_steps];
-    STEP_OFFSET short_step[directions][short_steps];
-    STEP_OFFSET long_step[directions][long_steps];
 };
 
 TABLES tables;
@@ -74,7 +70,7 @@ int16_t look_up_direction(int64_t i, int64_t j)
         i /= 2;
         j /= 2;
     }
-    return tables.direction[i - lowest_x_step][j - lowest_y_step];
+    return step_tables.direction[i - lowest_x_step][j - lowest_y_step];
 }
 
 // The offset of length L along direction d, worked in d's quadrant with the angle q
@@ -136,6 +132,8 @@ constexpr ROOT_TABLES make_root_tables()
 
 // The root tables, worked out by the compiler.
 extern constexpr geometry_tables::ROOT_TABLES geometry_tables::root_tables = make_root_tables();
+// Shared by every match without locking, as the others are.
+geometry_tables::STEP_TABLES geometry_tables::step_tables;
 
 namespace {
 
@@ -196,9 +194,9 @@ int16_t direction_of(int64_t dx, int64_t dy, int16_t *alternative)
 
 } // namespace
 
-int16_t get_direction(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+int16_t get_difference_direction(int64_t dx, int64_t dy)
 {
-    return direction_of(int64_t(x2) - x1, int64_t(y2) - y1, nullptr);
+    return direction_of(dx, dy, nullptr);
 }
 
 int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t &alternative)
@@ -309,29 +307,9 @@ int32_t get_fine_cosine(int16_t d)
     return tables.fine_trigonometry[fold_direction(d)][1];
 }
 
-int32_t get_coarse_sine(int16_t d)
-{
-    return tables.coarse_trigonometry[fold_direction(d)][0];
-}
-
-int32_t get_coarse_cosine(int16_t d)
-{
-    return tables.coarse_trigonometry[fold_direction(d)][1];
-}
-
-const STEP_OFFSET &get_short_step(int16_t d, int32_t index)
-{
-    return tables.short_step[fold_direction(d)][std::clamp(index, 0, short_steps - 1)];
-}
-
 const ROUNDED_STEP &get_rounded_step(int16_t d, int32_t index)
 {
     return tables.rounded_step[fold_direction(d)][std::clamp(index, 0, rounded_steps - 1)];
-}
-
-const STEP_OFFSET &get_long_step(int16_t d, int32_t length)
-{
-    return tables.long_step[fold_direction(d)][std::clamp(length, 0, long_steps - 1)];
 }
 
 void MATCH::build_tables()
@@ -370,7 +348,7 @@ void MATCH::build_direction_table()
                 if (d > 359)
                     d = 0;
             }
-            tables.direction[i - lowest_x_step][j - lowest_y_step] = static_cast<int16_t>(d);
+            step_tables.direction[i - lowest_x_step][j - lowest_y_step] = static_cast<int16_t>(d);
         }
 }
 
@@ -386,7 +364,7 @@ void MATCH::build_short_step_table()
 {
     for (int32_t d = 0; d < directions; ++d)
         for (int32_t k = 0; k < short_steps; ++k)
-            tables.short_step[d][k] = offset_along(d, shortest_short_step + k);
+            step_tables.short_step[d][k] = offset_along(d, shortest_short_step + k);
 }
 
 void MATCH::build_step_tables()
@@ -395,8 +373,8 @@ void MATCH::build_step_tables()
         const double r = radians(d);
         tables.fine_trigonometry[d][0] = static_cast<int32_t>(std::trunc(16384.0 * std::sin(r)));
         tables.fine_trigonometry[d][1] = static_cast<int32_t>(std::trunc(16384.0 * std::cos(r)));
-        tables.coarse_trigonometry[d][0] = static_cast<int32_t>(std::trunc(1024.0 * std::sin(r)));
-        tables.coarse_trigonometry[d][1] = static_cast<int32_t>(std::trunc(1024.0 * std::cos(r)));
+        step_tables.coarse_trigonometry[d][0] = static_cast<int32_t>(std::trunc(1024.0 * std::sin(r)));
+        step_tables.coarse_trigonometry[d][1] = static_cast<int32_t>(std::trunc(1024.0 * std::cos(r)));
         for (int32_t n = 0; n < rounded_steps; ++n) {
             const int32_t k = 10 * n;
             const STEP_OFFSET offset = offset_along(d, k / 2 * 10 / 8);
@@ -415,7 +393,7 @@ void MATCH::build_long_step_table()
 {
     for (int32_t d = 0; d < directions; ++d)
         for (int32_t length = 0; length < long_steps; ++length)
-            tables.long_step[d][length] = offset_along(d, length);
+            step_tables.long_step[d][length] = offset_along(d, length);
 }
 
 void MATCH::build_square_root_table()

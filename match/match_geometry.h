@@ -41,8 +41,61 @@ constexpr int32_t shortest_short_step = 15;
 constexpr int32_t long_steps = 100;
 } // namespace geometry_tables
 
+namespace geometry_tables {
+// The tables read on every step of every figure, built with the others at the first
+// kick-off preparation and read where they are asked for.
+struct STEP_TABLES
+{
+    int16_t direction[x_steps][y_steps];
+    int32_t coarse_trigonometry[360][2];
+    STEP_OFFSET short_step[360][short_steps];
+    STEP_OFFSET long_step[360][long_steps];
+};
+
+extern STEP_TABLES step_tables;
+
+// A direction folded into 0-359.
+inline int32_t fold_degrees(int32_t d)
+{
+    if (static_cast<uint32_t>(d) < 360u)
+        return d;
+    d %= 360;
+    return d < 0 ? d + 360 : d;
+}
+
+inline int32_t hold_index(int32_t index, int32_t entries)
+{
+    return index < 0 ? 0 : (index >= entries ? entries - 1 : index);
+}
+
+// Whole steps of ten units, halves away from zero, for a value well inside 32 bits.
+inline int32_t nearest_step(int32_t v)
+{
+    const auto steps = static_cast<int32_t>((static_cast<uint32_t>(v < 0 ? -v : v) + 5) / 10);
+    return v < 0 ? -steps : steps;
+}
+} // namespace geometry_tables
+
+// The direction of a difference by the full working: rescaled near zero steps and halved
+// beyond the table.
+int16_t get_difference_direction(int64_t dx, int64_t dy);
+
 // The direction from the first point to the second; 0 when they are the same point.
-int16_t get_direction(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// Most differences lie inside the table and are a step or more along both: the cell is
+// read at once.
+inline int16_t get_direction(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    using namespace geometry_tables;
+    const int64_t dx = int64_t(x2) - x1;
+    const int64_t dy = int64_t(y2) - y1;
+    if (dx >= -1494 && dx <= 1494 && dy >= -1994 && dy <= 1994) {
+        const int32_t i = nearest_step(static_cast<int32_t>(dx));
+        const int32_t j = nearest_step(static_cast<int32_t>(dy));
+        if (i != 0 && j != 0)
+            return step_tables.direction[i - lowest_x_step][j - lowest_y_step];
+    }
+    return get_difference_direction(dx, dy);
+}
 // The same, and through alternative the direction of the neighbouring table cell when a
 // component lies near a cell boundary (otherwise the direction itself).
 int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t &alternative);
@@ -134,11 +187,25 @@ int32_t get_table_square_root(int32_t n);
 // 16,384 and 1,024 times the sine and cosine of a direction, truncated.
 int32_t get_fine_sine(int16_t d);
 int32_t get_fine_cosine(int16_t d);
-int32_t get_coarse_sine(int16_t d);
-int32_t get_coarse_cosine(int16_t d);
+inline int32_t get_coarse_sine(int16_t d)
+{
+    return geometry_tables::step_tables.coarse_trigonometry[geometry_tables::fold_degrees(d)][0];
+}
+inline int32_t get_coarse_cosine(int16_t d)
+{
+    return geometry_tables::step_tables.coarse_trigonometry[geometry_tables::fold_degrees(d)][1];
+}
 // The offset of length 15 + index (index 0-4).
-const STEP_OFFSET &get_short_step(int16_t d, int32_t index);
+inline const STEP_OFFSET &get_short_step(int16_t d, int32_t index)
+{
+    using namespace geometry_tables;
+    return step_tables.short_step[fold_degrees(d)][hold_index(index, short_steps)];
+}
 // The rounded offset of step index (0-39): length trunc(trunc(10 index / 2) x 10 / 8).
 const ROUNDED_STEP &get_rounded_step(int16_t d, int32_t index);
 // The offset of length 0-99.
-const STEP_OFFSET &get_long_step(int16_t d, int32_t length);
+inline const STEP_OFFSET &get_long_step(int16_t d, int32_t length)
+{
+    using namespace geometry_tables;
+    return step_tables.long_step[fold_degrees(d)][hold_index(length, long_steps)];
+}

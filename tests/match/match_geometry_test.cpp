@@ -71,6 +71,28 @@ TEST_F(MatchGeometry, TheAlternativeIsTheNeighbouringCell)
     }
 }
 
+// The plain direction takes a short way for most differences; it must give what the
+// full working gives, at the table's edges and near zero steps too.
+TEST_F(MatchGeometry, ThePlainDirectionIsTheOneWithAnAlternativeAcrossThePitch)
+{
+    int32_t compared = 0;
+    int32_t mismatches = 0;
+    const auto compare = [&](int32_t dx, int32_t dy) {
+        int16_t alternative = 0;
+        mismatches += get_direction(500, 700, 500 + dx, 700 + dy) !=
+                      get_direction_with_alternative(500, 700, 500 + dx, 700 + dy, alternative);
+        ++compared;
+    };
+    for (int32_t dx = -1520; dx <= 1520; ++dx)
+        for (int32_t dy = -2020; dy <= 2020; dy += 7)
+            compare(dx, dy);
+    for (int32_t dy = -2020; dy <= 2020; ++dy)
+        for (int32_t dx = -1520; dx <= 1520; dx += 7)
+            compare(dx, dy);
+    EXPECT_GT(compared, 3000000);
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST_F(MatchGeometry, RootsRoundDown)
 {
     EXPECT_EQ(get_length(3, 4), 5);
