@@ -608,15 +608,21 @@ int32_t PLAYING_DATA::similarity_to(const PLAYER &player, const PLAYER &other) c
         return distance + 100 * item_count;
     if (items[playing_items::goalkeeper] == natural_rating && theirs->items[playing_items::goalkeeper] == natural_rating)
         return 0;
-    // Asked 250 times for every player a new game completes: one plain pass the compiler
-    // can widen.
-    for (int32_t item = 0; item < item_count; ++item) {
+    // Asked 250 times for every player a new game completes: a pass without branches,
+    // whose items the compiler takes several at a time (whether an item is open follows
+    // no pattern a branch could learn). The first item weighs the most; the 64 after it
+    // divide into whole steps.
+    const auto term = [&](int32_t item, int32_t weight) {
         const int32_t their = theirs->items[item];
         const int32_t mine = items[item];
-        const int32_t weight = item == 0 ? 1000 : item <= 11 ? 25 : 16;
-        distance += !in_scale(their) ? 100 : in_scale(mine) ? weight * std::abs(mine - their) : 0;
-    }
-    return distance;
+        const int32_t compared = in_scale(mine) ? weight * std::abs(mine - their) : 0;
+        return in_scale(their) ? compared : 100;
+    };
+    static_assert(item_count == 65);
+    int32_t sum = term(0, 1000);
+    for (int32_t item = 1; item < item_count; ++item)
+        sum += term(item, item <= 11 ? 25 : 16);
+    return distance + sum;
 }
 
 void PLAYING_DATA::make_attributes_relative(int32_t current_ability)

@@ -159,11 +159,27 @@ bool NON_PLAYING_DATA::generate_attributes(const ACTUAL_NON_PLAYER &person, RAND
         int32_t best = 0;
         const DATABASE *database = get_database();
         const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-        // An empty table has nobody to draw.
-        if (persons && persons->get_count() > 0)
+        // An empty table has nobody to draw. The draws take nothing from the candidates, so
+        // all are drawn first and each candidate's record is asked for ahead of its turn:
+        // the comparisons wait on memory.
+        const int32_t person_count = persons ? persons->get_count() : 0;
+        if (person_count > 0) {
+            constexpr int32_t ahead = 8;
+            int32_t indices[model_draws];
+            for (int32_t &index : indices)
+                index = random.get_number(person_count);
+            for (int32_t draw = 0; draw < std::min(ahead, model_draws); ++draw)
+                __builtin_prefetch(persons->get_record(indices[draw]));
             for (int32_t draw = 0; draw < model_draws; ++draw) {
+                if (draw + ahead < model_draws)
+                    __builtin_prefetch(persons->get_record(indices[draw + ahead]));
+                // Half way, the record is in hand and its skills are asked for.
+                if (draw + ahead / 2 < model_draws)
+                    if (const ACTUAL_NON_PLAYER *next =
+                            PERSON::as_actual_non_player(persons->get_person(indices[draw + ahead / 2])))
+                        __builtin_prefetch(next->get_staff_data());
                 const ACTUAL_NON_PLAYER *candidate =
-                    PERSON::as_actual_non_player(persons->get_person(random.get_number(persons->get_count())));
+                    PERSON::as_actual_non_player(persons->get_person(indices[draw]));
                 if (!candidate || !is_ability(candidate->get_current_ability()))
                     continue;
                 const int32_t distance = distance_to(person, *candidate);
@@ -172,6 +188,7 @@ bool NON_PLAYING_DATA::generate_attributes(const ACTUAL_NON_PLAYER &person, RAND
                     best = distance;
                 }
             }
+        }
 
         const int32_t ability = person.get_current_ability();
         if (model) {
