@@ -1274,6 +1274,18 @@ public:
         bool known = false;
     };
     QUICK_BASE quick_base;
+    // His listed positions' flags and the position ratings they were worked out from: the
+    // touchline manager rates every man at every slot, and his ratings stay as they are
+    // through a match.
+    struct LISTED_POSITIONS
+    {
+        static constexpr int32_t rating_count = 12;
+        int8_t ratings[rating_count] = {};
+        bool central_defender = false;
+        bool known = false;
+        uint16_t flags = 0;
+    };
+    mutable LISTED_POSITIONS listed_positions;
     uint8_t shoot_out_flag = 0;
     int32_t injury_severity = -1;
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -246,6 +247,24 @@ int32_t form_penalty(const MATCH_PLAYER &p, uint16_t flags, int32_t minute, int3
     return penalty;
 }
 
+// His listed positions' flags, worked out again only when a rating they come from changed.
+uint16_t listed_flags(const MATCH_PLAYER &p)
+{
+    MATCH_PLAYER::LISTED_POSITIONS &kept = p.listed_positions;
+    const PLAYING_DATA &data = p.playing_data;
+    int8_t ratings[MATCH_PLAYER::LISTED_POSITIONS::rating_count];
+    for (int32_t i = 0; i < MATCH_PLAYER::LISTED_POSITIONS::rating_count; ++i)
+        ratings[i] = data.get_item(i);
+    if (kept.known && kept.central_defender == data.is_central_defender() &&
+        std::memcmp(ratings, kept.ratings, sizeof(ratings)) == 0)
+        return kept.flags;
+    std::memcpy(kept.ratings, ratings, sizeof(ratings));
+    kept.central_defender = data.is_central_defender();
+    kept.flags = data.get_positions().get_flags();
+    kept.known = true;
+    return kept.flags;
+}
+
 } // namespace
 
 int32_t MATCH_PLAYER::get_position_suitability(uint16_t judged_flags, uint32_t terms, uint32_t instr,
@@ -255,7 +274,7 @@ int32_t MATCH_PLAYER::get_position_suitability(uint16_t judged_flags, uint32_t t
     if (is_badly_injured())
         return badly_hurt;
 
-    const uint16_t listed = playing_data.get_positions().get_flags();
+    const uint16_t listed = listed_flags(*this);
     int32_t e = position_fit(*this, listed, judged_flags, terms, true);
     if (second_position != 0 && second_position != judged_flags) {
         const int32_t L =

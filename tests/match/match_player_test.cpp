@@ -62,6 +62,19 @@ TEST(MatchPlayerSuitability, TheFitComesFromThePositionAndSideRatings)
     }
 }
 
+// His listed positions are kept between judgements: ratings changed in between are read.
+TEST(MatchPlayerSuitability, RatingsChangedBetweenJudgementsAreJudgedAnew)
+{
+    MATCH_PLAYER player;
+    player.match_influence = 10;
+    rate(player, {20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20});
+    EXPECT_EQ(probed_fit(player, 0x204), -350 + 100 / 9);
+    rate(player, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20});
+    EXPECT_EQ(probed_fit(player, 0x204), -250 + 100 / 7);
+    rate(player, {0, 0, 18, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(probed_fit(player, 0x204, 0x200), 80 + 100);
+}
+
 TEST(MatchPlayerSuitability, PenaltiesDominateAndAnEmptyPlaceDoesNotDivide)
 {
     MATCH_PLAYER player;
