@@ -15,6 +15,7 @@
 #include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "foundation/error_reporter.h"
+#include "foundation/exact_cast.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -50,7 +51,7 @@ template <class VISIT> void for_each_staff_member(VISIT visit)
     const DATABASE *database = get_database();
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
-        ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(persons->get_person(i));
         if (STAFF_RECORDS *records = staff ? staff->get_staff_records() : nullptr)
             visit(*staff, *records);
     }
@@ -235,7 +236,7 @@ void PERSON_RECORD_MANAGER::process_rule_group_season_end(RULE_GROUP *group)
     const bool active = group->get_comps().get_count() > 0;
     HALL_OF_FAME_MANAGER *hall = HALL_OF_FAME_MANAGER::get();
     for_each_staff_member([group, active, hall](ACTUAL_NON_PLAYER &staff, STAFF_RECORDS &records) {
-        const TEAM *team = dynamic_cast<const TEAM *>(staff.get_club_team());
+        const TEAM *team = exact_or_dynamic_cast<const TEAM>(staff.get_club_team());
         const NATION *nation = team ? team->get_nation() : nullptr;
         if (!nation || nation->get_rule_group() != group)
             return;
