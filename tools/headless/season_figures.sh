@@ -9,10 +9,13 @@
 # error, a count's Poisson error, each at the bound it passes), since one season of a
 # small league strays further than a run of twelve associations. Besides, the run's top
 # divisions need a mean rank correlation of 0.4 or more between the reputation order at
-# the start and the final table, and each top division's season 0.4 less one standard
-# error of the rank correlation of its n sides, 1 / sqrt(n - 1) (0.07 for ten sides, 0.17
-# for twenty): measured over twenty seeds, a ten-club league's season averages 0.61 with a
-# spread of 0.20, and one in eight fell below 0.4. Every league's books must add up. Ends
+# the start and the final table, and each top division's season 0.4 less one and a half
+# standard errors of the rank correlation of its n sides, 1.5 / sqrt(n - 1) (-0.10 for ten
+# sides, 0.06 for twenty). A table that owes nothing to reputation falls below that floor
+# in two seasons of five or more, a healthy league almost never: over sixty seeds a
+# ten-club league's 180 seasons averaged 0.60 with a spread of 0.19 and none fell below
+# it, while two fell below 0.4 less one standard error, which failed one run in thirty on
+# that league alone. Every league's books must add up. Ends
 # non-zero when any check fails or no report holds figures. With "books" as the second argument only the
 # bookkeeping is checked: a stand-in's rule settles scores without football's ranges.
 #
@@ -90,7 +93,7 @@ function finish_league(    where) {
     if (!((code " level " level) in seen)) { seen[code " level " level] = 1; keys[++key_count] = code " level " level }
   }
   if (checks == "ranges" && level == 1) {
-    floor = 0.4 - (sides > 1 ? 1 / sqrt(sides - 1) : 0)
+    floor = 0.4 - (sides > 1 ? 1.5 / sqrt(sides - 1) : 0)
     if (correlation == "none" || correlation + 0 < floor) {
       if (sides > 1)
         printf "figures: OUT OF RANGE %s: rank correlation %s (0.4 or more, %.2f over %d sides)\n", where, correlation, floor, sides

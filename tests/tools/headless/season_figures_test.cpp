@@ -197,15 +197,16 @@ TEST(SeasonFiguresScript, FailsOnAnyTopOrSecondDivisionOutOfRangeAndSumsTheRun)
         EXPECT_EQ(output.find("OUT OF RANGE ENG"), std::string::npos) << output;
     }
 
-    // A top division's season is held to 0.4 less one standard error of the rank
-    // correlation of its sides, 1 / sqrt(n - 1); the run's top divisions together to 0.4.
+    // A top division's season is held to 0.4 less one and a half standard errors of the
+    // rank correlation of its sides, 1.5 / sqrt(n - 1); the run's top divisions together
+    // to 0.4.
     const struct
     {
         const char *correlation;
         bool passes;
     } seasons[] = {
-        {"0.10 over 10 sides", true},  {"0.05 over 10 sides", false}, {"0.20 over 20 sides", true},
-        {"0.15 over 20 sides", false}, {"0.39", false},
+        {"-0.02 over 10 sides", true}, {"-0.15 over 10 sides", false}, {"0.10 over 20 sides", true},
+        {"0.02 over 20 sides", false}, {"0.39", false},
     };
     for (const auto &season : seasons) {
         TEMP_FOLDER small;
