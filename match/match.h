@@ -1051,8 +1051,26 @@ public:
     int32_t last_shot_tick = -1;
     int32_t shot_meet_tick = -1;
     int32_t next_bounce_tick = -1;
-    // The shot in flight has been dealt with (saved, punched, blocked or deflected).
-    uint8_t shot_resolved = 0;
+    // The shot in flight has been dealt with (saved, punched, blocked or deflected), or is
+    // over because a man has the ball again: only while it is 0 may a block take the shot
+    // off the counts or a save credit it.
+    uint8_t shot_resolved = 1;
+    // A shot struck from where the ball is now: its record stays open until the shot is
+    // dealt with.
+    void open_shot_record()
+    {
+        shot_resolved = 0;
+        shot.from_x = ball_x;
+        shot.from_y = ball_y;
+        shot.taken_back = 0;
+    }
+    // The shot is over, or has been taken off the counts: nothing that happens to the
+    // ball from now on takes it off again or credits it.
+    void close_shot_record()
+    {
+        shot_resolved = 1;
+        shot.taken_back = 1;
+    }
     // The tick from which the restart in progress may be taken (-1 none), and the distances
     // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards.
     int32_t restart_ready_tick = -1;

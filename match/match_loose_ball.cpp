@@ -198,6 +198,8 @@ uint8_t MATCH::deflect_ball(MATCH_PLAYER *player, bool receiver_test, bool low_l
     }
     if (shooter && shooter == toucher_before && player && !referee_waits(*this) && !shot.taken_back)
         take_back_shot(*this, was_on_target, player->team == shooter->team);
+    // The shot's own flight is over: what the loose ball meets next is no shot of his.
+    close_shot_record();
     return mark_penalty_area(*this);
 }
 
@@ -219,6 +221,7 @@ uint8_t MATCH::spill_ball(MATCH_PLAYER *player, bool receiver_test)
         test_receiver(*this, *player, target_x, target_y);
     if (shooter && shooter == toucher_before && player && !referee_waits(*this))
         take_back_shot(*this, was_on_target, player->team == shooter->team);
+    close_shot_record();
     return mark_penalty_area(*this);
 }
 
@@ -265,4 +268,5 @@ void MATCH::scatter_ball_wide(MATCH_PLAYER &keeper, int32_t power, bool receiver
     if (receiver_test)
         test_receiver(*this, keeper, target_x, target_y);
     take_back_shot(*this, was_on_target, false);
+    close_shot_record();
 }

@@ -62,7 +62,7 @@ void MATCH_PLAYER::uncount_blocked_shot()
         if (into_goal && side->shots_on_target > 0)
             --side->shots_on_target;
     }
-    m.shot_resolved = 1;
+    m.close_shot_record();
 }
 
 void MATCH_PLAYER::decide_now(uint8_t play_chosen_kick)

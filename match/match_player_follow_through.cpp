@@ -202,8 +202,7 @@ void MATCH_PLAYER::lunge_shot()
         int32_t foot = 0;
         check_striking_foot(to_x, to_y, &foot);
         shot.weak_side = static_cast<uint8_t>(foot);
-        shot.from_x = m.ball_x;
-        shot.from_y = m.ball_y;
+        m.open_shot_record();
         count_shot(*this, scores);
         const uint8_t goal_line = tenth(get_attacked_goal_line());
         if (scores) {

@@ -197,7 +197,6 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
     m.shot.kind = heading_contact ? ME_SHOT_TYPE_HEADER_DEFAULT
                                   : (random(2) != 0 ? ME_SHOT_TYPE_POWER : ME_SHOT_TYPE_DEFAULT);
     m.shot.on_impulse = 0;
-    m.shot_resolved = 0;
     m.shot.pressure = get_pressure();
     m.shot.player = this;
     m.kick.plot_flag = 0;

@@ -214,7 +214,8 @@ void MATCH_PLAYER::carry_out_outcome(int32_t code)
     case ME_PUNCH_BALL:
         halve_tallies(*this);
         place_at_ball(0);
-        m.shot_resolved = 1;
+        // A punched shot has been saved: the punch takes nothing off the counts.
+        m.close_shot_record();
         m.punch_ball_clear(*this, false);
         m.last_passer = this;
         add_rating(30);
@@ -346,7 +347,7 @@ void MATCH_PLAYER::credit_shooter_for_save()
         return;
     const int32_t d = m.shot.distance;
     shooter->add_rating(std::max(std::min(d / 2, 100), std::min(d / 2 + m.shot.value + 100, 300)));
-    if (!into_goal(m))
+    if (!into_goal(m) && !m.shot_resolved)
         count(*shooter, &MATCH_PLAYER_STATS::shots_on_target, &MATCH_TEAM_STATS::shots_on_target);
 }
 
@@ -432,7 +433,7 @@ void MATCH_PLAYER::carry_out_held_save(int32_t code)
     const bool held_at_entry = m.ball_player != nullptr;
     if (m.shooter && m.shooter == m.last_ball_player) {
         m.shooter->spotlight = 1;
-        if (!into_goal(m))
+        if (!into_goal(m) && !m.shot_resolved)
             count(*m.shooter, &MATCH_PLAYER_STATS::shots_on_target, &MATCH_TEAM_STATS::shots_on_target);
     }
     if (!credit_penalty_save(1300)) {

@@ -255,6 +255,9 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
         m.balls[0]->place(m.ball_x, m.ball_y, m.ball_z);
     if (!before)
         m.shooter = nullptr;
+    // Whatever shot went before, it is over once a man has the ball: a later kick of his
+    // that is blocked or saved is not that shot.
+    m.close_shot_record();
     // A loose ball is loose no longer: nobody chases its rebound once a man has it.
     m.shot_deflected = 0;
     m.clear_interceptor();

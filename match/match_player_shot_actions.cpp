@@ -147,6 +147,7 @@ void MATCH_PLAYER::carry_out_shot(int32_t code)
 
     // 9. Counted and rated unless a team-mate was seen offside.
     if (!named) {
+        m.open_shot_record();
         if (match_stats)
             count_up(match_stats->shots);
         if (team_stats)
@@ -167,6 +168,9 @@ void MATCH_PLAYER::carry_out_shot(int32_t code)
             last_action.set(4, team_list_index, 255, 0, tenth(m.ball_x), tenth(m.ball_y), tenth(decision.x),
                             goal_line);
         }
+    } else {
+        // A shot never counted is never taken off the counts, nor credited on target.
+        m.close_shot_record();
     }
 
     // 10.-11. The pause, then the commit.
@@ -198,6 +202,7 @@ void MATCH_PLAYER::carry_out_penalty(int32_t code)
         m.ball_player = nullptr;
     }
     m.shooter = this;
+    m.open_shot_record();
     m.last_toucher = this;
     m.set_intended_receiver(nullptr, -1);
     m.restart_kind = restart_kinds::open_play;

@@ -532,6 +532,128 @@ TEST_F(MatchPlayerKickActions, AShotStruckIsCountedAndRated)
     EXPECT_EQ(events.raised[0].number, 55);
 }
 
+// A shot comes off the counts when its own flight is blocked, and a keeper holding a shot
+// that was going wide counts it on target. Once the ball has come off a defender, or the
+// shooter has had it again, what is blocked or held next is no shot of his, though he is
+// still the one who last shot.
+TEST_F(MatchPlayerKickActions, OnlyTheShotsOwnFlightIsTakenOffOrCreditedOnTarget)
+{
+    MATCH &m = *match;
+    enum BEFORE
+    {
+        nothing,
+        regained,
+        deflected,
+    };
+    const struct
+    {
+        bool on_target;
+        BEFORE before;
+        int32_t ended_by;
+        int32_t shots;
+        int32_t on_target_after;
+    } cases[] = {
+        {true, nothing, ME_INTERCEPT_BALL, 0, 0},   {true, regained, ME_INTERCEPT_BALL, 1, 1},
+        {true, deflected, ME_INTERCEPT_BALL, 1, 1}, {false, nothing, ME_SAVE_HELD, 1, 1},
+        {false, regained, ME_SAVE_HELD, 1, 0},      {false, deflected, ME_SAVE_HELD, 1, 0},
+        {true, deflected, ME_SAVE_HELD, 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ended_by << " on target " << c.on_target << " before " << c.before);
+        reset();
+        MATCH_PLAYER &k = *kicker;
+        k.place_at(k.centre_x, line(k, 250), k.attacks_up ? 0 : 180);
+        m.ball_x = k.x;
+        m.ball_y = k.y;
+        m.possession_side = k.team;
+        m.last_ball_player = &k;
+        const int32_t beyond = k.attacks_up ? k.pitch_max_y + 20 : -20;
+        aim_shot(ME_SHOT_TYPE_DEFAULT, c.on_target ? k.centre_x : k.centre_x + 150, beyond, 270);
+        k.carry_out_shot(ME_SHOT_TYPE_DEFAULT);
+        ASSERT_EQ(k.match_stats->shots, 1);
+        ASSERT_EQ(k.match_stats->shots_on_target, c.on_target ? 1 : 0);
+        if (c.before == regained) {
+            k.take_possession(0, 0x8000);
+            choose(ME_NORMAL_PASS, nullptr, k.x + 200, k.y);
+            k.carry_out_kick(ME_NORMAL_PASS);
+            ASSERT_EQ(m.last_kick_code, ME_NORMAL_PASS);
+        } else if (c.before == deflected) {
+            // Off a defender at the shooter's feet: too near where it was struck to be
+            // taken back.
+            MATCH_PLAYER &near = *m.teams[1]->squad[5];
+            near.place_at(k.x, k.y + (k.attacks_up ? 5 : -5), k.attacks_up ? 180 : 0);
+            m.deflect_ball(&near, false, true);
+            EXPECT_EQ(k.match_stats->shots, 1);
+            // Turned wide of the goal.
+            m.balls[0]->scoring_side = nullptr;
+        }
+        ASSERT_EQ(m.shooter, &k);
+        ASSERT_EQ(m.last_ball_player, &k);
+
+        // A few ticks on, a defender or the keeper meets the ball.
+        m.now += 3;
+        MATCH_PLAYER &last = c.ended_by == ME_SAVE_HELD ? *k.get_opposing_keeper() : *m.teams[1]->squad[4];
+        if (c.ended_by == ME_SAVE_HELD)
+            last.place_at(k.centre_x + 60, line(k, 10), k.attacks_up ? 180 : 0);
+        else
+            last.place_at(k.x, k.y + (k.attacks_up ? 10 : -10), k.attacks_up ? 180 : 0);
+        m.ball_x = last.x;
+        m.ball_y = last.y;
+        last.ball_distance = 0;
+        last.decision = last.current = DECISION();
+        last.decision.action = c.ended_by;
+        last.decision.detail = 1000;
+        last.action();
+        EXPECT_EQ(m.last_ball_player, &last);
+        EXPECT_EQ(k.match_stats->shots, c.shots);
+        EXPECT_EQ(k.team_stats->shots, c.shots);
+        EXPECT_EQ(k.match_stats->shots_on_target, c.on_target_after);
+        EXPECT_EQ(k.team_stats->shots_on_target, c.on_target_after);
+    }
+}
+
+// Every shot may be taken back by a loose ball once, from where it was struck: the second
+// shot of a match as well as the first, but not a pass the shooter plays once he has had
+// the ball again.
+TEST_F(MatchPlayerKickActions, EachShotIsTakenBackByALooseBallOnlyUntilTheShooterHasTheBallAgain)
+{
+    MATCH &m = *match;
+    MATCH_PLAYER &k = *kicker;
+    MATCH_PLAYER &defender = *m.teams[1]->squad[4];
+    // The on-ball decision fills in the aim of every shot; the rest of the record is
+    // as the last shot left it.
+    aim_shot(ME_SHOT_TYPE_DEFAULT, k.centre_x + 150, k.attacks_up ? k.pitch_max_y + 20 : -20, 270);
+    for (const bool regained : {false, false, true}) {
+        SCOPED_TRACE(regained);
+        const int32_t shots = k.match_stats->shots;
+        k.place_at(k.centre_x, line(k, 250), k.attacks_up ? 0 : 180);
+        m.ball_x = k.x;
+        m.ball_y = k.y;
+        m.ball_player = &k;
+        k.has_ball = 1;
+        m.possession_side = k.team;
+        m.last_ball_player = &k;
+        k.decision = DECISION();
+        k.decision.action = ME_SHOT_TYPE_DEFAULT;
+        k.carry_out_shot(ME_SHOT_TYPE_DEFAULT);
+        ASSERT_EQ(k.match_stats->shots, shots + 1);
+        if (regained) {
+            k.take_possession(0, 0x8000);
+            choose(ME_NORMAL_PASS, nullptr, k.x + 200, k.y);
+            k.carry_out_kick(ME_NORMAL_PASS);
+        }
+        ASSERT_EQ(m.shooter, &k);
+        ASSERT_EQ(m.last_toucher, &k);
+        // 200 back from where it was struck, a defender goal-side of the ball turns it away.
+        const int32_t back = k.attacks_up ? -1 : 1;
+        m.ball_y = k.y + 200 * back;
+        defender.place_at(m.ball_x, m.ball_y - 10 * back, 0);
+        m.deflect_ball(&defender, false, true);
+        EXPECT_EQ(m.last_toucher, &defender);
+        EXPECT_EQ(k.match_stats->shots, regained ? shots + 1 : shots);
+    }
+}
+
 // A shot or a penalty leaves nobody waiting for the ball as its receiver: not the shooter,
 // who took it as the receiver of the pass he shot from, and not a team-mate named earlier.
 TEST_F(MatchPlayerKickActions, AShotStruckIsNobodysPass)
