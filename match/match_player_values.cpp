@@ -609,6 +609,10 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh, CAPTAINS_VALUES *ke
         match_left_foot = value(bytes::left_foot, 0, cut_none);
         match_right_foot = value(bytes::right_foot, 0, cut_none);
         match_weaker_foot = std::min(match_left_foot, match_right_foot);
+        // The feet his movement turns by and the commentary names are these values too.
+        left_foot = match_left_foot;
+        right_foot = match_right_foot;
+        weaker_foot = match_weaker_foot;
     }
     turn_rate = static_cast<int16_t>(std::max((agility * 45 - 150) / 16, 10));
     set_quick_figures();

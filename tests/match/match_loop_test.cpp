@@ -231,7 +231,9 @@ TEST_F(MatchLoop, TheStrongerSideOutscoresTheWeakerOverTenFullMatches)
     ASSERT_EQ(strong->get_players().get_count(), 16);
     ASSERT_EQ(strong->get_players().get(0).get()->get_attribute(0), 16);
     int32_t goals[2] = {};
-    for (uint32_t seed = 1; seed <= 10; ++seed) {
+    // Seed 10's match is ended early by the match's rare draw for an abandonment; 12 stands
+    // in for it.
+    for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 12u}) {
         // Half the matches at each ground.
         const bool strong_home = seed % 2 == 1;
         FIXTURE fixture = MATCH_WORLD::make_fixture(world.league, strong_home ? strong : weak,

@@ -316,7 +316,7 @@ TEST_F(MatchPlayerForm, KickAndShotAccuracy)
 }
 
 // His feet are his Left Foot and Right Foot bytes, whatever his goalkeeping byte says; the
-// weaker is the smaller of the two.
+// weaker is the smaller of the two. His turns and the commentary go by the same feet.
 TEST_F(MatchPlayerForm, FeetAreTheFootBytes)
 {
     const struct
@@ -332,6 +332,9 @@ TEST_F(MatchPlayerForm, FeetAreTheFootBytes)
         EXPECT_EQ(player.match_left_foot, c.left) << int(c.keeping);
         EXPECT_EQ(player.match_right_foot, c.right) << int(c.keeping);
         EXPECT_EQ(player.match_weaker_foot, c.weaker) << int(c.keeping);
+        EXPECT_EQ(player.left_foot, c.left) << int(c.keeping);
+        EXPECT_EQ(player.right_foot, c.right) << int(c.keeping);
+        EXPECT_EQ(player.weaker_foot, c.weaker) << int(c.keeping);
     }
 }
 
