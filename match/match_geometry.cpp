@@ -41,12 +41,6 @@ double radians(int32_t degrees)
     return degrees * std::numbers::pi / 180.0;
 }
 
-int32_t fold_direction(int32_t d)
-{
-    d %= directions;
-    return d < 0 ? d + directions : d;
-}
-
 // Whole steps of ten units, halves away from zero.
 int64_t round_to_step(int64_t v)
 {

@@ -76,6 +76,12 @@ inline int32_t nearest_step(int32_t v)
 }
 } // namespace geometry_tables
 
+// A direction folded into 0-359.
+inline int16_t fold_direction(int32_t d)
+{
+    return static_cast<int16_t>(geometry_tables::fold_degrees(d));
+}
+
 // The direction of a difference by the full working: rescaled near zero steps and halved
 // beyond the table.
 int16_t get_difference_direction(int64_t dx, int64_t dy);

@@ -38,11 +38,6 @@ constexpr int32_t hold_up_quiet_ticks = 160;
 constexpr int32_t running_quiet_ticks = 16;
 constexpr int32_t fastest_knock_on = 400;
 
-int16_t fold_direction(int32_t d)
-{
-    return static_cast<int16_t>(((d % 360) + 360) % 360);
-}
-
 uint8_t tenth(int32_t value)
 {
     return static_cast<uint8_t>(std::clamp(value / 10, 0, 255));

@@ -34,11 +34,6 @@ constexpr int32_t slow_product = -49999;
 constexpr int32_t dive_detail = -1000;
 constexpr int32_t round_keeper_score = 20000;
 
-int16_t fold_direction(int32_t d)
-{
-    return static_cast<int16_t>(((d % 360) + 360) % 360);
-}
-
 bool is_running_code(int32_t code)
 {
     switch (code) {

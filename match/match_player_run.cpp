@@ -16,11 +16,6 @@ constexpr int32_t run_move_flags = 16;
 constexpr int32_t round_keeper_move_flags = 16 | 0x400;
 constexpr int32_t blocked_speed_product = -49999;
 
-int16_t fold_direction(int32_t d)
-{
-    return static_cast<int16_t>(((d % 360) + 360) % 360);
-}
-
 } // namespace
 
 void MATCH_PLAYER::weigh_run_with_ball(ON_BALL_VALUES &v)
