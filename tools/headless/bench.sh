@@ -214,8 +214,8 @@ cat "$scratch"/quick.* | awk -v target="$fixture_target" '
 
 # A full match: one fixture of the world's game (teams 1039 and 1040 unless MATCH_HOME and
 # MATCH_AWAY name others) played tick by tick from 20 seeds on one core; the median
-# seconds of a match.
-match_target=0.050
+# seconds of a match, against a match day of ten full fixtures within a second.
+match_target=0.100
 match_home=${MATCH_HOME:-1039}
 match_away=${MATCH_AWAY:-1040}
 seed=1
