@@ -404,6 +404,33 @@ void MATCH_TEAM::update_order()
             player->chaser_number = unranked;
         }
     }
+    rank_by_nearness_to(holder && holder->team != this ? holder : nullptr);
+}
+
+void MATCH_TEAM::rank_by_nearness_to(const MATCH_PLAYER *man)
+{
+    // Each man's place in the side's order of nearness to the opponent on the ball: the
+    // first of them is the one to go to him. Men at equal distances keep their squad order;
+    // with nobody of theirs on the ball, or for a man out of the order, it is unset.
+    for (int32_t i = 0; i < squad_size && i < player_slots; ++i)
+        if (squad[i])
+            squad[i]->ball_player_order = 255;
+    if (!man)
+        return;
+    int32_t distance[pitch_places] = {};
+    for (int32_t i = 0; i < ball_order_count; ++i)
+        distance[i] = get_distance(ball_order_list[i]->x, ball_order_list[i]->y, man->x, man->y);
+    for (int32_t i = 0; i < ball_order_count; ++i) {
+        MATCH_PLAYER *player = ball_order_list[i];
+        int32_t place = 1;
+        for (int32_t j = 0; j < ball_order_count; ++j) {
+            const MATCH_PLAYER *other = ball_order_list[j];
+            if (distance[j] < distance[i] ||
+                (distance[j] == distance[i] && other->team_list_index < player->team_list_index))
+                ++place;
+        }
+        player->ball_player_order = static_cast<uint8_t>(place);
+    }
 }
 
 MATCH_PLAYER *MATCH_TEAM::get_nearest_player(bool chaser_wanted) const

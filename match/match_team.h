@@ -81,6 +81,8 @@ public:
     // The per-tick order of the players on the pitch by their distance to where the ball
     // is coming, the rearmost and foremost outfield players and the defensive line.
     void update_order();
+    // Ranks the side's men by their nearness to an opposing man on the ball (none: unranked).
+    void rank_by_nearness_to(const MATCH_PLAYER *man);
 
     // Look-ups, without side effects.
     MATCH_PLAYER *get_nearest_player(bool chaser_wanted) const;

@@ -284,6 +284,59 @@ TEST_F(MatchTeam, OrdersItsPlayersByDistanceKeepingSquadOrderOnTies)
     EXPECT_EQ(home.players[3]->ball_order, 100);
 }
 
+// Each man's place by nearness to the opponent on the ball is what the first man to
+// him goes by: the nearest is first, equal distances keep squad order, and with nobody of
+// the other side on the ball, or for a man off being treated, it is unset.
+TEST_F(MatchTeam, RanksItsPlayersByNearnessToTheOpponentOnTheBall)
+{
+    set_up();
+    MATCH_TEAM &home = *match.teams[0];
+    MATCH_TEAM &away = *match.teams[1];
+    home.prepare_kick_off(&match);
+    away.prepare_kick_off(&match);
+    match.attacking_high_team = &home;
+    home.set_attack_direction_all();
+    match.ball_x = 375;
+    match.ball_y = 300;
+    const int32_t places[11][2] = {
+        {375, 50},  {200, 300}, {550, 300}, {300, 350}, {450, 700}, {375, 200},
+        {375, 700}, {375, 500}, {375, 400}, {100, 600}, {375, 1000},
+    };
+    for (int32_t slot = 0; slot < 11; ++slot) {
+        MATCH_PLAYER *player = home.players[slot];
+        player->x = player->end_x = places[slot][0];
+        player->y = player->end_y = places[slot][1];
+    }
+    MATCH_PLAYER &man = *away.players[9];
+    man.x = man.end_x = 375;
+    man.y = man.end_y = 300;
+    const auto ranks = [&home]() {
+        std::vector<int32_t> out;
+        for (int32_t slot = 0; slot < 11; ++slot)
+            out.push_back(home.players[slot]->ball_player_order);
+        return out;
+    };
+
+    // Slots 5 and 8 stand 100 from him, 1 and 2 stand 175: the earlier slot goes first.
+    match.ball_player = &man;
+    home.update_order();
+    EXPECT_EQ(ranks(), std::vector<int32_t>({7, 4, 5, 1, 9, 2, 8, 6, 3, 10, 11}));
+
+    // Nobody on the ball, or one of their own: unset.
+    match.ball_player = nullptr;
+    home.update_order();
+    EXPECT_EQ(ranks(), std::vector<int32_t>(11, 255));
+    match.ball_player = home.players[8];
+    home.update_order();
+    EXPECT_EQ(ranks(), std::vector<int32_t>(11, 255));
+
+    // A man off being treated is out of the order and the rest close up behind him.
+    match.ball_player = &man;
+    home.players[5]->current.action = player_actions::get_treatment_off_field;
+    home.update_order();
+    EXPECT_EQ(ranks(), std::vector<int32_t>({6, 3, 4, 1, 8, 255, 7, 5, 2, 9, 10}));
+}
+
 // The player sent to a spot is the nearest one who can go: on the pitch, not being
 // treated and not the taker of the set piece; of two equally near the earlier squad entry.
 TEST_F(MatchTeam, SendsTheNearestFreePlayerToASpotAndTheEarlierOnATie)
