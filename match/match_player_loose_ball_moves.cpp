@@ -185,7 +185,9 @@ bool MATCH_PLAYER::decide_ball_in_flight(const OFF_BALL_VALUES &values)
     const bool shot_at_own_goal = judges_on_target(opposition);
     const int32_t kick = m.last_kick_code;
     const bool cross_or_corner = kick == 105 || kick == 106 || kick == 114;
-    const bool shot_by_opponent = m.shooter && m.shooter == m.last_passer && m.shooter->team != team;
+    // The shot is in flight while nobody has touched it since it was struck: the shooter
+    // passes nothing, so the last passer tells nothing of it.
+    const bool shot_by_opponent = m.shooter && m.shooter->team != team && m.last_toucher == m.shooter;
     const auto deflect = [this]() {
         decision.action = ME_DEFLECT_BALL;
         decision.detail = 0;

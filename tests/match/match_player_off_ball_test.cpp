@@ -1277,13 +1277,15 @@ TEST_F(MatchPlayerOffBall, ASetPieceGuardKeepsHisPostUnlessHeCanMeetTheBall)
 
 // A fast ball flying past a man who stands still: one passing 5 from him a tick ago,
 // lower than he reaches and faster than ten times its distance now, is deflected; a shot
-// by an opponent right at him is blocked by a deflection even closer in. A slower ball, a
-// man already going to the ball, the man who last won it and a team-mate's shot are not.
+// by an opponent right at him is blocked by a deflection even closer in, whoever passed
+// last before it. A slower ball, a man already going to the ball, the man who last won it,
+// a team-mate's shot and a shot somebody has touched since are not.
 TEST_F(MatchPlayerOffBall, AFastBallPassingCloseIsDeflected)
 {
     MATCH_PLAYER &p = player(up, 6);
     MATCH_PLAYER &mate = player(up, 8);
     MATCH_PLAYER &opponent = player(1 - up, 8);
+    MATCH_PLAYER &passer = player(1 - up, 7);
     struct CASE
     {
         const char *what;
@@ -1292,16 +1294,21 @@ TEST_F(MatchPlayerOffBall, AFastBallPassingCloseIsDeflected)
         int32_t pace;
         int32_t code;       // his current action
         MATCH_PLAYER *shooter;
+        MATCH_PLAYER *last_passer;
+        bool touched_since;  // somebody has touched the shot since it was struck
         bool last_won;
         bool deflects;
     };
     const CASE cases[] = {
-        {"passing at 25", 30, 25, 400, 0, nullptr, false, true},
-        {"no faster than 10 x 30", 30, 25, 300, 0, nullptr, false, false},
-        {"already going to it", 30, 25, 400, ME_MOVE_TO_BALL, nullptr, false, false},
-        {"he last won it", 30, 25, 400, 0, nullptr, true, false},
-        {"an opponent's shot at him", 8, 10, 500, 0, &opponent, false, true},
-        {"a team-mate's shot", 8, 10, 500, 0, &mate, false, false},
+        {"passing at 25", 30, 25, 400, 0, nullptr, nullptr, false, false, true},
+        {"no faster than 10 x 30", 30, 25, 300, 0, nullptr, nullptr, false, false, false},
+        {"already going to it", 30, 25, 400, ME_MOVE_TO_BALL, nullptr, nullptr, false, false, false},
+        {"he last won it", 30, 25, 400, 0, nullptr, nullptr, false, true, false},
+        {"an opponent's shot at him", 8, 10, 500, 0, &opponent, &opponent, false, false, true},
+        {"an opponent's shot after a pass", 8, 10, 500, 0, &opponent, &passer, false, false, true},
+        {"an opponent's shot, nobody passing", 8, 10, 500, 0, &opponent, nullptr, false, false, true},
+        {"an opponent's shot touched since", 8, 10, 500, 0, &opponent, &opponent, true, false, false},
+        {"a team-mate's shot", 8, 10, 500, 0, &mate, &mate, false, false, false},
     };
     const int32_t now = match->now;
     const int32_t at_y = pitch_y(p, 400);
@@ -1315,7 +1322,9 @@ TEST_F(MatchPlayerOffBall, AFastBallPassingCloseIsDeflected)
         p.current.action = c.code;
         p.ball_player_valid = p.tactical_position_valid = 0;
         match->last_ball_player = c.last_won ? &p : nullptr;
-        match->shooter = match->last_passer = c.shooter;
+        match->shooter = c.shooter;
+        match->last_passer = c.last_passer;
+        match->last_toucher = c.touched_since ? &mate : c.shooter;
         match->set_piece_taker = nullptr;
         match->last_kick_code = 0;
         // A tick ago 5 across from him, now the distance across.
