@@ -59,24 +59,58 @@ void TRANSFER_WINDOW::get_dates(uint16_t year, QV_SHORT_DATE &first, QV_SHORT_DA
         last = closes.in_year(years_on + 1);
 }
 
+namespace {
+
+bool same_template(const TRANSFER_DATE_TEMPLATE &a, const TRANSFER_DATE_TEMPLATE &b)
+{
+    return a.weekday == b.weekday && a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+} // namespace
+
 bool TRANSFER_WINDOW::find_dates(const QV_SHORT_DATE &date, QV_SHORT_DATE &first, QV_SHORT_DATE &last) const
+{
+    FOUND_DATES &kept = found;
+    if (!kept.known || kept.day != date.get_day_of_year() || kept.year != date.get_year() ||
+        kept.start_day != start_day || kept.end_day != end_day || !same_template(kept.opens, opens) ||
+        !same_template(kept.closes, closes) || kept.template_year != template_year) {
+        kept.known = true;
+        kept.day = date.get_day_of_year();
+        kept.year = date.get_year();
+        kept.start_day = start_day;
+        kept.end_day = end_day;
+        kept.opens = opens;
+        kept.closes = closes;
+        kept.template_year = template_year;
+        kept.open = work_out_dates(date, kept.first, kept.last, kept.given);
+    }
+    if (kept.given) {
+        first = kept.first;
+        last = kept.last;
+    }
+    return kept.open;
+}
+
+bool TRANSFER_WINDOW::work_out_dates(const QV_SHORT_DATE &date, QV_SHORT_DATE &first, QV_SHORT_DATE &last,
+                                     bool &given) const
 {
     // A window of one year may open late in the year before the date's and one of the
     // year after may not open before the date's year ends: four years hold every opening
-    // that matters, in order.
-    bool found = false;
+    // that matters, in order. A date no opening follows gives neither date.
+    given = false;
     for (int32_t year = date.get_year() - 2; year <= date.get_year() + 1; ++year) {
         QV_SHORT_DATE from, to;
         get_dates(static_cast<uint16_t>(year), from, to);
         if (!from.is_after(date) && !to.is_before(date)) {
             first = from;
             last = to;
+            given = true;
             return true;
         }
-        if (from.is_after(date) && (!found || from.is_before(first))) {
+        if (from.is_after(date) && (!given || from.is_before(first))) {
             first = from;
             last = to;
-            found = true;
+            given = true;
         }
     }
     return false;
@@ -429,22 +463,29 @@ void TRANSFER_RULES::add_draft(const TRANSFER_DRAFT_RULE &draft)
 bool TRANSFER_RULES::window_applies(const TRANSFER_WINDOW &window, const TEAM_BASE *team,
                                     const PERSON *person) const
 {
-    const int32_t level = team ? team_level(team) : level_without_team;
+    // The level is asked only of a window that limits it or of the kinds that read it.
+    const bool limited = window.first_level != 255 || window.last_level != 255;
+    const bool by_level = window.window_kind == window_kinds::from_abroad_or_upward ||
+                          window.window_kind == window_kinds::from_abroad_to_top;
+    const int32_t level = !limited && !by_level ? level_without_team : team ? team_level(team) : level_without_team;
     if (window.first_level != 255 && level < window.first_level)
         return false;
     if (window.last_level != 255 && level > window.last_level)
         return false;
-    const TEAM_BASE *selling = person ? person->get_club_team() : nullptr;
-    const NATION *buying_nation = team ? team->get_nation() : nullptr;
-    const bool from_abroad = !selling || selling->get_nation() != buying_nation;
+    // Only the kinds for moves from abroad ask where the player comes from.
+    const TEAM_BASE *selling = nullptr;
+    const auto from_abroad = [&] {
+        selling = person ? person->get_club_team() : nullptr;
+        return !selling || selling->get_nation() != (team ? team->get_nation() : nullptr);
+    };
     switch (window.window_kind) {
     case window_kinds::general:
     case window_kinds::any_move:
         return true;
     case window_kinds::from_abroad_or_upward:
-        return from_abroad || level < team_level(selling);
+        return from_abroad() || level < team_level(selling);
     case window_kinds::from_abroad_to_top:
-        return from_abroad && level == 0;
+        return from_abroad() && level == 0;
     default:
         return false;
     }

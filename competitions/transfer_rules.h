@@ -89,6 +89,30 @@ struct TRANSFER_WINDOW
     // The days of the window around the date: true, with its first and last date, when it
     // is open on the date; else false, with the first date of its next opening after it.
     bool find_dates(const QV_SHORT_DATE &date, QV_SHORT_DATE &first, QV_SHORT_DATE &last) const;
+
+    // The answer find_dates gave last, for the day it was asked about and the window's
+    // dates as they stood: every candidate of every transfer search asks it of the same
+    // day. Not a part of the window; nothing reads it but find_dates.
+    struct FOUND_DATES
+    {
+        bool known = false;
+        int16_t day = 0;
+        uint16_t year = 0;
+        int16_t start_day = 0;
+        int16_t end_day = 0;
+        TRANSFER_DATE_TEMPLATE opens;
+        TRANSFER_DATE_TEMPLATE closes;
+        uint16_t template_year = 0;
+        bool open = false;
+        // Whether first and last were given: neither is when no opening follows the day.
+        bool given = false;
+        QV_SHORT_DATE first;
+        QV_SHORT_DATE last;
+    };
+    mutable FOUND_DATES found;
+
+private:
+    bool work_out_dates(const QV_SHORT_DATE &date, QV_SHORT_DATE &first, QV_SHORT_DATE &last, bool &given) const;
 };
 
 // A limit on a club's transfers, for one competition or (none) any.

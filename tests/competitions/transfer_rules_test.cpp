@@ -132,6 +132,43 @@ TEST(TransferWindows, AWindowOverTheCycleEndServesBothEnds)
     EXPECT_FALSE(inside.contains_day(10));
 }
 
+// One window asked about the same day again and again, its dates changed between the
+// questions, answers as a window made afresh with those dates does.
+TEST(TransferWindows, AWindowAskedAgainAnswersForItsDatesAsTheyStand)
+{
+    const QV_SHORT_DATE day(100, 2003);
+    const struct
+    {
+        int16_t start_day, end_day;
+        TRANSFER_DATE_TEMPLATE opens, closes;
+    } cases[] = {
+        {50, 250, {}, {}},
+        {150, 250, {}, {}},
+        {150, 250, {}, {}},
+        {300, 20, {}, {}},
+        {300, 20, {0, 1, 6, 2000}, {0, 31, 7, 2000}},
+        {300, 20, {0, 1, 6, 2000}, {0, 31, 2, 2000}},
+        {300, 20, {6, 1, 6, 2000}, {0, 31, 2, 2000}},
+    };
+    TRANSFER_WINDOW asked;
+    for (const auto &c : cases) {
+        asked.start_day = c.start_day;
+        asked.end_day = c.end_day;
+        asked.opens = c.opens;
+        asked.closes = c.closes;
+        TRANSFER_WINDOW fresh;
+        fresh.start_day = c.start_day;
+        fresh.end_day = c.end_day;
+        fresh.opens = c.opens;
+        fresh.closes = c.closes;
+        QV_SHORT_DATE first, last, fresh_first, fresh_last;
+        const bool open = asked.find_dates(day, first, last);
+        EXPECT_EQ(open, fresh.find_dates(day, fresh_first, fresh_last)) << c.start_day << " " << c.opens.month;
+        EXPECT_EQ(text_of(first), text_of(fresh_first)) << c.start_day << " " << c.opens.month;
+        EXPECT_EQ(text_of(last), text_of(fresh_last)) << c.start_day << " " << c.opens.month;
+    }
+}
+
 TEST(TransferRules, TheCloseSeasonFixesTheSeasonDates)
 {
     const struct
