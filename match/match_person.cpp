@@ -237,11 +237,11 @@ void MATCH_PERSON::place(int32_t at_x, int32_t at_y, int16_t facing)
     ++plot_changes;
 }
 
-const PERSON_POS &MATCH_PERSON::get_plot_entry(int32_t tick) const
+int32_t MATCH_PERSON::get_plot_index(int32_t tick) const
 {
     const int64_t index = int64_t(tick) - plot_start_tick;
     const int64_t last = PERSON_POS_CONTAINER::entry_count - 1;
-    return plot->entries[index < 0 ? 0 : (index > last ? last : index)];
+    return static_cast<int32_t>(index < 0 ? 0 : (index > last ? last : index));
 }
 
 bool MATCH_PERSON::get_plot_state(int32_t &at_x, int32_t &at_y, uint8_t &action, int16_t &facing, int32_t &at_speed,
@@ -256,13 +256,24 @@ bool MATCH_PERSON::get_plot_state(int32_t &at_x, int32_t &at_y, uint8_t &action,
     int32_t new_speed = speed;
     int32_t new_exertion = pending_exertion;
     if (plot && tick < plot_end_tick) {
-        const PERSON_POS &entry = get_plot_entry(tick);
-        new_x = entry.x;
-        new_y = entry.y;
-        new_action = entry.action;
-        new_facing = entry.facing;
-        new_speed = entry.speed;
-        new_exertion = entry.accumulated_exertion;
+        const int32_t index = get_plot_index(tick);
+        const PLOT_LINE &line = plot->line;
+        if (line.holds(index)) {
+            new_x = line.get_x(index);
+            new_y = line.get_y(index);
+            new_action = line.action;
+            new_facing = line.facing;
+            new_speed = line.speed;
+            new_exertion = line.get_accumulated_exertion(index);
+        } else {
+            const PERSON_POS &entry = plot->entries[index];
+            new_x = entry.x;
+            new_y = entry.y;
+            new_action = entry.action;
+            new_facing = entry.facing;
+            new_speed = entry.speed;
+            new_exertion = entry.accumulated_exertion;
+        }
     } else if (plot) {
         // From the last tick on the figure holds the end state, moving at its end speed.
         new_x = end_x;
@@ -270,7 +281,7 @@ bool MATCH_PERSON::get_plot_state(int32_t &at_x, int32_t &at_y, uint8_t &action,
         new_action = end_action;
         new_facing = end_facing;
         new_speed = end_speed;
-        new_exertion = get_plot_entry(plot_end_tick).accumulated_exertion;
+        new_exertion = plot->get_accumulated_exertion(get_plot_index(plot_end_tick));
     }
     const bool moved = new_x != x || new_y != y;
     at_x = new_x;
@@ -315,12 +326,27 @@ int32_t MATCH_PERSON::get_recent_exertion()
     // Only the last 160 ticks stay in the ring: a longer gap would leave the older ticks
     // in it and cost a pass over every tick of the gap.
     const int32_t lowest = std::max({accounted + 1, now - exertion_ring_size + 1, 0});
+    if (ring_tick == now - 1 && now >= 0 && ring_accounted_tick == accounted && ring_plot_changes == plot_changes &&
+        ring_plot_start_tick == plot_start_tick && ring_plot_end_tick == plot_end_tick) {
+        // The usual step: the same plot one tick on, so only now's slot is new.
+        const int32_t value =
+            now >= plot_start_tick && now <= plot_end_tick
+                ? plot->get_exertion(std::min(now - plot_start_tick, PERSON_POS_CONTAINER::entry_count - 1))
+                : 0;
+        int32_t &slot = exertion_ring[now % exertion_ring_size];
+        recent_exertion = static_cast<int32_t>(int64_t(recent_exertion) + value - slot);
+        slot = value;
+        ring_tick = now;
+        ring_first_planned = std::max(lowest, plot_start_tick);
+        ring_last_planned = std::min(now, plot_end_tick);
+        return recent_exertion;
+    }
     int64_t sum = recent_exertion;
     // Each tick from `from` to `to` (at most 160 of them, none below 0) has its own slot,
     // which takes the plot's exertion at the ticks the plot covers and 0 at the others.
     // Doing a tick twice leaves it as doing it once.
     const auto rewrite = [this, &sum](int32_t from, int32_t to) {
-        const PERSON_POS *const entries = plot->entries;
+        const PERSON_POS_CONTAINER &table = *plot;
         const int32_t first_tick = plot_start_tick;
         const int32_t last_tick = plot_end_tick;
         const int32_t last_entry = PERSON_POS_CONTAINER::entry_count - 1;
@@ -328,7 +354,7 @@ int32_t MATCH_PERSON::get_recent_exertion()
         int32_t at = from % exertion_ring_size;
         for (int32_t t = from; t <= to; ++t) {
             const int32_t value =
-                t >= first_tick && t <= last_tick ? entries[std::min(t - first_tick, last_entry)].exertion : 0;
+                t >= first_tick && t <= last_tick ? table.get_exertion(std::min(t - first_tick, last_entry)) : 0;
             change += int64_t(value) - exertion_ring[at];
             exertion_ring[at] = value;
             if (++at == exertion_ring_size)

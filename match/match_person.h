@@ -361,6 +361,6 @@ private:
     void copy_relations();
     // Where a run ends: at the last entry written, or cut at the table's end.
     int32_t finish_run(int32_t base, int32_t offset, int32_t count);
-    // The plot entry for the tick, held to the table.
-    const PERSON_POS &get_plot_entry(int32_t tick) const;
+    // The plot entry's index for the tick, held to the table.
+    int32_t get_plot_index(int32_t tick) const;
 };

@@ -240,6 +240,9 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
         stop_tick = ball->out_of_play_tick - 4 + travel % 8;
 
     const bool curved = (flags & curved_flags) != 0;
+    // The entries from the run's first on are written again.
+    if (!dry)
+        plot->cut_line(offset);
     int32_t accumulated = 0;
     int32_t i = 0;
     int32_t at_x = start_x;
@@ -265,7 +268,7 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
         const int32_t last = std::min(offset + i, plot_entries) - 1;
         if (last < 0)
             return plot_end_tick;
-        const PERSON_POS &entry = plot->entries[last];
+        const PERSON_POS entry = plot->get(last);
         end_x = entry.x;
         end_y = entry.y;
         end_facing = entry.facing;
@@ -293,7 +296,8 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
         if (!curved && turn == 0 && top_reached) {
             // From here on every tick adds the same step, and he only gets further from
             // the start: the tick he arrives is found by halving, and the ticks up to it
-            // are written in one pass. The run ends where the tick by tick run would.
+            // are one stretch of the plot, worked out as they are read. The run ends where
+            // the tick by tick run would.
             const int64_t step_x = vx * v;
             const int64_t step_y = vy * v;
             const auto x_after = [&](int64_t k) {
@@ -331,11 +335,24 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
             }
             const int64_t end = std::min(stop, arrival);
             const auto last = static_cast<int32_t>(no_entry < end ? no_entry : end);
-            if (!dry)
-                for (int32_t k = i; k < last; ++k) {
-                    write(offset + k, x_after(k), y_after(k), v, facing, accumulated, plotted_exertion);
-                    accumulated += per_tick;
-                }
+            if (!dry && last > i) {
+                PLOT_LINE line;
+                line.origin = line.first = offset + i;
+                line.end = offset + last;
+                line.fixed_x = fixed_x;
+                line.fixed_y = fixed_y;
+                line.step_x = step_x;
+                line.step_y = step_y;
+                line.speed = v;
+                line.facing = facing;
+                line.action = action;
+                line.accumulated_exertion = accumulated;
+                line.exertion_step = per_tick;
+                line.exertion = plotted_exertion;
+                plot->set_line(line);
+                accumulated = static_cast<int32_t>(static_cast<uint32_t>(accumulated) +
+                                                   static_cast<uint32_t>(int64_t(last - i) * per_tick));
+            }
             at_x = x_after(last);
             at_y = y_after(last);
             fixed_x += (last - i) * step_x;
@@ -438,7 +455,7 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
         turn -= step;
     }
     if (turn != 0 && offset + i - 1 >= 0)
-        plot->entries[offset + i - 1].facing = final_facing;
+        plot->at(offset + i - 1).facing = final_facing;
     if (dribbling) {
         end_x = at_x;
         end_y = at_y;
@@ -474,7 +491,7 @@ void MATCH_PERSON::set_plot_action(uint8_t code)
 {
     end_action = code;
     if (plot && match)
-        plot->entries[std::clamp(match->now - plot_start_tick, 0, plot_entries - 1)].action = code;
+        plot->at(std::clamp(match->now - plot_start_tick, 0, plot_entries - 1)).action = code;
 }
 
 void MATCH_PERSON::hold_position(int32_t count, uint8_t code)
@@ -486,8 +503,9 @@ void MATCH_PERSON::hold_position(int32_t count, uint8_t code)
         // A full table holds the figure at its last entry.
         if (last < 0 || last + 1 >= plot_entries)
             return;
-        plot->entries[last + 1] = plot->entries[last];
-        plot->entries[last + 1].action = code;
+        PERSON_POS held = plot->get(last);
+        held.action = code;
+        plot->at(last + 1) = held;
         ++plot_end_tick;
         ++plot_changes;
     }

@@ -27,6 +27,35 @@ PATH_TABLE_POOL &pool()
 
 } // namespace
 
+PERSON_POS &PERSON_POS_CONTAINER::at(int32_t index)
+{
+    if (line.holds(index)) {
+        if (index - line.first <= line.end - 1 - index) {
+            for (int32_t k = line.first; k <= index; ++k)
+                entries[k] = line.get(k);
+            line.first = index + 1;
+        } else {
+            for (int32_t k = index; k < line.end; ++k)
+                entries[k] = line.get(k);
+            line.end = index;
+        }
+    }
+    return entries[index];
+}
+
+void PERSON_POS_CONTAINER::set_line(const PLOT_LINE &new_line)
+{
+    write_out_line();
+    line = new_line;
+}
+
+void PERSON_POS_CONTAINER::write_out_line()
+{
+    for (int32_t k = line.first; k < line.end; ++k)
+        entries[k] = line.get(k);
+    line.first = line.end = 0;
+}
+
 PERSON_POS_CONTAINER *acquire_path_table()
 {
     auto &tables = pool().tables;
@@ -34,6 +63,7 @@ PERSON_POS_CONTAINER *acquire_path_table()
         PERSON_POS_CONTAINER *table = tables.get(i);
         if (!table->in_use) {
             table->in_use = 1;
+            table->line = PLOT_LINE();
             return table;
         }
     }

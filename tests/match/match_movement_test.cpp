@@ -16,7 +16,7 @@ struct RUNNER : MATCH_PERSON
 {
     using MATCH_PERSON::plot;
 
-    const PERSON_POS &entry_at(int32_t tick) const { return plot->entries[tick - plot_start_tick]; }
+    PERSON_POS entry_at(int32_t tick) const { return plot->get(tick - plot_start_tick); }
 };
 
 class MatchMovement : public testing::Test

@@ -218,7 +218,7 @@ struct REBUILT_RING
             int32_t &slot = slots[t % size];
             sum -= slot;
             const int32_t index = std::min(t - figure.plot_start_tick, PERSON_POS_CONTAINER::entry_count - 1);
-            slot = t >= figure.plot_start_tick && t <= figure.plot_end_tick ? figure.plot->entries[index].exertion : 0;
+            slot = t >= figure.plot_start_tick && t <= figure.plot_end_tick ? figure.plot->get_exertion(index) : 0;
             sum += slot;
         }
     }
