@@ -25,8 +25,7 @@ constexpr int32_t curved_flags = run_flags::curve_to_attack | run_flags::curve_t
 
 int32_t fold(int32_t d)
 {
-    d %= 360;
-    return d < 0 ? d + 360 : d;
+    return geometry_tables::fold_degrees(d);
 }
 
 } // namespace
@@ -213,6 +212,10 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
 
     // 10-12. Side step, first speed and the way he goes, in fixed point.
     const int32_t side_step = std::clamp(20 - agility, 0, 20);
+    // What each tick adds to his speed until the top: less while he turns.
+    const int32_t speed_gain = (acceleration + 8) * 5;
+    const int32_t turn_cap = 2 * (45 - 3 * agility);
+    const int32_t straight_gain = (90 - std::min(0, turn_cap)) * speed_gain / 180;
     const int32_t first_speed = (90 - std::min(turn, 90)) * (acceleration + 8) * 5 / 180;
     int32_t v =
         top_speed < std::max(start_speed, first_speed) ? top_speed : std::max(start_speed, first_speed);
@@ -394,7 +397,7 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
         at_x = static_cast<int32_t>(fixed_x >> fixed_shift);
         at_y = static_cast<int32_t>(fixed_y >> fixed_shift);
         if (!top_reached) {
-            v += (90 - std::min(turn, 2 * (45 - 3 * agility))) * (acceleration + 8) * 5 / 180;
+            v += turn == 0 ? straight_gain : (90 - std::min(turn, turn_cap)) * speed_gain / 180;
             if (v >= top_speed) {
                 v = top_speed;
                 top_reached = true;
