@@ -55,6 +55,17 @@ constexpr int32_t youngest_squad_age = 17;
 // The span that asks birth_date() for a squad player's age.
 constexpr int32_t squad_ages = 0;
 
+// A member of staff's age: 32 to 61 in a post at a club of 2,500 or more, or managing any
+// side. Below that, where the men working beside the manager are coaches starting out,
+// often just past their playing days, an assistant, coach, physiotherapist or scout is 27
+// to 46: young and little known enough that a small club can interest him once he is out
+// of work, as it cannot a man of 55 who is known further than itself.
+constexpr int32_t staff_youngest = 32;
+constexpr int32_t staff_ages = 30;
+constexpr int32_t young_staff_below = 2500;
+constexpr int32_t young_staff_youngest = 27;
+constexpr int32_t young_staff_ages = 20;
+
 // The years past the youngest age that a draw of 0..99 gives.
 int32_t squad_age_offset(int32_t draw)
 {
@@ -213,7 +224,8 @@ struct PERSON_MAKER
                                          int32_t known_as = -1)
     {
         ACTUAL_NON_PLAYER *staff = new ACTUAL_NON_PLAYER;
-        if (!fill(staff, 32, 30))
+        const bool young = job != job_codes::manager && reputation < young_staff_below;
+        if (!fill(staff, young ? young_staff_youngest : staff_youngest, young ? young_staff_ages : staff_ages))
             return nullptr;
         const int16_t ability = static_cast<int16_t>(20 + reputation / 70 + random.get_number(40));
         staff->set_current_ability(ability);

@@ -688,6 +688,50 @@ TEST(WorldBuilder, ASmallClubsStaffAreKnownNoMoreThanTheClub)
     EXPECT_GT(big, 100);
 }
 
+// Beside the manager of a club below 2,500, in the leagues or outside them, and out of work
+// at such a club's level, the staff are men of 26 to 46: a small club can interest them
+// once they are out of work, as it cannot a man in his fifties (a year out of work, no one
+// out of work was still interested in an Italian fifth-level club's post of assistant or
+// coach). Managers, and the staff of bigger clubs, stay 31 to 61.
+TEST(WorldBuilder, ASmallClubsStaffBesideItsManagerAreYoung)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::world, 4, 0)).build(database));
+    const int32_t scale = ACTUAL_NON_PLAYER::people_file_reputation_scale;
+    int32_t young = 0;
+    int32_t young_out_of_work = 0;
+    int32_t older = 0;
+    int32_t under_40 = 0;
+    const QV_SHORT_DATE today(1, 6, 2002, 0);
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const auto *staff = dynamic_cast<const ACTUAL_NON_PLAYER *>(persons->get_record(i));
+        if (!staff || staff->is_player() || staff->get_national_team())
+            continue;
+        const auto *team = dynamic_cast<const TEAM *>(staff->get_club_team());
+        const int32_t age = staff->get_age(&today);
+        const bool manager = staff->get_club_job() == job_codes::manager;
+        // A man out of work known at home below 600 was made at the level of a club below
+        // 2,400: his reputation is at least a quarter of it.
+        const bool small = team ? team->get_reputation() < 2500 : staff->get_home_reputation() * scale < 600;
+        if (!manager && small) {
+            ++young;
+            young_out_of_work += team ? 0 : 1;
+            under_40 += age < 40 ? 1 : 0;
+            EXPECT_GE(age, 26) << staff->get_unique_id();
+            EXPECT_LE(age, 46) << staff->get_unique_id();
+        } else if (team && (manager || !small)) {
+            ++older;
+            EXPECT_GE(age, 31) << staff->get_unique_id();
+            EXPECT_LE(age, 61) << staff->get_unique_id();
+        }
+    }
+    EXPECT_GT(young_out_of_work, 50);
+    EXPECT_GT(young, 500);
+    EXPECT_GT(under_40, young / 2);
+    EXPECT_GT(older, 500);
+}
+
 // Every league club keeps full books in proportion to its standing, the staff its
 // reputation asks for and a squad that came from it; each nation holds staff out of work,
 // managers among them. Wages follow the club's level: a top side's stars earn tens of
