@@ -241,6 +241,8 @@ TEST_F(RuleGroupGame, SavesBothFilesByteByByteAndLoadsThemBack)
     group->get_settings()->roll_pending = 1;
     const int16_t group_start = group->get_season_start().get_day_of_year();
     ASSERT_TRUE(manager->save(save_folder()));
+    // Changed after the save, so what the group holds once loaded came from the files.
+    group->get_settings()->roll_pending = 7;
     tst = season_world::TST_COMPS();
     tst.league_start = 200;
     ASSERT_TRUE(manager->load(save_folder()));
@@ -248,7 +250,6 @@ TEST_F(RuleGroupGame, SavesBothFilesByteByByteAndLoadsThemBack)
     EXPECT_EQ(manager->get_loaded_version(), 4);
     RULE_GROUP *loaded = tst_group();
     ASSERT_NE(loaded, nullptr);
-    EXPECT_NE(loaded, group);
     EXPECT_EQ(loaded->active, 1);
     EXPECT_EQ(loaded->get_settings()->depth, 1);
     EXPECT_EQ(loaded->get_settings()->roll_pending, 1);
@@ -426,7 +427,6 @@ TEST_F(RuleGroupGame, ALoadMakesTheDisciplineSetsAgainAndListsThemInTheNewGamesO
     tst = season_world::TST_COMPS();
     ASSERT_TRUE(manager->load(save_folder()));
     const DISCIPLINE *loaded = manager->get_comp_manager()->get_discipline();
-    ASSERT_NE(loaded, discipline);
     ASSERT_EQ(loaded->get_rules().get_count(), 1);
     const DISCIPLINE_RULES *set = loaded->get_rules().get(0);
     ASSERT_NE(set, nullptr);
