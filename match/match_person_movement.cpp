@@ -95,6 +95,9 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
         if (condition_fine - pending_exertion < 7000)
             pending_exertion /= 2;
         condition_fine -= pending_exertion;
+        // Charged, it is no longer pending: a second plan in the same tick must not charge
+        // it again, nor may his margin count it twice until the plot is next read.
+        pending_exertion = 0;
         run_direction = travel;
     }
 

@@ -199,6 +199,29 @@ TEST_F(MatchMovement, ARePlotChargesThePendingExertionHalvedWhenItWouldTireHimOu
     }
 }
 
+TEST_F(MatchMovement, ARunsCostIsChargedOnceHoweverOftenHeIsReplannedInATick)
+{
+    runner.place(375, 100, 0);
+    runner.plot_path(375, 600, 150, 0, -1, 0);
+    match.now = 110;
+    runner.update_from_plot(runner.x, runner.y, runner.direction, runner.speed, runner.pending_exertion);
+    const int32_t pending = runner.pending_exertion;
+    ASSERT_GT(pending, 0);
+
+    runner.plot_path(375, 700, 150, 0, -1, 0);
+    EXPECT_EQ(runner.condition_fine, MATCH_PERSON::full_condition - pending);
+    EXPECT_EQ(runner.pending_exertion, 0);
+    // He changes his mind again before the tick is out: nothing more is owed.
+    runner.plot_path(375, 800, 150, 0, -1, 0);
+    EXPECT_EQ(runner.condition_fine, MATCH_PERSON::full_condition - pending);
+
+    // The new run's cost is pending from the next tick on.
+    match.now = 111;
+    runner.update_from_plot(runner.x, runner.y, runner.direction, runner.speed, runner.pending_exertion);
+    EXPECT_GT(runner.pending_exertion, 0);
+    EXPECT_LT(runner.pending_exertion, pending);
+}
+
 TEST_F(MatchMovement, AnAppendedRunStartsStandingFromThePlotsStateThen)
 {
     runner.place(375, 100, 0);
