@@ -377,6 +377,8 @@ bool GAME::run_load()
     deferred_command = deferred_commands::none;
     const FOLDER temporary(FOLDER::temporary_folder);
     const FOLDER scratch = saved_game_scratch_folder();
+    // The saved game's hundreds of files are made in the emptied scratch folder.
+    const host::LISTING_HOLD hold(scratch.get_path());
     const FOLDER from = saved_game_folder;
     const FILE_NAME name = saved_game_name;
     if (quick_start_save) {

@@ -11,6 +11,7 @@
 #include "foundation/folder_package.h"
 #include "game/deferred_command.h"
 #include "game/saved_game_folder.h"
+#include "platform/host/host_files.h"
 #include "managers/awards/award_manager.h"
 #include "managers/contracts/contract_manager.h"
 #include "managers/awards/hall_of_fame_manager.h"
@@ -385,6 +386,8 @@ bool GAME::run_save_step()
 {
     deferred_command = deferred_commands::none;
     const FOLDER scratch = saved_game_scratch_folder();
+    // Each step makes its files in the emptied scratch folder, hundreds in all.
+    const host::LISTING_HOLD hold(scratch.get_path());
 
     if (save_step > last_writing_step) {
         if (!pack_saved_game(scratch))

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,7 +108,99 @@ bool empty_folder_at(int fd)
     return emptied;
 }
 
+// The folders held with LISTING_HOLD, each with a trailing slash, and the listings
+// read inside them: for each folder, its names by their case-folded form.
+using LISTING = std::map<std::string, std::set<std::string>>;
+std::vector<std::string> held_roots;
+std::map<std::string, LISTING> held_listings;
+
+std::string folded_name(const char *name)
+{
+    std::string folded;
+    for (; *name; ++name)
+        folded += static_cast<char>(fold_case(static_cast<uint8_t>(*name)));
+    return folded;
+}
+
+// The kept listing of a folder (named with its trailing slash) inside a held one, read
+// the first time it is asked for; null outside every held folder.
+const LISTING *held_listing(const std::string &folder)
+{
+    bool held = false;
+    for (const std::string &root : held_roots)
+        held = held || folder.compare(0, root.size(), root) == 0;
+    if (!held)
+        return nullptr;
+    const auto found = held_listings.find(folder);
+    if (found != held_listings.end())
+        return &found->second;
+    std::vector<std::string> names;
+    if (!read_names(folder, names))
+        return nullptr;
+    LISTING &listing = held_listings[folder];
+    for (const std::string &name : names)
+        listing[folded_name(name.c_str())].insert(name);
+    return &listing;
+}
+
+// Keeps the listings true to an entry this program made or removed at the resolved
+// path. A path whose folder could be spelled another way drops them all.
+void note_entry(const std::string &path, bool present)
+{
+    if (held_listings.empty())
+        return;
+    const size_t last_slash = path.rfind('/');
+    if (last_slash == std::string::npos || !is_plain_path(path)) {
+        held_listings.clear();
+        return;
+    }
+    const auto found = held_listings.find(path.substr(0, last_slash + 1));
+    if (found == held_listings.end())
+        return;
+    const std::string name = path.substr(last_slash + 1);
+    const std::string folded = folded_name(name.c_str());
+    if (present) {
+        found->second[folded].insert(name);
+        return;
+    }
+    const auto names = found->second.find(folded);
+    if (names == found->second.end())
+        return;
+    names->second.erase(name);
+    if (names->second.empty())
+        found->second.erase(names);
+}
+
+// Drops the kept listings of a folder and of everything inside it.
+void forget_listings_under(const std::string &path)
+{
+    const std::string prefix = !path.empty() && path.back() == '/' ? path : path + "/";
+    for (auto listing = held_listings.begin(); listing != held_listings.end();)
+        listing = listing->first.compare(0, prefix.size(), prefix) == 0 ? held_listings.erase(listing)
+                                                                           : std::next(listing);
+}
+
 } // namespace
+
+LISTING_HOLD::LISTING_HOLD(const std::string &folder)
+{
+    const std::string bare = !folder.empty() && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
+    if (bare.empty() || !is_plain_path(bare))
+        return;
+    root = bare + "/";
+    held_roots.push_back(root);
+}
+
+LISTING_HOLD::~LISTING_HOLD()
+{
+    if (root.empty())
+        return;
+    const auto found = std::find(held_roots.begin(), held_roots.end(), root);
+    if (found != held_roots.end())
+        held_roots.erase(found);
+    if (std::find(held_roots.begin(), held_roots.end(), root) == held_roots.end())
+        forget_listings_under(root);
+}
 
 bool names_match(const char *a, const char *b)
 {
@@ -132,6 +226,10 @@ std::string resolve_path(const std::string &path)
         exists_exactly(path.substr(0, last_slash))) {
         const std::string folder = path.substr(0, last_slash + 1);
         const char *last = path.c_str() + last_slash + 1;
+        if (const LISTING *listing = held_listing(folder)) {
+            const auto found = listing->find(folded_name(last));
+            return found == listing->end() ? path : folder + *found->second.begin();
+        }
         std::vector<std::string> names;
         if (read_names(folder, names))
             for (const std::string &name : names)
@@ -268,7 +366,11 @@ std::FILE *open_file(const std::string &path, const char *mode)
     if (path.empty() || !mode)
         return nullptr;
     const std::string with_close_on_exec = std::string(mode) + "e";
-    return std::fopen(resolve_path(path).c_str(), with_close_on_exec.c_str());
+    const std::string resolved = resolve_path(path);
+    std::FILE *file = std::fopen(resolved.c_str(), with_close_on_exec.c_str());
+    if (file && (std::strchr(mode, 'w') || std::strchr(mode, 'a')))
+        note_entry(resolved, true);
+    return file;
 }
 
 bool is_still_named(std::FILE *file)
@@ -282,6 +384,7 @@ bool make_folder(const std::string &path)
     const std::string resolved = resolve_path(path);
     if (mkdir(resolved.c_str(), 0777) != 0 && errno != EEXIST)
         return false;
+    note_entry(resolved, true);
     return is_folder(resolved);
 }
 
@@ -300,7 +403,10 @@ bool remove_file(const std::string &path)
     struct stat info;
     if (lstat(resolved.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
         return false;
-    return unlink(resolved.c_str()) == 0;
+    const bool removed = unlink(resolved.c_str()) == 0;
+    if (removed)
+        note_entry(resolved, false);
+    return removed;
 }
 
 bool remove_folder(const std::string &path)
@@ -309,7 +415,12 @@ bool remove_folder(const std::string &path)
     struct stat info;
     if (lstat(resolved.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
-    return rmdir(resolved.c_str()) == 0;
+    const bool removed = rmdir(resolved.c_str()) == 0;
+    if (removed) {
+        forget_listings_under(resolved);
+        note_entry(resolved, false);
+    }
+    return removed;
 }
 
 bool rename_file(const std::string &from, const std::string &to, bool replace)
@@ -325,9 +436,19 @@ bool rename_file(const std::string &from, const std::string &to, bool replace)
         if (!same)
             return false;
         // The same file in another letter case: rename to the case asked for.
-        return std::rename(source.c_str(), to.c_str()) == 0;
+        const bool renamed = std::rename(source.c_str(), to.c_str()) == 0;
+        if (renamed)
+            held_listings.clear();
+        return renamed;
     }
-    return std::rename(source.c_str(), target.c_str()) == 0;
+    const bool renamed = std::rename(source.c_str(), target.c_str()) == 0;
+    if (renamed) {
+        if (S_ISDIR(source_info.st_mode))
+            held_listings.clear();
+        note_entry(source, false);
+        note_entry(target, true);
+    }
+    return renamed;
 }
 
 bool copy_file(const std::string &from, const std::string &to)
@@ -350,6 +471,7 @@ bool copy_file(const std::string &from, const std::string &to)
         close(in);
         return false;
     }
+    note_entry(target, true);
     bool ok = true;
     char buffer[65536];
     for (;;) {
@@ -381,17 +503,21 @@ bool copy_file(const std::string &from, const std::string &to)
 
 bool empty_folder(const std::string &path)
 {
-    const int fd = open(resolve_path(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const std::string resolved = resolve_path(path);
+    const int fd = open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
+    forget_listings_under(resolved);
     return empty_folder_at(fd);
 }
 
 int32_t lock_file(const std::string &path)
 {
-    const int fd = open(resolve_path(path).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const std::string resolved = resolve_path(path);
+    const int fd = open(resolved.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
+    note_entry(resolved, true);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
         return -1;

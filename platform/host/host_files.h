@@ -23,6 +23,24 @@ std::string resolve_path(const std::string &path);
 // Without regard to case, as the resolver compares names.
 bool names_match(const char *a, const char *b);
 
+// While one lives, the resolver keeps the listing of each folder inside the one named
+// (which must be a plain path, spelled as every path into it is) once it has read it,
+// instead of reading it again for every missing name: for a folder that fills with
+// hundreds of new files, each made here. What this program makes, removes or renames
+// through these functions keeps the listings true; nothing else may change the folder
+// while it is held. Holds nest; the listings go with the last hold of their folder.
+class LISTING_HOLD
+{
+public:
+    explicit LISTING_HOLD(const std::string &folder);
+    ~LISTING_HOLD();
+    LISTING_HOLD(const LISTING_HOLD &) = delete;
+    LISTING_HOLD &operator=(const LISTING_HOLD &) = delete;
+
+private:
+    std::string root;
+};
+
 // What an entry was when looked at, to tell later whether it may have changed since: a
 // replaced entry has another inode, an edited one other times or size. The times step
 // by the system's clock tick, so a change within the tick after the look could leave

@@ -476,3 +476,58 @@ TEST_F(Folder, ResolvesPathsWhateverTheirCase)
     for (const auto &c : cases)
         EXPECT_EQ(host::resolve_path(c.asked), c.found) << c.asked;
 }
+
+// A held folder answers from the listing it read once, kept true to every entry made,
+// removed or renamed through the host's own calls; a file made behind its back stays
+// unseen until the hold ends, which shows the listing is what answers.
+TEST_F(Folder, AHeldFolderResolvesFromItsKeptListing)
+{
+    const fs::path held = root / "Held";
+    fs::create_directories(held / "Sub");
+    std::ofstream(held / "Kept.dat") << "x";
+    const std::string base = held.string() + "/";
+    // What a fresh read of the folder gives: the first name in sorted order that
+    // matches, else the name as asked.
+    const auto fresh = [&](const fs::path &folder, const std::string &name) {
+        std::vector<std::string> names;
+        for (const auto &entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string &found : names)
+            if (host::names_match(found.c_str(), name.c_str()))
+                return (folder / found).string();
+        return (folder / name).string();
+    };
+    const char *const probes[] = {"kept.dat", "KEPT.DAT", "new.dat", "NEW.DAT", "other.dat", "copy.dat", "sub",
+                                  "gone.dat"};
+    const auto agrees = [&](const char *step) {
+        for (const char *probe : probes) {
+            EXPECT_EQ(host::resolve_path(base + probe), fresh(held, probe)) << step << ": " << probe;
+            EXPECT_EQ(host::resolve_path(base + "Sub/" + probe), fresh(held / "Sub", probe)) << step << ": " << probe;
+        }
+    };
+    {
+        const host::LISTING_HOLD hold(held.string() + "/");
+        agrees("read");
+        std::FILE *made = host::open_file(base + "New.dat", "wb");
+        ASSERT_NE(made, nullptr);
+        std::fclose(made);
+        made = host::open_file(base + "Sub/new.DAT", "ab");
+        ASSERT_NE(made, nullptr);
+        std::fclose(made);
+        agrees("made");
+        ASSERT_TRUE(host::copy_file(base + "kept.dat", base + "Copy.dat"));
+        ASSERT_TRUE(host::rename_file(base + "new.dat", base + "Sub/Other.dat", false));
+        agrees("copied and renamed");
+        ASSERT_TRUE(host::remove_file(base + "KEPT.dat"));
+        agrees("removed");
+        ASSERT_TRUE(host::empty_folder(base + "sub"));
+        ASSERT_TRUE(host::remove_folder(base + "SUB"));
+        ASSERT_TRUE(host::make_folder(base + "Sub"));
+        agrees("emptied and made again");
+
+        std::ofstream(held / "Gone.dat") << "x";
+        EXPECT_EQ(host::resolve_path(base + "gone.dat"), base + "gone.dat");
+    }
+    EXPECT_EQ(host::resolve_path(base + "gone.dat"), base + "Gone.dat");
+}
