@@ -205,6 +205,8 @@ bool PLAYER_STATS_MANAGER::load(const FOLDER &folder)
     if (count < 0 || count > left / least_record_bytes)
         return false;
     clear_records();
+    // One block for every record: growing by the list's step would copy it over and over.
+    records.reserve(count, true);
     for (int32_t i = 0; i < count; ++i) {
         auto record = std::make_unique<PLAYER_STATS_INFO>();
         if (!record->unpack(file))
