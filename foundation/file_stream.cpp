@@ -32,6 +32,27 @@ void copy_file_type(char (&to)[5], const char *text)
         to[i] = text[i];
 }
 
+// A stream moves mostly single values: their sizes are copied without a call.
+void copy_bytes(void *to, const void *from, int32_t length)
+{
+    switch (length) {
+    case 1:
+        std::memcpy(to, from, 1);
+        return;
+    case 2:
+        std::memcpy(to, from, 2);
+        return;
+    case 4:
+        std::memcpy(to, from, 4);
+        return;
+    case 8:
+        std::memcpy(to, from, 8);
+        return;
+    default:
+        std::memcpy(to, from, static_cast<size_t>(length));
+    }
+}
+
 } // namespace
 
 FILE_STREAM::FILE_STREAM() : DATA_STREAM(get_native_byte_order(), true)
@@ -313,6 +334,13 @@ int32_t FILE_STREAM::get_length()
 
 bool FILE_STREAM::read(void *destination, int32_t length, int32_t &count_read)
 {
+    // Most reads are of one value the buffer already holds.
+    if (mode == read_binary && length > 0 && length <= buffer_fill - buffer_position && destination && file) {
+        copy_bytes(destination, buffer + buffer_position, length);
+        buffer_position += length;
+        count_read = length;
+        return true;
+    }
     count_read = 0;
     if (!file || (mode != read_binary && mode != update_binary) || length < 0 || (!destination && length > 0))
         return false;
@@ -343,6 +371,13 @@ bool FILE_STREAM::read(void *destination, int32_t length, int32_t &count_read)
 
 bool FILE_STREAM::write(const void *source, int32_t length, int32_t &count_written)
 {
+    // Most writes are of one value the buffer has room for without filling up.
+    if (mode == write_binary && length > 0 && length < buffer_size - buffer_fill && source && file) {
+        copy_bytes(buffer + buffer_fill, source, length);
+        buffer_fill += length;
+        count_written = length;
+        return true;
+    }
     count_written = 0;
     if (!file || (mode != write_binary && mode != update_binary) || length < 0 || (!source && length > 0))
         return false;

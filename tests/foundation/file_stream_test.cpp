@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const BYTES dat_104_header = {0x00, 0x2E, 0x00, 0x64, 0x00, 0x61, 0x00, 0x74, 0x00, 0x68, 0x00, 0x00};
@@ -321,4 +323,39 @@ TEST_F(FileStream, FindsFilesWhateverTheirLetterCase)
 
     write_bytes(program / "\x8A" "koda.dat", dat_104_header);
     EXPECT_TRUE(stream.open(here(), "\x9A" "KODA", ".dat", FILE_STREAM::read_binary, 104, 0));
+}
+
+// Values of every size written one by one across several fills of the buffer land in the
+// file in order, and read back one by one, each across a fill where it falls on one.
+TEST_F(FileStream, SmallValuesCrossTheBufferAndComeBackInOrder)
+{
+    const int32_t sizes[] = {1, 2, 4, 8, 3, 7, 1023, 1, 1024, 1025, 5};
+    BYTES expected;
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open(here(), "values", ".dat", FILE_STREAM::write_binary, 1, 0));
+    for (int round = 0; round < 40; ++round)
+        for (int32_t size : sizes) {
+            BYTES value(static_cast<size_t>(size));
+            for (size_t i = 0; i < value.size(); ++i)
+                value[i] = static_cast<uint8_t>(expected.size() + i * 31);
+            ASSERT_TRUE(stream.write_bytes(value.data(), size));
+            expected.insert(expected.end(), value.begin(), value.end());
+        }
+    ASSERT_TRUE(stream.close());
+    const BYTES file = read_bytes(program / "values.dat");
+    ASSERT_EQ(file.size(), expected.size() + 12);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), file.begin() + 12));
+
+    ASSERT_TRUE(stream.open(here(), "values", ".dat", FILE_STREAM::read_binary, 1, 0));
+    BYTES back;
+    for (int round = 0; round < 40; ++round)
+        for (int32_t size : sizes) {
+            BYTES value(static_cast<size_t>(size));
+            ASSERT_TRUE(stream.read_bytes(value.data(), size));
+            back.insert(back.end(), value.begin(), value.end());
+        }
+    EXPECT_TRUE(back == expected);
+    uint8_t past = 0;
+    EXPECT_FALSE(stream.read_char(past));
+    stream.close();
 }
