@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+static_assert(MATCH_PERSON::plot_table_last == PERSON_POS_CONTAINER::entry_count - 1);
+
 MATCH_PERSON::~MATCH_PERSON()
 {
     give_back_plot();
@@ -235,13 +237,6 @@ void MATCH_PERSON::place(int32_t at_x, int32_t at_y, int16_t facing)
     end_action = 0;
     plot_start_tick = plot_end_tick = placement_tick = match ? match->now : 0;
     ++plot_changes;
-}
-
-int32_t MATCH_PERSON::get_plot_index(int32_t tick) const
-{
-    const int64_t index = int64_t(tick) - plot_start_tick;
-    const int64_t last = PERSON_POS_CONTAINER::entry_count - 1;
-    return static_cast<int32_t>(index < 0 ? 0 : (index > last ? last : index));
 }
 
 bool MATCH_PERSON::get_plot_state(int32_t &at_x, int32_t &at_y, uint8_t &action, int16_t &facing, int32_t &at_speed,

@@ -96,6 +96,8 @@ public:
     static constexpr int32_t full_condition = 1000000;
     // An offside incident, which a new incident may replace.
     static constexpr int32_t stray_offside = 512;
+    // The last entry of a plot table.
+    static constexpr int32_t plot_table_last = 2399;
 
     MATCH_PERSON() = default;
     // Gives a borrowed plot back to the pool.
@@ -361,6 +363,11 @@ private:
     void copy_relations();
     // Where a run ends: at the last entry written, or cut at the table's end.
     int32_t finish_run(int32_t base, int32_t offset, int32_t count);
-    // The plot entry's index for the tick, held to the table.
-    int32_t get_plot_index(int32_t tick) const;
+    // The plot entry's index for the tick, held to the table: asked at every reading of
+    // the plot, so worked where it is asked for.
+    int32_t get_plot_index(int32_t tick) const
+    {
+        const int64_t index = int64_t(tick) - plot_start_tick;
+        return static_cast<int32_t>(index < 0 ? 0 : (index > plot_table_last ? plot_table_last : index));
+    }
 };
