@@ -467,7 +467,7 @@ bool TRANSFER_RULES::window_applies(const TRANSFER_WINDOW &window, const TEAM_BA
     const bool limited = window.first_level != 255 || window.last_level != 255;
     const bool by_level = window.window_kind == window_kinds::from_abroad_or_upward ||
                           window.window_kind == window_kinds::from_abroad_to_top;
-    const int32_t level = !limited && !by_level ? level_without_team : team ? team_level(team) : level_without_team;
+    const int32_t level = (limited || by_level) && team ? team_level(team) : level_without_team;
     if (window.first_level != 255 && level < window.first_level)
         return false;
     if (window.last_level != 255 && level > window.last_level)

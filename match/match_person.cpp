@@ -251,24 +251,13 @@ bool MATCH_PERSON::get_plot_state(int32_t &at_x, int32_t &at_y, uint8_t &action,
     int32_t new_speed = speed;
     int32_t new_exertion = pending_exertion;
     if (plot && tick < plot_end_tick) {
-        const int32_t index = get_plot_index(tick);
-        const PLOT_LINE &line = plot->line;
-        if (line.holds(index)) {
-            new_x = line.get_x(index);
-            new_y = line.get_y(index);
-            new_action = line.action;
-            new_facing = line.facing;
-            new_speed = line.speed;
-            new_exertion = line.get_accumulated_exertion(index);
-        } else {
-            const PERSON_POS &entry = plot->entries[index];
-            new_x = entry.x;
-            new_y = entry.y;
-            new_action = entry.action;
-            new_facing = entry.facing;
-            new_speed = entry.speed;
-            new_exertion = entry.accumulated_exertion;
-        }
+        const PERSON_POS entry = plot->get(get_plot_index(tick));
+        new_x = entry.x;
+        new_y = entry.y;
+        new_action = entry.action;
+        new_facing = entry.facing;
+        new_speed = entry.speed;
+        new_exertion = entry.accumulated_exertion;
     } else if (plot) {
         // From the last tick on the figure holds the end state, moving at its end speed.
         new_x = end_x;

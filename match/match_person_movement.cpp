@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int32_t fixed_shift = 14;
+// A run's positions in fixed point, as its straight stretches are kept in the plot.
+constexpr int32_t fixed_shift = PLOT_LINE::fixed_shift;
 constexpr int32_t plot_entries = PERSON_POS_CONTAINER::entry_count;
 // Bits that make a curved run or a turn by the stronger foot.
 constexpr int32_t facing_goal_flags = run_flags::curve_to_attack | run_flags::curve_to_own_goal |
@@ -219,7 +220,7 @@ int32_t MATCH_PERSON::plot_path(int32_t target_x, int32_t target_y, int32_t top_
     const int32_t speed_gain = (acceleration + 8) * 5;
     const int32_t turn_cap = 2 * (45 - 3 * agility);
     const int32_t straight_gain = (90 - std::min(0, turn_cap)) * speed_gain / 180;
-    const int32_t first_speed = (90 - std::min(turn, 90)) * (acceleration + 8) * 5 / 180;
+    const int32_t first_speed = (90 - std::min(turn, 90)) * speed_gain / 180;
     int32_t v =
         top_speed < std::max(start_speed, first_speed) ? top_speed : std::max(start_speed, first_speed);
     int64_t vx = get_coarse_sine(travel);
