@@ -481,6 +481,11 @@ void MATCH_PLAYER::carry_out_tackle(int32_t code)
 {
     MATCH &m = *match;
     change_condition(challenge_effort);
+    // A tackle plays the ball, won or knocked loose: the man it was coming to, acting after
+    // him in the same tick, finds it gone as he would a ball another took. His touch would
+    // set it back at his feet where it was, and the tackle would come to nothing.
+    m.ball_taken_tick = m.now;
+    m.ball_taken_by = this;
     MATCH_PLAYER *victim = m.ball_player;
     if (!victim && code == ME_FORCE_OPPONENT_TO_LOSE_BALL)
         victim = get_opponent_at(current.mark_index);

@@ -732,6 +732,69 @@ TEST_F(MatchPlayerContact, AContactWithABallAnotherTookThisTickMeetsNothing)
     }
 }
 
+// The man a pass comes to and the defender who meets it with him both decide in the tick
+// it arrives. A defender acting first who tackles the ball away has played it: the
+// receiver's touch comes to nothing and he looks again next tick, the ball on the flight
+// the tackle gave it or with the man who won it. A tackle in an earlier tick leaves his
+// touch to be carried out.
+TEST_F(MatchPlayerContact, ABallTackledAwayThisTickIsGoneForTheManItCameTo)
+{
+    MATCH_PLAYER &receiver = player(up, 9);
+    MATCH_PLAYER &defender = player(1 - up, 4);
+    for (const int32_t code : {ME_SLIDE_TACKLE, ME_BLOCK_TACKLE, ME_SHOULDER_CHARGE, ME_FORCE_OPPONENT_TO_LOSE_BALL}) {
+        for (const int32_t tackled_ago : {0, 1}) {
+            const auto label = testing::Message() << code << " " << tackled_ago << " ticks ago";
+            receiver.place_at(375, pitch_y(receiver, 700), attacking(receiver));
+            defender.place_at(375, pitch_y(receiver, 710), defending(receiver));
+            receiver.has_ball = defender.has_ball = 0;
+            match->ball_player = nullptr;
+            match->ball_taken_tick = -1;
+            match->ball_taken_by = nullptr;
+            match->shooter = nullptr;
+            match->last_passer = nullptr;
+            lay_ball(receiver.x, receiver.y, 0, 0, 0, 150, now() - 12, 3);
+            match->set_intended_receiver(&receiver, now());
+            receiver.ball_distance = defender.ball_distance = 5;
+
+            defender.current = DECISION();
+            defender.decision = DECISION();
+            defender.decision.action = code;
+            defender.decision.detail = 300;
+            defender.decision.mark_index = static_cast<int8_t>(receiver.team_list_index);
+            match->now -= tackled_ago;
+            defender.action();
+            match->now += tackled_ago;
+            // The tackle played the ball: knocked it on a new flight or took it.
+            ASSERT_TRUE(ball().plot_start_tick == now() - tackled_ago || match->ball_player == &defender) << label;
+
+            receiver.current = DECISION();
+            receiver.current.action = ME_MOVE_TO_RECEIVE_BALL;
+            receiver.decision = DECISION();
+            receiver.decision.action = ME_CONTROL_BALL;
+            receiver.decision.detail = 400;
+            receiver.next_decision_tick = now() + 50;
+            receiver.action();
+            if (tackled_ago == 0) {
+                EXPECT_EQ(receiver.decision.action, ME_NO_ACTION) << label;
+                EXPECT_EQ(receiver.current.action, ME_MOVE_TO_RECEIVE_BALL) << label;
+                EXPECT_EQ(receiver.next_decision_tick, now() + 1) << label;
+                EXPECT_EQ(receiver.has_ball, 0) << label;
+                EXPECT_NE(match->ball_player, &receiver) << label;
+            } else {
+                // The touch was carried out.
+                EXPECT_EQ(receiver.decision.decided_at_tick, now()) << label;
+                EXPECT_NE(receiver.decision.action, ME_NO_ACTION) << label;
+            }
+            if (match->ball_player)
+                match->ball_player->has_ball = 0;
+            match->ball_player = nullptr;
+            match->set_intended_receiver(nullptr, -1);
+            if (match->referee)
+                match->referee->clear_incident();
+        }
+    }
+}
+
 // A man through on goal in line with it is commented on: the plain line, the line that
 // wonders about an offside the referee has noted, and each of them for an opposing side
 // already under pressure.
