@@ -1,6 +1,7 @@
 #include "match/manager_sort_orders.h"
 
 #include "database/persons/playing_data.h"
+#include "match/match.h"
 #include "match/match_player.h"
 
 #include <algorithm>

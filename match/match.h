@@ -16,6 +16,7 @@
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
 #include "match/match_injury.h"
+#include "match/match_person.h"
 #include "match/tactic_change.h"
 #include "platform/colour.h"
 
@@ -1207,3 +1208,10 @@ private:
     std::unique_ptr<MATCH_ZONE[]> zones;
     std::unique_ptr<int32_t[]> tick_marks;
 };
+
+// The figures draw from the match's generator millions of times a match: the draw is
+// made where it is asked for.
+inline int32_t MATCH_PERSON::random(int32_t n) const
+{
+    return match ? match->random.get_number(n) : 0;
+}

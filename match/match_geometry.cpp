@@ -16,8 +16,7 @@ using namespace geometry_tables;
 constexpr int32_t directions = 360;
 constexpr int32_t highest_x_step = lowest_x_step + x_steps - 1;
 constexpr int32_t highest_y_step = lowest_y_step + y_steps - 1;
-// The rounded and long step tables are scaled from these entries beyond their ends.
-constexpr int32_t long_scale_entry = 50;
+// The rounded step table is scaled from this entry beyond its end.
 constexpr int32_t rounded_scale_entry = 20;
 
 // One copy for the whole program, shared by every match without locking: the program
@@ -27,7 +26,6 @@ struct TABLES
     // Kept in the narrowest type their values fit (distances up to 2,500, roots up to
     // 223): the hot look-ups then touch a quarter or half the memory.
     uint16_t distance[x_steps][y_steps];
-    uint8_t square_root[square_root_entries];
     int32_t fine_trigonometry[directions][2];
     ROUNDED_STEP rounded_step[directions][rounded_steps];
 };
@@ -212,7 +210,7 @@ int32_t get_table_distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
         report_error(true, "Match square root table parameter too big", 0);
         n /= 2;
     }
-    return tables.square_root[n];
+    return step_tables.square_root[n];
 }
 
 bool is_direction_between(int16_t direction, int16_t from, int16_t to)
@@ -251,20 +249,6 @@ int16_t bisect_direction(int16_t a, int16_t b, int8_t side)
     }
 }
 
-int32_t direction_offset_x(int16_t d, int32_t n)
-{
-    if (n < long_steps)
-        return get_long_step(d, n).x;
-    return n * get_long_step(d, long_scale_entry).x / long_scale_entry;
-}
-
-int32_t direction_offset_y(int16_t d, int32_t n)
-{
-    if (n < long_steps)
-        return get_long_step(d, n).y;
-    return n * get_long_step(d, long_scale_entry).y / long_scale_entry;
-}
-
 int32_t direction_offset_x_coarse(int16_t d, int32_t n)
 {
     if (n < rounded_steps)
@@ -284,11 +268,6 @@ int32_t get_step_distance(int32_t i, int32_t j)
     i = std::clamp(i, lowest_x_step, highest_x_step);
     j = std::clamp(j, lowest_y_step, highest_y_step);
     return tables.distance[i - lowest_x_step][j - lowest_y_step];
-}
-
-int32_t get_table_square_root(int32_t n)
-{
-    return tables.square_root[std::clamp(n, 0, square_root_entries - 1)];
 }
 
 int32_t get_fine_sine(int16_t d)
@@ -393,7 +372,7 @@ void MATCH::build_long_step_table()
 void MATCH::build_square_root_table()
 {
     for (int32_t n = 0; n < square_root_entries; ++n)
-        tables.square_root[n] = static_cast<uint8_t>(get_square_root(static_cast<uint32_t>(n)));
+        step_tables.square_root[n] = static_cast<uint8_t>(get_square_root(static_cast<uint32_t>(n)));
 }
 
 bool MATCH::are_tables_built()

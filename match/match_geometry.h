@@ -39,6 +39,8 @@ constexpr int32_t rounded_steps = 40;
 constexpr int32_t short_steps = 5;
 constexpr int32_t shortest_short_step = 15;
 constexpr int32_t long_steps = 100;
+// The long step table is scaled from this entry beyond its end.
+constexpr int32_t long_scale_entry = 50;
 } // namespace geometry_tables
 
 namespace geometry_tables {
@@ -50,6 +52,8 @@ struct STEP_TABLES
     int32_t coarse_trigonometry[360][2];
     STEP_OFFSET short_step[360][short_steps];
     STEP_OFFSET long_step[360][long_steps];
+    // Whole roots below square_root_entries: every pressure reading takes some.
+    uint8_t square_root[square_root_entries];
 };
 
 extern STEP_TABLES step_tables;
@@ -180,8 +184,8 @@ int16_t bisect_direction(int16_t a, int16_t b, int8_t side);
 
 // The offset of n units along direction d: exact below 100, scaled from 50 beyond; and
 // the coarse one, rounded to tens, exact below 40 and scaled from 20 beyond.
-int32_t direction_offset_x(int16_t d, int32_t n);
-int32_t direction_offset_y(int16_t d, int32_t n);
+inline int32_t direction_offset_x(int16_t d, int32_t n);
+inline int32_t direction_offset_y(int16_t d, int32_t n);
 int32_t direction_offset_x_coarse(int16_t d, int32_t n);
 int32_t direction_offset_y_coarse(int16_t d, int32_t n);
 
@@ -189,7 +193,11 @@ int32_t direction_offset_y_coarse(int16_t d, int32_t n);
 // table, so a bad value reads a wrong entry rather than memory outside the table.
 // The distance in units of a difference of (10 i, 10 j).
 int32_t get_step_distance(int32_t i, int32_t j);
-int32_t get_table_square_root(int32_t n);
+inline int32_t get_table_square_root(int32_t n)
+{
+    using namespace geometry_tables;
+    return step_tables.square_root[n < 0 ? 0 : (n >= square_root_entries ? square_root_entries - 1 : n)];
+}
 // 16,384 and 1,024 times the sine and cosine of a direction, truncated.
 int32_t get_fine_sine(int16_t d);
 int32_t get_fine_cosine(int16_t d);
@@ -214,4 +222,20 @@ inline const STEP_OFFSET &get_long_step(int16_t d, int32_t length)
 {
     using namespace geometry_tables;
     return step_tables.long_step[fold_degrees(d)][hold_index(length, long_steps)];
+}
+
+inline int32_t direction_offset_x(int16_t d, int32_t n)
+{
+    using namespace geometry_tables;
+    if (n < long_steps)
+        return get_long_step(d, n).x;
+    return n * get_long_step(d, long_scale_entry).x / long_scale_entry;
+}
+
+inline int32_t direction_offset_y(int16_t d, int32_t n)
+{
+    using namespace geometry_tables;
+    if (n < long_steps)
+        return get_long_step(d, n).y;
+    return n * get_long_step(d, long_scale_entry).y / long_scale_entry;
 }

@@ -411,11 +411,6 @@ void MATCH_PERSON::change_condition(int32_t amount)
         ring_tick = ring_tick == now ? now - 1 : -1;
 }
 
-int32_t MATCH_PERSON::random(int32_t n) const
-{
-    return match ? match->random.get_number(n) : 0;
-}
-
 int32_t MATCH_PERSON::random_between(int32_t a, int32_t b) const
 {
     return match ? match->random_between(a, b) : 0;
@@ -466,13 +461,6 @@ int32_t MATCH_PERSON::get_fast_running_speed() const
 int32_t MATCH_PERSON::get_jogging_speed() const
 {
     return get_running_speed() / 2 + get_walking_speed() / 2;
-}
-
-int16_t MATCH_PERSON::get_direction_to(int32_t to_x, int32_t to_y) const
-{
-    if (to_x == x && to_y == y)
-        return direction;
-    return get_direction(x, y, to_x, to_y);
 }
 
 int16_t MATCH_PERSON::get_fine_direction_to(int32_t to_x, int32_t to_y, int16_t &refined) const

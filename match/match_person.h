@@ -176,8 +176,9 @@ public:
 
     // Draws from the match's generator: 0 to n - 1 (n to 0 for a negative n); from the
     // smaller bound up to but excluding the larger; and the same in hundredths. Every
-    // call is one draw, and their order decides the replay; 0 without a match.
-    int32_t random(int32_t n) const;
+    // call is one draw, and their order decides the replay; 0 without a match. The plain
+    // draw is the match's most frequent call (millions a match): match.h defines it inline.
+    inline int32_t random(int32_t n) const;
     int32_t random_between(int32_t a, int32_t b) const;
     int32_t random_percent(int32_t n) const;
     int32_t random_between_percent(int32_t a, int32_t b) const;
@@ -201,7 +202,12 @@ public:
         return get_distance(x + ahead.x, y + ahead.y, to_x, to_y);
     }
     // The direction to the point; his own facing when the point is where he stands.
-    int16_t get_direction_to(int32_t to_x, int32_t to_y) const;
+    int16_t get_direction_to(int32_t to_x, int32_t to_y) const
+    {
+        if (to_x == x && to_y == y)
+            return direction;
+        return get_direction(x, y, to_x, to_y);
+    }
     int16_t get_fine_direction_to(int32_t to_x, int32_t to_y, int16_t &refined) const;
     // Whether the point lies within the arc centred on his facing; the angle off his
     // facing goes through angle when one is given.

@@ -1,4 +1,5 @@
 #include "match/match_actions.h"
+#include "match/match.h"
 #include "match/match_player.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "database/persons/player.h"
 #include "database/persons/playing_data.h"
 #include "database/persons/position_mask.h"
+#include "match/match.h"
 #include "match/match_player.h"
 #include "match/match_stats.h"
 
