@@ -289,7 +289,9 @@ void SHORTLIST_MAN::build_club_requirements()
             entry.countdown = -1;
     }
 
-    for (int32_t pass = 0; pass < 2; ++pass)
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        if (pass == 1)
+            open_shared_verdicts();
         for (int32_t i = 0; i < club_count; ++i) {
             const CLUB *club = club_at(i);
             review_club_at_start(i, club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr, pass);
@@ -300,6 +302,14 @@ void SHORTLIST_MAN::build_club_requirements()
                 game->send_progress_text(progress_kinds::creating_shortlists, text, percent, 100);
             }
         }
+    }
+    close_shared_verdicts();
+}
+
+void SHORTLIST_MAN::open_shared_verdicts()
+{
+    shared_verdicts.of_record.assign(position_pools.size(), 0);
+    shared_verdicts.open = true;
 }
 
 uint8_t SHORTLIST_MAN::choose_size_class(const CLUB &club, const TEAM &first)
@@ -645,6 +655,7 @@ bool SHORTLIST_MAN::review_club_squad(CLUB_SHORTLIST &shortlist, TEAM *team, uin
     }
 
     if (!(flags & squad_review_flags::skip_assignment)) {
+        close_shared_verdicts();
         assign_squad(shortlist, *club, *team, judge, excluded);
         match_staff(shortlist, *club, *team, judge);
         if (flags & squad_review_flags::assignment_only)
@@ -715,8 +726,10 @@ bool SHORTLIST_MAN::review_club_squad(CLUB_SHORTLIST &shortlist, TEAM *team, uin
         }
 
     const GAME *game = get_game();
-    if (money_short && game && game->is_game_in_progress() && !human)
+    if (money_short && game && game->is_game_in_progress() && !human) {
+        close_shared_verdicts();
         try_to_sell_top_player_to_raise_funds(team);
+    }
 
     share_staff_budget(shortlist, budget);
     set_countdowns(shortlist, *club, *team);

@@ -95,6 +95,7 @@ void SHORTLIST_MAN::drop_game_data()
     interested_club_counts.clear();
     requirement_updates.clear();
     manager_approaches.clear();
+    shared_verdicts = SHARED_VERDICTS();
     initialised = 0;
 }
 

@@ -188,6 +188,10 @@ public:
     // and closes it at its end.
     void open_review_walks(const TEAM *team);
     void close_review_walks();
+    // The new game's second pass opens the record of what the tests no club changes found
+    // (see SHARED_VERDICTS); an offer made, a sale tried or a squad assigned closes it.
+    void open_shared_verdicts();
+    void close_shared_verdicts() { shared_verdicts.open = false; }
     // A transfer target for a player slot; score gets the winner's rating when asked.
     virtual void get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &entry, const PERSON *excluded,
                                                 int32_t minimum_fit, bool no_fee_limit, int32_t *score);
@@ -426,6 +430,18 @@ private:
         const TEAM *team = nullptr;
     };
 
+    // While the game is made, the searches of the second pass (every club's budgets and
+    // searches, no squad moved) share what the tests of a candidate that no club changes
+    // found (his staff post, that he is a real player, free to move, settled at his club
+    // and fit): per pool record, 0 not yet tested, 1 ruled out, 2 kept. Those facts stay as
+    // they are through the pass; an offer made, a sale tried or a squad assigned closes
+    // the record for the rest of it.
+    struct SHARED_VERDICTS
+    {
+        std::vector<uint8_t> of_record;
+        bool open = false;
+    };
+
     // The clubs marked for a review and the counts of interested clubs read back: each
     // list in rising order of index, its count bounded by its table and the bytes left,
     // every index naming a record of the table and every count above 0.
@@ -451,6 +467,7 @@ private:
     int32_t band_boundaries[revaluation_bands + 1] = {};
     uint8_t band_counter = 0;
     REVIEW_WALKS review_walks;
+    SHARED_VERDICTS shared_verdicts;
     // By person-table index, the persons some club wants.
     std::map<int32_t, uint8_t> interested_club_counts;
     // The club-table indexes of the clubs marked for a review.

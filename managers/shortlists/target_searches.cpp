@@ -256,34 +256,36 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     uint8_t *verdicts = recorded ? &walks.verdicts[static_cast<size_t>(pool_starts[pool])] : nullptr;
     int32_t *waits = recorded ? &walks.waits[static_cast<size_t>(pool_starts[pool])] : nullptr;
     const bool reading = recorded && walks.done[pool] == serial;
+    // What the new game's second pass found of the tests no club changes, when it is open.
+    uint8_t *shared = shared_verdicts.of_record.size() == position_pools.size()
+                          ? &shared_verdicts.of_record[static_cast<size_t>(pool_starts[pool])]
+                          : nullptr;
     for (int32_t k = 0; k < size; ++k) {
-        ask_ahead(*persons, records, size, k, reading ? verdicts : nullptr, shape);
+        const bool sharing = shared && shared_verdicts.open;
+        ask_ahead(*persons, records, size, k, reading ? verdicts : sharing ? shared : nullptr, shape);
         const bool live = recorded && walks.open == serial;
         if (live && reading && verdicts[k] == 1)
             continue;
+        if (!(live && reading) && sharing && shared[k] == 1) {
+            if (live)
+                verdicts[k] = 1;
+            continue;
+        }
         PLAYER *p = PERSON::as_player(
             records[k].person < persons->get_count() ? persons->get_person(records[k].person)
                                                      : nullptr);
         if (!(live && reading)) {
-            // The tests that hold for the whole review (steps 1 to 4 and 6).
-            const auto ruled_out = [&]() {
+            // The tests that hold for the whole review (steps 1 to 4 and 6), each only a
+            // reading: those no club changes, then this club's own.
+            const auto ruled_out_anywhere = [&]() {
                 if (!p)
                     return true;
-                // 1. Not one of this side, and not a member of staff.
-                TEAM_BASE *p_team = p->get_club_team();
-                if (p_team == team || job_has_staff_role(p->get_club_job()))
+                // 1. Not a member of staff.
+                if (job_has_staff_role(p->get_club_job()))
                     return true;
-                // 2. Small clubs shop at home.
-                const NATION *p_nation = p->get_nationality();
-                if (team->get_reputation() < 5000 && p_nation && club_nation && p_nation != club_nation && p_team &&
-                    p_team->get_nation() != club_nation)
-                    return true;
-                // 3. A real player; a foreigner playing abroad must be known there.
+                // 3. A real player.
                 const ACTUAL_PLAYER *actual = PERSON::as_actual_player(p);
                 if (!actual)
-                    return true;
-                if (p->get_home_reputation() < 3250 && p_team && p_team->get_nation() != team_nation &&
-                    p->is_foreign_to_nation(club_nation, true))
                     return true;
                 // 4. Free to move (a player without a team is not, nor one lent out to the
                 // end of the season), and settled at his club long enough.
@@ -293,7 +295,30 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                 // 6. Fit again soon.
                 return injury_days_left(actual) > 20;
             };
-            const bool out = ruled_out();
+            const auto ruled_out_here = [&]() {
+                if (!p)
+                    return true;
+                // 1. Not one of this side.
+                TEAM_BASE *p_team = p->get_club_team();
+                if (p_team == team)
+                    return true;
+                // 2. Small clubs shop at home.
+                const NATION *p_nation = p->get_nationality();
+                if (team->get_reputation() < 5000 && p_nation && club_nation && p_nation != club_nation && p_team &&
+                    p_team->get_nation() != club_nation)
+                    return true;
+                // 3. A foreigner playing abroad must be known there.
+                return PERSON::as_actual_player(p) && p->get_home_reputation() < 3250 && p_team &&
+                       p_team->get_nation() != team_nation && p->is_foreign_to_nation(club_nation, true);
+            };
+            bool out = false;
+            if (sharing) {
+                if (shared[k] == 0)
+                    shared[k] = ruled_out_anywhere() ? 1 : 2;
+                out = shared[k] == 1 || ruled_out_here();
+            } else {
+                out = ruled_out_here() || ruled_out_anywhere();
+            }
             if (live)
                 verdicts[k] = out ? 1 : 2;
             if (out)
@@ -422,7 +447,9 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
 
     if (!winner) {
         // Nobody to sign now: the market may still take an option on the promising player
-        // or ask about the human's.
+        // or ask about the human's. An offer may change what the shared tests found.
+        if (transfers && (first_option || enquiry))
+            close_shared_verdicts();
         if (transfers && first_option)
             transfers->computer_setup_first_option_offer(first_option, team, &entry);
         else if (transfers && enquiry)

@@ -552,6 +552,45 @@ TEST_F(TargetSearches, AReviewsWalksShareTheirFindingsWithinItOnly)
     shortlists.close_review_walks();
 }
 
+TEST_F(TargetSearches, TheNewGamesSecondPassSharesOnlyWhatNoClubChanges)
+{
+    CLUB *buyer = add_club(6000);
+    CLUB *other = add_club(6000);
+    CLUB *seller = add_club(6000);
+    RATED_PLAYER *keeper = add_rated(seller);
+    shortlists.setup(true);
+    give_slots(buyer, 1);
+    give_slots(other, 1);
+    give_slots(seller, 1);
+    const QV_SHORT_DATE today(database.get_current_date());
+    const auto joined = [&](bool recently) {
+        keeper->set_club_team_date(recently ? today : QV_SHORT_DATE());
+    };
+    const auto search = [&](CLUB *club) {
+        SHORTLIST_ENTRY entry = keeper_slot();
+        shortlists.get_playing_staff_for_position(first_team(club), entry, nullptr, 0, false, nullptr);
+        return entry.target;
+    };
+    const int32_t found = keeper->get_index();
+
+    // Not settled at his club when one club's search tests him, he is not for the next
+    // club either while the record is open; closed, he is tested afresh.
+    shortlists.open_shared_verdicts();
+    joined(true);
+    EXPECT_EQ(search(buyer), -1);
+    joined(false);
+    EXPECT_EQ(search(other), -1);
+    shortlists.close_shared_verdicts();
+    EXPECT_EQ(search(other), found);
+
+    // What a club's own side rules out stays its own: his club passes him over, and the
+    // record it leaves keeps him for the others.
+    shortlists.open_shared_verdicts();
+    EXPECT_EQ(search(seller), -1);
+    EXPECT_EQ(search(buyer), found);
+    shortlists.close_shared_verdicts();
+}
+
 TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
 {
     LOAN_CLUBS clubs(*this);
