@@ -471,8 +471,10 @@ void MATCH_PLAYER::assess_pressure()
     if (smallest > 0)
         pressure = std::max(pressure / 2, pressure - 2 * smallest);
 
-    // The engine names no interceptor yet: the man the ball is played to stands for both.
-    const bool on_ball = has_ball || is_dribbling_ball_player() || (is_intended_receiver && ball_distance < 20);
+    // The man the ball is played to and the man who has claimed it in flight are both about
+    // to have it once it is near them.
+    const bool meets_ball = is_intended_receiver || match->interceptor == this;
+    const bool on_ball = has_ball || is_dribbling_ball_player() || (meets_ball && ball_distance < 20);
     if (!on_ball || !nearest_opponent)
         return;
     int32_t v = pressure;

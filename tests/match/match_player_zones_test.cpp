@@ -263,6 +263,44 @@ TEST_F(MatchPlayerState, PressureCountsOpponentsWithin150AndAWaitingBallPlayerLe
     }
 }
 
+// A man about to meet the ball, as its receiver or as the man who has claimed it in flight,
+// is pressed as if on it once it is within 20: an opponent closing him down on the ball adds
+// to what the nearness alone gives (27 here, as above).
+TEST_F(MatchPlayerState, TheManAboutToMeetTheBallIsPressedAsIfOnIt)
+{
+    MATCH_PLAYER &pressed = player(0, 5);
+    pressed.place(375, 500, 0);
+    MATCH_PLAYER &closer = player(1, 3);
+    closer.place(375, 560, 180);
+    closer.next_decision_tick = 1001;
+    closer.ball_distance = 0;
+    closer.current.action = ME_MOVE_TO_CLOSE_DOWN_BALL_PLAYER;
+    MATCH_TEAM &opponents = *match->teams[1];
+    opponents.ball_order_count = 1;
+    opponents.ball_order_list[0] = &closer;
+    const struct
+    {
+        bool receiver;
+        bool interceptor;
+        int32_t ball_distance;
+        bool on_ball;
+    } cases[] = {
+        {false, false, 10, false}, {true, false, 10, true}, {false, true, 10, true}, {false, true, 25, false}};
+    for (const auto &c : cases) {
+        pressed.is_intended_receiver = c.receiver ? 1 : 0;
+        match->interceptor = c.interceptor ? &pressed : nullptr;
+        pressed.ball_distance = c.ball_distance;
+        pressed.assess_pressure();
+        // On the ball: 27 eased to 19 with nobody closing, 50 more for the man closing him
+        // down, and each of the two shrugs may take 20 off.
+        if (c.on_ball)
+            EXPECT_TRUE(pressed.pressure == 69 || pressed.pressure == 49 || pressed.pressure == 29)
+                << pressed.pressure << " " << c.receiver << c.interceptor;
+        else
+            EXPECT_EQ(pressed.pressure, 27) << c.receiver << c.interceptor << " " << c.ball_distance;
+    }
+}
+
 // Every 80 ticks: the condition goes into the record, the temper is scaled by the score,
 // the pitch values are worked out again and a rating above 6000 loses 8.
 TEST_F(MatchPlayerState, TheUpkeepEvery80TicksKeepsConditionTemperValuesAndRating)
