@@ -390,6 +390,7 @@ void MATCH_MANAGER::prepare_for_match(MATCH *new_match, bool home)
 
     previous_bias = attacking_bias;
     defend_flag = attack_flag = 0;
+    chasing_game = under_pressure = 0;
     score_pressure = 0;
     injury_review = 0;
     for (int32_t &figure : set_piece_figures)
@@ -1236,5 +1237,5 @@ int32_t MATCH_MANAGER::get_counter_attack_threshold() const
 {
     if (!team || !opposition)
         return 6;
-    return 6 + 2 * (opposition->players_on_pitch - team->players_on_pitch);
+    return 6 + 2 * (opposition->players_on_pitch - team->players_on_pitch) + (under_pressure ? 1 : 0);
 }

@@ -224,20 +224,21 @@ public:
     MATCH_PLAYER *right_most = nullptr;
     // The captain's place among the players on the pitch, -1 none.
     int8_t captain_slot = -1;
-    // Behind or level late on, the side chases the game.
+    // Behind or level late on, the side chases the game: set with the attack flag.
     uint8_t chasing_game = 0;
     // The bound of the roll a ball into space for a team-mate must beat; nothing sets it
     // yet, so every space found is good enough.
     uint32_t space_pass_threshold = 0;
     // His side counts as on the counter-attack while this is below the number of opponents
-    // ahead of the ball: 6, and 2 more for each man the opponents have on the pitch beyond
-    // his side's. No tactic of his and no pressure on him moves it yet.
+    // ahead of the ball: 6, 2 more for each man the opponents have on the pitch beyond his
+    // side's and 1 more while his side is under pressure. No tactic of his moves it yet.
     int32_t get_counter_attack_threshold() const;
     // The side's mentality 0-20 as he sets it in the match; his reading of the game does
     // not set it yet, so it stays 0.
     int32_t team_mentality = 0;
-    // The side is outplayed early on; and the value his players' confidence swings are
-    // drawn around.
+    // The side is outplayed early on or the opponents make chances often (set with the
+    // defend flag by those two tests of his reading of the game, not by his sitting on a
+    // lead); and the value his players' confidence swings are drawn around.
     uint8_t under_pressure = 0;
     int32_t confidence_base = 0;
     // His assessment of the sides' pace: his defenders' and his attackers' pace sums, and

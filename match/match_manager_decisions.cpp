@@ -112,6 +112,7 @@ void MATCH_MANAGER::update_attacking_bias()
 
     previous_bias = attacking_bias;
     attack_flag = defend_flag = 0;
+    chasing_game = under_pressure = 0;
     strength_cut = 0;
     if (!set_up)
         update_score_pressure();
@@ -184,12 +185,12 @@ void MATCH_MANAGER::update_attacking_bias()
             if (F < 2000) {
                 bias = std::max(bias / 2, bias - 5);
                 if (F < 2000 - R / 10)
-                    defend_flag = 1;
+                    defend_flag = under_pressure = 1;
             }
         }
     }
     if (Q > 7000 && Q - 4000 >= R && minute < 20)
-        defend_flag = 1;
+        defend_flag = under_pressure = 1;
 
     const bool late = (G == H && G < 3 && (at_home || bias > 15)) || (H == G + 1 && G < 4) ||
                       (G == H && bias > 1 && left < 10);
@@ -199,11 +200,11 @@ void MATCH_MANAGER::update_attacking_bias()
     if (late && minute > deadline) {
         if (G != H || Q < R / 2 + 2000 || (D > 1500 && Q < 7000) ||
             (left < 10 && other_players < own_players && Q - 2500 * (own_players - other_players) < R))
-            attack_flag = 1;
+            attack_flag = chasing_game = 1;
         if (H == G + 1)
             bias = (minute / 3 - 10) * bias / 10;
     } else {
-        attack_flag = 0;
+        attack_flag = chasing_game = 0;
         hold_back_against_strong();
         if (minute < 60 && std::abs(G - H) < 2 && !(natural_bias >= 20 && Q - R <= 1000 && Q <= 7500))
             bias += natural_bias * (minute / 12 - 5) / (at_home ? 40 : 20);

@@ -377,6 +377,49 @@ TEST_F(ManagerDecisions, EqualReputationsAtHomeLiftANaturalFifteenToEighteen)
     EXPECT_EQ(manager->strength_cut, 0);
 }
 
+// His reading of the game in play tells his players what it found: a side behind late on
+// chases the game, one whose opponents make chances often is under pressure, and one sitting
+// on a late lead defends without being under pressure.
+TEST_F(ManagerDecisions, TheReadingOfTheGameTellsThePlayersWhenTheSideChasesOrIsUnderPressure)
+{
+    MATCH_TEAM &away = *match->teams[1];
+    ASSERT_NE(away.team_stats, nullptr);
+    home->reputation = away.reputation = 5000;
+    // A cautious natural bias, low enough that a late lead is sat on.
+    manager->staff_attributes[0] = 2;
+    manager->setting_up = 0;
+    const struct
+    {
+        int32_t minute, left, own_goals, their_goals, their_shots, on_target;
+        uint8_t attack, defend, chasing, pressed;
+    } cases[] = {
+        {30, 15, 0, 0, 10, 5, 0, 1, 0, 1},
+        {85, 5, 0, 1, 0, 0, 1, 0, 1, 0},
+        {88, 2, 1, 0, 0, 0, 0, 1, 0, 0},
+        {30, 15, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        at_minute(c.minute, c.left);
+        home->goals = c.own_goals;
+        away.goals = c.their_goals;
+        away.team_stats->shots = static_cast<uint8_t>(c.their_shots);
+        away.team_stats->shots_on_target = static_cast<uint8_t>(c.on_target);
+        // Left over from an earlier reading: the new one sets both afresh.
+        manager->chasing_game = c.chasing ? 0 : 1;
+        manager->under_pressure = c.pressed ? 0 : 1;
+        manager->update_attacking_bias();
+        EXPECT_EQ(manager->attack_flag, c.attack) << c.minute;
+        EXPECT_EQ(manager->defend_flag, c.defend) << c.minute;
+        EXPECT_EQ(manager->chasing_game, c.chasing) << c.minute;
+        EXPECT_EQ(manager->under_pressure, c.pressed) << c.minute;
+    }
+    // Under pressure, one more opponent ahead of the ball is needed before his side breaks.
+    manager->under_pressure = 0;
+    const int32_t calm = manager->get_counter_attack_threshold();
+    manager->under_pressure = 1;
+    EXPECT_EQ(manager->get_counter_attack_threshold(), calm + 1);
+}
+
 TEST_F(ManagerDecisions, AGoalkeeperSentOffIsReplacedByTheManWhoFitsHisPlaceWorst)
 {
     match->quick_simulation = 1;
