@@ -258,6 +258,9 @@ void MATCH::play_in_play_work()
         nearest_distance = 1000;
         teams[0]->update_reference_all();
         teams[1]->update_reference_all();
+        // Every player's exertion ring now holds this tick: what he spends later in the
+        // tick stays in it, and the next look fills in only the ticks after this one.
+        accounted_tick = now;
         nearest_distance = std::min(nearest_distance, nearest_ball_distance);
     };
     if (look_again) {

@@ -333,6 +333,7 @@ void MATCH::play_shoot_out_tick()
         side->update_order();
         side->update_reference_all();
     }
+    accounted_tick = now;
 
     if (state_flags & match_states::shoot_out) {
         if (events_on && event_handler)

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -682,3 +683,35 @@ TEST_F(MatchLoop, APlayersEventWithoutASecondPersonNamesTheOtherSideForOne)
 }
 
 } // namespace
+
+// The loop moves on the tick up to which the players' exertion rings are kept, so a ring
+// holds what his runs cost over the last 160 ticks, the plots he has since given up
+// included, and not only the share of the plot he is on now.
+TEST_F(MatchLoop, APlayersRecentExertionKeepsTheRunsHeHasGivenUp)
+{
+    auto match = prepared();
+    match->run(5, 0, 0, 0, 3 * 320);
+    ASSERT_EQ(match->now, 3 * 320);
+    EXPECT_GT(match->accounted_tick, match->now - 40);
+    EXPECT_LE(match->accounted_tick, match->now);
+    int32_t players = 0, beyond_the_plot = 0;
+    for (MATCH_TEAM *side : match->teams)
+        for (MATCH_PLAYER *p : side->squad) {
+            if (!p || !p->is_on_pitch() || !p->has_plot())
+                continue;
+            ++players;
+            // A tick's ring value is at most twice what it adds to the plot's running
+            // total, so the present plot alone gives at most this much.
+            int32_t x = 0, y = 0, speed = 0, from = 0, to = 0;
+            uint8_t action = 0;
+            int16_t facing = 0;
+            const int32_t oldest = std::max(p->plot_start_tick, match->now - 159);
+            p->get_plot_state(x, y, action, facing, speed, from, oldest);
+            p->get_plot_state(x, y, action, facing, speed, to, match->now);
+            // A knock or two of this tick adds a third of its cost besides.
+            if (p->recent_exertion > 2 * (to - from) + 600)
+                ++beyond_the_plot;
+        }
+    EXPECT_EQ(players, 22);
+    EXPECT_GE(beyond_the_plot, 11);
+}
