@@ -472,12 +472,18 @@ int32_t SHORTLIST_MAN::rate_caretaker(const CLUB &club) const
 
 void SHORTLIST_MAN::appoint_caretaker(CLUB &club, TEAM &first, PERSON &caretaker)
 {
-    // He leaves the post he stood in from and takes the manager's, keeping the day he
-    // joined the club; a caretaker who played stays in the squad as its player-manager.
+    // He leaves the post he stood in from and takes the manager's; a caretaker who played
+    // stays in the squad as its player-manager. His days at the club count from today, as
+    // a manager's who joins from elsewhere do: the board reads them as his time in the
+    // post, so that one kept at his years as assistant was judged on his first Sunday as a
+    // manager long settled, past the weeks of grace and the half-year before a verdict,
+    // and the clubs that sacked most made manager one caretaker after another until they
+    // had nobody left to stand in.
     const uint8_t job = static_cast<uint8_t>(job_codes::manager | (caretaker.get_club_job() & job_codes::player));
     club.remove_person(&caretaker, caretaker.get_club_job(), &first, false);
     club.add_person(&caretaker, job_codes::manager, &first, nullptr, 255);
     caretaker.set_club_job(job);
+    caretaker.set_club_team_date(today());
     if (CONTRACT *contract = caretaker.get_contract_with(&first))
         contract->set_job(job);
     if (MANAGER_MANAGER *managers = get_manager_manager())

@@ -615,7 +615,8 @@ TEST_F(ShortlistPursuit, AnAppointedCaretakerBecomesTheManager)
     EXPECT_EQ(first->get_appointed_manager(), caretaker);
     EXPECT_EQ(caretaker->get_club_job(), job_codes::manager);
     EXPECT_EQ(caretaker->get_club_team(), first);
-    EXPECT_EQ(caretaker->get_days_at_club(false), 400);
+    // His time in the post starts now: the board's grace for a new manager is his.
+    EXPECT_EQ(caretaker->get_days_at_club(false), 0);
     EXPECT_EQ(first->get_coaching_staff().get_count(), 0);
     EXPECT_EQ(contract->get_job(), job_codes::manager);
     EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), nullptr, 18, -1}}));
