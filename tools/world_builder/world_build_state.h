@@ -175,8 +175,9 @@ public:
     // generator of their own, so that no other draw changes with them.
     bool build_outside_staff(PLANNED_NATION &nation);
     // A coach of staff beside the player-coach of each of the nation's smallest league
-    // clubs; once every nation's persons stand, with a generator of its own, so that no
-    // other record changes with them.
+    // clubs, and two coaches of staff at the least at every club below 2,500, in the
+    // leagues or outside them (as little known as the club outside); once every nation's
+    // persons stand, with a generator of its own, so that no other record changes with them.
     bool build_second_coaches(PLANNED_NATION &nation);
     // Full books for every league club of the nation: its balance, wage benchmark and
     // share of sales; once its squad has signed.

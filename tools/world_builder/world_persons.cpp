@@ -540,8 +540,11 @@ bool WORLD_BUILD_STATE::build_outside_staff(PLANNED_NATION &planned)
 namespace {
 
 // Mixed into the world's seed for the generator of the coaches who work beside a
-// player-coach.
+// player-coach, and of a small club's second coach.
 constexpr uint32_t second_coach_seed_mix = 0xC0AC4Eu;
+// The coaches of staff (no player-coach among them) of a club below 2,500, in the leagues
+// or outside them, at the least.
+constexpr int32_t small_club_staff_coaches = 2;
 
 } // namespace
 
@@ -551,10 +554,11 @@ bool WORLD_BUILD_STATE::build_second_coaches(PLANNED_NATION &planned)
     PERSON_MAKER maker{*this, planned, random, random};
     for (CLUB *club : planned.clubs) {
         TEAM *team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
-        if (!team || club->get_status() == 3)
+        if (!team)
             continue;
-        bool player_coach = false;
+        const bool outside = club->get_status() == 3;
         auto &staff = team->get_coaching_staff();
+        bool player_coach = false;
         for (int32_t i = 0; i < staff.get_count(); ++i)
             if (const PERSON *member = staff.get(i).get(); member && member->is_player())
                 player_coach = true;
@@ -563,6 +567,22 @@ bool WORLD_BUILD_STATE::build_second_coaches(PLANNED_NATION &planned)
         // manager once its assistant had.
         if (player_coach && !maker.make_staff(team, job_codes::coach))
             return false;
+        // A club kept without a manager keeps no staff either.
+        if (team->get_reputation() >= young_staff_below || !team->get_appointed_manager())
+            continue;
+        // A small club's caretaker who is made its manager leaves his post empty, and
+        // nobody out of work a season or more, nor anyone known far beyond the club, will
+        // take it: the clubs that sacked most went through their assistant and their coach
+        // within three seasons and had nobody to stand in. Two coaches of staff keep
+        // someone there.
+        int32_t coaches = 0;
+        for (int32_t i = 0; i < staff.get_count(); ++i)
+            if (const PERSON *member = staff.get(i).get();
+                member && !member->is_player() && member->get_club_job() == job_codes::coach)
+                ++coaches;
+        for (; coaches < small_club_staff_coaches; ++coaches)
+            if (!maker.make_staff(team, job_codes::coach, outside))
+                return false;
     }
     return true;
 }

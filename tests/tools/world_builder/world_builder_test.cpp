@@ -785,6 +785,16 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
                 const auto &physios = team->get_physio_staff();
                 const auto &scouts = club->get_scouts();
                 ASSERT_TRUE(coaches.get_count() > 0 && physios.get_count() > 0 && scouts.get_count() > 0) << id;
+                // Below 2,500 two coaches besides the assistant, as at a small league club:
+                // each caretaker made manager takes one of them from his post for good.
+                int32_t staff_coaches = 0;
+                for (int32_t c = 0; c < coaches.get_count(); ++c) {
+                    const PERSON *member = coaches.get(c).get();
+                    staff_coaches += member && member->get_club_job() == job_codes::coach ? 1 : 0;
+                }
+                if (team->get_reputation() < 2500) {
+                    EXPECT_GE(staff_coaches, 2) << id;
+                }
                 // The last of each list joined last.
                 const PERSON *members[] = {assistant, coaches.get(coaches.get_count() - 1).get(),
                                            physios.get(physios.get_count() - 1).get(),
@@ -820,22 +830,24 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
                 smallest_bill = std::min(smallest_bill, bill);
 
             // A manager, an assistant manager and the quotas of coaches (a player-coach
-            // besides at the smallest clubs), physiotherapists and scouts, each listed once.
+            // besides at the smallest clubs, and two coaches of staff at the least),
+            // physiotherapists and scouts, each listed once.
             const STAFF_QUOTAS quotas = SHORTLIST_MAN::get_staff_quotas(team->get_reputation());
             ASSERT_NE(team->get_appointed_manager(), nullptr) << id;
             const PERSON *assistant = team->get_assistant_manager();
             ASSERT_NE(assistant, nullptr) << id;
             EXPECT_EQ(assistant->get_club_job(), job_codes::assistant_manager);
             const bool smallest = team->get_reputation() < 2500;
-            EXPECT_EQ(team->get_coaching_staff().get_count(), quotas.coaches + 1 + (smallest ? 1 : 0)) << id;
-            // Coaches who are staff only, as many as the quota: a player-coach who leaves as
-            // a player leaves the club its coaches.
+            const int32_t coaches = smallest ? std::max<int32_t>(quotas.coaches, 2) : quotas.coaches;
+            EXPECT_EQ(team->get_coaching_staff().get_count(), coaches + 1 + (smallest ? 1 : 0)) << id;
+            // Coaches who are staff only, as many as the quota or two at a small club: a
+            // player-coach who leaves as a player leaves the club its coaches.
             int32_t staff_coaches = 0;
             for (int32_t c = 0; c < team->get_coaching_staff().get_count(); ++c) {
                 const PERSON *member = team->get_coaching_staff().get(c).get();
                 staff_coaches += member && member->get_club_job() == job_codes::coach && !member->is_player() ? 1 : 0;
             }
-            EXPECT_EQ(staff_coaches, quotas.coaches) << id;
+            EXPECT_EQ(staff_coaches, coaches) << id;
             EXPECT_EQ(team->get_physio_staff().get_count(), quotas.physios) << id;
             EXPECT_EQ(club->get_scouts().get_count(), quotas.scouts) << id;
             EXPECT_TRUE(each_once(team->get_coaching_staff()) && each_once(team->get_physio_staff()) &&
