@@ -102,7 +102,7 @@ int32_t MATCH::get_free_kick_kind(const MATCH_TEAM &offender_side, int32_t at_x,
     if (on_wing)
         return g <= 250 ? 7 : (g <= 350 ? 8 : 12);
     const bool quick = (state_flags & match_phases::free_kick) ||
-                       (ball_player && (ball_player->action_flags & 0x80) && !(ball_player->action_flags & 0x4));
+                       (ball_player && (ball_player->on_ball_flags & 0x80) && !(ball_player->on_ball_flags & 0x4));
     if (quick)
         return g <= 280 ? 7 : (g <= 350 ? 8 : 11);
     return g <= 320 ? 7 : (g <= 400 ? 8 : 11);

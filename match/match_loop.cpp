@@ -268,7 +268,7 @@ bool MATCH::is_period_held_open() const
         return true;
     if (state_flags & match_states::set_piece_hold_off)
         return false;
-    const uint32_t flags = holder ? holder->action_flags : 0;
+    const uint32_t flags = holder ? static_cast<uint32_t>(holder->on_ball_flags) : 0;
     bool set_piece = false;
     switch (restart_kind) {
     case restart_kinds::corner:

@@ -15,7 +15,7 @@ namespace {
 // The set-piece flags of the player in possession: none without him.
 uint32_t holder_flags(const MATCH_PLAYER *holder)
 {
-    return holder ? holder->action_flags : 0;
+    return holder ? static_cast<uint32_t>(holder->on_ball_flags) : 0;
 }
 
 int32_t offence_rank(int32_t code)
@@ -282,7 +282,7 @@ int32_t MATCH::rate_kick_danger(KICK_DECISION &option, MATCH_PLAYER &kicker, int
 
     // 2. How far an opponent may be and still get there, and how fast he closes.
     bool long_reach = false;
-    if (k.action_flags & (0x80 | 0x100)) {
+    if (k.on_ball_flags & (0x80 | 0x100)) {
         long_reach = true;
         l = std::max(l, 1);
     } else if (k.roll_creativity() != 0) {

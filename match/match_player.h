@@ -1048,9 +1048,7 @@ public:
     // a marker, and the team-mate he covers loses his cover.
     void drop_action_target();
 
-    // The set piece he takes: 0x40 and 0x80 wide and central free kicks and corners, 0x4
-    // a short one; and that he takes a penalty.
-    uint32_t action_flags = 0;
+    // That he takes a penalty.
     uint8_t takes_penalty = 0;
     // He keeps his decision this tick.
     uint8_t keeps_decision = 0;

@@ -531,7 +531,7 @@ void MATCH::apply_in_place_rule(MATCH_PLAYER &player, bool left_in_list)
     if (!moving) {
         const MATCH_PLAYER *kicker = set_piece_taker ? set_piece_taker : ball_player;
         const bool penalty = penalty_phase || (restart_kind == restart_kinds::penalty &&
-                                               (set_piece_taker || (ball_player && (ball_player->action_flags & 0x200))));
+                                               (set_piece_taker || (ball_player && (ball_player->on_ball_flags & 0x200))));
         moving = penalty && kicker && now < kicker->plot_end_tick + 80;
     }
     if (moving)

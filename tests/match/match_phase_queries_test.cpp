@@ -82,7 +82,7 @@ protected:
     {
         MATCH_PLAYER &k = player(up, 9);
         k.place_at(375, at_y(own_y), facing(0));
-        k.action_flags = 0;
+        k.on_ball_flags = 1;
         match->ball_x = k.x;
         match->ball_y = k.y;
         match->ball_z = 0;
@@ -130,12 +130,31 @@ TEST_F(MatchPhaseQueries, TheBallIsDeadOnlyOutOfPlayOrWhileASetPieceIsTaken)
     // A free kick's taker on the ball: the short one is no infringement free kick.
     MATCH_PLAYER &taker = player(up, 4);
     match->ball_player = &taker;
-    taker.action_flags = 0x80;
+    taker.on_ball_flags = 0x80;
     EXPECT_TRUE(match->is_free_kick_after_infringement());
     EXPECT_TRUE(match->is_free_kick_after_foul());
-    taker.action_flags = 0x84;
+    taker.on_ball_flags = 0x84;
     EXPECT_FALSE(match->is_free_kick_after_infringement());
     EXPECT_TRUE(match->is_ball_dead(true));
+
+    // Once the taker has the ball nobody is named for the restart any more: the flags he
+    // took it with say what he is taking.
+    const struct
+    {
+        int32_t kind;
+        int32_t flags;
+        bool throw_in, corner;
+    } held[] = {{restart_kinds::throw_in, 272, true, false},
+                {restart_kinds::corner, 88, false, true},
+                {restart_kinds::throw_in, 1, false, false}};
+    for (const auto &c : held) {
+        match->restart_kind = c.kind;
+        taker.on_ball_flags = c.flags;
+        EXPECT_EQ(match->is_throw_in(), c.throw_in) << c.flags;
+        EXPECT_EQ(match->is_corner_or_wide_free_kick(), c.corner) << c.flags;
+        EXPECT_EQ(match->is_ball_dead(true), c.throw_in || c.corner) << c.flags;
+    }
+    match->restart_kind = restart_kinds::open_play;
     match->ball_player = nullptr;
 
     match->state_flags = 0x220291 & ~match_states::ball_in_play;

@@ -414,6 +414,8 @@ TEST_F(MatchPlayerSetPiece, TheRunUpIsBentByTheTakersFeet)
         {restart_kinds::corner, match_phases::corner, 0, 1099, 20, 1, 0, 88},
     };
     for (const auto &c : cases) {
+        // Each restart starts with nobody on the ball: the last case's taker still holds it.
+        match->ball_player = nullptr;
         restart(c.kind, c.at_x, pitch_y(p, c.own_y));
         match->state_flags = 0x220090 | c.phase;
         p.match_left_foot = c.left;
