@@ -42,8 +42,8 @@ protected:
     {
         host::set_manual_ticks(100000);
         open_window(1024, 768, 52);
-        // A seed whose match has goals to follow from the pages (the shared seed's has none).
-        server->seed = RANDOM_SEED(31, 78);
+        // A seed whose match has goals to follow from the pages.
+        server->seed = RANDOM_SEED(2, 3);
     }
     void TearDown() override
     {
