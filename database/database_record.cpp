@@ -141,16 +141,5 @@ bool DATABASE_RECORD::file_into_table(DATABASE &database, int32_t table_id, int3
 
 bool stream_holds(DATA_STREAM &stream, int64_t bytes)
 {
-    if (bytes <= 0)
-        return true;
-    const int32_t here = stream.tell();
-    if (here < 0 || int64_t(here) + bytes - 1 > INT32_MAX)
-        return false;
-    // Every stream can go to its last wanted byte and say whether one is there; a stream
-    // that refuses the move leaves its position elsewhere, which says no as well.
-    const int32_t last = static_cast<int32_t>(here + bytes - 1);
-    stream.seek(last);
-    const bool holds = stream.tell() == last && !stream.at_end();
-    stream.seek(here);
-    return holds;
+    return stream.holds(bytes);
 }

@@ -40,6 +40,21 @@ bool DATA_STREAM::write_exactly(const void *buffer, int32_t length)
     return write(buffer, length, count) && count == length;
 }
 
+bool DATA_STREAM::holds(int64_t bytes)
+{
+    if (bytes <= 0)
+        return true;
+    const int32_t here = tell();
+    if (here < 0 || bytes - 1 > INT32_MAX - int64_t(here))
+        return false;
+    // A stream that refuses the move leaves its position elsewhere, which says no as well.
+    const int32_t last = static_cast<int32_t>(here + bytes - 1);
+    seek(last);
+    const bool held = tell() == last && !at_end();
+    seek(here);
+    return held;
+}
+
 // The bytes land in the destination first and are turned round there.
 bool DATA_STREAM::read_ordered(void *value, int32_t size)
 {

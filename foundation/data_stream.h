@@ -37,6 +37,11 @@ public:
     // Moves up to length bytes; count_read (count_written) tells how many moved.
     virtual bool read(void *buffer, int32_t length, int32_t &count_read) = 0;
     virtual bool write(const void *buffer, int32_t length, int32_t &count_written) = 0;
+    // Whether at least bytes more bytes lie ahead of the position, which stays where it
+    // is; no bytes at all are always there. The stream goes to its last wanted byte, asks
+    // whether one is there and comes back, which any stream can do; a stream that knows
+    // its length answers without moving.
+    virtual bool holds(int64_t bytes);
 
     // True only when the transfer succeeded and moved exactly length bytes.
     bool read_exactly(void *buffer, int32_t length);

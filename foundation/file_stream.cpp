@@ -77,6 +77,7 @@ void FILE_STREAM::reset()
     buffer_position = 0;
     buffer_fill = 0;
     pushed_back = -1;
+    read_length = -1;
     header_length = header_size;
     write_failed = false;
     last_was_write = false;
@@ -330,6 +331,18 @@ int32_t FILE_STREAM::get_length()
     const long end = std::ftell(file);
     seek(here);
     return end < 0 ? -1 : clamp_position(end - header_offset());
+}
+
+bool FILE_STREAM::holds(int64_t bytes)
+{
+    if (mode != read_binary || !file)
+        return DATA_STREAM::holds(bytes);
+    if (bytes <= buffer_fill - buffer_position)
+        return true;
+    if (read_length < 0)
+        read_length = get_length();
+    const int32_t here = tell();
+    return here >= 0 && read_length >= 0 && bytes <= int64_t(read_length) - here;
 }
 
 bool FILE_STREAM::read(void *destination, int32_t length, int32_t &count_read)

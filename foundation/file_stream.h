@@ -65,6 +65,10 @@ public:
     int32_t tell() const override;
     // The data's length (after the header); -1 without a file.
     int32_t get_length();
+    // In mode 3 from what the buffer holds, or else the length found at the first such
+    // question (the file is not written while it is read), without moving or emptying
+    // the buffer; the other modes go to the byte and back.
+    bool holds(int64_t bytes) override;
     bool read(void *buffer, int32_t length, int32_t &count_read) override;
     bool write(const void *buffer, int32_t length, int32_t &count_written) override;
     // Brings the C file to the stream's position (writes what is buffered, or steps back
@@ -121,6 +125,8 @@ private:
     int32_t buffer_position = 0;
     int32_t buffer_fill = 0;
     int32_t pushed_back = -1;
+    // The data's length in mode 3 once holds() has asked it, -1 before.
+    int32_t read_length = -1;
     uint8_t order_byte = 0;
     char type[5] = {};
     int16_t version = 0;

@@ -359,3 +359,64 @@ TEST_F(FileStream, SmallValuesCrossTheBufferAndComeBackInOrder)
     EXPECT_FALSE(stream.read_char(past));
     stream.close();
 }
+
+TEST_F(FileStream, SaysWhetherTheBytesAskedForLieAheadAndKeepsItsPlace)
+{
+    BYTES data(3000);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<uint8_t>(i * 13 + 5);
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open(here(), "held", ".dat", FILE_STREAM::write_binary, 1, 0));
+    ASSERT_TRUE(stream.write_bytes(data.data(), 3000));
+    ASSERT_TRUE(stream.close());
+
+    // Each position is reached by a seek (nothing buffered) and by a read of one byte
+    // before it (the rest of a buffer load ahead), the end of the file inside the
+    // buffer and past it.
+    const struct { int32_t at; int64_t bytes; bool held; } cases[] = {
+        {0, 0, true},       {0, -5, true},         {0, 1, true},         {0, 3000, true},
+        {0, 3001, false},   {1, 2999, true},       {1, 3000, false},     {1000, 1024, true},
+        {1023, 1977, true}, {1023, 1978, false},   {2500, 500, true},    {2500, 501, false},
+        {2999, 1, true},    {2999, 2, false},      {3000, 1, false},     {3000, 0, true},
+        {5, INT64_MAX, false},
+    };
+    ASSERT_TRUE(stream.open(here(), "held", ".dat", FILE_STREAM::read_binary, 1, 0));
+    for (const auto &c : cases)
+        for (bool after_read : {false, true}) {
+            uint8_t value = 0;
+            if (after_read && c.at > 0) {
+                stream.seek(c.at - 1);
+                ASSERT_TRUE(stream.read_char(value));
+            } else {
+                stream.seek(c.at);
+            }
+            EXPECT_EQ(stream.holds(c.bytes), c.held) << c.at << " + " << c.bytes << (after_read ? " after a read" : "");
+            EXPECT_EQ(stream.tell(), c.at);
+            if (c.at < 3000) {
+                EXPECT_TRUE(stream.read_char(value));
+                EXPECT_EQ(value, data[static_cast<size_t>(c.at)]) << c.at;
+            }
+        }
+
+    // Opened again on a shorter file, the stream answers by that file's length.
+    stream.close();
+    ASSERT_TRUE(stream.open(here(), "short", ".dat", FILE_STREAM::write_binary, 1, 0));
+    ASSERT_TRUE(stream.write_bytes(data.data(), 10));
+    ASSERT_TRUE(stream.close());
+    ASSERT_TRUE(stream.open(here(), "short", ".dat", FILE_STREAM::read_binary, 1, 0));
+    EXPECT_TRUE(stream.holds(10));
+    EXPECT_FALSE(stream.holds(11));
+    stream.close();
+
+    // Updating, the stream goes to the byte and back: what was written is there.
+    ASSERT_TRUE(stream.open(here(), "short", ".dat", FILE_STREAM::update_binary, 1, 0));
+    EXPECT_EQ(stream.tell(), 10);
+    EXPECT_FALSE(stream.holds(1));
+    ASSERT_TRUE(stream.write_long(77));
+    stream.seek(8);
+    EXPECT_TRUE(stream.holds(6));
+    EXPECT_FALSE(stream.holds(7));
+    EXPECT_EQ(stream.tell(), 8);
+    EXPECT_FALSE(stream.holds(INT64_MAX));
+    EXPECT_TRUE(stream.close());
+}
