@@ -6,6 +6,8 @@
 #include "managers/shortlists/shortlist_man.h"
 
 #include "competitions/comp.h"
+#include "competitions/player_stats.h"
+#include "competitions/player_stats_info.h"
 #include "competitions/transfer_rules.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/nation.h"
@@ -18,7 +20,9 @@
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
+#include "database/persons/person_data.h"
 #include "database/persons/person_parts.h"
+#include "database/persons/playing_data.h"
 #include "database/persons/player_injury.h"
 #include "foundation/error_reporter.h"
 #include "foundation/exact_cast.h"
@@ -116,12 +120,24 @@ bool is_protected_from(const PERSON *player, const TEAM_BASE *team)
 // steps on, so that his record's place is at hand when the whole of the candidate
 // record_lead steps on is asked for (his class's own members before his record as well as
 // the record's), and for what his record points at that the tests read (a player's
-// injuries, the first contract) of the one parts_lead steps on, who is on his way by then.
-// Only reads, and none for a candidate the review's record has ruled out (skipped, when
-// given).
+// injuries, the first contract, his attributes, playing data and statistics, which the
+// settling test and the rating read) of the one parts_lead steps on, who is on his way by
+// then; last, the record of his season as a whole, which his form is read from, of the
+// one stats_lead steps on, whose statistics were asked for four steps before. Only reads,
+// and none for a candidate the review's record has ruled out (skipped, when given).
 constexpr int32_t slot_lead = 32;
 constexpr int32_t record_lead = 16;
 constexpr int32_t parts_lead = 8;
+constexpr int32_t stats_lead = 4;
+
+// Every line of an object of the given size.
+void ask_for_object(const void *object, size_t bytes)
+{
+    const auto *first = static_cast<const char *>(object);
+    for (size_t offset = 0; offset < bytes; offset += 64)
+        __builtin_prefetch(first + offset);
+    __builtin_prefetch(first + bytes - 1);
+}
 
 // The size of the walk's candidates' class and where in it the record lies.
 struct CANDIDATE_SHAPE
@@ -150,14 +166,26 @@ void ask_ahead(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *record
         persons.ask_for_record(slot, 0);
     if (const int32_t slot = slot_at(at + record_lead); slot >= 0)
         persons.ask_for_record(slot, shape.bytes, shape.record_offset);
+    if (const int32_t slot = slot_at(at + stats_lead); slot >= 0)
+        if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(persons.get_person(slot)))
+            if (const PLAYER_STATS_INFO *stats = player->statistics_entry)
+                if (const PLAYER_STATS *overall = stats->get_category_stats(stat_categories::overall))
+                    ask_for_object(overall, sizeof(PLAYER_STATS));
     const int32_t slot = slot_at(at + parts_lead);
     PERSON *candidate = slot >= 0 ? persons.get_person(slot) : nullptr;
     const ACTUAL_PERSON *person = PERSON::as_actual_person(candidate);
     if (!person)
         return;
-    if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(candidate))
+    if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(candidate)) {
         if (const EXTRA_PLAYING_DATA *extra = player->get_extra_playing_data())
             __builtin_prefetch(extra);
+        if (const PLAYING_DATA *data = player->get_playing_data())
+            ask_for_object(data, sizeof(PLAYING_DATA));
+        if (const PLAYER_STATS_INFO *stats = player->statistics_entry)
+            ask_for_object(stats, sizeof(PLAYER_STATS_INFO));
+    }
+    if (const PERSON_DATA *data = person->get_person_data())
+        ask_for_object(data, sizeof(PERSON_DATA));
     if (person->get_contract_count() > 0)
         __builtin_prefetch(person->get_contract(0));
 }
