@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -254,6 +255,7 @@ PLAYER_INJURY *INJURY_MANAGER::injure_player(ACTUAL_PLAYER *player, int32_t inde
     if (!player->add_injury(added))
         return nullptr;
     injury.release();
+    note_injured(player);
     add_recovery(player, added);
 
     TEAM *side = team_of(player);
@@ -272,17 +274,24 @@ void INJURY_MANAGER::process_chronic_injury(INJURY_STATUS *status, const PLAYER_
     status->recurring_injury = index_of(type);
     status->recurring_level = 0;
 
-    // Someone in the world whose own injury cannot recur may be sent for treatment.
+    // Someone in the world whose own injury cannot recur may be sent for treatment. Only
+    // the injured are scored, in table order; those found fit since they joined the
+    // injured persons leave them on the way.
     const DATABASE *database = get_database();
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     const int32_t count = persons ? persons->get_count() : 0;
+    std::vector<int32_t> &injured = get_injured_persons();
     int32_t best = 0;
     ACTUAL_PLAYER *candidate = nullptr;
     PLAYER_INJURY *chosen = nullptr;
-    for (int32_t p = 0; p < count && best < good_enough_candidate; ++p) {
-        ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(p));
+    size_t kept = 0;
+    size_t walked = 0;
+    for (; walked < injured.size() && best < good_enough_candidate; ++walked) {
+        const int32_t p = injured[walked];
+        ACTUAL_PLAYER *player = p < count ? PERSON::as_actual_player(persons->get_person(p)) : nullptr;
         if (!player || !player->is_injured())
             continue;
+        injured[kept++] = p;
         for (int32_t j = 0; j < player->get_injury_count(); ++j) {
             PLAYER_INJURY *own = player->get_injury(j);
             const INJURY *own_type = own ? own->get_injury() : nullptr;
@@ -299,6 +308,7 @@ void INJURY_MANAGER::process_chronic_injury(INJURY_STATUS *status, const PLAYER_
             break;
         }
     }
+    injured.erase(injured.begin() + std::ptrdiff_t(kept), injured.begin() + std::ptrdiff_t(walked));
     if (!candidate)
         return;
     TEAM_CONTAINER *club = candidate->get_club();
@@ -310,6 +320,33 @@ void INJURY_MANAGER::process_chronic_injury(INJURY_STATUS *status, const PLAYER_
     INJURY_STATUS *candidate_status = candidate->get_injury_status();
     candidate_status->recurring_injury = -1;
     candidate_status->recurring_level = 0;
+}
+
+void INJURY_MANAGER::note_injured(const ACTUAL_PLAYER *player)
+{
+    const int32_t index = player ? player->get_index() : -1;
+    if (!injured_persons_known || index < 0)
+        return;
+    const auto at = std::lower_bound(injured_persons.begin(), injured_persons.end(), index);
+    if (at == injured_persons.end() || *at != index)
+        injured_persons.insert(at, index);
+}
+
+std::vector<int32_t> &INJURY_MANAGER::get_injured_persons()
+{
+    if (injured_persons_known)
+        return injured_persons;
+    injured_persons.clear();
+    injured_persons_known = true;
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    const int32_t count = persons ? persons->get_count() : 0;
+    for (int32_t p = 0; p < count; ++p) {
+        const ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(p));
+        if (player && player->is_injured())
+            injured_persons.push_back(p);
+    }
+    return injured_persons;
 }
 
 bool INJURY_MANAGER::add_recovery(const ACTUAL_PLAYER *player, const PLAYER_INJURY *injury)

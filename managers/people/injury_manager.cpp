@@ -186,6 +186,8 @@ void INJURY_MANAGER::drop_game_data()
     danger_dates.clear(true, true);
     light_training.clear(true, true);
     full_training.clear(true, true);
+    injured_persons.clear();
+    injured_persons_known = false;
 }
 
 void INJURY_MANAGER::setup()
@@ -523,6 +525,7 @@ void INJURY_MANAGER::start_injury(ACTUAL_PLAYER *player, PLAYER_INJURY *injury, 
         delete injury;
         return;
     }
+    note_injured(player);
     player->update_condition();
     auto *recovery = new RECOVERY;
     recovery->person = player->get_index();

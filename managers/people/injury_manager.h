@@ -11,6 +11,7 @@
 #include "managers/awards/history_file_desc.h"
 
 #include <cstdint>
+#include <vector>
 
 class ACTUAL_PLAYER;
 class FOLDER;
@@ -128,6 +129,11 @@ private:
     void wear_attributes(ACTUAL_PLAYER *player, const INJURY *type, const INJURY *chronic);
     void start_injury(ACTUAL_PLAYER *player, PLAYER_INJURY *injury, const QV_SHORT_DATE &start);
     void set_starting_condition(ACTUAL_PLAYER *player, const QV_SHORT_DATE &start);
+    // The player, now injured, joins the injured persons once they are known.
+    void note_injured(const ACTUAL_PLAYER *player);
+    // The injured persons, found in the person table once a game after a load or a new
+    // game's start and kept up as players are injured.
+    std::vector<int32_t> &get_injured_persons();
 
     RANDOM random;
     // By date.
@@ -136,6 +142,13 @@ private:
     // By light-training date, and by full-training date.
     DEL_STEP_ARRAY<RECOVERY *, int32_t, 10> light_training;
     DEL_STEP_ARRAY<RECOVERY *, int32_t, 10> full_training;
+    // The person-table indices of the injured players, in table order: the chronic-injury
+    // scan walks these instead of the whole table. Every player who gains an injury joins
+    // (injure_player and the starting injuries), one who heals stays until a scan finds
+    // him fit, so no injured player is ever missing. Never saved: after a load it is
+    // found afresh from the loaded persons.
+    std::vector<int32_t> injured_persons;
+    bool injured_persons_known = false;
 };
 
 // The process at id 26, or none.

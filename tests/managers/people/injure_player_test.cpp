@@ -2,6 +2,7 @@
 // the illnesses, the news, the choice of a type and the retirement it may bring.
 #include "injury_world.h"
 
+#include "foundation/folder.h"
 #include "managers/people/regeneration_manager.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,65 @@ TEST_F(InjurePlayer, TreatmentDrawsApartFromTheDay)
     }
     EXPECT_EQ(courses[1], courses[0]);
     EXPECT_EQ(courses[2], courses[0]);
+}
+
+// A chronic injury looks through the injured for a player whose own injury cannot recur;
+// one without a club is let off his marked chronic injury. The injured are whoever holds
+// an injury when the search first runs (as a loaded game's players bring theirs), whoever
+// is injured after that, and after a load whoever the loaded persons hold; the healed
+// are passed over.
+TEST_F(InjurePlayer, AChronicInjuryLooksAmongTheInjuredAsTheyAreNow)
+{
+    const int32_t treatable = add_type(10, 1, 10, 5, 0, 50, 1);
+    const int32_t lasting = add_type(11, 1, 10, 5, 0, 50, 0);
+    const int32_t marker = add_type(12, 2, 10, 5, 0, 50, 0);
+    INJURY *lasting_type = dynamic_cast<INJURY *>(database.get_table(table_ids::injuries)->get_record(lasting));
+    auto injure_directly = [&](ACTUAL_PLAYER *player) {
+        auto *injury = new PLAYER_INJURY;
+        injury->set_injury(lasting_type);
+        injury->days_out = 30;
+        injury->injury_date = today();
+        ASSERT_TRUE(player->add_injury(injury));
+    };
+    auto mark = [&](ACTUAL_PLAYER *player) { player->get_injury_status()->set_recurring_injury(marker); };
+    auto marked = [&](const ACTUAL_PLAYER *player) {
+        const INJURY_STATUS *status = player->find_injury_status();
+        return status && status->has_recurring_injury();
+    };
+    // Someone's treatable injury becomes chronic, which sets the search going.
+    auto raise_a_chronic_injury = [&] {
+        ACTUAL_PLAYER *sufferer = add_player(nullptr, 1978, 0);
+        for (int32_t i = 0; i < 400 && !marked(sufferer); ++i)
+            ASSERT_NE(manager.injure_player(sufferer, treatable), nullptr);
+        ASSERT_TRUE(marked(sufferer));
+    };
+
+    add_player(nullptr, 1978, 0);
+    ACTUAL_PLAYER *before = add_player(nullptr, 1978, 0);
+    injure_directly(before);
+    mark(before);
+    raise_a_chronic_injury();
+    EXPECT_FALSE(marked(before)) << "injured before the first search";
+
+    ACTUAL_PLAYER *later = add_player(nullptr, 1978, 0);
+    ASSERT_NE(manager.injure_player(later, lasting), nullptr);
+    mark(later);
+    ASSERT_TRUE(manager.recover_player(before, before->get_injury(0)));
+    mark(before);
+    raise_a_chronic_injury();
+    EXPECT_FALSE(marked(later)) << "injured after the first search";
+    EXPECT_TRUE(marked(before)) << "healed";
+
+    ASSERT_TRUE(manager.recover_player(later, later->get_injury(0)));
+    ACTUAL_PLAYER *loaded = add_player(nullptr, 1978, 0);
+    injure_directly(loaded);
+    mark(loaded);
+    const FOLDER folder(FOLDER::temporary_folder);
+    ASSERT_TRUE(manager.save(folder));
+    ASSERT_TRUE(manager.load(folder));
+    raise_a_chronic_injury();
+    EXPECT_FALSE(marked(loaded)) << "injured in the loaded game";
+    EXPECT_TRUE(marked(before));
 }
 
 // The record that takes a retired player's index is no one on his way back: his
