@@ -22,7 +22,12 @@
 
 struct AWARD_PERSON_PLACES
 {
-    std::unordered_map<const PERSON *, int32_t> first;
+    // Each person's first record. A record keeps its place in memory while the list moves
+    // it, so only a deleted record leaves it.
+    std::unordered_map<const PERSON *, AWARD_PERSON *> first;
+    // No person held more than one record when the places were made; a record is added
+    // only for a person the places do not hold, so it stays so.
+    bool unique = true;
 };
 
 namespace {
@@ -272,6 +277,19 @@ void AWARD_PERSON_LIST::clear()
 
 void AWARD_PERSON_LIST::remove_person(const PERSON *person)
 {
+    // Most who leave the world have no record in a given list: the places say so without
+    // walking it, and name the one record of one who has.
+    AWARD_PERSON *held = locate(person);
+    if (places && places->unique) {
+        if (!held)
+            return;
+        for (int32_t i = persons.get_count() - 1; i >= 0; --i)
+            if (persons.get(i) == held) {
+                places->first.erase(person);
+                persons.remove(i, true, true);
+                return;
+            }
+    }
     for (int32_t i = persons.get_count() - 1; i >= 0; --i)
         if (const AWARD_PERSON *record = persons.get(i); record && record->person == person) {
             persons.remove(i, true, true);
@@ -301,15 +319,15 @@ AWARD_PERSON *AWARD_PERSON_LIST::locate(const PERSON *person) const
         if (!places || handed_out) {
             places = std::make_unique<AWARD_PERSON_PLACES>();
             for (int32_t i = 0; i < persons.get_count(); ++i)
-                if (const AWARD_PERSON *record = persons.get(i))
-                    places->first.emplace(record->person, i);
+                if (AWARD_PERSON *record = persons.get(i))
+                    places->unique = places->first.emplace(record->person, record).second && places->unique;
             handed_out = false;
         }
         const auto found = places->first.find(person);
         if (found == places->first.end())
             return nullptr;
-        AWARD_PERSON *record = persons.get(found->second);
-        if (record && record->person == person)
+        AWARD_PERSON *record = found->second;
+        if (record->person == person)
             return record;
         // A place that no longer holds its person: the places are made afresh.
         places.reset();
@@ -352,7 +370,7 @@ bool AWARD_PERSON_LIST::add_match_player(const MATCH_PLAYER_STATS *player, const
             return false;
         }
         if (places)
-            places->first.emplace(made->person, place);
+            places->first.emplace(made->person, made);
         record = made;
     }
 

@@ -360,6 +360,62 @@ TEST_F(AwardCandidates, APlayersRecordIsFoundAfterTheListIsSortedReadOrEmptied)
     EXPECT_EQ(matches_of(first), 1);
 }
 
+// A person who leaves the world takes every record of his out of the list and nobody
+// else's: one the list has never seen changes nothing, the others keep their order and
+// their next matches, a record read twice goes twice and one moved to him from outside
+// goes with him.
+TEST_F(AwardCandidates, APersonLeavingTakesHisRecordsAndOnlyThose)
+{
+    AWARD_PERSON_LIST list;
+    const int32_t first = add_player();
+    const int32_t second = add_player();
+    const int32_t third = add_player();
+    const int32_t stranger = add_player();
+    play(list, first, 1);
+    play(list, second, 2);
+    play(list, third, 3);
+    const auto held = [&] {
+        std::vector<std::pair<PERSON *, int32_t>> records;
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            records.emplace_back(list.get(i)->person, list.get(i)->matches);
+        return records;
+    };
+    using RECORDS = std::vector<std::pair<PERSON *, int32_t>>;
+
+    list.remove_person(person(stranger));
+    EXPECT_EQ(held(), (RECORDS{{person(first), 1}, {person(second), 2}, {person(third), 3}}));
+    play(list, first, 1);
+    list.remove_person(person(second));
+    EXPECT_EQ(held(), (RECORDS{{person(first), 2}, {person(third), 3}}));
+    play(list, third, 1);
+    play(list, second, 1);
+    play(list, first, 1);
+    EXPECT_EQ(held(), (RECORDS{{person(first), 3}, {person(third), 4}, {person(second), 1}}));
+    list.remove_person(person(second));
+    list.remove_person(person(second));
+    EXPECT_EQ(held(), (RECORDS{{person(first), 3}, {person(third), 4}}));
+
+    BYTE_STREAM stream;
+    stream.write_short(-1);
+    stream.write_short(1);
+    AWARD_PERSON stored;
+    stored.person = person(first);
+    stored.matches = 5;
+    ASSERT_TRUE(stored.pack(stream));
+    ASSERT_TRUE(list.unpack(stream));
+    list.remove_person(person(first));
+    EXPECT_EQ(held(), (RECORDS{{person(third), 4}}));
+
+    play(list, first, 2);
+    list.get(0)->person = person(stranger);
+    list.remove_person(person(stranger));
+    EXPECT_EQ(held(), (RECORDS{{person(first), 2}}));
+    list.remove_person(person(first));
+    EXPECT_EQ(list.get_count(), 0);
+    play(list, first, 1);
+    EXPECT_EQ(held(), (RECORDS{{person(first), 1}}));
+}
+
 // Records read from a saved game may hold no matches: they sort as nothing per match
 // instead of dividing by zero, and are never collected.
 TEST_F(AwardCandidates, RecordsWithoutMatchesSortWithoutDividingByZero)
