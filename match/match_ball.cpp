@@ -310,6 +310,24 @@ void MATCH_BALL::setup(MATCH *new_match)
     }
 }
 
+BALL_PLOT &BALL_PLOT::operator=(const BALL_PLOT &other)
+{
+    if (this == &other)
+        return *this;
+    const int32_t kept = std::clamp(other.touched, 0, size);
+    std::copy(other.items, other.items + kept, items);
+    if (touched > kept)
+        std::fill(items + kept, items + std::min(touched, size), BALL_POS());
+    touched = kept;
+    return *this;
+}
+
+void BALL_PLOT::clear()
+{
+    std::fill(items, items + std::clamp(touched, 0, size), BALL_POS());
+    touched = 0;
+}
+
 MATCH_TEAM *MATCH_BALL::get_side_attacking(bool far_line) const
 {
     if (!match)
@@ -342,7 +360,7 @@ int32_t MATCH_BALL::plot_kick(const BALL_KICK &kick)
     bounce_count = 0;
     std::fill(std::begin(bounce_ticks), std::end(bounce_ticks), 0);
     // A second kick in the tick replaces the first: nothing of it is left.
-    std::fill(std::begin(entries), std::end(entries), BALL_POS());
+    entries.clear();
     written = 0;
     int32_t pace = kick.speed;
     int32_t speed = std::max(kick.speed / 2, 10);

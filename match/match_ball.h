@@ -23,6 +23,35 @@ struct BALL_POS
     int32_t pace = 0;
 };
 
+// The ball's plot, one entry a tick. It knows how far in it has been written since it was
+// last cleared: every entry from there on is as a cleared table holds it, so clearing it
+// for a new kick and taking another ball's plot touch only the entries before. Changing an
+// entry in place counts it as written.
+class BALL_PLOT
+{
+public:
+    static constexpr int32_t size = 1000;
+
+    BALL_PLOT() = default;
+    BALL_PLOT(const BALL_PLOT &other) { *this = other; }
+    BALL_PLOT &operator=(const BALL_PLOT &other);
+
+    BALL_POS &operator[](int32_t index)
+    {
+        if (index >= touched)
+            touched = index + 1;
+        return items[index];
+    }
+    const BALL_POS &operator[](int32_t index) const { return items[index]; }
+    // Every entry back as a new table holds it.
+    void clear();
+    const BALL_POS *data() const { return items; }
+
+private:
+    BALL_POS items[size];
+    int32_t touched = 0;
+};
+
 // What a kick, header, throw or drop asks of the ball.
 struct BALL_KICK
 {
@@ -50,7 +79,7 @@ struct BALL_KICK
 class MATCH_BALL : public DATA_STREAM_CLIENT
 {
 public:
-    static constexpr int32_t entry_count = 1000;
+    static constexpr int32_t entry_count = BALL_PLOT::size;
     static constexpr int32_t bounce_tick_count = 4;
     // The bar's height; the posts stand 40 either side of centre x.
     static constexpr int32_t bar_height = 27;
@@ -146,7 +175,7 @@ public:
     int32_t crossing_y = no_crossing;
     int32_t crossing_height = no_crossing;
     MATCH *match = nullptr;
-    BALL_POS entries[entry_count];
+    BALL_PLOT entries;
     int32_t bounce_ticks[bounce_tick_count] = {};
     int16_t bounce_count = 0;
     int16_t kick_direction = 0;

@@ -66,7 +66,7 @@ protected:
 
 bool same_entries(const MATCH_BALL &a, const MATCH_BALL &b)
 {
-    return std::memcmp(a.entries, b.entries, sizeof a.entries) == 0;
+    return std::memcmp(a.entries.data(), b.entries.data(), sizeof(BALL_POS) * MATCH_BALL::entry_count) == 0;
 }
 
 TEST_F(MatchBall, AKickIsPlottedAlongItsWayAndComesToRest)
@@ -365,6 +365,25 @@ TEST_F(MatchBall, ASecondKickInATickReplacesTheFirst)
     EXPECT_TRUE(same_entries(twice.ball(), once.ball()));
     EXPECT_EQ(twice.ball().plot_end_tick, once.ball().plot_end_tick);
     EXPECT_EQ(twice.ball().bounce_count, once.ball().bounce_count);
+}
+
+TEST_F(MatchBall, TakingAShorterPlotLeavesNothingOfTheLongerOne)
+{
+    // The long kick's plot runs on well past the short one's: once the short plot is
+    // taken, or a short kick replaces it, none of the long one's entries may show.
+    BALL_MATCH longer;
+    BALL_MATCH shorter;
+    longer.kick(375, 100, 0, 375, 1000, 200, 8);
+    shorter.kick(375, 100, 0, 375, 160, 30);
+    ASSERT_GT(longer.ball().plot_end_tick, shorter.ball().plot_end_tick + 20);
+    MATCH_BALL taken = longer.ball();
+    taken = shorter.ball();
+    EXPECT_TRUE(same_entries(taken, shorter.ball()));
+    EXPECT_EQ(taken.entries[shorter.ball().plot_end_tick - shorter.ball().plot_start_tick + 5].y, 0);
+    MATCH_BALL copied(longer.ball());
+    EXPECT_TRUE(same_entries(copied, longer.ball()));
+    longer.kick(375, 100, 0, 375, 160, 30);
+    EXPECT_TRUE(same_entries(longer.ball(), shorter.ball()));
 }
 
 TEST_F(MatchBall, TheSameKickReplaysEntryForEntry)
