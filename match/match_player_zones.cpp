@@ -385,6 +385,11 @@ void MATCH_PLAYER::update_zone_cell()
 {
     if (!match || !is_on_pitch() || match->zone_size_x <= 0 || match->zone_size_y <= 0)
         return;
+    // Most steps stay inside the cell he is in: it is kept without working out the cell.
+    if (zone_column >= 0 && zone_row >= 0 &&
+        static_cast<uint32_t>(x - zone_column * match->zone_size_x) < static_cast<uint32_t>(match->zone_size_x) &&
+        static_cast<uint32_t>(y - zone_row * match->zone_size_y) < static_cast<uint32_t>(match->zone_size_y))
+        return;
     const int32_t column = std::clamp(x / match->zone_size_x, 0, MATCH::zone_columns - 1);
     const int32_t row = std::clamp(y / match->zone_size_y, 0, MATCH::zone_rows - 1);
     if (column == zone_column && row == zone_row)
