@@ -310,9 +310,13 @@ int32_t MATCH_PERSON::get_recent_exertion()
     // Only the last 160 ticks stay in the ring: a longer gap would leave the older ticks
     // in it and cost a pass over every tick of the gap.
     const int32_t lowest = std::max({accounted + 1, now - exertion_ring_size + 1, 0});
-    if (ring_tick == now - 1 && now >= 0 && ring_accounted_tick == accounted && ring_plot_changes == plot_changes &&
-        ring_plot_start_tick == plot_start_tick && ring_plot_end_tick == plot_end_tick) {
-        // The usual step: the same plot one tick on, so only now's slot is new.
+    // The usual steps: every tick before now newly accounted, or the same plot one tick on;
+    // either way only now's slot is new.
+    const bool accounted_to_last = accounted == now - 1 && ring_accounted_tick != accounted;
+    const bool same_plot_on = ring_tick == now - 1 && ring_accounted_tick == accounted &&
+                              ring_plot_changes == plot_changes && ring_plot_start_tick == plot_start_tick &&
+                              ring_plot_end_tick == plot_end_tick;
+    if (now >= 0 && (accounted_to_last || same_plot_on)) {
         const int32_t value =
             now >= plot_start_tick && now <= plot_end_tick
                 ? plot->get_exertion(std::min(now - plot_start_tick, PERSON_POS_CONTAINER::entry_count - 1))
@@ -321,6 +325,10 @@ int32_t MATCH_PERSON::get_recent_exertion()
         recent_exertion = static_cast<int32_t>(int64_t(recent_exertion) + value - slot);
         slot = value;
         ring_tick = now;
+        ring_accounted_tick = accounted;
+        ring_plot_changes = plot_changes;
+        ring_plot_start_tick = plot_start_tick;
+        ring_plot_end_tick = plot_end_tick;
         ring_first_planned = std::max(lowest, plot_start_tick);
         ring_last_planned = std::min(now, plot_end_tick);
         return recent_exertion;

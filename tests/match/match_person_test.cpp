@@ -250,10 +250,13 @@ TEST_F(MatchFigure, TheExertionRingKeptTickByTickIsTheRingRebuiltInFull)
         rebuilt.sum -= third;
     };
     for (int32_t tick = 0; tick <= 1500; ++tick) {
-        // A long gap, a spell with the match accounting a few ticks behind, and a figure
-        // placed afresh.
+        // A long gap, a spell with the match accounting a few ticks behind, one with it
+        // accounting up to the last tick at every look, as the full match does, and a
+        // figure placed afresh.
         match.now = tick < 700 ? tick : tick + 300;
         match.accounted_tick = tick >= 400 && tick < 420 ? match.now - 5 : -1;
+        if (tick >= 1100 && tick < 1300)
+            match.accounted_tick = match.now - 1;
         if (tick == 900)
             figure.place(600, 900, -1);
         if (tick % 37 == 0) {
