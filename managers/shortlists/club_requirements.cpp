@@ -587,6 +587,7 @@ void SHORTLIST_MAN::open_review_walks(const TEAM *team)
         walks.verdicts.assign(position_pools.size(), 0);
         walks.waits.assign(position_pools.size(), 0);
         walks.loan_verdicts.assign(position_pools.size(), 0);
+        walks.ratings.assign(position_pools.size(), REVIEW_WALKS::KEPT_RATING());
         std::fill(std::begin(walks.done), std::end(walks.done), 0);
         std::fill(std::begin(walks.loan_done), std::end(walks.loan_done), 0);
     }
@@ -594,6 +595,7 @@ void SHORTLIST_MAN::open_review_walks(const TEAM *team)
     if (++walks.serial == 0) {
         std::fill(std::begin(walks.done), std::end(walks.done), 0);
         std::fill(std::begin(walks.loan_done), std::end(walks.loan_done), 0);
+        std::fill(walks.ratings.begin(), walks.ratings.end(), REVIEW_WALKS::KEPT_RATING());
         walks.serial = 1;
     }
     walks.open = walks.serial;

@@ -421,6 +421,20 @@ private:
         std::vector<uint8_t> verdicts;
         std::vector<int32_t> waits;
         std::vector<uint8_t> loan_verdicts;
+        // Per pool record, the last rating a transfer search of the review gave him (test
+        // 12): a later walk of the pool that asks the same of him, for the same position
+        // under the same criteria and judge, reads it. Nothing a review does between its
+        // walks changes what a rating reads of a player; a review started inside another
+        // closes the record before it changes anything.
+        struct KEPT_RATING
+        {
+            uint32_t serial = 0;
+            uint16_t position = 0;
+            uint32_t criteria = 0;
+            const NON_PLAYER *judge = nullptr;
+            int32_t value = 0;
+        };
+        std::vector<KEPT_RATING> ratings;
         // The review whose first walk of each pool is done.
         uint32_t done[shortlist_pools::count] = {};
         uint32_t loan_done[shortlist_pools::count] = {};

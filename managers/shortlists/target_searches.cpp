@@ -190,10 +190,14 @@ void ask_ahead(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *record
         __builtin_prefetch(person->get_contract(0));
 }
 
+int32_t rate(PLAYER *player, uint16_t position, uint32_t criteria, TEAM *team, NON_PLAYER *judge, int32_t minimum)
+{
+    return player->get_value_to_club(position, criteria, team, judge, nullptr, minimum, 0, 0, 0, 0, 0);
+}
+
 int32_t rate(PLAYER *player, uint16_t position, uint32_t criteria, TEAM *team, int32_t minimum)
 {
-    return player->get_value_to_club(position, criteria, team, PERSON::as_non_player(team->get_manager()), nullptr,
-                                     minimum, 0, 0, 0, 0, 0);
+    return rate(player, position, criteria, team, PERSON::as_non_player(team->get_manager()), minimum);
 }
 
 } // namespace
@@ -283,6 +287,9 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     const bool recorded = serial != 0 && walks.team == team && walks.verdicts.size() == position_pools.size();
     uint8_t *verdicts = recorded ? &walks.verdicts[static_cast<size_t>(pool_starts[pool])] : nullptr;
     int32_t *waits = recorded ? &walks.waits[static_cast<size_t>(pool_starts[pool])] : nullptr;
+    REVIEW_WALKS::KEPT_RATING *ratings =
+        recorded && walks.ratings.size() == position_pools.size() ? &walks.ratings[static_cast<size_t>(pool_starts[pool])]
+                                                                  : nullptr;
     const bool reading = recorded && walks.done[pool] == serial;
     // What the new game's second pass found of the tests no club changes, when it is open.
     uint8_t *shared = shared_verdicts.of_record.size() == position_pools.size()
@@ -415,7 +422,17 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         // 12. Worth more than the slot's wage level, less the wait. Asked before whether he
         // would come (11): both only read, and the rating turns away nearly every candidate
         // that reaches them while his squad fit is the dearer to work out.
-        int32_t w = rate(p, entry.position_flags, criteria, team, -2000000000);
+        NON_PLAYER *judge = PERSON::as_non_player(team->get_manager());
+        REVIEW_WALKS::KEPT_RATING *kept = ratings && walks.open == serial ? &ratings[k] : nullptr;
+        int32_t w = 0;
+        if (kept && kept->serial == serial && kept->position == entry.position_flags && kept->criteria == criteria &&
+            kept->judge == judge) {
+            w = kept->value;
+        } else {
+            w = rate(p, entry.position_flags, criteria, team, judge, -2000000000);
+            if (kept)
+                *kept = {serial, entry.position_flags, criteria, judge, w};
+        }
         if (w <= entry.wage_level)
             continue;
         // 11. He would come.

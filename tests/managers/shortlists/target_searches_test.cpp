@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace shortlist_test;
 
 namespace {
@@ -23,6 +25,7 @@ public:
     int32_t get_value_to_club(uint16_t, uint32_t, TEAM_BASE *, NON_PLAYER *, const int32_t *, int32_t, int64_t,
                               int64_t, int32_t, uint16_t, int32_t) const override
     {
+        ++rated;
         return worth;
     }
     int32_t get_squad_fit(CLUB *, bool, int8_t) const override { return 10000; }
@@ -30,6 +33,7 @@ public:
 
     int32_t worth = 5000;
     uint8_t age = 26;
+    mutable int32_t rated = 0;
 };
 
 class TargetSearches : public SHORTLIST_WORLD
@@ -549,6 +553,63 @@ TEST_F(TargetSearches, AReviewsWalksShareTheirFindingsWithinItOnly)
     shortlists.close_review_walks();
     joined(false);
     EXPECT_EQ(search(), found);
+    shortlists.close_review_walks();
+}
+
+TEST_F(TargetSearches, AReviewsWalksRateACandidateOnceForTheSameAsk)
+{
+    CLUB *buyer = add_club(6000);
+    CLUB *seller = add_club(6000);
+    RATED_PLAYER *keeper = add_rated(seller);
+    shortlists.setup(true);
+    give_slots(buyer, 1);
+    TEAM *team = first_team(buyer);
+    const int32_t found = keeper->get_index();
+    // The target a keeper's slot of the status finds, and whether the walk rated him.
+    const auto search = [&](uint8_t status) {
+        const int32_t before = keeper->rated;
+        SHORTLIST_ENTRY entry = keeper_slot(status);
+        shortlists.get_playing_staff_for_position(team, entry, nullptr, 0, false, nullptr);
+        return std::make_pair(entry.target, keeper->rated > before);
+    };
+    const auto rated_afresh = [&](int32_t target) { return std::make_pair(target, true); };
+    const auto kept = [&](int32_t target) { return std::make_pair(target, false); };
+
+    shortlists.open_review_walks(team);
+    EXPECT_EQ(search(2), rated_afresh(found));
+    // Worth less than the slot's wage level now, he is still the rating the review gave him
+    // for the same position and criteria (a first-team place and a rotation place ask the
+    // same of him), but not for a backup's, whose criteria weigh his potential too.
+    keeper->worth = 500;
+    EXPECT_EQ(search(2), kept(found));
+    EXPECT_EQ(search(3), kept(found));
+    EXPECT_EQ(search(4), rated_afresh(-1));
+    // The same ask again reads the last rating kept.
+    EXPECT_EQ(search(4), kept(-1));
+    keeper->worth = 5000;
+    EXPECT_EQ(search(2), rated_afresh(found));
+    // A new manager judges afresh.
+    first_team(buyer)->set_manager(add_staff(job_codes::manager));
+    keeper->worth = 500;
+    EXPECT_EQ(search(2), rated_afresh(-1));
+    first_team(buyer)->set_manager(nullptr);
+    shortlists.close_review_walks();
+
+    // The next review rates afresh, and so does a walk outside a review.
+    keeper->worth = 5000;
+    shortlists.open_review_walks(team);
+    EXPECT_EQ(search(2), rated_afresh(found));
+    shortlists.close_review_walks();
+    EXPECT_EQ(search(2), rated_afresh(found));
+    EXPECT_EQ(search(2), rated_afresh(found));
+
+    // A review opened and closed inside another closes the outer one's record.
+    shortlists.open_review_walks(team);
+    EXPECT_EQ(search(2), rated_afresh(found));
+    keeper->worth = 500;
+    shortlists.open_review_walks(team);
+    shortlists.close_review_walks();
+    EXPECT_EQ(search(2), rated_afresh(-1));
     shortlists.close_review_walks();
 }
 
