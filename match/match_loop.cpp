@@ -158,6 +158,11 @@ int32_t MATCH::play_timed_tick(int32_t mode, int8_t period, int32_t period_ticks
                                  card_queue_hold_ticks[0]});
     if (is_period_held_open())
         end_tick = std::max(end_tick, now + hold_open_ticks);
+    // The player called over is shown his card before the period ends, however long after
+    // the card tick the restart's next look comes: the kick-off after the break forgets
+    // the offence, and the card with it.
+    if (card_offender)
+        end_tick = std::max(end_tick, now);
     // A penalty just taken keeps the period open until it has been dealt with.
     if (last_restart_kind == restart_kinds::penalty)
         end_tick = std::max(end_tick, last_restart_hold_tick);

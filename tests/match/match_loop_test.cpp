@@ -575,6 +575,37 @@ TEST_F(MatchLoop, TheCardJudgedAtTheFoulIsShownAfterTheWhistle)
     }
 }
 
+// A booking whistled as time runs out is shown before the half ends, even when the restart
+// looks again only well after the card tick: the kick-off after the break would forget it.
+TEST_F(MatchLoop, ABookingWhistledAsTimeRunsOutIsShownBeforeTheHalfEnds)
+{
+    auto match = prepared();
+    match->run(0, 0, 0, 0, -1);
+    match->stoppage_ticks = 0;
+    match->stoppage_announced = 1;
+    match->now = match->period_end_tick - 5;
+    MATCH_PLAYER *offender = match->teams[0]->squad[4];
+    MATCH_PLAYER *victim = match->teams[1]->squad[8];
+    match->referee->set_incident(offender, 300, 550, ME_TRIP_OPPONENT, ME_TRIP_OPPONENT, victim,
+                                 card_codes::booking, foul_kinds::ordinary, 0);
+    match->award_whistle();
+    ASSERT_EQ(match->card_offender, offender);
+    ASSERT_GT(match->card_tick, match->period_end_tick);
+    match->next_decision_tick = match->card_tick + 200;
+    const auto first_half = [&] { return (match->state_flags & match_states::first_half) != 0; };
+    for (int32_t tick = 0; tick < 2000 && first_half() && match->card_offender; ++tick)
+        match->run(0, 0, 0, 0, -1);
+    EXPECT_TRUE(first_half());
+    EXPECT_EQ(match->card_offender, nullptr);
+    // Shown, the card holds the half no longer.
+    for (int32_t tick = 0; tick < 2000 && first_half(); ++tick)
+        match->run(0, 0, 0, 0, -1);
+    EXPECT_TRUE(match->state_flags & match_states::second_half);
+    EXPECT_EQ(offender->match_stats->yellow_cards, 1);
+    EXPECT_EQ(offender->team->team_stats->yellow_cards, 1);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
 // The tick's work reads where the ball is before the players measure their distance to it:
 // a man's distance is to the ball at this tick, not at the last tick worked on.
 TEST_F(MatchLoop, PlayersMeasureTheirDistanceToTheBallWhereItIsThisTick)
