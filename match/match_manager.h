@@ -241,12 +241,6 @@ public:
     // lead); and the value his players' confidence swings are drawn around.
     uint8_t under_pressure = 0;
     int32_t confidence_base = 0;
-    // His assessment of the sides' pace: his defenders' and his attackers' pace sums, and
-    // the allowance he adds to the opposing attack's before comparing it with his defence.
-    // The assessment is not made yet, so all three stay 0.
-    int32_t defence_pace = 0;
-    int32_t attack_pace = 0;
-    int32_t pace_margin = 0;
     // The central defenders of his side and the opposing central attackers, as his briefing
     // of the markers counts them; 0 until it does.
     int32_t own_central_defenders = 0;

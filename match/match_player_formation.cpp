@@ -98,9 +98,12 @@ void MATCH_PLAYER::get_formation_point(int32_t ref_x, int32_t ref_y, int32_t &ou
         const int32_t mentality = own_manager->attacking_bias;
         if (!in_possession) {
             if (!(team_instructions & 0x10000) && !restart) {
-                const int32_t defence = own_manager->defence_pace;
-                const int32_t attack = other_manager ? other_manager->attack_pace : 0;
-                const int32_t margin = own_manager->pace_margin;
+                // The pace sums and the allowance are the load figures of the managers'
+                // briefings: his defence's pace, the opposing attack's and his pressure figure.
+                namespace figure = set_piece_figure;
+                const int32_t defence = own_manager->set_piece_figures[figure::defensive_pace];
+                const int32_t attack = other_manager ? other_manager->set_piece_figures[figure::attacking_pace] : 0;
+                const int32_t margin = own_manager->set_piece_figures[figure::pressure];
                 int32_t drop = 0;
                 if (defence < attack + margin)
                     drop = std::min((attack + margin - defence) / pace_step, 2);

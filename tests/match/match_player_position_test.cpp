@@ -149,7 +149,8 @@ TEST_F(MatchPlayerPosition, TheFourFourTwoLeftMidfielderStandsWhereItsLayoutPuts
 TEST_F(MatchPlayerPosition, TheReferencePointPicksTheCellUnbentBeforeKickOff)
 {
     match->now = 0;
-    manager(0).attack_pace = manager(1).attack_pace = 100;
+    manager(0).set_piece_figures[set_piece_figure::attacking_pace] =
+        manager(1).set_piece_figures[set_piece_figure::attacking_pace] = 100;
     const struct
     {
         POINT own;
@@ -197,9 +198,9 @@ TEST_F(MatchPlayerPosition, ASlowDefenceDropsDeeperUnlessItNeedNot)
     const int32_t other = 1 - up;
     MATCH_PLAYER &p = player(own, 6);
     for (const auto &c : cases) {
-        manager(own).defence_pace = c.defence;
-        manager(other).attack_pace = c.attack;
-        manager(own).pace_margin = c.margin;
+        manager(own).set_piece_figures[set_piece_figure::defensive_pace] = c.defence;
+        manager(other).set_piece_figures[set_piece_figure::attacking_pace] = c.attack;
+        manager(own).set_piece_figures[set_piece_figure::pressure] = c.margin;
         manager(own).attacking_bias = c.mentality;
         match->teams[own]->goals = c.goals;
         match->teams[other]->goals = c.other_goals;
