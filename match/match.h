@@ -1073,7 +1073,8 @@ public:
         shot.taken_back = 1;
     }
     // The tick from which the restart in progress may be taken (-1 none), and the distances
-    // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards.
+    // the players keep from it: 1 ten yards, 2 out of the penalty areas, 4 five yards (3 from
+    // the start of a kick-off), 0 in open play.
     int32_t restart_ready_tick = -1;
     int32_t restart_distance_flags = 0;
     int32_t get_restart_ready_tick() const { return restart_ready_tick; }

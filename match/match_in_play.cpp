@@ -55,6 +55,10 @@ void MATCH::begin_phase(uint32_t phase_bit)
         phase_mark = 3;
     for (MATCH_TEAM *side : teams)
         side->clear_phase_flags();
+    // At a kick-off everyone keeps ten yards from the ball and out of the penalty areas
+    // until the kick is struck; its release clears the rule.
+    if (phase_bit == match_phases::kick_off)
+        restart_distance_flags = 3;
     referee->clear_incident();
     pending_goal_side = nullptr;
     penalty_area_mark = 0;

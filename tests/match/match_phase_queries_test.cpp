@@ -473,6 +473,17 @@ TEST_F(MatchPhaseQueries, ABallComingLooseInAPenaltyAreaIsMarkedUntilTheNextPhas
     EXPECT_EQ(match->penalty_area_mark, 0);
 }
 
+// A kick-off, and no other restart, starts with the players keeping ten yards from the
+// ball and out of the penalty areas.
+TEST_F(MatchPhaseQueries, AKickOffKeepsThePlayersTenYardsAwayAndOutOfTheAreas)
+{
+    match->restart_distance_flags = 0;
+    match->begin_phase(match_phases::corner);
+    EXPECT_EQ(match->get_restart_flags(), 0);
+    match->begin_phase(match_phases::kick_off);
+    EXPECT_EQ(match->get_restart_flags(), 3);
+}
+
 // ---- Injuries ----
 
 TEST(MatchInjuryLog, AnInjuryBeyondTheHundredSlotsIsDroppedWithOneWarning)
