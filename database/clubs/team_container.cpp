@@ -938,7 +938,7 @@ bool CLUB::save_host_part(DATA_STREAM &stream) const
 
 COMP *CLUB::get_division() const
 {
-    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
+    const TEAM *first = exact_or_dynamic_cast<const TEAM>(get_team(0));
     return first ? first->get_division() : nullptr;
 }
 

@@ -7,9 +7,12 @@
 
 bool PERSON::has_agreed_move() const
 {
-    const TRANSFER_MANAGER *manager = get_transfer_manager();
+    // Most persons have no offer at all: the market is looked up only for one who has.
     const OFFER_LIST *numbers = get_transfer_offer_list();
-    if (!manager || !numbers)
+    if (!numbers || numbers->get_count() == 0)
+        return false;
+    const TRANSFER_MANAGER *manager = get_transfer_manager();
+    if (!manager)
         return false;
     for (int32_t i = 0; i < numbers->get_count(); ++i) {
         const TRANSFER_OFFER *offer = manager->get_transfer_offer(numbers->get(i));

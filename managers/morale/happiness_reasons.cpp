@@ -12,6 +12,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/job.h"
+#include "foundation/exact_cast.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -144,7 +145,7 @@ bool is_in_low_set(uint32_t set, ACTUAL_PLAYER *player, const CONTRACT *contract
     case 0x20000000:
         return age() < 24;
     case 0x40000000: {
-        const auto *team = dynamic_cast<const TEAM *>(side);
+        const auto *team = exact_or_dynamic_cast<const TEAM>(side);
         const PERSON *manager = team ? team->get_manager() : nullptr;
         return manager && player->get_relation_level_kind2(manager) > 0;
     }

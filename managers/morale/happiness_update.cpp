@@ -209,7 +209,7 @@ void MORALE_MANAGER::consider_transfer_request(ACTUAL_PLAYER *player, CONTRACT *
     if (h >= -70 || loyal >= 6 || ambition(player) <= 10 || (contract->get_happiness_low() & refused_listing_bit))
         return;
 
-    auto *side = dynamic_cast<TEAM *>(team);
+    auto *side = exact_or_dynamic_cast<TEAM>(team);
     if (side && side->is_human_managed(false)) {
         // The item is built only when there is a news process to carry it.
         if (NEWS *news = get_news()) {

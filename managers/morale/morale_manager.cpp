@@ -217,13 +217,13 @@ void MORALE_MANAGER::count_unsettled_players()
 {
     const DATABASE_TABLE *clubs = find_table(table_ids::clubs);
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
-        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        auto *club = exact_or_dynamic_cast<CLUB>(clubs->get_record(i));
         const COMP *league = club ? club->get_division() : nullptr;
         if (!league || !league->is_active(true) || club->get_team_count() == 0)
             continue;
         // Among the club's first fifty players, those short of professionalism with a
         // reason to be unhappy with the first team.
-        if (auto *first = dynamic_cast<TEAM *>(club->get_team(0)))
+        if (auto *first = exact_or_dynamic_cast<TEAM>(club->get_team(0)))
             first->count_unhappy_players();
     }
 }
@@ -271,7 +271,7 @@ void MORALE_MANAGER::drift_squad_moods()
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
         if (draws().get_number(7) != 0)
             continue;
-        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        auto *club = exact_or_dynamic_cast<CLUB>(clubs->get_record(i));
         if (!club)
             continue;
         int32_t leadership_total = 0;
@@ -411,7 +411,7 @@ void MORALE_MANAGER::process_club_window()
     const int32_t end = std::min(club_window_end, clubs ? clubs->get_count() : 0);
     const MANAGER_MANAGER *jobs = get_manager_manager();
     for (int32_t i = club_window_start; i < end; ++i) {
-        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        auto *club = exact_or_dynamic_cast<CLUB>(clubs->get_record(i));
         if (!club || club->get_reputation() <= club_pass_reputation || club->get_team_count() == 0)
             continue;
         auto *first_team = exact_or_dynamic_cast<TEAM>(club->get_team(0));

@@ -565,7 +565,7 @@ bool MORALE_MANAGER::check_first_team_place(ACTUAL_PLAYER *player, CONTRACT *con
     int32_t value = side_rep;
     if (side->get_kind() != TEAM_BASE::first_team) {
         const CLUB *club = side->get_club();
-        const auto *first = club ? dynamic_cast<const TEAM *>(club->get_first_team()) : nullptr;
+        const auto *first = club ? exact_or_dynamic_cast<const TEAM>(club->get_first_team()) : nullptr;
         value = first ? first->get_reputation() : 20000;
         if (0.7 * value > nat)
             return false;
@@ -974,7 +974,7 @@ bool MORALE_MANAGER::check_underachieving_follow_up(ACTUAL_PLAYER *player, CONTR
     if (holds_high(contract, bit))
         return false;
     const CLUB *club = side->get_club();
-    const auto *first = club ? dynamic_cast<const TEAM *>(club->get_first_team()) : nullptr;
+    const auto *first = club ? exact_or_dynamic_cast<const TEAM>(club->get_first_team()) : nullptr;
     PERSON *manager = first ? first->get_manager() : nullptr;
     if (!manager || days_at_club(manager) <= 100)
         return false;
