@@ -18,6 +18,28 @@ uint32_t holder_flags(const MATCH_PLAYER *holder)
     return holder ? static_cast<uint32_t>(holder->on_ball_flags) : 0;
 }
 
+// The restarts being taken, worked here so that the dead-ball test, asked by nearly every
+// decision, reads them without a call each.
+bool corner_now(const MATCH &m)
+{
+    return (m.state_flags & match_phases::corner) || (holder_flags(m.ball_player) & 0x40);
+}
+
+bool throw_in_now(const MATCH &m)
+{
+    const bool kind = m.restart_kind == restart_kinds::quick_throw_in ||
+                      m.restart_kind == restart_kinds::throw_in ||
+                      m.restart_kind == restart_kinds::throw_in_into_area;
+    return (m.state_flags & match_phases::throw_in) ||
+           (kind && (m.set_piece_taker || (holder_flags(m.ball_player) & 0x100)));
+}
+
+bool penalty_now(const MATCH &m)
+{
+    return (m.state_flags & match_phases::penalty) ||
+           (m.restart_kind == restart_kinds::penalty && (m.set_piece_taker || (holder_flags(m.ball_player) & 0x200)));
+}
+
 int32_t offence_rank(int32_t code)
 {
     switch (code) {
@@ -119,16 +141,12 @@ bool MATCH::is_free_kick_after_foul() const
 
 bool MATCH::is_corner() const
 {
-    return (state_flags & match_phases::corner) || (holder_flags(ball_player) & 0x40);
+    return corner_now(*this);
 }
 
 bool MATCH::is_throw_in() const
 {
-    const bool kind = restart_kind == restart_kinds::quick_throw_in ||
-                      restart_kind == restart_kinds::throw_in ||
-                      restart_kind == restart_kinds::throw_in_into_area;
-    return (state_flags & match_phases::throw_in) ||
-           (kind && (set_piece_taker || (holder_flags(ball_player) & 0x100)));
+    return throw_in_now(*this);
 }
 
 bool MATCH::is_free_kick_being_taken() const
@@ -138,9 +156,7 @@ bool MATCH::is_free_kick_being_taken() const
 
 bool MATCH::is_penalty() const
 {
-    return (state_flags & match_phases::penalty) ||
-           (restart_kind == restart_kinds::penalty &&
-            (set_piece_taker || (holder_flags(ball_player) & 0x200)));
+    return penalty_now(*this);
 }
 
 bool MATCH::is_ball_dead(bool strict) const
@@ -155,7 +171,7 @@ bool MATCH::is_ball_dead(bool strict) const
     const bool goal_kick = (state_flags & match_phases::goal_kick) ||
                            (restart_kind == restart_kinds::goal_kick &&
                             (set_piece_taker || (holder_flags(ball_player) & 0x400)));
-    return is_corner() || is_throw_in() || goal_kick || is_penalty();
+    return corner_now(*this) || throw_in_now(*this) || goal_kick || penalty_now(*this);
 }
 
 bool MATCH::is_corner_or_wide_free_kick() const
