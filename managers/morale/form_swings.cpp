@@ -61,6 +61,8 @@ void MORALE_MANAGER::process_form_window()
     DATABASE *database = get_database();
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     const int32_t end = std::min(person_window_end, persons ? persons->get_count() : 0);
+    mentor_pool.side = nullptr;
+    mentor_pool_kept = true;
     for (int32_t i = person_window_start; i < end; ++i) {
         prefetch_person_ahead(persons, i, end);
         PERSON *person = persons->get_person(i);
@@ -70,6 +72,9 @@ void MORALE_MANAGER::process_form_window()
         if (ACTUAL_PLAYER *player = PERSON::as_actual_player(person))
             swing_form(player);
     }
+    mentor_pool_kept = false;
+    mentor_pool.side = nullptr;
+    mentor_pool.candidates.clear(false, false);
 }
 
 void MORALE_MANAGER::learn_language(PERSON *person)
@@ -282,19 +287,14 @@ PERSON *MORALE_MANAGER::choose_mentor(ACTUAL_PLAYER *player, TEAM_BASE *team, CO
     const int32_t team_reputation = side->get_reputation();
     PERSON *best = nullptr;
     int32_t best_score = no_score;
-    const auto &squad = side->get_players();
-    for (int32_t i = 0; i < squad.get_count(); ++i) {
-        ACTUAL_PLAYER *c = PERSON::as_actual_player(squad.get(i).get());
-        if (!c || c == player || c->is_virtual() || !c->get_club_team())
-            continue;
-        // The tests that rule a team-mate out read nothing but him, so the cheap ones come
-        // first; his statistics, which asking may make, are asked only of one who passed
-        // them all.
+    const ARRAY<ACTUAL_PLAYER *, int16_t> &candidates = get_mentor_candidates(side, team_reputation);
+    for (int32_t i = 0; i < candidates.get_count(); ++i) {
+        ACTUAL_PLAYER *c = candidates.get(i);
+        // The tests that rule a team-mate out read nothing but the two of them, so the cheap
+        // ones come first; his statistics, which asking may make, are asked only of one who
+        // passed them all.
         const int32_t cid = c->get_unique_id();
-        if (non_negative_mod(id + cid, 3) == 0 || c->get_current_reputation() <= mentor_reputation ||
-            c->get_current_reputation() <= team_reputation - 750 || c->get_current_ability() <= mentor_ability)
-            continue;
-        if (player->get_relation_level_kind2(c) > 0 || c->is_transfer_listed())
+        if (c == player || non_negative_mod(id + cid, 3) == 0 || player->get_relation_level_kind2(c) > 0)
             continue;
         const PLAYING_DATA *data = c->get_playing_data();
         if (pressure(c) <= 10 && own_data && data &&
@@ -353,4 +353,23 @@ PERSON *MORALE_MANAGER::choose_mentor(ACTUAL_PLAYER *player, TEAM_BASE *team, CO
         }
     }
     return best;
+}
+
+const ARRAY<ACTUAL_PLAYER *, int16_t> &MORALE_MANAGER::get_mentor_candidates(TEAM *side, int32_t team_reputation)
+{
+    if (mentor_pool_kept && mentor_pool.side == side && mentor_pool.team_reputation == team_reputation)
+        return mentor_pool.candidates;
+    mentor_pool.side = side;
+    mentor_pool.team_reputation = team_reputation;
+    mentor_pool.candidates.clear(false, false);
+    const auto &squad = side->get_players();
+    for (int32_t i = 0; i < squad.get_count(); ++i) {
+        ACTUAL_PLAYER *c = PERSON::as_actual_player(squad.get(i).get());
+        if (!c || c->is_virtual() || !c->get_club_team() || c->get_current_reputation() <= mentor_reputation ||
+            c->get_current_reputation() <= team_reputation - 750 || c->get_current_ability() <= mentor_ability ||
+            c->is_transfer_listed())
+            continue;
+        mentor_pool.candidates.add(c);
+    }
+    return mentor_pool.candidates;
 }

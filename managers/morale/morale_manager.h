@@ -26,6 +26,7 @@ class PERSON;
 class PLAYER;
 class QV_DATE;
 class RAW_STRING;
+class TEAM;
 class TEAM_BASE;
 class TEAM_CONTAINER;
 class WORK_METER;
@@ -412,6 +413,20 @@ private:
     static void prefetch_squad_ahead(const ARRAY<STORED_REFERENCE<PLAYER>, int16_t> &squad, int32_t index);
     // Takes the day's chunks at slot 0, or at the first slot seen of a day.
     void measure_day(const QV_DATE &now);
+
+    // The team-mates of one side who pass the tests of a mentor that read nothing but
+    // themselves, in squad order. Kept while a form pass runs, in which nothing those tests
+    // read changes, for the next swing on the same side; outside one it is made afresh at
+    // every choice.
+    struct MENTOR_POOL
+    {
+        const TEAM *side = nullptr;
+        int32_t team_reputation = 0;
+        ARRAY<ACTUAL_PLAYER *, int16_t> candidates;
+    };
+    const ARRAY<ACTUAL_PLAYER *, int16_t> &get_mentor_candidates(TEAM *side, int32_t team_reputation);
+    MENTOR_POOL mentor_pool;
+    bool mentor_pool_kept = false;
 
     int32_t person_window_start = 0;
     int32_t person_window_end = 0;

@@ -280,6 +280,16 @@ TEST(Mentors, CandidatesAreSkippedAndScored)
         EXPECT_NE(kept->statistics_entry, nullptr);
     }
     {
+        // Outside a form pass each choice reads the squad as it stands: one listed since
+        // the last choice is passed over.
+        FORM_FIXTURE f;
+        ACTUAL_PLAYER *best = f.add_candidate(10, 9000);
+        ACTUAL_PLAYER *other = f.add_candidate(19, 6000);
+        EXPECT_EQ(f.world.morale.choose_mentor(f.player, f.team, f.contract), best);
+        best->get_contract(0)->transfer_status = 1;
+        EXPECT_EQ(f.world.morale.choose_mentor(f.player, f.team, f.contract), other);
+    }
+    {
         // Abroad and not settled in the country: a countryman outscores a far better
         // known local (+1750); without the grievance only +125 for one long at the club.
         for (const bool unsettled : {true, false}) {
