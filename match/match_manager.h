@@ -233,9 +233,6 @@ public:
     // ahead of the ball: 6, 2 more for each man the opponents have on the pitch beyond his
     // side's and 1 more while his side is under pressure. No tactic of his moves it yet.
     int32_t get_counter_attack_threshold() const;
-    // The side's mentality 0-20 as he sets it in the match; his reading of the game does
-    // not set it yet, so it stays 0.
-    int32_t team_mentality = 0;
     // The side is outplayed early on or the opponents make chances often (set with the
     // defend flag by those two tests of his reading of the game, not by his sitting on a
     // lead); and the value his players' confidence swings are drawn around.

@@ -210,7 +210,8 @@ void choose_long_restart(MATCH_PLAYER &p, KICK_CHOICE &choice)
         return;
     const MATCH_MANAGER *manager = p.team ? p.team->manager : nullptr;
     const int32_t aerial = manager ? manager->set_piece_figures[set_piece_figure::total_height] : 0;
-    const int32_t mentality = manager ? manager->team_mentality : 0;
+    // The side's mentality is the attacking bias he keeps through the match.
+    const int32_t mentality = manager ? manager->attacking_bias : 0;
     int32_t score = (10 - p.random(risk)) * (aerial + 8 * mentality - 80) + 1000;
     if (!good_foot)
         score = p.match_weaker_foot * score / 20;

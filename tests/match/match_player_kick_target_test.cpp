@@ -274,6 +274,33 @@ TEST_F(MatchPlayerKickTarget, StoresACornerAtTheNearPost)
     EXPECT_GE(kick.curl, -2);
 }
 
+// A goal kick with nobody near it is worth 10 x (aerial + 8 x bias - 80) + 1000 by his
+// side's aerial total and his manager's attacking bias; below the pass to a team-mate
+// (1948 here) he plays the pass instead.
+TEST_F(MatchPlayerKickTarget, GoalKickWeighsTheSidesHeightAndItsManagersBias)
+{
+    MATCH_PLAYER &keeper = *match->teams[0]->squad[0];
+    kicker = &keeper;
+    MATCH_MANAGER &manager = *match->teams[0]->manager;
+    const struct { int32_t aerial; int32_t bias; int32_t action; int32_t score; } cases[] = {
+        {100, 1, ME_NORMAL_PASS, 1948},
+        {100, 10, ME_GOAL_KICK, 2000},
+        {100, 20, ME_GOAL_KICK, 2800},
+        {60, 20, ME_GOAL_KICK, 2400},
+    };
+    for (const auto &c : cases) {
+        manager.set_piece_figures[set_piece_figure::total_height] = c.aerial;
+        manager.attacking_bias = c.bias;
+        keeper.instructions = 0x100000;
+        keeper.team_instructions = 0;
+        keeper.match_teamwork = 1000000;
+        take(restart_kinds::goal_kick, match_phases::goal_kick, 0x400, keeper.centre_x, own(keeper, 60));
+        ASSERT_TRUE(keeper.choose_kick_target(false)) << c.bias;
+        EXPECT_EQ(match->kick.action, c.action) << c.aerial << " " << c.bias;
+        EXPECT_EQ(match->kick.score, c.score) << c.aerial << " " << c.bias;
+    }
+}
+
 // A goal kick the opponents would reach first near his own goal is no candidate; with the
 // way clear it is stored.
 TEST_F(MatchPlayerKickTarget, DropsAGoalKickTheOpponentsWouldReach)
