@@ -116,6 +116,8 @@ void MATCH_PLAYER::release_ball()
 
     // 3.-4.
     m.set_piece_taker = nullptr;
+    // Whatever he held, the ball is away: no time to hold it runs any more.
+    m.restart_ready_tick = -1;
     if (is_goalkeeper())
         dropped_ball = 0;
     team->last_possession_tick = m.now;

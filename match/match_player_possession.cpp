@@ -193,6 +193,10 @@ void MATCH_PLAYER::take_possession(int32_t score, int32_t flags)
     // 1. His hands, and the head.
     ball_in_hands = may_handle_ball(m.ball_x, m.ball_y) ? 1 : 0;
     heading_contact = (flags & 0x20) && !ball_in_hands ? 1 : 0;
+    // A keeper who gathers the ball in open play holds it from now: his time to hold it
+    // before he must let it go runs from this tick.
+    if (ball_in_hands && (flags & 0x1) && is_goalkeeper())
+        m.restart_ready_tick = now;
     opposition->in_possession = 0;
     team->in_possession = 1;
     team->last_possession_tick = now;

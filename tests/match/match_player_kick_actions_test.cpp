@@ -178,6 +178,7 @@ TEST_F(MatchPlayerKickActions, AReleasedPassBecomesTheBallsFlightToItsReceiver)
     mate.place_at(k.x + 100, k.y, 0);
     m.teams[1]->passes_in_move = 4;
     m.restart_distance_flags = 3;
+    m.restart_ready_tick = m.now - 10;
     choose(ME_NORMAL_PASS, &mate, mate.x, mate.y);
     const int32_t passes = k.passes_to[mate.team_list_index];
     k.release_ball();
@@ -196,6 +197,7 @@ TEST_F(MatchPlayerKickActions, AReleasedPassBecomesTheBallsFlightToItsReceiver)
     EXPECT_EQ(m.teams[0]->passes_in_move, 1);
     EXPECT_EQ(m.teams[1]->passes_in_move, 0);
     EXPECT_EQ(m.restart_distance_flags, 0);
+    EXPECT_EQ(m.restart_ready_tick, -1);
     EXPECT_EQ(m.balls[0]->target_x, mate.x);
     EXPECT_EQ(m.balls[0]->plot_start_tick, m.now);
     EXPECT_GT(m.balls[0]->plot_end_tick, m.now);

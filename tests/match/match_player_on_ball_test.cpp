@@ -219,6 +219,37 @@ TEST_F(MatchPlayerOnBall, FacingOffThePitchAtALine)
     }
 }
 
+// A keeper's time to hold the ball runs from the tick he gathers it in open play: under
+// pressure he rolls it out at once, free to move again 48 ticks after the gather. Taking
+// a restart or gathering it at his feet starts no such time, nor does an outfield player.
+TEST_F(MatchPlayerOnBall, AKeeperWhoGathersTheBallHoldsItFromThatTick)
+{
+    MATCH_PLAYER &keeper = *match->goalkeepers[up];
+    const struct { bool keeper; int32_t flags; bool in_area; bool starts; } cases[] = {
+        {true, 1, true, true},
+        {true, 0x400, true, false},
+        {true, 1, false, false},
+        {false, 1, true, false},
+    };
+    for (const auto &c : cases) {
+        MATCH_PLAYER &p = c.keeper ? keeper : player(up, 4);
+        on_ball(p, 375, c.in_area ? 40 : 400, 0);
+        match->restart_ready_tick = -1;
+        p.take_possession(1000, c.flags);
+        EXPECT_EQ(match->restart_ready_tick, c.starts ? match->now : -1) << c.keeper << " " << c.flags;
+    }
+
+    on_ball(keeper, 375, 40, 0);
+    match->restart_ready_tick = -1;
+    keeper.take_possession(1000, 1);
+    ASSERT_EQ(keeper.ball_in_hands, 1);
+    keeper.pressure = 30;
+    keeper.pressure_valid = 1;
+    keeper.decide_on_ball(0);
+    EXPECT_EQ(keeper.decision.action, ME_GK_USE_SIX_SECONDS);
+    EXPECT_EQ(keeper.decision.tick, match->now + 48);
+}
+
 // A keeper holding the ball under pressure 30 always lets it go at once, rolling it out to
 // 60 from his own line in the middle, with his six seconds counted from the restart.
 TEST_F(MatchPlayerOnBall, AKeeperUnderPressureReleasesTheBallAtOnce)
