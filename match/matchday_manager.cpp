@@ -38,12 +38,6 @@
 
 namespace {
 
-// Until the full match engine ends the match day's fixtures by itself (many of a new
-// game's, a tie to be decided among them, still run to the last tick), every fixture the
-// match day plays is quick-simulated, whatever use_quick_simulation decides. The only
-// switch; the tests of the full branch raise it.
-bool full_match_engine_ready = false;
-
 // The competition the quick-or-full rule always plays in full.
 constexpr int32_t always_full_comp_id = 104551;
 // Reputations that make a fixture worth the full engine.
@@ -703,7 +697,7 @@ bool MATCHDAY_MANAGER::use_quick_simulation(const FIXTURE &fixture)
 RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, bool held)
 {
     const RANDOM_SEED seed = draw_seed(&fixture);
-    const bool quick = !full_match_engine_ready || use_quick_simulation(fixture);
+    const bool quick = use_quick_simulation(fixture);
 
     if (held_match) {
         if (!held_fixture || !same_fixture(*held_fixture, fixture)) {
@@ -1079,11 +1073,6 @@ ACTUAL_COMP *MATCHDAY_MANAGER::get_first_comp_of_interest() const
     if (viewed_fixtures.get_count() > 0 && viewed_fixtures.get(0)->fixture)
         return viewed_fixtures.get(0)->fixture->competition;
     return nullptr;
-}
-
-void MATCHDAY_MANAGER::set_full_engine_ready(bool ready)
-{
-    full_match_engine_ready = ready;
 }
 
 const MATCH *MATCHDAY_MANAGER::get_held_match()

@@ -160,9 +160,6 @@ public:
     static void reset_idle_counter();
     // The full match played on while game time stands, or none.
     static const MATCH *get_held_match();
-    // The full engine plays the fixtures the quick-or-full rule picks; off (every fixture
-    // quick) until it ends them by itself. The tests of the full branch turn it on.
-    static void set_full_engine_ready(bool ready);
 
     // Hands every result of the batch on in order (see matchday_results.cpp).
     void process_results();

@@ -140,7 +140,8 @@ protected:
         }
         GAME &game = driver->get_game();
         game.set_enable_match_screen(1);
-        game.set_enable_match_engine(1);
+        // Her match is played live all the same; the fixtures behind it are quick-simulated.
+        game.set_enable_match_engine(0);
         // The test association's league, in its rule group, so that its fixtures are
         // filed with the group's and played on its days.
         NATION *nation = side->get_nation();

@@ -1704,7 +1704,6 @@ TEST_F(MatchDay, AFullMatchWritesItsFileAndHeldWhileTimeStandsMovesFiftyTicksASt
 {
     GAME &game = driver->get_game();
     game.set_enable_match_engine(1);
-    MATCHDAY_MANAGER::set_full_engine_ready(true);
     game.set_running(false);
     // A human's side plays in full; he does not watch it.
     human_for(sides[0]);
@@ -1774,7 +1773,6 @@ TEST_F(MatchDay, AFullMatchWritesItsFileAndHeldWhileTimeStandsMovesFiftyTicksASt
         EXPECT_EQ(stored->teams[1]->team, sides[1]);
     }
     EXPECT_TRUE(get_captured_reports().empty());
-    MATCHDAY_MANAGER::set_full_engine_ready(false);
     game.set_enable_match_engine(0);
 }
 

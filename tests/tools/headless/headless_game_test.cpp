@@ -684,15 +684,15 @@ TEST_F(Headless, TheDescriptionNamesSidesAndAHumansPlayersByUniqueId)
             << text;
 }
 
-// A human's first ten days, the driver watching his matches or not, the match day playing
-// full matches or only quick ones.
+// A human's first ten days, the driver watching his matches or not, the game's "Enable
+// match engine" on (the match day plays his match in full) or off (quickly).
 class HeadlessWatch : public Headless
 {
 protected:
     struct CASE
     {
         bool watch;
-        bool full;
+        bool engine;
     };
     void play_his_matches(std::initializer_list<CASE> cases);
 };
@@ -700,26 +700,21 @@ protected:
 // Watching, the driver's window plays its human's match live: the match day opens its
 // session when game time runs, the window answers its steps to the end, and the match file
 // written from the watched match goes into the saved game. Without, the match day plays it:
-// quickly, leaving no stored match, or, with the full engine, in full, its stored match
-// going into the saved game as well.
+// quickly with the match engine off, leaving no stored match, or else in full, its stored
+// match going into the saved game as well. The watching case keeps the engine off, so that
+// only the watched match is played in full.
 TEST_F(HeadlessWatch, AWatchingDriverPlaysItsHumansMatchLiveAndSavesItsMatchFile)
 {
     play_his_matches({{false, false}, {true, false}});
 }
 
-TEST_F(HeadlessWatch, WithTheFullEngineHisUnwatchedMatchIsPlayedInFullAndSavedWithTheGame)
+TEST_F(HeadlessWatch, WithTheMatchEngineOnHisUnwatchedMatchIsPlayedInFullAndSavedWithTheGame)
 {
     play_his_matches({{false, true}});
 }
 
 void HeadlessWatch::play_his_matches(std::initializer_list<CASE> cases)
 {
-    // The engine switch is the program's: set back however the case ends.
-    struct FULL_ENGINE
-    {
-        explicit FULL_ENGINE(bool ready) { MATCHDAY_MANAGER::set_full_engine_ready(ready); }
-        ~FULL_ENGINE() { MATCHDAY_MANAGER::set_full_engine_ready(false); }
-    };
     // The name a side's stored match goes by, as the saved game lists it (two bytes a
     // letter, low byte first).
     const auto listed = [](const std::string &name) {
@@ -730,15 +725,17 @@ void HeadlessWatch::play_his_matches(std::initializer_list<CASE> cases)
         }
         return bytes;
     };
-    for (const auto &[watch, full] : cases) {
-        SCOPED_TRACE(testing::Message() << "watching " << watch << ", full engine " << full);
-        const FULL_ENGINE engine(full);
+    for (const auto &[watch, engine] : cases) {
+        SCOPED_TRACE(testing::Message() << "watching " << watch << ", match engine " << engine);
         register_tst();
         HEADLESS_GAME driver(program(), HEADLESS_GAME::default_start_ticks, nullptr);
         driver.set_watch_matches(watch);
         const QV_SHORT_DATE start = day(1, 1, 2002);
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
         EXPECT_EQ(driver.get_game().get_enable_match_screen(), watch ? 1 : 0);
+        // A new game plays with the engine on; the quick case turns it off.
+        EXPECT_EQ(driver.get_game().get_enable_match_engine(), 1);
+        driver.get_game().set_enable_match_engine(engine ? 1 : 0);
         TEAM *his = nullptr;
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
         for (int32_t i = 0; i < teams->get_count() && !his; ++i) {
@@ -772,10 +769,22 @@ void HeadlessWatch::play_his_matches(std::initializer_list<CASE> cases)
                     found.push_back(entry.path().stem().string());
             return found;
         };
+        // The snapshots of the matches' kick-offs, "<home> v <away> <seed>", in "matches".
+        const fs::path snapshots = fs::path(FOLDER(FOLDER::program_folder).get_path()) / "matches";
+        const auto snapshot_count = [&] {
+            int32_t count = 0;
+            std::error_code error;
+            for (const fs::directory_entry &entry : fs::directory_iterator(snapshots, error))
+                count += entry.path().extension() == ".pkm" && entry.path().stem().string().find(" v ") !=
+                                                                   std::string::npos;
+            return count;
+        };
         for (const std::string &stale : his_match_files())
             fs::remove(temporary / (stale + ".pkm"));
         for (const std::string &stale : stored_match_files())
             fs::remove(temporary / (stale + ".pkm"));
+        std::error_code cleared;
+        fs::remove_all(snapshots, cleared);
 
         const int32_t played = get_matchday_manager()->get_played_count();
         ASSERT_TRUE(driver.continue_days(10)) << "watching " << watch << ": " << driver.get_failure();
@@ -786,10 +795,12 @@ void HeadlessWatch::play_his_matches(std::initializer_list<CASE> cases)
         const std::vector<std::string> stored = stored_match_files();
         if (!watch) {
             EXPECT_EQ(driver.get_watched_steps(), 0);
-            if (!full) {
+            if (!engine) {
                 EXPECT_TRUE(stored.empty()) << stored.size();
+                EXPECT_EQ(snapshot_count(), 0);
                 continue;
             }
+            EXPECT_GT(snapshot_count(), 0);
             // His side's match is played in full by the match day itself.
             ASSERT_FALSE(stored.empty());
             ASSERT_TRUE(driver.save("played")) << driver.get_failure();
@@ -803,6 +814,7 @@ void HeadlessWatch::play_his_matches(std::initializer_list<CASE> cases)
             continue;
         }
         EXPECT_GT(driver.get_watched_steps(), 50);
+        EXPECT_GT(snapshot_count(), 0);
         const std::vector<std::string> files = his_match_files();
         ASSERT_FALSE(files.empty());
         ASSERT_TRUE(driver.save("watched")) << driver.get_failure();
@@ -2238,6 +2250,9 @@ TEST_F(Headless, PlayedFixturesTrainBothSquadsAndAHumansClubKeepsItsCoaches)
         HEADLESS_GAME driver(program(), 5000, nullptr);
         const QV_SHORT_DATE start = day(1, 1, 2002);
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        // Training follows a fixture however it is played: the quick simulation keeps
+        // the round short.
+        driver.get_game().set_enable_match_engine(0);
         ACTUAL_COMP *league = tst_league();
         ASSERT_NE(league, nullptr);
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);

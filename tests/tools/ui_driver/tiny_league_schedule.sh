@@ -18,10 +18,12 @@ cp "$rules" "$bin/ENG.DLL"
 cp "$rules" "$bin/USA.DLL"
 
 # Each league's sides and the matches each has played, checked against what the days
-# should have brought: "first" a round, "season" the whole double round robin.
+# should have brought: "first" a round, "season" the whole double round robin. The
+# schedule is the check, not the matches: the quick rule's stand-in settles each fixture at
+# its kick-off, where the game's own match day would play the leagues' fixtures in full.
 check() {
   days=$1 expect=$2
-  "$headless" -program "$bin" -rule_libraries -create -days "$days" -describe -settled >"$scratch/out" 2>&1 || {
+  "$headless" -program "$bin" -rule_libraries -create -rule quick -days "$days" -describe -settled >"$scratch/out" 2>&1 || {
     cat "$scratch/out"; echo "the game of $days days failed"; exit 1; }
   awk -v expect="$expect" '
     function close_league() {
