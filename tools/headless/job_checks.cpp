@@ -418,17 +418,46 @@ void JOB_WATCH::check_movements(const DATABASE &database)
     if (size < trace_read)
         trace_read = 0;
     in.seekg(static_cast<std::streamoff>(trace_read));
+    std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
         // A line still being written is read whole next time.
         if (in.eof())
             break;
         trace_read += line.size() + 1;
-        check_movement(database, line);
+        lines.push_back(line);
+    }
+    // A human who left his own post later on a line's day held it when that line's news
+    // went out: what reached him then was what a man in his post hears, not the news of
+    // every departure a man out of work is sent.
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    std::vector<const HUMAN_NON_PLAYER *> leaving(lines.size(), nullptr);
+    std::vector<uint32_t> days(lines.size(), 0);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        QV_SHORT_DATE day;
+        std::string movement;
+        if (!split_trace_line(lines[i], day, movement))
+            continue;
+        days[i] = day.get_value();
+        for (int32_t h = 0; registry && h < registry->get_count() && !leaving[i]; ++h)
+            if (const HUMAN_NON_PLAYER *human = registry->get_human(h)) {
+                const std::string name = trace_name(human, "<%person#1>");
+                if (movement.compare(0, name.size() + 8, name + " SACKED ") == 0 ||
+                    movement.compare(0, name.size() + 10, name + " RESIGNED ") == 0)
+                    leaving[i] = human;
+            }
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::set<const HUMAN_NON_PLAYER *> in_post;
+        for (size_t j = i + 1; j < lines.size(); ++j)
+            if (leaving[j] && days[j] == days[i])
+                in_post.insert(leaving[j]);
+        check_movement(database, lines[i], in_post);
     }
 }
 
-void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line)
+void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line,
+                               const std::set<const HUMAN_NON_PLAYER *> &in_post)
 {
     QV_SHORT_DATE day;
     std::string text;
@@ -487,8 +516,12 @@ void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line
         // A human who took the post that day, in the sacked man's place, came after the news.
         const bool successor = sacked && human->get_club_team() == club->get_first_team() &&
                                human->get_club_team_date().get_value() == day.get_value();
-        reaches = reaches || (!successor && (!human->get_club_team() ||
-                                             NEWS::interest_in_team(human, club->get_first_team()) >= least_interest));
+        // One who left his post later that day heard then as a man in it: what he would
+        // have heard there is no longer to be told, so his inbox is not asked.
+        const bool left_later = in_post.count(human) != 0;
+        reaches = reaches || (!successor && !left_later &&
+                              (!human->get_club_team() ||
+                               NEWS::interest_in_team(human, club->get_first_team()) >= least_interest));
         for (int32_t n = 0; n < human->get_news_count() && !found; ++n) {
             const NEWS_ITEM *item = human->get_news_item(n);
             if (!item || !same_day(item->get_date(), day))

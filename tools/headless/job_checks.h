@@ -15,6 +15,7 @@
 
 class CLUB;
 class DATABASE;
+class HUMAN_NON_PLAYER;
 class PERSON;
 
 class JOB_WATCH
@@ -96,7 +97,9 @@ private:
     void check_managers(const DATABASE &database);
     void check_confidence(const DATABASE &database);
     void check_movements(const DATABASE &database);
-    void check_movement(const DATABASE &database, const std::string &line);
+    // A line of the trace; the humans in the set left their own posts later on its day.
+    void check_movement(const DATABASE &database, const std::string &line,
+                        const std::set<const HUMAN_NON_PLAYER *> &in_post);
     void check_humans(const DATABASE &database);
     void check_training(const DATABASE &database);
     void check_edits(const DATABASE &database);

@@ -30,6 +30,7 @@
 #include "managers/transfers/transfer_offer.h"
 #include "news/kinds/contract_expiry_news.h"
 #include "news/kinds/manager_news.h"
+#include "news/news.h"
 #include "news/news_item.h"
 #include "season_support.h"
 
@@ -390,6 +391,69 @@ TEST_F(JobChecks, ASackedClubHasACaretakerThatDayAndAManagerWithinSixtyDays)
     if (team->get_appointed_manager() != assistant) {
         EXPECT_EQ(assistant->get_club_job(), job_codes::assistant_manager) << days << " days";
     }
+}
+
+// A human sacked on a day other clubs sack theirs heard of the departures before his own
+// as a man in his post does, not as a man out of work: a club abroad he did not follow went
+// to nobody's inbox and is no fault. A departure after his own reaches him out of work and
+// is looked for in his inbox.
+TEST_F(JobChecks, AHumanSackedLaterInTheDayIsNotAskedForTheNewsBeforeHisOwn)
+{
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_NO_FATAL_FAILURE(start_with_human(driver));
+    JOB_WATCH watch(trace_path());
+    driver.set_job_watch(&watch);
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    watch.check();
+    ASSERT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+
+    // Clubs abroad, of no interest to him in his post, with managers to sack.
+    std::vector<CLUB *> abroad;
+    const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count() && abroad.size() < 2; ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        const auto *team = club ? dynamic_cast<const TEAM *>(club->get_first_team()) : nullptr;
+        if (team && team->get_appointed_manager() && team->get_nation() != lowest->get_nation() &&
+            NEWS::interest_in_team(human, team) == 0 && get_manager_manager()->get_details(club))
+            abroad.push_back(club);
+    }
+    ASSERT_EQ(abroad.size(), 2u);
+    MANAGER_MANAGER *jobs = get_manager_manager();
+    const auto sackings_of = [&](const CLUB *club, int32_t &position) {
+        int32_t count = 0;
+        for (int32_t i = 0; i < human->get_news_count(); ++i)
+            if (const auto *item = dynamic_cast<const MANAGER_SACKING_NEWS *>(human->get_news_item(i));
+                item && item->club == club) {
+                ++count;
+                position = i;
+            }
+        return count;
+    };
+    int32_t position = -1;
+    const int32_t before = watch.get_movements();
+    jobs->sack_manager(abroad[0], 1, 0);
+    EXPECT_EQ(sackings_of(abroad[0], position), 0);
+    jobs->sack_manager(lowest->get_club(), 1, 0);
+    ASSERT_EQ(human->get_club_team(), nullptr);
+    jobs->sack_manager(abroad[1], 1, 0);
+    ASSERT_EQ(sackings_of(abroad[1], position), 1);
+    watch.check();
+    EXPECT_EQ(watch.get_movements(), before + 3);
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+
+    // The day read again, the news of the later departure gone from his inbox: that one
+    // alone has none.
+    human->remove_news_item(position);
+    JOB_WATCH again(trace_path());
+    again.check();
+    std::vector<std::string> unheard;
+    for (const std::string &failure : again.get_failures())
+        if (failure.find(" has no news ") != std::string::npos)
+            unheard.push_back(failure);
+    ASSERT_EQ(unheard.size(), 1u) << joined(again.get_failures());
+    EXPECT_NE(unheard[0].find(" SACKED " + trace_name(abroad[1], "<%club#1>") + " ("), std::string::npos)
+        << unheard[0];
+    driver.set_job_watch(nullptr);
 }
 
 // A human out of work is the first man a club with a vacant post asks, when he is the
