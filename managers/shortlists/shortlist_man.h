@@ -375,6 +375,9 @@ private:
     // A club run by its caretaker makes him manager when he is good enough for it; true
     // when he was made manager.
     bool keep_caretaker_if_good_enough(CLUB &club, TEAM &first);
+    // A club whose last search for a manager found nobody who would take its terms makes
+    // its caretaker manager; true when he was made manager.
+    bool keep_caretaker_if_nobody_would_come(CLUB &club, TEAM &first);
     // Whether a wanted player's other suitors would suit him better than this club does.
     bool is_outbid_by_better_fits(const SHORTLIST_ENTRY &entry, PERSON *target, CLUB &club,
                                   TEAM &first) const;
@@ -488,6 +491,10 @@ private:
     std::set<int32_t> requirement_updates;
     // In the order they were made; those older than a season are let go as new ones come.
     std::vector<STAFF_APPROACH> manager_approaches;
+    // The last search for a manager: its club (table index), and whether it found nobody
+    // only because every man it might have approached would refuse the club's terms.
+    int32_t manager_search_club = -1;
+    bool manager_terms_refused = false;
 };
 
 // The shortlist manager, or none while it does not exist.

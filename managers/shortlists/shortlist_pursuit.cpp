@@ -389,7 +389,11 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
         // good, however well he does.
         if (entry.job == job_codes::manager && keep_caretaker_if_good_enough(*club, *first))
             return;
+        const bool manager_slot = entry.job == job_codes::manager;
+        manager_search_club = -1;
         update_club_requirements(club_index, nullptr, squad_review_flags::outside_review, -1);
+        if (manager_slot)
+            keep_caretaker_if_nobody_would_come(*club, *first);
         return;
     }
     PERSON *target = person_at(entry.target);
@@ -459,6 +463,21 @@ bool SHORTLIST_MAN::keep_caretaker_if_good_enough(CLUB &club, TEAM &first)
     PERSON *acting = first.get_manager();
     if (!acting || !job_is_caretaker_manager(acting->get_club_job()) || !get_manager_manager() ||
         !is_caretaker_good_enough(&club, rate_caretaker(club)))
+        return false;
+    appoint_caretaker(club, first, *acting);
+    return true;
+}
+
+// A club that can pay no man what he would take (its guideline for the post below the
+// least any candidate asks, its books in debt) would otherwise wait under its caretaker
+// for good, searching every other day: the board gives him the post instead, as a club
+// nobody will come to does. A search that found nobody for now only (men too new at their
+// clubs, or sought by another) waits for the next.
+bool SHORTLIST_MAN::keep_caretaker_if_nobody_would_come(CLUB &club, TEAM &first)
+{
+    PERSON *acting = first.get_manager();
+    if (!acting || first.get_appointed_manager() || !job_is_caretaker_manager(acting->get_club_job()) ||
+        manager_search_club != club.get_index() || !manager_terms_refused)
         return false;
     appoint_caretaker(club, first, *acting);
     return true;

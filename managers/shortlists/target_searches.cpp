@@ -694,6 +694,11 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
     const int32_t size = get_pool_size(shortlist_pools::staff);
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
     const CANDIDATE_SHAPE shape = staff_shape();
+    // Men passed over for the club's terms, and men passed over for now only (too new at
+    // their club, wanted for another slot or by another club): a manager's post nobody
+    // would take on its terms stays so, one another club holds may open again.
+    int32_t refusing_terms = 0;
+    int32_t passed_for_now = 0;
     for (int32_t i = 0; i < size; ++i) {
         ask_ahead(*persons, records, size, i, nullptr, shape);
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
@@ -727,20 +732,24 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
         // it would only choose the next such man, or him again: the slot would never reach
         // anyone it may approach. A man out of work has no club to settle at and may be
         // approached from his first day without a post.
-        if (!may_be_approached(*p))
+        if (!may_be_approached(*p) || is_held_or_targeted(shortlist, p->get_index(), true)) {
+            ++passed_for_now;
             continue;
-        if (is_held_or_targeted(shortlist, p->get_index(), true))
-            continue;
+        }
         // A man another club is already after for its manager's post can take one post only:
         // every club that chose him as well would lose its days on an offer he turns down for
         // the other, and clubs that sack on the same Sunday would all choose the same man.
-        if (job == job_codes::manager && is_sought_as_manager_elsewhere(p, club))
+        if (job == job_codes::manager && is_sought_as_manager_elsewhere(p, club)) {
+            ++passed_for_now;
             continue;
+        }
         // Nor is it offered to a man, in a post or out of work, who would weigh the club's
         // terms against his demand and his interest in the club and refuse them: the
         // approach would be lost, and count against him for every other club.
-        if (job == job_codes::manager && would_refuse_post(p, team, job, interest))
+        if (job == job_codes::manager && would_refuse_post(p, team, job, interest)) {
+            ++refusing_terms;
             continue;
+        }
         int32_t rating = p->get_job_rating(team, judge, job);
         if (p->get_club_team() == team)
             rating = static_cast<int32_t>(rating * 1.1);
@@ -748,6 +757,10 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
             best = rating;
             winner = p;
         }
+    }
+    if (job == job_codes::manager) {
+        manager_search_club = club->get_index();
+        manager_terms_refused = !winner && refusing_terms > 0 && passed_for_now == 0;
     }
     if (!winner || winner->get_club_team() == team)
         return;

@@ -86,6 +86,14 @@ public:
     int32_t rating = 0;
 };
 
+// Books whose guideline wage for any post the test sets.
+class TERMS_FINANCE : public TEST_FINANCE
+{
+public:
+    int32_t get_wage_guideline(const PERSON *, uint8_t, int32_t) const override { return wage; }
+    int32_t wage = 0;
+};
+
 class RECORDING_NEWS : public NEWS
 {
 public:
@@ -508,6 +516,87 @@ TEST_F(ShortlistPursuit, ACaretakerGoodEnoughTakesThePostThoughTheSearchFindsNob
         EXPECT_EQ(caretaker->get_club_job(), job_codes::manager);
         EXPECT_EQ(news.sent, (std::vector<RECORDING_NEWS::SENT>{{507, first_team(buyer), 10}}));
     }
+}
+
+// A club whose terms for its manager's post every man it might approach would refuse
+// (its guideline below the least any of them asks) makes its caretaker manager, however
+// he does: it would otherwise search every other day for good. A search that finds a man
+// who would come, or passes one over for now only (another club is after him), leaves
+// the caretaker standing in.
+class CaretakerTerms : public ShortlistPursuit
+{
+protected:
+    void SetUp() override
+    {
+        ShortlistPursuit::SetUp();
+        // A free manager, in the pool the search walks, keen on any post.
+        free_man = add_staff<ACTUAL_NON_PLAYER>(nullptr, job_codes::manager);
+        free_man->set_date_of_birth(QV_SHORT_DATE(1, 0, 1964, 0));
+        free_man->set_club_team_date(QV_SHORT_DATE(database.get_current_date()).add_days(-200));
+        free_man->set_current_reputation(500);
+        shortlists.setup(true);
+        caretaker = give_caretaker_a_due_manager_slot().caretaker;
+        buyer->set_finance(finance);
+        // The club's look again at its needs searches for a manager as a review does.
+        shortlists.on_review = [this](int32_t) {
+            ++searches;
+            int32_t target = -1;
+            shortlists.SHORTLIST_MAN::find_staff_for_role(first_team(buyer), job_codes::manager, 0, target, nullptr);
+            slot(0).target = target;
+        };
+    }
+
+    // The club's look with its slot due and no man in view, offering the wage.
+    void look(int32_t offered)
+    {
+        finance->wage = offered;
+        slot(0).target = -1;
+        slot(0).countdown = 0;
+        slot(0).offer_id = -1;
+        shortlists.remove_shortlisted_staff(free_man, buyer);
+        searches = 0;
+        news.sent.clear();
+        shortlists.process_club(buyer);
+        EXPECT_TRUE(shortlists.bids.empty());
+    }
+
+    RECORDING_NEWS news;
+    TERMS_FINANCE *finance = new TERMS_FINANCE;
+    ACTUAL_NON_PLAYER *free_man = nullptr;
+    RATED_STAFF *caretaker = nullptr;
+    int32_t searches = 0;
+};
+
+TEST_F(CaretakerTerms, ACaretakerTakesThePostNoManWouldTakeOnTheClubsTerms)
+{
+    ASSERT_GE(free_man->get_interest_in_club(buyer, job_codes::manager, 255, 255), 0);
+    look(0);
+    // The look's search, and the review his appointment asks.
+    EXPECT_EQ(searches, 2);
+    EXPECT_EQ(first_team(buyer)->get_appointed_manager(), caretaker);
+    EXPECT_EQ(caretaker->get_club_job(), job_codes::manager);
+    EXPECT_EQ(news.sent, (std::vector<RECORDING_NEWS::SENT>{{507, first_team(buyer), 10}}));
+}
+
+TEST_F(CaretakerTerms, AManWhoWouldComeOrIsSoughtElsewhereLeavesTheCaretakerStandingIn)
+{
+    look(3000);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(slot(0).target, free_man->get_index()) << "he would come";
+    EXPECT_EQ(first_team(buyer)->get_appointed_manager(), nullptr);
+    EXPECT_EQ(first_team(buyer)->get_manager(), caretaker);
+
+    // Another club is after him: he is passed over for now, not for the club's terms.
+    SHORTLIST_ENTRY &theirs = give_slots(rivals[0], 1).entries[0];
+    theirs.job = job_codes::manager;
+    theirs.target = free_man->get_index();
+    shortlists.add_shortlisted_person(free_man, rivals[0]);
+    look(0);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(slot(0).target, -1);
+    EXPECT_EQ(first_team(buyer)->get_appointed_manager(), nullptr);
+    EXPECT_EQ(first_team(buyer)->get_manager(), caretaker);
+    EXPECT_TRUE(news.sent.empty());
 }
 
 // An approach that does not go out leaves the slot after the man it had, who still counts
