@@ -206,6 +206,11 @@ void MANAGER_MANAGER::choose_sacking_reason(CLUB *club, uint8_t &reason)
 // caretaker who plays goes on playing. Ties go to the lower unique id, as the staff lists'
 // order is not kept by a saved game. He keeps his contract; the next manager to join sends
 // him back to his post.
+// A club that has lost its assistant and its coaches (to contracts run out together, or to
+// caretakers made manager, at a club whose terms nobody takes) would be left with nobody
+// in charge: its physiotherapist or scout best rated for the job steps up to the coaching
+// staff and stands in, and stays a coach when the next manager comes, the post he left to
+// be filled as any other.
 void MANAGER_MANAGER::appoint_caretaker(CLUB *club)
 {
     TEAM *team = club ? first_team_of(club) : nullptr;
@@ -239,10 +244,42 @@ void MANAGER_MANAGER::appoint_caretaker(CLUB *club)
     const auto stand_in = [](PERSON *person, uint8_t caretaker) {
         person->set_club_job(static_cast<uint8_t>(caretaker | (person->get_club_job() & job_codes::player)));
     };
-    if (assistant)
+    if (assistant) {
         stand_in(assistant, job_codes::caretaker_assistant);
-    else if (coach)
+        return;
+    }
+    if (coach) {
         stand_in(coach, job_codes::caretaker_coach);
+        return;
+    }
+    PERSON *other = nullptr;
+    uint8_t other_job = 0;
+    best = INT32_MIN;
+    const auto weigh = [&](ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list, uint8_t job) {
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            NON_PLAYER *member = list.get(i).get();
+            if (!member || member->get_club_team() != team || (member->get_club_job() & ~job_codes::player) != job)
+                continue;
+            const int32_t rating = member->get_job_rating(team, judge, job_codes::manager);
+            if (rating > best || (rating == best && earlier(member, other))) {
+                best = rating;
+                other = member;
+                other_job = member->get_club_job();
+            }
+        }
+    };
+    weigh(team->get_physio_staff(), job_codes::physiotherapist);
+    weigh(club->get_scouts(), job_codes::scout);
+    if (!other || !club->remove_person(other, other_job, team, false))
+        return;
+    const uint8_t coach_job = static_cast<uint8_t>(job_codes::coach | (other_job & job_codes::player));
+    if (!club->add_person(other, coach_job, team, nullptr, 255)) {
+        club->add_person(other, other_job, team, nullptr, 255);
+        return;
+    }
+    if (CONTRACT *contract = other->get_contract_with(team))
+        contract->set_job(coach_job);
+    stand_in(other, job_codes::caretaker_coach);
 }
 
 void MANAGER_MANAGER::sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason)

@@ -222,6 +222,48 @@ TEST_F(ManagerChanges, TheAssistantOrElseTheBestCoachTakesChargeTheSameDayUntilA
     EXPECT_EQ(JOBS_WORLD::first_team(vacant)->get_manager(), nullptr);
 }
 
+// A club whose assistant and coaches are all gone is run by the physiotherapist or scout
+// its chairman rates best for the job: he joins the coaching staff to stand in and stays a
+// coach when the next manager comes. Before, the club was left with nobody in charge.
+TEST_F(ManagerChanges, WithoutAssistantOrCoachesThePhysioOrScoutRatedBestStandsIn)
+{
+    TEAM *team = JOBS_WORLD::first_team(club);
+    const QV_SHORT_DATE today(world.database.get_current_date());
+    const auto join = [&](uint8_t job, int16_t reputation) {
+        auto *member = new ACTUAL_NON_PLAYER;
+        member->set_home_reputation(reputation);
+        member->set_current_reputation(reputation);
+        member->set_world_reputation(reputation);
+        world.add(table_ids::persons, member, world.next_id++);
+        EXPECT_TRUE(club->add_person(member, job, team, &today, 255));
+        return member;
+    };
+    join(job_codes::chairman, 5000);
+    ACTUAL_NON_PLAYER *physio = join(job_codes::physiotherapist, 1000);
+    ACTUAL_NON_PLAYER *scout = join(job_codes::scout, 6000);
+    ACTUAL_NON_PLAYER *other_scout = join(job_codes::scout, 500);
+    ASSERT_EQ(club->get_scouts().get_count(), 2);
+
+    jobs.sack_manager(club, 1, 2);
+    EXPECT_EQ(team->get_appointed_manager(), nullptr);
+    EXPECT_EQ(team->get_manager(), scout);
+    EXPECT_EQ(scout->get_club_job(), job_codes::caretaker_coach);
+    EXPECT_EQ(scout->get_club_team(), team);
+    EXPECT_EQ(club->get_scouts().get_count(), 1);
+    EXPECT_EQ(club->get_scouts().get(0).get(), other_scout);
+    EXPECT_EQ(physio->get_club_job(), job_codes::physiotherapist);
+    EXPECT_EQ(other_scout->get_club_job(), job_codes::scout);
+
+    ACTUAL_NON_PLAYER *successor = join(job_codes::manager, 3000);
+    EXPECT_EQ(team->get_manager(), successor);
+    EXPECT_EQ(scout->get_club_job(), job_codes::coach);
+
+    // Sacked again, the club has a coach to stand in.
+    jobs.sack_manager(club, 1, 2);
+    EXPECT_EQ(team->get_manager(), scout);
+    EXPECT_EQ(physio->get_club_job(), job_codes::physiotherapist);
+}
+
 // A small club's only coach is often a player-coach: he stands in, still playing, and goes
 // back to both posts when the next manager comes. Before, the club was left with no one.
 TEST_F(ManagerChanges, APlayerCoachStandsInAndKeepsPlaying)
