@@ -1090,10 +1090,8 @@ public:
 
     // ---- What the match's scheduling and contests read of him ----
 
-    // The opponent he contested the ball with (his decision's action and detail are what
-    // is compared when two go for one ball), how he leaves the pitch when injured (0 he
-    // may play on), and that he is one of those sent for balls out of play.
-    MATCH_PLAYER *contested_by = nullptr;
+    // How he leaves the pitch when injured (0 he may play on), and that he is one of those
+    // sent for balls out of play.
     uint8_t exit_kind = 0;
     uint8_t fetches_balls = 0;
     // The attributes his reactions and his fetching of the ball go by, as the match values

@@ -227,9 +227,11 @@ void MATCH::resolve_contests()
             if (group == 0)
                 continue;
             const bool goer_wins = goer->decision.detail >= contester->decision.detail;
+            // Men of the two sides who meet over the ball each name the other as the
+            // opponent of their decision: the loser's failed challenge has its victim.
             if (goer->team != contester->team) {
-                goer->contested_by = contester;
-                contester->contested_by = goer;
+                goer->decision.opponent_index = static_cast<int8_t>(contester->team_list_index);
+                contester->decision.opponent_index = static_cast<int8_t>(goer->team_list_index);
             }
             if (goer_wins) {
                 contester->decision.action = group == 1 ? lost_to_group_a : lost_to_group_b;

@@ -88,7 +88,7 @@ TEST_F(MatchRestart, ContestsForTheBallGoToTheStrongerDecision)
     for (const auto &c : cases) {
         MATCH_PLAYER *goer = home->squad[9];
         MATCH_PLAYER *contester = c.same_side ? home->squad[5] : away->squad[4];
-        goer->contested_by = contester->contested_by = nullptr;
+        goer->decision.opponent_index = contester->decision.opponent_index = -1;
         goer->decision.action = c.goer_code;
         goer->decision.detail = c.goer_value;
         goer->may_decide_early = c.goer_due ? 1 : 0;
@@ -104,10 +104,12 @@ TEST_F(MatchRestart, ContestsForTheBallGoToTheStrongerDecision)
         EXPECT_EQ(contester->decision.action, c.contester_after) << label;
         const bool settled = c.goer_after != c.goer_code || c.contester_after != c.contester_code;
         EXPECT_EQ(match->contest_winner, settled ? (c.goer_wins ? goer : contester) : nullptr) << label;
-        // Opponents who met note each other; team-mates do not.
+        // Opponents who met name each other as their decision's opponent, so that the
+        // loser's failed challenge has its victim when the referee judges it; team-mates do not.
         const bool noted = settled && !c.same_side;
-        EXPECT_EQ(goer->contested_by, noted ? contester : nullptr) << label;
-        EXPECT_EQ(contester->contested_by, noted ? goer : nullptr) << label;
+        EXPECT_EQ(goer->get_opponent_at(goer->decision.opponent_index), noted ? contester : nullptr) << label;
+        EXPECT_EQ(contester->get_opponent_at(contester->decision.opponent_index), noted ? goer : nullptr)
+            << label;
     }
 }
 
