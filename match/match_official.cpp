@@ -127,7 +127,7 @@ int32_t MATCH_REFEREE::judge_foul(MATCH_PLAYER *offender, MATCH_PLAYER *victim, 
         const bool ball_nearer = get_distance(m.ball_x, m.ball_y, centre_x, goal_y) <
                                  get_distance(victim->x, victim->y, centre_x, goal_y);
         denied = m.ball_z < 15 && ball_nearer && offender->is_denying_chance(*victim);
-        dive = victim->current.action == ME_TAKE_A_DIVE && victim->current.tick == m.now;
+        dive = victim->current.action == ME_TAKE_A_DIVE && victim->current.decided_at_tick == m.now;
     }
 
     int32_t c = denied ? 210 : 10;

@@ -70,11 +70,13 @@ protected:
             low->deepest_player = nullptr;
     }
 
-    // Makes the victim go down at this very tick.
-    void dive() const
+    // Makes the victim go down, ticks ago (0: at this very tick). A dive meets no ball, so
+    // its meeting tick is left as an earlier decision had it.
+    void dive(int32_t ticks_ago = 0) const
     {
         victim->current.action = ME_TAKE_A_DIVE;
-        victim->current.tick = match->now;
+        victim->current.decided_at_tick = match->now - ticks_ago;
+        victim->current.tick = -1;
     }
 
     MATCH_WORLD world;
@@ -123,19 +125,20 @@ TEST_F(MatchOfficials, FirstFoulStartsFromTheTableSeverity)
     EXPECT_GT(other, 100);
 }
 
-// The draw that decides whether the referee acts on a jump for the ball is roll(e): the
-// dive makes it three times likelier in open play, and near certain in the box.
+// The draw that decides whether the referee acts on a jump for the ball is roll(e): a
+// dive begun at this tick makes it three times likelier in open play, and near certain in
+// the box; a dive begun a tick earlier is no longer the one of this contact.
 TEST_F(MatchOfficials, ADiveChangesTheLeniency)
 {
     const struct
     {
         bool in_box;
-        bool dive;
+        int32_t dived_ticks_ago; // -1: no dive
         bool chance;
         int32_t leniency;
     } cases[] = {
-        {false, false, false, 10}, {false, true, false, 3}, {true, false, false, 210},
-        {true, true, false, 8},    {true, true, true, 75},
+        {false, -1, false, 10}, {false, 0, false, 3}, {false, 1, false, 10},
+        {true, -1, false, 210}, {true, 0, false, 8},  {true, 0, true, 75},
     };
     offender->match_stats->fouls_made = 0;
     close_the_way_to_goal();
@@ -148,8 +151,8 @@ TEST_F(MatchOfficials, ADiveChangesTheLeniency)
         match->ball_y = c.in_box ? 70 : 530;
         int acted = 0;
         for (int i = 0; i < 400; ++i) {
-            if (c.dive)
-                dive();
+            if (c.dived_ticks_ago >= 0)
+                dive(c.dived_ticks_ago);
             RANDOM copy = match->random;
             copy.get_number(0);
             copy.get_number(0);
