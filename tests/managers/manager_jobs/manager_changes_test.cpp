@@ -51,6 +51,19 @@ protected:
         record = jobs.get_details(club);
     }
 
+    // A member of staff of the given reputation everywhere joins the club's first team today.
+    ACTUAL_NON_PLAYER *join_staff(uint8_t job, int16_t reputation)
+    {
+        const QV_SHORT_DATE today(world.database.get_current_date());
+        auto *member = new ACTUAL_NON_PLAYER;
+        member->set_home_reputation(reputation);
+        member->set_current_reputation(reputation);
+        member->set_world_reputation(reputation);
+        world.add(table_ids::persons, member, world.next_id++);
+        EXPECT_TRUE(club->add_person(member, job, JOBS_WORLD::first_team(club), &today, 255));
+        return member;
+    }
+
     std::string read_trace() const
     {
         std::ifstream in(folder.path / "manager_movement.out", std::ios::binary);
@@ -181,21 +194,11 @@ TEST_F(ManagerChanges, AHumanIsSackedLikeAnyOtherManager)
 TEST_F(ManagerChanges, TheAssistantOrElseTheBestCoachTakesChargeTheSameDayUntilAManagerComes)
 {
     TEAM *team = JOBS_WORLD::first_team(club);
-    const QV_SHORT_DATE today(world.database.get_current_date());
-    const auto join = [&](uint8_t job, int16_t reputation) {
-        auto *member = new ACTUAL_NON_PLAYER;
-        member->set_home_reputation(reputation);
-        member->set_current_reputation(reputation);
-        member->set_world_reputation(reputation);
-        world.add(table_ids::persons, member, world.next_id++);
-        EXPECT_TRUE(club->add_person(member, job, team, &today, 255));
-        return member;
-    };
     // The chairman judges the coaches.
-    join(job_codes::chairman, 5000);
-    ACTUAL_NON_PLAYER *weaker = join(job_codes::coach, 1000);
-    ACTUAL_NON_PLAYER *stronger = join(job_codes::coach, 6000);
-    ACTUAL_NON_PLAYER *assistant = join(job_codes::assistant_manager, 500);
+    join_staff(job_codes::chairman, 5000);
+    ACTUAL_NON_PLAYER *weaker = join_staff(job_codes::coach, 1000);
+    ACTUAL_NON_PLAYER *stronger = join_staff(job_codes::coach, 6000);
+    ACTUAL_NON_PLAYER *assistant = join_staff(job_codes::assistant_manager, 500);
 
     jobs.sack_manager(club, 1, 2);
     EXPECT_EQ(team->get_appointed_manager(), nullptr);
@@ -204,7 +207,7 @@ TEST_F(ManagerChanges, TheAssistantOrElseTheBestCoachTakesChargeTheSameDayUntilA
     EXPECT_EQ(stronger->get_club_job(), job_codes::coach);
 
     // The new manager sends him back to his post.
-    ACTUAL_NON_PLAYER *successor = join(job_codes::manager, 3000);
+    ACTUAL_NON_PLAYER *successor = join_staff(job_codes::manager, 3000);
     EXPECT_EQ(team->get_appointed_manager(), successor);
     EXPECT_EQ(assistant->get_club_job(), job_codes::assistant_manager);
 
@@ -228,20 +231,10 @@ TEST_F(ManagerChanges, TheAssistantOrElseTheBestCoachTakesChargeTheSameDayUntilA
 TEST_F(ManagerChanges, WithoutAssistantOrCoachesThePhysioOrScoutRatedBestStandsIn)
 {
     TEAM *team = JOBS_WORLD::first_team(club);
-    const QV_SHORT_DATE today(world.database.get_current_date());
-    const auto join = [&](uint8_t job, int16_t reputation) {
-        auto *member = new ACTUAL_NON_PLAYER;
-        member->set_home_reputation(reputation);
-        member->set_current_reputation(reputation);
-        member->set_world_reputation(reputation);
-        world.add(table_ids::persons, member, world.next_id++);
-        EXPECT_TRUE(club->add_person(member, job, team, &today, 255));
-        return member;
-    };
-    join(job_codes::chairman, 5000);
-    ACTUAL_NON_PLAYER *physio = join(job_codes::physiotherapist, 1000);
-    ACTUAL_NON_PLAYER *scout = join(job_codes::scout, 6000);
-    ACTUAL_NON_PLAYER *other_scout = join(job_codes::scout, 500);
+    join_staff(job_codes::chairman, 5000);
+    ACTUAL_NON_PLAYER *physio = join_staff(job_codes::physiotherapist, 1000);
+    ACTUAL_NON_PLAYER *scout = join_staff(job_codes::scout, 6000);
+    ACTUAL_NON_PLAYER *other_scout = join_staff(job_codes::scout, 500);
     ASSERT_EQ(club->get_scouts().get_count(), 2);
 
     jobs.sack_manager(club, 1, 2);
@@ -254,7 +247,7 @@ TEST_F(ManagerChanges, WithoutAssistantOrCoachesThePhysioOrScoutRatedBestStandsI
     EXPECT_EQ(physio->get_club_job(), job_codes::physiotherapist);
     EXPECT_EQ(other_scout->get_club_job(), job_codes::scout);
 
-    ACTUAL_NON_PLAYER *successor = join(job_codes::manager, 3000);
+    ACTUAL_NON_PLAYER *successor = join_staff(job_codes::manager, 3000);
     EXPECT_EQ(team->get_manager(), successor);
     EXPECT_EQ(scout->get_club_job(), job_codes::coach);
 
