@@ -226,14 +226,22 @@ void watch_to_full_time_and_save(GAME_SCREEN_WINDOW &game_window, const TEAM *ho
             game_window.settle(1);
         }
     };
+    // Between its steps the screen waits on the session's answer to its last one: the state
+    // it shows is read once that answer is in.
+    const auto answered_state = [&] {
+        for (int guard = 0; guard < 400 && controller.get_play_state() == MATCH_CONTROLLER::play_state_awaiting;
+             ++guard)
+            run(1, 150);
+        return controller.get_play_state();
+    };
     press_continue();
     run(100, 150);
-    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
+    EXPECT_EQ(answered_state(), MATCH_CONTROLLER::play_state_playing);
     EXPECT_GT(controller.get_match_object()->now, 20);
     picture(game_window, (std::string(prefix) + "_playing.png").c_str());
     press_continue();
     run(30, 150);
-    EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+    EXPECT_EQ(answered_state(), MATCH_CONTROLLER::play_state_paused);
 
     for (int guard = 0; guard < 2000 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time;
          ++guard) {
