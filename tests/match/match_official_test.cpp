@@ -170,8 +170,8 @@ TEST_F(MatchOfficials, ADiveChangesTheLeniency)
 }
 
 // An ordinary foul is booked when its severity beats a draw below 10 (16 once booked)
-// by more than 3: a first trip (5) one time in five, a shirt tug (4) one in ten, a push
-// or an obstruction (3) never; a booked man's trip one time in eight.
+// by more than 4: a first trip (5) one time in ten, a shirt tug (4), a push or an
+// obstruction (3) never; a booked man's trip one time in sixteen.
 TEST_F(MatchOfficials, TheBookingThresholdOfAnOrdinaryFoul)
 {
     const struct
@@ -208,13 +208,13 @@ TEST_F(MatchOfficials, TheBookingThresholdOfAnOrdinaryFoul)
             ASSERT_EQ(seen, c.action);
             ASSERT_EQ(kind, foul_kinds::ordinary);
             ASSERT_LE(c.severity, r + 5);
-            const bool booking = c.severity > r3 + 3;
+            const bool booking = c.severity > r3 + 4;
             ASSERT_EQ(card == card_codes::booking, booking) << c.action << " " << r3 << " at " << i;
             ++graded;
             booked += booking ? 1 : 0;
         }
         ASSERT_GT(graded, 1900) << c.action;
-        const double expected = c.severity <= 3 ? 0.0 : (c.severity - 3.0) / (6 * c.bookings + 10);
+        const double expected = c.severity <= 4 ? 0.0 : (c.severity - 4.0) / (6 * c.bookings + 10);
         EXPECT_NEAR(static_cast<double>(booked) / graded, expected, 0.03) << c.action << " " << +c.bookings;
     }
 }
