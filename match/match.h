@@ -187,10 +187,8 @@ struct SHOT_RECORD
     int32_t pressure = 0;
     uint8_t weak_side = 0;
     uint8_t on_impulse = 0;
-    // Where it was struck from, and that a loose ball has already taken it back from the
-    // shot counts (it is taken back once at most).
-    int32_t from_x = 0;
-    int32_t from_y = 0;
+    // That a loose ball has already taken it back from the shot counts (it is taken back
+    // once at most).
     uint8_t taken_back = 0;
 };
 
@@ -1056,13 +1054,10 @@ public:
     // over because a man has the ball again: only while it is 0 may a block take the shot
     // off the counts or a save credit it.
     uint8_t shot_resolved = 1;
-    // A shot struck from where the ball is now: its record stays open until the shot is
-    // dealt with.
+    // A shot struck: its record stays open until the shot is dealt with.
     void open_shot_record()
     {
         shot_resolved = 0;
-        shot.from_x = ball_x;
-        shot.from_y = ball_y;
         shot.taken_back = 0;
     }
     // The shot is over, or has been taken off the counts: nothing that happens to the

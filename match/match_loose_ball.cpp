@@ -90,14 +90,15 @@ void lose_one(uint8_t &count)
         --count;
 }
 
-// A shot the loose ball has taken well away from where it was struck, or that the
-// shooter's own side touched, no longer counts as one.
+// A shot met while still more than half its length short of the point it was aimed at
+// was blocked, not struck at goal, and no longer counts as one; nor does one the
+// shooter's own side touched. A shot turned off its line near the goal still counts.
 void take_back_shot(MATCH &m, bool was_on_target, bool own_side_touched)
 {
     MATCH_PLAYER *shooter = m.shooter;
     if (!shooter || m.balls[0]->scoring_side || m.shot.taken_back)
         return;
-    const int32_t g = get_length(m.shot.from_x - m.ball_x, m.shot.from_y - m.ball_y);
+    const int32_t g = get_length(m.shot.aim_x - m.ball_x, m.shot.aim_y - m.ball_y);
     if (g > m.shot.distance / 2 || own_side_touched) {
         MATCH_PLAYER_STATS *own = shooter->match_stats;
         MATCH_TEAM_STATS *side = shooter->team ? shooter->team->team_stats : nullptr;

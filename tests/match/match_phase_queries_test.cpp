@@ -424,33 +424,47 @@ TEST_F(MatchPhaseQueries, AScatteredBallRunsAlongTheGroundOverTheKeepersOwnLine)
     }
 }
 
-// A shot deflected well away from where it was struck stops counting as a shot (and as
-// one on target, when it was): once, whatever touches it after.
-TEST_F(MatchPhaseQueries, ALooseBallTakesAShotBackFromTheCountsOnce)
+// A shot met while still more than half its length short of its target was blocked and
+// stops counting as a shot (and as one on target, when it was); one turned near the goal
+// still counts. Once, whatever touches it after.
+TEST_F(MatchPhaseQueries, ALooseBallTakesABlockedShotBackFromTheCountsOnce)
 {
     MATCH_PLAYER &shooter = player(up, 9);
     MATCH_TEAM_STATS *side = shooter.team->team_stats;
     ASSERT_NE(shooter.match_stats, nullptr);
     ASSERT_NE(side, nullptr);
-    shooter.match_stats->shots = 3;
-    shooter.match_stats->shots_on_target = 2;
-    side->shots = 5;
-    side->shots_on_target = 4;
-    match->shooter = &shooter;
-    match->shot.from_x = 375;
-    match->shot.from_y = 250;
-    match->shot.distance = 300;
-    match->shot.taken_back = 0;
-    match->last_toucher = &shooter;
-    set_loose_ball(*match, 300, 0);
-    match->balls[0]->scoring_side = shooter.team;
-    match->deflect_ball(&player(1 - up, 4), false, true);
-    EXPECT_EQ(match->shot.taken_back, 1);
-    EXPECT_EQ(shooter.match_stats->shots, 2);
-    EXPECT_EQ(shooter.match_stats->shots_on_target, 1);
-    EXPECT_EQ(side->shots, 4);
-    EXPECT_EQ(side->shots_on_target, 3);
+    const int32_t toward_goal = shooter.attacks_up ? 1 : -1;
+    struct CASE
+    {
+        const char *what;
+        int32_t short_of_aim; // the ball's distance from the aimed point when met
+        bool taken_back;
+    };
+    // The ball is met at (375, 550); every shot is 300 long.
+    for (const CASE c : {CASE{"turned near goal", 60, false}, CASE{"blocked at the boot", 290, true}}) {
+        SCOPED_TRACE(c.what);
+        shooter.match_stats->shots = 3;
+        shooter.match_stats->shots_on_target = 2;
+        side->shots = 5;
+        side->shots_on_target = 4;
+        match->shooter = &shooter;
+        set_loose_ball(*match, 300, 0);
+        match->open_shot_record();
+        match->shot.aim_x = 375;
+        match->shot.aim_y = 550 + toward_goal * c.short_of_aim;
+        match->shot.distance = 300;
+        match->last_toucher = &shooter;
+        match->balls[0]->scoring_side = shooter.team;
+        match->deflect_ball(&player(1 - up, 4), false, true);
+        EXPECT_EQ(match->shot.taken_back, 1);
+        const int32_t less = c.taken_back ? 1 : 0;
+        EXPECT_EQ(shooter.match_stats->shots, 3 - less);
+        EXPECT_EQ(shooter.match_stats->shots_on_target, 2 - less);
+        EXPECT_EQ(side->shots, 5 - less);
+        EXPECT_EQ(side->shots_on_target, 4 - less);
+    }
 
+    // A blocked shot taken back once stays taken back, whatever touches the ball next.
     match->last_toucher = &shooter;
     match->punch_ball_clear(*match->goalkeepers[1 - up], false);
     match->spill_ball(&player(up, 8), false);

@@ -580,10 +580,12 @@ TEST_F(MatchPlayerKickActions, OnlyTheShotsOwnFlightIsTakenOffOrCreditedOnTarget
             k.carry_out_kick(ME_NORMAL_PASS);
             ASSERT_EQ(m.last_kick_code, ME_NORMAL_PASS);
         } else if (c.before == deflected) {
-            // Off a defender at the shooter's feet: too near where it was struck to be
-            // taken back.
+            // Off a defender near the goal: too near its target to have been blocked, so
+            // it stays a shot.
             MATCH_PLAYER &near = *m.teams[1]->squad[5];
-            near.place_at(k.x, k.y + (k.attacks_up ? 5 : -5), k.attacks_up ? 180 : 0);
+            near.place_at(k.centre_x + 60, line(k, 40), k.attacks_up ? 180 : 0);
+            m.ball_x = near.x;
+            m.ball_y = near.y;
             m.deflect_ball(&near, false, true);
             EXPECT_EQ(k.match_stats->shots, 1);
             // Turned wide of the goal.
