@@ -12,6 +12,15 @@ constexpr int32_t events_per_pass = 256;
 
 bool quit_pending = false;
 MAIN_LOOP_STEP_OBSERVER step_observer = nullptr;
+// Set while the application's step runs: a pass made from inside it is a nested one.
+bool application_stepping = false;
+
+struct STEPPING_MARK
+{
+    bool outer = application_stepping;
+    STEPPING_MARK() { application_stepping = true; }
+    ~STEPPING_MARK() { application_stepping = outer; }
+};
 
 } // namespace
 
@@ -33,13 +42,28 @@ uint8_t message_pump(CONTROL *control)
         return 0;
     if (control->has_no_windows())
         quit_pending = true;
+    // A pass nested in the application's step (each send makes one) flips a window to
+    // the screen only now and then; the main loop's own pass shows what was left. Every
+    // present still takes its picture in, so the last one is the one shown.
+    host::hold_close_flips(application_stepping);
     control->update_windows();
+    host::hold_close_flips(false);
+    if (!application_stepping)
+        host::flush_windows();
     feed_sound_device();
     // Messages wait while a window is being made: they would reach it half made.
     if (is_window_being_created())
         return 1;
     host::pump_window_messages(events_per_pass);
     return 1;
+}
+
+bool run_application_step(CONTROL *control)
+{
+    if (!control)
+        return false;
+    const STEPPING_MARK mark;
+    return control->run_step();
 }
 
 bool is_quit_pending()

@@ -15,6 +15,9 @@ using MAIN_LOOP_STEP_OBSERVER = void (*)(CONTROL *control);
 void set_main_loop_step_observer(MAIN_LOOP_STEP_OBSERVER observer);
 // One platform pass; 0 when the control is not the program's own and nothing was done.
 uint8_t message_pump(CONTROL *control);
+// The application's step of the main loop (its run_step); the passes run from inside it
+// are nested ones. False ends the loop.
+bool run_application_step(CONTROL *control);
 
 // Set by a pass that finds no window left; the main loop ends at its next check.
 bool is_quit_pending();

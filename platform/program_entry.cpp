@@ -9,6 +9,7 @@
 #include "platform/dynlib.h"
 #include "platform/host/host.h"
 #include "platform/host/host_system.h"
+#include "platform/host/host_window.h"
 #include "platform/main_loop.h"
 
 #include <cstdio>
@@ -22,11 +23,11 @@ bool main_loop_running = false;
 // The loop ends when a step answers false or a pass finds no window left.
 void run_main_loop(CONTROL *control)
 {
-    if (!control->run_step())
+    if (!run_application_step(control))
         return;
     while (!is_quit_pending()) {
         main_loop_step(control);
-        if (!control->run_step())
+        if (!run_application_step(control))
             return;
     }
 }
@@ -65,6 +66,8 @@ void show_message_box(const RAW_STRING &caption, const RAW_STRING &text)
 {
     if (caption.is_empty() || text.is_empty())
         return;
+    // The box stops the main loop: the windows show their latest picture behind it.
+    host::flush_windows();
     host::show_message_box(caption.get_text(), text.get_text());
 }
 

@@ -100,6 +100,10 @@ public:
     virtual bool is_maximized() = 0;
     virtual bool is_minimized() = 0;
     virtual void blit(int16_t left, int16_t top, int16_t right, int16_t bottom) = 0;
+    // The presents made between these reach the screen together, when the group ends:
+    // a frame presented piece by piece shows once, whole.
+    virtual void begin_present_group() {}
+    virtual void end_present_group() {}
 
     // Joins the application object's window list and creates the window; it is presented
     // even after a failure. A platform result code (12 without an application object).

@@ -341,6 +341,16 @@ void QV_WINDOW_PLATFORM::blit(int16_t left, int16_t top, int16_t right, int16_t 
                          bottom);
 }
 
+void QV_WINDOW_PLATFORM::begin_present_group()
+{
+    host::group_flips(true);
+}
+
+void QV_WINDOW_PLATFORM::end_present_group()
+{
+    host::group_flips(false);
+}
+
 void QV_WINDOW_PLATFORM::set_title(const RAW_STRING &text)
 {
     if (handle && !text.is_empty())

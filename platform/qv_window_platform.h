@@ -31,6 +31,8 @@ public:
     bool is_minimized() override;
     // Nothing when any argument is -1 or there is no back buffer.
     void blit(int16_t left, int16_t top, int16_t right, int16_t bottom) override;
+    void begin_present_group() override;
+    void end_present_group() override;
     // The host window takes the limits that go with it.
     void set_size_change_allowed(bool allowed) override;
 

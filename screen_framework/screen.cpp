@@ -665,6 +665,8 @@ void SCREEN::redraw()
         // behind.
         const SKIN_MANAGER *skin = SKIN_MANAGER::get_instance();
         const COLOUR ground = skin ? skin->get_background_colour() : colour_black;
+        // Each area is presented as it is drawn; the screen shows the frame once, whole.
+        window->begin_present_group();
         for (int32_t i = 0; i < dirty.get_count(); ++i) {
             const RECTANGLE *area = *dirty.get_element_address(i);
             if (!area)
@@ -678,6 +680,7 @@ void SCREEN::redraw()
                 drag->draw_image(*window);
             window->present();
         }
+        window->end_present_group();
         window->set_clip_rectangle(RECTANGLE(0, 0, window->get_width(), window->get_height()));
         WIDGET_MAP::note_frame(*this);
     }

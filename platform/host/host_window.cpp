@@ -1,11 +1,14 @@
 #include "platform/host/host_window.h"
 
+#include "platform/host/host.h"
 #include "platform/host/host_clipboard.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -24,6 +27,11 @@ struct WINDOW
     int32_t last_top = -1;
     int32_t last_right = -1;
     int32_t last_bottom = -1;
+    // A picture taken in but not flipped to the screen yet, and when the last flip was.
+    bool flip_pending = false;
+    uint32_t last_flip = 0;
+    bool flipped_once = false;
+    uint32_t flips = 0;
 };
 
 namespace {
@@ -35,6 +43,15 @@ PRESENT_OBSERVER present_observer = nullptr;
 void *present_context = nullptr;
 int32_t open_windows = 0;
 uint32_t video_session = 0;
+// The windows made here, for the flips left waiting.
+std::vector<WINDOW *> made_windows;
+// A present made while flips are held, this soon after the window's last flip, waits
+// for a later one: a burst of presents (every send of a pass runs a step of the main loop)
+// costs the screen one flip, and the picture is at most this old until the next.
+constexpr uint32_t held_flip_spacing = 16;
+bool flips_held = false;
+// Open groups of presents: their flips wait for the last group to end.
+int32_t flip_groups = 0;
 
 WINDOW *find_window(uint32_t id)
 {
@@ -395,6 +412,7 @@ WINDOW *create_window(const char *caption, int32_t x, int32_t y, int32_t width, 
     window->renderer = renderer;
     window->owner = owner;
     SDL_SetWindowData(sdl_window, owner_key, window);
+    made_windows.push_back(window);
     ++open_windows;
     return window;
 }
@@ -506,6 +524,48 @@ void set_window_title(WINDOW *window, const char *caption)
     SDL_SetWindowTitle(window->window, convert_1252_to_utf8(caption).c_str());
 }
 
+namespace {
+
+// The whole texture to the screen, fitted to the window's size with bars.
+void flip(WINDOW *window)
+{
+    int output_width = 0, output_height = 0;
+    SDL_GetRendererOutputSize(window->renderer, &output_width, &output_height);
+    const SDL_Rect picture = fit_picture(output_width, output_height, window->buffer_width, window->buffer_height);
+    SDL_SetRenderDrawColor(window->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(window->renderer);
+    SDL_RenderCopy(window->renderer, window->texture, nullptr, &picture);
+    SDL_RenderPresent(window->renderer);
+    window->flip_pending = false;
+    window->last_flip = get_tick_count();
+    window->flipped_once = true;
+    ++window->flips;
+}
+
+} // namespace
+
+void hold_close_flips(bool held)
+{
+    flips_held = held;
+}
+
+void group_flips(bool begin)
+{
+    if (begin) {
+        ++flip_groups;
+        return;
+    }
+    if (flip_groups > 0 && --flip_groups == 0)
+        flush_windows();
+}
+
+void flush_windows()
+{
+    for (WINDOW *window : made_windows)
+        if (window->flip_pending && window->texture)
+            flip(window);
+}
+
 bool present_window(WINDOW *window, const uint32_t *pixels, int32_t stride, int32_t width, int32_t height,
                     int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
@@ -542,13 +602,11 @@ bool present_window(WINDOW *window, const uint32_t *pixels, int32_t stride, int3
     window->last_top = top;
     window->last_right = right;
     window->last_bottom = bottom;
-    int output_width = 0, output_height = 0;
-    SDL_GetRendererOutputSize(window->renderer, &output_width, &output_height);
-    const SDL_Rect picture = fit_picture(output_width, output_height, width, height);
-    SDL_SetRenderDrawColor(window->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(window->renderer);
-    SDL_RenderCopy(window->renderer, window->texture, nullptr, &picture);
-    SDL_RenderPresent(window->renderer);
+    const uint32_t now = get_tick_count();
+    if (flip_groups > 0 || (flips_held && window->flipped_once && now - window->last_flip < held_flip_spacing))
+        window->flip_pending = true;
+    else
+        flip(window);
     if (present_observer)
         present_observer(window, pixels, stride, present_context);
     return true;
@@ -561,6 +619,7 @@ void destroy_window(WINDOW *window)
     if (window->texture)
         SDL_DestroyTexture(window->texture);
     SDL_DestroyRenderer(window->renderer);
+    made_windows.erase(std::remove(made_windows.begin(), made_windows.end(), window), made_windows.end());
     SDL_SetWindowData(window->window, owner_key, nullptr);
     SDL_DestroyWindow(window->window);
     delete window;
@@ -603,6 +662,11 @@ void get_last_update(const WINDOW *window, int32_t &left, int32_t &top, int32_t 
     top = window->last_top;
     right = window->last_right;
     bottom = window->last_bottom;
+}
+
+uint32_t get_flip_count(const WINDOW *window)
+{
+    return window ? window->flips : 0;
 }
 
 void set_present_observer(PRESENT_OBSERVER observer, void *context)

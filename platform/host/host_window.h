@@ -122,6 +122,14 @@ void set_window_title(WINDOW *window, const char *caption);
 bool present_window(WINDOW *window, const uint32_t *pixels, int32_t stride, int32_t width, int32_t height,
                     int32_t left, int32_t top, int32_t right, int32_t bottom);
 void destroy_window(WINDOW *window);
+// While held, a present that comes within a few milliseconds of the window's last flip
+// takes the picture in and leaves the flip for later; flush_windows flips what was left.
+// Presents made while not held flip at once, as do those after a long enough gap.
+void hold_close_flips(bool held);
+void flush_windows();
+// Between a begin and its end every present only takes its picture in; the end of the
+// outermost group flips what was left.
+void group_flips(bool begin);
 
 // Shift 1, Control 2, Alt 4, from SDL's keyboard state.
 uint8_t get_modifier_bits();
@@ -129,9 +137,11 @@ uint8_t get_modifier_bits();
 int32_t pump_window_messages(int32_t limit);
 
 // What the tests look at: SDL's id of the window (the events they push name it), the
-// buffer rectangle the last present updated (all -1 before any), and every present.
+// buffer rectangle the last present updated (all -1 before any), how often the window
+// was flipped to the screen, and every present.
 uint32_t get_window_id(const WINDOW *window);
 void get_last_update(const WINDOW *window, int32_t &left, int32_t &top, int32_t &right, int32_t &bottom);
+uint32_t get_flip_count(const WINDOW *window);
 using PRESENT_OBSERVER = void (*)(const WINDOW *window, const uint32_t *pixels, int32_t stride,
                                   void *context);
 // Null removes it.

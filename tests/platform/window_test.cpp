@@ -7,6 +7,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "platform/control.h"
+#include "platform/host/host.h"
 #include "platform/host/host_preferences.h"
 #include "platform/host/host_system.h"
 #include "platform/host/host_window.h"
@@ -76,6 +77,7 @@ protected:
         close_single_instance_mutex();
         SDL_SetModState(KMOD_NONE);
         host::set_present_observer(nullptr, nullptr);
+        host::clear_manual_ticks();
     }
 
     QV_WINDOW_PLATFORM &new_window()
@@ -516,6 +518,77 @@ TEST_F(Window, FadesPresentOneFrameAStep)
 
     TEMP_FOLDER pictures;
     EXPECT_TRUE(write_png(pictures.path / "faded_window.png", window));
+}
+
+TEST_F(Window, PassesInsideTheApplicationStepShareTheScreensFlips)
+{
+    QV_WINDOW_PLATFORM &window = new_window();
+    ASSERT_EQ(window.open(64, 48, window_flags::windowed, -1, -1, -1, -1, 0), 0);
+    window.set_clip_rectangle(RECTANGLE(0, 0, 64, 48));
+    host::set_manual_ticks(1000);
+    window.fill_rectangle(RECTANGLE(0, 0, 64, 48), colour_black, 255);
+    window.present();
+    const host::WINDOW *handle = window.get_handle();
+    const uint32_t first = host::get_flip_count(handle);
+    EXPECT_GE(first, 1u);
+
+    // Five sends of one step, each with its own drawing, in the same millisecond: the
+    // first flips (the last flip is long gone), the others only take their picture in,
+    // and the main loop's own pass flips the last of them.
+    int observed = 0;
+    host::set_present_observer([](const host::WINDOW *, const uint32_t *, int32_t, void *context) {
+        ++*static_cast<int *>(context);
+    }, &observed);
+    host::advance_manual_ticks(100);
+    control->step = [&] {
+        for (int16_t i = 0; i < 5; ++i) {
+            window.fill_rectangle(RECTANGLE(i, i, 2, 2), colour_white, 255);
+            main_loop_step(control.get());
+        }
+        return true;
+    };
+    ASSERT_TRUE(run_application_step(control.get()));
+    EXPECT_EQ(observed, 5);
+    EXPECT_EQ(host::get_flip_count(handle), first + 1);
+    int32_t left, top, right, bottom;
+    host::get_last_update(handle, left, top, right, bottom);
+    EXPECT_EQ((std::vector<int32_t>{left, top, right, bottom}), (std::vector<int32_t>{4, 4, 5, 5}));
+    main_loop_step(control.get());
+    EXPECT_EQ(host::get_flip_count(handle), first + 2);
+    main_loop_step(control.get());
+    EXPECT_EQ(host::get_flip_count(handle), first + 2) << "nothing was left to flip";
+
+    // A send long enough after the last flip flips at once.
+    control->step = [&] {
+        host::advance_manual_ticks(16);
+        window.fill_rectangle(RECTANGLE(10, 10, 2, 2), colour_white, 255);
+        main_loop_step(control.get());
+        return true;
+    };
+    ASSERT_TRUE(run_application_step(control.get()));
+    EXPECT_EQ(host::get_flip_count(handle), first + 3);
+
+    // Outside the step every present flips, however close together.
+    for (int16_t i = 0; i < 3; ++i) {
+        window.fill_rectangle(RECTANGLE(20 + i, 20, 1, 1), colour_white, 255);
+        window.present();
+    }
+    EXPECT_EQ(host::get_flip_count(handle), first + 6);
+    EXPECT_EQ(observed, 9);
+
+    // A frame presented area by area, in a group (a group within it too), flips once at
+    // its end, the outer one.
+    window.begin_present_group();
+    for (int16_t i = 0; i < 3; ++i) {
+        window.begin_present_group();
+        window.fill_rectangle(RECTANGLE(30 + i, 30, 1, 1), colour_white, 255);
+        window.present();
+        window.end_present_group();
+    }
+    EXPECT_EQ(host::get_flip_count(handle), first + 6);
+    window.end_present_group();
+    EXPECT_EQ(host::get_flip_count(handle), first + 7);
+    EXPECT_EQ(observed, 12);
 }
 
 namespace {
