@@ -977,7 +977,8 @@ public:
     // The nearest unmarked opponent to the point, not the keeper, the taker, a man being
     // treated or one within 300 of his own goal line; the man he marks counts 50 nearer.
     MATCH_PLAYER *find_unmarked_opponent_near(int32_t at_x, int32_t at_y);
-    // He takes over the team-mate's job, his own flags and marker kept for his return.
+    // He takes over the team-mate's job, his own flags and marker kept for his return; a
+    // job he already does for another is handed back first, the same one is kept.
     void replace_teammate(MATCH_PLAYER *mate);
     void replace_chosen_teammate(uint32_t instruction_mask, uint32_t instruction_mask_high);
     // The team-mate whose place he takes while that man is away, asked by the set-piece

@@ -232,8 +232,17 @@ MATCH_PLAYER *MATCH_PLAYER::find_unmarked_opponent_near(int32_t at_x, int32_t at
 
 void MATCH_PLAYER::replace_teammate(MATCH_PLAYER *mate)
 {
-    if (!mate)
+    if (!mate || mate == covered_teammate)
         return;
+    // A man already doing another's job hands it back first, so that what he keeps for his
+    // return is his own position and man, never the job he was doing.
+    if (MATCH_PLAYER *earlier = covered_teammate) {
+        if (earlier->covered_by == this)
+            earlier->covered_by = nullptr;
+        position_flags = saved_position_flags;
+        assigned_marker_target = saved_marker_target;
+        covered_teammate = nullptr;
+    }
     covered_teammate = mate;
     mate->covered_by = this;
     saved_position_flags = position_flags;

@@ -637,6 +637,39 @@ TEST_F(MatchPlayerOffBall, ATakeOverIsUndoneWhenTheCoverLeaves)
     EXPECT_EQ(p.covered_teammate, nullptr);
 }
 
+// A man already covering who takes over a second job hands the first back: he keeps his
+// own flags and man for his return, not the first team-mate's, and the first team-mate is
+// free to be covered again. Taking over the job he already does changes nothing.
+TEST_F(MatchPlayerOffBall, ASecondTakeOverKeepsHisOwnJobForHisReturn)
+{
+    MATCH_PLAYER &p = player(up, 5);
+    MATCH_PLAYER &first = player(up, 6);
+    MATCH_PLAYER &second = player(up, 3);
+    MATCH_PLAYER &own_man = player(1 - up, 7);
+    MATCH_PLAYER &first_man = player(1 - up, 8);
+    MATCH_PLAYER &second_man = player(1 - up, 9);
+    const uint16_t own_flags = p.position_flags = 0x090;
+    first.position_flags = 0x110;
+    second.position_flags = 0x104;
+    p.assigned_marker_target = &own_man;
+    first.assigned_marker_target = &first_man;
+    second.assigned_marker_target = &second_man;
+    p.replace_teammate(&first);
+    p.replace_teammate(&first);
+    EXPECT_EQ(p.position_flags, 0x110);
+    EXPECT_EQ(first.covered_by, &p);
+    p.replace_teammate(&second);
+    EXPECT_EQ(p.covered_teammate, &second);
+    EXPECT_EQ(second.covered_by, &p);
+    EXPECT_EQ(first.covered_by, nullptr);
+    EXPECT_EQ(p.position_flags, 0x104);
+    EXPECT_EQ(p.assigned_marker_target, &second_man);
+    p.leave_match(pitch_statuses::substituted, -1, 0);
+    EXPECT_EQ(p.position_flags, own_flags);
+    EXPECT_EQ(p.assigned_marker_target, &own_man);
+    EXPECT_EQ(second.covered_by, nullptr);
+}
+
 // Who fills a gap: central defenders by the table against his own column, then the
 // full-back of his flank over the other, then a central over a wide holding midfielder;
 // a central defender asked for no stay-forward instruction fills it himself.
