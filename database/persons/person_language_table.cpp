@@ -337,6 +337,13 @@ void PERSON_LANGUAGE_TABLE::remove_links_of(const PERSON *person)
                     gone.push_back(i);
             }
         }
+    } else if (speakers.size() == 1) {
+        const PERSON *speaker = speakers.front();
+        for (int32_t i = 0; i < count; ++i) {
+            const PERSON_LANGUAGE_LINK *link = items[i];
+            if (link && link->person == speaker)
+                gone.push_back(i);
+        }
     } else if (!speakers.empty()) {
         for (int32_t i = 0; i < count; ++i) {
             const PERSON_LANGUAGE_LINK *link = items[i];
@@ -346,22 +353,23 @@ void PERSON_LANGUAGE_TABLE::remove_links_of(const PERSON *person)
         }
     }
     if (!gone.empty()) {
-        // From the last to the first, the list then popped from its end in slot order.
+        // From the last to the first.
         std::sort(gone.begin(), gone.end(), std::greater<int32_t>());
         for (const int32_t slot : gone) {
             forget_link(items[slot]);
             delete_item(&items[slot]);
         }
+        // The runs of links kept between the slots gone move down whole.
         int32_t kept = gone.back();
-        for (int32_t i = kept; i < count; ++i) {
-            if (!gone.empty() && gone.back() == i) {
-                gone.pop_back();
-                continue;
+        for (auto slot = gone.rbegin(); slot != gone.rend(); ++slot) {
+            const int32_t from = *slot + 1;
+            const int32_t to = std::next(slot) != gone.rend() ? *std::next(slot) : count;
+            if (to > from) {
+                std::move(items + from, items + to, items + kept);
+                kept += to - from;
             }
-            items[kept++] = items[i];
         }
-        for (int32_t i = kept; i < count; ++i)
-            items[i] = nullptr;
+        std::fill(items + kept, items + count, nullptr);
         count = kept;
     }
     reserve(get_count(), false);
