@@ -3,6 +3,7 @@
 // deletes as its own kind.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -358,11 +359,23 @@ template <class T, class I> bool ARRAY<T, I>::make_room(int64_t needed)
 template <class T, class I> bool ARRAY<T, I>::reallocate(int32_t size)
 {
     // A block that cannot be had leaves the array as it was.
-    T *block = new (std::nothrow) T[static_cast<size_t>(size)]();
-    if (!block)
-        return false;
-    for (int32_t i = 0; i < count; ++i)
-        block[i] = std::move(items[i]);
+    T *block = nullptr;
+    if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>) {
+        // Plain values (the pointers of most lists) go across as one block and only the
+        // slots past them are cleared: a long list shrunk after each removal is read once
+        // and written once, not cleared first.
+        block = new (std::nothrow) T[static_cast<size_t>(size)];
+        if (!block)
+            return false;
+        std::copy(items, items + count, block);
+        std::fill(block + count, block + size, T{});
+    } else {
+        block = new (std::nothrow) T[static_cast<size_t>(size)]();
+        if (!block)
+            return false;
+        for (int32_t i = 0; i < count; ++i)
+            block[i] = std::move(items[i]);
+    }
     delete[] items;
     items = block;
     capacity = static_cast<I>(size);
