@@ -202,11 +202,6 @@ void QV_SHORT_DATE::set_date(int32_t day_of_month, int32_t month, uint16_t new_y
         move_to_nearest_weekday(weekday);
 }
 
-bool QV_SHORT_DATE::is_leap_year(uint16_t year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 int32_t QV_SHORT_DATE::get_days_in_month(int32_t month, uint16_t year)
 {
     if (month < 0 || month > 11)

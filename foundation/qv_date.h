@@ -59,7 +59,8 @@ public:
     // A month outside 0-11 is January and the day is brought into the month. A
     // weekday 1-7 other than the date's moves the date to the nearest such day.
     void set_date(int32_t day_of_month, int32_t month, uint16_t year, int32_t weekday);
-    static bool is_leap_year(uint16_t year);
+    // Asked for every age the daily passes work out, so kept where the caller sees it.
+    static bool is_leap_year(uint16_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
     static int32_t get_days_in_month(int32_t month, uint16_t year);
     int32_t get_month() const;
     int32_t get_day_of_month() const;
