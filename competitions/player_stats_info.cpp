@@ -235,7 +235,7 @@ ACTUAL_PLAYER *PLAYER_STATS_INFO::get_player() const
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     if (!persons || person_index < 0 || person_index >= persons->get_count())
         return nullptr;
-    return PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(person_index)));
+    return PERSON::as_actual_player(persons->get_person(person_index));
 }
 
 int32_t PLAYER_STATS_INFO::get_total(int8_t index) const

@@ -15,5 +15,7 @@ DATABASE_RECORD *find_table_record(int32_t table_id, int32_t index)
 
 PERSON *find_person_at(int32_t index)
 {
-    return find_record_at<PERSON>(table_ids::persons, index);
+    // Asked for every person a daily pass walks: the record answers as a person itself.
+    DATABASE_RECORD *record = find_table_record(table_ids::persons, index);
+    return record ? record->get_person_record() : nullptr;
 }

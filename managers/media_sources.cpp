@@ -14,6 +14,7 @@
 #include "database/persons/person.h"
 #include "database/persons/relationship.h"
 #include "foundation/array.h"
+#include "foundation/exact_cast.h"
 #include "foundation/random.h"
 
 #include <cstdlib>
@@ -33,7 +34,7 @@ constexpr int32_t rival_reputation_gap = 1000;
 
 int32_t reputation_of(const TEAM_BASE *team)
 {
-    const auto *side = dynamic_cast<const TEAM *>(team);
+    const auto *side = exact_or_dynamic_cast<const TEAM>(team);
     return side ? side->get_reputation() : 0;
 }
 
@@ -166,14 +167,14 @@ MEDIA_SOURCE *MEDIA_MANAGER::choose_media_source(TEAM_BASE *team, uint32_t kind_
     // national news.
     const double reputation = reputation_of(team);
     const double nation_reputation = nation->get_nation_reputation();
-    const auto *side = dynamic_cast<const TEAM *>(team);
+    const auto *side = exact_or_dynamic_cast<const TEAM>(team);
     const STADIUM *stadium = club_side && side ? side->get_stadium() : nullptr;
     const CITY *city = stadium ? stadium->get_city() : nullptr;
     const CONTINENT *continent = nation->get_continent();
 
     std::vector<MEDIA_SOURCE *> kept;
     for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *source = dynamic_cast<MEDIA_SOURCE *>(table->get_record(i));
+        auto *source = exact_or_dynamic_cast<MEDIA_SOURCE>(table->get_record(i));
         if (!source || !passes_kind_filter(media_source_kind(*source), kind_filter))
             continue;
         const int32_t covered = media_source_covered_id(*source);

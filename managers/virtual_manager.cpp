@@ -29,6 +29,16 @@
 
 namespace {
 
+// A generated filler among the players a squad count or a position weighs, or null: a
+// player of the world, nearly every one asked, is told by his exact kind without the
+// full cast across the persons' shared base.
+const VIRTUAL_PLAYER *as_filler(const PLAYER *player)
+{
+    if (!player || typeid(*player) == typeid(ACTUAL_PLAYER))
+        return nullptr;
+    return dynamic_cast<const VIRTUAL_PLAYER *>(player);
+}
+
 // The unique id an emptied cache entry carries: no record of the world has it.
 constexpr int32_t no_person = INT32_MIN;
 
@@ -567,7 +577,7 @@ PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &
 
 int32_t VIRTUAL_MANAGER::get_position_group(const PLAYER &player)
 {
-    if (const auto *filler = dynamic_cast<const VIRTUAL_PLAYER *>(&player)) {
+    if (const VIRTUAL_PLAYER *filler = as_filler(&player)) {
         const int32_t line = filler->get_position_line();
         const int32_t side = filler->get_position_side();
         if (line == goalkeeper_line)
@@ -616,8 +626,8 @@ void VIRTUAL_MANAGER::count_squad_by_group(TEAM &team, int32_t (&counts)[group_c
         PLAYER *player = players.get(i).get();
         if (!player)
             continue;
-        if (auto *filler = dynamic_cast<VIRTUAL_PLAYER *>(player)) {
-            generated.add(filler);
+        if (as_filler(player)) {
+            generated.add(static_cast<VIRTUAL_PLAYER *>(player));
             continue;
         }
         ++real;

@@ -13,6 +13,7 @@
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/player.h"
+#include "foundation/exact_cast.h"
 #include "foundation/number_clamp.h"
 #include "foundation/raw_string.h"
 
@@ -41,13 +42,13 @@ bool is_before(const QV_SHORT_DATE &a, const QV_SHORT_DATE &b)
 
 TEAM *first_side(const CLUB &club)
 {
-    return dynamic_cast<TEAM *>(club.get_team(0));
+    return exact_or_dynamic_cast<TEAM>(club.get_team(0));
 }
 
 TEAM *first_side_of_kinds(const CLUB &club, std::initializer_list<int32_t> kinds)
 {
     for (int32_t i = 0; i < club.get_team_count(); ++i) {
-        TEAM *side = dynamic_cast<TEAM *>(club.get_team(i));
+        TEAM *side = exact_or_dynamic_cast<TEAM>(club.get_team(i));
         if (side && std::find(kinds.begin(), kinds.end(), side->get_kind()) != kinds.end())
             return side;
     }
@@ -206,7 +207,7 @@ PERSON *CLUB::get_spokesperson(bool manager_first) const
             if (PERSON *manager = first->get_manager())
                 return manager;
     for (int32_t i = 0; i < get_team_count(); ++i)
-        if (const TEAM *side = dynamic_cast<const TEAM *>(get_team(i)))
+        if (const TEAM *side = exact_or_dynamic_cast<const TEAM>(get_team(i)))
             if (PERSON *assistant = side->get_assistant_manager())
                 return assistant;
     if (NON_PLAYER *board = chairman.get())
@@ -234,7 +235,7 @@ int16_t CLUB::count_quality_players(PERSON *player, int16_t &like_for_like) cons
     like_for_like = 0;
     int16_t counted = 0;
     for (int32_t i = 0; i < get_team_count(); ++i) {
-        TEAM *side = dynamic_cast<TEAM *>(get_team(i));
+        TEAM *side = exact_or_dynamic_cast<TEAM>(get_team(i));
         for (int32_t j = 0; side && j < side->get_players().get_count(); ++j) {
             PLAYER *entry = side->get_players().get(j).get();
             if (!entry || entry->is_virtual() || !entry->get_playing_data() || entry->is_on_loan() ||
@@ -257,7 +258,7 @@ int16_t CLUB::count_players_matching(bool (*test)(PLAYER *player, const CLUB *cl
 {
     int16_t counted = 0;
     for (int32_t i = 0; i < get_team_count(); ++i) {
-        TEAM *side = dynamic_cast<TEAM *>(get_team(i));
+        TEAM *side = exact_or_dynamic_cast<TEAM>(get_team(i));
         for (int32_t j = 0; side && j < side->get_players().get_count(); ++j) {
             PLAYER *entry = side->get_players().get(j).get();
             if (entry && (!test || test(entry, this)))
@@ -386,7 +387,7 @@ uint8_t CLUB::count_coaching_staff() const
 {
     int32_t count = 0;
     for (int32_t i = 0; i < get_team_count(); ++i)
-        if (TEAM *side = dynamic_cast<TEAM *>(get_team(i)))
+        if (TEAM *side = exact_or_dynamic_cast<TEAM>(get_team(i)))
             count += side->get_coaching_staff().get_count();
     return static_cast<uint8_t>(count);
 }
@@ -395,7 +396,7 @@ uint8_t CLUB::count_physio_staff() const
 {
     int32_t count = 0;
     for (int32_t i = 0; i < get_team_count(); ++i)
-        if (TEAM *side = dynamic_cast<TEAM *>(get_team(i)))
+        if (TEAM *side = exact_or_dynamic_cast<TEAM>(get_team(i)))
             count += side->get_physio_staff().get_count();
     return static_cast<uint8_t>(count);
 }
@@ -403,7 +404,7 @@ uint8_t CLUB::count_physio_staff() const
 void CLUB::collect_physio_staff(ARRAY<NON_PLAYER *, int32_t> &list) const
 {
     for (int32_t i = 0; i < get_team_count(); ++i)
-        if (TEAM *side = dynamic_cast<TEAM *>(get_team(i)))
+        if (TEAM *side = exact_or_dynamic_cast<TEAM>(get_team(i)))
             for (int32_t j = 0; j < side->get_physio_staff().get_count(); ++j)
                 list.add(side->get_physio_staff().get(j).get());
 }
@@ -411,7 +412,7 @@ void CLUB::collect_physio_staff(ARRAY<NON_PLAYER *, int32_t> &list) const
 int32_t CLUB::collect_managers(ARRAY<PERSON *, int32_t> &list) const
 {
     for (int32_t i = 0; i < get_team_count(); ++i)
-        if (const TEAM *side = dynamic_cast<const TEAM *>(get_team(i)))
+        if (const TEAM *side = exact_or_dynamic_cast<const TEAM>(get_team(i)))
             if (PERSON *manager = side->get_manager())
                 list.add(manager);
     return get_team_count();
@@ -421,7 +422,7 @@ int32_t CLUB::count_assistant_managers() const
 {
     int32_t count = 0;
     for (int32_t i = 0; i < get_team_count(); ++i)
-        if (const TEAM *side = dynamic_cast<const TEAM *>(get_team(i)); side && side->get_assistant_manager())
+        if (const TEAM *side = exact_or_dynamic_cast<const TEAM>(get_team(i)); side && side->get_assistant_manager())
             ++count;
     return count;
 }

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "foundation/data_stream.h"
+#include "foundation/exact_cast.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
 #include "managers/finance/finance_manager.h"
@@ -308,7 +309,7 @@ int8_t CLUB_FINANCE::get_financial_state() const
     const int64_t attendance = club_finance_rules::club_attendance(club);
     if (attendance > 2500)
         w += (attendance - 2500) * (club->get_status() == 1 ? 260 : 130);
-    const TEAM *first = dynamic_cast<const TEAM *>(club->get_first_team());
+    const TEAM *first = exact_or_dynamic_cast<const TEAM>(club->get_first_team());
     const COMP *cup = first ? first->get_continental_cup() : nullptr;
     if (cup && cup->get_unique_id() == 1301394)
         w += d / 10;

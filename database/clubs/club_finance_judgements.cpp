@@ -15,6 +15,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/player.h"
+#include "foundation/exact_cast.h"
 #include "foundation/random.h"
 #include "managers/player_valuation.h"
 #include "managers/transfers/transfer_offer.h"
@@ -43,7 +44,7 @@ constexpr int32_t top_wage_level = 24;
 
 const TEAM *first_side(const CLUB *club)
 {
-    return club ? dynamic_cast<const TEAM *>(club->get_first_team()) : nullptr;
+    return club ? exact_or_dynamic_cast<const TEAM>(club->get_first_team()) : nullptr;
 }
 
 const COMP *first_team_league(const CLUB *club)
@@ -503,7 +504,7 @@ int32_t CLUB_FINANCE::get_upper_sale_fee(const PERSON *player) const
     PLAYER *seen = player ? PERSON::as_player(mutable_person(player)) : nullptr;
     if (!seen || !PERSON::as_actual_player(mutable_person(player)))
         return 50000000;
-    const CLUB *owner = dynamic_cast<const CLUB *>(player->get_club());
+    const CLUB *owner = exact_or_dynamic_cast<const CLUB>(player->get_club());
     double v = value_player(owner, player, true);
     const int32_t world = seen->get_world_reputation();
     if (get_club_reputation() > 7750 && world > 5000)
@@ -551,7 +552,7 @@ int32_t CLUB_FINANCE::value_player(const CLUB *owner, const PERSON *player, bool
         const int32_t r = owner->get_reputation();
         const int32_t world = real->get_world_reputation();
         const int32_t age = real->get_age(nullptr);
-        TEAM *first = dynamic_cast<TEAM *>(owner->get_first_team());
+        TEAM *first = exact_or_dynamic_cast<TEAM>(owner->get_first_team());
         NON_PLAYER *chairman = owner->get_chairman();
 
         const PERSON *as_person = real;

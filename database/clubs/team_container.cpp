@@ -186,7 +186,7 @@ uint8_t TEAM_CONTAINER::get_text(RAW_STRING &output, const char *format) const
         output = long_name;
         return long_name_grammar;
     }
-    const CLUB *club = is_club() ? dynamic_cast<const CLUB *>(this) : nullptr;
+    const CLUB *club = is_club() ? exact_or_dynamic_cast<const CLUB>(this) : nullptr;
     const bool without_the = std::strstr(format, "nickname_no_the_english_only") != nullptr;
     if (club && club->nickname.get_length() > 0 && (without_the || std::strstr(format, "nickname"))) {
         output = club->nickname;
@@ -220,14 +220,14 @@ TEAM_BASE *TEAM_CONTAINER::get_team_of_kind(int32_t kind) const
 void TEAM_CONTAINER::set_reputation(int16_t value)
 {
     for (const int32_t kind : {0, 2})
-        if (TEAM *team = dynamic_cast<TEAM *>(get_team_of_kind(kind)))
+        if (TEAM *team = exact_or_dynamic_cast<TEAM>(get_team_of_kind(kind)))
             team->set_reputation(value);
 }
 
 void TEAM_CONTAINER::change_reputation(int32_t change)
 {
     for (const int32_t kind : {0, 2}) {
-        TEAM *team = dynamic_cast<TEAM *>(get_team_of_kind(kind));
+        TEAM *team = exact_or_dynamic_cast<TEAM>(get_team_of_kind(kind));
         if (!team)
             continue;
         const int64_t sum = int64_t(team->get_reputation()) + change;
@@ -239,7 +239,7 @@ namespace {
 
 const TEAM *first_side_of(const TEAM_CONTAINER &container)
 {
-    return dynamic_cast<const TEAM *>(container.get_first_team());
+    return exact_or_dynamic_cast<const TEAM>(container.get_first_team());
 }
 
 } // namespace
@@ -269,8 +269,8 @@ int32_t TEAM_CONTAINER::judge_player_ability(const PERSON *player, int32_t kind,
 
 bool TEAM_CONTAINER::is_comparable_club(const TEAM_CONTAINER *other) const
 {
-    const CLUB *first = is_club() ? dynamic_cast<const CLUB *>(this) : nullptr;
-    const CLUB *second = other && other->is_club() ? dynamic_cast<const CLUB *>(other) : nullptr;
+    const CLUB *first = is_club() ? exact_or_dynamic_cast<const CLUB>(this) : nullptr;
+    const CLUB *second = other && other->is_club() ? exact_or_dynamic_cast<const CLUB>(other) : nullptr;
     if (!first || !second)
         return false;
     const COMP *division = first->get_division();
@@ -282,13 +282,13 @@ bool TEAM_CONTAINER::is_comparable_club(const TEAM_CONTAINER *other) const
 
 bool TEAM_CONTAINER::is_human_managed(bool accept_any) const
 {
-    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
+    const TEAM *first = exact_or_dynamic_cast<const TEAM>(get_team(0));
     return first && first->is_human_managed(accept_any);
 }
 
 CITY *TEAM_CONTAINER::get_city() const
 {
-    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
+    const TEAM *first = exact_or_dynamic_cast<const TEAM>(get_team(0));
     const STADIUM *stadium = first ? first->get_stadium() : nullptr;
     return stadium ? stadium->get_city() : nullptr;
 }
@@ -296,7 +296,7 @@ CITY *TEAM_CONTAINER::get_city() const
 int32_t TEAM_CONTAINER::collect_staff(ARRAY<PERSON *, int32_t> &list) const
 {
     for (int32_t i = 0; i < teams.get_count(); ++i) {
-        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        TEAM *team = exact_or_dynamic_cast<TEAM>(teams.get(i));
         if (!team)
             continue;
         auto &staff = team->get_coaching_staff();
@@ -310,7 +310,7 @@ int32_t TEAM_CONTAINER::collect_staff(ARRAY<PERSON *, int32_t> &list) const
 int32_t TEAM_CONTAINER::collect_assistant_managers(ARRAY<PERSON *, int32_t> *list) const
 {
     for (int32_t i = 0; list && i < teams.get_count(); ++i) {
-        const TEAM *team = dynamic_cast<const TEAM *>(teams.get(i));
+        const TEAM *team = exact_or_dynamic_cast<const TEAM>(teams.get(i));
         if (PERSON *assistant = team ? team->get_assistant_manager() : nullptr)
             list->add(assistant);
     }
@@ -321,7 +321,7 @@ int32_t TEAM_CONTAINER::count_players(bool all) const
 {
     int32_t total = 0;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
-        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        TEAM *team = exact_or_dynamic_cast<TEAM>(teams.get(i));
         if (team)
             total += all ? team->get_players().get_count() : team->count_real_players();
     }
@@ -332,7 +332,7 @@ int32_t TEAM_CONTAINER::collect_players(int32_t n, PERSON **array) const
 {
     int32_t taken = 0;
     for (int32_t i = 0; array && i < teams.get_count() && taken < n; ++i) {
-        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        TEAM *team = exact_or_dynamic_cast<TEAM>(teams.get(i));
         if (!team)
             continue;
         auto &players = team->get_players();
@@ -347,7 +347,7 @@ int32_t TEAM_CONTAINER::fill_player_list(ARRAY<PERSON *, int32_t> &list) const
 {
     list.clear(false, false);
     for (int32_t i = 0; i < teams.get_count(); ++i) {
-        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        TEAM *team = exact_or_dynamic_cast<TEAM>(teams.get(i));
         if (!team)
             continue;
         auto &players = team->get_players();
@@ -379,7 +379,7 @@ TEAM_BASE *TEAM_CONTAINER::find_team_of_person(const PERSON *player) const
     if (own && own->get_owner() == this)
         return own;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
-        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        TEAM *team = exact_or_dynamic_cast<TEAM>(teams.get(i));
         if (team && find_in_squad(*team, player) >= 0)
             return team;
     }
@@ -388,8 +388,8 @@ TEAM_BASE *TEAM_CONTAINER::find_team_of_person(const PERSON *player) const
 
 void TEAM_CONTAINER::move_player_to_side(PERSON *player, int32_t kind)
 {
-    TEAM *old_side = dynamic_cast<TEAM *>(find_team_of_person(player));
-    TEAM *new_side = dynamic_cast<TEAM *>(get_team_of_kind(kind));
+    TEAM *old_side = exact_or_dynamic_cast<TEAM>(find_team_of_person(player));
+    TEAM *new_side = exact_or_dynamic_cast<TEAM>(get_team_of_kind(kind));
     if (!old_side || !new_side || old_side == new_side)
         return;
     const int32_t at = find_in_squad(*old_side, player);
@@ -499,8 +499,8 @@ bool TEAM_CONTAINER::add_team(DATABASE &database, int32_t kind)
     if (teams.get_count() >= list_limit)
         return false;
     STADIUM *ground = nullptr;
-    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
-    const TEAM *second = dynamic_cast<const TEAM *>(teams.get_count() > 1 ? get_team(1) : nullptr);
+    const TEAM *first = exact_or_dynamic_cast<const TEAM>(get_team(0));
+    const TEAM *second = exact_or_dynamic_cast<const TEAM>(teams.get_count() > 1 ? get_team(1) : nullptr);
     if (first && second && second->get_stadium() != first->get_stadium()) {
         ground = second->get_stadium();
     } else {
@@ -525,8 +525,8 @@ bool TEAM_CONTAINER::add_team(DATABASE &database, int32_t kind)
 
 int TEAM_CONTAINER::compare_containers_by_first_team_reputation(const TEAM_CONTAINER *a, const TEAM_CONTAINER *b)
 {
-    const TEAM *first = a ? dynamic_cast<const TEAM *>(a->get_first_team()) : nullptr;
-    const TEAM *second = b ? dynamic_cast<const TEAM *>(b->get_first_team()) : nullptr;
+    const TEAM *first = a ? exact_or_dynamic_cast<const TEAM>(a->get_first_team()) : nullptr;
+    const TEAM *second = b ? exact_or_dynamic_cast<const TEAM>(b->get_first_team()) : nullptr;
     if (!first || !second)
         return (first ? 0 : 1) - (second ? 0 : 1);
     return int32_t(second->get_reputation()) - first->get_reputation();
@@ -580,7 +580,7 @@ int16_t TEAM_CONTAINER::get_reputation() const
 {
     const TEAM *second = nullptr;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
-        const TEAM *team = dynamic_cast<const TEAM *>(teams.get(i));
+        const TEAM *team = exact_or_dynamic_cast<const TEAM>(teams.get(i));
         if (!team)
             continue;
         if (team->get_kind() == TEAM_BASE::first_team)
@@ -1097,7 +1097,7 @@ bool CLUB::add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHO
         return false;
     if (!side || side->get_owner() != this)
         side = get_team(0);
-    TEAM *team = dynamic_cast<TEAM *>(side);
+    TEAM *team = exact_or_dynamic_cast<TEAM>(side);
     const bool joining = relationship_level == 255;
     if (job_has_staff_role(job) && !person->is_non_player()) {
         trace_club_refusal("CLUB::add_person() - invalid non player (<%person#1>)", nullptr, person, nullptr,
@@ -1215,7 +1215,7 @@ bool CLUB::remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full
         TEAM_BASE *own = person->get_club_team();
         side = own && own->get_owner() == this ? own : find_team_of_person(person);
     }
-    TEAM *team = dynamic_cast<TEAM *>(side);
+    TEAM *team = exact_or_dynamic_cast<TEAM>(side);
     if (!team)
         return false;
     const uint8_t role = job & ~job_codes::player;
@@ -1225,7 +1225,7 @@ bool CLUB::remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full
         remove_first_by_unique_id(directors, person);
     if (job_is_manager(job)) {
         // Only a post he holds is cleared, never another man's.
-        TEAM *first = dynamic_cast<TEAM *>(get_team(0));
+        TEAM *first = exact_or_dynamic_cast<TEAM>(get_team(0));
         if (team->get_appointed_manager() == person)
             team->set_manager(nullptr);
         else if (first && first->get_appointed_manager() == person)
@@ -1323,7 +1323,7 @@ bool CLUB::read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t 
                          !stream.read_char(read.extra_name_grammar) || !read.extra_name.unpack(stream)))
         return false;
     const DATABASE_TABLE *table = database.get_table(table_ids::clubs);
-    CLUB *club = table ? dynamic_cast<CLUB *>(table->find_by_id(unique_id)) : nullptr;
+    CLUB *club = table ? exact_or_dynamic_cast<CLUB>(table->find_by_id(unique_id)) : nullptr;
     if (!club)
         return true;
     club->long_name = read.long_name;
@@ -1352,7 +1352,7 @@ bool CLUB::write_language_entry(DATA_STREAM &stream, int16_t language_version) c
 
 int16_t CLUB::get_first_team_reputation() const
 {
-    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
+    const TEAM *first = exact_or_dynamic_cast<const TEAM>(get_team(0));
     return first ? first->get_reputation() : 0;
 }
 
@@ -1490,7 +1490,7 @@ void CLUB::drop_removed_references()
 
 bool CLUB::plays_continental_comp() const
 {
-    const TEAM *team = dynamic_cast<const TEAM *>(get_first_team());
+    const TEAM *team = exact_or_dynamic_cast<const TEAM>(get_first_team());
     if (!team)
         return false;
     const COMP *further[] = {team->get_last_division(), team->get_extra_comp(), team->get_continental_cup(),
@@ -1537,7 +1537,7 @@ RULE_GROUP *TEAM_CONTAINER::get_container_rule_group() const
         return static_cast<const CLUB *>(this)->get_rule_group();
     if (const NATION *nation = dynamic_cast<const NATION *>(this))
         return nation->get_rule_group();
-    const CLUB *club = dynamic_cast<const CLUB *>(this);
+    const CLUB *club = exact_or_dynamic_cast<const CLUB>(this);
     return club ? club->get_rule_group() : nullptr;
 }
 

@@ -32,6 +32,8 @@ public:
 
     ~ACTUAL_PERSON() override;
 
+    ACTUAL_PERSON *get_actual_person() override { return this; }
+
     // The real person's fields, only with the host flag, read in the layout of the
     // database version being loaded and written in the newest; the whole flag plays no
     // part and the PERSON part is left to the kind. False at the first failed read or

@@ -12,6 +12,7 @@
 #include "database/persons/playing_data.h"
 #include "database/persons/position_mask.h"
 #include "foundation/array.h"
+#include "foundation/exact_cast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,7 @@ int32_t bounded(double value)
 
 const CLUB *as_club(const TEAM_CONTAINER *container)
 {
-    return dynamic_cast<const CLUB *>(container);
+    return exact_or_dynamic_cast<const CLUB>(container);
 }
 
 int32_t nation_id(const CLUB *club)
@@ -343,7 +344,7 @@ int32_t ACTUAL_PLAYER::get_player_contract_figure() const
     const double w = std::trunc(contract_multiplier(d) * std::trunc(v));
     if (!club || club->get_reputation() <= 5750 || contract->status_standing <= 0)
         return bounded(w);
-    const TEAM *first = club->get_team_count() > 0 ? dynamic_cast<const TEAM *>(club->get_team(0)) : nullptr;
+    const TEAM *first = club->get_team_count() > 0 ? exact_or_dynamic_cast<const TEAM>(club->get_team(0)) : nullptr;
     const bool human = first && first->is_human_managed(false);
     double factor;
     switch (contract->get_squad_status()) {

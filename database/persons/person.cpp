@@ -14,7 +14,7 @@
 #include "managers/people/injury_manager.h"
 
 #include <new>
-#include <type_traits>
+#include <typeinfo>
 
 bool PERSON::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                   bool host)
@@ -43,23 +43,11 @@ bool PERSON::get_link_properties(PROPERTY_LIST &properties, int8_t variant) cons
     return true;
 }
 
-// The generated kinds, the only persons that say they are virtual, are no actual persons.
-static_assert(!std::is_base_of_v<ACTUAL_PERSON, VIRTUAL_PLAYER> && !std::is_base_of_v<ACTUAL_PERSON, VIRTUAL_NON_PLAYER>);
-
 ACTUAL_PERSON *PERSON::as_actual_person(PERSON *person)
 {
-    // Asked of every person by the daily passes: players and staff of the world answer
-    // through their own getters, and a generated person, who is never an actual person,
-    // says so; only the other kinds take the cast across the persons' shared base.
-    if (!person)
-        return nullptr;
-    if (ACTUAL_PLAYER *player = person->get_actual_player())
-        return player;
-    if (ACTUAL_NON_PLAYER *staff = person->get_actual_non_player())
-        return staff;
-    if (person->is_virtual())
-        return nullptr;
-    return dynamic_cast<ACTUAL_PERSON *>(person);
+    // Asked of every person by the daily passes: each kind answers through its own getter,
+    // sparing the cast across the persons' shared base.
+    return person ? person->get_actual_person() : nullptr;
 }
 
 ACTUAL_PLAYER *PERSON::as_actual_player(PERSON *person)
@@ -87,6 +75,9 @@ NON_PLAYER *PERSON::as_non_player(PERSON *person)
     // their own getter.
     if (ACTUAL_NON_PLAYER *actual = person ? person->get_actual_non_player() : nullptr)
         return actual;
+    // A player of the world and nothing more, whose wage guideline asks, is no staff.
+    if (person && typeid(*person) == typeid(ACTUAL_PLAYER))
+        return nullptr;
     return dynamic_cast<NON_PLAYER *>(person);
 }
 

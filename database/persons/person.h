@@ -333,6 +333,7 @@ public:
 
     PERSON *get_person_record() override { return this; }
     // This person as the kind asked for, or null: answered by the kind itself.
+    virtual ACTUAL_PERSON *get_actual_person() { return nullptr; }
     virtual ACTUAL_PLAYER *get_actual_player() { return nullptr; }
     virtual ACTUAL_NON_PLAYER *get_actual_non_player() { return nullptr; }
 

@@ -10,6 +10,7 @@
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "foundation/error_reporter.h"
+#include "foundation/exact_cast.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "game/game.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <typeinfo>
 
 namespace {
 
@@ -187,9 +189,19 @@ void AWARD_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
             season_list.remove_person(person);
             calendar_year_list.remove_person(person);
             for (int32_t i = 0; i < award_data.get_count(); ++i) {
-                if (auto *month = dynamic_cast<MONTH_AWARD_DATA *>(award_data.get(i)))
+                AWARD_DATA *data = award_data.get(i);
+                if (!data)
+                    continue;
+                // Every award's data is asked for every person leaving: told by its exact
+                // kind first, the full casts left for kinds built on these.
+                const std::type_info &type = typeid(*data);
+                if (type == typeid(MONTH_AWARD_DATA))
+                    static_cast<MONTH_AWARD_DATA *>(data)->candidates.remove_person(person);
+                else if (type == typeid(TEAM_AWARD_DATA))
+                    static_cast<TEAM_AWARD_DATA *>(data)->candidates.remove_person(person);
+                else if (auto *month = dynamic_cast<MONTH_AWARD_DATA *>(data))
                     month->candidates.remove_person(person);
-                else if (auto *team = dynamic_cast<TEAM_AWARD_DATA *>(award_data.get(i)))
+                else if (auto *team = dynamic_cast<TEAM_AWARD_DATA *>(data))
                     team->candidates.remove_person(person);
             }
         }
@@ -215,7 +227,7 @@ void AWARD_MANAGER::setup_award_date()
     const DATABASE *database = get_database();
     const DATABASE_TABLE *awards = database ? database->get_table(table_ids::awards) : nullptr;
     for (int32_t i = 0; awards && i < awards->get_count(); ++i) {
-        AWARD *award = dynamic_cast<AWARD *>(awards->get_record(i));
+        AWARD *award = exact_or_dynamic_cast<AWARD>(awards->get_record(i));
         if (!award || (award->nation && !award->nation->is_modelled()) ||
             (award->comp && !award->comp->is_active(true)) || award->voting_scope == 0 || award->kind == 0 ||
             award->period == 0)

@@ -12,6 +12,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/job.h"
+#include "foundation/exact_cast.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -193,7 +194,7 @@ void CONTRACT_MANAGER::process_match(const MATCH_STATS &stats)
         return;
     TEAM_BASE *sides[2] = {stats.result.home_team, stats.result.away_team};
     for (int32_t s = 0; s < 2; ++s) {
-        auto *team = dynamic_cast<TEAM *>(sides[s]);
+        auto *team = exact_or_dynamic_cast<TEAM>(sides[s]);
         CLUB *club = team && !team->is_national() ? team->get_club() : nullptr;
         if (!club)
             continue;

@@ -13,11 +13,13 @@
 #include "database/database_table.h"
 #include "database/persons/actual_non_player.h"
 #include "foundation/error_reporter.h"
+#include "foundation/exact_cast.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "foundation/message.h"
 #include "game/game.h"
+#include "kernel/kept_process.h"
 #include "managers/finance/finance_internals.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "news/kinds/club_finance_news.h"
@@ -53,7 +55,7 @@ DATABASE_TABLE *table(int32_t id)
 
 CLUB *club_at(const DATABASE_TABLE &clubs, int32_t index)
 {
-    return dynamic_cast<CLUB *>(clubs.get_record(index));
+    return exact_or_dynamic_cast<CLUB>(clubs.get_record(index));
 }
 
 int32_t clamp_money(int64_t amount)
@@ -112,7 +114,7 @@ bool owns_ground(const CLUB *club, const STADIUM *ground)
 PERSON *first_team_manager(const CLUB *club)
 {
     const TEAM_BASE *first = club->get_first_team();
-    const TEAM *team = dynamic_cast<const TEAM *>(first);
+    const TEAM *team = exact_or_dynamic_cast<const TEAM>(first);
     return team ? team->get_manager() : nullptr;
 }
 
@@ -713,5 +715,5 @@ bool FINANCE_MANAGER::load(const FOLDER &folder)
 
 FINANCE_MANAGER *get_finance_manager()
 {
-    return dynamic_cast<FINANCE_MANAGER *>(PROCESS_TABLE::find_process(process_ids::finance_manager));
+    return find_kept_process<FINANCE_MANAGER, process_ids::finance_manager>();
 }

@@ -13,6 +13,7 @@
 #include "database/persons/injury.h"
 #include "database/persons/player_injury.h"
 #include "database/record_lookup.h"
+#include "foundation/exact_cast.h"
 #include "game/game.h"
 #include "managers/media_manager.h"
 #include "managers/people/injury_records.h"
@@ -69,14 +70,14 @@ QV_SHORT_DATE today()
 
 TEAM *team_of(const ACTUAL_PLAYER *player)
 {
-    return dynamic_cast<TEAM *>(player->get_club_team());
+    return exact_or_dynamic_cast<TEAM>(player->get_club_team());
 }
 
 // The best physiotherapy among the physios of the club's first team, as each of them
 // rates it.
 int32_t physiotherapy_of(const TEAM_CONTAINER *club)
 {
-    auto *first = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+    auto *first = club ? exact_or_dynamic_cast<TEAM>(club->get_first_team()) : nullptr;
     if (!first)
         return 0;
     int32_t best = 0;
@@ -123,7 +124,7 @@ int32_t INJURY_MANAGER::choose_injury(int32_t kind, int32_t severity_class, ACTU
     int32_t best_score = 100;
     int32_t chosen = -1;
     for (int32_t i = 0; i < count; ++i) {
-        const auto *type = dynamic_cast<const INJURY *>(table->get_record(i));
+        const auto *type = exact_or_dynamic_cast<const INJURY>(table->get_record(i));
         if (!type)
             continue;
         if (severity_class != 0 && type->occasion != severity_class && type->occasion != 0)
@@ -448,7 +449,7 @@ void INJURY_MANAGER::send_injured_news(ACTUAL_PLAYER *player, const PLAYER_INJUR
         return;
     TEAM_CONTAINER *club = player->get_club();
     INJURY_INJURED_NEWS item;
-    item.setup(player, dynamic_cast<CLUB *>(club), injury->get_injury(), injury->days_out, 1);
+    item.setup(player, exact_or_dynamic_cast<CLUB>(club), injury->get_injury(), injury->days_out, 1);
     if (injury->days_out < news_days)
         return;
     const uint8_t importance = injury->days_out > important_news_days ? 2 : 1;

@@ -16,6 +16,7 @@
 #include "database/persons/person_language_table.h"
 #include "database/persons/playing_data.h"
 #include "foundation/error_reporter.h"
+#include "foundation/exact_cast.h"
 #include "game/game.h"
 #include "news/kinds/regeneration_news.h"
 #include "news/news.h"
@@ -404,14 +405,14 @@ void REGENERATION_MANAGER::perform_youth_player_regeneration(NATION *nation)
     std::unordered_map<int32_t, std::vector<int32_t>> by_origin;
     const int32_t person_count = persons->get_count();
     for (int32_t i = 0; i < person_count; ++i) {
-        const auto *player = dynamic_cast<const ACTUAL_PLAYER *>(persons->get_record(i));
+        const ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(i));
         if (player && !player->is_virtual() && !player->get_club_team() && get_origin_club_id(*player) != -1)
             by_origin[get_origin_club_id(*player)].push_back(i);
     }
 
     const int32_t club_count = clubs->get_count();
     for (int32_t c = 0; c < club_count; ++c) {
-        auto *club = dynamic_cast<CLUB *>(clubs->get_record(c));
+        auto *club = exact_or_dynamic_cast<CLUB>(clubs->get_record(c));
         if (!club || club->get_nation() != nation)
             continue;
         const int32_t intake = club->get_youth_squad_vacancies();
@@ -424,7 +425,7 @@ void REGENERATION_MANAGER::perform_youth_player_regeneration(NATION *nation)
         for (int32_t n = 0; n < intake && candidates; ++n) {
             PERSON *chosen = nullptr;
             for (; next < candidates->size() && !chosen; ++next) {
-                PERSON *person = dynamic_cast<PERSON *>(persons->get_record((*candidates)[next]));
+                PERSON *person = persons->get_person((*candidates)[next]);
                 if (person && !person->is_virtual() && PERSON::as_actual_player(person) &&
                     is_regeneration_candidate(person, club))
                     chosen = person;

@@ -10,6 +10,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/player.h"
+#include "foundation/exact_cast.h"
 #include "foundation/number_clamp.h"
 #include "managers/market_counters.h"
 
@@ -646,7 +647,7 @@ int32_t judge_squad_fit(const PLAYER &player, const CLUB *club, bool loan, uint8
     // 1. Moves that cannot happen.
     const CONTRACT *club_contract = player.get_main_contract();
     const bool listed = club_contract && (club_contract->transfer_status & (tsf::listed | tsf::listed_by_request));
-    const CLUB *cc = dynamic_cast<const CLUB *>(player.get_club());
+    const CLUB *cc = exact_or_dynamic_cast<const CLUB>(player.get_club());
     if (player.get_flags() & person_flags::retirement_announced)
         return squad_fit_codes::retiring;
     if (player.has_agreed_move())
@@ -660,9 +661,9 @@ int32_t judge_squad_fit(const PLAYER &player, const CLUB *club, bool loan, uint8
     x.player = &player;
     x.nc = club;
     x.cc = cc;
-    x.nt = dynamic_cast<const TEAM *>(club->get_first_team());
-    x.ct = cc ? dynamic_cast<const TEAM *>(player.get_club_team()) : nullptr;
-    x.ct1 = cc ? dynamic_cast<const TEAM *>(cc->get_first_team()) : nullptr;
+    x.nt = exact_or_dynamic_cast<const TEAM>(club->get_first_team());
+    x.ct = cc ? exact_or_dynamic_cast<const TEAM>(player.get_club_team()) : nullptr;
+    x.ct1 = cc ? exact_or_dynamic_cast<const TEAM>(cc->get_first_team()) : nullptr;
     x.k = x.ct ? player.get_contract_with(x.ct) : nullptr;
     x.club_contract = club_contract;
     x.loan = loan;

@@ -496,7 +496,7 @@ int32_t value_transfer_fee(const PLAYER &player, const CLUB *holding, const CLUB
     const int32_t national = player.get_current_reputation();
     const int32_t local = player.get_home_reputation();
     const int32_t j = c.judge_player_ability(&player, 1, national / 2 + 25 * player.get_potential_ability());
-    const auto *real = dynamic_cast<const ACTUAL_PLAYER *>(&player);
+    const ACTUAL_PLAYER *real = PERSON::as_actual_player(const_cast<PLAYER *>(&player));
     const int64_t w0 = real ? real->get_transfer_value(holding, true, j) : 0;
     if (w0 == 0)
         return 0;

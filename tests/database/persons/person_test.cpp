@@ -71,6 +71,9 @@ TEST(PersonKinds, AnswerTheCastsAndKindQuestionsOfTheirPlaceInTheClassTree)
         EXPECT_EQ(casts_of(person.get()), c.casts) << "kind " << int(c.code);
         EXPECT_EQ(kinds_of(*person), c.kinds) << "kind " << int(c.code);
         EXPECT_EQ(PERSON::as_person(person.get()), person.get());
+        // The kinds' own getters reach the very part the full cast does.
+        EXPECT_EQ(PERSON::as_actual_person(person.get()), dynamic_cast<ACTUAL_PERSON *>(person.get()));
+        EXPECT_EQ(PERSON::as_non_player(person.get()), dynamic_cast<NON_PLAYER *>(person.get()));
     }
     CLIENT_PERSON client;
     EXPECT_EQ(casts_of(&client), ".........1");
