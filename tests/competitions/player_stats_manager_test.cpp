@@ -267,7 +267,10 @@ TEST_F(PlayerStats, AReturningPlayerFindsHisSeasonAgain)
 
 TEST_F(PlayerStats, RetirementEmptiesTheHistoryButNotTheCareer)
 {
-    // One career line in the world's player history file.
+    // One career line in the world's player history file, in a database folder of the
+    // fixture's own: the search for it walks upward from the program and must not reach a
+    // folder outside the test's.
+    std::filesystem::create_directories(program.parent_path() / "database" / "data");
     world->database.setup();
     const HISTORY_FILE_DESC *career = world->database.get_player_history_file();
     ASSERT_TRUE(std::filesystem::create_directories(career->get_folder().get_path()) ||
