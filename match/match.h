@@ -496,7 +496,11 @@ public:
     uint8_t events_on = 0;
     DEL_STEP_ARRAY<TACTIC_CHANGE *, int16_t, 10> tactic_changes;
     RANDOM_SEED seed;
-    RANDOM random;
+    // Seeded from the match's own pair at set-up or unpacking, never from the game's run
+    // of fresh pairs: a match is built whenever a viewer or a session needs a copy, at
+    // times the window's pace sets, and each fresh pair taken would move every later draw
+    // of the day.
+    RANDOM random{RANDOM_SEED()};
     FOLDER database_folder;
     bool database_folder_found = false;
     int32_t kick_off_argument = -1;

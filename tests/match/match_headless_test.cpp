@@ -16,6 +16,9 @@
 #include "database/database_table.h"
 #include "database/persons/person.h"
 #include "foundation/folder.h"
+#include "foundation/message.h"
+#include "foundation/random.h"
+#include "game/game.h"
 #include "match/match_actions.h"
 #include "match/match_manager.h"
 #include "match/match_player.h"
@@ -1044,3 +1047,135 @@ TEST_F(MatchInAGame, AFullMatchDecidedOnPenaltiesReplaysFromItsSeed)
     EXPECT_GE(std::min(home_kicks, away_kicks), 0) << lines[0];
 }
 } // namespace
+
+namespace {
+
+// What a played match leaves: its tick, checksum, statistics bytes and stream bytes.
+struct PLAYED
+{
+    int32_t now = 0;
+    int32_t checksum = 0;
+    std::vector<uint8_t> stats;
+    std::vector<uint8_t> stream;
+};
+
+PLAYED played(const MATCH &match)
+{
+    PLAYED out;
+    out.now = match.now;
+    out.checksum = static_cast<int32_t>(match.state_checksum);
+    MESSAGE stats(0);
+    MESSAGE stream(0);
+    if (match.stats && match.stats->pack(stats))
+        out.stats.assign(stats.get_body(), stats.get_body() + stats.get_length());
+    if (match.pack(stream))
+        out.stream.assign(stream.get_body(), stream.get_body() + stream.get_length());
+    return out;
+}
+
+} // namespace
+
+// The match day plays its fixtures side by side, a batch of ticks of one between those of
+// another however the main loop's passes fall: each plays as it does alone.
+TEST_F(MatchInAGame, MatchesPlayedSideBySideEachPlayAsAlone)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    // The two clubs meet twice, once at each ground.
+    FIXTURE fixtures[2];
+    for (int32_t i = 0; i < 2; ++i) {
+        fixtures[i].home_team = sides[i];
+        fixtures[i].away_team = sides[1 - i];
+        fixtures[i].venue = sides[i]->get_stadium();
+        fixtures[i].date = get_database()->get_current_date();
+        fixtures[i].substitution_rule = 1;
+    }
+    const RANDOM_SEED seeds[2] = {RANDOM_SEED(5, 6), RANDOM_SEED(9, 11)};
+    const auto make = [&](int32_t i) {
+        auto match = std::make_unique<MATCH>(true);
+        match->setup_from_fixture(fixtures[i], seeds[i], false, true);
+        // The watched match is played from its packed form, with its commentary.
+        if (i == 0) {
+            MESSAGE packed(0);
+            EXPECT_TRUE(match->pack(packed));
+            match = std::make_unique<MATCH>();
+            packed.seek(0);
+            EXPECT_TRUE(match->unpack(packed));
+        }
+        match->prepare_kick_off(0, i == 0);
+        return match;
+    };
+    const int32_t stop = 46 * 320;
+    PLAYED alone[2];
+    for (int32_t i = 0; i < 2; ++i) {
+        std::unique_ptr<MATCH> match = make(i);
+        ASSERT_TRUE(match->started);
+        match->run(run_modes::run_through, 0, 0, 0, stop);
+        alone[i] = played(*match);
+        ASSERT_FALSE(alone[i].stream.empty());
+    }
+    EXPECT_NE(alone[0].stream, alone[1].stream);
+
+    // Batches of ticks for each, in turn: the second begins at once or later.
+    struct PATTERN
+    {
+        int32_t first_batch, second_batch, second_starts, first_mode;
+    } patterns[] = {{50, 50, 0, run_modes::run_through},
+                    {50, 7, 0, run_modes::run_through},
+                    {1, 50, 300, run_modes::one_tick},
+                    {320, 13, 2000, run_modes::forty_ticks}};
+    for (const PATTERN &pattern : patterns) {
+        std::unique_ptr<MATCH> match[2];
+        match[0] = make(0);
+        const int32_t batch[2] = {pattern.first_batch, pattern.second_batch};
+        for (int32_t rounds = 0; rounds < 100000; ++rounds) {
+            if (!match[1] && match[0]->now >= pattern.second_starts)
+                match[1] = make(1);
+            bool more = false;
+            for (int32_t i = 0; i < 2; ++i) {
+                if (!match[i] || match[i]->now >= stop)
+                    continue;
+                if (i == 0 && pattern.first_mode != run_modes::run_through)
+                    for (int32_t k = 0; k < batch[0] && match[0]->now < stop; ++k)
+                        match[0]->run(pattern.first_mode, 0, 0, 0, pattern.first_mode == run_modes::one_tick ? 0 : stop);
+                else
+                    match[i]->run(run_modes::run_through, 0, 0, 0, std::min(stop, match[i]->now + batch[i]));
+                more = true;
+            }
+            if (!more)
+                break;
+        }
+        for (int32_t i = 0; i < 2; ++i) {
+            ASSERT_TRUE(match[i]);
+            const PLAYED side_by_side = played(*match[i]);
+            EXPECT_EQ(side_by_side.now, alone[i].now) << i << " " << pattern.first_batch;
+            EXPECT_EQ(side_by_side.checksum, alone[i].checksum) << i << " " << pattern.first_batch;
+            EXPECT_EQ(side_by_side.stats, alone[i].stats) << i << " " << pattern.first_batch;
+            EXPECT_EQ(side_by_side.stream, alone[i].stream) << i << " " << pattern.first_batch;
+        }
+    }
+}
+
+// A match is built whenever a viewer or a session wants a copy: building one takes no pair
+// from the game's run of fresh pairs, so the draws made after it stay those of the day.
+TEST_F(MatchInAGame, BuildingAMatchTakesNoFreshPairFromTheGame)
+{
+    const RANDOM_SEED_SOURCE game_source = get_random_seed_source();
+    ASSERT_NE(game_source, nullptr);
+    int32_t taken = 0;
+    set_random_seed_source(
+        [](void *context, RANDOM_SEED &pair) {
+            ++*static_cast<int32_t *>(context);
+            pair = RANDOM_SEED(1, 2);
+            return true;
+        },
+        &taken);
+    {
+        const MATCH plain;
+        const auto kept = std::make_unique<MATCH>(true);
+        EXPECT_EQ(taken, 0);
+        const RANDOM fresh;
+        EXPECT_EQ(taken, 1) << "the source is asked by a fresh generator";
+    }
+    set_random_seed_source(game_source, get_game());
+}
