@@ -56,6 +56,8 @@ int32_t GAME::tick()
         if (deferred_command == deferred_commands::save_step) {
             // The clock stands still while a save is under way: one step per idle call.
             if (!run_save_step()) {
+                // The program stays: a save meant to end it failed.
+                exit_after_save = 0;
                 show_message_box(RAW_STRING().translate("Save Game Failed", 0),
                                  RAW_STRING().translate("The game could not be saved", 0));
                 end_progress();

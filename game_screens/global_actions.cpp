@@ -315,8 +315,16 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case code_of("SAV!"): {
         FOLDER folder;
         FILE_NAME name;
-        if (GAME *game = get_game(); game && choose_save_target(event, folder, name))
-            game->save_game(&folder, &name, true, false);
+        if (GAME *game = get_game(); game && choose_save_target(event, folder, name)) {
+            // The exit question's Yes: the program ends once the game is written. A save
+            // that fails leaves the exit to be asked again.
+            if (state.exit_pending) {
+                state.exit_pending = false;
+                game->set_exit_after_save(true);
+            }
+            if (!game->save_game(&folder, &name, true, false))
+                game->set_exit_after_save(false);
+        }
         return true;
     }
     case code_of("SETS"):

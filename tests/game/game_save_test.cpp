@@ -258,6 +258,41 @@ TEST_F(SavedGame, AFailingStepStopsTheSaveAndSaysSo)
         }
 }
 
+// A save the exit question asked for ends the program at its last step; one that fails
+// keeps the program, and the next save ends nothing.
+TEST_F(SavedGame, ASaveBeforeExitEndsTheProgramOnlyOnceWritten)
+{
+    start();
+    const FOLDER target(FOLDER::data_folder);
+    const FILE_NAME name("game");
+    const auto ticks_to_end = [&]() {
+        int ended = 0;
+        for (int calls = 0; game.get_deferred_command() == deferred_commands::save_step && calls < 100; ++calls)
+            ended += game.tick() == tick_results::end_program ? 1 : 0;
+        return ended;
+    };
+
+    write_file(temporary() / "history.bwt");
+    game.set_exit_after_save(true);
+    ASSERT_TRUE(game.save_game(&target, &name, true, false));
+    game.tick();
+    game.tick();
+    fs::create_directories(scratch() / "history.bwt" / "in_the_way");
+    EXPECT_EQ(ticks_to_end(), 0);
+    EXPECT_EQ(count_captured_reports("The game could not be saved"), 1);
+    fs::remove_all(scratch());
+    ASSERT_TRUE(game.save_game(&target, &name, true, false));
+    EXPECT_EQ(ticks_to_end(), 0);
+    EXPECT_TRUE(fs::exists(data() / "game.bw4"));
+
+    fs::remove(data() / "game.bw4");
+    game.set_exit_after_save(true);
+    ASSERT_TRUE(game.save_game(&target, &name, true, false));
+    EXPECT_EQ(ticks_to_end(), 1);
+    EXPECT_TRUE(fs::exists(data() / "game.bw4"));
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+}
+
 TEST_F(SavedGame, QuickStartsAndAutosavesKeepTheSavedGamePath)
 {
     start();

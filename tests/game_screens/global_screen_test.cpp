@@ -11,6 +11,7 @@
 #include "database/world_fixture.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/deferred_command.h"
 #include "game/game_fixture.h"
 #include "managers/client_records/client_human.h"
 #include "platform/qv_window.h"
@@ -592,6 +593,37 @@ TEST_F(GlobalScreen, QuitAsksOnceAndEscapeOrNoLetsItAskAgain)
     shown.post_event(quit);
     EXPECT_TRUE(state.exit_pending);
     state.exit_pending = false;
+}
+
+// Yes to saving before the exit: once the save is written, the program ends; a save asked
+// for from the menu leaves it running.
+TEST_F(GlobalScreen, SavingBeforeTheExitEndsTheProgramOnceTheGameIsWritten)
+{
+    TEST_SCREEN &shown = build();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    GAME_TEST_ACCESS::set_unsaved_changes(game, 1);
+    const auto save_ends_program = [&]() {
+        EVENT save = action("SAV!");
+        save.set_value(code("sfil"), TYPED_VALUE::construct_text("before exit"));
+        shown.post_event(save);
+        int ended = 0;
+        int calls = 0;
+        for (; game.get_deferred_command() == deferred_commands::save_step && calls < 100; ++calls)
+            ended += game.tick() == tick_results::end_program ? 1 : 0;
+        EXPECT_GT(calls, 1) << "the save ran its steps";
+        return ended;
+    };
+    EXPECT_EQ(save_ends_program(), 0);
+
+    database.set_holds_game(true);
+    GAME_TEST_ACCESS::set_unsaved_changes(game, 1);
+    EVENT quit = action("QUIT");
+    shown.post_event(quit);
+    std::vector<DIALOG *> dialogs = open_dialogs(shown);
+    ASSERT_EQ(dialogs.size(), 1u);
+    ASSERT_EQ(dialog_title(dialogs[0]), "Save Before You Exit Game?");
+    EXPECT_EQ(save_ends_program(), 1);
+    EXPECT_FALSE(state.exit_pending);
 }
 
 TEST_F(GlobalScreen, SubOptionsRefreshOnlyOnAChangeAndResigningWaitsForTheMatchDay)
