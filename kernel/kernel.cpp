@@ -48,6 +48,13 @@ struct KERNEL::SLOT_STATE
     // Changes whenever the slot's connection ends, so work begun for one connection never
     // touches the next one in the slot.
     uint32_t generation = 0;
+    // The processes are being told that the connection has ended: nothing more is sent to
+    // it, or a process answering the news by sending would be told again, and again.
+    bool closing = false;
+    // The end of the slot's last connection has been told; a new connection clears it.
+    bool close_told = false;
+    // Counts the connections placed in the slot.
+    uint32_t connection_number = 0;
 };
 
 namespace {
@@ -159,7 +166,7 @@ int32_t KERNEL::tick()
     uint16_t port = 0;
     if (accept(slot, port)) {
         pass_busy = true;
-        clear_slot(slot);
+        start_connection(slot);
         tell_link_opened(slot);
     }
     for (int16_t connection = 0; connection < message_slots; ++connection)
@@ -205,11 +212,40 @@ void KERNEL::clear_slot(int16_t slot)
     ++state.generation;
 }
 
+void KERNEL::start_connection(int16_t slot)
+{
+    if (slot < 0 || slot >= get_slot_count())
+        return;
+    clear_slot(slot);
+    SLOT_STATE &state = slot_states[slot];
+    ++state.connection_number;
+    state.closing = false;
+    state.close_told = false;
+}
+
+void KERNEL::tell_link_closed_once(int16_t slot)
+{
+    if (slot < 0 || slot >= get_slot_count())
+        return;
+    SLOT_STATE &state = slot_states[slot];
+    if (state.closing || state.close_told)
+        return;
+    const uint32_t connection_number = state.connection_number;
+    state.closing = true;
+    tell_link_closed(slot);
+    // A process may have opened a new connection in the slot meanwhile: that one is not
+    // closed.
+    if (state.connection_number == connection_number) {
+        state.closing = false;
+        state.close_told = true;
+    }
+}
+
 void KERNEL::lose_connection(int16_t slot)
 {
     close(slot);
     clear_slot(slot);
-    tell_link_closed(slot);
+    tell_link_closed_once(slot);
 }
 
 void KERNEL::report_refusal(const char *reason)
@@ -253,8 +289,7 @@ void KERNEL::read_connection(int16_t slot)
         const int32_t wanted = count_wanted_bytes(slot);
         const int32_t received = wanted > 0 ? receive(slot, buffer, wanted) : 0;
         if (received < 0) {
-            clear_slot(slot);
-            tell_link_closed(slot);
+            lose_connection(slot);
             return;
         }
         if (received == 0)
@@ -421,9 +456,10 @@ int32_t KERNEL::post(MESSAGE &message, uint8_t source, uint8_t target, int16_t c
 int32_t KERNEL::send_over_connection(const MESSAGE &message, int16_t connection)
 {
     const int32_t total = header_length + message.get_length();
+    if (connection < 0 || connection >= get_slot_count() || slot_states[connection].closing)
+        return -1;
     if (!is_open(connection)) {
-        clear_slot(connection);
-        tell_link_closed(connection);
+        lose_connection(connection);
         return -1;
     }
     SLOT_STATE &state = slot_states[connection];
@@ -572,9 +608,9 @@ void KERNEL::disconnect(int16_t connection)
     if (connection == -1) {
         for (int16_t slot = 0; slot < message_slots; ++slot)
             if (is_open(slot))
-                tell_link_closed(slot);
+                tell_link_closed_once(slot);
     } else {
-        tell_link_closed(connection);
+        tell_link_closed_once(connection);
     }
     close(connection);
     if (connection == -1) {
@@ -589,6 +625,6 @@ void KERNEL::disconnect(int16_t connection)
 int16_t KERNEL::connect(const RAW_STRING &host, uint16_t port, bool through_proxy)
 {
     const int16_t slot = NETWORK::connect(host, port, through_proxy);
-    clear_slot(slot);
+    start_connection(slot);
     return slot;
 }

@@ -59,7 +59,8 @@ public:
     void broadcast(int32_t kind, MESSAGE *message);
     // The first screen, in a window of the local client; null does nothing.
     void start_ui(SCREEN *screen);
-    // -1 closes every connection. Every process is told of each one closed.
+    // -1 closes every connection. Every process is told of each one closed, once: a
+    // connection whose end has been told is not told again.
     void disconnect(int16_t connection);
     // An outgoing connection (through the proxy when asked); no process is told of it.
     int16_t connect(const RAW_STRING &host, uint16_t port, bool through_proxy);
@@ -93,6 +94,11 @@ private:
     void tell_link_closed(int16_t connection);
     // A new connection, and one that has ended, start with nothing under way.
     void clear_slot(int16_t slot);
+    // A connection placed in the slot.
+    void start_connection(int16_t slot);
+    // Tells every process that the slot's connection has ended, once for each connection,
+    // and refuses sends to it while they are being told.
+    void tell_link_closed_once(int16_t slot);
     // Closes the slot and tells every process.
     void lose_connection(int16_t slot);
     void read_connection(int16_t slot);

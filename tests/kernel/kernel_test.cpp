@@ -658,7 +658,78 @@ TEST_F(NetKernel, PostsGoOverTheConnectionAsHeaderAndBody)
     log().clear();
     EXPECT_EQ(four.send(message, 2, 150), -1);
     EXPECT_EQ(entries("closed"), (Strings{"closed 4 150"}));
+    // Once: a link is dropped when it is found closed, not at every send.
+    EXPECT_EQ(four.send(message, 2, 150), -1);
+    EXPECT_EQ(entries("closed"), (Strings{"closed 4 150"}));
     host::close_socket(peer);
+}
+
+// Every ending of a link is told once, however it was found, and a process that answers
+// the news by sending again, to that link or another, is answered at once: nothing goes to
+// the link being closed, the other one gets its message.
+TEST_F(NetKernel, AnEndedLinkIsToldOnceAndNothingIsSentToItMeanwhile)
+{
+    RECORDER four(4);
+    struct ANSWERING : RECORDER
+    {
+        ANSWERING() : RECORDER(9) {}
+        void link_closed(int16_t connection) override
+        {
+            RECORDER::link_closed(connection);
+            QVOS_MSG again;
+            fill(again, {77});
+            answers.push_back(send(again, 2, connection));
+            if (connection != other)
+                answers.push_back(send(again, 2, other));
+        }
+        int16_t other = -1;
+        std::vector<int32_t> answers;
+    } nine;
+    build_kernel();
+    const int other_peer = connect_peer(nine.other);
+    ASSERT_GE(nine.other, 0);
+
+    enum class ENDING { closed_here, found_by_send, found_by_read };
+    for (ENDING ending : {ENDING::closed_here, ENDING::found_by_send, ENDING::found_by_read}) {
+        const int kind = static_cast<int>(ending);
+        int16_t slot = -1;
+        const int peer = connect_peer(slot);
+        ASSERT_GE(slot, 0) << kind;
+        log().clear();
+        nine.answers.clear();
+
+        QVOS_MSG message;
+        fill(message, {5});
+        if (ending == ENDING::closed_here) {
+            kernel->close(slot);
+            EXPECT_EQ(four.send(message, 2, slot), -1) << kind;
+        } else {
+            host::close_socket(peer);
+            if (ending == ENDING::found_by_send) {
+                // The first send after the peer's close may still be taken.
+                int32_t sent = 0;
+                for (int i = 0; i < 100 && sent >= 0; ++i)
+                    sent = four.send(message, 2, slot);
+                EXPECT_EQ(sent, -2) << kind;
+            } else {
+                ASSERT_TRUE(pass_until([&] { return !entries("closed").empty(); })) << kind;
+            }
+        }
+        EXPECT_EQ(entries("closed"), (Strings{"closed 4 " + std::to_string(slot), "closed 9 " + std::to_string(slot)}))
+            << kind;
+        EXPECT_EQ(nine.answers, (std::vector<int32_t>{-1, 20})) << kind;
+        EXPECT_EQ(loopback::read_bytes(other_peer, 20), wire_message(9, 2, long_body(77))) << kind;
+
+        // Later sends to it are answered the same, and nobody hears of it again.
+        EXPECT_EQ(four.send(message, 2, slot), -1) << kind;
+        kernel->disconnect(slot);
+        idle_passes();
+        EXPECT_EQ(entries("closed").size(), 2u) << kind;
+        EXPECT_TRUE(kernel->is_open(nine.other)) << kind;
+        if (ending == ENDING::closed_here)
+            host::close_socket(peer);
+    }
+    host::close_socket(other_peer);
 }
 
 TEST_F(NetKernel, ALongPostGoesInPiecesAndASendFromBetweenThemWaitsItsTurn)
