@@ -55,6 +55,10 @@ struct KERNEL::SLOT_STATE
     bool close_told = false;
     // Counts the connections placed in the slot.
     uint32_t connection_number = 0;
+    // An incoming connection that has not yet given a whole message, and since when it is
+    // open.
+    bool awaiting_first = false;
+    uint32_t opened_at = 0;
 };
 
 namespace {
@@ -166,7 +170,7 @@ int32_t KERNEL::tick()
     uint16_t port = 0;
     if (accept(slot, port)) {
         pass_busy = true;
-        start_connection(slot);
+        start_connection(slot, true);
         tell_link_opened(slot);
     }
     for (int16_t connection = 0; connection < message_slots; ++connection)
@@ -212,7 +216,7 @@ void KERNEL::clear_slot(int16_t slot)
     ++state.generation;
 }
 
-void KERNEL::start_connection(int16_t slot)
+void KERNEL::start_connection(int16_t slot, bool incoming)
 {
     if (slot < 0 || slot >= get_slot_count())
         return;
@@ -221,6 +225,8 @@ void KERNEL::start_connection(int16_t slot)
     ++state.connection_number;
     state.closing = false;
     state.close_told = false;
+    state.awaiting_first = incoming && slot < message_slots;
+    state.opened_at = host::get_tick_count();
 }
 
 void KERNEL::tell_link_closed_once(int16_t slot)
@@ -300,9 +306,13 @@ void KERNEL::read_connection(int16_t slot)
         if (state.generation != generation || (state.header_fill == 0 && !header_received[slot]))
             return;
     }
-    // A message that stops coming would hold the slot for good.
+    // A message that stops coming would hold the slot for good, and so would a peer that
+    // opens a connection and says nothing.
+    const uint32_t now = host::get_tick_count();
     const bool under_way = state.header_fill > 0 || header_received[slot];
-    if (under_way && host::get_tick_count() - state.receive_since >= get_stall_limit())
+    if (under_way && now - state.receive_since >= get_stall_limit())
+        lose_connection(slot);
+    else if (state.awaiting_first && now - state.opened_at >= first_message_limit)
         lose_connection(slot);
 }
 
@@ -334,6 +344,8 @@ void KERNEL::take_arrived_bytes(int16_t slot, const uint8_t *bytes, int32_t coun
         }
         const uint32_t missing = state.body_length - static_cast<uint32_t>(state.body.size());
         const int32_t take = static_cast<uint32_t>(count) < missing ? count : static_cast<int32_t>(missing);
+        if (!make_room(slot, static_cast<uint32_t>(state.body.size()) + static_cast<uint32_t>(take)))
+            return;
         state.body.insert(state.body.end(), bytes, bytes + take);
         bytes += take;
         count -= take;
@@ -341,6 +353,39 @@ void KERNEL::take_arrived_bytes(int16_t slot, const uint8_t *bytes, int32_t coun
             return;
         deliver_received(slot);
     }
+}
+
+bool KERNEL::make_room(int16_t slot, uint32_t needed)
+{
+    SLOT_STATE &state = slot_states[slot];
+    const int64_t held = static_cast<int64_t>(state.body.capacity());
+    if (needed <= held)
+        return true;
+    // Doubling keeps the copies few; a body never holds more than its announced length.
+    int64_t wanted = held * 2 > needed ? held * 2 : needed;
+    if (wanted > state.body_length)
+        wanted = state.body_length;
+    const uint32_t generation = state.generation;
+    for (;;) {
+        const int64_t total = get_partial_message_bytes() - held + wanted;
+        if (total <= max_partial_message_bytes)
+            break;
+        // The connection holding most of a message goes: the likeliest flood, and the one
+        // whose loss frees the most. This one goes when it would hold the most.
+        int16_t largest = slot;
+        int64_t largest_held = wanted;
+        for (int16_t other = 0; other < message_slots; ++other)
+            if (other != slot && static_cast<int64_t>(slot_states[other].body.capacity()) > largest_held) {
+                largest = other;
+                largest_held = static_cast<int64_t>(slot_states[other].body.capacity());
+            }
+        refuse_connection(largest, "KERNEL::tick() - The messages under way held too much; the connection "
+                                   "holding the most was closed.");
+        if (state.generation != generation)
+            return false;
+    }
+    state.body.reserve(static_cast<size_t>(wanted));
+    return true;
 }
 
 void KERNEL::deliver_received(int16_t slot)
@@ -353,6 +398,7 @@ void KERNEL::deliver_received(int16_t slot)
     header_received[slot] = false;
     state.header_fill = 0;
     state.body_length = 0;
+    state.awaiting_first = false;
     std::vector<uint8_t>().swap(state.body);
     if (!taken) {
         refuse_connection(slot, "KERNEL::tick() - A message could not be taken; its connection was closed.");
@@ -625,6 +671,7 @@ void KERNEL::disconnect(int16_t connection)
 int16_t KERNEL::connect(const RAW_STRING &host, uint16_t port, bool through_proxy)
 {
     const int16_t slot = NETWORK::connect(host, port, through_proxy);
-    start_connection(slot);
+    // A server may well say nothing until asked: only incoming connections must speak first.
+    start_connection(slot, false);
     return slot;
 }

@@ -27,8 +27,14 @@ public:
     static constexpr int16_t socket_buffer_size = 2048;
     // Longest message body taken from a peer; a longer one closes its connection.
     static constexpr uint32_t max_body_length = 16 * 1024 * 1024;
+    // What the messages under way of every connection may hold together: four of the
+    // longest at once. Past it the connection holding the most goes.
+    static constexpr int64_t max_partial_message_bytes = 4 * static_cast<int64_t>(max_body_length);
     // Bytes waiting for one peer that does not read them; more closes its connection.
     static constexpr int64_t max_waiting_send_bytes = 2 * static_cast<int64_t>(max_body_length);
+    // An incoming connection that has not given a whole message this long after opening
+    // (milliseconds) is closed, so peers that connect and say nothing cannot hold the slots.
+    static constexpr uint32_t first_message_limit = 30000;
     // The longest a console server's pass that found nothing to do waits for its sockets.
     static constexpr uint32_t idle_wait = 10;
     // The same refusal is reported again only after this long (milliseconds).
@@ -94,8 +100,8 @@ private:
     void tell_link_closed(int16_t connection);
     // A new connection, and one that has ended, start with nothing under way.
     void clear_slot(int16_t slot);
-    // A connection placed in the slot.
-    void start_connection(int16_t slot);
+    // A connection placed in the slot; an incoming one must speak first.
+    void start_connection(int16_t slot, bool incoming);
     // Tells every process that the slot's connection has ended, once for each connection,
     // and refuses sends to it while they are being told.
     void tell_link_closed_once(int16_t slot);
@@ -104,6 +110,9 @@ private:
     void read_connection(int16_t slot);
     // How many bytes the message under way still needs, at most a buffer's worth.
     int32_t count_wanted_bytes(int16_t slot) const;
+    // Grows the slot's body to hold the needed bytes within what all the messages under way
+    // may hold; false when the slot's own connection went to make room.
+    bool make_room(int16_t slot, uint32_t needed);
     void deliver_received(int16_t slot);
     // Drops the connection of a peer that broke the protocol.
     void refuse_connection(int16_t slot, const char *reason);

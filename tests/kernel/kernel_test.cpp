@@ -544,6 +544,65 @@ TEST_F(NetKernel, FiftyStalledPeersHoldOnlyWhatTheySent)
         host::close_socket(peer);
 }
 
+// Peers that connect and say nothing would keep every slot for good, and every later
+// client would be turned away. Each has 30 seconds to give a whole message; one that has
+// spoken, and a connection of this side's own to a server that has not, stay.
+TEST_F(NetKernel, SilentConnectionsGoAfterThirtySecondsAndANewClientJoins)
+{
+    RECORDER four(4);
+    build_kernel();
+    host::set_manual_ticks(5000);
+    const int server = host::open_stream_listener(loopback::address, loopback::find_free_port(), 1, 0);
+    ASSERT_NE(server, host::NO_SOCKET);
+    const int16_t own = kernel->connect(RAW_STRING("127.0.0.1"), host::get_local_port(server), false);
+    ASSERT_GE(own, 0);
+    const int served = loopback::accept_waiting(server);
+
+    const uint16_t port = loopback::find_free_port();
+    ASSERT_TRUE(kernel->listen(port));
+    std::vector<int> peers;
+    for (int i = 0; i < KERNEL::message_slots - 1; ++i) {
+        peers.push_back(host::open_stream_connection(loopback::address, port, 0));
+        ASSERT_NE(peers.back(), host::NO_SOCKET);
+    }
+    ASSERT_TRUE(pass_until([&] { return entries("opened").size() == peers.size(); }));
+    const std::vector<uint8_t> hello = wire_message(2, 4, long_body(7));
+    ASSERT_TRUE(loopback::write_all(peers[0], hello.data(), static_cast<int32_t>(hello.size())));
+    ASSERT_TRUE(pass_until([&] { return !entries("message").empty(); }));
+    const int16_t speaker = static_cast<int16_t>(std::stoi(entries("message")[0].substr(std::string("message 4 from 2 on ").size())));
+
+    // Every slot is taken: the next client is turned away.
+    const int turned_away = host::open_stream_connection(loopback::address, port, 0);
+    idle_passes();
+    EXPECT_TRUE(loopback::sees_close(turned_away));
+    host::close_socket(turned_away);
+
+    log().clear();
+    host::advance_manual_ticks(KERNEL::first_message_limit - 1);
+    idle_passes();
+    EXPECT_TRUE(entries("closed").empty());
+    host::advance_manual_ticks(1);
+    kernel->tick();
+    ASSERT_EQ(entries("closed").size(), peers.size() - 1);
+    EXPECT_TRUE(kernel->is_open(speaker));
+    EXPECT_TRUE(kernel->is_open(own));
+    for (size_t i = 1; i < peers.size(); ++i)
+        EXPECT_TRUE(loopback::sees_close(peers[i])) << i;
+
+    const int joining = host::open_stream_connection(loopback::address, port, 0);
+    const std::vector<uint8_t> message = wire_message(2, 4, long_body(2027));
+    ASSERT_TRUE(loopback::write_all(joining, message.data(), static_cast<int32_t>(message.size())));
+    log().clear();
+    ASSERT_TRUE(pass_until([&] { return !entries("message").empty(); }));
+    EXPECT_EQ(entries("opened").size(), 1u);
+    EXPECT_EQ(entries("message 4 from 2 on ").size(), 1u);
+    EXPECT_NE(entries("message")[0].find(": 2027"), std::string::npos);
+    for (int peer : peers)
+        host::close_socket(peer);
+    for (int socket : {joining, served, server})
+        host::close_socket(socket);
+}
+
 TEST_F(NetKernel, TheNextClientInAClosedSlotStartsAfresh)
 {
     RECORDER four(4);
@@ -638,6 +697,57 @@ TEST_F(KernelTest, ArrivedBytesSplitAnywhereGiveEachMessageOnceWhole)
             << piece;
         EXPECT_EQ(kernel->get_partial_message_bytes(), 0) << piece;
     }
+}
+
+// A header may announce up to 16 MB, and every connection may have a message under way:
+// together they hold no more than the bound. Past it the connection holding the most
+// goes, the one growing too when it would hold the most; the others finish their messages.
+TEST_F(KernelTest, MessagesUnderWayHoldNoMoreThanTheBoundTogether)
+{
+    RECORDER four(4);
+    build_kernel();
+    constexpr uint32_t megabyte = 1024 * 1024;
+    const std::vector<uint8_t> filler(megabyte, 3);
+    int64_t most_held = 0;
+    // The header of a body of the length, then as many of its bytes, a megabyte at a time.
+    const auto arrive = [&](int16_t slot, uint32_t length, uint32_t sent) {
+        std::vector<uint8_t> header = wire_message(2, 4, {});
+        for (int i = 0; i < 4; ++i) {
+            header[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));
+            header[12 + static_cast<size_t>(i)] = static_cast<uint8_t>((3u * length) >> (8 * i));
+        }
+        kernel->take_arrived_bytes(slot, header.data(), 16);
+        // Nothing more comes over a connection once it has gone.
+        for (uint32_t done = 0; done < sent && entries("closed 4 " + std::to_string(slot)).empty();) {
+            const uint32_t piece = sent - done < megabyte ? sent - done : megabyte;
+            kernel->take_arrived_bytes(slot, filler.data(), static_cast<int32_t>(piece));
+            done += piece;
+            most_held = std::max(most_held, kernel->get_partial_message_bytes());
+        }
+    };
+    const uint32_t fifteen = 15 * megabyte;
+    for (int16_t slot = 0; slot < 4; ++slot)
+        arrive(slot, fifteen, fifteen - 1);
+    EXPECT_EQ(kernel->get_partial_message_bytes(), 4 * (16 + static_cast<int64_t>(fifteen)));
+    EXPECT_TRUE(entries("closed").empty());
+
+    // Slot 4 grows past what is left: slot 0, the lowest of those holding the most, goes.
+    arrive(4, KERNEL::max_body_length, 7 * megabyte);
+    EXPECT_EQ(entries("closed"), (Strings{"closed 4 0"}));
+    // Slot 5 would come to hold the most itself.
+    arrive(5, KERNEL::max_body_length, KERNEL::max_body_length - 1);
+    EXPECT_EQ(entries("closed"), (Strings{"closed 4 0", "closed 4 5"}));
+    EXPECT_LE(most_held, KERNEL::max_partial_message_bytes);
+    EXPECT_EQ(count_captured_reports("The messages under way held too much"), 1);
+
+    // The others' messages are whole and delivered, and a small one still comes through.
+    for (int16_t slot = 1; slot < 4; ++slot)
+        kernel->take_arrived_bytes(slot, filler.data(), 1);
+    const std::vector<uint8_t> small = wire_message(2, 4, long_body(61));
+    kernel->take_arrived_bytes(6, small.data(), static_cast<int32_t>(small.size()));
+    EXPECT_EQ(entries("message"), (Strings{"message 4 from 2 on 1: 50529027", "message 4 from 2 on 2: 50529027",
+                                           "message 4 from 2 on 3: 50529027", "message 4 from 2 on 6: 61"}));
+    EXPECT_EQ(entries("closed").size(), 2u);
 }
 
 TEST_F(NetKernel, PostsGoOverTheConnectionAsHeaderAndBody)
