@@ -415,9 +415,7 @@ void MATCH::get_ball_at_feet_position(int32_t &at_x, int32_t &at_y, int16_t faci
     const int32_t max_y = holder->pitch_max_y;
     if (at_x <= max_x && at_x >= 0 && at_y <= max_y && at_y >= 0)
         return;
-    if (!holder->threat_up_to_date)
-        holder->refresh_threat_value();
-    const int32_t pull = std::max(5 - holder->threat_value / std::max(holder->get_technique() + 1, 1), 0);
+    const int32_t pull = std::max(5 - holder->get_threat_value() / std::max(holder->get_technique() + 1, 1), 0);
     const auto keep_y_in = [&] {
         if (at_y > max_y)
             at_y = std::max(at_y - pull, max_y);

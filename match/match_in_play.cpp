@@ -357,11 +357,10 @@ bool MATCH::judge_offside_wait(int32_t t)
     }
     const int32_t a = 15 * t + 150;
     const int32_t g = 45 * t + 450;
-    if (p && !p->threat_up_to_date)
-        p->refresh_threat_value();
+    const int32_t threat = p ? p->get_threat_value() : 0;
     // No situation test of a player is known yet: each answers no, and the threat value
     // alone decides.
-    if (p && p->team != offenders && p->threat_value < a / 10) {
+    if (p && p->team != offenders && threat < a / 10) {
         referee->clear_incident();
         return false;
     }
@@ -373,7 +372,7 @@ bool MATCH::judge_offside_wait(int32_t t)
     if (random.get_number(40) != 0) {
         if (random.get_number(16) != 0)
             return false;
-    } else if (p && p->threat_value < g / 10) {
+    } else if (p && threat < g / 10) {
         return false;
     }
     // The position test: blown when the ball is beyond the less advanced of the offender

@@ -326,9 +326,7 @@ int32_t MATCH::rate_kick_danger(KICK_DECISION &option, MATCH_PLAYER &kicker, int
     if (MATCH_PLAYER *r = option.receiver) {
         bool watched = own && std::abs(r->y - own->defensive_line_y) < 100;
         if (!watched && (r->position_flags & 0x6)) {
-            if (!r->threat_up_to_date)
-                r->refresh_threat_value();
-            watched = r->threat_value != 0;
+            watched = r->get_threat_value() != 0;
         }
         if (watched || r->is_goalkeeper()) {
             const int32_t roll = k.roll_decisions();
@@ -356,9 +354,8 @@ int32_t MATCH::rate_kick_danger(KICK_DECISION &option, MATCH_PLAYER &kicker, int
     // 7.
     bool pressed = false;
     if ((k.position_flags & 0x7) && (is_in_own_half(k, k.y) || (own && own->most_advanced_player == &k))) {
-        if (!k.threat_up_to_date)
-            k.refresh_threat_value();
-        pressed = k.threat_figure && k.get_distance_to(k.threat_figure->x, k.threat_figure->y, true) < 150;
+        const MATCH_PLAYER *threat = k.get_threat_figure();
+        pressed = threat && k.get_distance_to(threat->x, threat->y, true) < 150;
     }
     const bool far = !is_within_line(k.y, attacked_line, 450);
 

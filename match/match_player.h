@@ -1156,9 +1156,14 @@ public:
 
     // ---- On the ball ----
 
-    // Brings his threat value, and the figure it refers to, up to date for this tick. His
-    // judgement of the threat he poses is not built yet: the value stays as it is.
-    void refresh_threat_value() { threat_up_to_date = 1; }
+    // The threat he is under, as the officials and the ball at his feet weigh it, is the
+    // pressure his opponents put on him this tick and the figure it refers to the
+    // opponent nearest him: one reckoning, made once a tick on first use (the pressure's
+    // byte marks it up to date), so that the referee's wait, the pull of the ball off a
+    // line and a kick's danger read what the player's own decisions read.
+    void refresh_threat_value() { assess_pressure(); }
+    int32_t get_threat_value() { return get_pressure(); }
+    MATCH_PLAYER *get_threat_figure() { return get_nearest_opponent(); }
     // His Technique as the match values it.
     int32_t get_technique() const { return get_effective_attribute(technique_item); }
 
@@ -1169,9 +1174,6 @@ public:
     int32_t weaker_foot = 0;
     // The control with which he took the ball: more keeps it closer to his feet.
     int32_t possession_score = 0;
-    int32_t threat_value = 0;
-    MATCH_PERSON *threat_figure = nullptr;
-    uint8_t threat_up_to_date = 0;
     // He may go for a kicked ball at once; otherwise not before the busy-until tick.
     uint8_t free_for_ball = 1;
     int32_t busy_until_tick = -1;

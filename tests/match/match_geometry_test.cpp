@@ -250,9 +250,10 @@ TEST_F(MatchGeometry, TheBallAtTheFeetLiesAheadOfThePlayer)
         EXPECT_EQ(at_x, 300) << c.control << " " << c.height;
         EXPECT_EQ(at_y, 500 + c.ahead) << c.control << " " << c.height;
     }
-    EXPECT_EQ(player.threat_up_to_date, 0);
+    EXPECT_EQ(player.pressure_valid, 0);
 
-    // Over the touchline: pulled back by 5 less the threat he poses over his Technique.
+    // Over the touchline: pulled back by 5 less the threat he is under over his Technique,
+    // as this tick's reckoning of the pressure on him gives it.
     match.ball_z = 0;
     player.possession_score = 250;
     player.match_technique = 19;
@@ -263,17 +264,25 @@ TEST_F(MatchGeometry, TheBallAtTheFeetLiesAheadOfThePlayer)
         int32_t x;
     } pulls[] = {{0, 759}, {40, 761}, {100, 764}, {-20, 758}};
     for (const auto &c : pulls) {
-        player.threat_up_to_date = 0;
-        player.threat_value = c.threat;
+        player.pressure_valid = 1;
+        player.pressure = c.threat;
         int32_t at_x = 749;
         int32_t at_y = 500;
         match.get_ball_at_feet_position(at_x, at_y, 90, false);
         EXPECT_EQ(at_x, c.x) << c.threat;
         EXPECT_EQ(at_y, 500);
-        EXPECT_EQ(player.threat_up_to_date, 1);
     }
+    // A reckoning of an earlier tick is made again: with no opponents he is under none.
+    player.pressure_valid = 0;
+    player.pressure = 100;
+    int32_t stale_x = 749;
+    int32_t stale_y = 500;
+    match.get_ball_at_feet_position(stale_x, stale_y, 90, false);
+    EXPECT_EQ(stale_x, 759);
+    EXPECT_EQ(player.pressure_valid, 1);
     // Never pulled inside the line.
-    player.threat_value = 0;
+    player.pressure_valid = 1;
+    player.pressure = 0;
     int32_t at_x = 375;
     int32_t at_y = 1088;
     match.get_ball_at_feet_position(at_x, at_y, 0, false);

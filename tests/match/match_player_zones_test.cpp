@@ -5,6 +5,7 @@
 
 #include "match/match.h"
 #include "match/match_ball.h"
+#include "match/match_official.h"
 #include "match/match_stats.h"
 #include "match/match_team.h"
 
@@ -299,6 +300,67 @@ TEST_F(MatchPlayerState, TheManAboutToMeetTheBallIsPressedAsIfOnIt)
         else
             EXPECT_EQ(pressed.pressure, 27) << c.receiver << c.interceptor << " " << c.ball_distance;
     }
+}
+
+// The threat a man is under is the pressure of the tick: a defender on the ball waiting on
+// an offside makes the referee forget it when no attacker bears down on him (below 15 of
+// threat just after the incident), and the reckoning is made once a tick.
+TEST_F(MatchPlayerState, TheThreatValueIsTheTicksPressureAndDecidesTheOffsideWait)
+{
+    MATCH_PLAYER &offender = player(0, 9);
+    offender.place(375, 700, 0);
+    MATCH_PLAYER &holder = player(1, 4);
+    holder.place(375, 300, 180);
+    MATCH_PLAYER &attacker = player(0, 10);
+    attacker.next_decision_tick = match->now;
+    MATCH_TEAM &attackers = *match->teams[0];
+    attackers.ball_order_count = 1;
+    attackers.ball_order_list[0] = &attacker;
+    match->ball_player = &holder;
+    match->possession_side = match->teams[1];
+    // At 60 the weight is 90 (90 squared / 150 halved: 27), at 80 16, at 100 8.
+    const struct
+    {
+        int32_t distance;
+        int32_t threat;
+        bool forgotten;
+    } cases[] = {{60, 27, false}, {80, 16, false}, {100, 8, true}, {200, 0, true}};
+    for (const auto &c : cases) {
+        attacker.place(375, 300 + c.distance, 180);
+        holder.pressure_valid = 0;
+        ASSERT_TRUE(match->referee->set_incident(&offender, 375, 700, MATCH_PERSON::stray_offside, 0, nullptr, 0,
+                                                 0, 0));
+        match->judge_offside_wait(0);
+        EXPECT_EQ(holder.pressure_valid, 1) << c.distance;
+        EXPECT_EQ(holder.get_threat_value(), c.threat) << c.distance;
+        EXPECT_EQ(holder.get_threat_figure(), &attacker) << c.distance;
+        EXPECT_EQ(match->referee->has_incident(), !c.forgotten) << c.distance;
+        match->referee->clear_incident();
+    }
+
+    // The tick's reckoning stands until the next upkeep, though the attacker has gone.
+    attacker.place(375, 360, 180);
+    holder.pressure_valid = 0;
+    EXPECT_EQ(holder.get_threat_value(), 27);
+    attacker.place(375, 500, 180);
+    ASSERT_TRUE(match->referee->set_incident(&offender, 375, 700, MATCH_PERSON::stray_offside, 0, nullptr, 0, 0, 0));
+    match->judge_offside_wait(0);
+    EXPECT_TRUE(match->referee->has_incident());
+    match->referee->clear_incident();
+    match->now += 1;
+    holder.periodic_upkeep(match->ball_y);
+    ASSERT_TRUE(match->referee->set_incident(&offender, 375, 700, MATCH_PERSON::stray_offside, 0, nullptr, 0, 0, 0));
+    match->judge_offside_wait(0);
+    EXPECT_FALSE(match->referee->has_incident());
+    EXPECT_EQ(holder.get_threat_value(), 0);
+
+    // The offender's own side on the ball: his team-mate's threat forgets nothing.
+    match->ball_player = &attacker;
+    match->possession_side = match->teams[0];
+    ASSERT_TRUE(match->referee->set_incident(&offender, 375, 700, MATCH_PERSON::stray_offside, 0, nullptr, 0, 0, 0));
+    match->judge_offside_wait(0);
+    EXPECT_EQ(attacker.get_threat_value(), 0);
+    EXPECT_TRUE(match->referee->has_incident());
 }
 
 // Every 80 ticks: the condition goes into the record, the temper is scaled by the score,
