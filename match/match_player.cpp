@@ -383,6 +383,10 @@ void MATCH_PLAYER::setup_for_match(MATCH *new_match, uint8_t squad_place, bool f
     chaser_number = 100;
     shoot_out_flag = 0;
     form_figures[0] = form_figures[1] = 0;
+    // His record's fatigue, long idle towards -1,500 and jaded towards 1,500: far from
+    // level either way, a man is off balance in a quick match.
+    const PLAYER *record = PERSON::as_player(person);
+    balance_figure = record ? record->get_fatigue() : 0;
 
     match_stats = nullptr;
     team_stats = nullptr;

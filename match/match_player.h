@@ -1204,11 +1204,13 @@ public:
     // His match form: the form term of the day, his ability with his match fitness.
     int32_t get_match_form() const { return form_term; }
     // The upper bound of his resolve roll, his balance (beyond +-875 it weighs on him), the
-    // fitness his fatigue is measured by and his exertion so far.
+    // fitness his fatigue is measured by and his exertion so far: the condition he has
+    // given up since he was set up, his run not yet charged included, so that his
+    // condition less it is the condition he has now.
     int32_t get_resolve() const { return quick_resolve; }
-    int32_t get_balance() const { return 0; }
+    int32_t get_balance() const { return balance_figure; }
     int32_t get_fatigue_fitness() const { return quick_fitness; }
-    int32_t get_exertion() const { return 0; }
+    int32_t get_exertion() const { return condition - (condition_fine - pending_exertion) / 100; }
     // The fatigue step of a simulated minute: a condition change; it changes nothing yet.
     void take_quick_fatigue(int32_t change) {}
     // The seven rating steps of the end of a quick match, in this order: his passes,
@@ -1251,6 +1253,8 @@ public:
     uint8_t reaction_pending = 0;
     int32_t quick_resolve = 20;
     int32_t quick_fitness = 10;
+    // His record's fatigue at the match's set-up (-1,500 to 1,500).
+    int16_t balance_figure = 0;
     // His share of his side's strengths this minute: defence against chance kinds 1-5,
     // goalkeeping, attack for kinds 1-5 and his overall value.
     int32_t quick_defence[5] = {};

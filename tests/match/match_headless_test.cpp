@@ -14,6 +14,7 @@
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/actual_persons.h"
 #include "database/persons/person.h"
 #include "foundation/folder.h"
 #include "foundation/message.h"
@@ -598,6 +599,58 @@ TEST_F(MatchInAGame, QuickStrengthsBlendWithTheCaptainAsTheMinuteHasHim)
         }
     }
     EXPECT_GT(before_moved, 0);
+}
+
+// A man's balance is his record's fatigue when the match is set up, and a quick minute
+// takes 15 in a hundred off the value of a man off balance: always beyond 1,024 of it
+// either way (875 and a draw below 150), never within 875. His value is otherwise cut only
+// by his consistency's 5 in a hundred before his condition scales it.
+TEST_F(MatchInAGame, AQuickMinuteWeighsABalanceFarFromLevel)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    std::vector<ACTUAL_PLAYER *> squad;
+    for (int32_t i = 0; i < sides[0]->get_players().get_count(); ++i)
+        if (ACTUAL_PLAYER *player = PERSON::as_actual_player(sides[0]->get_players().get(i).get()))
+            squad.push_back(player);
+    ASSERT_FALSE(squad.empty());
+    std::vector<int16_t> kept;
+    for (const ACTUAL_PLAYER *player : squad)
+        kept.push_back(player->get_fatigue());
+    const auto set_fatigue = [](ACTUAL_PLAYER &player, int32_t fatigue) {
+        player.adjust_fatigue(fatigue - player.get_fatigue());
+    };
+    const struct
+    {
+        int16_t fatigue;
+        bool off_balance;
+    } cases[] = {{1500, true}, {1025, true}, {875, false}, {0, false}, {-875, false}, {-1025, true}, {-1500, true}};
+    for (const auto &c : cases) {
+        for (ACTUAL_PLAYER *player : squad)
+            set_fatigue(*player, c.fatigue);
+        std::unique_ptr<MATCH> match = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(7, 8));
+        ASSERT_TRUE(match->is_usable());
+        MATCH_TEAM &home = *match->teams[0];
+        home.compute_quick_strengths();
+        int32_t checked = 0;
+        for (const MATCH_PLAYER *player : home.squad) {
+            if (!player || !player->takes_part())
+                continue;
+            EXPECT_EQ(player->get_balance(), c.fatigue);
+            const int32_t o = player->quick_base.value;
+            const int32_t scale = MATCH_TEAM::get_quick_condition_scale(player->condition);
+            const int32_t cut = static_cast<int32_t>(o * 0.85) * scale / 10000;
+            const int32_t uncut = static_cast<int32_t>(o * 0.95) * scale / 10000;
+            if (c.off_balance)
+                EXPECT_LE(player->quick_value, cut) << c.fatigue << " " << o;
+            else
+                EXPECT_GE(player->quick_value, uncut) << c.fatigue << " " << o;
+            ++checked;
+        }
+        EXPECT_GE(checked, 11) << c.fatigue;
+    }
+    for (size_t i = 0; i < squad.size(); ++i)
+        set_fatigue(*squad[i], kept[i]);
 }
 
 // The side operations' rules: the manager's term, the condition a player's figures are

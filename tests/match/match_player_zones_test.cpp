@@ -363,6 +363,44 @@ TEST_F(MatchPlayerState, TheThreatValueIsTheTicksPressureAndDecidesTheOffsideWai
     EXPECT_TRUE(match->referee->has_incident());
 }
 
+// A man's exertion is the condition he has given up since the set-up, his run not yet
+// charged included: his condition less it is what his record keeps every 80 ticks. A man
+// who stood, a man knocked for 20,000 (30,000 of the million), a man who sprinted and a man
+// on the bench.
+TEST_F(MatchPlayerState, ExertionIsTheConditionGivenUpSinceTheSetUp)
+{
+    MATCH_PLAYER &stood = player(0, 2);
+    MATCH_PLAYER &knocked = player(0, 3);
+    MATCH_PLAYER &runner = player(0, 4);
+    MATCH_PLAYER &bench = *match->teams[0]->players[14];
+    stood.place(300, 400, 0);
+    knocked.place(340, 400, 0);
+    runner.place(380, 100, 0);
+    match->now = 1040;
+    knocked.change_condition(-20000);
+    runner.move_to(380, 1000, runner.get_sprinting_speed(), 0);
+    match->now = 1120;
+    const struct
+    {
+        MATCH_PLAYER *player;
+        const char *name;
+        int32_t least;
+        int32_t most;
+    } cases[] = {{&stood, "stood", 0, 0}, {&knocked, "knocked", 300, 300}, {&runner, "ran", 1, 2000}};
+    for (const auto &c : cases) {
+        MATCH_PLAYER &p = *c.player;
+        ASSERT_EQ(p.condition_fine, p.condition * 100 - (c.player == &knocked ? 30000 : 0)) << c.name;
+        p.move_step();
+        p.periodic_upkeep(match->ball_y);
+        EXPECT_GE(p.get_exertion(), c.least) << c.name;
+        EXPECT_LE(p.get_exertion(), c.most) << c.name;
+        ASSERT_NE(p.match_stats, nullptr);
+        EXPECT_EQ(p.match_stats->condition, (p.condition - p.get_exertion()) / 100) << c.name;
+    }
+    EXPECT_GT(runner.pending_exertion, 0);
+    EXPECT_EQ(bench.get_exertion(), 0);
+}
+
 // Every 80 ticks: the condition goes into the record, the temper is scaled by the score,
 // the pitch values are worked out again and a rating above 6000 loses 8.
 TEST_F(MatchPlayerState, TheUpkeepEvery80TicksKeepsConditionTemperValuesAndRating)
