@@ -361,17 +361,25 @@ public:
     int32_t estimate_reach_distance(int32_t spot_x, int32_t spot_y, int32_t ticks) const;
     // He plays towards the far goal line while his side defends the near one.
     void update_attack_direction();
-    // The side's operations on each of its players: before kick-off, taking the position
-    // flags from the tactic, recovering condition in a break, a percentage change of his
-    // adjustable figure, and clearing the incident he was part of.
-    void prepare_for_kick_off() {}
-    void refresh_position_flags() {}
+    // The side's operations on each of its players. Before kick-off he takes his side's
+    // direction of play and his tactic position; at a period's start his tactic position
+    // again (its position flags, instructions and set-piece words, as a change of tactic
+    // gives them).
+    void prepare_for_kick_off()
+    {
+        update_attack_direction();
+        refresh_position_flags();
+    }
+    void refresh_position_flags() { apply_player_instructions(); }
     // At a break: part of his condition back, never above where he started; with
     // record_first his record keeps his condition before it and his time out of position
     // is brought up to date.
     void recover_condition(int32_t units, bool record_first);
-    void change_figure_percentage(int32_t percent) {}
-    void reset_incident() {}
+    // The percentage change of his adjustable figure, which a goal or a foul spreads over
+    // his side: his temper, scaled by the percentage.
+    void change_figure_percentage(int32_t percent) { raise_temper(percent); }
+    // The incident he was part of is over: the goal handling's mark of his part in it goes.
+    void reset_incident() { involved = 0; }
     // ---- Where he stands for his side's shape ----
 
     // His tactic's point for the grid cell the reference point falls in, for his side with

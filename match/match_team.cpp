@@ -661,8 +661,10 @@ void MATCH_TEAM::clear_player_states()
 {
     designated_player = nullptr;
     for (int32_t i = 0; i < squad_size && i < player_slots; ++i)
-        if (squad[i])
+        if (squad[i]) {
             squad[i]->reset_incident();
+            squad[i]->clear_incident();
+        }
 }
 
 bool MATCH_TEAM::pack(DATA_STREAM &stream) const

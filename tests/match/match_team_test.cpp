@@ -13,6 +13,7 @@
 #include "match/match_physio.h"
 #include "match/match_player.h"
 #include "match/match_stats.h"
+#include "match/tactics.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,67 @@ TEST_F(MatchTeam, KickOffPreparationSetsTheSquadUpInSlotOrderWithoutACaptain)
     EXPECT_EQ(home.find_player_in_slot(4), home.players[4]);
     EXPECT_EQ(home.find_player_in_slot(11), nullptr);
     EXPECT_EQ(home.find_player_in_slot(-1), nullptr);
+}
+
+// A goal or a foul spreads its percentage over the side's tempers: the subject takes it
+// whole, his team-mates on the pitch half of it over 50, the bench a sixth over 83, each
+// temper never below its calm floor (30 here) nor above 100.
+TEST_F(MatchTeam, APercentageSpreadOverTheSideScalesEachMansTemper)
+{
+    set_up();
+    MATCH_TEAM &home = *match.teams[0];
+    home.prepare_kick_off(&match);
+    match.teams[1]->prepare_kick_off(&match);
+    MATCH_PLAYER &subject = *home.squad[7];
+    MATCH_PLAYER &mate = *home.squad[3];
+    MATCH_PLAYER &bench = *home.squad[13];
+    ASSERT_EQ(bench.pitch_status, pitch_statuses::on_bench);
+    const struct
+    {
+        int32_t value;
+        int32_t subject, mate, bench;
+    } cases[] = {{200, 80, 60, 46}, {300, 100, 80, 53}, {100, 40, 40, 39}, {50, 30, 30, 36}};
+    for (const auto &c : cases) {
+        for (MATCH_PLAYER *p : home.squad)
+            if (p) {
+                p->led_person_byte_18 = 10;
+                p->work_rate_bias = 40;
+            }
+        home.spread_percentage(c.value, &subject);
+        EXPECT_EQ(subject.work_rate_bias, c.subject) << c.value;
+        EXPECT_EQ(mate.work_rate_bias, c.mate) << c.value;
+        EXPECT_EQ(bench.work_rate_bias, c.bench) << c.value;
+    }
+    // Without a subject every man on the pitch takes the half.
+    subject.work_rate_bias = 40;
+    home.spread_percentage(200, nullptr);
+    EXPECT_EQ(subject.work_rate_bias, 60);
+}
+
+// A period's start gives every man on the pitch his tactic position again, a man who had
+// taken over another's flags among them; clearing the side's states forgets each man's part
+// in the incident and the incident he was holding.
+TEST_F(MatchTeam, APeriodStartRetakesTheTacticAndClearedStatesForgetTheIncident)
+{
+    set_up();
+    MATCH_TEAM &home = *match.teams[0];
+    home.prepare_kick_off(&match);
+    match.teams[1]->prepare_kick_off(&match);
+    MATCH_PLAYER &moved = *home.squad[6];
+    MATCH_PLAYER &bench = *home.squad[12];
+    const uint16_t own = home.manager->get_tactics()->get_player_tactics(moved.formation_slot).position_flags;
+    ASSERT_NE(own, 0x240);
+    moved.position_flags = 0x240;
+    bench.position_flags = 0x240;
+    home.refresh_positions_all();
+    EXPECT_EQ(moved.position_flags, own);
+    EXPECT_EQ(bench.position_flags, 0x240);
+
+    moved.involved = 1;
+    ASSERT_TRUE(moved.set_incident(&bench, 300, 400, 503, 0, nullptr, 0, 0, 0));
+    home.clear_player_states();
+    EXPECT_EQ(moved.involved, 0);
+    EXPECT_FALSE(moved.has_incident());
 }
 
 // A side defending the low end with the ball at (375, 600): each entry is a squad slot's
