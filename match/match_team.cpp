@@ -664,6 +664,8 @@ void MATCH_TEAM::clear_player_states()
         if (squad[i]) {
             squad[i]->reset_incident();
             squad[i]->clear_incident();
+            // A man doing a team-mate's job goes back to his own position and man.
+            squad[i]->release_cover();
         }
 }
 

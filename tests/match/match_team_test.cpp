@@ -239,7 +239,7 @@ TEST_F(MatchTeam, APercentageSpreadOverTheSideScalesEachMansTemper)
 
 // A period's start gives every man on the pitch his tactic position again, a man who had
 // taken over another's flags among them; clearing the side's states forgets each man's part
-// in the incident and the incident he was holding.
+// in the incident and the incident he was holding, and hands back a team-mate's job.
 TEST_F(MatchTeam, APeriodStartRetakesTheTacticAndClearedStatesForgetTheIncident)
 {
     set_up();
@@ -258,9 +258,17 @@ TEST_F(MatchTeam, APeriodStartRetakesTheTacticAndClearedStatesForgetTheIncident)
 
     moved.involved = 1;
     ASSERT_TRUE(moved.set_incident(&bench, 300, 400, 503, 0, nullptr, 0, 0, 0));
+    MATCH_PLAYER &covered = *home.squad[9];
+    ASSERT_NE(covered.position_flags, own);
+    moved.replace_teammate(&covered);
+    ASSERT_EQ(moved.position_flags, covered.position_flags);
     home.clear_player_states();
     EXPECT_EQ(moved.involved, 0);
     EXPECT_FALSE(moved.has_incident());
+    // The job he had taken over is handed back: his own flags again, the link gone.
+    EXPECT_EQ(moved.position_flags, own);
+    EXPECT_EQ(moved.covered_teammate, nullptr);
+    EXPECT_EQ(covered.covered_by, nullptr);
 }
 
 // A side defending the low end with the ball at (375, 600): each entry is a squad slot's
