@@ -78,12 +78,12 @@ bool get_new_game_ticks_setting(uint32_t &ticks)
     return number_setting("BW4_NEW_GAME_TICKS", ticks);
 }
 
-RANDOM_SEED seed_from_game_and_fixture(const FIXTURE *fixture)
+RANDOM_SEED seed_from_game_and_fixture(const FIXTURE *fixture, const QV_DATE &now)
 {
     const GAME *game = get_game();
     const uint32_t seed = game ? game->get_random_seed() : 0;
     if (!fixture)
-        return mix_random_seed(seed, 0, 0);
+        return mix_random_seed(seed, now.get_value(), 0);
     const auto id_of = [](const DATABASE_RECORD *record) {
         return record ? static_cast<uint32_t>(record->get_unique_id()) : 0xFFFFFFFFu;
     };

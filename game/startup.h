@@ -7,6 +7,7 @@
 
 class FIXTURE;
 class KERNEL;
+class QV_DATE;
 class RANDOM_SEED;
 
 // The screen settings every window opens with: designed for 1024 by 768, at least that
@@ -26,10 +27,11 @@ uint16_t get_server_game_port();
 // the variable is unset or not a 32-bit number, and the clock is read.
 bool get_new_game_ticks_setting(uint32_t &ticks);
 // A match's seed from the game's random seed and the fixture's facts (its sides,
-// competition, stage, round and date), never the clock. The start-up gives the match day
-// this source, so that a loaded game plays on to the results the unbroken one would have
-// and a scripted player's run plays the same results every time; the kernel's end gives
-// back the match day's own.
-RANDOM_SEED seed_from_game_and_fixture(const FIXTURE *fixture);
+// competition, stage, round and date), never the clock; without a fixture, the seed the
+// watched matches of one start share, from the game's seed and the date and slot now.
+// The start-up gives the match day this source, so that a loaded game plays on to the
+// results the unbroken one would have and a scripted player's run plays the same results
+// every time; the kernel's end gives back the match day's own.
+RANDOM_SEED seed_from_game_and_fixture(const FIXTURE *fixture, const QV_DATE &now);
 // None is ignored.
 void destroy_kernel(KERNEL *kernel);

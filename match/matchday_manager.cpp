@@ -54,7 +54,7 @@ bool old_result_files_removed = false;
 std::unique_ptr<MATCH> held_match;
 std::unique_ptr<FIXTURE> held_fixture;
 
-RANDOM_SEED seed_from_tick_count(const FIXTURE *)
+RANDOM_SEED seed_from_tick_count(const FIXTURE *, const QV_DATE &)
 {
     // Two readings of the millisecond tick count; the generator is seeded from the
     // second number, so the pair replays the match.
@@ -211,9 +211,9 @@ void MATCHDAY_MANAGER::set_seed_source(SEED_SOURCE source)
     seed_source = source ? source : seed_from_tick_count;
 }
 
-RANDOM_SEED MATCHDAY_MANAGER::draw_seed(const FIXTURE *fixture)
+RANDOM_SEED MATCHDAY_MANAGER::draw_seed(const FIXTURE *fixture, const QV_DATE &now)
 {
-    return seed_source(fixture);
+    return seed_source(fixture, now);
 }
 
 void MATCHDAY_MANAGER::reset_idle_counter()
@@ -696,7 +696,8 @@ bool MATCHDAY_MANAGER::use_quick_simulation(const FIXTURE &fixture)
 
 RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, bool held)
 {
-    const RANDOM_SEED seed = draw_seed(&fixture);
+    const DATABASE *database = get_database();
+    const RANDOM_SEED seed = draw_seed(&fixture, database ? database->get_current_date() : QV_DATE());
     const bool quick = use_quick_simulation(fixture);
 
     if (held_match) {
@@ -839,7 +840,9 @@ void MATCHDAY_MANAGER::start_live_matches()
     // Once per batch: a session that cannot be opened plays its fixture in result
     // processing instead of holding the idle step here for ever.
     live_matches_started = 1;
-    const RANDOM_SEED seed = draw_seed(nullptr);
+    // One seed for the watched matches of this start, its own for each date and slot.
+    const DATABASE *database = get_database();
+    const RANDOM_SEED seed = draw_seed(nullptr, database ? database->get_current_date() : QV_DATE());
     MATCH_SERVER_GAME *server = get_match_server_game();
     if (server)
         server->clear_sessions();

@@ -87,9 +87,10 @@ class MATCHDAY_MANAGER : public PROCESS
 public:
     // Where the two numbers of every played match come from: the program reads the host's
     // millisecond tick count twice; the headless driver derives them from saved facts, so
-    // that a loaded game replays the same matches. The fixture is none for the shared
-    // seed of the live sessions.
-    using SEED_SOURCE = RANDOM_SEED (*)(const FIXTURE *fixture);
+    // that a loaded game replays the same matches. The fixture is none for the seed the
+    // watched matches of one start of the live sessions share; that one is drawn for the
+    // date and slot now, so that each start has its own.
+    using SEED_SOURCE = RANDOM_SEED (*)(const FIXTURE *fixture, const QV_DATE &now);
 
     // Pacing of the idle step: one fixture every this many calls while game time runs,
     // and while it is stopped; a held match runs this many ticks a step.
@@ -155,7 +156,7 @@ public:
     static uint8_t get_human_interest(const FIXTURE &fixture, const HUMAN_NON_PLAYER &human, TEAM_BASE *&team);
     static bool is_comp_of_interest(const ACTUAL_COMP &comp, const HUMAN_NON_PLAYER &human);
     static void set_seed_source(SEED_SOURCE source);
-    static RANDOM_SEED draw_seed(const FIXTURE *fixture);
+    static RANDOM_SEED draw_seed(const FIXTURE *fixture, const QV_DATE &now);
     // The idle counter shared by both pacing modes; tests start it again from 0.
     static void reset_idle_counter();
     // The full match played on while game time stands, or none.

@@ -135,14 +135,20 @@ TEST_F(WindowedStartup, BuildsTheKernelWithTheGamesGeometryAndFactory)
 TEST_F(WindowedStartup, TheGamesMatchesAreSeededFromTheGameAndTheFixtureUntilTheKernelEnds)
 {
     // With a new game's clock reading named or not, the same fixture has the same seed at
-    // any time and another fixture another, until the kernel ends.
+    // any time and another fixture another, until the kernel ends; so has the seed the
+    // watched matches of a date and slot share.
     FIXTURE fixture;
     fixture.date = game_fixture::date_at(3, 7, 2002, 15);
     FIXTURE later = fixture;
     later.date = game_fixture::date_at(10, 7, 2002, 15);
     const auto seed_at = [](uint32_t now, const FIXTURE &which) {
         host::set_manual_ticks(now);
-        const RANDOM_SEED seed = MATCHDAY_MANAGER::draw_seed(&which);
+        const RANDOM_SEED seed = MATCHDAY_MANAGER::draw_seed(&which, QV_DATE());
+        return std::pair(seed.first, seed.second);
+    };
+    const auto live_seed_at = [](uint32_t now, const QV_DATE &when) {
+        host::set_manual_ticks(now);
+        const RANDOM_SEED seed = MATCHDAY_MANAGER::draw_seed(nullptr, when);
         return std::pair(seed.first, seed.second);
     };
     keep_arguments({});
@@ -152,6 +158,8 @@ TEST_F(WindowedStartup, TheGamesMatchesAreSeededFromTheGameAndTheFixtureUntilThe
         ASSERT_NE(kernel, nullptr);
         EXPECT_EQ(seed_at(1000, fixture), seed_at(777777, fixture)) << named;
         EXPECT_NE(seed_at(1000, fixture), seed_at(1000, later)) << named;
+        EXPECT_EQ(live_seed_at(1000, fixture.date), live_seed_at(777777, fixture.date)) << named;
+        EXPECT_NE(live_seed_at(1000, fixture.date), live_seed_at(1000, later.date)) << named;
         manager.clear();
         destroy_kernel(kernel);
         kernel = nullptr;

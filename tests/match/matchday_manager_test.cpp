@@ -1048,6 +1048,51 @@ TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixturesResultComesF
     game.set_enable_match_screen(0);
 }
 
+// The watched matches of one start of the live sessions share its seed; the start of
+// another day draws another, from the game's seed and the date, so that a loaded game
+// draws it again.
+TEST_F(MatchDay, EachStartOfTheWatchedMatchesDrawsItsOwnSeedForItsFixtures)
+{
+    GAME &game = driver->get_game();
+    game.set_enable_match_screen(1);
+    // His side plays both fixtures of the first day's kick-off, one at home, one away:
+    // each is watched.
+    human_for(sides[0]);
+    MATCH_SERVER_GAME *server = get_match_server_game();
+    ASSERT_NE(server, nullptr);
+    const auto watch_day = [&](const QV_SHORT_DATE &date, bool both) {
+        const QV_DATE now = at(date, 1500);
+        set_now(now);
+        file_fixture(sides[0], sides[1], now);
+        if (both)
+            file_fixture(sides[1], sides[0], now);
+        std::vector<std::pair<uint32_t, uint32_t>> seeds;
+        EXPECT_TRUE(matchday->prepare_match_day());
+        EXPECT_EQ(matchday->get_viewed_fixtures().get_count(), both ? 2 : 1);
+        game.set_running(true);
+        matchday->process();
+        for (int32_t i = 0; i < matchday->get_viewed_fixtures().get_count(); ++i) {
+            const VIEWED_FIXTURE *viewed = matchday->get_viewed_fixtures().get(i);
+            EXPECT_EQ(viewed->session_started, 1);
+            seeds.push_back({viewed->seed.first, viewed->seed.second});
+        }
+        server->clear_sessions();
+        matchday->finish_batch();
+        return seeds;
+    };
+    const auto first = watch_day(day(21, 1, 2002), true);
+    const auto second = watch_day(day(24, 1, 2002), false);
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0], first[1]);
+    EXPECT_NE(first[0], second[0]);
+    // The same date and slot draw the same seed again.
+    const QV_DATE again = at(day(21, 1, 2002), 1500);
+    const RANDOM_SEED seed = MATCHDAY_MANAGER::draw_seed(nullptr, again);
+    EXPECT_EQ(std::pair(seed.first, seed.second), first[0]);
+    game.set_enable_match_screen(0);
+}
+
 TEST_F(MatchDay, AWatchedFixturesSessionMakesItsScoreLiveAndLosesTheClientsOfAManagerWhoLeaves)
 {
     GAME &game = driver->get_game();

@@ -148,12 +148,12 @@ HEADLESS_GAME::HEADLESS_GAME(const std::string &program_folder, uint32_t start_t
     MATCHDAY_MANAGER::reset_idle_counter();
 }
 
-RANDOM_SEED HEADLESS_GAME::seed_from_saved_facts(const FIXTURE *fixture)
+RANDOM_SEED HEADLESS_GAME::seed_from_saved_facts(const FIXTURE *fixture, const QV_DATE &now)
 {
     const GAME *game = ::get_game();
     const uint32_t seed = game ? game->get_random_seed() : 0;
     if (!fixture)
-        return RANDOM_SEED(seed % 270u, seed % 569u);
+        return mix_random_seed(seed, now.get_value(), 0);
     RESULT facts;
     facts.init_from_fixture(*fixture);
     return STAND_IN_MATCH_DAY::get_match_seed(facts, seed);

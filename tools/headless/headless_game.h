@@ -210,8 +210,10 @@ private:
     };
 
     static void capture_report(const char *caption, const char *body, void *context);
-    // The two numbers of a match from the game's random seed and the fixture's facts.
-    static RANDOM_SEED seed_from_saved_facts(const FIXTURE *fixture);
+    // The two numbers of a match from the game's random seed and the fixture's facts;
+    // without a fixture, those the watched matches of one start share, from the game's
+    // seed and the date and slot now.
+    static RANDOM_SEED seed_from_saved_facts(const FIXTURE *fixture, const QV_DATE &now);
     void set_variable(const char *name, const std::string &value);
     bool fail(const std::string &text);
     // One pass of the system; the tick count moves on by its step.

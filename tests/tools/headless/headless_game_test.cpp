@@ -825,6 +825,64 @@ void HeadlessWatch::play_his_matches(std::initializer_list<CASE> cases)
     }
 }
 
+// A game saved before his match, loaded by a driver of its own, plays the match he
+// watches to the same bytes each time: the live match's seed comes from the game's seed
+// and the day, never the clock.
+TEST_F(HeadlessWatch, ASavedGamePlaysTheMatchHeWatchesToTheSameBytes)
+{
+    std::string id;
+    {
+        register_tst();
+        HEADLESS_GAME driver(program(), HEADLESS_GAME::default_start_ticks, nullptr);
+        driver.set_watch_matches(true);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        // Only the watched match is played in full.
+        driver.get_game().set_enable_match_engine(0);
+        TEAM *his = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !his; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() &&
+                team->get_owner() && of_test_association(*team) && team->get_players().get_count() >= 11)
+                his = team;
+        }
+        ASSERT_NE(his, nullptr);
+        open_to_humans(his->get_unique_id());
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        id = std::to_string(his->get_unique_id());
+        ASSERT_TRUE(driver.save("before_watching")) << driver.get_failure();
+    }
+    // The match files of his side's fixtures, "<home id><away id>-<kinds>", by name.
+    std::map<std::string, BYTES> plays[2];
+    for (std::map<std::string, BYTES> &play : plays) {
+        register_tst();
+        HEADLESS_GAME driver(program(), HEADLESS_GAME::default_start_ticks, nullptr);
+        driver.set_watch_matches(true);
+        ASSERT_TRUE(driver.load("before_watching")) << driver.get_failure();
+        const fs::path temporary(FOLDER(FOLDER::temporary_folder).get_path());
+        const auto his_match_files = [&] {
+            std::vector<fs::path> found;
+            std::error_code error;
+            for (const fs::directory_entry &entry : fs::directory_iterator(temporary, error)) {
+                const std::string name = entry.path().filename().string();
+                if (entry.path().extension() == ".pkm" && name.find('-') != std::string::npos &&
+                    (name.rfind(id, 0) == 0 || name.find(id + "-") != std::string::npos))
+                    found.push_back(entry.path());
+            }
+            return found;
+        };
+        for (const fs::path &stale : his_match_files())
+            fs::remove(stale);
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        EXPECT_GT(driver.get_watched_steps(), 50);
+        for (const fs::path &file : his_match_files())
+            play[file.filename().string()] = file_bytes(file);
+    }
+    EXPECT_FALSE(plays[0].empty());
+    EXPECT_TRUE(plays[0] == plays[1]);
+}
+
 TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
 {
     std::vector<std::string> before;
