@@ -127,7 +127,7 @@ bool MATCH_SCREEN::save_match(const FOLDER &folder, const FILE_NAME &name)
         return false;
     }
     FILE_STREAM file;
-    if (!file.open(folder, name, FILE_TYPE(".pkm"), FILE_STREAM::write_binary, file_version, 0)) {
+    if (!file.open(folder, name, FILE_TYPE(".pkm"), FILE_STREAM::write_binary, MATCH::file_version, 0)) {
         show_save_failure("Could not open the file");
         return false;
     }

@@ -23,7 +23,6 @@ public:
     static constexpr uint32_t save_file_action = 0x73766D66u; // 'svmf'
     static constexpr uint32_t file_key = 0x7366696Cu;         // 'sfil'
     static constexpr uint32_t folder_key = 0x73666F6Cu;       // 'sfol'
-    static constexpr int16_t file_version = 105;
 
     // A fixture (its date key and team index), whether this viewer's play and pause count,
     // and whether the server is asked first whether the match can be watched.

@@ -92,6 +92,12 @@ void MATCH::replace_event_handler(std::unique_ptr<MATCH_EVENT_HANDLER> handler)
     event_handler = std::move(handler);
 }
 
+int32_t MATCH::get_stream_version(const DATA_STREAM &stream)
+{
+    const auto *file = dynamic_cast<const FILE_STREAM *>(&stream);
+    return file ? file->get_version() : file_version;
+}
+
 bool MATCH::pack(DATA_STREAM &stream) const
 {
     const DATABASE *database = get_database();
@@ -113,6 +119,8 @@ bool MATCH::pack(DATA_STREAM &stream) const
         !stream.write_char(tie_kind) || !stream.write_long(fixture_value) || !stream.write_char(no_rivalry_fixture) ||
         !stream.write_char(derby) || !stream.write_short(competition_value) || !stream.write_long(competition_figure) ||
         !stream.write_long(competition_kind))
+        return false;
+    if (get_stream_version(stream) >= first_version_with_norm && !stream.write_long(rating_norm))
         return false;
     if (!linesmen[0]->pack(stream) || !linesmen[1]->pack(stream) || !referee->pack(stream) ||
         !stadium->pack(stream) || !seed.pack(stream) || !stats->result.pack(stream, 1) ||
@@ -140,7 +148,7 @@ bool MATCH::unpack(DATA_STREAM &stream)
     if (!database || !stats)
         return false;
     const auto *file = dynamic_cast<const FILE_STREAM *>(&stream);
-    const int32_t version = file ? file->get_version() : file_version;
+    const int32_t version = get_stream_version(stream);
 
     COMP *comp = nullptr;
     if (!database->read_comp_reference(comp, stream)) {
@@ -177,6 +185,13 @@ bool MATCH::unpack(DATA_STREAM &stream)
         !stream.read_char(tie_kind) || !stream.read_long(fixture_value) || !stream.read_char(no_rivalry_fixture) ||
         !stream.read_char(derby) || !stream.read_short(competition_value) || !stream.read_long(competition_figure) ||
         !stream.read_long(competition_kind))
+        return false;
+    // An older file has no norm: its competition figure was taken from the same store at
+    // set-up, and a match played in full (the only kind kept in a file) took it for the
+    // same pool.
+    if (version < first_version_with_norm)
+        rating_norm = competition_figure;
+    else if (!stream.read_long(rating_norm))
         return false;
     if (!linesmen[0]->unpack(stream) || !linesmen[1]->unpack(stream) || !referee->unpack(stream) ||
         !stadium->unpack(stream) || !seed.unpack(stream) || !stats->result.unpack(stream) ||
@@ -356,6 +371,7 @@ void MATCH::setup_from_fixture(const FIXTURE &fixture, const RANDOM_SEED &seed_p
     if (!quick_simulation && !full_engine && teams[0]->manager->player_count == 0 &&
         teams[1]->manager->player_count == 0)
         quick_simulation = 1;
+    rating_norm = get_average_rating();
     if (!allocate_play_memory())
         return;
     resolve_kits();

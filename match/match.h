@@ -275,8 +275,11 @@ class MATCH : public DATA_STREAM_CLIENT
 {
 public:
     // The match file's version as written; older files than the lowest read are refused.
-    static constexpr int16_t file_version = 105;
+    // From 106 the stream keeps the rating norm and each player's caps, so that a replay
+    // reads nothing of the game it is replayed in that the play depends on.
+    static constexpr int16_t file_version = 106;
     static constexpr int16_t lowest_read_version = 100;
+    static constexpr int16_t first_version_with_norm = 106;
     // The data version of a match made by this program.
     static constexpr uint16_t data_version_now = 105;
     static constexpr int32_t injury_slots = 100;
@@ -306,6 +309,9 @@ public:
     // fails leaves a match that cannot be prepared.
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
+    // The version a match is written to or read from the stream in: a file's header
+    // version; a message always carries the newest.
+    static int32_t get_stream_version(const DATA_STREAM &stream);
     // The queued changes to the end of the stream: a stream ending inside a header ends
     // the list, one ending inside a record or naming no kind of record is damaged.
     bool unpack_tactic_changes(DATA_STREAM &stream);
@@ -446,6 +452,10 @@ public:
     int16_t competition_value = 0;
     int32_t competition_figure = 0;
     int32_t competition_kind = competition_categories::none;
+    // The store's average match rating at set-up, times 100 (get_average_rating): the
+    // norm each player's form is measured by in his motivation. Kept with the match, so
+    // that the ratings of the games played since do not move a replay.
+    int32_t rating_norm = unrated_average;
     // Wind strength, weather kind, temperature (signed) and a fourth byte.
     uint8_t weather[4] = {0, 0, 3, 0};
     int16_t wind_direction = 0;

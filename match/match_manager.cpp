@@ -290,7 +290,11 @@ bool MATCH_MANAGER::unpack(DATA_STREAM &stream)
             return false;
     if (!stream.read_short(spare_value) || !stream.read_char(preferred_formation))
         return false;
-    return MATCH_PERSON::unpack(stream);
+    if (!MATCH_PERSON::unpack(stream))
+        return false;
+    // As set-up left it: his players' relations to him read it at kick-off.
+    manager_person = PERSON::as_non_player(person);
+    return true;
 }
 
 void MATCH_MANAGER::setup(MATCH *new_match, PERSON *new_person)

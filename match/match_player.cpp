@@ -72,8 +72,12 @@ bool MATCH_PLAYER::pack(DATA_STREAM &stream) const
     for (const int32_t value : totals)
         if (!stream.write_long(value))
             return false;
-    return stream.write_short(listed_value) && stream.write_int64(static_cast<int64_t>(unhappiness_reasons)) &&
-           MATCH_PERSON::pack(stream);
+    if (!stream.write_short(listed_value) || !stream.write_int64(static_cast<int64_t>(unhappiness_reasons)))
+        return false;
+    if (MATCH::get_stream_version(stream) >= MATCH::first_version_with_norm &&
+        !stream.write_long(international_caps))
+        return false;
+    return MATCH_PERSON::pack(stream);
 }
 
 bool MATCH_PLAYER::unpack(DATA_STREAM &stream)
@@ -120,7 +124,15 @@ bool MATCH_PLAYER::unpack(DATA_STREAM &stream)
     if (!stream.read_short(listed_value) || !stream.read_int64(reasons))
         return false;
     unhappiness_reasons = static_cast<uint64_t>(reasons);
-    return MATCH_PERSON::unpack(stream);
+    const bool with_caps = MATCH::get_stream_version(stream) >= MATCH::first_version_with_norm;
+    if (with_caps && !stream.read_long(international_caps))
+        return false;
+    if (!MATCH_PERSON::unpack(stream))
+        return false;
+    // An older file keeps no caps: the person's as they are now stand in.
+    if (!with_caps)
+        international_caps = person ? person->get_international_caps() : 0;
+    return true;
 }
 
 void MATCH_PLAYER::setup_from_person(MATCH *new_match, uint8_t squad_place, PERSON *new_person, uint16_t flags,
@@ -155,6 +167,7 @@ void MATCH_PLAYER::setup_from_person(MATCH *new_match, uint8_t squad_place, PERS
         contract_extra_byte = -50;
         spare_flag_a = spare_flag_b = spare_flag_c = person_flag_byte = 0;
         spare_value_a = spare_value_b = -1;
+        international_caps = 0;
         return;
     }
 
@@ -228,6 +241,7 @@ void MATCH_PLAYER::setup_from_person(MATCH *new_match, uint8_t squad_place, PERS
     }
 
     is_real_player = 1;
+    international_caps = new_person->get_international_caps();
     copy_person_statistics(new_person);
 }
 
@@ -426,10 +440,12 @@ void MATCH_PLAYER::set_relationship_values()
         const TEAM_CONTAINER *club = side && side->team ? side->team->get_owner() : nullptr;
         return club ? club->get_unique_id() : -1;
     };
+    // The manager's id as the match keeps it, so that a match read back relates its
+    // players to him as the one set up did.
     const auto manager_id = [](const MATCH_TEAM *side) -> int32_t {
         if (!side || !side->manager || !side->manager->manager_person)
             return -1;
-        return side->manager->manager_person->get_unique_id();
+        return side->manager->person_id;
     };
     const int32_t own_club = club_id(team);
     const int32_t opposing_club = club_id(opposition);

@@ -719,6 +719,8 @@ public:
     uint8_t confidence = 0;
     int32_t recent_form_rating = 68;
     int32_t average_rating = 68;
+    // His first international tally (caps) at set-up, which his motivation and nerves read.
+    int32_t international_caps = 0;
     int32_t judged_potential = 0;
     int32_t judged_ability = 0;
     int8_t squad_status = -1;

@@ -638,7 +638,7 @@ void MATCH_PLAYER::compute_motivation(bool rebuild)
     const int32_t lo = roll(match_determination + 2);
 
     if (rebuild) {
-        const int32_t first_tally = person ? person->get_international_caps() : 0;
+        const int32_t first_tally = international_caps;
         const auto &r = relationship_values;
         const int32_t staff = manager ? manager->staff_attributes[25] : 0;
         int32_t sum = roll(10 * (staff - 10)) - r[1] / h;
@@ -679,7 +679,7 @@ void MATCH_PLAYER::compute_motivation(bool rebuild)
         const int32_t opposing_reputation = opposition ? opposition->reputation : 0;
         roll_value = roll((opposing_reputation - own_reputation) / 100);
         sum += opposing_reputation > own_reputation ? roll_value * lo / 8 : roll_value * 8 / h;
-        const int32_t norm = match ? match->get_average_rating() : MATCH::unrated_average;
+        const int32_t norm = match ? match->rating_norm : MATCH::unrated_average;
         const int32_t form = 10 * recent_form_rating;
         roll_value = roll(norm - form);
         sum += form < norm ? roll_value * lo / 8 : roll_value * 8 / h;
@@ -803,7 +803,7 @@ void MATCH_PLAYER::compute_nerves()
         else if (squad_status == 8)
             nerves += random(2 * (20 - random(p)));
     }
-    const int32_t first_tally = person ? person->get_international_caps() : 0;
+    const int32_t first_tally = international_caps;
     if (spare_value_a >= 0 && first_tally < 5)
         nerves += random(20 - random(p));
     if (person_flag_byte != 0)

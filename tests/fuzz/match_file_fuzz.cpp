@@ -1,5 +1,5 @@
 // A pre-match snapshot from "matches" of the program's folder, damaged or hostile: the
-// first byte gives the file's header version (100 to 105), the rest is the match stream.
+// first byte gives the file's header version (100 to 106), the rest is the match stream.
 //
 // Beyond not crashing: a snapshot that reads gives a match ready for kick-off preparation
 // whose sides hold at most a full list, and what it writes reads again to the same bytes;
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         FILE_STREAM file;
         fuzz::check(file.open(folder, FILE_NAME("fuzzed"), FILE_TYPE(".pkm"), FILE_STREAM::write_binary,
-                              static_cast<int16_t>(100 + data[0] % 6), 0),
+                              static_cast<int16_t>(100 + data[0] % 7), 0),
                     "the file opens");
         fuzz::check(size == 1 || file.write_bytes(data + 1, static_cast<int32_t>(size - 1)), "the file writes");
         fuzz::check(file.close(), "the file closes");

@@ -3398,7 +3398,8 @@ SEEDS match_stats_store_seeds()
 }
 
 // ---- match_file: the header version byte, then a snapshot's match stream as
-// write_snapshot makes it.
+// write_snapshot makes it, and as a file of the version before the rating norm and the
+// caps were kept holds it.
 
 SEEDS match_file_seeds()
 {
@@ -3410,13 +3411,28 @@ SEEDS match_file_seeds()
     fixture.away_team = world.team;
     fixture.venue = world.ground;
     fixture.substitution_rule = 1;
+    // The version byte is the header version less 100.
     const auto snapshot = [&](MATCH &match, uint8_t version) {
-        match.write_snapshot();
         FILE_NAME name;
         FOLDER folder(FOLDER::program_folder);
+        const bool newest = version + 100 == MATCH::file_version;
+        if (newest) {
+            match.write_snapshot();
+            match.get_snapshot_name(name);
+        } else {
+            name = FILE_NAME("older seed");
+            FILE_STREAM older;
+            FOLDER matches(FOLDER::program_folder);
+            if (matches.create_subfolder("matches", true) &&
+                older.open(matches, name, FILE_TYPE(".pkm"), FILE_STREAM::write_binary,
+                           int16_t(100 + version), 0)) {
+                match.pack(older);
+                older.close();
+            }
+        }
         FILE_STREAM file;
         std::string bytes(1, static_cast<char>(version));
-        if (match.get_snapshot_name(name) && folder.enter_subfolder("matches") &&
+        if (folder.enter_subfolder("matches") &&
             file.open(folder, name, FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0)) {
             uint8_t byte = 0;
             while (file.read_char(byte))
@@ -3427,6 +3443,7 @@ SEEDS match_file_seeds()
     MATCH plain;
     plain.setup_from_fixture(fixture, RANDOM_SEED(3, 4), false, true);
     plain.teams[0]->players[0]->set_person(&plain, world.players[0]);
+    snapshot(plain, 6);
     snapshot(plain, 5);
     MATCH queued;
     queued.setup_from_fixture(fixture, RANDOM_SEED(5, 6), false, true);
@@ -3440,6 +3457,7 @@ SEEDS match_file_seeds()
     queue(new TEAM_TACTICS_CHANGE, 7100, 0);
     queue(new PLAYER_TACTICS_CHANGE, 7200, 1);
     queue(new TACTIC_ROLES_CHANGE, 7300, 0);
+    snapshot(queued, 6);
     snapshot(queued, 5);
     return seeds;
 }

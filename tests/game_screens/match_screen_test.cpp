@@ -167,7 +167,7 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     FILE_STREAM file;
     ASSERT_TRUE(
         file.open(folder, FILE_NAME("Saved Match"), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0));
-    EXPECT_EQ(file.get_version(), 105);
+    EXPECT_EQ(file.get_version(), MATCH::file_version);
     MATCH read;
     ASSERT_TRUE(read.unpack(file));
     file.close();

@@ -196,7 +196,7 @@ void picture(GAME_SCREEN_WINDOW &window, const char *name)
 
 // The match screen shown on the session of her fixture: 22 players, the ball and the
 // officials on the pitch; its continue button plays and pauses, and on to full time; then
-// saved as a ".pkm" of version 105 whose match reads back as the screen's snapshot.
+// saved as a ".pkm" of the match file's version whose match reads back as the screen's snapshot.
 void watch_to_full_time_and_save(GAME_SCREEN_WINDOW &game_window, const TEAM *home, const TEAM *away,
                                  const char *prefix)
 {
@@ -260,7 +260,7 @@ void watch_to_full_time_and_save(GAME_SCREEN_WINDOW &game_window, const TEAM *ho
     EXPECT_TRUE(screen->handle_action(MATCH_SCREEN::save_file_action, save));
     FILE_STREAM file;
     ASSERT_TRUE(file.open(folder, FILE_NAME("Her Match"), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0, 0));
-    EXPECT_EQ(file.get_version(), 105);
+    EXPECT_EQ(file.get_version(), MATCH::file_version);
     MATCH read;
     ASSERT_TRUE(read.unpack(file));
     file.close();

@@ -7,6 +7,7 @@
 
 #include "calendar_dates.h"
 #include "competitions/fixture.h"
+#include "competitions/player_stats_manager.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
@@ -16,6 +17,8 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/person.h"
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "foundation/message.h"
 #include "foundation/random.h"
@@ -27,8 +30,8 @@
 #include "match/match_stats.h"
 #include "match/match_team.h"
 #include "match/person_pos_container.h"
-#include "platform/dynlib.h"
 #include "open_test_rules.h"
+#include "platform/dynlib.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
@@ -1056,6 +1059,68 @@ TEST_F(MatchInAGame, AMatchKeptBeforeKickOffReplaysToTheSameLine)
         EXPECT_TRUE(none.empty());
         EXPECT_NE(failure.find("no match could be read"), std::string::npos) << failure;
     }
+}
+
+// A kept match replays as it played on its own day however the game has gone on: after
+// thirty days, and with the store's ratings far from where they stood, which every
+// player's motivation measures his form by. A file of the version before the match kept
+// its rating norm still reads and plays the same match.
+TEST_F(MatchInAGame, AKeptMatchReplaysAfterTheGameHasPlayedOnAsOnItsOwnDay)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    const std::filesystem::path matches =
+        std::filesystem::path(FOLDER(FOLDER::program_folder).get_path()) / "matches";
+    std::filesystem::remove_all(matches);
+    MATCH_PLAY_REQUEST request;
+    request.home_id = sides[0]->get_unique_id();
+    request.away_id = sides[1]->get_unique_id();
+    request.seed_a = 53;
+    request.seed_b = 59;
+    std::vector<std::string> lines;
+    std::string failure;
+    ASSERT_TRUE(play_full_match(request, lines, failure)) << failure;
+    ASSERT_EQ(lines.size(), 1u);
+    std::vector<std::string> kept;
+    for (const auto &entry : std::filesystem::directory_iterator(matches))
+        kept.push_back(entry.path().stem().string());
+    ASSERT_EQ(kept.size(), 1u);
+
+    // The same match in a file of version 105, as the program wrote them before.
+    {
+        MATCH match;
+        ASSERT_TRUE(match.read_snapshot(FILE_NAME(kept[0].c_str())));
+        FOLDER folder(FOLDER::program_folder);
+        ASSERT_TRUE(folder.enter_subfolder("matches"));
+        FILE_STREAM older;
+        ASSERT_TRUE(
+            older.open(folder, FILE_NAME("older"), FILE_TYPE(".pkm"), FILE_STREAM::write_binary, 105, 0));
+        ASSERT_TRUE(match.pack(older));
+        older.close();
+    }
+    std::vector<std::string> replayed;
+    ASSERT_TRUE(replay_match_file("older", replayed, failure)) << failure;
+    ASSERT_EQ(replayed.size(), 1u);
+    EXPECT_EQ(without_time(replayed[0]), without_time(lines[0]));
+
+    PLAYER_STATS_MANAGER *ratings = get_player_stats_manager();
+    ASSERT_NE(ratings, nullptr);
+    ASSERT_TRUE(driver->continue_days(30)) << driver->get_failure();
+    const int32_t kept_sum = ratings->full_rating_sum;
+    const int32_t kept_count = ratings->full_rating_count;
+    const int32_t kept_quick_sum = ratings->quick_rating_sum;
+    const int32_t kept_quick_count = ratings->quick_rating_count;
+    ratings->full_rating_sum = ratings->quick_rating_sum = 9000;
+    ratings->full_rating_count = ratings->quick_rating_count = 1000;
+    replayed.clear();
+    const bool read = replay_match_file(kept[0], replayed, failure);
+    ratings->full_rating_sum = kept_sum;
+    ratings->full_rating_count = kept_count;
+    ratings->quick_rating_sum = kept_quick_sum;
+    ratings->quick_rating_count = kept_quick_count;
+    ASSERT_TRUE(read) << failure;
+    ASSERT_EQ(replayed.size(), 1u);
+    EXPECT_EQ(without_time(replayed[0]), without_time(lines[0]));
 }
 
 // A level fixture played in full to a shoot-out: its roles, takers and kickers replay, the

@@ -55,7 +55,9 @@ TEST(MatchPlayerSetUp, InfluenceTakesHappinessLikesAndIsHeld)
     };
     for (const auto &c : cases) {
         BARE_MATCH bare;
+        // The manager as set-up links him: his person and the id the match keeps of him.
         bare.match.teams[0]->manager->manager_person = PERSON::as_non_player(boss);
+        bare.match.teams[0]->manager->person_id = boss->get_unique_id();
         ASSERT_NE(bare.match.teams[0]->manager->manager_person, nullptr);
         MATCH_PLAYER &player = *bare.player;
         player.match_influence = c.influence;

@@ -106,9 +106,9 @@ TEST_F(SnapshotFile, ASnapshotLiesInMatchesAndASecondOfThePairAndSeedReplacesIt)
     ASSERT_EQ(snapshots(), (std::vector<std::string>{"a_______b v Celtic 8, 9.pkm"}));
     const std::vector<uint8_t> first = bytes_of(program / "matches" / snapshots()[0]);
     ASSERT_GT(first.size(), 12u);
-    // The file stream's header: order, ".pkm" as 16-bit characters, version 105, 0.
+    // The file stream's header: order, ".pkm" as 16-bit characters, version 106, 0.
     EXPECT_EQ(std::vector<uint8_t>(first.begin(), first.begin() + 12),
-              (std::vector<uint8_t>{0, '.', 0, 'p', 0, 'k', 0, 'm', 0, 105, 0, 0}));
+              (std::vector<uint8_t>{0, '.', 0, 'p', 0, 'k', 0, 'm', 0, 106, 0, 0}));
     EXPECT_EQ(std::vector<uint8_t>(first.begin() + 12, first.end()), packed(*match));
 
     match->weather[1] = 4;

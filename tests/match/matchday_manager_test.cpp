@@ -1775,7 +1775,7 @@ TEST_F(MatchDay, AFullMatchWritesItsFileAndHeldWhileTimeStandsMovesFiftyTicksASt
         FILE_STREAM written;
         ASSERT_TRUE(written.open(temporary, FILE_NAME(stem.c_str()), FILE_TYPE(".pkm"), FILE_STREAM::read_binary, 0,
                                  0));
-        EXPECT_EQ(written.get_version(), 105);
+        EXPECT_EQ(written.get_version(), 106);
         EXPECT_GT(written.get_length(), 0);
         EXPECT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(written.get_length()) +
                                                         static_cast<uintmax_t>(FILE_STREAM::header_size));

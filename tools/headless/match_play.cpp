@@ -59,14 +59,16 @@ bool play_prepared_match(MATCH &match, std::chrono::steady_clock::time_point beg
     }
     const RESULT &result = match.stats->result;
     char line[256];
-    std::snprintf(line, sizeof line,
-                  "match %d-%d (outcomes %d %d, shoot-out %d-%d) ticks %d checksum %d stats %08x stream %08x, %.6f s",
-                  static_cast<int>(match.teams[0]->goals), static_cast<int>(match.teams[1]->goals),
-                  static_cast<int>(result.home.outcome), static_cast<int>(result.away.outcome),
-                  static_cast<int>(result.home.shootout_goals), static_cast<int>(result.away.shootout_goals),
-                  static_cast<int>(match.now), static_cast<int>(match.state_checksum),
-                  digest(bytes.get_body(), bytes.get_length()), digest(stream.get_body(), stream.get_length()),
-                  seconds);
+    std::snprintf(
+        line, sizeof line,
+        "match %d-%d (outcomes %d %d, shoot-out %d-%d) seed %u %u ticks %d checksum %d stats %08x stream "
+        "%08x, %.6f s",
+        static_cast<int>(match.teams[0]->goals), static_cast<int>(match.teams[1]->goals),
+        static_cast<int>(result.home.outcome), static_cast<int>(result.away.outcome),
+        static_cast<int>(result.home.shootout_goals), static_cast<int>(result.away.shootout_goals),
+        match.seed.first, match.seed.second, static_cast<int>(match.now),
+        static_cast<int>(match.state_checksum), digest(bytes.get_body(), bytes.get_length()),
+        digest(stream.get_body(), stream.get_length()), seconds);
     lines.push_back(line);
     return true;
 }
