@@ -18,7 +18,7 @@ export CCACHE_MAXSIZE ?= 10G
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps deps-fuzz install-packages run play bench season world-season transfer-season career-season test build-release build-test build-test-release build-fuzz fuzz clean
+.PHONY: deps deps-fuzz install-packages run play bench match-figures season world-season transfer-season career-season test build-release build-test build-test-release build-fuzz fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -73,6 +73,15 @@ play: build-test-release
 BENCH_RUNS ?= 5
 bench: build-release
 	tools/headless/bench.sh build/release $(BENCH_RUNS)
+
+# The full match and the quick simulation measured in the release build: the default new
+# game's top-division fixtures of its first MATCH_DAYS days (330), each played in full and
+# quick from the match day's seed pair, JOBS processes sharing them out; prints each figure
+# beside its range and its time, and ends non-zero on any figure outside its range. A
+# measurement, in no test suite.
+MATCH_DAYS ?= 330
+match-figures: build-release
+	tools/headless/match_figures.sh build/release $(JOBS) $(MATCH_DAYS)
 
 # Three seasons of western Europe in the release build, saved and checked at every
 # checkpoint; ends non-zero on any failure. The game's own match day plays the fixtures;

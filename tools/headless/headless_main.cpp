@@ -21,6 +21,7 @@
 #include "tools/headless/headless_game.h"
 #include "tools/headless/job_checks.h"
 #include "tools/headless/market_checks.h"
+#include "tools/headless/match_figures.h"
 #include "tools/headless/match_play.h"
 #include "tools/headless/news_filter_rules.h"
 #include "tools/headless/people_checks.h"
@@ -56,6 +57,7 @@ const char *const usage =
     "       headless -program FOLDER -load NAME -play-match HOME_ID,AWAY_ID -seed A,B [-rules FLAGS]\n"
     "                [-repeat N] [-summary]\n"
     "       headless -program FOLDER -load NAME -replay FILE\n"
+    "       headless -program FOLDER -load NAME -match-figures K,N,DAYS\n"
     "       headless -program FOLDER -playable\n"
     "       headless -help\n"
     "Plays the game without a screen in a program folder of its own, one line per step; the\n"
@@ -264,6 +266,12 @@ const char *const usage =
     "             the last line gives their means over the plays and the shares of results\n"
     "  -replay    plays the match kept as FILE in \"matches\" of the program folder again in\n"
     "             full and prints its line as -play-match does\n"
+    "  -match-figures  lists the top-division league fixtures the match day would play in\n"
+    "             full from the game's date through DAYS days on and plays fixture k of the\n"
+    "             list when k modulo N is K, in full and then by the quick simulation, both\n"
+    "             from the seed pair the match day draws for it, on the same copy of the\n"
+    "             fixture; prints a line of each engine's figures per fixture and the size of\n"
+    "             the list, and hands no result on\n"
     "  -help      prints this list\n";
 
 struct OPTIONS
@@ -318,6 +326,7 @@ struct OPTIONS
     long board_report = -1;
     std::string play_match;
     std::string replay;
+    std::string match_figures;
     std::string seed;
     long rules = 0;
     long repeat = 1;
@@ -489,6 +498,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.play_match = value;
         } else if (name == "-replay" && *value) {
             options.replay = value;
+        } else if (name == "-match-figures" && *value) {
+            options.match_figures = value;
         } else if (name == "-seed" && *value) {
             options.seed = value;
         } else if (name == "-rules" && parse_number(value, 0, 0xFFFF, number)) {
@@ -521,6 +532,7 @@ bool parse(int argc, char **argv, OPTIONS &options)
         (options.has_news_filter && options.inbox.empty()) || (options.vacancies && !options.jobs) ||
         (!options.play_match.empty() && (options.load.empty() || options.seed.empty())) ||
         (!options.replay.empty() && options.load.empty()) ||
+        (!options.match_figures.empty() && options.load.empty()) ||
         (options.play_match.empty() && (!options.seed.empty() || options.summary))) {
         std::fputs(usage, stderr);
         return false;
@@ -777,6 +789,30 @@ int main(int argc, char **argv)
         if (!played)
             std::printf("replay: FAILED: %s\n", failure.c_str());
         ok = step(played, "replay " + options.replay, driver);
+    }
+    if (ok && !options.match_figures.empty()) {
+        MATCH_FIGURES_REQUEST request;
+        long share = 0;
+        long shares = 0;
+        long days = 0;
+        const size_t comma = options.match_figures.rfind(',');
+        if (comma == std::string::npos ||
+            !parse_pair(options.match_figures.substr(0, comma), 0, 1000, share, shares) || shares < 1 ||
+            share >= shares || !parse_number(options.match_figures.substr(comma + 1).c_str(), 0, 3000, days)) {
+            std::fprintf(stderr, "headless: -match-figures takes K,N,DAYS with K below N\n");
+            return 2;
+        }
+        request.share = static_cast<int32_t>(share);
+        request.shares = static_cast<int32_t>(shares);
+        request.days = static_cast<int32_t>(days);
+        std::vector<std::string> lines;
+        std::string failure;
+        const bool played = play_match_figures(request, lines, failure);
+        for (const std::string &line : lines)
+            std::printf("%s\n", line.c_str());
+        if (!played)
+            std::printf("match-figures: FAILED: %s\n", failure.c_str());
+        ok = step(played, "match-figures " + options.match_figures, driver);
     }
     if (ok && checkpoints.get_count() > 0) {
         std::vector<std::string> lines;

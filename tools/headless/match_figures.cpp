@@ -1,0 +1,186 @@
+#include "tools/headless/match_figures.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "managers/training/training_manager.h"
+#include "managers/virtual_manager.h"
+#include "match/match.h"
+#include "match/match_stats.h"
+#include "match/match_team.h"
+#include "match/matchday_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+int32_t unique_id_of(const TEAM_BASE *team)
+{
+    return team ? team->get_unique_id() : -1;
+}
+
+int32_t reputation_of(const TEAM_BASE *side)
+{
+    const auto *team = dynamic_cast<const TEAM *>(side);
+    return team ? team->get_reputation() : 0;
+}
+
+// A fixture the measurement plays: a top division's league match between two sides that
+// the match day would play in full.
+bool is_measured(const FIXTURE &fixture)
+{
+    const ACTUAL_COMP *comp = fixture.competition;
+    return comp && comp->get_type_code() == comp_types::top_league && fixture.home_team &&
+           fixture.away_team && !fixture.is_result() && !MATCHDAY_MANAGER::use_quick_simulation(fixture);
+}
+
+// The players of a side who took part, as "starters N S substitutes N S": the starters on
+// the pitch at the whistle and the substitutes who came on, each count with the sum of
+// their recorded condition in percent.
+std::string condition_figures(const MATCH &match, int32_t side)
+{
+    int32_t starters = 0;
+    int32_t starters_sum = 0;
+    int32_t substitutes = 0;
+    int32_t substitutes_sum = 0;
+    const int32_t slots = std::min<int32_t>(match.list_size, MATCH_TEAM_STATS::player_count);
+    for (int32_t slot = 0; slot < slots; ++slot) {
+        const MATCH_PLAYER_STATS &record = match.stats->sides[side].players[slot];
+        if (record.person < 0)
+            continue;
+        const bool left = record.minute_taken_off || record.minute_sent_off || record.minute_injured;
+        if (slot < 11 && !left) {
+            ++starters;
+            starters_sum += record.condition;
+        } else if (slot >= 11 && record.minute_brought_on) {
+            ++substitutes;
+            substitutes_sum += record.condition;
+        }
+    }
+    return " starters " + std::to_string(starters) + " " + std::to_string(starters_sum) + " substitutes " +
+           std::to_string(substitutes) + " " + std::to_string(substitutes_sum);
+}
+
+// The starters' recorded condition before kick-off, as "kick-off N S".
+std::string kick_off_condition(const MATCH &match)
+{
+    int32_t count = 0;
+    int32_t sum = 0;
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t slot = 0; slot < 11 && slot < MATCH_TEAM_STATS::player_count; ++slot) {
+            const MATCH_PLAYER_STATS &record = match.stats->sides[side].players[slot];
+            if (record.person >= 0) {
+                ++count;
+                sum += record.condition;
+            }
+        }
+    return " kick-off " + std::to_string(count) + " " + std::to_string(sum);
+}
+
+// The match's figures: whether it was abandoned, then each figure home then away.
+std::string match_figures(const MATCH &match)
+{
+    const MATCH_TEAM_STATS &h = match.stats->sides[0];
+    const MATCH_TEAM_STATS &a = match.stats->sides[1];
+    char line[320];
+    std::snprintf(
+        line, sizeof line,
+        "abandoned %d goals %d %d shots %d %d on-target %d %d corners %d %d fouls %d %d yellow %d %d "
+        "red %d %d",
+        (match.state_flags & match_states::abandoned) ? 1 : 0, static_cast<int>(match.teams[0]->goals),
+        static_cast<int>(match.teams[1]->goals), h.shots, a.shots, h.shots_on_target, a.shots_on_target,
+        h.corners, a.corners, h.fouls, a.fouls, h.yellow_cards, a.yellow_cards, h.red_cards, a.red_cards);
+    return line;
+}
+
+// The fixture played by one engine from the copy: false when the match cannot be set up
+// or does not come to an end.
+bool play(const FIXTURE &copy, const RANDOM_SEED &seed, bool quick, std::string &figures)
+{
+    auto match = std::make_unique<MATCH>();
+    match->setup_from_fixture(copy, seed, quick, !quick);
+    if (!match->is_usable())
+        return false;
+    std::string before;
+    if (quick) {
+        match->prepare_kick_off(0, true);
+        match->quick_simulate();
+    } else {
+        match->prepare_kick_off(0, false);
+        if (!match->started)
+            return false;
+        before = kick_off_condition(*match);
+        match->run(5, 0, 0, 0, -1);
+    }
+    if (!(match->state_flags & (match_states::finished | match_states::abandoned)))
+        return false;
+    figures = match_figures(*match) + condition_figures(*match, 0) + condition_figures(*match, 1) + before;
+    return true;
+}
+
+} // namespace
+
+bool play_match_figures(const MATCH_FIGURES_REQUEST &request, std::vector<std::string> &lines,
+                        std::string &failure)
+{
+    const DATABASE *database = get_database();
+    COMP_MANAGER *manager = get_comp_manager();
+    if (!database || !manager) {
+        failure = "no game is loaded";
+        return false;
+    }
+    if (request.shares < 1 || request.share < 0 || request.share >= request.shares || request.days < 0 ||
+        request.days > 3000) {
+        failure = "the share or the days are out of range";
+        return false;
+    }
+    const QV_DATE from = database->get_current_date();
+    const QV_DATE to = from.add_days(static_cast<int16_t>(request.days));
+    std::unique_ptr<FIXTURE_LIST> due(manager->get_unplayed_fixtures(from, to));
+    std::vector<FIXTURE *> fixtures;
+    for (int32_t i = 0; due && i < due->get_count(); ++i)
+        if (FIXTURE *fixture = due->get(i); fixture && is_measured(*fixture))
+            fixtures.push_back(fixture);
+    // Every run prepares every fixture in the list's order, as the match day prepares a
+    // day's: the squads topped up and their training caught up, so that what a fixture
+    // finds does not hang on which others its run played.
+    for (FIXTURE *fixture : fixtures) {
+        if (VIRTUAL_MANAGER *fillers = get_virtual_manager()) {
+            fillers->pick_squad(fixture->home_team, fixture);
+            fillers->pick_squad(fixture->away_team, fixture);
+        }
+        if (TRAINING_MANAGER *training = get_training_manager())
+            training->update_fixture(*fixture);
+    }
+    for (size_t k = 0; k < fixtures.size(); ++k) {
+        if (static_cast<int32_t>(k % static_cast<size_t>(request.shares)) != request.share)
+            continue;
+        const FIXTURE &fixture = *fixtures[k];
+        // The pair the match day draws at the fixture's kick-off.
+        const RANDOM_SEED seed = MATCHDAY_MANAGER::draw_seed(&fixture, fixture.date);
+        FIXTURE copy(fixture);
+        copy.estimate_attendance();
+        std::string full;
+        std::string quick;
+        if (!play(copy, seed, false, full) || !play(copy, seed, true, quick)) {
+            failure = "fixture " + std::to_string(k) + " (" +
+                      std::to_string(unique_id_of(fixture.home_team)) + " v " +
+                      std::to_string(unique_id_of(fixture.away_team)) + ") could not be played";
+            return false;
+        }
+        char head[160];
+        std::snprintf(head, sizeof head, "figures %d comp %d home %d %d away %d %d", static_cast<int>(k),
+                      static_cast<int>(fixture.competition->get_unique_id()),
+                      static_cast<int>(unique_id_of(fixture.home_team)),
+                      static_cast<int>(reputation_of(fixture.home_team)),
+                      static_cast<int>(unique_id_of(fixture.away_team)),
+                      static_cast<int>(reputation_of(fixture.away_team)));
+        lines.push_back(std::string(head) + " full " + full + " quick " + quick);
+    }
+    lines.push_back("figures listed " + std::to_string(fixtures.size()));
+    return true;
+}
