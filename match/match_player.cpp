@@ -651,9 +651,16 @@ void MATCH_PLAYER::unlist_for_action()
 
 void MATCH_PLAYER::settle_statistics()
 {
-    // The record keeps his condition in percent.
-    if (match_stats)
-        match_stats->condition = static_cast<int8_t>(condition / 100);
+    // The record keeps his condition in percent as the match leaves it: every 80 ticks of
+    // play, when he leaves the pitch and at the whistle that ends the play. A man still at
+    // play gets his present figure; once he is off, the play is over or the shoot-out has
+    // begun the record stands, since the walk off lets him recover before the sides are
+    // rated and his club takes the record as the condition he ends the match in.
+    constexpr uint32_t play_over =
+        match_states::finished | match_states::abandoned | match_states::over | match_states::shoot_out;
+    if (!match_stats || !match || !is_on_pitch() || (match->state_flags & play_over))
+        return;
+    match_stats->condition = static_cast<int8_t>((condition_fine - pending_exertion) / 10000);
 }
 
 

@@ -1221,8 +1221,8 @@ public:
     int32_t get_balance() const { return balance_figure; }
     int32_t get_fatigue_fitness() const { return quick_fitness; }
     int32_t get_exertion() const { return condition - (condition_fine - pending_exertion) / 100; }
-    // The fatigue step of a simulated minute: a condition change; it changes nothing yet.
-    void take_quick_fatigue(int32_t change) {}
+    // The fatigue step of a simulated minute: a condition change.
+    void take_quick_fatigue(int32_t change) { change_condition(change); }
     // The seven rating steps of the end of a quick match, in this order: his passes,
     // tackles, crosses, headers, fouls, offsides and runs past an opponent, each written
     // to his statistics (the passes, tackles, headers, fouls and offsides also to his

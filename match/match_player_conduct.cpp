@@ -527,15 +527,6 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t)
         if (match && match->stats)
             match->stats->add_incident(side, team_list_index, kind, minute, incident_tick, -1, -1);
     };
-    // A quick match keeps no running condition: a fresh man leaves a little tired.
-    const auto quick_condition = [this](uint8_t left_at) {
-        if (!match_stats)
-            return;
-        int32_t percent = condition / 100;
-        if (percent >= 96)
-            percent = (left_at >= 66 ? 88 : 92) + random(4);
-        match_stats->condition = static_cast<int8_t>(percent);
-    };
     const auto walk_off = [this](int32_t at_speed) {
         plot_path(-100, centre_y, at_speed, plain_walk, -1, 0);
         current.action = ME_LEAVE_PITCH;
@@ -555,7 +546,6 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t)
         formation_slot = -1;
         if (quick) {
             add_incident(sent_off_incident);
-            quick_condition(minute);
         } else {
             walk_off(leave_speed);
             if (match)
@@ -573,9 +563,7 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t)
         pitch_status = pitch_statuses::off_injured;
         formation_slot = -1;
         add_incident(injured_incident);
-        if (quick) {
-            quick_condition(minute);
-        } else {
+        if (!quick) {
             const MATCH_MANAGER *manager = team ? team->manager : nullptr;
             walk_off(manager && manager->under_pressure ? leave_speed : get_jogging_speed());
         }
@@ -594,9 +582,7 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t)
             add_incident(injured_incident);
         pitch_status = pitch_statuses::substituted;
         formation_slot = -1;
-        if (quick) {
-            quick_condition(minute);
-        } else {
+        if (!quick) {
             place(x, y, direction);
             walk_off(slow_walk);
         }
@@ -625,8 +611,9 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t)
         match->goalkeepers[side & 1] = nullptr;
     if (match)
         match->leaving_hold_tick = std::max(match->leaving_hold_tick, plot_end_tick);
-    // The quick match's own leaving condition stands; a played match reads the figure's.
-    if (match_stats && !quick)
+    // He leaves in the condition the match has left him, drained minute by minute in a
+    // quick match and tick by tick in a played one.
+    if (match_stats)
         match_stats->condition = static_cast<int8_t>(condition_fine / 10000);
     compute_unfamiliarity();
     condition_fine = std::min<int32_t>(condition * 100, condition_fine + 135000);

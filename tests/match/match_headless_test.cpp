@@ -444,12 +444,9 @@ TEST_F(MatchInAGame, QuickCardStepTakesItsDrawsAndBooksAPlayerOnce)
             card = MATCH::get_quick_card(r, f, 0);
             if (card != quick_cards::sent_off)
                 card = MATCH::get_quick_card(r, f, replica.get_number(player->discipline_risk));
-            // A dismissal adds its stoppage and a fresh man's leaving condition; a first
-            // booking its stoppage.
+            // A dismissal adds its stoppage, a first booking its stoppage.
             if (card == quick_cards::sent_off) {
                 replica.get_number(160);
-                if (player->condition / 100 >= 96)
-                    replica.get_number(4);
             } else if (card == quick_cards::booked && !booked_before) {
                 replica.get_number(40);
             }
@@ -731,6 +728,92 @@ TEST_F(MatchInAGame, QuickSideOperationsFollowTheirRules)
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// ---- What a match leaves its players
+
+// Checks that every starter on the pitch at the whistle is recorded tired, at the
+// condition the match ran him down to: the walk off then lifts him by twenty ticks'
+// recovery (135,000) up to his condition before the match, so a man it did not lift that
+// far was recorded at about what he has now less that. Answers their mean record in
+// percent, 0 when there is none.
+double expect_starters_recorded_as_left(const MATCH &match)
+{
+    int32_t sum = 0;
+    int32_t count = 0;
+    for (const MATCH_TEAM *side : match.teams)
+        for (int32_t entry = 0; entry < 11; ++entry) {
+            const MATCH_PLAYER *player = side->players[entry];
+            if (!player || !player->get_person() || !player->is_on_pitch() || !player->match_stats)
+                continue;
+            const int32_t recorded = player->match_stats->condition;
+            EXPECT_LT(recorded, player->condition / 100) << side->is_away << " " << entry;
+            // The walk off's own steps cost a little too.
+            if (player->condition_fine < player->condition * 100 - 10000) {
+                EXPECT_NEAR(recorded, (player->condition_fine - 135000) / 10000, 1) << side->is_away << " " << entry;
+            }
+            sum += recorded;
+            ++count;
+        }
+    return count > 0 ? double(sum) / count : 0;
+}
+
+TEST_F(MatchInAGame, AFullMatchRecordsItsPlayersAsTiredAsItLeftThem)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    FIXTURE fixture = quick_fixture(sides, 0);
+    fixture.substitution_rule = 1;
+    auto match = std::make_unique<MATCH>();
+    match->setup_from_fixture(fixture, RANDOM_SEED(5, 7), false, true);
+    ASSERT_TRUE(match->is_usable());
+    match->prepare_kick_off(0, false);
+    match->run(5, 0, 0, 0, -1);
+    ASSERT_TRUE(match->state_flags & match_states::finished) << std::hex << match->state_flags;
+    EXPECT_GT(expect_starters_recorded_as_left(*match), 0);
+}
+
+// Every simulated minute drains each man on the pitch by FIT x 200 - 4,250, a goalkeeper
+// by FIT x 300 - 4,250, half as much again, in full while he is fresh; at the whistle the
+// starters are recorded as the minutes left them.
+TEST_F(MatchInAGame, TheQuickSimulationDrainsItsPlayersMinuteByMinute)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    const FIXTURE fixture = quick_fixture(sides, 0);
+    std::unique_ptr<MATCH> match = prepared_quick_match(fixture, RANDOM_SEED(11, 22));
+    ASSERT_TRUE(match->is_usable());
+    MATCH_TEAM &home = *match->teams[0];
+    const struct { int32_t fitness; int32_t keeper_change; int32_t outfield_change; } steps[] = {
+        {10, -1875, -3375}, {5, -4125, -4875}, {15, 375, -1875}, {0, -6375, -6375}};
+    for (const auto &step : steps) {
+        std::vector<int32_t> before;
+        for (MATCH_PLAYER *player : home.squad) {
+            before.push_back(player ? player->condition_fine : 0);
+            if (player)
+                player->quick_fitness = step.fitness;
+        }
+        home.drain_quick_condition();
+        int32_t keepers = 0;
+        int32_t drained = 0;
+        for (size_t i = 0; i < std::size(home.squad); ++i) {
+            const MATCH_PLAYER *player = home.squad[i];
+            if (!player)
+                continue;
+            const int32_t change = !player->takes_part()   ? 0
+                                   : player->is_goalkeeper() ? step.keeper_change
+                                                             : step.outfield_change;
+            EXPECT_EQ(player->condition_fine - before[i], change) << step.fitness << " " << i;
+            keepers += player->takes_part() && player->is_goalkeeper() ? 1 : 0;
+            drained += player->takes_part() ? 1 : 0;
+        }
+        EXPECT_EQ(keepers, 1);
+        EXPECT_EQ(drained, 11);
+    }
+
+    std::unique_ptr<MATCH> played = played_quick_match(fixture, RANDOM_SEED(11, 22));
+    ASSERT_TRUE(played->state_flags & match_states::finished);
+    EXPECT_GT(expect_starters_recorded_as_left(*played), 0);
 }
 
 // A quick match's player figures: drawn for the men who played, scaled by their minutes,

@@ -135,10 +135,24 @@ TEST_F(MatchRatings, SidesAreRatedByMarksWeightedByMinutes)
     // 9 x 90 x 7 + 60 x 7 + 30 x 7 + 30 x 9 = 6,570 over 930 minutes.
     EXPECT_EQ(match->compute_side_rating(0), 6570 * 1000 / 930 - 10);
 
-    // Settling the statistics brings the condition in percent into the record.
-    player(1, 3).condition = 8765;
+    // Once the play is over, settling the statistics leaves the condition the whistle
+    // recorded, whatever the walk off gave back; a man still at play is recorded at his
+    // present condition, the exertion along his plot charged.
+    player(1, 3).condition = 9900;
+    player(1, 3).condition_fine = 876543;
+    player(1, 3).pending_exertion = 12345;
+    record(1, 3).condition = 61;
     match->compute_side_rating(1);
-    EXPECT_EQ(record(1, 3).condition, 87);
+    EXPECT_EQ(record(1, 3).condition, 61);
+    match->state_flags = match_states::timed_play | match_states::normal_time | match_states::second_half;
+    match->compute_side_rating(1);
+    EXPECT_EQ(record(1, 3).condition, 86);
+    // A man off the pitch keeps what his leaving recorded.
+    player(1, 4).pitch_status = pitch_statuses::sent_off;
+    record(1, 4).condition = 55;
+    match->compute_side_rating(1);
+    EXPECT_EQ(record(1, 4).condition, 55);
+    match->state_flags = 0x4220200;
 
     // Nobody with minutes: the side is rated 0.
     for (int32_t entry = 0; entry < match->list_size; ++entry)
@@ -244,3 +258,60 @@ TEST_F(MatchRatings, TheAfterMatchRollNeedsIncidentsAndAScoreAboveNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A league match of two sides of twenty played to its end from the seed: the starters who
+// played it through are recorded tired, and every substitute who came on in the last half
+// hour and stayed ends fresher than they do on average. Answers how many such substitutes
+// there were.
+int32_t expect_late_substitutes_fresher(MATCH_WORLD &world, uint32_t seed)
+{
+    STADIUM *grounds[2] = {world.add_ground(world.cities[0], 194), world.add_ground(world.cities[1], 195)};
+    TEAM *sides[2] = {world.add_club_side(world.nations[0], grounds[0], 20),
+                      world.add_club_side(world.nations[0], grounds[1], 20)};
+    MATCH match;
+    match.setup_from_fixture(MATCH_WORLD::make_fixture(world.league, sides[0], sides[1], grounds[0]),
+                             RANDOM_SEED(8, seed), false, true);
+    EXPECT_TRUE(match.is_usable());
+    if (!match.is_usable())
+        return 0;
+    match.prepare_kick_off(0, false);
+    match.run(5, 0, 0, 0, -1);
+    EXPECT_TRUE(match.state_flags & match_states::finished) << seed;
+    int32_t late = 0;
+    for (const MATCH_TEAM *side : match.teams) {
+        int32_t sum = 0;
+        int32_t count = 0;
+        const auto played_on = [](const MATCH_PLAYER_STATS &record) {
+            return !record.minute_taken_off && !record.minute_sent_off && !record.minute_injured;
+        };
+        for (int32_t entry = 0; entry < 11; ++entry) {
+            const MATCH_PLAYER_STATS *record = side->players[entry] ? side->players[entry]->match_stats : nullptr;
+            if (!record || !played_on(*record))
+                continue;
+            EXPECT_LT(record->condition, side->players[entry]->condition / 100) << seed << " " << entry;
+            sum += record->condition;
+            ++count;
+        }
+        for (int32_t entry = 11; entry < match.list_size && entry < MATCH_TEAM::player_slots; ++entry) {
+            const MATCH_PLAYER_STATS *record = side->players[entry] ? side->players[entry]->match_stats : nullptr;
+            if (!record || record->minute_brought_on < 60 || !played_on(*record) || count == 0)
+                continue;
+            EXPECT_GT(record->condition * count, sum) << seed << " " << entry;
+            ++late;
+        }
+    }
+    return late;
+}
+
+} // namespace
+
+TEST(MatchCondition, ASubstituteWhoCameOnLateEndsFresherThanTheMenWhoPlayedItThrough)
+{
+    MATCH_WORLD world;
+    int32_t late = 0;
+    for (uint32_t seed = 9; seed < 12 && late == 0; ++seed)
+        late += expect_late_substitutes_fresher(world, seed);
+    EXPECT_GT(late, 0);
+}

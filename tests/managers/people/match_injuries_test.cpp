@@ -84,6 +84,22 @@ TEST_F(MatchInjuries, TheMatchTiresThoseWhoPlayed)
     }
 }
 
+// A starter who ends a match at 55% is left there that day, and the days of training
+// after it bring him back from there: fresher at a kick-off three days on, fresher still
+// two weeks on, neither stuck at the match's end nor fresh again at once.
+TEST_F(MatchInjuries, TheConditionAMatchLeavesIsWhereTheDaysAfterStartFrom)
+{
+    ACTUAL_PLAYER *starter = line_up(0, 55);
+    manager.process_match(&match, &result);
+    EXPECT_EQ(starter->get_fitness(false), 5500);
+    set_today(today().add_days(3));
+    const int32_t after_three_days = starter->get_fitness(false);
+    EXPECT_GT(after_three_days, 5500);
+    EXPECT_LT(after_three_days, ACTUAL_PLAYER::full_fitness);
+    set_today(today().add_days(14));
+    EXPECT_GT(starter->get_fitness(false), after_three_days);
+}
+
 // Match after match the fitness date moves on, never more than three weeks ahead; before
 // the game's start a match sets condition and fitness but adds no fatigue.
 TEST_F(MatchInjuries, FitnessDateAndTheDaysBeforeTheStart)

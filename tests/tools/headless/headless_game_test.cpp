@@ -404,8 +404,8 @@ TEST_F(Headless, AFixedRunOfTheMatchDaySavesThePinnedBytes)
 {
     // A change that alters results on purpose takes the new figures from the failure
     // message and says in its commit why they moved.
-    constexpr uint64_t pinned_hash = 0x158677D370092DDFull;
-    constexpr size_t pinned_size = 331511;
+    constexpr uint64_t pinned_hash = 0xCFC6333E7E780C73ull;
+    constexpr size_t pinned_size = 334061;
 
     make_game(5000, 42, "pinned", nullptr);
     ASSERT_EQ(played.size(), 1u);
