@@ -81,19 +81,41 @@ std::string kick_off_condition(const MATCH &match)
     return " kick-off " + std::to_string(count) + " " + std::to_string(sum);
 }
 
-// The match's figures: whether it was abandoned, then each figure home then away.
+// Why an abandoned match was given up, by the incident its end recorded: a side left with
+// too few men (the match awarded), a waterlogged pitch, snow, or anything else.
+const char *abandoned_because(const MATCH &match)
+{
+    for (int32_t i = 0; i < match.stats->incident_count && i < MATCH_STATS::incident_capacity; ++i)
+        switch (match.stats->incidents[i].kind) {
+        case 33:
+            return "awarded";
+        case 32:
+            return "waterlogged";
+        case 31:
+            return "snow";
+        case 30:
+            return "other";
+        default:
+            break;
+        }
+    return "other";
+}
+
+// The match's figures: whether it was abandoned and why, then each figure home then away.
 std::string match_figures(const MATCH &match)
 {
     const MATCH_TEAM_STATS &h = match.stats->sides[0];
     const MATCH_TEAM_STATS &a = match.stats->sides[1];
+    const bool abandoned = (match.state_flags & match_states::abandoned) != 0;
     char line[320];
     std::snprintf(
         line, sizeof line,
-        "abandoned %d goals %d %d shots %d %d on-target %d %d corners %d %d fouls %d %d yellow %d %d "
+        "abandoned %d %s goals %d %d shots %d %d on-target %d %d corners %d %d fouls %d %d yellow %d %d "
         "red %d %d",
-        (match.state_flags & match_states::abandoned) ? 1 : 0, static_cast<int>(match.teams[0]->goals),
-        static_cast<int>(match.teams[1]->goals), h.shots, a.shots, h.shots_on_target, a.shots_on_target,
-        h.corners, a.corners, h.fouls, a.fouls, h.yellow_cards, a.yellow_cards, h.red_cards, a.red_cards);
+        abandoned ? 1 : 0, abandoned ? abandoned_because(match) : "-",
+        static_cast<int>(match.teams[0]->goals), static_cast<int>(match.teams[1]->goals), h.shots, a.shots,
+        h.shots_on_target, a.shots_on_target, h.corners, a.corners, h.fouls, a.fouls, h.yellow_cards,
+        a.yellow_cards, h.red_cards, a.red_cards);
     return line;
 }
 

@@ -22,11 +22,12 @@ struct MATCH_FIGURES_REQUEST
 
 // One line per fixture of the share, in the list's order:
 // "figures K comp C home H RH away A RA full ... quick ...", where C, H and A are unique
-// ids, RH and RA the reputations, and each engine's part gives "abandoned 0|1" and a
-// side's goals, shots, shots on target, corners, fouls, yellow and red cards (home then
-// away), then for the full match the starters on the pitch at full time with the sum of
-// their recorded condition, and the same of the substitutes who came on. Then a line
-// "figures listed N" with the size of the whole list. False with the reason when no game
-// is loaded or a match cannot be set up.
+// ids, RH and RA the reputations, and each engine's part gives "abandoned 0 -" or
+// "abandoned 1" with why (awarded, waterlogged, snow or other), a side's goals, shots,
+// shots on target, corners, fouls, yellow and red cards (home then away), then for each
+// side the starters on the pitch at full time with the sum of their recorded condition
+// and the same of the substitutes who came on, and for the full match the starters'
+// count and sum before kick-off. Then a line "figures listed N" with the size of the
+// whole list. False with the reason when no game is loaded or a match cannot be set up.
 bool play_match_figures(const MATCH_FIGURES_REQUEST &request, std::vector<std::string> &lines,
                         std::string &failure);

@@ -103,7 +103,10 @@ function show(label, figure, unit) { printf "  %-50s %8.2f%s\n", label, figure, 
   if (!((comp, away) in seen)) { seen[comp, away] = 1; members[comp] = members[comp] " " away }
   n++
   fixture_comp[n] = comp; fixture_home[n] = home; fixture_away[n] = away
-  if (value("abandoned", "full", 1)) { abandoned++; fixture_abandoned[n] = 1 }
+  if (value("abandoned", "full", 1)) {
+    abandoned++; fixture_abandoned[n] = 1
+    why = $(find("abandoned", "full") + 2); if (!(why in abandoned_by)) reasons[++reason_count] = why; abandoned_by[why]++
+  }
   else {
     finished++
     hg = value("goals", "full", 1); ag = value("goals", "full", 2)
@@ -176,6 +179,7 @@ END {
   check("away wins", pct(away_wins, finished), "24", "34", "%")
   check("matches with five goals or more", pct(big, finished), "", "16", "%")
   check("abandoned", pct(abandoned, n), "", "0.2", "%")
+  for (i = 1; i <= reason_count; i++) show("  of them " reasons[i], pct(abandoned_by[reasons[i]], n), "%")
   check(sprintf("stronger side wins, top v bottom third (%d)", gaps), pct(stronger_wins, gaps), "55", "", "%")
   check("starters on the pitch, condition at full time", rate(starters_sum, starters), "50", "85", "%")
   show("substitutes who came on, condition at full time", rate(substitutes_sum, substitutes), "%")
