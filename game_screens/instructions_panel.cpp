@@ -518,7 +518,31 @@ bool INSTRUCTIONS_PANEL::handle_instruction_check(EVENT &event)
                                      TYPED_VALUE::construct_unsigned_long(source->get_item(0)->get_id()));
         }
     }
+    // A row ticked at the choice its unticked state stood for (the team's "Normal"
+    // mentality) leaves the word as it was: no change to undo, and nothing stored, since
+    // storing would show the row unticked again before its choice could be made.
+    uint64_t stored = 0;
+    if (checked && get_stored_word(stored) && read_word() == stored)
+        return true;
     mark_for_storing();
+    return true;
+}
+
+bool INSTRUCTIONS_PANEL::get_stored_word(uint64_t &value) const
+{
+    if (!details)
+        return false;
+    if (is_player_kind()) {
+        PLAYER_TACTICS tactics;
+        if (position == no_position || !details->is_player_on_pitch(position) ||
+            !details->get_player_tactics(position, tactics))
+            return false;
+        value = word == instruction_words::player ? tactics.instructions : tactics.set_piece_instructions;
+        return true;
+    }
+    TEAM_TACTICS team;
+    details->get_team_tactics(team);
+    value = word == instruction_words::team ? uint64_t(uint32_t(team.instructions)) : team.set_pieces;
     return true;
 }
 

@@ -78,6 +78,8 @@ private:
     void get_unchecked_text(const INSTRUCTION_GROUP &group, RAW_STRING &text) const;
     void set_title();
     void mark_for_storing();
+    // The word of the working tactic this panel edits; false when it edits none.
+    bool get_stored_word(uint64_t &value) const;
 
     TS_TACTICS_DETAILS *details = nullptr;
     uint8_t position = no_position;

@@ -19,6 +19,7 @@
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/basic_button.h"
 #include "widgets/event.h"
+#include "widgets/menu_item.h"
 #include "widgets/state_image_set.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,45 @@ TEST_F(InstructionsPanel, CheckingARowStartsAtItsFirstChoiceTakesAnUndoSnapshotA
     // Unchecked again: the team default is back.
     click(player_panel(), "cpss");
     EXPECT_EQ(player_word(3), (defaults & ~bit(5)) | bit(6));
+}
+
+TEST_F(InstructionsPanel, TickingTheTeamsMentalityKeepsNormalUntilAnotherIsChosen)
+{
+    TEAM_TACTICS team = team_word();
+    team.instructions = (uint32_t(team.instructions) & ~uint32_t(0x3E00000)) | (1u << 21); // Normal
+    details.set_team_tactics(team);
+    open(3);
+    WIDGET *mentality = linked(team_panel(), "ctme");
+    ASSERT_NE(mentality, nullptr);
+    ASSERT_FALSE(flag(row(team_panel(), "ctme"), selected_key));
+
+    // Ticked, the row stays ticked at Normal, the tactic unchanged and nothing to undo.
+    const int32_t undo_before = details.get_undo_count();
+    click(team_panel(), "ctme");
+    offscreen.step();
+    EXPECT_TRUE(flag(row(team_panel(), "ctme"), selected_key));
+    EXPECT_TRUE(mentality->is_enabled());
+    TYPED_VALUE chosen;
+    ASSERT_TRUE(mentality->get_property(select_key, chosen));
+    EXPECT_EQ(chosen.get_unsigned_long(), 21u) << "Normal, not Ultra Defensive";
+    EXPECT_EQ(details.get_undo_count(), undo_before);
+    EXPECT_EQ((uint32_t(team_word().instructions) >> 21) & 0x1F, 1u);
+
+    // Every choice of the scale is offered, Normal among them; Attacking is stored.
+    TYPED_VALUE items;
+    ASSERT_TRUE(mentality->get_property(MENU_ITEM::items_key, items));
+    auto *source = static_cast<MENU_ITEM_SOURCE *>(items.get_pointer());
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->count_items(), 5);
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(source->get_item(i)->get_id(), uint32_t(21 + i));
+    choose(team_panel(), "ctme", 24);
+    EXPECT_EQ((uint32_t(team_word().instructions) >> 21) & 0x1F, 1u << 3);
+    EXPECT_EQ(details.get_undo_count(), undo_before + 1);
+    // Normal chosen again: the row reads unticked, as the team's default.
+    choose(team_panel(), "ctme", 21);
+    EXPECT_EQ((uint32_t(team_word().instructions) >> 21) & 0x1F, 1u);
+    EXPECT_FALSE(flag(row(team_panel(), "ctme"), selected_key));
 }
 
 TEST_F(InstructionsPanel, AnotherPlayerSelectedStoresTheOldSlotFirstAndASubstituteDisablesThePlayerPanels)
