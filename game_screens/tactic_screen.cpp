@@ -656,7 +656,8 @@ void TACTIC_SCREEN::select_view(EVENT &event)
 
 bool TACTIC_SCREEN::get_tactics_folder(FOLDER &folder)
 {
-    // Not the data folder itself: the default formations a new game reads live there.
+    // Not the data folder itself: the formations every match reads live there, and a
+    // tactic saved over one would change every side that plays it.
     folder = FOLDER(FOLDER::database_folder);
     return folder.create_subfolder("tactics", true);
 }
@@ -670,7 +671,10 @@ bool TACTIC_SCREEN::handle_file_menu(EVENT &event)
     FOLDER folder;
     get_tactics_folder(folder);
     if (choice == actions::open_choice) {
-        show_file_open_dialog(STRING(translated("Choose a tactic to open")), folder, FILE_TYPE(".tac"),
+        // Opening starts among the game's formations, the folder of his own tactics
+        // listed first among them.
+        FOLDER formations(FOLDER::database_folder);
+        show_file_open_dialog(STRING(translated("Choose a tactic to open")), formations, FILE_TYPE(".tac"),
                               actions::open_file);
     } else {
         store_instruction_panels();

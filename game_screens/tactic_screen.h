@@ -129,7 +129,8 @@ public:
     // The two teams a view reply names.
     TEAM_BASE *get_view_team(int32_t side) const { return side == 0 || side == 1 ? view_teams[side] : nullptr; }
 
-    // Where tactic files live: "tactics" in the game's data folder, made when absent.
+    // Where his tactics are saved: "tactics" in the game's data folder, made when absent.
+    // Opening starts in the data folder itself, among the formations.
     static bool get_tactics_folder(class FOLDER &folder);
 
 private:

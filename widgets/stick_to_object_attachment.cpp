@@ -35,7 +35,7 @@ void STICK_TO_OBJECT_ATTACHMENT::apply_layout(WIDGET &widget)
     if (!parent)
         return;
     WIDGET *reference = parent->find_child(target);
-    if (!reference)
+    if (!reference || ((options.get_value() & while_shown_option) && !reference->is_shown()))
         return;
     // Without an edge to read there is nothing to line up with.
     const uint32_t taken = first_side(take_side);
@@ -133,6 +133,9 @@ bool STICK_TO_OBJECT_ATTACHMENT::set_property(uint32_t key, const TYPED_VALUE &v
         return true;
     case use_client_key:
         options.set_value(options.get_value() | client_option);
+        return true;
+    case while_shown_key:
+        options.set_value(options.get_value() | while_shown_option);
         return true;
     default:
         return LAYOUT_ATTACHMENT::set_property(key, value);

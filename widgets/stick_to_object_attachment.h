@@ -21,12 +21,16 @@ public:
     static constexpr uint32_t move_key = 0x6D6F7665u;       // 'move'
     static constexpr uint32_t use_area_key = 0x75736561u;   // 'usea'
     static constexpr uint32_t use_client_key = 0x75736563u; // 'usec'
+    static constexpr uint32_t while_shown_key = 0x73687766u; // 'shwf'
     static constexpr uint32_t area_key = 0x61726374u;       // 'arct'
 
     // The option bits.
     static constexpr uint32_t move_option = 0x1;
     static constexpr uint32_t area_option = 0x2;
     static constexpr uint32_t client_option = 0x4;
+    // Only while the reference is shown: a hidden widget is not laid out, so its edges
+    // say nothing, and the edge stays where the attachments applied before put it.
+    static constexpr uint32_t while_shown_option = 0x8;
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
@@ -47,9 +51,9 @@ public:
     }
 
     // Nothing without a target, a parent container, a widget of the target's id under
-    // it, an edge to read or an edge to set.
+    // it (shown, with the while-shown option), an edge to read or an edge to set.
     void apply_layout(WIDGET &widget) override;
-    // 'offs', 'targ', 'gets', 'sets', and 'move', 'usea' and 'usec', each of which sets
+    // 'offs', 'targ', 'gets', 'sets', and 'move', 'usea', 'usec' and 'shwf', each of which sets
     // its option whatever the value; then the base's keys.
     bool set_property(uint32_t key, const TYPED_VALUE &value) override;
 

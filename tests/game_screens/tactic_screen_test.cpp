@@ -28,6 +28,7 @@
 #include "widgets/boxes.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
+#include "widgets/file_select_dialog.h"
 #include "widgets/menu_item.h"
 
 #include <gtest/gtest.h>
@@ -631,6 +632,22 @@ TEST_F(TacticScreen, ATacticSavedToItsFileOpensAgain)
     EXPECT_EQ(shown.get_details()->working.info.tactic, saved);
     EXPECT_FALSE(act(shown, actions::open_file));
     EXPECT_EQ(count_captured_reports("Event did not have expected properties."), 1);
+
+    // Open Tactic starts among the formations every match reads, his own folder first.
+    FOLDER data(FOLDER::database_folder);
+    ASSERT_TRUE(TACTICS(3).save(data, FILE_NAME("4-4-2_BW4")));
+    PROPERTY_LIST open_chosen;
+    open_chosen.set_value(0x736C6374u, TYPED_VALUE::construct_unsigned_long(actions::open_choice)); // 'slct'
+    EXPECT_TRUE(act(shown, actions::file_menu, open_chosen));
+    auto *sheet = dynamic_cast<CONTAINER *>(shown.get_top_layer());
+    FILE_SELECT_DIALOG *dialog = nullptr;
+    for (int32_t i = 0; sheet && i < sheet->count_children() && !dialog; ++i)
+        dialog = dynamic_cast<FILE_SELECT_DIALOG *>(sheet->get_child(i));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->get_folder().equals(data));
+    ASSERT_EQ(dialog->get_entries().get_count(), 2);
+    EXPECT_EQ(std::string(dialog->get_entries().get(0)->name.get_text()), "tactics");
+    EXPECT_EQ(std::string(dialog->get_entries().get(1)->name.get_text()), "4-4-2_BW4");
 }
 
 } // namespace

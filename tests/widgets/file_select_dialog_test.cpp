@@ -337,3 +337,23 @@ TEST_F(FileSelectDialog, WithoutAnActionChoosingDoesNothingAndCancelCloses)
     EXPECT_EQ(columns.get_column(1)->width_specification, -14);
     EXPECT_EQ(columns.get_column(2)->width_specification, -4);
 }
+
+TEST_F(FileSelectDialog, TheListingFillsTheBoxDownToTheNameEntryOrTheButtons)
+{
+    for (const bool saving : {false, true}) {
+        SCOPED_TRACE(saving ? "saving" : "opening");
+        FILE_SELECT_DIALOG *dialog = saving ? save("alpha") : open(files);
+        ASSERT_NE(dialog, nullptr);
+        screen.layout_pass();
+        screen.layout_pass();
+        const RECTANGLE listing = child(*dialog, "list").get_rectangle();
+        const RECTANGLE below = child(*dialog, saving ? "namp" : "btns").get_rectangle();
+        EXPECT_GT(listing.height, 150) << "every entry has room to show";
+        // The table keeps to whole rows, so its bottom may stop short of the edge by a row.
+        const int32_t room = below.top - 8 - (listing.top + listing.height - 1);
+        EXPECT_GE(room, 0);
+        EXPECT_LT(room, 30);
+        act(*dialog, "canc");
+        screen.delete_deferred();
+    }
+}
