@@ -240,6 +240,8 @@ void TACTIC_SCREEN::read_tactic_reply(MESSAGE &message)
     uint8_t read_only = held.mark;
     if (message.read_char(read_only))
         held.mark = read_only;
+    if (!held.mark)
+        held.complete_as_shown();
     held.second = held.working;
     // The match baseline is what the manager's pending changes are counted from: the
     // copy as it stood before this reply, or on the first reply the copy as read with

@@ -9,6 +9,7 @@
 #include "foundation/raw_string.h"
 #include "match/match_stats.h"
 #include "match/tactic_change.h"
+#include "match/team_tactics.h"
 
 namespace {
 
@@ -178,6 +179,26 @@ void TS_TACTICS_DETAILS::drop_unavailable_players()
         const VIRTUAL_PLAYER *player = PERSON::as_virtual_player(find_person_at(index));
         if (player && player->is_unavailable())
             working.info.set_selected_player(slot, -1);
+    }
+}
+
+void TS_TACTICS_DETAILS::complete_as_shown()
+{
+    if (!get_captain())
+        for (int32_t slot = 0; slot < slot_count; ++slot) {
+            const auto s = static_cast<uint8_t>(slot);
+            if (get_selected_person(s) && is_player_on_pitch(s)) {
+                set_captain(s);
+                break;
+            }
+        }
+    TEAM_TACTICS team;
+    working.info.tactic.get_team_tactics(team);
+    constexpr uint32_t zonal = uint32_t(1) << 26;
+    constexpr uint32_t man = uint32_t(1) << 27;
+    if ((uint32_t(team.instructions) & (zonal | man)) == 0) {
+        team.instructions |= zonal;
+        working.info.tactic.set_team_tactics(team);
     }
 }
 

@@ -84,6 +84,11 @@ public:
 
     // Empties each slot whose player has become unavailable to his side.
     void drop_unavailable_players();
+    // What the screen's panels would fill in on showing the copy, filled in as it is
+    // received, so that a copy only looked at reads as unchanged: the first man on the
+    // pitch captains a side that has no captain among its men, and a team word that holds
+    // neither marking bit says zonal marking, as its row reads it.
+    void complete_as_shown();
 
     // Slot figures. An empty slot (person index -1) answers -1 for the rating and goals
     // and 0 for the condition and the marks. In match mode they come from the side's

@@ -1016,8 +1016,11 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
     case mouse_pressed_draggable: {
         const int32_t dx = mouse_position.x - press_position.x;
         const int32_t dy = mouse_position.y - press_position.y;
+        // The source is asked at the point that was pressed: by the time the pointer has
+        // moved far enough to make a drag it may have left a small widget part (a pitch
+        // marker), and what is dragged is what was pressed.
         if (dx * dx + dy * dy > drag_distance_squared)
-            start_drag(position);
+            start_drag(press_position);
         else if (!left && !right)
             mouse_up(position);
         break;

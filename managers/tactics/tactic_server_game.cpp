@@ -1,5 +1,7 @@
 #include "managers/tactics/tactic_server_game.h"
 
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -10,6 +12,7 @@
 #include "game/game.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/tactics/tactics_manager.h"
 #include "match/tactics_info.h"
 
@@ -44,6 +47,52 @@ bool belongs_to(const PLAYER *player, const TEAM_CONTAINER *owner)
 bool is_picked(const TACTICS_INFO &info, int32_t person)
 {
     return person == -1 || info.find_selected_player(person) >= 0;
+}
+
+// How far ahead the side is picked for the team's next match.
+constexpr int32_t next_fixture_days = 200;
+
+bool has_first_eleven(const TACTICS_INFO *info)
+{
+    for (int32_t slot = 0; info && slot < TACTICS::slot_count; ++slot)
+        if (info->get_selected_player(slot) >= 0)
+            return true;
+    return false;
+}
+
+// The owner whose men the side is picked from, for the pick's player test: the sheet the
+// tactics keep holds only the owner's own players (a man lent to the club is listed with
+// it but may not be picked), so the pick takes no other.
+const TEAM_CONTAINER *picking_owner = nullptr;
+
+bool plays_for_picking_owner(const PLAYER *player)
+{
+    return belongs_to(player, picking_owner);
+}
+
+// A manager who comes to his tactics with nobody picked (a new game starts so) finds his
+// side picked for him, for the team's next match, as the squad screen's Pick Team would:
+// an empty sheet says nothing and leaves every confirmation asking for a goalkeeper.
+void pick_empty_side(HUMAN_NON_PLAYER *human, TEAM_BASE *team)
+{
+    const TACTICS_MANAGER *tactics = get_tactics_manager();
+    if (!tactics || has_first_eleven(tactics->get_tactics_info(team, TACTICS_MANAGER::current_set)))
+        return;
+    TEAM_SELECTION_EDIT_SESSION *selection = find_team_selection_session(human, team, true);
+    EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
+    if (!selection || !sessions)
+        return;
+    const DATABASE *database = get_database();
+    COMP_MANAGER *comps = get_comp_manager();
+    const FIXTURE *fixture = nullptr;
+    if (database && comps) {
+        const QV_SHORT_DATE from(database->get_current_date());
+        fixture = comps->find_fixture(from, from.add_days(next_fixture_days), team, nullptr, nullptr, true);
+    }
+    picking_owner = team->get_owner();
+    selection->auto_select(fixture, plays_for_picking_owner);
+    picking_owner = nullptr;
+    sessions->commit_edit_session(selection, true, true, false);
 }
 
 } // namespace
@@ -135,6 +184,7 @@ bool TACTIC_SERVER_GAME::begin_tactic(TEAM_BASE *team, TACTICS_INFO &info, const
         if (session) {
             session->reload();
         } else {
+            pick_empty_side(human, team);
             session = new (std::nothrow) TACTIC_EDIT_SESSION(team);
             if (!session || !sessions || !sessions->add_edit_session(human, session)) {
                 delete session;

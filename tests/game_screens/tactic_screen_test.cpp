@@ -168,6 +168,11 @@ protected:
             players[slot].set(person);
         }
         info.roles.captain = info.get_selected_player(3);
+        // Its marking spelled out, as every tactic the screen has kept is (zonal).
+        TEAM_TACTICS team;
+        info.tactic.get_team_tactics(team);
+        team.instructions |= uint32_t(1) << 26;
+        info.tactic.set_team_tactics(team);
         // As a reply carries it: the reader fills the groups left empty with defaults.
         QVOS_MSG stream;
         ASSERT_TRUE(info.pack(stream));

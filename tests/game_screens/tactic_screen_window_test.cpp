@@ -255,4 +255,73 @@ TEST_F(TacticScreenWindow, AScreenLeftWithoutConfirmingCommitsItsCopy)
     EXPECT_EQ(kept->tactic.find_slot_by_position(seventh), 2);
 }
 
+TEST_F(TacticScreenWindow, WithNobodyPickedTheSideIsPickedForHimAndConfirmingAsksNothing)
+{
+    // A new game's sheet: nobody picked.
+    TACTICS_INFO *stored = get_tactics_manager()->get_tactics_info(side, TACTICS_MANAGER::current_set);
+    ASSERT_NE(stored, nullptr);
+    for (int32_t slot = 0; slot < TACTICS_INFO::selection_count; ++slot)
+        stored->set_selected_player(slot, -1);
+    stored->roles.captain = -1;
+
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    auto *screen = new TACTIC_SCREEN(side, 0, -1);
+    SCREEN::get_current_screen()->goto_screen(screen);
+    game_window.settle(10);
+    ASSERT_EQ(SCREEN::get_current_screen(), screen);
+    TS_TACTICS_DETAILS *details = screen->get_details();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->has_goalkeeper());
+    for (int32_t slot = 0; slot < 11; ++slot)
+        EXPECT_GE(details->working.info.get_selected_player(slot), 0) << "slot " << slot;
+    EXPECT_GE(stored->get_selected_player(0), 0) << "the game's own sheet holds the side";
+    EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "tactic_screen_picked.png", *game_window.offscreen.window));
+
+    // Nothing changed: confirming keeps the side and leaves without a question.
+    EVENT confirm(WIDGET::action_type, 0);
+    screen->handle_action(TACTIC_SCREEN::actions::confirm, confirm);
+    game_window.settle(10);
+    auto *layer = dynamic_cast<CONTAINER *>(SCREEN::get_current_screen()->get_top_layer());
+    EXPECT_EQ(layer ? layer->find_child(DIALOG::yes_id) : nullptr, nullptr) << "no question, no refusal";
+    EXPECT_TRUE(screen->has_left()) << "his unchanged copy kept, as the game accepts it";
+}
+
+TEST_F(TacticScreenWindow, AManDraggedWithTheMouseOntoAnothersCellChangesPlacesWithHim)
+{
+    pick_own_players();
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    auto *screen = new TACTIC_SCREEN(side, 0, -1);
+    SCREEN::get_current_screen()->goto_screen(screen);
+    game_window.settle(10);
+    ASSERT_EQ(SCREEN::get_current_screen(), screen);
+    TS_TACTICS_DETAILS *details = screen->get_details();
+    ASSERT_NE(details, nullptr);
+    auto *pitch = dynamic_cast<PITCH_WITH_TACTICS *>(screen->find_child(TACTIC_SCREEN::pitch_id));
+    ASSERT_NE(pitch, nullptr);
+    const uint16_t fifth = details->working.info.tactic.get_position_flags(5);
+    const uint16_t ninth = details->working.info.tactic.get_position_flags(9);
+    const int32_t fifth_man = details->get_player_for_position(fifth);
+    const int32_t ninth_man = details->get_player_for_position(ninth);
+    ASSERT_GE(fifth_man, 0);
+    ASSERT_GE(ninth_man, 0);
+    const POINT from = pitch->match_to_screen(pitch->get_position_point(fifth));
+    const POINT to = pitch->match_to_screen(pitch->get_position_point(ninth));
+    // Pressed on his marker, moved across in steps as a hand moves, let go on the other's.
+    game_window.offscreen.move(from.x, from.y);
+    game_window.settle(2);
+    game_window.offscreen.press(true);
+    game_window.settle(2);
+    for (int32_t i = 1; i <= 8; ++i) {
+        game_window.offscreen.move(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8);
+        game_window.settle(1);
+    }
+    game_window.offscreen.press(false);
+    game_window.settle(4);
+    EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "tactic_screen_mouse_drag.png", *game_window.offscreen.window));
+    EXPECT_EQ(details->get_player_for_position(ninth), fifth_man);
+    EXPECT_EQ(details->get_player_for_position(fifth), ninth_man);
+}
+
 } // namespace
