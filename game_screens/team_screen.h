@@ -116,6 +116,7 @@ public:
         static constexpr uint32_t pick = 0x706B706Cu;              // 'pkpl'
         static constexpr uint32_t picking_changed = 0x74637073u;   // 'tcps'
         static constexpr uint32_t confirm_selection = 0x63667473u; // 'cfts'
+        static constexpr uint32_t number_squad = 0x6E73716Eu;      // 'nsqn'
         // The transfers tab's and the national squad tab's.
         static constexpr uint32_t transfer_kind = 0x74636876u;     // 'tchv'
         static constexpr uint32_t transfer_season = 0x74736368u;   // 'tsch'

@@ -367,8 +367,12 @@ void TEAM_SCREEN::show_selection_check()
     RAW_STRING text;
     const bool may_go_ahead = availability_report->get_selection_message(text);
     if (may_go_ahead) {
+        // A side some of whose men still lack a squad number is asked whether to go on to
+        // the numbers, and yes goes there; the match follows once they are given.
+        const uint32_t next =
+            availability_report->missing_numbers > 0 ? actions::number_squad : actions::confirm_selection;
         EVENT yes(ACTION_EVENT::action_type, 0);
-        yes.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(actions::confirm_selection));
+        yes.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(next));
         resize_dialog(show_yes_no_dialog_with_event(translated("Team Selection"), text, yes));
     } else {
         resize_dialog(show_ok_dialog(translated("Team Selection"), text, 0));
@@ -403,6 +407,9 @@ bool TEAM_SCREEN::handle_squad_action(uint32_t action, EVENT &event)
         return true;
     case actions::confirm_selection:
         send_request(request_codes::confirm_selection);
+        return true;
+    case actions::number_squad:
+        goto_screen(new TEAM_SCREEN(team, this, nullptr, 0, screen_id, nullptr, 1));
         return true;
     default:
         break;

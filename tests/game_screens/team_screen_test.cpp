@@ -149,6 +149,7 @@ public:
         availability_report->bench_size = bench;
         availability_wanted = 1;
     }
+    void set_missing_numbers(uint8_t count) { availability_report->missing_numbers = count; }
     bool is_availability_wanted() const { return availability_wanted != 0; }
     void set_counts(uint8_t selected, uint8_t minimum)
     {
@@ -905,6 +906,26 @@ TEST_F(TeamScreen, TheTeamSelectionCheckConfirmsASideThatMayPlayAndOnlyTellsOfOn
         }
         SCREEN::make_no_screen_current();
     }
+
+    // Men of the side without a squad number: yes goes on to the numbers, sending nothing.
+    SCREEN_CATCHER window;
+    auto *screen = new CLIENT_SCREEN(first_team, nullptr);
+    window.add_child(screen, false, -1);
+    screen->make_current();
+    screen->set_reply(1, 0, 0);
+    screen->report_side(11, 7);
+    screen->set_missing_numbers(2);
+    screen->show_selection_check();
+    const SHOWN_DIALOG dialog = shown_dialog(*screen);
+    EXPECT_NE(dialog.text.find("Proceed to squad number selection?"), std::string::npos) << dialog.text;
+    ASSERT_NE(dialog.yes, nullptr);
+    dialog.yes->send_event(BASIC_BUTTON::click_type);
+    EXPECT_TRUE(screen->sent.empty());
+    auto *numbers = dynamic_cast<TEAM_SCREEN *>(window.opened.get());
+    ASSERT_NE(numbers, nullptr) << "the squad numbers are opened";
+    EXPECT_EQ(numbers->get_team(), first_team);
+    EXPECT_EQ(numbers->get_mode(), 3);
+    SCREEN::make_no_screen_current();
 }
 
 TEST_F(TeamScreen, AChoiceFromTheAuthoredMenuReachesTheMenuAsItsAction)
