@@ -624,6 +624,9 @@ void MATCH_CONTROLLER::set_play_state(int32_t state)
     shown.translate(text, 0);
     publish(play_text_key, TYPED_VALUE::construct_string(shown));
     publish(play_disabled_key, TYPED_VALUE::construct_bool(!can_control() || state == play_state_full_time));
+    // The match stands still from here: the period line catches up with where it stopped.
+    if (stored_match_number == -1 && (state == play_state_paused || state == play_state_full_time))
+        show_clock();
     if (state == play_state_full_time) {
         if (panels_container)
             set_panel_item(MULTI_BOX::enable_page_key, report_panel);
@@ -766,6 +769,9 @@ void MATCH_CONTROLLER::set_up_panels()
     // start is not stepped again until it is played, and its clock would stand empty.
     if (stored_match_number == -1)
         show_clock();
+    // A screen made again (on coming back from the tactics while the match waits) has
+    // its layout's goals until the match steps on: the score is shown at once.
+    show_goals(true);
     if (stats && info_container) {
         info_container->set_child_property(possession_bar_id, home_colour_key,
                                            TYPED_VALUE::construct_colour(stats->sides[0].colour_2));

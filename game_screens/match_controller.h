@@ -352,8 +352,11 @@ private:
     void publish(uint32_t key, const TYPED_VALUE &value);
     void publish_continue_mode();
     void publish_teams();
-    // The screen's clock takes the match's clock text, when it gives one.
+    // The screen's clock takes the match's period line, when it gives one.
     void show_clock();
+    // The goals above the pitch from the shown match: when they changed, or anew (a
+    // layout just made shows its own).
+    void show_goals(bool anew);
     void post_to_screen(uint32_t type, uint32_t mask);
     void set_panel_item(uint32_t key, uint32_t panel);
     void set_possession_bar(double share);

@@ -303,28 +303,37 @@ bool MATCH_CONTROLLER::step_commentary()
                                                TYPED_VALUE::construct_double(match->possession_share / 100.0));
     }
     if (goals_timer.poll() > 0) {
-        const uint8_t home = static_cast<uint8_t>(match->teams[0] ? match->teams[0]->goals : 0);
-        const uint8_t away = static_cast<uint8_t>(match->teams[1] ? match->teams[1]->goals : 0);
-        if (home != goals_seen[0] || away != goals_seen[1]) {
-            RAW_STRING text;
-            text.assign_number(home);
-            screen->set_child_property(0x68676C73u, 0x76616C75u, TYPED_VALUE::construct_string(text)); // 'hgls'
-            text.assign_number(away);
-            screen->set_child_property(0x61676C73u, 0x76616C75u, TYPED_VALUE::construct_string(text)); // 'agls'
-            goals_seen[0] = home;
-            goals_seen[1] = away;
-        }
+        show_goals(false);
         post_to_screen(panels_update_type, 2);
     }
     return step_mode == step_skip || due <= 0 || shown_line;
+}
+
+void MATCH_CONTROLLER::show_goals(bool anew)
+{
+    if (!screen || !match)
+        return;
+    const uint8_t home = static_cast<uint8_t>(match->teams[0] ? match->teams[0]->goals : 0);
+    const uint8_t away = static_cast<uint8_t>(match->teams[1] ? match->teams[1]->goals : 0);
+    if (!anew && home == goals_seen[0] && away == goals_seen[1])
+        return;
+    RAW_STRING text;
+    text.assign_number(home);
+    screen->set_child_property(0x68676C73u, 0x76616C75u, TYPED_VALUE::construct_string(text)); // 'hgls'
+    text.assign_number(away);
+    screen->set_child_property(0x61676C73u, 0x76616C75u, TYPED_VALUE::construct_string(text)); // 'agls'
+    goals_seen[0] = home;
+    goals_seen[1] = away;
 }
 
 void MATCH_CONTROLLER::show_clock()
 {
     if (!screen || !match)
         return;
+    // The period by name and its minutes ("Half Time", "Second Half : 61 mins", "Full
+    // Time"); the pitch shows the running clock to the second beside it.
     RAW_STRING clock;
-    match->get_clock_text(clock);
+    match->get_period_text(clock, false);
     if (!clock.is_empty())
         screen->set_child_property(0x74696D65u, 0x76616C75u, TYPED_VALUE::construct_string(clock)); // 'time', 'valu'
 }

@@ -65,9 +65,9 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     ASSERT_NE(controller.get_match_object(), nullptr);
     EXPECT_FALSE(controller.owns_match());
     EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
-    // Waiting at kick-off, the clock reads its start, though the first step came before
+    // Waiting at kick-off, the period line names it, though the first step came before
     // the screen's layout was done.
-    EXPECT_EQ(child_text(0x74696D65u).substr(0, 5), "00:00"); // 'time'
+    EXPECT_EQ(child_text(0x74696D65u), "Kick Off"); // 'time'
 
     // The pitch: the ball, 22 players and the officials.
     auto *panel = dynamic_cast<MATCH_PITCH_PANEL *>(screen->find_child(MATCH_PITCH_PANEL::class_code));
@@ -132,18 +132,29 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     const MATCH &shown_match = *controller.get_match_object();
     EXPECT_EQ(child_text(0x68676C73u), std::to_string(shown_match.teams[0]->goals)); // 'hgls'
     EXPECT_EQ(child_text(0x61676C73u), std::to_string(shown_match.teams[1]->goals)); // 'agls'
-    EXPECT_NE(child_text(0x74696D65u), "");                                          // 'time'
-    // Continue pauses.
+    EXPECT_EQ(child_text(0x74696D65u).rfind("First Half : ", 0), 0u) << child_text(0x74696D65u); // 'time'
+    // Continue pauses; the line stops at the minute the match stopped at.
     press_continue();
     run(30, 150);
     EXPECT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+    RAW_STRING stopped;
+    controller.get_match_object()->get_period_text(stopped, false);
+    EXPECT_EQ(child_text(0x74696D65u), text_of(stopped));
 
-    // To full time, playing on after each break; the first goal shown is pictured.
+    // To full time, playing on after each break; the first goal shown is pictured, and at
+    // the first break the line names it.
     bool goal_seen = false;
+    bool break_seen = false;
     for (int guard = 0; guard < 800 && controller.get_play_state() != MATCH_CONTROLLER::play_state_full_time;
          ++guard) {
-        if (controller.get_play_state() == MATCH_CONTROLLER::play_state_paused)
+        if (controller.get_play_state() == MATCH_CONTROLLER::play_state_paused) {
+            if (!break_seen && controller.get_match_object()->get_period_code() == 1) {
+                break_seen = true;
+                EXPECT_EQ(child_text(0x74696D65u), "Half Time");
+                picture("match_half_time.png");
+            }
             press_continue();
+        }
         run(20, 400);
         if (!goal_seen && (child_text(0x68676C73u) != "0" || child_text(0x61676C73u) != "0")) {
             goal_seen = true;
@@ -153,7 +164,16 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
     const MATCH &ended = *controller.get_match_object();
     EXPECT_EQ(goal_seen, ended.teams[0]->goals + ended.teams[1]->goals > 0);
+    EXPECT_TRUE(break_seen) << "the match stopped at half time";
+    EXPECT_EQ(child_text(0x74696D65u), "Full Time");
     picture("match_full_time.png");
+    // The screen laid out again (as on coming back to it) shows the score at once, not its
+    // layout's nought.
+    screen->set_child_property(0x68676C73u, 0x76616C75u, TYPED_VALUE::construct_text("0")); // 'hgls'
+    screen->set_child_property(0x61676C73u, 0x76616C75u, TYPED_VALUE::construct_text("0")); // 'agls'
+    controller.set_up_panels();
+    EXPECT_EQ(child_text(0x68676C73u), std::to_string(ended.teams[0]->goals));
+    EXPECT_EQ(child_text(0x61676C73u), std::to_string(ended.teams[1]->goals));
 
     // Saved: a ".pkm" file of version 105 whose match reads back as the snapshot's.
     FOLDER folder(FOLDER::program_folder);
