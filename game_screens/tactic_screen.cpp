@@ -383,9 +383,11 @@ bool TACTIC_SCREEN::handle_action(uint32_t action, EVENT &event)
         return true;
     case actions::confirm:
         handle_confirm_action(false);
+        return_to_match();
         return true;
     case actions::send:
         send_changes(true);
+        return_to_match();
         return true;
     case actions::file_menu:
         if (handle_file_menu(event))
@@ -619,6 +621,18 @@ void TACTIC_SCREEN::send_changes(bool go_back_after)
     send_tactic(requests::apply_in_match);
     if (go_back_after)
         go_back();
+}
+
+void TACTIC_SCREEN::return_to_match()
+{
+    // The match screen keeps no place in the history, so stepping back after the changes
+    // went to the match leads nowhere: the window goes back to the match as the continue
+    // button ("Back To Match") takes it.
+    if (!left || !in_match() || session == 0 || can_go_back())
+        return;
+    EVENT back(ACTION_EVENT::action_type, 0);
+    back.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(actions::continue_game));
+    XML_BASED_SCREEN::handle_action(actions::continue_game, back);
 }
 
 void TACTIC_SCREEN::commit_changes()

@@ -479,7 +479,9 @@ TEST_F(TacticScreen, InAMatchAnUntouchedTacticGoesBackAtOnceAndAChangedOneIsSumm
     EXPECT_TRUE(edited.sent.empty());
     ASSERT_NE(dialog.yes, nullptr);
     dialog.yes->send_event(BASIC_BUTTON::click_type);
-    ASSERT_EQ(edited.codes(), std::vector<int32_t>{TACTIC_SCREEN::requests::apply_in_match});
+    // The changes go to the match, and the window back to it as the continue button takes
+    // it: the match screen has no place in the history to step back to.
+    ASSERT_EQ(edited.codes(), (std::vector<int32_t>{TACTIC_SCREEN::requests::apply_in_match, -981}));
     std::vector<TS_SUBSTITUTION> pairs;
     EXPECT_EQ(sent_tactic(edited.sent[0], &pairs).tactic, details.working.info.tactic);
     ASSERT_EQ(pairs.size(), 11u);
@@ -488,6 +490,15 @@ TEST_F(TacticScreen, InAMatchAnUntouchedTacticGoesBackAtOnceAndAChangedOneIsSumm
     EXPECT_EQ(pairs[1].brought_on, 13);
     EXPECT_EQ(pairs[1].taken_off, 4);
     EXPECT_TRUE(edited.has_left());
+    close_screen();
+
+    // Confirm Changes on an untouched tactic does the same at once.
+    CLIENT_SCREEN &confirmed = open(55);
+    reply_in_match();
+    confirmed.sent.clear();
+    EXPECT_TRUE(act(confirmed, actions::confirm));
+    EXPECT_EQ(shown_dialog(confirmed).box, nullptr);
+    EXPECT_EQ(confirmed.codes(), (std::vector<int32_t>{TACTIC_SCREEN::requests::apply_in_match, -981}));
 }
 
 TEST_F(TacticScreen, UndoAndCancelFollowTheUndoStack)

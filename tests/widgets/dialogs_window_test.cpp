@@ -101,6 +101,10 @@ TEST_F(DialogsWindow, ATextDialogIsTypedIntoAndAnsweredWithReturn)
     EXPECT_LE(cancel.left + cancel.width, 65 + 350);
     EXPECT_LE(ok.top + ok.height, 35 + 250);
     EXPECT_GT(entry->get_y(), child(*dialog, "text")->get_y());
+    // The message fills the box down to the entry, the entry sits above the buttons.
+    const RECTANGLE message = child(*dialog, "text")->get_rectangle();
+    EXPECT_EQ(message.top + message.height - 1, entry->get_y() - 8);
+    EXPECT_EQ(entry->get_y() + entry->get_height() - 1, ok.top - 8);
 
     // Black at 127 over the screen: a channel of 200 becomes (200 x 128) >> 8.
     EXPECT_EQ(window.pixel(460, 300), dimmed_grey);
@@ -233,4 +237,26 @@ TEST_F(DialogsWindow, TheQuestionWithCancelShowsFromAFreshClassList)
         EXPECT_TRUE(dialog->find_child(id)->is_shown()) << id;
     click(*child(*dialog, "no  "));
     EXPECT_EQ(answer()->get_value(code("actn")).get_unsigned_long(), code("QUIT"));
+}
+
+TEST_F(DialogsWindow, AQuestionMadeTallerForALongMessageShowsAllOfIt)
+{
+    RAW_STRING text;
+    for (int32_t line = 1; line <= 9; ++line)
+        text.append_text("A change the manager made to his side.\n");
+    text.append_text("Do you want to keep these changes?");
+    WIDGET *shown = show_yes_no_dialog(RAW_STRING("Return to match?"), text, code("yes!"), 0);
+    ASSERT_NE(shown, nullptr);
+    shown->set_property(WIDGET::height_key, TYPED_VALUE::construct_long(300));
+    window.step();
+    window.step();
+    DIALOG *dialog = top_dialog();
+    ASSERT_EQ(dialog, shown);
+    ASSERT_EQ(dialog->get_rectangle().height, 300);
+    // The message runs down to the buttons, whatever the dialog's height.
+    const RECTANGLE message = child(*dialog, "text")->get_rectangle();
+    const RECTANGLE yes = child(*dialog, "yes ")->get_rectangle();
+    EXPECT_EQ(message.top + message.height - 1, yes.top - 8);
+    EXPECT_GT(message.height, 200);
+    ASSERT_TRUE(write_png(window.temp.path / "tall_question.png", *window.window));
 }
