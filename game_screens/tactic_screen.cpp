@@ -381,14 +381,20 @@ bool TACTIC_SCREEN::handle_action(uint32_t action, EVENT &event)
     case actions::cancel:
         cancel_changes();
         return true;
-    case actions::confirm:
+    case actions::confirm: {
+        const bool history = can_go_back();
         handle_confirm_action(false);
-        return_to_match();
+        if (!history)
+            return_to_match();
         return true;
-    case actions::send:
+    }
+    case actions::send: {
+        const bool history = can_go_back();
         send_changes(true);
-        return_to_match();
+        if (!history)
+            return_to_match();
         return true;
+    }
     case actions::file_menu:
         if (handle_file_menu(event))
             return true;
@@ -625,10 +631,10 @@ void TACTIC_SCREEN::send_changes(bool go_back_after)
 
 void TACTIC_SCREEN::return_to_match()
 {
-    // The match screen keeps no place in the history, so stepping back after the changes
+    // Opened where the history holds no screen before it, stepping back after the changes
     // went to the match leads nowhere: the window goes back to the match as the continue
     // button ("Back To Match") takes it.
-    if (!left || !in_match() || session == 0 || can_go_back())
+    if (!left || !in_match() || session == 0)
         return;
     EVENT back(ACTION_EVENT::action_type, 0);
     back.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(actions::continue_game));

@@ -146,7 +146,8 @@ private:
     TS_TACTICS_DETAILS &make_details();
     bool read_players(MESSAGE &message);
     bool in_match() const;
-    // After the changes went to the match from a confirmation: back to the match screen.
+    // After the changes went to the match from a confirmation, on a screen with no history
+    // to step back through: back to the match screen.
     void return_to_match();
 
     void handle_init();

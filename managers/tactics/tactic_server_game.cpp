@@ -78,8 +78,9 @@ void pick_empty_side(HUMAN_NON_PLAYER *human, TEAM_BASE *team)
     const TACTICS_MANAGER *tactics = get_tactics_manager();
     if (!tactics || has_first_eleven(tactics->get_tactics_info(team, TACTICS_MANAGER::current_set)))
         return;
-    TEAM_SELECTION_EDIT_SESSION *selection = find_team_selection_session(human, team, true);
     EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
+    const bool held = find_team_selection_session(human, team, false) != nullptr;
+    TEAM_SELECTION_EDIT_SESSION *selection = find_team_selection_session(human, team, true);
     if (!selection || !sessions)
         return;
     const DATABASE *database = get_database();
@@ -92,7 +93,10 @@ void pick_empty_side(HUMAN_NON_PLAYER *human, TEAM_BASE *team)
     picking_owner = team->get_owner();
     selection->auto_select(fixture, plays_for_picking_owner);
     picking_owner = nullptr;
-    sessions->commit_edit_session(selection, true, true, false);
+    // The pick goes straight into the team's stored set; a session made only for it has
+    // nothing more to keep.
+    if (!held)
+        sessions->discard_edit_session(human, selection);
 }
 
 } // namespace

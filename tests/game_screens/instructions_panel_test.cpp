@@ -210,6 +210,7 @@ TEST_F(InstructionsPanel, TickingTheTeamsMentalityKeepsNormalUntilAnotherIsChose
     TEAM_TACTICS team = team_word();
     team.instructions = (uint32_t(team.instructions) & ~uint32_t(0x3E00000)) | (1u << 21); // Normal
     details.set_team_tactics(team);
+    set_player_word(3, (player_word(3) & ~(uint64_t(0x3F) << 18)) | bit(23)); // his own: the team's
     open(3);
     WIDGET *mentality = linked(team_panel(), "ctme");
     ASSERT_NE(mentality, nullptr);
@@ -242,6 +243,11 @@ TEST_F(InstructionsPanel, TickingTheTeamsMentalityKeepsNormalUntilAnotherIsChose
     choose(team_panel(), "ctme", 21);
     EXPECT_EQ((uint32_t(team_word().instructions) >> 21) & 0x1F, 1u);
     EXPECT_FALSE(flag(row(team_panel(), "ctme"), selected_key));
+
+    // A man's own mentality, ticked, starts at Normal too rather than Ultra Defensive.
+    click(player_panel(), "cmen");
+    EXPECT_TRUE(flag(row(player_panel(), "cmen"), selected_key));
+    EXPECT_EQ((player_word(3) >> 18) & 0x3F, uint64_t(1) << 2) << "bit 20, Normal";
 }
 
 TEST_F(InstructionsPanel, AnotherPlayerSelectedStoresTheOldSlotFirstAndASubstituteDisablesThePlayerPanels)
