@@ -323,6 +323,9 @@ void KERNEL::take_arrived_bytes(int16_t slot, const uint8_t *bytes, int32_t coun
     SLOT_STATE &state = slot_states[slot];
     const uint32_t generation = state.generation;
     state.receive_since = host::get_tick_count();
+    // Whatever brought these bytes stands behind the slot now: when it ends, that is told
+    // too, so that no window it asks for outlives it.
+    state.close_told = false;
     while (count > 0 && state.generation == generation) {
         if (!header_received[slot]) {
             const int32_t room = header_length - state.header_fill;
