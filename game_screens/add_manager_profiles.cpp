@@ -5,8 +5,8 @@
 
 #include "database/clubs/nation.h"
 #include "database/find_club.h"
+#include "database/find_nation.h"
 #include "foundation/typed_value.h"
-#include "game_screens/find_nation.h"
 #include "platform/preferences.h"
 #include "widgets/event.h"
 #include "widgets/popup_button.h"
