@@ -6,7 +6,9 @@
 #include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
+#include "rules/afr_rule_group.h"
 #include "rules/arg_rule_group.h"
+#include "rules/asi_rule_group.h"
 #include "rules/aus_rule_group.h"
 #include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
@@ -32,12 +34,15 @@
 #include "rules/kor_rule_group.h"
 #include "rules/ita_rule_group.h"
 #include "rules/mex_rule_group.h"
+#include "rules/nam_rule_group.h"
 #include "rules/nir_rule_group.h"
 #include "rules/nor_rule_group.h"
+#include "rules/oce_rule_group.h"
 #include "rules/pol_rule_group.h"
 #include "rules/por_rule_group.h"
 #include "rules/rsa_rule_group.h"
 #include "rules/rus_rule_group.h"
+#include "rules/sam_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/sin_rule_group.h"
 #include "rules/swe_rule_group.h"
@@ -45,6 +50,7 @@
 #include "rules/tur_rule_group.h"
 #include "rules/usa_rule_group.h"
 #include "rules/wal_rule_group.h"
+#include "rules/wwclub_rule_group.h"
 #include "rules/yug_rule_group.h"
 
 
@@ -54,9 +60,15 @@ namespace {
 // One entry a line, so that each association's joins apart from the others'.
 // clang-format off
 const DYNLIB::TABLE *const built_in_tables[] = {
+    &wwclub_rule_table,
     &eur_c_rule_table,
+    &oce_c_rule_table,
+    &afr_c_rule_table,
+    &asi_c_rule_table,
     &eng_rule_table,
     &ita_rule_table,
+    &sam_c_rule_table,
+    &nam_c_rule_table,
     &nor_rule_table,
     &usa_rule_table,
     &bel_rule_table,

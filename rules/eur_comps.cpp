@@ -17,6 +17,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "rules/association_recipes.h"
+#include "rules/continental_club_cups.h"
 
 #include <iterator>
 #include <new>
@@ -94,21 +95,9 @@ ARRAY<TEAM *, int16_t> teams_only(const ARRAY<TEAM *, int16_t> &list)
 // the next season starts it again.
 void skip_season(ACTUAL_COMP &comp, int32_t entries, int32_t wanted)
 {
-    RAW_STRING text;
-    text.format("%s - %d entries instead of %d; not played this season.", comp.get_long_name().get_text(),
-                static_cast<int>(entries), static_cast<int>(wanted));
-    report_error_string(true, text, 0);
-    // Its entrants play in Europe nowhere this season; left entered, next season's
-    // allocation would pass them over and count them twice.
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
-    for (int32_t i = 0; teams && i < teams->get_count(); ++i)
-        if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && team->get_continental_cup() == &comp)
-            team->set_continental_cup(nullptr);
-    comp.set_complete(1);
-    // The day's end runs the season's completion, which hands the season to every
-    // nation's group: a league whose places may go to play-offs learns them only so.
-    comp.set_results_pending(1);
+    RAW_STRING reason;
+    reason.format("%d entries instead of %d", static_cast<int>(entries), static_cast<int>(wanted));
+    continental_club_cups::skip_season(comp, reason.get_text());
 }
 
 constexpr int8_t saturday = 7;
@@ -137,14 +126,6 @@ TEAM *cup_winner(CUP_STAGE &cup)
             return entry->team;
     }
     return nullptr;
-}
-
-// The winner its history names last, or none.
-TEAM *last_winner(int32_t comp_id)
-{
-    const COMP *comp = find_comp_by_id(comp_id);
-    const COMP_HISTORY *history = comp ? comp->get_history() : nullptr;
-    return history ? dynamic_cast<TEAM *>(history->teams[COMP_HISTORY::winner]) : nullptr;
 }
 
 } // namespace
@@ -191,7 +172,7 @@ void EUR_SUPER_CUP::create_first_stages(bool)
     set_stage_count(1);
     ARRAY<TEAM *, int16_t> holders;
     for (const int32_t id : {european_comp_ids::uefa_cup, european_comp_ids::champions_league})
-        if (TEAM *holder = last_winner(id))
+        if (TEAM *holder = continental_club_cups::holder_of(id))
             holders.add(holder);
     if (!association_recipes::check_super_cup_entrants(*this, holders))
         return;
@@ -235,7 +216,7 @@ void EUR_UEFA_CUP::create_first_stages(bool)
     for (int32_t i = seeded_first; i < list.get_count(); ++i)
         add_qualified_team(list.get(i), 4, 1, false);
     // The holder defends the cup when it has no other European place.
-    if (TEAM *holder = last_winner(european_comp_ids::uefa_cup);
+    if (TEAM *holder = continental_club_cups::holder_of(european_comp_ids::uefa_cup);
         holder && !holder->get_continental_cup() && list.get_count() < entry_count - 27) {
         list.add(holder);
         holder->set_continental_cup(this);

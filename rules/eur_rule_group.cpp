@@ -78,8 +78,13 @@ const DYNLIB::TABLE eur_c_rule_table = {
 
 void EUR_TRANSFER_RULES::setup_rules(uint16_t)
 {
-    set_transfer_template_year(2000);
-    add_close_season(sunday, 7, 5, 2001, friday, 30, 7, 2001);
+    set_european_close_season(*this);
+}
+
+void set_european_close_season(TRANSFER_RULES &rules)
+{
+    TRANSFER_RULES::set_transfer_template_year(2000);
+    rules.add_close_season(sunday, 7, 5, 2001, friday, 30, 7, 2001);
 }
 
 RULE_GROUP_SETTINGS *eur_get_settings()

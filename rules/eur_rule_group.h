@@ -24,6 +24,9 @@ public:
     void setup_rules(uint16_t season_year) override;
 };
 
+// From the Sunday nearest 7 June to the Friday nearest 30 August, and nothing else.
+void set_european_close_season(TRANSFER_RULES &rules);
+
 extern "C" {
 // None when it cannot be made.
 RULE_GROUP_SETTINGS *eur_get_settings();

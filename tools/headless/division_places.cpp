@@ -377,6 +377,9 @@ const int32_t filled_from_own_list[] = {
     // that their relegation play-offs listed, a little shuffled.
     135974,
     102422,
+    // Argentina's first division over a second division not played: the winners of the
+    // ladder it draws from that division come up, whoever is best known.
+    102421,
 };
 
 // The stage whose table decides the division's places: its first unless its row says.
@@ -1232,9 +1235,24 @@ void DIVISION_WATCH::watch_reports(const std::vector<std::string> &reports)
     static const std::string not_played = "not played this season";
     if (reports_read > reports.size())
         reports_read = 0;
-    for (; reports_read < reports.size(); ++reports_read)
-        if (reports[reports_read].find(not_played) != std::string::npos)
-            failures.push_back("EUR: " + reports[reports_read]);
+    // Only Europe's cups are filled by a seeding that must find every place's club; a cup
+    // of another continent passes over a season it finds no clubs for, which it reports.
+    std::vector<std::string> european_cups;
+    if (const RULE_GROUP_MANAGER *manager = get_rule_group_manager())
+        if (RULE_GROUP *europe = manager->find_by_kind(rule_group_kinds::europe))
+            for (int32_t i = 0; i < europe->get_comps().get_count(); ++i)
+                if (const ACTUAL_COMP *comp = europe->get_comps().get(i))
+                    european_cups.push_back(std::string(comp->get_long_name().get_text()) + " - ");
+    for (; reports_read < reports.size(); ++reports_read) {
+        const std::string &report = reports[reports_read];
+        if (report.find(not_played) == std::string::npos)
+            continue;
+        for (const std::string &cup : european_cups)
+            if (report.find(cup) != std::string::npos) {
+                failures.push_back("EUR: " + report);
+                break;
+            }
+    }
 }
 
 void DIVISION_WATCH::watch_association(const std::string &code, ASSOCIATION &association, bool roll_may_fall,

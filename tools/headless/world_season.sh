@@ -63,10 +63,10 @@ failed=0
 # The warnings a run may print, each line with its numbers as N; any other fails the run.
 allowed_warning() {
   case $1 in
-  # The game starts without chat servers, and without the rules of the world's and the
-  # other continents' club competitions, which are not played yet.
+  # The game starts without chat servers, and without the rules of the national sides'
+  # tournaments and the World Cup, which are not played yet.
   "Warning: IRC_MANAGER::load_lists() - No default chat servers and channels found.") ;;
-  "Warning: RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules: WC INTER WWCLUB AFR_C ASI_C OCE_C SAM_C NAM_C") ;;
+  "Warning: RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules: WC INTER") ;;
   # A European group stage whose groups and pots cannot be drawn in two halves is drawn by
   # its pots alone.
   "Warning: GROUP_STAGE::draw_seeded_halves - The groups and pots do not fit two halves; drawn by pots.") ;;
@@ -77,6 +77,10 @@ allowed_warning() {
   # game in a season without two clubs to meet, are not played.
   "Warning: "*" Super Cup - no two clubs to play it this season.") ;;
   "Warning: Pomijeon All-Star Game - no two clubs to play it this season.") ;;
+  # A club cup of the Americas that finds no clubs for a stage is not played that season;
+  # a knockout stage short of its sixteen plays with the clubs there.
+  "Warning: "*" - no clubs for its "*"; not played this season.") ;;
+  "Warning: "*" - N clubs for the knockout stage; the places without one are left out.") ;;
   *) return 1 ;;
   esac
 }

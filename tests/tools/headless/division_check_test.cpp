@@ -661,3 +661,30 @@ TEST(DivisionWatch, TakesTheTablesAgainAtTheStartOfTheRollsDay)
         DYNLIB::release_registrations();
     }
 }
+
+// A season passed over fails the watch only for a European cup, which the seeding must
+// fill: another continent's cup passes over a season it finds no clubs for.
+TEST(DivisionWatch, FailsASeasonPassedOverByAEuropeanCupOnly)
+{
+    ASSOCIATION ireland("IRL");
+    DIVISION *european = ireland.file(new DIVISION(1301394, comp_types::other_cup, -1), -1);
+    DIVISION *american = ireland.file(new DIVISION(102415, comp_types::other_cup, -1), -1);
+    european->set_long_name(RAW_STRING("Champions League"));
+    american->set_long_name(RAW_STRING("Liberators Cup"));
+    RULE_GROUP_MANAGER manager;
+    for (const auto &[kind, comp] : {std::pair<uint8_t, DIVISION *>{rule_group_kinds::europe, european},
+                                     {rule_group_kinds::south_america, american}}) {
+        auto *group = new RULE_GROUP(kind, nullptr, nullptr);
+        group->active = 1;
+        group->get_comps().add(comp);
+        manager.add_group(group);
+    }
+    DIVISION_WATCH watch;
+    watch.watch({"Liberators Cup - no clubs for its group stage; not played this season.",
+                 "Champions League - 70 entries instead of 71; not played this season.",
+                 "Champions League - no two clubs to play it this season."});
+    EXPECT_EQ(watch.get_failures(),
+              std::vector<std::string>{"EUR: Champions League - 70 entries instead of 71; not played this season."});
+    for (int32_t i = 0; i < manager.get_group_count(); ++i)
+        manager.get_group(i)->get_comps().clear(false, false);
+}

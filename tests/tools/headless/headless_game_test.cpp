@@ -404,7 +404,7 @@ TEST_F(Headless, AFixedRunOfTheMatchDaySavesThePinnedBytes)
 {
     // A change that alters results on purpose takes the new figures from the failure
     // message and says in its commit why they moved.
-    constexpr uint64_t pinned_hash = 0xCFC6333E7E780C73ull;
+    constexpr uint64_t pinned_hash = 0x57DC5D734EB572D1ull;
     constexpr size_t pinned_size = 334061;
 
     make_game(5000, 42, "pinned", nullptr);
