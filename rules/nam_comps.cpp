@@ -63,11 +63,14 @@ void NAM_CHAMPIONS_CUP::create_first_stages(bool)
     select_comp_teams(-1, list, american, nam_comp_ids::united_states, true, -1, true);
     continental_club_cups::add_mexican_champions(*this, mexican_places, list);
     if (list.get_count() == 0) {
-        continental_club_cups::skip_season(*this, "no clubs to enter");
+        continental_club_cups::skip_season(*this, "no clubs for its knockout cup");
         return;
     }
-    if (!add_stage(new (std::nothrow) CUP_STAGE(0, list, nullptr, false), true))
+    auto *cup = new (std::nothrow) CUP_STAGE(0, list, nullptr, false);
+    if (!cup || !add_stage(cup, true)) {
+        delete cup;
         return;
+    }
     for (int32_t i = 0; i < list.get_count(); ++i)
         list.get(i)->set_continental_cup(this);
 }
@@ -91,7 +94,11 @@ STAGE_SETTINGS *NAM_CHAMPIONS_CUP::create_stage_settings(int8_t stage_index, int
         {semi_finals, 4, 2, 0, 17, 3, 0, 0, 200000},
         {final_round, 2, 1, 0, 5, 4, 1000000, 500000, 0},
     };
-    CUP_ROUND round(association_recipes::template_year, *this, *settings);
+    // The rounds are played from January to May of the season's second calendar year, the
+    // only months of its window (October to August) they can fall in: the dates below are
+    // given in 2000, so the template season is the one before.
+    constexpr uint16_t rounds_template_year = association_recipes::template_year - 1;
+    CUP_ROUND round(rounds_template_year, *this, *settings);
     int32_t previous = -1;
     for (const auto &r : rounds) {
         round.set_stage_name(r.name);

@@ -1,5 +1,6 @@
 // The North and Central American champions cup: sixteen clubs of the region's nations,
-// the United States and Mexico in a two-legged knockout from February to May.
+// the United States and Mexico in a two-legged knockout from February to May of the
+// season's second year.
 #pragma once
 
 #include "competitions/actual_comp.h"

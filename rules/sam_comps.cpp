@@ -107,8 +107,11 @@ void SAM_LIBER_CUP::create_first_stages(bool)
         continental_club_cups::skip_season(*this, "no clubs for its preliminary league");
         return;
     }
-    if (!add_stage(new (std::nothrow) LEAGUE_STAGE(0, list, nullptr), true))
+    auto *league = new (std::nothrow) LEAGUE_STAGE(0, list, nullptr);
+    if (!league || !add_stage(league, true)) {
+        delete league;
         return;
+    }
     for (int32_t i = 0; i < list.get_count(); ++i)
         list.get(i)->set_continental_cup(this);
     setup_team_stats(&list, 7000, 5000, 10000);
@@ -175,7 +178,9 @@ void SAM_LIBER_CUP::add_knockout_stage(STAGE *finished)
         continental_club_cups::skip_season(*this, "no clubs for its knockout stage");
         return;
     }
-    add_stage(new (std::nothrow) CUP_STAGE(2, list, nullptr, false), true);
+    auto *cup = new (std::nothrow) CUP_STAGE(2, list, nullptr, false);
+    if (cup && !add_stage(cup, true))
+        delete cup;
 }
 
 STAGE_SETTINGS *SAM_LIBER_CUP::create_stage_settings(int8_t stage_index, int16_t &team_count)

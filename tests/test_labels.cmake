@@ -24,6 +24,7 @@ set(bw4_release_tests
   "WorldBuilderAustraliaSingapore\\."
   "WorldBuilderJapanKorea\\."
   "WorldBuilderIsraelHongKong\\."
+  "WorldBuilderAmericas\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)

@@ -35,6 +35,16 @@ bool WORLD_BUILD_STATE::record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_B
     return true;
 }
 
+bool WORLD_BUILD_STATE::record_earlier_season(COMP *comp, int16_t year, TEAM_BASE *winner, TEAM_BASE *runner_up)
+{
+    auto *history = new COMP_HISTORY;
+    history->comp = comp;
+    history->year = year;
+    history->teams[COMP_HISTORY::winner] = winner;
+    history->teams[COMP_HISTORY::runner_up] = runner_up;
+    return file(table_ids::competition_histories, history, next_id(table_ids::competition_histories));
+}
+
 bool WORLD_BUILD_STATE::file_stage_names(const NAMED_STAGE *names, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {

@@ -128,9 +128,13 @@ public:
     bool build_northern_ireland(PLANNED_NATION &nation);
     // Once, after every nation's clubs.
     bool build_europe();
-    // The clubs of a European nation without an association in the full world, before its
-    // persons; nothing for any other nation.
-    bool build_european_clubs(PLANNED_NATION &nation);
+    // The clubs of a nation without an association in the full world whose continent's
+    // club cups take its clubs (every European nation, the American nations the cups of the
+    // Americas name), before its persons; nothing for any other nation.
+    bool build_clubs_without_association(PLANNED_NATION &nation);
+    // Once every nation's clubs stand and Mexico's have their ids: the club cups of the
+    // Americas, their stage names and holder, and Mexico's champions of five seasons.
+    bool build_americas();
     // Once every nation's clubs stand: the Welsh clubs of England's leagues take the team
     // table's places that Wales's rules name.
     bool build_scotland_and_wales();
@@ -193,6 +197,9 @@ public:
     // The competition's history of the season before the first: its winner and runner-up
     // (none: none recorded).
     bool record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_BASE *runner_up);
+    // A season of the competition before last season, kept in its history; the new game
+    // keeps the latest season as the competition's own.
+    bool record_earlier_season(COMP *comp, int16_t year, TEAM_BASE *winner, TEAM_BASE *runner_up);
     // Files each name whose id no stage name holds yet; false when one cannot be filed.
     bool file_stage_names(const NAMED_STAGE *names, size_t count);
     // The competition at the row's id, made for the nation (none: no nation) when no

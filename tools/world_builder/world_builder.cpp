@@ -555,6 +555,8 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_israel_hong_kong(nation))
             return false;
+    if (!build_americas())
+        return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_second_coaches(nation))
             return false;

@@ -118,7 +118,7 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
     planned.record->get_teams().add(national);
     planned.national_team = national;
     if (!planned.association)
-        return build_european_clubs(planned);
+        return build_clubs_without_association(planned);
 
     struct PLACE
     {

@@ -2,7 +2,8 @@
 // their reputations and the winners of their last seasons, and the names of their rounds
 // and group stages. The clubs come with their nations' associations; a European nation
 // without one gets a few clubs of its own, so that the places the seeding gives it by its
-// rank have clubs to take them.
+// rank have clubs to take them, and so does each nation whose places the cups of the
+// Americas name.
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -15,6 +16,7 @@
 #include "tools/world_builder/world_names.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr int32_t europe = 3;
+// The nations without an association whose clubs the cups of the Americas take.
+constexpr int32_t american_cup_nations[] = {362, 366, 370, 373, 376, 377, 382, 389, 1650, 1652, 1654, 1655, 1656, 1657, 1658};
 
 struct EUROPEAN_COMP
 {
@@ -56,17 +60,21 @@ const NAMED_STAGE european_stage_names[] = {
     {107, "Second Group Stage"},
 };
 
-// The clubs a European nation without an association is given: as many as the seeding's
-// places for the lowest ranks ask of one nation, with some to spare.
+// The clubs a nation without an association is given: as many as the seeding's places for
+// the lowest ranks ask of one nation, with some to spare, and more than any cup of the
+// Americas asks of one.
 constexpr int32_t clubs_without_association = 8;
 constexpr int16_t unplayed_league_reputation = 3000;
 
 } // namespace
 
-bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
+bool WORLD_BUILD_STATE::build_clubs_without_association(PLANNED_NATION &planned)
 {
+    const bool american =
+        std::find(std::begin(american_cup_nations), std::end(american_cup_nations), planned.id) !=
+        std::end(american_cup_nations);
     if (options.preset != WORLD_BUILDER::PRESET::world || planned.association ||
-        planned.row.continent != europe)
+        (planned.row.continent != europe && !american))
         return true;
     RANDOM &random = *planned.random;
     planned.record->set_club_count(static_cast<int16_t>(clubs_without_association));
@@ -128,13 +136,15 @@ bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
     }
 
     // The league the clubs finished last season in: no rules play it, but it tells the
-    // new game that its clubs play in Europe and the seeding where each of them finished.
+    // new game that its clubs play on their continent and the seeding where each of them
+    // finished.
     const std::string league_name = std::string(planned.row.name) + " League";
     COMP *league = file_named_comp(planned.record, {next_id(table_ids::competitions), league_name.c_str(),
                                                     unplayed_league_reputation});
     if (!league)
         return false;
-    league->set_continent(continents.count(europe) ? continents[europe] : nullptr);
+    const int32_t continent = planned.row.continent;
+    league->set_continent(continents.count(continent) ? continents[continent] : nullptr);
     std::vector<TEAM *> finish;
     for (CLUB *club : planned.clubs)
         if (auto *team = dynamic_cast<TEAM *>(club->get_first_team()))

@@ -88,7 +88,7 @@ TEST_F(CroatiaSeason, SplitLeaguesPlayOffAndCupsPlayTwoSeasons)
     ASSERT_TRUE(driver.continue_days(days_until(day(15, 9, 2003)))) << driver.get_failure();
     expect_tables(2003);
 
-    ASSERT_TRUE(driver.continue_days(days_until(day(7, 7, 2004)))) << driver.get_failure();
+    ASSERT_TRUE(driver.continue_days(days_until(day(21, 7, 2004)))) << driver.get_failure();
     EXPECT_EQ(running(cro_ids::first_division)->get_season_year(), 2004);
     EXPECT_EQ(watch.get_checked(), 2);
     for (const std::string &failure : watch.get_failures())
