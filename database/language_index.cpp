@@ -97,8 +97,8 @@ bool DATABASE::save_language_file(const FOLDER &folder)
     // writes the newest, which is what a reader takes from the file.
     const int16_t layout_version = get_layout_version();
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(language_file_names[0]), FILE_TYPE(database_file_type),
-                   FILE_STREAM::write_binary, layout_version, 0))
+    if (!file.open_replacing(folder, FILE_NAME(language_file_names[0]), FILE_TYPE(database_file_type),
+                             FILE_STREAM::write_binary, layout_version, 0))
         return false;
     // The index goes first, but the offsets are known only once the sections before each
     // have been written: the entries are written again at the end.
@@ -141,5 +141,5 @@ bool DATABASE::save_language_file(const FOLDER &folder)
         for (size_t i = 0; i < listed.size() && saved; ++i)
             saved = file.write_long(listed[i]->get_unique_id()) && file.write_long(offsets[i]);
     }
-    return file.close() && saved;
+    return saved && file.close();
 }

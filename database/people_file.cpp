@@ -348,8 +348,8 @@ bool DATABASE::save_people(const FOLDER &folder)
         if (!persons->get_record(i))
             return false;
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(people_file_name), FILE_TYPE(database_file_type),
-                   FILE_STREAM::write_binary, version, 0))
+    if (!file.open_replacing(folder, FILE_NAME(people_file_name), FILE_TYPE(database_file_type),
+                             FILE_STREAM::write_binary, version, 0))
         return false;
     bool saved = file.write_long(persons->get_count());
     for (const int32_t table_id : people_file::data_blocks)
@@ -365,5 +365,5 @@ bool DATABASE::save_people(const FOLDER &folder)
         // The history's own save begins with its code byte.
         saved = history && history->save(file, true, true);
     }
-    return file.close() && saved;
+    return saved && file.close();
 }

@@ -322,13 +322,14 @@ bool DATABASE::save_world(const FOLDER &folder, bool client)
     const bool host = !client;
     const DATABASE_FILE_KIND kind = host ? DATABASE_FILE_KIND::world_host : DATABASE_FILE_KIND::world_client;
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(host ? host_world_name : client_world_name),
-                   FILE_TYPE(database_file_type), FILE_STREAM::write_binary, database_versions::current, 0))
+    if (!file.open_replacing(folder, FILE_NAME(host ? host_world_name : client_world_name),
+                             FILE_TYPE(database_file_type), FILE_STREAM::write_binary, database_versions::current, 0))
         return false;
     const LANGUAGE *language = get_current_language();
     bool saved = file.write_long(language ? language->get_index() : -1);
     if (saved && host)
         saved = current_date.pack(file) && game_start_date.pack(file) && file.write_char(game_held);
     saved = saved && save_file_blocks(file, DATABASE_FILE_PLAN::get(kind), host);
-    return file.close() && saved;
+    // A world written only in part does not take the old one's place.
+    return saved && file.close();
 }

@@ -8,7 +8,6 @@
 namespace {
 
 const FILE_TYPE config_type(".cfg");
-const FILE_TYPE temporary_type(".tmp");
 
 // A key or value must come back as it went in: not empty, not beginning with a blank
 // (blanks before a line are skipped) and without a line end or zero byte inside.
@@ -98,8 +97,7 @@ bool CONFIG_FILE::set_value(const RAW_STRING &key, const RAW_STRING &value)
         return false;
     }
     const RAW_STRING config_path = folder.build_path(name, config_type);
-    const RAW_STRING temporary_path = folder.build_path(name, temporary_type);
-    if (config_path.is_empty() || temporary_path.is_empty())
+    if (config_path.is_empty())
         return false;
 
     FILE_STREAM old_file;
@@ -108,7 +106,7 @@ bool CONFIG_FILE::set_value(const RAW_STRING &key, const RAW_STRING &value)
     if (!had_file && host::exists(config_path.get_text()))
         return false;
     FILE_STREAM new_file;
-    if (!new_file.open(folder, name, temporary_type, FILE_STREAM::write_text, 0, 0))
+    if (!new_file.open_replacing(folder, name, config_type, FILE_STREAM::write_text, 0, 0))
         return false;
 
     bool written = false;
@@ -139,32 +137,20 @@ bool CONFIG_FILE::set_value(const RAW_STRING &key, const RAW_STRING &value)
     }
     if (!found)
         write(key, value);
-    return commit(new_file, temporary_path, config_path);
-}
-
-bool CONFIG_FILE::commit(FILE_STREAM &new_file, const RAW_STRING &temporary_path, const RAW_STRING &config_path) const
-{
-    if (!new_file.close() || !host::rename_file(temporary_path.get_text(), config_path.get_text(), true)) {
-        folder.delete_file(name, temporary_type);
-        return false;
-    }
-    return true;
+    return new_file.close();
 }
 
 bool CONFIG_FILE::replace_entries(const RAW_STRING *keys, const RAW_STRING *values, int32_t count, bool owner_only)
 {
     const RAW_STRING config_path = folder.build_path(name, config_type);
-    const RAW_STRING temporary_path = folder.build_path(name, temporary_type);
-    if (config_path.is_empty() || temporary_path.is_empty())
+    if (config_path.is_empty())
         return false;
     FILE_STREAM new_file;
-    if (!new_file.open(folder, name, temporary_type, FILE_STREAM::write_text, 0, 0))
+    if (!new_file.open_replacing(folder, name, config_type, FILE_STREAM::write_text, 0, 0))
         return false;
-    if (owner_only && !host::make_owner_only(temporary_path.get_text())) {
-        new_file.close();
-        folder.delete_file(name, temporary_type);
+    // Dropped unclosed, the stream leaves the old file as it was.
+    if (owner_only && !host::make_owner_only(new_file.get_scratch_path()))
         return false;
-    }
     bool written = false;
     for (int32_t i = 0; i < count; ++i) {
         if (!reads_back(keys[i]) || !reads_back(values[i]))
@@ -174,7 +160,7 @@ bool CONFIG_FILE::replace_entries(const RAW_STRING *keys, const RAW_STRING *valu
         written = true;
         write_entry(new_file, keys[i], values[i]);
     }
-    return commit(new_file, temporary_path, config_path);
+    return new_file.close();
 }
 
 void CONFIG_FILE::write_entry(FILE_STREAM &stream, const RAW_STRING &key, const RAW_STRING &value)

@@ -43,9 +43,6 @@ public:
     static void write_entry(FILE_STREAM &stream, const RAW_STRING &key, const RAW_STRING &value);
 
 private:
-    // Closes the new file and puts it in the old one's place; on failure the new one goes.
-    bool commit(FILE_STREAM &new_file, const RAW_STRING &temporary_path, const RAW_STRING &config_path) const;
-
     FOLDER folder;
     FILE_NAME name;
 };

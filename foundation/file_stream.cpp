@@ -2,11 +2,14 @@
 
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
+#include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
+#include "platform/host/host_files.h"
 #include "platform/open_c_file.h"
 #include "platform/wide_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
@@ -62,6 +65,9 @@ FILE_STREAM::FILE_STREAM() : DATA_STREAM(get_native_byte_order(), true)
 
 FILE_STREAM::~FILE_STREAM()
 {
+    // A replacement its writer left without a close is not known to be whole.
+    if (replacement)
+        abandon();
     close();
 }
 
@@ -80,35 +86,137 @@ void FILE_STREAM::reset()
     read_length = -1;
     header_length = header_size;
     write_failed = false;
+    failure_error = 0;
     last_was_write = false;
+    delete replacement;
+    replacement = nullptr;
 }
 
 bool FILE_STREAM::open_file(const FOLDER &folder, const FILE_NAME &name, const FILE_TYPE &file_type, const char *c_mode)
 {
-    file = open_c_file(folder, name, file_type, c_mode);
-    return file != nullptr;
+    if (!replacing) {
+        file = open_c_file(folder, name, file_type, c_mode);
+        return file != nullptr;
+    }
+    replacing = false;
+    const RAW_STRING path = folder.build_path(name, file_type);
+    replacement = new host::REPLACEMENT;
+    std::string reason;
+    if (path.is_empty() || !host::begin_replacement(path.get_text(), *replacement, reason)) {
+        delete replacement;
+        replacement = nullptr;
+        set_failure_reason(reason.c_str());
+        RAW_STRING text;
+        text.format("FILE_STREAM::open() - \"%s\" could not be written: %s.", path.get_text(), reason.c_str());
+        report_error_string(true, text, 0);
+        return false;
+    }
+    file = replacement->file;
+    return true;
 }
 
 void FILE_STREAM::abandon()
 {
-    if (file)
+    if (replacement)
+        host::abandon_replacement(*replacement);
+    else if (file)
         std::fclose(file);
+    file = nullptr;
     reset();
+}
+
+void FILE_STREAM::note_write_failure()
+{
+    if (!write_failed) {
+        failure_error = errno ? errno : EIO;
+        set_failure_reason(host::describe_failure(failure_error).c_str());
+    }
+    write_failed = true;
+}
+
+bool FILE_STREAM::flush_to_file()
+{
+    if (!file)
+        return false;
+    flush_buffer();
+    if (mode != read_text && mode != read_binary && std::fflush(file) != 0)
+        note_write_failure();
+    return !write_failed;
+}
+
+namespace {
+char last_failure[64] = {};
+} // namespace
+
+const char *FILE_STREAM::get_last_failure()
+{
+    return last_failure;
+}
+
+void FILE_STREAM::clear_last_failure()
+{
+    last_failure[0] = 0;
+}
+
+void FILE_STREAM::set_failure_reason(const char *reason)
+{
+    std::snprintf(failure_reason, sizeof failure_reason, "%s", reason ? reason : "");
+    if (failure_reason[0])
+        std::snprintf(last_failure, sizeof last_failure, "%s", failure_reason);
+}
+
+bool FILE_STREAM::open_replacing_without_header(const FOLDER &folder, const FILE_NAME &name,
+                                                const FILE_TYPE &file_type, int8_t wanted_order, int32_t open_mode)
+{
+    if (file)
+        close();
+    if (open_mode != write_text && open_mode != write_binary)
+        return false;
+    replacing = true;
+    const bool opened = open_without_header(folder, name, file_type, wanted_order, open_mode);
+    replacing = false;
+    return opened;
+}
+
+const char *FILE_STREAM::get_scratch_path() const
+{
+    return replacement ? replacement->scratch.c_str() : "";
+}
+
+bool FILE_STREAM::open_replacing(const FOLDER &folder, const FILE_NAME &name, const FILE_TYPE &file_type,
+                                 int32_t open_mode, int16_t wanted_version, uint8_t wanted_revision)
+{
+    if (file)
+        close();
+    if (open_mode != write_text && open_mode != write_binary)
+        return false;
+    replacing = true;
+    const bool opened = open(folder, name, file_type, open_mode, wanted_version, wanted_revision);
+    replacing = false;
+    return opened;
 }
 
 bool FILE_STREAM::open(const FOLDER &folder, const FILE_NAME &name, const FILE_TYPE &file_type, int32_t open_mode,
                        int16_t wanted_version, uint8_t wanted_revision)
 {
+    const bool replacing_asked = replacing;
     if (file)
         close();
+    replacing = replacing_asked;
+    failure_reason[0] = 0;
     if (open_mode < 0 || open_mode > 5)
         return false;
     bool created = false;
     if (!open_file(folder, name, file_type, header_modes[open_mode])) {
-        if (open_mode != append_text && open_mode != update_binary)
+        if (open_mode != append_text && open_mode != update_binary) {
+            if ((open_mode == write_text || open_mode == write_binary) && !failure_reason[0])
+                set_failure_reason(host::describe_failure(errno).c_str());
             return false;
-        if (!open_file(folder, name, file_type, "w+b"))
+        }
+        if (!open_file(folder, name, file_type, "w+b")) {
+            set_failure_reason(host::describe_failure(errno).c_str());
             return false;
+        }
         created = true;
     }
 
@@ -166,8 +274,11 @@ bool FILE_STREAM::open(const FOLDER &folder, const FILE_NAME &name, const FILE_T
 bool FILE_STREAM::open_without_header(const FOLDER &folder, const FILE_NAME &name, const FILE_TYPE &file_type,
                                       int8_t wanted_order, int32_t open_mode)
 {
+    const bool replacing_asked = replacing;
     if (file)
         close();
+    replacing = replacing_asked;
+    failure_reason[0] = 0;
     if (open_mode < 0 || open_mode > 5)
         return false;
     if (!open_file(folder, name, file_type, raw_modes[open_mode])) {
@@ -192,19 +303,27 @@ bool FILE_STREAM::open_without_header(const FOLDER &folder, const FILE_NAME &nam
     return true;
 }
 
-bool FILE_STREAM::write_header()
+void FILE_STREAM::make_header(const char *file_type, int16_t file_version, uint8_t file_revision,
+                              uint8_t (&header)[header_size])
 {
-    uint8_t header[header_size] = {};
+    char characters[5];
+    copy_file_type(characters, file_type);
     header[0] = 0;
     for (int i = 0; i < 4; ++i) {
-        const uint16_t c = static_cast<uint16_t>(static_cast<int16_t>(static_cast<int8_t>(type[i])));
+        const uint16_t c = static_cast<uint16_t>(static_cast<int16_t>(static_cast<int8_t>(characters[i])));
         header[1 + 2 * i] = static_cast<uint8_t>(c & 0xFF);
         header[2 + 2 * i] = static_cast<uint8_t>(c >> 8);
     }
-    const uint16_t v = static_cast<uint16_t>(version);
+    const uint16_t v = static_cast<uint16_t>(file_version);
     header[9] = static_cast<uint8_t>(v & 0xFF);
     header[10] = static_cast<uint8_t>(v >> 8);
-    header[11] = revision;
+    header[11] = static_cast<uint8_t>(file_revision % 10);
+}
+
+bool FILE_STREAM::write_header()
+{
+    uint8_t header[header_size] = {};
+    make_header(type, version, revision, header);
     order_byte = 0;
     return std::fwrite(header, 1, header_size, file) == static_cast<size_t>(header_size);
 }
@@ -233,8 +352,34 @@ bool FILE_STREAM::close()
     if (mode == write_binary)
         flush_packed();
     flush_buffer();
+    if (replacement) {
+        std::string reason;
+        bool replaced = false;
+        if (write_failed) {
+            reason = host::describe_failure(failure_error);
+            host::abandon_replacement(*replacement);
+        } else {
+            replaced = host::finish_replacement(*replacement, reason);
+        }
+        if (!replaced) {
+            set_failure_reason(reason.c_str());
+            RAW_STRING text;
+            text.format("FILE_STREAM::close() - \"%s\" could not be written: %s; the file it replaces is kept.",
+                        replacement->target.c_str(), reason.c_str());
+            report_error_string(true, text, 0);
+        }
+        file = nullptr;
+        const std::string kept(failure_reason);
+        reset();
+        set_failure_reason(kept.c_str());
+        return replaced;
+    }
     const bool writing = mode != read_text && mode != read_binary;
+    if (std::fflush(file) != 0 && writing)
+        note_write_failure();
     const bool closed = std::fclose(file) == 0;
+    if (!closed && writing && !write_failed)
+        note_write_failure();
     const bool ok = !writing || (closed && !write_failed);
     file = nullptr;
     reset();
@@ -257,7 +402,7 @@ void FILE_STREAM::flush_buffer()
 bool FILE_STREAM::write_to_file(const void *data, int32_t length)
 {
     if (std::fwrite(data, 1, static_cast<size_t>(length), file) != static_cast<size_t>(length)) {
-        write_failed = true;
+        note_write_failure();
         return false;
     }
     return true;
@@ -365,6 +510,13 @@ bool FILE_STREAM::read(void *destination, int32_t length, int32_t &count_read)
         return count_read > 0;
     }
     uint8_t *out = static_cast<uint8_t *>(destination);
+    // A block larger than the buffer goes straight from the file once the buffer is used up.
+    if (buffer_position >= buffer_fill && length >= buffer_size) {
+        buffer_position = 0;
+        buffer_fill = 0;
+        count_read = static_cast<int32_t>(std::fread(out, 1, static_cast<size_t>(length), file));
+        return count_read == length || (count_read > 0 && std::feof(file));
+    }
     while (count_read < length) {
         if (buffer_position >= buffer_fill) {
             buffer_position = 0;
@@ -400,10 +552,23 @@ bool FILE_STREAM::write(const void *source, int32_t length, int32_t &count_writt
         switch_direction(true);
         count_written = static_cast<int32_t>(std::fwrite(source, 1, static_cast<size_t>(length), file));
         if (count_written < length)
-            write_failed = true;
+            note_write_failure();
         return count_written > 0;
     }
     const uint8_t *in = static_cast<const uint8_t *>(source);
+    // A block larger than the buffer goes straight to the file after what is buffered.
+    if (length >= buffer_size) {
+        if (buffer_fill > 0) {
+            const int32_t held = buffer_fill;
+            buffer_fill = 0;
+            if (!write_to_file(buffer, held))
+                return false;
+        }
+        if (!write_to_file(in, length))
+            return false;
+        count_written = length;
+        return true;
+    }
     while (count_written < length) {
         const int32_t n = std::min(length - count_written, buffer_size - buffer_fill);
         std::memcpy(buffer + buffer_fill, in + count_written, static_cast<size_t>(n));
@@ -503,7 +668,7 @@ void FILE_STREAM::print_string(const RAW_STRING &text)
         return;
     }
     if (std::fputs(characters, file) == EOF && *characters)
-        write_failed = true;
+        note_write_failure();
 }
 
 void FILE_STREAM::print_format(const char *format, ...)
@@ -513,7 +678,7 @@ void FILE_STREAM::print_format(const char *format, ...)
     va_list arguments;
     va_start(arguments, format);
     if (std::vfprintf(file, format, arguments) < 0)
-        write_failed = true;
+        note_write_failure();
     va_end(arguments);
 }
 

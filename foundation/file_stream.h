@@ -24,6 +24,9 @@
 
 class FOLDER;
 class FILE_NAME;
+namespace host {
+struct REPLACEMENT;
+}
 class FILE_TYPE;
 class RAW_STRING;
 
@@ -55,9 +58,29 @@ public:
     // stream reverse every multi-byte value; mode 5 refuses it.
     bool open_without_header(const FOLDER &folder, const FILE_NAME &name, const FILE_TYPE &type, int8_t order_byte,
                              int32_t mode);
+    // As open, in mode 1 or 4, for a file that replaces another: the bytes go to a
+    // scratch file beside it, and only a close that finds every byte written puts the new
+    // file in the old one's place (flushed, synced and renamed over it). A failure, or a
+    // stream dropped without a close, leaves the old file whole; close and this open report
+    // why through the error reporter ("the disk is full", "no permission").
+    bool open_replacing(const FOLDER &folder, const FILE_NAME &name, const FILE_TYPE &type, int32_t mode,
+                        int16_t version, uint8_t revision);
+    bool open_replacing_without_header(const FOLDER &folder, const FILE_NAME &name, const FILE_TYPE &type,
+                                       int8_t order_byte, int32_t mode);
+    // The scratch file a replacing stream writes, to set its permissions; empty otherwise.
+    const char *get_scratch_path() const;
+    // The 12-byte header open writes for a type, version and revision (kept modulo 10).
+    static void make_header(const char *type, int16_t version, uint8_t revision, uint8_t (&header)[header_size]);
     // Writes a pending run and the buffer, then closes. True when every byte written
     // since the open reached the file (always true for a reading stream).
     bool close();
+    // Why the last write, open for replacing or close failed, in the user's words; empty
+    // when nothing failed.
+    const char *get_failure_reason() const { return failure_reason; }
+    // The reason of the last write, open for writing or close that failed on any stream
+    // since the clear: an operation of many files (a save) tells its user what failed.
+    static const char *get_last_failure();
+    static void clear_last_failure();
     bool is_open() const { return file != nullptr; }
 
     bool at_end() const override;
@@ -74,6 +97,9 @@ public:
     // Brings the C file to the stream's position (writes what is buffered, or steps back
     // over what was read ahead) and empties the buffer, so get_file() can be used directly.
     void flush_buffer();
+    // flush_buffer, then the C library's own buffer too: false, with the reason kept, when
+    // the bytes could not be written.
+    bool flush_to_file();
     std::FILE *get_file() const { return file; }
 
     int32_t get_mode() const { return mode; }
@@ -111,6 +137,8 @@ private:
     bool write_header();
     bool read_header();
     void abandon();
+    void note_write_failure();
+    void set_failure_reason(const char *reason);
     // Writes the pending run of write_packed_byte and empties it.
     bool write_run();
     // Before a read or a write in mode 5, which share the C file's position.
@@ -136,5 +164,10 @@ private:
     int32_t mode = 0;
     bool utf16 = false;
     bool write_failed = false;
+    int32_t failure_error = 0;
+    char failure_reason[64] = {};
+    // Set while the stream writes a replacement; the open asks for one through it.
+    host::REPLACEMENT *replacement = nullptr;
+    bool replacing = false;
     mutable bool last_was_write = false; // at_end looks ahead by reading
 };

@@ -10,12 +10,12 @@ namespace search_list_file {
 bool write(const FOLDER &folder, const FILE_NAME &name, int32_t count, const std::vector<int32_t> &ids)
 {
     FILE_STREAM file;
-    if (!file.open(folder, name, FILE_TYPE(type), FILE_STREAM::write_binary, version, 0))
+    if (!file.open_replacing(folder, name, FILE_TYPE(type), FILE_STREAM::write_binary, version, 0))
         return false;
     bool written = file.write_long(count);
     for (size_t i = 0; written && i < ids.size(); ++i)
         written = file.write_long(ids[i]);
-    return file.close() && written;
+    return written && file.close();
 }
 
 bool read(const FOLDER &folder, const FILE_NAME &name, std::vector<int32_t> &ids)

@@ -5,7 +5,6 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
-#include "platform/host/host_files.h"
 
 #include <algorithm>
 #include <bit>
@@ -215,15 +214,6 @@ bool is_plain_name(const FILE_NAME &file_name)
     return text[0] != 0 && text[0] != '.' && !std::strchr(text, '/') && !std::strchr(text, '\\');
 }
 
-// Where a save writes before the new file replaces the old: beside it, under a name that
-// begins with "." and so is never a tactic's own.
-FILE_NAME get_temporary_name(const FILE_NAME &file_name)
-{
-    char text[FILE_NAME::max_length + 2];
-    std::snprintf(text, sizeof text, ".%s", file_name.get_text());
-    return FILE_NAME(text);
-}
-
 // An old file's text: a 32-bit length N, then, when N is not 0, N + 1 bytes of 8-bit text
 // ending in a zero byte; the text ends at its first zero byte. A length the file cannot
 // still hold fails before anything is taken for it.
@@ -343,20 +333,11 @@ bool TACTICS::save(const FOLDER &folder, const FILE_NAME &file_name)
     if (!is_plain_name(file_name))
         return false;
     update_positions();
-    const FILE_NAME temporary = get_temporary_name(file_name);
     FILE_STREAM file;
-    if (!file.open(folder, temporary, tactic_file_type, FILE_STREAM::write_binary, current_version, 0))
+    if (!file.open_replacing(folder, file_name, tactic_file_type, FILE_STREAM::write_binary, current_version, 0))
         return false;
-    const bool packed = pack(file);
     // A file cut short by a full disk must not take the place of a whole one.
-    const bool closed = file.close();
-    if (!packed || !closed ||
-        !host::rename_file(folder.build_path(temporary, tactic_file_type).get_text(),
-                           folder.build_path(file_name, tactic_file_type).get_text(), true)) {
-        folder.delete_file(temporary, tactic_file_type);
-        return false;
-    }
-    return true;
+    return pack(file) && file.close();
 }
 
 void TACTICS::convert_old_file(const FOLDER &folder, const FILE_NAME &file_name)

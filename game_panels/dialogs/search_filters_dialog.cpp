@@ -18,7 +18,6 @@
 #include "foundation/typed_value.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "game_screens/global_screen.h"
-#include "platform/host/host_files.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/arrange_attachment.h"
 #include "widgets/boxes.h"
@@ -138,8 +137,6 @@ constexpr int32_t range_bottom = 1;
 constexpr int32_t range_top = 20;
 
 const FILE_TYPE filter_type(".sff");
-// A save is written beside the chosen file under this type and replaces it once whole.
-const FILE_TYPE unfinished_type(".sfw");
 
 RAW_STRING translated(const char *text)
 {
@@ -1056,20 +1053,13 @@ bool SEARCH_FILTERS_DIALOG::save_filter_file(EVENT &event)
     }
     filter_folder = folder;
     file_name = name;
-    // Written whole under another type first and then put in the chosen file's place, so
-    // that a failed write leaves the filter saved before as it was.
-    const RAW_STRING final_path = folder.build_path(name, filter_type);
-    const RAW_STRING unfinished_path = folder.build_path(name, unfinished_type);
+    // Written whole beside the chosen file and then put in its place, so that a failed
+    // write leaves the filter saved before as it was.
     FILE_STREAM file;
-    if (!file.open_without_header(folder, name, unfinished_type, 0, FILE_STREAM::write_binary))
+    if (!file.open_replacing_without_header(folder, name, filter_type, 0, FILE_STREAM::write_binary))
         return false;
     const bool written = write_filter_header(file) && criteria.write(file);
-    if (!file.close() || !written ||
-        !host::rename_file(unfinished_path.get_text(), final_path.get_text(), true)) {
-        folder.delete_file(name, unfinished_type);
-        return false;
-    }
-    return true;
+    return written && file.close();
 }
 
 bool SEARCH_FILTERS_DIALOG::load_filter_file(EVENT &event)

@@ -9,7 +9,6 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "game/game.h"
-#include "platform/host/host_files.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,8 +16,6 @@
 namespace {
 
 const char *const file_name = "hall_of_fame";
-// The list is written here first and takes the old file's place only once complete.
-const char *const new_file_name = "hall_of_fame_new";
 const char *const file_type = ".dat";
 constexpr int16_t file_version = 1;
 // A score below everybody's sits this far under the lowest.
@@ -147,23 +144,18 @@ bool HALL_OF_FAME_MANAGER::load()
 bool HALL_OF_FAME_MANAGER::save() const
 {
     const FOLDER folder(FOLDER::data_folder);
+    // The list takes the old file's place only once complete.
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(new_file_name), FILE_TYPE(file_type), FILE_STREAM::write_binary, file_version,
-                   0)) {
+    if (!file.open_replacing(folder, FILE_NAME(file_name), FILE_TYPE(file_type), FILE_STREAM::write_binary,
+                             file_version, 0)) {
         report_error(true, "HALL_OF_FAME_MANAGER::save - Error saving file. File not saved.", 0);
         return true;
     }
     bool written = file.write_long(entries.get_count());
     for (int32_t i = 0; written && i < entries.get_count(); ++i)
         written = entries.get(i)->pack(file);
-    written = file.close() && written;
-    if (!written || !host::rename_file(folder.build_path(FILE_NAME(new_file_name), FILE_TYPE(file_type)).get_text(),
-                                       folder.build_path(FILE_NAME(file_name), FILE_TYPE(file_type)).get_text(),
-                                       true)) {
-        folder.delete_file(FILE_NAME(new_file_name), FILE_TYPE(file_type));
-        return false;
-    }
-    return true;
+    // A list that could not be written whole is not put in the old one's place.
+    return written && file.close();
 }
 
 bool HALL_OF_FAME_MANAGER::add_manager(PERSON *person, int32_t score)

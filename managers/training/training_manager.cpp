@@ -92,7 +92,8 @@ template <class T> T *read_text_file(const FOLDER &folder, const FILE_NAME &name
 template <class T> void write_text_file(const FOLDER &folder, const T &object, const char *type)
 {
     FILE_STREAM out;
-    if (out.open(folder, FILE_NAME(object.display_name), FILE_TYPE(type), FILE_STREAM::write_text, 0, 0)) {
+    // A schedule with an empty slot answers false but is written whole all the same.
+    if (out.open_replacing(folder, FILE_NAME(object.display_name), FILE_TYPE(type), FILE_STREAM::write_text, 0, 0)) {
         object.write_text(out);
         out.close();
     }
@@ -187,7 +188,7 @@ bool TRAINING_MANAGER::export_schedule(const TRAINING_SCHEDULE &schedule) const
         return false;
     }
     FILE_STREAM out;
-    if (!out.open(training_folder, FILE_NAME(name), FILE_TYPE(".tsc"), FILE_STREAM::write_text, 0, 0)) {
+    if (!out.open_replacing(training_folder, FILE_NAME(name), FILE_TYPE(".tsc"), FILE_STREAM::write_text, 0, 0)) {
         report_error(true, "TRAINING_MANAGER::export_schedule() - Could not open the schedule file.", 0);
         return false;
     }

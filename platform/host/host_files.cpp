@@ -361,13 +361,143 @@ bool list_folder(const std::string &path, std::vector<FOLDER_ENTRY> &entries)
     return true;
 }
 
+namespace {
+
+WRITE_FAULT write_fault;
+bool write_fault_set = false;
+// What the set fault still lets through.
+int64_t fault_bytes_left = -1;
+
+struct FAULTY_FILE
+{
+    int descriptor = -1;
+};
+
+ssize_t faulty_read(void *cookie, char *buffer, size_t size)
+{
+    return read(static_cast<FAULTY_FILE *>(cookie)->descriptor, buffer, size);
+}
+
+// A short count is a failed write to the C library, with errno telling why.
+ssize_t faulty_write(void *cookie, const char *buffer, size_t size)
+{
+    if (write_fault_set && fault_bytes_left >= 0 && static_cast<int64_t>(size) > fault_bytes_left)
+        size = static_cast<size_t>(fault_bytes_left);
+    const ssize_t written = size == 0 ? 0 : write(static_cast<FAULTY_FILE *>(cookie)->descriptor, buffer, size);
+    if (written > 0 && write_fault_set && fault_bytes_left >= 0)
+        fault_bytes_left -= written;
+    if (written >= 0 && write_fault_set && fault_bytes_left == 0)
+        errno = write_fault.error;
+    return written < 0 ? 0 : written;
+}
+
+int faulty_seek(void *cookie, off64_t *offset, int whence)
+{
+    const off_t at = lseek(static_cast<FAULTY_FILE *>(cookie)->descriptor, *offset, whence);
+    if (at < 0)
+        return -1;
+    *offset = at;
+    return 0;
+}
+
+int faulty_close(void *cookie)
+{
+    auto *file = static_cast<FAULTY_FILE *>(cookie);
+    const int closed = close(file->descriptor);
+    delete file;
+    return closed;
+}
+
+// A C stream over the descriptor whose writes count against the set fault.
+std::FILE *open_faulty(int descriptor, const char *mode)
+{
+    auto *cookie = new FAULTY_FILE{descriptor};
+    const cookie_io_functions_t functions = {faulty_read, faulty_write, faulty_seek, faulty_close};
+    std::FILE *file = fopencookie(cookie, mode, functions);
+    if (!file) {
+        close(descriptor);
+        delete cookie;
+    }
+    return file;
+}
+
+// fopen's work for a writing mode ("w", "a", "r+"...), through the fault.
+std::FILE *open_writing_with_fault(const std::string &path, const char *mode)
+{
+    const bool update = std::strchr(mode, '+') != nullptr;
+    int flags = O_CLOEXEC | (update ? O_RDWR : O_WRONLY);
+    if (mode[0] == 'w')
+        flags |= O_CREAT | O_TRUNC;
+    else if (mode[0] == 'a')
+        flags |= O_CREAT | O_APPEND;
+    const int descriptor = open(path.c_str(), flags, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    std::string plain;
+    for (const char *c = mode; *c; ++c)
+        if (*c != 'e')
+            plain += *c;
+    return open_faulty(descriptor, plain.c_str());
+}
+
+bool is_writing_mode(const char *mode)
+{
+    return std::strchr(mode, 'w') || std::strchr(mode, 'a') || std::strchr(mode, '+');
+}
+
+} // namespace
+
+void set_write_fault(const WRITE_FAULT &fault)
+{
+    write_fault = fault;
+    write_fault_set = true;
+    fault_bytes_left = fault.bytes;
+}
+
+void clear_write_fault()
+{
+    write_fault = WRITE_FAULT();
+    write_fault_set = false;
+    fault_bytes_left = -1;
+}
+
+std::string describe_failure(int32_t error)
+{
+    switch (error) {
+    case ENOSPC:
+        return "the disk is full";
+    case EDQUOT:
+        return "the disk quota is used up";
+    case EACCES:
+    case EPERM:
+        return "no permission";
+    case EROFS:
+        return "the disk is read-only";
+    case EIO:
+        return "the disk could not be written";
+    case ENOENT:
+    case ENOTDIR:
+        return "the folder does not exist";
+    case EISDIR:
+        return "a folder has that name";
+    case EMFILE:
+    case ENFILE:
+        return "too many files are open";
+    case EFBIG:
+        return "the file is too large";
+    default:
+        return "system error " + std::to_string(error);
+    }
+}
+
 std::FILE *open_file(const std::string &path, const char *mode)
 {
     if (path.empty() || !mode)
         return nullptr;
     const std::string with_close_on_exec = std::string(mode) + "e";
     const std::string resolved = resolve_path(path);
-    std::FILE *file = std::fopen(resolved.c_str(), with_close_on_exec.c_str());
+    std::FILE *file = write_fault_set && is_writing_mode(mode) ? open_writing_with_fault(resolved, mode)
+                                                              : std::fopen(resolved.c_str(), with_close_on_exec.c_str());
     if (file && (std::strchr(mode, 'w') || std::strchr(mode, 'a')))
         note_entry(resolved, true);
     return file;
@@ -509,6 +639,148 @@ bool empty_folder(const std::string &path)
         return false;
     forget_listings_under(resolved);
     return empty_folder_at(fd);
+}
+
+namespace {
+
+void sync_folder_of(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+void remove_scratch(REPLACEMENT &replacement)
+{
+    if (write_fault_set && write_fault.leave_scratch)
+        return;
+    if (unlink(replacement.scratch.c_str()) == 0)
+        note_entry(replacement.scratch, false);
+}
+
+} // namespace
+
+bool begin_replacement(const std::string &target, REPLACEMENT &replacement, std::string &reason, bool owner_only)
+{
+    replacement = REPLACEMENT();
+    replacement.target = resolve_path(target);
+    if (replacement.target.empty()) {
+        reason = describe_failure(ENOENT);
+        return false;
+    }
+    replacement.scratch = replacement.target + ".new";
+    // The scratch file is locked while it is written, so that two programs replacing one
+    // file take turns; one that a killed program left behind is written over. A lock won
+    // on a file that another has since renamed into place is let go, and the name tried
+    // again.
+    int descriptor = -1;
+    for (int32_t attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+        descriptor = open(replacement.scratch.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                          owner_only ? 0600 : 0666);
+        if (descriptor < 0) {
+            reason = describe_failure(errno);
+            return false;
+        }
+        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat held;
+        struct stat named;
+        if (fstat(descriptor, &held) != 0 || lstat(replacement.scratch.c_str(), &named) != 0 ||
+            held.st_dev != named.st_dev || held.st_ino != named.st_ino || !S_ISREG(held.st_mode)) {
+            close(descriptor);
+            descriptor = -1;
+        }
+    }
+    if (descriptor < 0) {
+        reason = describe_failure(EBUSY);
+        return false;
+    }
+    if (ftruncate(descriptor, 0) != 0) {
+        reason = describe_failure(errno);
+        close(descriptor);
+        return false;
+    }
+    note_entry(replacement.scratch, true);
+    struct stat old;
+    if (stat(replacement.target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        fchmod(descriptor, old.st_mode & 07777);
+    else if (owner_only)
+        fchmod(descriptor, S_IRUSR | S_IWUSR);
+    replacement.descriptor = descriptor;
+    replacement.file = write_fault_set ? open_faulty(descriptor, "wb") : fdopen(descriptor, "wb");
+    if (!replacement.file) {
+        reason = describe_failure(errno);
+        remove_scratch(replacement);
+        if (!write_fault_set)
+            close(descriptor);
+        replacement.descriptor = -1;
+        return false;
+    }
+    return true;
+}
+
+bool finish_replacement(REPLACEMENT &replacement, std::string &reason)
+{
+    if (!replacement.file)
+        return false;
+    int error = 0;
+    errno = 0;
+    if (std::fflush(replacement.file) != 0 || std::ferror(replacement.file))
+        error = errno ? errno : EIO;
+    if (error == 0 && write_fault_set && write_fault.fail_sync)
+        error = write_fault.error;
+    if (error == 0 && fsync(replacement.descriptor) != 0)
+        error = errno;
+    // Renamed while still open and locked: no other writer can take the scratch file
+    // between the last byte and the rename.
+    if (error == 0 && write_fault_set && write_fault.fail_rename)
+        error = write_fault.error;
+    if (error == 0 && rename(replacement.scratch.c_str(), replacement.target.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        remove_scratch(replacement);
+    // Once renamed the new file is whole on the disk, whatever the close says.
+    std::fclose(replacement.file);
+    replacement.file = nullptr;
+    replacement.descriptor = -1;
+    if (error != 0) {
+        reason = describe_failure(error);
+        return false;
+    }
+    note_entry(replacement.scratch, false);
+    note_entry(replacement.target, true);
+    // The rename itself lasts only once the folder is on the disk.
+    sync_folder_of(replacement.target);
+    return true;
+}
+
+void abandon_replacement(REPLACEMENT &replacement)
+{
+    if (!replacement.file)
+        return;
+    remove_scratch(replacement);
+    std::fclose(replacement.file);
+    replacement.file = nullptr;
+    replacement.descriptor = -1;
+}
+
+bool replace_file(const std::string &target, const void *bytes, int64_t length, std::string &reason, bool owner_only)
+{
+    REPLACEMENT replacement;
+    if (!begin_replacement(target, replacement, reason, owner_only))
+        return false;
+    errno = 0;
+    if (length > 0 && std::fwrite(bytes, 1, static_cast<size_t>(length), replacement.file) !=
+                          static_cast<size_t>(length)) {
+        reason = describe_failure(errno ? errno : EIO);
+        abandon_replacement(replacement);
+        return false;
+    }
+    return finish_replacement(replacement, reason);
 }
 
 int32_t lock_file(const std::string &path)

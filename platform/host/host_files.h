@@ -110,6 +110,50 @@ bool copy_file(const std::string &from, const std::string &to);
 // then empty.
 bool empty_folder(const std::string &path);
 
+// A file that replaces another is written beside it: a scratch file in the target's folder
+// (the target's name with ".new" added, locked while written, with the old file's
+// permissions),
+// flushed and synced to the disk once whole, then renamed over the target and the folder
+// synced. At every moment the target is the old file or the new one, whole; a failure
+// leaves the old file as it was, removes the scratch file and gives the reason in the words
+// the user is shown ("the disk is full", "no permission"...).
+struct REPLACEMENT
+{
+    std::FILE *file = nullptr;
+    int32_t descriptor = -1;
+    std::string target;
+    std::string scratch;
+};
+// With owner_only a new file (one with no old file to take the permissions of) is the
+// owner's alone.
+bool begin_replacement(const std::string &target, REPLACEMENT &replacement, std::string &reason,
+                       bool owner_only = false);
+// Closes the file either way.
+bool finish_replacement(REPLACEMENT &replacement, std::string &reason);
+void abandon_replacement(REPLACEMENT &replacement);
+// The whole contents in one go.
+bool replace_file(const std::string &target, const void *bytes, int64_t length, std::string &reason,
+                  bool owner_only = false);
+
+// A failed call's errno in the user's words: "the disk is full", "no permission"...
+std::string describe_failure(int32_t error);
+
+// For tests of what a failing disk does. While one is set, every file opened here for
+// writing from then on (open_file's writing modes, replacements) takes only `bytes` more
+// bytes in all, after which each write fails with `error` (-1: no limit); a replacement's
+// sync or rename fails with `error` when asked; with `leave_scratch` a failed replacement
+// leaves its scratch file behind, as a killed program would.
+struct WRITE_FAULT
+{
+    int64_t bytes = -1;
+    int32_t error = 0;
+    bool fail_sync = false;
+    bool fail_rename = false;
+    bool leave_scratch = false;
+};
+void set_write_fault(const WRITE_FAULT &fault);
+void clear_write_fault();
+
 // Lock files, held with flock for as long as the handle stays open. lock_file creates
 // the file when missing and answers -1 when it cannot be made or another holder has it.
 int32_t lock_file(const std::string &path);

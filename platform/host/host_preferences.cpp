@@ -1,6 +1,7 @@
 #include "platform/host/host_preferences.h"
 
 #include "platform/host/host.h"
+#include "platform/host/host_files.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -224,21 +225,8 @@ bool make_folders(const std::string &path)
     return make_folder(path);
 }
 
-bool write_all(int descriptor, const std::string &contents)
-{
-    size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t wrote = write(descriptor, contents.data() + done, contents.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
-}
-
-bool save_store(const std::string &folder, const std::string &path, const STORE &store)
+// Written beside the old store and renamed over it, the owner's alone.
+bool save_store(const std::string &path, const STORE &store)
 {
     std::string contents;
     for (const std::string &line : store.lines) {
@@ -249,16 +237,8 @@ bool save_store(const std::string &folder, const std::string &path, const STORE 
             contents += '\r';
         contents += '\n';
     }
-    std::string temporary = folder + "/" + store_file_name + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        return false;
-    bool saved = write_all(descriptor, contents) && fsync(descriptor) == 0;
-    saved = close(descriptor) == 0 && saved;
-    if (saved && rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    unlink(temporary.c_str());
-    return false;
+    std::string reason;
+    return replace_file(path, contents.data(), static_cast<int64_t>(contents.size()), reason, true);
 }
 
 std::string get_application_folder(const char *application)
@@ -321,17 +301,17 @@ bool write_preference_value(const char *application, const char *section, const 
         // The entry keeps the name as it was first written, as a registry value does.
         std::string &old_line = store.lines[static_cast<size_t>(existing)];
         old_line = old_line.substr(0, old_line.find('=') + 1) + escaped_value;
-        return save_store(folder, path, store);
+        return save_store(path, store);
     }
     for (const SECTION &s : store.sections) {
         if (s.readable && same_name(s.name, section_name)) {
             store.lines.insert(store.lines.begin() + static_cast<std::ptrdiff_t>(s.end_line), line);
-            return save_store(folder, path, store);
+            return save_store(path, store);
         }
     }
     store.lines.push_back("[" + escape(section_name) + "]");
     store.lines.push_back(line);
-    return save_store(folder, path, store);
+    return save_store(path, store);
 }
 
 } // namespace host

@@ -97,7 +97,7 @@ TEST_F(ConfigFile, SetValueRewritesInPlaceOrAppends)
     RAW_STRING value;
     EXPECT_TRUE(config.get_value("three", value));
     EXPECT_STREQ(value.get_text(), "3 with blanks ");
-    EXPECT_FALSE(fs::exists(data / "irc_servers.tmp"));
+    EXPECT_FALSE(fs::exists(data / "irc_servers.cfg.new"));
 
     // UTF-16 files are rewritten as 8-bit text.
     write_bytes(data / "irc_servers.cfg", utf16("k\r\n\tv\r\n", false));
@@ -105,10 +105,10 @@ TEST_F(ConfigFile, SetValueRewritesInPlaceOrAppends)
     EXPECT_EQ(read_file(data / "irc_servers.cfg"), "k\n\tw\n");
 
     // A left-over temporary file from an interrupted write does not harm the file.
-    write_file(data / "irc_servers.tmp", "stale\n\tjunk\n");
+    write_file(data / "irc_servers.cfg.new", "stale\n\tjunk\n");
     EXPECT_TRUE(config.set_value("k", "x"));
     EXPECT_EQ(read_file(data / "irc_servers.cfg"), "k\n\tx\n");
-    EXPECT_FALSE(fs::exists(data / "irc_servers.tmp"));
+    EXPECT_FALSE(fs::exists(data / "irc_servers.cfg.new"));
 }
 
 TEST_F(ConfigFile, RefusesKeysAndValuesThatWouldNotReadBack)

@@ -232,8 +232,8 @@ TEST_F(TacticsFile, AConversionOrUpgradeThatCannotBeSavedLeavesTheOldFile)
     write_bytes(file("older"), older);
     // The folder is read-only, and the places of the new files are taken, which stops even
     // a writer that folder permissions do not stop.
-    fs::create_directory(place / ".kept.tac");
-    fs::create_directory(place / ".older.tac");
+    fs::create_directory(place / "kept.tac.new");
+    fs::create_directory(place / "older.tac.new");
     fs::permissions(place, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     TACTICS loaded;
@@ -246,5 +246,5 @@ TEST_F(TacticsFile, AConversionOrUpgradeThatCannotBeSavedLeavesTheOldFile)
     fs::permissions(place, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(read_bytes(file("kept")), old_form);
     EXPECT_EQ(read_bytes(file("older")), older);
-    EXPECT_EQ(entries(), (std::set<std::string>{".kept.tac", "kept.tac", ".older.tac", "older.tac"}));
+    EXPECT_EQ(entries(), (std::set<std::string>{"kept.tac.new", "kept.tac", "older.tac.new", "older.tac"}));
 }

@@ -186,7 +186,7 @@ TEST_F(HallOfFame, ADamagedFileKeepsTheEntriesReadAndAFailedWriteKeepsTheOldFile
     // The new file cannot be made: the old one stays whole.
     fill(3, 100);
     write_bytes(file(), whole);
-    fs::create_directories(program / "data" / "hall_of_fame_new.dat");
+    fs::create_directories(program / "data" / "hall_of_fame.dat.new");
     clear_captured_reports();
     EXPECT_TRUE(hall.save());
     EXPECT_EQ(count_captured_reports("HALL_OF_FAME_MANAGER::save - Error saving file. File not saved."), 1);
