@@ -4,12 +4,16 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
+#include "foundation/memory_stream.h"
 #include "foundation/raw_string.h"
 #include "platform/host/host_files.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -19,8 +23,6 @@ enum : uint8_t {
     file_marker = 2,
 };
 
-const int32_t piece_size = 1024;
-
 void report_path(const char *operation, const char *reason, const RAW_STRING &path)
 {
     RAW_STRING text;
@@ -28,7 +30,33 @@ void report_path(const char *operation, const char *reason, const RAW_STRING &pa
     report_error_string(true, text, 0);
 }
 
-bool write_file_entry(FILE_STREAM &package, const FOLDER &folder, const FILE_DESC &desc)
+// A package's check, the last file entry of its top folder when it has one: the entry
+// (name "package_check", type ".sum") holds the CRC-32 of each file entry's contents in
+// order, their count, the CRC-32 of every byte of the package before it (the header, the
+// entries, the check's own so far) and the word below; the top folder's end marker
+// follows it. Every reader of
+// packages unpacks it as a plain file; one that knows it finds it from the package's end.
+const char *const check_name = "package_check";
+const char *const check_type = ".sum";
+const uint8_t check_word[8] = {'B', 'W', '4', 'C', 'H', 'E', 'C', 'K'};
+// Marker, name, type and length of the check's entry.
+const int32_t check_entry_head = 1 + 27 * 2 + 5 * 2 + 4;
+// The count, the package's CRC and the word, after the table.
+const int32_t check_tail = 4 + 4 + 8;
+
+uint32_t crc_of(const uint8_t *bytes, int64_t length, uint32_t crc = 0)
+{
+    while (length > 0) {
+        const uInt piece = static_cast<uInt>(std::min<int64_t>(length, 1 << 30));
+        crc = crc32(crc, bytes, piece);
+        bytes += piece;
+        length -= piece;
+    }
+    return crc;
+}
+
+bool write_file_entry(MEMORY_STREAM &package, const FOLDER &folder, const FILE_DESC &desc,
+                      std::vector<uint32_t> *sums)
 {
     // A link could carry a file from anywhere on the machine into the package; links to
     // folders never reach here, as the listing leaves them out.
@@ -53,22 +81,44 @@ bool write_file_entry(FILE_STREAM &package, const FOLDER &folder, const FILE_DES
     if (!package.write_char(file_marker) || !desc.name.pack(package) || !desc.type.pack(package) ||
         !package.write_long(length))
         return false;
-    uint8_t piece[piece_size];
-    for (int32_t done = 0; done < length;) {
-        const int32_t n = std::min(piece_size, length - done);
-        if (!file.read_exactly(piece, n)) {
-            report_path("pack_folder()", "Could not read the file", folder.build_path(desc.name, desc.type));
-            return false;
-        }
-        if (!package.write_exactly(piece, n))
-            return false;
-        done += n;
+    uint8_t *contents = package.append_space(length);
+    if (!contents) {
+        report_path("pack_folder()", "The package would be too long with the file", folder.build_path(desc.name, desc.type));
+        return false;
     }
+    if (length > 0 && !file.read_exactly(contents, length)) {
+        report_path("pack_folder()", "Could not read the file", folder.build_path(desc.name, desc.type));
+        return false;
+    }
+    if (sums)
+        sums->push_back(crc_of(contents, length));
     return true;
 }
 
-// Writes the entries of one folder, its sub-folders' whole contents first.
-bool write_entries(FILE_STREAM &package, const FOLDER &folder)
+// What a folder's entries take in a package, from the host's listing (which reports
+// nothing: the packing itself says what it cannot carry): the package's block is made
+// that large at once rather than grown by copies. Only an estimate, as a file may change
+// before it is read.
+int64_t package_size(const std::string &path, int32_t depth = 0)
+{
+    int64_t size = 1;
+    std::vector<host::FOLDER_ENTRY> entries;
+    if (!host::list_folder(path, entries))
+        return size;
+    for (const host::FOLDER_ENTRY &entry : entries) {
+        // The entry, its contents and its sum in the check.
+        if (entry.regular)
+            size += check_entry_head + entry.size + 4;
+        // Deeper folders than any game's grow the block as they are written.
+        else if (entry.folder && !entry.link && depth < 16)
+            size += 1 + 27 * 2 + package_size(path + "/" + entry.name, depth + 1);
+    }
+    return size;
+}
+
+// Writes the entries of one folder, its sub-folders' whole contents first; the top
+// folder's end marker is left to the caller.
+bool write_entries(MEMORY_STREAM &package, const FOLDER &folder, std::vector<uint32_t> *sums, bool top)
 {
     FILE_DESC_LIST list;
     int32_t unlisted = 0;
@@ -82,7 +132,7 @@ bool write_entries(FILE_STREAM &package, const FOLDER &folder)
             report_path("pack_folder()", "Could not read the folder", folder.build_path(desc->name, desc->type));
             return false;
         }
-        if (!package.write_char(folder_marker) || !desc->name.pack(package) || !write_entries(package, sub))
+        if (!package.write_char(folder_marker) || !desc->name.pack(package) || !write_entries(package, sub, sums, false))
             return false;
     }
 
@@ -90,9 +140,28 @@ bool write_entries(FILE_STREAM &package, const FOLDER &folder)
     if (unlisted > 0)
         return false;
     for (int32_t i = 0; i < list.get_count(); ++i)
-        if (!write_file_entry(package, folder, *list.get(i)))
+        if (!write_file_entry(package, folder, *list.get(i), sums))
             return false;
-    return package.write_char(end_marker);
+    return top || package.write_char(end_marker);
+}
+
+// The check's entry at the package's end, whose body begins after the header bytes given.
+bool write_check(MEMORY_STREAM &package, const uint8_t (&header)[FILE_STREAM::header_size],
+                 const std::vector<uint32_t> &sums)
+{
+    const int64_t length = static_cast<int64_t>(sums.size()) * 4 + check_tail;
+    if (length > INT32_MAX / 2)
+        return false;
+    if (!package.write_char(file_marker) || !FILE_NAME(check_name).pack(package) ||
+        !FILE_TYPE(check_type).pack(package) || !package.write_long(static_cast<int32_t>(length)))
+        return false;
+    for (const uint32_t sum : sums)
+        if (!package.write_unsigned_long(sum))
+            return false;
+    if (!package.write_long(static_cast<int32_t>(sums.size())))
+        return false;
+    const uint32_t crc = crc_of(package.get_bytes(), package.get_size(), crc_of(header, FILE_STREAM::header_size));
+    return package.write_unsigned_long(crc) && package.write_bytes(check_word, sizeof check_word);
 }
 
 // The name an entry will have on disk, when it is one plain name inside its folder.
@@ -121,101 +190,303 @@ bool refuse(const char *reason, const FOLDER &package_folder, const FILE_NAME &n
 } // namespace
 
 bool pack_folder(const FOLDER &source, const FOLDER &package_folder, const FILE_NAME &name, const FILE_TYPE &type,
-                 uint8_t revision)
+                 uint8_t revision, bool checked, RAW_STRING *failure)
 {
-    if (!source.exists())
+    if (!source.exists()) {
+        if (failure)
+            *failure = "the folder to pack is missing";
         return false;
-    FILE_STREAM package;
-    if (!package.open(package_folder, name, type, FILE_STREAM::write_binary, 1, revision))
+    }
+    // The package is made whole in memory and written in one go, beside the file it
+    // replaces: a failure at any point leaves that file as it was.
+    MEMORY_STREAM package;
+    package.reserve(package_size(source.get_path()) + check_entry_head + check_tail + 4096);
+    std::vector<uint32_t> sums;
+    uint8_t header[FILE_STREAM::header_size];
+    FILE_STREAM::make_header(type.get_text(), 1, revision, header);
+    if (!write_entries(package, source, checked ? &sums : nullptr, true) ||
+        (checked && !write_check(package, header, sums)) || !package.write_char(end_marker)) {
+        if (failure)
+            *failure = "a file of the game could not be read";
         return false;
-    const bool written = write_entries(package, source);
-    const bool closed = package.close();
-    if (written && closed)
+    }
+    FILE_STREAM file;
+    if (file.open_replacing(package_folder, name, type, FILE_STREAM::write_binary, 1, revision) &&
+        file.write_exactly(package.get_bytes(), package.get_size()) && file.close())
         return true;
-    if (written)
-        report_path("pack_folder()", "Could not write the package", package_folder.build_path(name, type));
-    package_folder.delete_file(name, type);
+    if (file.is_open())
+        file.close();
+    if (failure)
+        *failure = file.get_failure_reason();
     return false;
 }
 
-bool unpack_folder(const FOLDER &destination, const FOLDER &package_folder, const FILE_NAME &name,
-                   const FILE_TYPE &type)
+namespace {
+
+// The folder path of a file entry met while walking a package, for the reports.
+std::string entry_path(const std::vector<std::string> &folders, const FILE_NAME &name, const FILE_TYPE &type)
 {
-    if (!destination.exists())
-        return false;
-    FILE_STREAM package;
-    if (!package.open(package_folder, name, type, FILE_STREAM::read_binary, 0, 0))
-        return false;
-    const int32_t package_length = package.get_length();
-    FOLDER cursor(destination);
-    int32_t depth = 0;
-    bool all_written = true;
-    for (;;) {
-        // The stream may end where an entry would begin: the end markers still owed
-        // close their folders.
-        if (package.at_end())
-            break;
+    std::string path;
+    for (const std::string &folder : folders)
+        path += folder + "/";
+    return path + name.get_text() + type.get_text();
+}
+
+// Where a package's check begins, or -1 when its end holds none. The check's own entry
+// must stand where its length puts it.
+int32_t find_check(MEMORY_STREAM &package, std::vector<uint32_t> &sums, uint32_t &crc)
+{
+    const int32_t size = package.get_size();
+    const uint8_t *bytes = package.get_bytes();
+    if (size < FILE_STREAM::header_size + check_entry_head + check_tail + 1 || bytes[size - 1] != end_marker ||
+        std::memcmp(bytes + size - 1 - sizeof check_word, check_word, sizeof check_word) != 0)
+        return -1;
+    int32_t count = 0;
+    package.seek(size - 1 - check_tail);
+    if (!package.read_long(count) || !package.read_unsigned_long(crc) || count < 0 ||
+        count > (size - FILE_STREAM::header_size - check_entry_head - check_tail - 1) / 4)
+        return -2;
+    const int32_t length = count * 4 + check_tail;
+    const int32_t start = size - 1 - length - check_entry_head;
+    FILE_NAME entry_name;
+    FILE_TYPE entry_type;
+    uint8_t marker = 0;
+    int32_t entry_length = 0;
+    package.seek(start);
+    if (!package.read_char(marker) || marker != file_marker || !entry_name.unpack(package) ||
+        !entry_type.unpack(package) || !package.read_long(entry_length) || entry_length != length ||
+        std::strcmp(entry_name.get_text(), check_name) != 0 || std::strcmp(entry_type.get_text(), check_type) != 0)
+        return -2;
+    sums.resize(static_cast<size_t>(count));
+    for (uint32_t &sum : sums)
+        if (!package.read_unsigned_long(sum))
+            return -2;
+    return start;
+}
+
+// Names the first part of a package that does not match its check: walks the entries up
+// to the check without writing anything.
+std::string find_damage(MEMORY_STREAM &package, int32_t limit, const std::vector<uint32_t> &sums)
+{
+    std::vector<std::string> folders;
+    size_t file = 0;
+    package.seek(FILE_STREAM::header_size);
+    std::string last = "the package's header";
+    while (package.tell() < limit) {
         uint8_t marker = 0;
         if (!package.read_char(marker))
-            return refuse("it could not be read.", package_folder, name, type);
+            break;
+        if (marker == end_marker) {
+            if (folders.empty())
+                return "the folder list after " + last;
+            folders.pop_back();
+        } else if (marker == folder_marker) {
+            FILE_NAME folder_name;
+            if (!folder_name.unpack(package) || !is_plain_entry(folder_name, nullptr))
+                return "a folder's name after " + last;
+            folders.push_back(folder_name.get_text());
+            last = "the folder \"" + entry_path(folders, FILE_NAME(""), FILE_TYPE("")) + "\"";
+        } else if (marker == file_marker) {
+            FILE_NAME file_name;
+            FILE_TYPE file_type;
+            int32_t length = 0;
+            if (!file_name.unpack(package) || !file_type.unpack(package) || !package.read_long(length) ||
+                !is_plain_entry(file_name, &file_type) || length < 0 || length > limit - package.tell())
+                return "a file's name or length after " + last;
+            const std::string path = entry_path(folders, file_name, file_type);
+            if (file >= sums.size() || crc_of(package.get_bytes() + package.tell(), length) != sums[file])
+                return "the file \"" + path + "\"";
+            ++file;
+            package.seek(package.tell() + length);
+            last = "the file \"" + path + "\"";
+        } else {
+            return "the folder list after " + last;
+        }
+    }
+    if (file != sums.size())
+        return "the folder list after " + last;
+    return "the package's header or its folder list";
+}
 
+// Whether a package without a check at its end still holds the check's entry in its top
+// folder: a check whose end was damaged. Walks the entries without writing anything.
+bool holds_check_entry(MEMORY_STREAM &package)
+{
+    int32_t depth = 0;
+    package.seek(FILE_STREAM::header_size);
+    while (!package.at_end()) {
+        uint8_t marker = 0;
+        if (!package.read_char(marker))
+            return false;
         if (marker == end_marker) {
             if (depth == 0)
-                break;
-            if (!cursor.go_to_parent())
-                return refuse("a folder could not be left.", package_folder, name, type);
+                return false;
             --depth;
         } else if (marker == folder_marker) {
             FILE_NAME folder_name;
             if (!folder_name.unpack(package))
-                return refuse("it ends inside a folder's name.", package_folder, name, type);
-            if (!is_plain_entry(folder_name, nullptr))
-                return refuse("a folder name is not one plain name.", package_folder, name, type);
-            if (host::is_link(cursor.build_path(folder_name, FILE_TYPE("fold")).get_text()))
-                return refuse("a folder name is a link in the destination.", package_folder, name, type);
-            if (!cursor.create_subfolder(folder_name, true))
-                return refuse("a folder could not be made.", package_folder, name, type);
+                return false;
             ++depth;
         } else if (marker == file_marker) {
             FILE_NAME file_name;
             FILE_TYPE file_type;
             int32_t length = 0;
-            if (!file_name.unpack(package) || !file_type.unpack(package) || !package.read_long(length))
-                return refuse("it ends inside a file's name.", package_folder, name, type);
-            if (!is_plain_entry(file_name, &file_type))
-                return refuse("a file name is not one plain name.", package_folder, name, type);
-            if (length < 0 || length > package_length - package.tell())
-                return refuse("a file is longer than what the package holds.", package_folder, name, type);
-            const RAW_STRING path = cursor.build_path(file_name, file_type);
-            if (host::is_link(path.get_text()))
-                return refuse("a file name is a link in the destination.", package_folder, name, type);
+            if (!file_name.unpack(package) || !file_type.unpack(package) || !package.read_long(length) ||
+                length < 0 || length > package.get_size() - package.tell())
+                return false;
+            if (depth == 0 && std::strcmp(file_name.get_text(), check_name) == 0 &&
+                std::strcmp(file_type.get_text(), check_type) == 0)
+                return true;
+            package.seek(package.tell() + length);
+        }
+    }
+    return false;
+}
 
-            FILE_STREAM file;
-            bool writing = file.open_without_header(cursor, file_name, file_type, 0, FILE_STREAM::write_binary);
-            if (!writing)
-                report_path("unpack_folder()", "Could not make the file", path);
-            uint8_t piece[piece_size];
-            for (int32_t done = 0; done < length;) {
-                const int32_t n = std::min(piece_size, length - done);
-                if (!package.read_exactly(piece, n))
-                    return refuse("it ends inside a file.", package_folder, name, type);
-                if (writing && !file.write_exactly(piece, n)) {
-                    report_path("unpack_folder()", "Could not write the file", path);
-                    writing = false;
-                    all_written = false;
-                }
-                done += n;
+} // namespace
+
+bool unpack_folder(const FOLDER &destination, const FOLDER &package_folder, const FILE_NAME &name,
+                   const FILE_TYPE &type, RAW_STRING *failure)
+{
+    const auto fail = [failure](const char *reason) {
+        if (failure)
+            *failure = reason;
+        return false;
+    };
+    if (!destination.exists())
+        return fail("the folder to unpack into is missing");
+    // The package is read whole and checked before a single file is made from it.
+    MEMORY_STREAM package;
+    {
+        FILE_STREAM file;
+        if (!file.open(package_folder, name, type, FILE_STREAM::read_binary, 0, 0))
+            return fail("it is missing or unreadable");
+        const int32_t length = file.get_length();
+        package.set_stream_byte_order(file.get_byte_order());
+        uint8_t *bytes = length >= 0 && length < INT32_MAX - FILE_STREAM::header_size
+                             ? package.append_space(length + FILE_STREAM::header_size)
+                             : nullptr;
+        file.seek(-FILE_STREAM::header_size);
+        if (!bytes || !file.read_exactly(bytes, length + FILE_STREAM::header_size)) {
+            refuse("it could not be read.", package_folder, name, type);
+            return fail("it could not be read");
+        }
+    }
+    std::vector<uint32_t> sums;
+    uint32_t crc = 0;
+    int32_t limit = find_check(package, sums, crc);
+    if (limit == -2 || (limit == -1 && holds_check_entry(package))) {
+        refuse("its check is damaged.", package_folder, name, type);
+        return fail("it is damaged: its check does not hold");
+    }
+    const bool checked = limit >= 0;
+    if (!checked) {
+        limit = package.get_size();
+    } else if (crc_of(package.get_bytes(), package.get_size() - 1 - static_cast<int32_t>(sizeof check_word) - 4) !=
+               crc) {
+        const std::string part = find_damage(package, limit, sums);
+        RAW_STRING reason;
+        reason.format("%s is damaged.", part.c_str());
+        refuse(reason.get_text(), package_folder, name, type);
+        reason.format("it is damaged: %s does not match its check", part.c_str());
+        if (failure)
+            *failure = reason;
+        return false;
+    }
+
+    package.seek(FILE_STREAM::header_size);
+    FOLDER cursor(destination);
+    int32_t depth = 0;
+    bool ended = false;
+    bool all_made = true;
+    for (;;) {
+        // The stream may end where an entry would begin: the end markers still owed
+        // close their folders.
+        if (package.tell() >= limit)
+            break;
+        uint8_t marker = 0;
+        if (!package.read_char(marker)) {
+            refuse("it could not be read.", package_folder, name, type);
+            return fail("it is damaged");
+        }
+
+        if (marker == end_marker) {
+            if (depth == 0) {
+                ended = true;
+                break;
             }
-            if (!file.is_open()) {
-                all_written = false;
-            } else if (!file.close() && writing) {
-                report_path("unpack_folder()", "Could not write the file", path);
-                all_written = false;
+            if (!cursor.go_to_parent()) {
+                refuse("a folder could not be left.", package_folder, name, type);
+                return fail("it is damaged");
+            }
+            --depth;
+        } else if (marker == folder_marker) {
+            FILE_NAME folder_name;
+            const char *refusal = nullptr;
+            if (!folder_name.unpack(package))
+                refusal = "it ends inside a folder's name.";
+            else if (!is_plain_entry(folder_name, nullptr))
+                refusal = "a folder name is not one plain name.";
+            else if (host::is_link(cursor.build_path(folder_name, FILE_TYPE("fold")).get_text()))
+                refusal = "a folder name is a link in the destination.";
+            if (refusal) {
+                refuse(refusal, package_folder, name, type);
+                return fail("it is damaged");
+            }
+            if (!cursor.create_subfolder(folder_name, true)) {
+                refuse("a folder could not be made.", package_folder, name, type);
+                return fail("a folder could not be made");
+            }
+            ++depth;
+        } else if (marker == file_marker) {
+            FILE_NAME file_name;
+            FILE_TYPE file_type;
+            int32_t length = 0;
+            const char *refusal = nullptr;
+            if (!file_name.unpack(package) || !file_type.unpack(package) || !package.read_long(length))
+                refusal = "it ends inside a file's name.";
+            else if (!is_plain_entry(file_name, &file_type))
+                refusal = "a file name is not one plain name.";
+            else if (length < 0 || length > limit - package.tell())
+                refusal = "a file is longer than what the package holds.";
+            if (refusal) {
+                refuse(refusal, package_folder, name, type);
+                return fail("it is damaged");
+            }
+            const RAW_STRING path = cursor.build_path(file_name, file_type);
+            if (host::is_link(path.get_text())) {
+                refuse("a file name is a link in the destination.", package_folder, name, type);
+                return fail("it is damaged");
+            }
+            const uint8_t *contents = package.get_bytes() + package.tell();
+            package.seek(package.tell() + length);
+            // A file that cannot be made is passed over; one that cannot be written stops
+            // the unpack, as on a full disk every later one would fail the same way.
+            FILE_STREAM file;
+            if (!file.open_without_header(cursor, file_name, file_type, 0, FILE_STREAM::write_binary)) {
+                report_path("unpack_folder()", "Could not make the file", path);
+                if (failure)
+                    *failure = "a file could not be made in the temporary folder";
+                all_made = false;
+                continue;
+            }
+            const bool written = file.write_exactly(contents, length);
+            if (!file.close() || !written) {
+                RAW_STRING reason;
+                reason.format("Could not write the file (%s)", file.get_failure_reason());
+                report_path("unpack_folder()", reason.get_text(), path);
+                reason.format("a file could not be written in the temporary folder: %s", file.get_failure_reason());
+                if (failure)
+                    *failure = reason;
+                return false;
             }
         }
         // Any other byte is skipped.
     }
-    if (!package.at_end())
-        return refuse("it goes on after its end.", package_folder, name, type);
-    return all_written;
+    // A checked package's top folder ends after its check.
+    if ((ended && package.tell() < limit) || (!checked && !package.at_end())) {
+        refuse("it goes on after its end.", package_folder, name, type);
+        return fail("it is damaged");
+    }
+    return all_made;
 }

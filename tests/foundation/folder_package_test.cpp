@@ -5,9 +5,13 @@
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "foundation/folder_package.h"
+#include "foundation/raw_string.h"
+#include "platform/host/host_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <map>
 
 namespace {
@@ -238,4 +242,167 @@ TEST_F(FolderPackage, AFileThatCannotBeMadeIsSkippedNotReadAsEntries)
     EXPECT_EQ(read_file(program / "dest" / "next.dat"), "fine");
     EXPECT_FALSE(fs::exists(program / "dest" / "fake"));
     EXPECT_EQ(count_captured_reports("blocked.dat"), 1);
+}
+
+namespace {
+
+class CheckedPackage : public FolderPackage
+{
+protected:
+    void SetUp() override
+    {
+        FolderPackage::SetUp();
+        write_file(program / "src" / "top.dat", "the top file");
+        write_file(program / "src" / "s" / "b.dat", std::string(3000, 'b'));
+        write_file(program / "src" / "s" / "c.dat", "cc");
+    }
+    void TearDown() override
+    {
+        host::clear_write_fault();
+        FolderPackage::TearDown();
+    }
+    bool pack(const char *name = "save") const
+    {
+        return pack_folder(folder_at(program / "src"), FOLDER(FOLDER::program_folder), name, ".sav", 0, true);
+    }
+    bool unpack_into(const fs::path &destination, RAW_STRING *failure = nullptr) const
+    {
+        fs::remove_all(destination);
+        fs::create_directories(destination);
+        return unpack_folder(folder_at(destination), FOLDER(FOLDER::program_folder), "save", ".sav", failure);
+    }
+    // The names in the program folder beside the package: no scratch file may stay.
+    std::vector<std::string> beside() const
+    {
+        std::vector<std::string> names;
+        for (const auto &entry : fs::directory_iterator(program))
+            if (entry.is_regular_file())
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(CheckedPackage, AddsItsCheckAsOneMoreFileAndOtherwiseWritesTheSameBytes)
+{
+    ASSERT_TRUE(pack_folder(folder_at(program / "src"), FOLDER(FOLDER::program_folder), "plain", ".sav", 0));
+    ASSERT_TRUE(pack());
+    const BYTES plain = read_bytes(program / "plain.sav");
+    const BYTES checked = read_bytes(program / "save.sav");
+    ASSERT_GT(checked.size(), plain.size());
+    // The plain package up to its final end marker, then the check's entry, then the marker.
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end() - 1, checked.begin()));
+    const BYTES check_head = file_entry("package_check", ".sum", "", 3 * 4 + 16);
+    EXPECT_TRUE(std::equal(check_head.begin(), check_head.end(), checked.begin() + (plain.size() - 1)));
+    EXPECT_EQ(checked.back(), 1);
+
+    // A reader that knows no checks unpacks it as a plain file; this one checks and leaves it out.
+    EXPECT_TRUE(unpack_into(program / "dest"));
+    EXPECT_EQ(tree(program / "dest"), tree(program / "src"));
+}
+
+TEST_F(CheckedPackage, RefusesAPackageWithAnyOneByteChangedAndNamesWhatIsDamaged)
+{
+    ASSERT_TRUE(pack());
+    const BYTES good = read_bytes(program / "save.sav");
+    for (size_t at = 0; at < good.size(); ++at) {
+        BYTES bad = good;
+        bad[at] ^= 0x20;
+        write_bytes(program / "save.sav", bad);
+        clear_captured_reports();
+        EXPECT_FALSE(unpack_into(program / "dest")) << "byte " << at;
+        EXPECT_TRUE(fs::is_empty(program / "dest")) << "byte " << at;
+        // A header of another type is no package of the kind asked for: its caller says so.
+        EXPECT_LE(get_captured_reports().size(), 1u) << "byte " << at;
+    }
+
+    // A byte inside one file's contents: the report names that file.
+    const BYTES inside = file_entry("b", ".dat", std::string(3000, 'b'));
+    const auto found = std::search(good.begin(), good.end(), inside.begin(), inside.end());
+    ASSERT_NE(found, good.end());
+    BYTES bad = good;
+    bad[static_cast<size_t>(found - good.begin()) + inside.size() - 100] ^= 1;
+    write_bytes(program / "save.sav", bad);
+    clear_captured_reports();
+    RAW_STRING failure;
+    EXPECT_FALSE(unpack_into(program / "dest", &failure));
+    EXPECT_EQ(count_captured_reports("the file \"s/b.dat\" is damaged"), 1);
+    EXPECT_STREQ(failure.get_text(), "it is damaged: the file \"s/b.dat\" does not match its check");
+}
+
+TEST_F(CheckedPackage, AFailedWriteLeavesTheOldPackageAsItWasAndSaysWhy)
+{
+    ASSERT_TRUE(pack());
+    const BYTES old = read_bytes(program / "save.sav");
+    write_file(program / "src" / "s" / "c.dat", "changed");
+    const int64_t size = static_cast<int64_t>(old.size());
+    const struct
+    {
+        const char *what;
+        host::WRITE_FAULT fault;
+        const char *reason;
+    } cases[] = {
+        {"a full disk before the first byte", {0, ENOSPC}, "the disk is full"},
+        {"a full disk after the header", {12, ENOSPC}, "the disk is full"},
+        {"a full disk half way", {size / 2, ENOSPC}, "the disk is full"},
+        {"a full disk at the last byte", {size - 1, ENOSPC}, "the disk is full"},
+        {"a quota used up", {100, EDQUOT}, "the disk quota is used up"},
+        {"a sync that fails", {-1, EIO, true}, "the disk could not be written"},
+        {"a rename refused", {-1, EACCES, false, true}, "no permission"},
+    };
+    for (const auto &c : cases) {
+        clear_captured_reports();
+        host::set_write_fault(c.fault);
+        RAW_STRING failure;
+        EXPECT_FALSE(pack_folder(folder_at(program / "src"), FOLDER(FOLDER::program_folder), "save", ".sav", 0, true,
+                                 &failure))
+            << c.what;
+        host::clear_write_fault();
+        EXPECT_EQ(read_bytes(program / "save.sav"), old) << c.what;
+        EXPECT_STREQ(failure.get_text(), c.reason) << c.what;
+        EXPECT_EQ(count_captured_reports(c.reason), 1) << c.what;
+        EXPECT_EQ(beside(), std::vector<std::string>{"save.sav"}) << c.what;
+    }
+    // A folder the program may not write in: nothing is made, and that is said.
+    fs::permissions(program, fs::perms::owner_write, fs::perm_options::remove);
+    RAW_STRING failure;
+    const bool packed =
+        pack_folder(folder_at(program / "src"), FOLDER(FOLDER::program_folder), "save", ".sav", 0, true, &failure);
+    fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
+    // The superuser may write anywhere.
+    if (!packed) {
+        EXPECT_STREQ(failure.get_text(), "no permission");
+        EXPECT_EQ(read_bytes(program / "save.sav"), old);
+    }
+}
+
+TEST_F(CheckedPackage, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewPackageWhole)
+{
+    ASSERT_TRUE(pack());
+    const BYTES old = read_bytes(program / "save.sav");
+    write_file(program / "src" / "s" / "c.dat", std::string(500, 'n'));
+    ASSERT_TRUE(pack("fresh"));
+    const BYTES fresh = read_bytes(program / "fresh.sav");
+    fs::remove(program / "fresh.sav");
+
+    // Stopped after every so many bytes, at the sync and at the rename, as a killed program
+    // would stop: its scratch file stays behind.
+    std::vector<host::WRITE_FAULT> stops;
+    for (int64_t bytes = 0; bytes <= static_cast<int64_t>(fresh.size()); bytes += 97)
+        stops.push_back({bytes, ENOSPC, false, false, true});
+    stops.push_back({-1, EIO, true, false, true});
+    stops.push_back({-1, EIO, false, true, true});
+    for (const host::WRITE_FAULT &stop : stops) {
+        host::set_write_fault(stop);
+        EXPECT_FALSE(pack()) << stop.bytes;
+        host::clear_write_fault();
+        EXPECT_EQ(read_bytes(program / "save.sav"), old) << stop.bytes;
+        EXPECT_TRUE(unpack_into(program / "dest")) << stop.bytes;
+    }
+    // What a killed save left behind is no obstacle to the next one, which takes it over.
+    EXPECT_EQ(beside().size(), 2u);
+    ASSERT_TRUE(pack());
+    EXPECT_EQ(read_bytes(program / "save.sav"), fresh);
+    EXPECT_EQ(beside(), std::vector<std::string>{"save.sav"});
 }

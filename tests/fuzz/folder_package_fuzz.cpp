@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(description.compare(0, 5, "link ") != 0, "an unpacked tree holds no link");
 
     if (unpacked) {
-        fuzz::check(pack_folder(folder_in_space("dest"), folder_in_space("package"), "again", ".sav", 0),
+        // Packed again with its check, which the unpack then verifies.
+        fuzz::check(pack_folder(folder_in_space("dest"), folder_in_space("package"), "again", ".sav", 0, true),
                     "an unpacked tree packs again");
         fuzz::check(unpack_folder(folder_in_space("again"), folder_in_space("package"), "again", ".sav"),
                     "a package the program wrote unpacks");
