@@ -406,11 +406,13 @@ private:
     int32_t find_window_index(const CLIENT_WINDOW *window) const;
     void handle_lost_connections();
     bool run_save_step();
+    bool run_one_save_step();
     // The new game's clock runs from the world's date to the start, as play would run it.
     void run_through_dates(const QV_DATE &start, int32_t days);
     // The quick start the "auto_setup" file names, in the folder "quick starts".
     void save_auto_setup_quick_start();
-    bool fail_load();
+    // The load's failure, told with its reason when one is known.
+    bool fail_load(const RAW_STRING &reason = RAW_STRING());
     // The load's run, on the current saved-game path.
     bool run_load();
     // The save's last step: the scratch folder packed into the saved game.
@@ -437,6 +439,8 @@ private:
     FILE_NAME saved_game_name;
     uint8_t unsaved_changes = 0;
     uint8_t exit_after_save = 0;
+    // Why the save under way failed, in the user's words; empty while none is known.
+    RAW_STRING save_failure;
     FOLDER previous_saved_game_folder;
     FILE_NAME previous_saved_game_name;
     uint8_t quick_start_save = 0;

@@ -58,8 +58,14 @@ int32_t GAME::tick()
             if (!run_save_step()) {
                 // The program stays: a save meant to end it failed.
                 exit_after_save = 0;
-                show_message_box(RAW_STRING().translate("Save Game Failed", 0),
-                                 RAW_STRING().translate("The game could not be saved", 0));
+                RAW_STRING text;
+                text.translate("The game could not be saved", 0);
+                if (!save_failure.is_empty()) {
+                    text.append_text(": ");
+                    text.append(save_failure);
+                    text.append_text(".");
+                }
+                show_message_box(RAW_STRING().translate("Save Game Failed", 0), text);
                 end_progress();
             }
             if (exit_pending) {

@@ -51,7 +51,22 @@
 #include "game_screens/global_screen.h"
 #include "screen_framework/shared_screen_state.h"
 
+#include <cstring>
+
 namespace {
+
+// The message, then what really failed when that is known.
+RAW_STRING load_failure_text(const RAW_STRING &reason)
+{
+    RAW_STRING text;
+    text.translate("The save game could not be loaded", 0);
+    if (!reason.is_empty()) {
+        text.append_text(": ");
+        text.append(reason);
+        text.append_text(".");
+    }
+    return text;
+}
 
 // The press's walk as the game was saved with it; read through when the media process is
 // missing, so the rest of the file still lines up.
@@ -390,22 +405,27 @@ bool GAME::run_load()
 
     // The running game is touched only once the saved game has been read whole.
     scratch.empty_tree();
-    if (!unpack_folder(scratch, from, name, saved_game_type(quick_start_save))) {
+    RAW_STRING failure;
+    if (!unpack_folder(scratch, from, name, saved_game_type(quick_start_save), &failure)) {
+        // "it is missing or unreadable", "it is damaged: ..." or what stopped the unpack.
         RAW_STRING reason("GAME::load_game() - The saved game \"");
         reason.append(from.build_path(name, saved_game_type(quick_start_save)));
-        reason.append_text("\" is missing or unreadable.");
+        const bool said_of_it = std::strncmp(failure.get_text(), "it ", 3) == 0;
+        reason.append_text(said_of_it ? "\" " : "\" could not be unpacked: ");
+        reason.append_text(failure.get_text() + (said_of_it ? 3 : 0));
+        reason.append_text(".");
         report_error_string(true, reason, 0);
         scratch.empty_tree();
-        show_message_box(RAW_STRING().translate("Load Failed", 0),
-                         RAW_STRING().translate("The save game could not be loaded", 0));
+        show_message_box(RAW_STRING().translate("Load Failed", 0), load_failure_text(failure));
         end_progress();
         return false;
     }
     empty_all_but_scratch(temporary);
     send_progress_step();
 
-    if (!copy_game_files(scratch, temporary))
-        return fail_load();
+    RAW_STRING copy_failure;
+    if (!copy_game_files(scratch, temporary, &copy_failure))
+        return fail_load(copy_failure);
 
     close_game();
     send_progress_step();
@@ -531,12 +551,11 @@ bool GAME::run_load()
     return true;
 }
 
-bool GAME::fail_load()
+bool GAME::fail_load(const RAW_STRING &reason)
 {
     saved_game_scratch_folder().empty_tree();
     close_game();
-    show_message_box(RAW_STRING().translate("Load Failed", 0),
-                     RAW_STRING().translate("The save game could not be loaded", 0));
+    show_message_box(RAW_STRING().translate("Load Failed", 0), load_failure_text(reason));
     end_progress();
     unsaved_changes = 0;
     deferred_command = deferred_commands::none;

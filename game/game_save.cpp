@@ -40,6 +40,9 @@
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
 
+#include <cerrno>
+#include <string>
+
 namespace {
 
 // The press's walk; a game without the media process keeps it as at start-up.
@@ -304,7 +307,7 @@ FOLDER saved_game_scratch_folder()
 
 // The history (".bwt") and match (".pkm") files of the running game travel inside the
 // saved game.
-bool copy_game_files(const FOLDER &from, const FOLDER &to)
+bool copy_game_files(const FOLDER &from, const FOLDER &to, RAW_STRING *failure)
 {
     bool copied = true;
     for (const char *type : {".bwt", ".pkm"}) {
@@ -312,10 +315,16 @@ bool copy_game_files(const FOLDER &from, const FOLDER &to)
         from.list_files(FILE_TYPE(type), &files, false);
         for (int32_t i = 0; i < files.get_count(); ++i) {
             const FILE_DESC *file = files.get(i);
+            errno = 0;
             if (!from.copy_file(file->name, file->type, file->name, file->type, to)) {
+                const std::string why = host::describe_failure(errno ? errno : EIO);
+                if (failure && copied)
+                    *failure = why.c_str();
                 RAW_STRING reason("GAME - The file \"");
                 reason.append(from.build_path(file->name, file->type));
-                reason.append_text("\" could not be copied.");
+                reason.append_text("\" could not be copied: ");
+                reason.append_text(why.c_str());
+                reason.append_text(".");
                 report_error_string(true, reason, 0);
                 copied = false;
             }
@@ -363,7 +372,8 @@ void GAME::choose_saved_game(const FOLDER &folder, const FILE_NAME &name, bool q
 
 bool GAME::pack_saved_game(const FOLDER &scratch)
 {
-    if (!pack_folder(scratch, saved_game_folder, saved_game_name, saved_game_type(quick_start_save), 0))
+    if (!pack_folder(scratch, saved_game_folder, saved_game_name, saved_game_type(quick_start_save), 0, true,
+                     &save_failure))
         return false;
     scratch.empty_tree();
     if (quick_start_save) {
@@ -385,6 +395,20 @@ bool GAME::pack_saved_game(const FOLDER &scratch)
 bool GAME::run_save_step()
 {
     deferred_command = deferred_commands::none;
+    // A step that fails for want of room or permission says so: what a manager's save
+    // reports is only that its file was not written.
+    FILE_STREAM::clear_last_failure();
+    save_failure.clear();
+    if (!run_one_save_step()) {
+        if (save_failure.is_empty())
+            save_failure = FILE_STREAM::get_last_failure();
+        return false;
+    }
+    return true;
+}
+
+bool GAME::run_one_save_step()
+{
     const FOLDER scratch = saved_game_scratch_folder();
     // Each step makes its files in the emptied scratch folder, hundreds in all.
     const host::LISTING_HOLD hold(scratch.get_path());
@@ -437,7 +461,7 @@ bool GAME::run_save_step()
     }
     case last_writing_step:
         // A history file left out would lose part of the game without a word.
-        if (!copy_game_files(FOLDER(FOLDER::temporary_folder), scratch))
+        if (!copy_game_files(FOLDER(FOLDER::temporary_folder), scratch, &save_failure))
             return false;
         break;
     default:

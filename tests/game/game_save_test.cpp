@@ -252,8 +252,10 @@ TEST_F(SavedGame, AFailingStepStopsTheSaveAndSaysSo)
     EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
     EXPECT_FALSE(fs::exists(data() / "game.bw4"));
     ASSERT_EQ(count_captured_reports("The game could not be saved"), 1);
+    // What failed follows the message's own words.
+    ASSERT_EQ(count_captured_reports("The game could not be saved: a folder has that name."), 1);
     for (const CAPTURED_REPORT &report : get_captured_reports())
-        if (report.body == "The game could not be saved") {
+        if (report.body.rfind("The game could not be saved", 0) == 0) {
             EXPECT_EQ(report.caption, "Save Game Failed");
         }
 }

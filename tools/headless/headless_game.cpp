@@ -512,6 +512,8 @@ bool HEADLESS_GAME::continue_days(int32_t days)
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     };
     int32_t clock_day = -1;
+    // The game's automatic save runs inside the continue: one that failed fails the run.
+    const size_t mark = reports.size();
 
     for (int64_t n = 0;; ++n) {
         if (day_clock) {
@@ -539,6 +541,9 @@ bool HEADLESS_GAME::continue_days(int32_t days)
             if (!game.is_running()) {
                 if (day_clock)
                     day_clock->push_back(clock_seconds());
+                std::string texts;
+                if (failed_since(mark, "Save Game Failed", texts))
+                    return fail(texts);
                 return true;
             }
         }

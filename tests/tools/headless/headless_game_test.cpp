@@ -40,6 +40,8 @@
 #include "managers/manager_jobs/manager_manager.h"
 #include "database/database.h"
 #include "foundation/folder.h"
+#include "foundation/folder_package.h"
+#include "platform/host/host_files.h"
 #include "match/match_server_game.h"
 #include "database/database_table.h"
 #include "database/persons/actual_non_player.h"
@@ -86,6 +88,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -411,8 +414,16 @@ TEST_F(Headless, AFixedRunOfTheMatchDaySavesThePinnedBytes)
     ASSERT_EQ(played.size(), 1u);
     // The match day played its rounds (20 fixtures in this run).
     EXPECT_GE(played[0], 20);
-    const BYTES bytes = file_bytes(saved("pinned"));
+    // The game's own bytes: the package's check, the last entry before the final end
+    // marker, sums them and so moves with every one of them.
+    BYTES bytes = file_bytes(saved("pinned"));
     ASSERT_FALSE(bytes.empty());
+    BYTES check_entry = {2};
+    for (const char c : std::string("package_check"))
+        check_entry.insert(check_entry.end(), {static_cast<uint8_t>(c), 0});
+    const auto check = std::find_end(bytes.begin(), bytes.end(), check_entry.begin(), check_entry.end());
+    ASSERT_NE(check, bytes.end());
+    bytes.erase(check, bytes.end() - 1);
     uint64_t hash = 0xCBF29CE484222325ull;
     for (const uint8_t byte : bytes) {
         hash ^= byte;
@@ -3007,3 +3018,66 @@ TEST_F(Headless, TheCommandWritesALoadedGamesFileOnlyWhenAsked)
     EXPECT_FALSE(file_bytes(saved("kept")) == saved_bytes);
 }
 #endif
+
+TEST_F(Headless, ASaveThatFailsKeepsTheSavedGameAndFailsTheRunAndADamagedOneIsRefused)
+{
+    struct CLEAR_FAULT
+    {
+        ~CLEAR_FAULT() { host::clear_write_fault(); }
+    } clear_fault;
+    {
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_TRUE(driver.save("kept")) << driver.get_failure();
+        const BYTES kept = file_bytes(saved("kept"));
+        // A disk full from the first byte of the save, and one that has no room left only
+        // for the packed game to take the old one's place.
+        const host::WRITE_FAULT full_at_once = {0, ENOSPC};
+        const host::WRITE_FAULT full_at_the_end = {-1, ENOSPC, false, true};
+        for (const host::WRITE_FAULT &fault : {full_at_once, full_at_the_end}) {
+            host::set_write_fault(fault);
+            EXPECT_FALSE(driver.save("kept")) << fault.bytes;
+            host::clear_write_fault();
+            EXPECT_NE(driver.get_failure().find("The game could not be saved: the disk is full."), std::string::npos)
+                << driver.get_failure();
+            EXPECT_TRUE(file_bytes(saved("kept")) == kept) << fault.bytes;
+        }
+        // The weekly automatic save writes over the game it was saved to: its failure fails
+        // the continue.
+        driver.get_game().set_auto_save(1);
+        host::set_write_fault(full_at_the_end);
+        EXPECT_FALSE(driver.continue_days(8));
+        host::clear_write_fault();
+        EXPECT_NE(driver.get_failure().find("Save Game Failed"), std::string::npos) << driver.get_failure();
+        EXPECT_TRUE(file_bytes(saved("kept")) == kept);
+    }
+
+    // A saved game packed as before its check loads; one with a byte changed is refused.
+    {
+        const fs::path unpacked = world.program / "unpacked";
+        fs::create_directories(unpacked);
+        const FOLDER data(FOLDER::data_folder);
+        FOLDER into(data);
+        ASSERT_TRUE(into.go_to_parent() && into.enter_subfolder("unpacked"));
+        ASSERT_TRUE(unpack_folder(into, data, FILE_NAME("kept"), FILE_TYPE(".bw4")));
+        EXPECT_FALSE(fs::exists(unpacked / "package_check.sum"));
+        ASSERT_TRUE(pack_folder(into, data, FILE_NAME("unchecked"), FILE_TYPE(".bw4"), 0));
+        BYTES damaged = file_bytes(saved("kept"));
+        damaged[damaged.size() / 2] ^= 0x10;
+        std::ofstream(saved("damaged"), std::ios::binary)
+            .write(reinterpret_cast<const char *>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+    }
+    {
+        register_tst();
+        HEADLESS_GAME again(program());
+        EXPECT_FALSE(again.load("damaged"));
+        EXPECT_NE(again.get_failure().find("The save game could not be loaded: it is damaged: the file \""),
+                  std::string::npos)
+            << again.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME old(program());
+    ASSERT_TRUE(old.load("unchecked")) << old.get_failure();
+    ASSERT_TRUE(old.continue_days(1)) << old.get_failure();
+}
