@@ -111,6 +111,20 @@ void report_damage(const char *operation)
     report_error(true, text, 0);
 }
 
+// A write that failed is told as what it is (a full disk is no damage); a failure without
+// a failed write is a file that does not hold what it should.
+void report_failure(const char *operation, const FILE_STREAM &stream)
+{
+    if (!stream.get_failure_reason()[0]) {
+        report_damage(operation);
+        return;
+    }
+    char text[200];
+    std::snprintf(text, sizeof(text), "HISTORY_FILE_DESC::%s - the history file could not be written: %s.", operation,
+                  stream.get_failure_reason());
+    report_error(true, text, 0);
+}
+
 } // namespace
 
 bool FILE_LLIST_OFFSETS::pack(DATA_STREAM &stream) const
@@ -305,10 +319,10 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
     } release{keep_open ? this : nullptr};
     // A kept file is done with once its bytes are in the file; any other is closed.
     const auto finish = [this](FILE_STREAM &stream) {
-        if (!keep_open)
-            return stream.close();
-        stream.flush_buffer();
-        return std::fflush(stream.get_file()) == 0;
+        if (keep_open ? stream.flush_to_file() : stream.close())
+            return true;
+        report_failure("append_record()", stream);
+        return false;
     };
     FILE_STREAM own_index;
     FILE_STREAM own_data;
@@ -317,18 +331,23 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
     FILE_LLIST_OFFSETS *chain = offsets;
     int32_t slot_position = -1;
     if (!chain) {
-        if (!index.is_open() && !index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
+        if (!index.is_open() && !index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0)) {
+            report_failure("append_record()", index);
             return false;
+        }
         const int32_t length = get_file_length(index, held_index_length);
         if (slot == -1) {
-            if (length < 0 || length % slot_size != 0) {
+            if (length < 0) {
                 report_damage("append_record()");
                 return false;
             }
-            slot_position = length;
+            // A slot cut short, by a disk that filled while it was written, is written over.
+            slot_position = length - length % slot_size;
             index.seek(slot_position);
-            if (!held.pack(index) || !index.close())
+            if (!held.pack(index) || !index.close()) {
+                report_failure("append_record()", index);
                 return false;
+            }
             slot = slot_position / slot_size;
             if (!index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
                 return false;
@@ -358,14 +377,19 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
     }
 
     FILE_STREAM &data = keep_open ? get_held_stream(held_data, held_data_length) : own_data;
-    if (!data.is_open() && !data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0))
+    if (!data.is_open() && !data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0)) {
+        report_failure("append_record()", data);
         return false;
+    }
     FILE_LLIST_OFFSETS updated;
     int32_t data_length = -1;
-    if (!write_record(data, get_file_length(data, held_data_length), *chain, updated, bytes.get_bytes(),
-                      data_length)) {
+    // A record cut short, by a disk that filled while it was written, is written over.
+    int32_t length = get_file_length(data, held_data_length);
+    if (length > 0)
+        length -= static_cast<int32_t>(length % (static_cast<int64_t>(record_figure) + 4));
+    if (!write_record(data, length, *chain, updated, bytes.get_bytes(), data_length)) {
+        report_failure("append_record()", data);
         data.close();
-        report_damage("append_record()");
         return false;
     }
     if (!finish(data))
@@ -376,7 +400,11 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
     chain->last = updated.last;
     if (!offsets) {
         index.seek(slot_position);
-        if (!chain->pack(index) || !finish(index))
+        if (!chain->pack(index)) {
+            report_failure("append_record()", index);
+            return false;
+        }
+        if (!finish(index))
             return false;
     }
     release.desc = nullptr;

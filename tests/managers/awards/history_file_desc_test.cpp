@@ -5,10 +5,12 @@
 #include "database/persons/player_injury.h"
 #include "foundation/file_stream.h"
 #include "foundation/raw_string.h"
+#include "platform/host/host_files.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -145,6 +147,9 @@ TEST_F(HistoryFileDesc, FilesKeptOpenHoldEveryByteAndFollowTheirNames)
     int32_t lost = -1;
     EXPECT_FALSE(desc.append_record(lost, VALUE_RECORD(11), nullptr));
     EXPECT_EQ(lost, -1);
+    // What stood in the way is said, and is no damage of the file.
+    EXPECT_EQ(count_captured_reports("the history file could not be written: a folder has that name."), 1);
+    clear_captured_reports();
     std::filesystem::remove(path_of("hist_id"));
     EXPECT_EQ(append(-1, 12), 0);
     EXPECT_EQ(body("hist_id").size(), 8u);
@@ -434,3 +439,29 @@ TEST(FileLlistOffsets, PackAndUnpackAnswerTheStream)
 }
 
 } // namespace
+
+TEST_F(HistoryFileDesc, AFullDiskIsToldAsSuchAndTheNextAppendWritesOverWhatItCut)
+{
+    struct CLEAR_FAULT
+    {
+        ~CLEAR_FAULT() { host::clear_write_fault(); }
+    } clear_fault;
+    append(append(-1, 1), 2);
+    const BYTES index = body("hist_id");
+    // Room for the record's first three bytes only: the data file ends in a cut record.
+    host::set_write_fault({3, ENOSPC});
+    int32_t slot = 0;
+    EXPECT_FALSE(desc.append_record(slot, VALUE_RECORD(3), nullptr));
+    host::clear_write_fault();
+    EXPECT_EQ(count_captured_reports("the history file could not be written: the disk is full."), 1);
+    EXPECT_EQ(count_captured_reports("damaged"), 0);
+    EXPECT_EQ(body("hist_id"), index);
+    EXPECT_EQ(body("hist_dt").size(), 16u + 3u);
+    EXPECT_EQ(read(0), (std::vector<int32_t>{1, 2}));
+
+    // With room again the chain grows as if the cut record had never been.
+    EXPECT_EQ(append(0, 4), 0);
+    EXPECT_EQ(read(0), (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_EQ(body("hist_dt").size(), 24u);
+    EXPECT_EQ(count_captured_reports("damaged"), 0);
+}
