@@ -480,8 +480,14 @@ bool TRANSFER_MANAGER::judge_transfer_contract(PERSON *person, CONTRACT_OFFER *o
 void TRANSFER_MANAGER::take_offence_at_terms(PERSON *person, const TRANSFER_OFFER *transfer)
 {
     const uint8_t temper = person->get_attribute_7();
-    if (temper > 5 && draw_random(temper) >= draw_random(6))
-        return;
+    if (temper > 5) {
+        // Two statements, so that the draws come in this order on every compiler: the
+        // player's temper first, then the six.
+        const int32_t patience = draw_random(temper);
+        const int32_t provocation = draw_random(6);
+        if (patience >= provocation)
+            return;
+    }
     const auto *buying = dynamic_cast<const TEAM *>(transfer->get_buying_team());
     PERSON *manager = buying ? buying->get_manager() : nullptr;
     if (!manager || !PERSON::as_actual_player(person))
