@@ -20,11 +20,12 @@ bool write_match_events(const FOLDER &database_folder)
     if (!folder.create_subfolder("match events", true))
         return false;
     FILE_STREAM file;
-    if (!file.open_without_header(folder, FILE_NAME("events"), FILE_TYPE(".cfg"), 1, FILE_STREAM::write_binary))
+    if (!file.open_replacing_without_header(folder, FILE_NAME("events"), FILE_TYPE(".cfg"), 1,
+                                            FILE_STREAM::write_binary))
         return false;
     int32_t length = 0;
     const char *text = get_match_events_text(length);
     int32_t written = 0;
     const bool whole = file.write(text, length, written) && written == length;
-    return file.close() && whole;
+    return whole && file.close();
 }

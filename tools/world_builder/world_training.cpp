@@ -72,7 +72,7 @@ bool write_schedule(const FOLDER &training, const char *file, int32_t id, int32_
             schedule.set_activity(day, slot, activity);
         }
     FILE_STREAM out;
-    if (!out.open(training, FILE_NAME(file), FILE_TYPE(".tsc"), FILE_STREAM::write_text, 0, 0))
+    if (!out.open_replacing(training, FILE_NAME(file), FILE_TYPE(".tsc"), FILE_STREAM::write_text, 0, 0))
         return false;
     const bool written = schedule.write_text(out);
     return out.close() && written;
