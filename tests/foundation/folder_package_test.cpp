@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -253,7 +254,7 @@ protected:
     {
         FolderPackage::SetUp();
         write_file(program / "src" / "top.dat", "the top file");
-        write_file(program / "src" / "s" / "b.dat", std::string(3000, 'b'));
+        write_file(program / "src" / "s" / "b.dat", std::string(300, 'b'));
         write_file(program / "src" / "s" / "c.dat", "cc");
     }
     void TearDown() override
@@ -318,11 +319,11 @@ TEST_F(CheckedPackage, RefusesAPackageWithAnyOneByteChangedAndNamesWhatIsDamaged
     }
 
     // A byte inside one file's contents: the report names that file.
-    const BYTES inside = file_entry("b", ".dat", std::string(3000, 'b'));
+    const BYTES inside = file_entry("b", ".dat", std::string(300, 'b'));
     const auto found = std::search(good.begin(), good.end(), inside.begin(), inside.end());
     ASSERT_NE(found, good.end());
     BYTES bad = good;
-    bad[static_cast<size_t>(found - good.begin()) + inside.size() - 100] ^= 1;
+    bad[static_cast<size_t>(found - good.begin()) + inside.size() - 50] ^= 1;
     write_bytes(program / "save.sav", bad);
     clear_captured_reports();
     RAW_STRING failure;
@@ -405,4 +406,31 @@ TEST_F(CheckedPackage, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewPackageWhole)
     ASSERT_TRUE(pack());
     EXPECT_EQ(read_bytes(program / "save.sav"), fresh);
     EXPECT_EQ(beside(), std::vector<std::string>{"save.sav"});
+}
+
+// Where the machine lets the test mount a small file system of its own, a disk that
+// really fills: otherwise the failures above stand for it.
+TEST_F(CheckedPackage, OnAFileSystemThatFillsTheOldPackageStaysWhole)
+{
+    const fs::path small = root / "small";
+    fs::create_directories(small);
+    const std::string mount = "mount -t tmpfs -o size=256k tmpfs '" + small.string() + "' 2>/dev/null";
+    if (std::system(mount.c_str()) != 0)
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    struct UNMOUNT
+    {
+        std::string command;
+        ~UNMOUNT() { (void)std::system(command.c_str()); }
+    } unmount{"umount '" + small.string() + "'"};
+    const FOLDER there = folder_at(small);
+    ASSERT_TRUE(pack_folder(folder_at(program / "src"), there, "save", ".sav", 0, true));
+    const BYTES old = read_bytes(small / "save.sav");
+    write_file(program / "src" / "s" / "c.dat", std::string(400 * 1024, 'c'));
+    clear_captured_reports();
+    RAW_STRING failure;
+    EXPECT_FALSE(pack_folder(folder_at(program / "src"), there, "save", ".sav", 0, true, &failure));
+    EXPECT_STREQ(failure.get_text(), "the disk is full");
+    EXPECT_EQ(count_captured_reports("the disk is full"), 1);
+    EXPECT_EQ(read_bytes(small / "save.sav"), old);
+    EXPECT_FALSE(fs::exists(small / "save.sav.new"));
 }
