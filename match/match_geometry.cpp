@@ -109,14 +109,31 @@ constexpr uint32_t root_from(uint32_t value, uint32_t first_bit)
     return root;
 }
 
-// The whole-root tables get_length reads.
+// The whole root of value, walked up from a root at or below it.
+constexpr uint32_t root_up_from(uint32_t root, uint32_t value)
+{
+    while ((root + 1) * (root + 1) <= value)
+        ++root;
+    return root;
+}
+
+// The whole-root tables get_length reads. Roots rise with their squares, so each entry's
+// root is walked up from the one before: the compiler's work is one step per entry and
+// per root, where the digit-by-digit root for every entry would outrun the step limit of
+// some compilers' constant evaluation.
 constexpr ROOT_TABLES make_root_tables()
 {
     ROOT_TABLES t{};
-    for (uint32_t n = 0; n < uint32_t(small_root_entries); ++n)
-        t.small[n] = static_cast<uint8_t>(root_from(n, 1u << 12));
-    for (uint32_t n = 0; n < uint32_t(root_blocks); ++n)
-        t.block[n] = static_cast<uint16_t>(root_from(n << root_block_shift, 1u << 22));
+    uint32_t root = 0;
+    for (uint32_t n = 0; n < uint32_t(small_root_entries); ++n) {
+        root = root_up_from(root, n);
+        t.small[n] = static_cast<uint8_t>(root);
+    }
+    root = 0;
+    for (uint32_t n = 0; n < uint32_t(root_blocks); ++n) {
+        root = root_up_from(root, n << root_block_shift);
+        t.block[n] = static_cast<uint16_t>(root);
+    }
     return t;
 }
 
