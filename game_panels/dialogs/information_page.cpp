@@ -86,13 +86,17 @@ private:
     int32_t at = 0;
 };
 
-// A picture's name that stays inside its folder.
+// A picture's name that stays inside its folder. A 0 byte would end the name where the
+// file is opened, and what stands before it may be "..": no name holds one.
 bool stays_in_folder(const RAW_STRING &name)
 {
     const char *p = name.get_text();
     const int32_t n = name.get_length();
     if (n == 0 || p[0] == '/' || p[0] == '\\')
         return false;
+    for (int32_t i = 0; i < n; ++i)
+        if (p[i] == 0)
+            return false;
     int32_t start = 0;
     for (int32_t i = 0; i <= n; ++i) {
         if (i == n || p[i] == '/' || p[i] == '\\') {
