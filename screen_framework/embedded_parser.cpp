@@ -15,7 +15,8 @@ void EMBEDDED_PARSER::reset()
     state = plain_text;
     blank_count = 0;
     line_break_count = 0;
-    closed_stretch = false;
+    skip_mark = false;
+    between_words = false;
     properties.clear();
     saved_text.clear();
 }
@@ -23,7 +24,8 @@ void EMBEDDED_PARSER::reset()
 void EMBEDDED_PARSER::begin_chunk()
 {
     CHUNK_PARSER::begin_chunk();
-    closed_stretch = false;
+    skip_mark = false;
+    between_words = false;
     blank_count = 0;
     line_break_count = 0;
     if (state == first_word) {
@@ -36,6 +38,17 @@ void EMBEDDED_PARSER::begin_chunk()
 
 void EMBEDDED_PARSER::add_character(char c)
 {
+    if (skip_mark) {
+        skip_mark = false;
+        return;
+    }
+    if (between_words) {
+        if (is_blank_char(c)) {
+            is_separator(c);
+            return;
+        }
+        between_words = false;
+    }
     if (c == words_mark && state == in_properties) {
         PROPERTY_PARSER parser;
         parser.set_file_name(RAW_STRING("embedded string"));
@@ -63,7 +76,7 @@ void EMBEDDED_PARSER::end_chunk()
 
 bool EMBEDDED_PARSER::has_chunk()
 {
-    return closed_stretch || CHUNK_PARSER::has_chunk();
+    return CHUNK_PARSER::has_chunk();
 }
 
 bool EMBEDDED_PARSER::is_separator(char c)
@@ -80,11 +93,18 @@ bool EMBEDDED_PARSER::is_separator(char c)
 bool EMBEDDED_PARSER::is_chunk_end(char c)
 {
     if (c == stretch_mark && (state == first_word || state == later_word)) {
+        if (chunk.is_empty()) {
+            // No word closes the stretch: it ends here, and the word is looked for on.
+            state = plain_text;
+            properties.clear();
+            skip_mark = true;
+            between_words = true;
+            return false;
+        }
         state = state == first_word ? only_word : last_word;
-        closed_stretch = true;
         return true;
     }
-    if (state == in_properties)
+    if (state == in_properties || between_words)
         return false;
     // Not through is_separator: the character ending a word is counted before the next.
     return is_blank_char(c);

@@ -9,7 +9,9 @@
 //   0 plain text, 1 inside the property document, 2 the first word of a stretch,
 //   3 a later word, 4 the last word of a stretch of several, 5 the only word of one.
 // In states 2 to 5 the word carries the stretch's properties. A stretch never closed
-// takes every later word (state 3). A stretch without words gives one empty word.
+// takes every later word (state 3). A stretch that closes without a word (none at all, or
+// none after the last word's blank) gives none: its closing byte is stepped over and the
+// scan goes on with the next word, in plain text. No word is empty.
 #pragma once
 
 #include "foundation/chunk_parser.h"
@@ -43,8 +45,7 @@ public:
     bool is_separator(char c) override;
     bool is_chunk_end(char c) override;
     bool collects_characters() override { return true; }
-    // A word, or the empty word that closes a stretch without words (or after a blank),
-    // so the text after that stretch is still read.
+    // A word (never empty).
     bool has_chunk() override;
 
     int32_t get_state() const { return state; }
@@ -58,8 +59,10 @@ private:
     int32_t line_break_count = 0;
     int32_t blank_count = 0;
     PROPERTY_LIST properties;
-    // The last step ended at a stretch's closing byte.
-    bool closed_stretch = false;
+    // A stretch closed without a word: the closing byte is to be stepped over, and the
+    // blanks after it are skipped before the next word.
+    bool skip_mark = false;
+    bool between_words = false;
     // The word begun before the property document opened.
     RAW_STRING saved_text;
 };

@@ -68,6 +68,12 @@ TEST(EmbeddedParser, WordsCarryTheirStretchAndWhatStoodBeforeThem)
         {link + "one two three", {{"one", 2, 0, 0, "GO"}, {"two", 3, 1, 0, "GO"}, {"three", 3, 1, 0, "GO"}}},
         // The word begun before the property document goes on after it.
         {"x" + link + "y\x01", {{"xy", 5, 0, 0, "GO"}}},
+        // A stretch that closes without a word gives none: the text after it is read on,
+        // with the blanks on both sides counted before the next word.
+        {"a " + link + "\x01 b", {{"a", 0, 0, 0, ""}, {"b", 0, 2, 0, ""}}},
+        {link + "one \x01\ntwo", {{"one", 2, 0, 0, "GO"}, {"two", 0, 1, 1, ""}}},
+        {link + "\x01" + link + "c\x01", {{"c", 5, 0, 0, "GO"}}},
+        {"end " + link + "\x01", {{"end", 0, 0, 0, ""}}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(words_of(c.text), c.words) << c.text;
