@@ -196,15 +196,20 @@ void FRIENDLY_DATE_SCREEN::read_data(int32_t code, MESSAGE &message)
         return;
     // Only the coming year's days are kept, whatever range a reply names.
     const int32_t today = get_today_row();
-    int32_t read_last = first - 1;
+    // The last day read, when one of the coming year's was: a first day of the reply's
+    // choosing may be the lowest number, with none below it.
+    bool read_any = false;
+    int32_t read_last = 0;
     for (int32_t offset = first; offset <= last && offset <= friendly_codes::last_day_offset; ++offset) {
         uint8_t state = 0;
         if (!message.read_char(state))
             break;
+        if (offset < 0)
+            continue;
+        read_any = true;
         read_last = offset;
-        if (offset >= 0)
-            day_flags.set(offset + today, state);
+        day_flags.set(offset + today, state);
     }
-    if (read_last >= first)
+    if (read_any)
         fill_rows(std::max(first, 0) + today, read_last + today);
 }

@@ -456,7 +456,9 @@ bool MATCH_CONTROLLER::read_match_block(MESSAGE &message, uint8_t full_match)
 void MATCH_CONTROLLER::read_session_state(MESSAGE &message)
 {
     MATCH_STATE_MESSAGE body;
-    if (!body.read(message))
+    // A state the viewer does not know would leave its controls and panels in none.
+    if (!body.read(message) || body.session_state < play_state_not_joined ||
+        body.session_state > play_state_awaiting)
         return;
     int32_t shown = body.session_state;
     // This viewer wants play and waits for the others.

@@ -119,9 +119,10 @@ void TODAYS_FIXTURES_SCREEN::read_competitions(MESSAGE &message)
 {
     DATABASE *database = get_database();
     int16_t count = 0;
+    // A reply cut short leaves no list, rather than the one before it.
+    competitions.clear(true, false);
     if (!database || !message.read_short(count))
         return;
-    competitions.clear(true, false);
     // A count beyond what came stops at the message's end: each entry takes bytes.
     for (int32_t i = 0; i < count && !message.at_end(); ++i) {
         COMP *comp = nullptr;

@@ -92,10 +92,11 @@ void UEFA_COEFF_SCREEN::read_data(int32_t code, MESSAGE &message)
     DATABASE *database = get_database();
     int16_t year = 0;
     int16_t count = 0;
+    // A reply cut short shows nothing rather than the rows of the one before it.
+    coefficients.clear(true, false);
     if (!database || !message.read_short(year) || !message.read_short(count))
         return;
     season_year = year;
-    coefficients.clear(true, false);
     // Each row takes at least seven bytes: a count beyond what came stops at the end.
     for (int32_t i = 0; i < count && !message.at_end(); ++i) {
         auto *row = new UCS_COEFFICIENT;

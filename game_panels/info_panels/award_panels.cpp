@@ -259,6 +259,9 @@ void AWARD_MONTH_PANEL::read_msg(MESSAGE *message)
     if (!message->read_short(count))
         return;
     rows.clear(true, true);
+    // One winner a month of the season at most: a reply naming more is damaged.
+    if (count > 12)
+        return;
     for (int16_t i = 0; i < count; ++i) {
         AWARD_PERSON winner;
         if (!winner.unpack(*message))

@@ -4,14 +4,15 @@
 // bytes of body (fewer at the input's end). The world is the match tests' seeded league
 // match, whose sides and players the replies name.
 //
-// Beyond not crashing: every answer to a request marks the screen as left, and confirming,
-// undoing and committing after each reply stay within the copy's bounds, whatever it was
-// read from.
+// Beyond not crashing: every answer to a request marks the screen as left (but a commit the
+// game refuses with its reason, which keeps it open), and confirming, undoing and
+// committing after each reply stay within the copy's bounds, whatever it was read from.
 #include "fuzz_support.h"
 
 #include "../match/match_server_world.h"
 
 #include "foundation/message.h"
+#include "foundation/raw_string.h"
 #include "game_screens/tactic_screen.h"
 
 #include <algorithm>
@@ -44,9 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             message.write_bytes(data + at, static_cast<int32_t>(length));
         message.seek(0);
         at += length;
+        // A commit the game refuses carries its reason, and the screen stays for the
+        // manager to put the tactic right.
+        bool refused = false;
+        if (code == TACTIC_SCREEN::replies::committed && length > 0) {
+            QVOS_MSG copy;
+            copy.write_bytes(data + at - length, static_cast<int32_t>(length));
+            copy.seek(0);
+            RAW_STRING reason;
+            refused = reason.unpack(copy) && reason.get_length() > 0;
+        }
         screen.read_data(code, message);
         if (code >= TACTIC_SCREEN::replies::applied && code <= TACTIC_SCREEN::replies::discarded)
-            fuzz::check(screen.has_left(), "an answer to a request leaves the screen");
+            fuzz::check(screen.has_left() != refused,
+                        "an answer to a request leaves the screen, but for a commit refused with its reason");
         screen.handle_confirm_action(false);
         screen.undo_change();
     }
