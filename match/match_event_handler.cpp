@@ -246,6 +246,9 @@ private:
             ++colon;
         if (colon >= length) {
             report("Game or report text had no language marker");
+            // The event's later lines are passed over, but the texts it has are weighed
+            // as every event's are.
+            complete(current);
             current = nullptr;
             return;
         }

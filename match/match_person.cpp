@@ -72,6 +72,10 @@ bool MATCH_PERSON::unpack(DATA_STREAM &stream)
     for (int32_t *value : values)
         if (!stream.read_long(*value))
             return false;
+    // The person's bytes, copied as signed bytes and kept in 32 bits: a damaged value
+    // would weigh without bound in every figure built on them.
+    for (int32_t &attribute : personal_attributes)
+        attribute = std::clamp(attribute, int32_t(INT8_MIN), int32_t(INT8_MAX));
     uint8_t count = 0;
     if (!stream.read_long(personal_random) || !stream.read_char(count))
         return false;
@@ -86,7 +90,10 @@ bool MATCH_PERSON::unpack(DATA_STREAM &stream)
             !stream.read_long(relation.other_id))
             return false;
     }
-    return stream.read_long(personal_attributes[5]);
+    if (!stream.read_long(personal_attributes[5]))
+        return false;
+    personal_attributes[5] = std::clamp(personal_attributes[5], int32_t(INT8_MIN), int32_t(INT8_MAX));
+    return true;
 }
 
 void MATCH_PERSON::set_person(MATCH *new_match, PERSON *new_person)

@@ -118,8 +118,10 @@ bool MATCH_PLAYER::unpack(DATA_STREAM &stream)
         if (!stream.read_long(*value))
             return false;
     // A damaged influence would weigh without bound in the captain's blends; an empty
-    // place keeps its 0.
+    // place keeps its 0. The ratings are tenths of a mark out of 10.
     match_influence = std::clamp(match_influence, 0, 30);
+    average_rating = std::clamp(average_rating, 0, 100);
+    recent_form_rating = std::clamp(recent_form_rating, 0, 100);
     int64_t reasons = 0;
     if (!stream.read_short(listed_value) || !stream.read_int64(reasons))
         return false;

@@ -681,9 +681,12 @@ void MATCH_SESSION::seek(int32_t target_tick, int32_t period, int32_t minute, in
         rebuild_kick_off_match();
         if (match) {
             match->prepare_kick_off(0, true);
-            // A reading that never comes, or a tick past the end, stops at the match end.
+            // A reading that never comes, or a tick past the end, stops at the match end:
+            // the end the advance play found, so that a seek costs no more than playing
+            // the match once, and the session's tick never passes its end.
             for (int32_t guard = 0; guard <= MATCH::tick_limit + 64; ++guard) {
-                if (match->state_flags & (match_states::finished | match_states::abandoned))
+                if ((match->state_flags & (match_states::finished | match_states::abandoned)) ||
+                    match->now >= end_tick)
                     break;
                 if (target_tick == -1) {
                     const int64_t scaled = int64_t(match->clock) * 3 / 2;

@@ -119,8 +119,11 @@ bool MATCH_STADIUM::unpack(DATA_STREAM &stream)
         if (!stream.read_long(*value))
             return false;
     // Every bound of the figures and the ball is taken from the pitch: one without a
-    // length or a width is a damaged stream.
-    if (length <= 0 || width <= 0)
+    // length or a width, twice the size of a real one or more, or with its centre off it
+    // is a damaged stream (the game plays on 1100 by 750).
+    if (length <= 0 || width <= 0 || length > 2 * pitch_length || width > 2 * pitch_width ||
+        second_length <= 0 || second_length > 2 * pitch_length || centre_x < 0 || centre_x > width ||
+        centre_y < 0 || centre_y > length)
         return false;
     if (!stream.read_char(roof))
         return false;
@@ -128,6 +131,10 @@ bool MATCH_STADIUM::unpack(DATA_STREAM &stream)
     for (int32_t *value : crowd)
         if (!stream.read_long(*value))
             return false;
+    // The goal's depth, some ten to thirty units behind the line, bounds the ball's
+    // flight into the net.
+    if (goal_depth < 0 || goal_depth > pitch_length / 10)
+        return false;
     if (get_data_version() <= last_version_without_capacity) {
         capacity = attendance;
         return true;

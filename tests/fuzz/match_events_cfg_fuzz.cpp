@@ -72,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int32_t id = 8000; id <= 8714; ++id) {
         if (!handler.raise_event(id, static_cast<uint8_t>(id % 2), 0, 255, 1, 0, 0))
             continue;
+        // An event may be logged under another id, as the configuration merges it with
+        // the one before: its text is one of the type it is logged as.
         const MATCH_EVENT &entry = handler.get_log()[handler.get_count() - 1];
-        const int16_t texts = MATCH_EVENT_HANDLER::get_event_type(id)->texts.get_count();
+        const int16_t texts = MATCH_EVENT_HANDLER::get_event_type(entry.event_id)->texts.get_count();
         fuzz::check(entry.text_index == 0 || entry.text_index < texts, "the text drawn is one of its type");
     }
     fuzz::check(handler.get_count() == 715, "every event is logged once");
