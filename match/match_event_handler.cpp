@@ -247,8 +247,8 @@ private:
         if (colon >= length) {
             report("Game or report text had no language marker");
             // The event's later lines are passed over, but the texts it has are weighed
-            // as every event's are.
-            complete(current);
+            // as every event's are (its faults told of already by this line).
+            complete(current, false);
             current = nullptr;
             return;
         }
@@ -276,7 +276,7 @@ private:
         }
     }
 
-    void complete(EVENT_TYPE *type)
+    void complete(EVENT_TYPE *type, bool tell_faults = true)
     {
         int16_t texts = type->texts.get_count();
         if (texts > 0) {
@@ -286,14 +286,14 @@ private:
                 --texts;
             }
         }
-        if (texts == 0)
+        if (texts == 0 && tell_faults)
             report("No text was found for event");
         const int64_t top = int64_t(type->total_weight) * 10;
         int64_t sum = 0;
         bool too_heavy = false;
         for (int16_t i = 0; i < texts; ++i) {
             EVENT_TEXT *text = type->texts.get(i);
-            if (text->game_text.get_length() == 0)
+            if (text->game_text.get_length() == 0 && tell_faults)
                 report("Game text is missing for event");
             int64_t weight = top / std::max<int16_t>(text->weight, 1);
             // The weight is kept in 16 bits.
@@ -304,7 +304,7 @@ private:
             text->weight = static_cast<int16_t>(weight);
             sum += weight;
         }
-        if (too_heavy)
+        if (too_heavy && tell_faults)
             report("Event text weight is above 32767");
         type->total_weight = static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
     }
