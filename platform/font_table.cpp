@@ -1,7 +1,9 @@
 #include "platform/font_table.h"
 
+#include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
+#include "foundation/raw_string.h"
 #include "platform/outline_font.h"
 
 namespace {
@@ -69,10 +71,38 @@ OUTLINE_FONT own_fonts[FONT_TABLE::font_count];
 // every measure of every word.
 bool load_tried[FONT_TABLE::font_count];
 OUTLINE_FONT *test_fonts[FONT_TABLE::font_count];
+// The files already reported as unreadable: many fonts share a file, and one warning
+// names it.
+const char *reported_files[FONT_TABLE::font_count];
+int32_t reported_count = 0;
 
 bool is_index(int32_t index)
 {
     return index >= 0 && index < FONT_TABLE::font_count;
+}
+
+// A font that is missing, cannot be read or that the scaler refuses draws no text, and
+// with the window's own sans font no text at all: the user is told which file it is,
+// once for the run.
+void report_unreadable(const char *file)
+{
+    for (int32_t i = 0; i < reported_count; ++i)
+        if (reported_files[i] == file)
+            return;
+    reported_files[reported_count++] = file;
+    FOLDER folder;
+    RAW_STRING path;
+    if (folder.set_standard(FOLDER::qvos_data_folder) && folder.enter_subfolder("fonts"))
+        path = folder.build_path(file, ".ttf");
+    if (path.is_empty()) {
+        path.assign_text("fonts/");
+        path.append_text(file);
+        path.append_text(".ttf");
+    }
+    RAW_STRING text("The font file ");
+    text.append(path);
+    text.append_text(" is missing or damaged: the texts drawn in it are not shown. Install the file again.");
+    report_error_string(true, text, 0);
 }
 
 } // namespace
@@ -90,6 +120,9 @@ OUTLINE_FONT *FONT_TABLE::get_font(int32_t index)
         if (folder.set_standard(FOLDER::qvos_data_folder) && folder.enter_subfolder("fonts"))
             font->load(folder, FILE_NAME(fonts[index].file));
     }
+    // Also a font that loaded and failed later, when the scaler refused one of its glyphs.
+    if (!font->is_loaded())
+        report_unreadable(fonts[index].file);
     return font;
 }
 
@@ -101,6 +134,15 @@ const char *FONT_TABLE::get_file_name(int32_t index)
 const char *FONT_TABLE::get_font_file(int32_t index)
 {
     return is_index(index) ? fonts[index].file : nullptr;
+}
+
+void FONT_TABLE::unload_all()
+{
+    for (int32_t index = 0; index < font_count; ++index) {
+        own_fonts[index].unload();
+        load_tried[index] = false;
+    }
+    reported_count = 0;
 }
 
 void FONT_TABLE::set_font(int32_t index, OUTLINE_FONT *font)

@@ -88,6 +88,8 @@ public:
     RESOURCE_IMP *get_loaded() const { return loaded; }
     bool is_kept() const { return keep; }
     const SYMBOL &get_name() const { return name; }
+    // Named by the scanned folder's path.
+    const SYMBOL &get_root() const { return root; }
 
 private:
     RESOURCE_IMP *loaded = nullptr;

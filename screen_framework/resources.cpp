@@ -1,5 +1,6 @@
 #include "screen_framework/resources.h"
 
+#include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "foundation/random.h"
@@ -257,8 +258,11 @@ TEXT_RESOURCE_IMP *get_text(const SYMBOL &name)
         proxy->load();
     }
     RESOURCE_IMP *loaded = proxy->get_loaded();
-    if (!loaded)
+    if (!loaded) {
+        // Registered at the scan, so the file was there: it is unreadable now, or too large.
+        report_damaged_text(name, "could not be read.");
         return nullptr;
+    }
     loaded->add_reference();
     return static_cast<TEXT_RESOURCE_IMP *>(loaded);
 }
@@ -287,6 +291,9 @@ void read_properties(const SYMBOL &name, PROPERTY_LIST &list)
     text->get_data(bytes, size);
     if (bytes && size > 0)
         parser.parse(bytes, size);
+    else if (!name.has_property(layout_key))
+        // Unless the scan's layout parse of the same text told of it already.
+        report_damaged_text(name, "is empty.");
     list.clear();
     list.add_properties(parser.get_result());
     // Kept whatever the caching: a property file is read once.
@@ -300,6 +307,19 @@ void read_properties(const RAW_STRING &name, PROPERTY_LIST &list)
     SYMBOL symbol;
     if (SYMBOL::find_symbol(name, symbol))
         read_properties(symbol, list);
+}
+
+void report_damaged_text(const SYMBOL &name, const char *fault)
+{
+    RAW_STRING text("The file ");
+    if (const TEXT_PROXY *proxy = text_proxy_of(name)) {
+        text.append(proxy->get_root().get_name());
+        text.append_char('/');
+    }
+    text.append(name.get_name());
+    text.append_text(".xml ");
+    text.append_text(fault);
+    report_error_string(true, text, 0);
 }
 
 bool is_xml_caching_on()

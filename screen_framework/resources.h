@@ -42,14 +42,20 @@ PICTURE_RESOURCE_IMP *get_picture(const SYMBOL &name, int16_t width, int16_t hei
 // True when the name, as given (no "graphics/" in front), is a picture or a folder of them.
 bool has_picture(const RAW_STRING &name);
 
-// The text of that resource name with one reference for the caller, or null. With XML
-// caching off every request reads the file again.
+// The text of that resource name with one reference for the caller, or null (with a
+// warning naming the file when it is registered but cannot be read). With XML caching off
+// every request reads the file again.
 TEXT_RESOURCE_IMP *get_text(const RAW_STRING &name);
 TEXT_RESOURCE_IMP *get_text(const SYMBOL &name);
 // Fills the list (cleared first) with the property document of that name, read once and
-// then kept on the name; leaves the list alone when there is no such text.
+// then kept on the name; leaves the list alone when there is no such text. An empty
+// document is warned of.
 void read_properties(const RAW_STRING &name, PROPERTY_LIST &list);
 void read_properties(const SYMBOL &name, PROPERTY_LIST &list);
+
+// A warning that the text of that name cannot be used, naming its file: "The file ", the
+// path, " " and the fault ("is empty.").
+void report_damaged_text(const SYMBOL &name, const char *fault);
 
 // The preference "cached xml" of the section "Resources", read on the first call of the
 // run ("1" written when it is absent) and kept.

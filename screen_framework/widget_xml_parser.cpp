@@ -440,9 +440,17 @@ const PROPERTY_LIST *parse_layout(const SYMBOL &name)
         text->get_data(bytes, size);
         WIDGET_XML_PARSER parser;
         parser.set_file_name(name.get_name());
-        parser.parse(bytes, size);
+        // An empty layout would build a screen or panel with nothing in it, unexplained.
+        if (bytes && size > 0)
+            parser.parse(bytes, size);
+        else
+            report_damaged_text(name, "is empty.");
         SYMBOL(name).set_property(layout_key, TYPED_VALUE::construct_property_list(parser.get_result()));
         text->release();
+    } else {
+        // Unreadable (and reported): kept as an empty layout, so it is told of once while
+        // layouts are cached.
+        SYMBOL(name).set_property(layout_key, TYPED_VALUE::construct_property_list(PROPERTY_LIST()));
     }
     return &name.get_property(layout_key).get_property_list();
 }

@@ -15,6 +15,10 @@ void set_message_box_sink(MESSAGE_BOX_SINK sink, void *context);
 // The sink set, null for the default; a sink that stands in for a while puts it back.
 void get_message_box_sink(MESSAGE_BOX_SINK &sink, void *&context);
 void write_message_box_to_stderr(const char *caption, const char *body, void *context);
+// The box's text with every line longer than width characters broken at its last blank
+// within the width (or, without one, at the width), the blanks at a break dropped. A
+// box sizes itself to its longest line and a line beyond the screen is cut at its edge.
+std::string wrap_message_lines(const char *text, size_t width);
 bool has_display();
 // Boxes for a program of its own that asks the user before it acts, texts in UTF-8.
 // A question with OK and Cancel answers 1 for OK, 0 for Cancel and -1 when no box

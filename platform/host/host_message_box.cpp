@@ -13,12 +13,16 @@
 namespace host {
 namespace {
 
+// Characters of the longest line a box shows: some 560 pixels in SDL's box font, inside
+// the smallest screen the game runs on.
+constexpr size_t box_line_width = 72;
+
 void default_sink(const char *caption, const char *body, void *)
 {
     if (has_display()) {
         // The program's texts are Windows-1252; SDL reads UTF-8.
         const std::string utf8_caption = convert_1252_to_utf8(caption);
-        const std::string utf8_body = convert_1252_to_utf8(body);
+        const std::string utf8_body = convert_1252_to_utf8(wrap_message_lines(body, box_line_width).c_str());
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, utf8_caption.c_str(), utf8_body.c_str(),
                                      nullptr) == 0)
             return;
@@ -54,6 +58,43 @@ MESSAGE_BOX_SINK current_sink = default_sink;
 void *current_context = nullptr;
 
 } // namespace
+
+std::string wrap_message_lines(const char *text, size_t width)
+{
+    std::string wrapped;
+    const std::string all(text ? text : "");
+    if (width == 0)
+        return all;
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        size_t from = start;
+        while (end - from > width) {
+            size_t cut = all.rfind(' ', from + width);
+            size_t next = cut + 1;
+            if (cut == std::string::npos || cut <= from) {
+                cut = from + width;
+                next = cut;
+            }
+            size_t kept = cut;
+            while (kept > from && all[kept - 1] == ' ')
+                --kept;
+            wrapped.append(all, from, kept - from);
+            wrapped += '\n';
+            while (next < end && all[next] == ' ')
+                ++next;
+            from = next;
+        }
+        wrapped.append(all, from, end - from);
+        if (end == all.size())
+            break;
+        wrapped += '\n';
+        start = end + 1;
+    }
+    return wrapped;
+}
 
 bool has_display()
 {

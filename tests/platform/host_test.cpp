@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -61,4 +62,39 @@ TEST(HostMessageBoxDeathTest, ReportsToAStandardErrorThatTakesNothingAreDropped)
             std::_Exit(0);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// A box is as wide as its longest line: a long line is broken at its last blank inside the
+// width, a word longer than the width at the width, and the lines already there stay.
+TEST(HostMessageBox, LongLinesAreBrokenToTheWidth)
+{
+    const struct
+    {
+        const char *text;
+        const char *wrapped;
+    } cases[] = {
+        {"", ""},
+        {"short", "short"},
+        {"exactly ten", "exactly\nten"},
+        {"ten chars!", "ten chars!"},
+        {"one two three four", "one two\nthree four"},
+        {"abcdefghijklmnopqrstuvwxy", "abcdefghij\nklmnopqrst\nuvwxy"},
+        {"a    b          c", "a    b\nc"},
+        {"first line\n\nsecond one too long", "first line\n\nsecond one\ntoo long"},
+        {"ends with\n", "ends with\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(host::wrap_message_lines(c.text, 10), c.wrapped) << c.text;
+    // Every line of a long report fits the box's width.
+    const std::string report = host::wrap_message_lines(
+        "not well-formed (invalid token) at line 1 of screens/setup\n\n"
+        "PK\x03\x04 a context line of the damaged layout that runs on much further than any box could show",
+        72);
+    size_t start = 0;
+    while (start < report.size()) {
+        const size_t end = std::min(report.find('\n', start), report.size());
+        EXPECT_LE(end - start, 72u);
+        start = end + 1;
+    }
+    EXPECT_NE(report.find("any box could show"), std::string::npos);
 }

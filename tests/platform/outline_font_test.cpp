@@ -7,6 +7,7 @@
 #include "platform/font_table.h"
 #include "platform/image.h"
 #include "png_writer.h"
+#include "report_capture.h"
 #include "scaler_under_test.h"
 #include "scoped_variable.h"
 #include "temp_folder.h"
@@ -643,4 +644,35 @@ TEST(OutlineFont, SeenBenchwright4InPlainAndBold)
     }
     TEMP_FOLDER temp;
     EXPECT_TRUE(write_png(temp.path / "benchwright_4.png", image));
+}
+
+// A font file that is missing or damaged is named in a warning, once for all the fonts drawn
+// from it; the others load.
+TEST(FontTable, AMissingOrDamagedFileIsNamedOnce)
+{
+    clear_captured_reports();
+    TEMP_FOLDER temp;
+    const fs::path fonts = temp.path / "bin" / "data" / "fonts";
+    fs::create_directories(fonts.parent_path());
+    fs::copy(font_folder, fonts);
+    // The window's sans font cut in half, its tables running past its end; no serif at all.
+    std::vector<uint8_t> cut = file_bytes(font_folder / "DejaVuSans.ttf");
+    cut.resize(cut.size() / 2);
+    write_file(fonts / "DejaVuSans.ttf", cut);
+    fs::remove(fonts / "DejaVuSerif.ttf");
+    const SCOPED_VARIABLE program("BW4_PROGRAM_FOLDER", (temp.path / "bin").string());
+    FONT_TABLE::unload_all();
+
+    // 1, 13 and 21 are all drawn from the sans file; 25 from the serif.
+    EXPECT_FALSE(FONT_TABLE::get_font(1)->is_loaded());
+    EXPECT_FALSE(FONT_TABLE::get_font(13)->is_loaded());
+    EXPECT_FALSE(FONT_TABLE::get_font(21)->is_loaded());
+    EXPECT_FALSE(FONT_TABLE::get_font(25)->is_loaded());
+    EXPECT_TRUE(FONT_TABLE::get_font(14)->is_loaded());
+    ASSERT_EQ(get_captured_reports().size(), 2u);
+    EXPECT_EQ(get_captured_reports()[0].caption, "Warning");
+    EXPECT_EQ(count_captured_reports((fonts / "DejaVuSans.ttf").string().c_str()), 1);
+    EXPECT_EQ(count_captured_reports((fonts / "DejaVuSerif.ttf").string().c_str()), 1);
+    EXPECT_EQ(count_captured_reports("is missing or damaged"), 2);
+    FONT_TABLE::unload_all();
 }

@@ -281,7 +281,9 @@ TEST_F(Resources, PropertyTextsAreReadOnceAndKept)
     read_properties(RAW_STRING("skin"), again);
     EXPECT_TRUE(again.equals(list));
 
-    // An empty text: size 0, an empty list, kept.
+    // An empty text: size 0, an empty list, kept; the scan named it in a warning.
+    const std::string empty_named = "The file " + (game_data / "empty.xml").string() + " is empty.";
+    EXPECT_EQ(count_captured_reports(empty_named.c_str()), 1);
     TEXT_RESOURCE_IMP *empty = get_text(RAW_STRING("empty"));
     ASSERT_NE(empty, nullptr);
     const char *bytes = "x";
@@ -299,10 +301,12 @@ TEST_F(Resources, PropertyTextsAreReadOnceAndKept)
     // the resource in the warning.
     read_properties(RAW_STRING("broken"), list);
     EXPECT_EQ(text_of(list.get_value(code("a   ")).get_string()), "1");
-    // The scan parsed it as a layout first, with the same report.
-    ASSERT_EQ(get_captured_reports().size(), 2u);
+    // The scan parsed it as a layout first, with the same report; the empty text was
+    // not named again.
+    ASSERT_EQ(get_captured_reports().size(), 3u);
     EXPECT_EQ(get_captured_reports()[0].body, "no element found at line 1 of broken\n\n");
-    EXPECT_EQ(get_captured_reports()[1].body, "no element found at line 1 of broken\n\n");
+    EXPECT_EQ(get_captured_reports()[1].body, empty_named);
+    EXPECT_EQ(get_captured_reports()[2].body, "no element found at line 1 of broken\n\n");
 
     // No text of the name: the list is left as it is.
     read_properties(RAW_STRING("absent"), list);

@@ -288,9 +288,11 @@ protected:
           discovery("BW4_DISCOVERY_PORT", std::to_string(GAME_DISCOVERY::no_discovery_port))
     {
         std::filesystem::create_directories(temp.path / "program" / "data");
-        // The program's data folder holds its authored chat defaults, as an installed one does.
+        // The program's data folder holds its authored chat defaults and its fonts, as an
+        // installed one does.
         std::filesystem::copy_file(std::filesystem::path(BW4_DATA_FOLDER) / "irc_defaults.cfg",
                                    temp.path / "program" / "data" / "irc_defaults.cfg");
+        std::filesystem::copy(std::filesystem::path(BW4_DATA_FOLDER) / "fonts", temp.path / "program" / "data" / "fonts");
     }
     void TearDown() override
     {

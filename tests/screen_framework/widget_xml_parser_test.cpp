@@ -246,6 +246,39 @@ TEST_F(Layouts, AreParsedOnceAndCachedEvenWhenBroken)
     EXPECT_EQ(build_container_from_record(SYMBOL("screens/absent"), nullptr), nullptr);
 }
 
+// An empty layout would give a screen without its buttons or a window without its menu
+// bar, and a layout that cannot be read the same: each is named in a warning, once while
+// layouts are cached, and builds nothing.
+TEST_F(Layouts, EmptyOrUnreadableLayoutsAreNamed)
+{
+    write_file(data / "screens" / "setup.xml", "");
+    write_file(data / "panels" / "bw4 menu bar.xml", "");
+    write_file(data / "panels" / "gone.xml", "<panel/>");
+    write_file(data / "panels" / "config.xml", "<record><true id=\"dpre\"/></record>");
+    // Preloaded at the scan: the empty screen is named there.
+    scan_base_folders();
+    const std::string setup = (data / "screens" / "setup.xml").string();
+    EXPECT_EQ(count_captured_reports(("The file " + setup + " is empty.").c_str()), 1);
+    EXPECT_EQ(parse_layout(name_of("screens/setup"))->get_count(), 0);
+    EXPECT_EQ(build_container_from_record(name_of("screens/setup"), nullptr), nullptr);
+    EXPECT_EQ(count_captured_reports(setup.c_str()), 1);
+
+    // Not preloaded: named at its first use.
+    const std::string bar = (data / "panels" / "bw4 menu bar.xml").string();
+    EXPECT_EQ(count_captured_reports(bar.c_str()), 0);
+    EXPECT_EQ(build_container_from_record(name_of("panels/bw4 menu bar"), nullptr), nullptr);
+    EXPECT_EQ(count_captured_reports(("The file " + bar + " is empty.").c_str()), 1);
+    // Gone since the scan.
+    fs::remove(data / "panels" / "gone.xml");
+    EXPECT_EQ(parse_layout(name_of("panels/gone"))->get_count(), 0);
+    EXPECT_EQ(parse_layout(name_of("panels/gone"))->get_count(), 0);
+    const std::string gone = (data / "panels" / "gone.xml").string();
+    EXPECT_EQ(count_captured_reports(("The file " + gone + " could not be read.").c_str()), 1);
+    EXPECT_EQ(get_captured_reports().size(), 3u);
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        EXPECT_EQ(report.caption, "Warning");
+}
+
 TEST_F(Layouts, BuildTheWidgetTreeWithAttachmentsByPriority)
 {
     write_file(data / "panels" / "bar.xml",
