@@ -27,6 +27,9 @@ namespace {
 // Team codes whose sides keep no season figures for the match screen.
 constexpr int32_t codes_without_figures[] = {1, 3, 9, 10, 14, 15, 16};
 constexpr int32_t unknown_figure = -1000;
+// More than any career's appearances or goals, small enough that sums of a few stay in 32
+// bits.
+constexpr int32_t most_figure = 100000;
 // What a captain named by a human adds to his captaincy score.
 constexpr int32_t named_captain_score = 10000000;
 constexpr double default_rating = 6.5;
@@ -122,6 +125,9 @@ bool MATCH_PLAYER::unpack(DATA_STREAM &stream)
     match_influence = std::clamp(match_influence, 0, 30);
     average_rating = std::clamp(average_rating, 0, 100);
     recent_form_rating = std::clamp(recent_form_rating, 0, 100);
+    // Career counts, -1000 when never taken: held to what a career could reach.
+    for (int32_t *value : totals)
+        *value = std::clamp(*value, unknown_figure, most_figure);
     int64_t reasons = 0;
     if (!stream.read_short(listed_value) || !stream.read_int64(reasons))
         return false;

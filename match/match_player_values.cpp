@@ -789,11 +789,15 @@ void MATCH_PLAYER::compute_nerves()
         nerves += random(2 * importance);
     const int32_t opposing_reputation = opposition ? opposition->reputation : 0;
     if (national_reputation < random(opposing_reputation)) {
-        // Never 0: negative at most for a national side's record-less player, as intended.
+        // Never 0 for a real player: negative at most for a national side's record-less
+        // one, as intended; a damaged snapshot's may be, and then adds nothing.
         const int32_t divisor = club_total_5 / 10 + random(p) + confidence + 1;
-        const int32_t f =
-            (opposing_reputation - 2 * (club_total_5 + club_appearances + 500) - national_reputation) / divisor;
-        nerves += random(std::min(f, 100));
+        if (divisor != 0) {
+            const int32_t f =
+                (opposing_reputation - 2 * (club_total_5 + club_appearances + 500) - national_reputation) /
+                divisor;
+            nerves += random(std::min(f, 100));
+        }
     }
     if (!national) {
         if (squad_status == 5)

@@ -6,6 +6,7 @@
 #include "platform/scan_converter.h"
 #include "platform/sfnt_font.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -25,6 +26,8 @@ constexpr int64_t coordinate_limit = int64_t{1} << 26;
 // pixels.
 constexpr int64_t phantom_limit = int64_t{1} << 20;
 constexpr int64_t advance_limit = int64_t{1} << 30;
+// The widest and tallest a rendered glyph may be, in ems.
+constexpr int64_t most_ems = 16;
 
 // The flags of a component record.
 constexpr uint16_t component_word_arguments = 0x0001;
@@ -351,6 +354,20 @@ void render_at(GLYPH_SCALER *scaler, uint32_t code, int32_t fractional_x, int32_
     scaler->left = scaler->top = 0;
     if (!(command & GLYPH_SCALER::scan_convert) || n == 0)
         return;
+    // No real glyph spans more than a few ems: one that spans more than sixteen (at a size
+    // where the converter's own limit would still take it) is a damaged font's, whose
+    // coverage map would be megabytes for every character drawn in it.
+    int32_t x_low = x[0], x_high = x[0], y_low = y[0], y_high = y[0];
+    for (int32_t point = 1; point < n; ++point) {
+        x_low = std::min(x_low, x[point]);
+        x_high = std::max(x_high, x[point]);
+        y_low = std::min(y_low, y[point]);
+        y_high = std::max(y_high, y[point]);
+    }
+    const int64_t x_em = int64_t{64} * std::max(scaler->x_pixels_per_em, 1);
+    const int64_t y_em = int64_t{64} * std::max(scaler->y_pixels_per_em, 1);
+    if (int64_t{x_high} - x_low > most_ems * x_em || int64_t{y_high} - y_low > most_ems * y_em)
+        out_of_bounds(memory);
     SCAN_CONVERTER *converter =
         SCAN_CONVERTER::create(memory, glyph->contour_count, glyph->contour_starts, glyph->contour_ends, x, y,
                                glyph->on_curve, grey_level, glyph->curve_kind, 0, scaler->curve_tolerance);

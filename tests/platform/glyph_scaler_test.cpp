@@ -342,3 +342,27 @@ TEST(GlyphScaler, SizesBelowHalfAPixelDrawNothing)
     EXPECT_EQ(tiny.advance_x, 0);
     EXPECT_EQ(tiny.ink(), 0);
 }
+
+// No real glyph spans more than a few ems: one spanning more than sixteen is a damaged
+// font's, refused before its coverage map (megabytes at every size) is made; one just
+// inside renders, upright and slanted.
+TEST(GlyphScaler, AGlyphSpanningMoreThanSixteenEmsIsRefused)
+{
+    TEST_FONT font;
+    font.units_per_em = 1024;
+    font.glyphs = {
+        {{}, 1024, 0},
+        {simple_glyph({rectangle(0, 0, 15000, 100)}), 1024, 0},
+        {simple_glyph({rectangle(0, 0, 100, 17500)}), 1024, 0},
+    };
+    font.cmap = cmap_table({{3, 1, cmap_format4({})}});
+    for (const SCALER_MATRIX &size :
+         {size_matrix(10, 10), size_matrix(24, 20), SCALER_MATRIX{24 << 16, 407087, 0, 20 << 16}}) {
+        SCALER_UNDER_TEST test(font.write().bytes);
+        ASSERT_EQ(test.set_size(size), 0);
+        const RENDERED_GLYPH wide = test.render(1, by_index);
+        EXPECT_EQ(wide.error, 0);
+        EXPECT_GT(wide.ink(), 0);
+        EXPECT_EQ(test.render(2, by_index).error, scaler_font_data_out_of_bounds);
+    }
+}

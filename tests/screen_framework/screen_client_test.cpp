@@ -292,7 +292,8 @@ protected:
         // installed one does.
         std::filesystem::copy_file(std::filesystem::path(BW4_DATA_FOLDER) / "irc_defaults.cfg",
                                    temp.path / "program" / "data" / "irc_defaults.cfg");
-        std::filesystem::copy(std::filesystem::path(BW4_DATA_FOLDER) / "fonts", temp.path / "program" / "data" / "fonts");
+        std::filesystem::copy(std::filesystem::path(BW4_DATA_FOLDER) / "fonts",
+                              temp.path / "program" / "data" / "fonts");
     }
     void TearDown() override
     {
