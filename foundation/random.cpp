@@ -31,13 +31,14 @@ RANDOM_SEED pair_from_ticks()
 constexpr double radians_per_degree = 0.017453292519943295;
 
 // The first outputs of the state seeded from each value below the modulus, kept once a
-// generator has made them: the game makes thousands of generators a day for a draw or
-// two each, and seeding a state costs two passes over its 624 words. An output has 31
-// bits: the top bit of a value's first word marks the value known, so that one line of
-// memory holds both the mark and the words.
-constexpr int32_t opening_words = 4;
+// generator has made them: the game makes thousands of generators a day for a few draws
+// each (a player's openness to unhappiness takes up to seven of his), and seeding a
+// state costs two passes over its 624 words. An output has 31 bits: the top bit of a
+// value's first word marks the value known, so that one line of memory holds both the
+// mark and the words.
+constexpr int32_t opening_words = 8;
 constexpr uint32_t known_mark = 0x80000000u;
-struct alignas(16) OPENINGS
+struct alignas(32) OPENINGS
 {
     uint32_t words[RANDOM_SEED::modulus][opening_words];
 };

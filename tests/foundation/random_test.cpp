@@ -51,7 +51,7 @@ TEST(Random, AValueSeenBeforeDrawsTheSameWords)
     // the first few, past them and past the first regeneration. A value beyond the pair's
     // range (a generator seeded with a pair as given) seeds its state in full every time.
     const uint32_t values[] = {0, 1, 5489, 77777, 99999, 100000, 105489};
-    const int32_t lengths[] = {1, 3, 4, 5, 9, 700};
+    const int32_t lengths[] = {1, 3, 4, 5, 7, 8, 9, 700};
     for (const uint32_t value : values) {
         std::mt19937 reference(value);
         std::vector<uint32_t> outputs(2 * 624);
