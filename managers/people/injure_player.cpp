@@ -359,13 +359,7 @@ bool INJURY_MANAGER::add_recovery(const ACTUAL_PLAYER *player, const PLAYER_INJU
     recovery->injury_slot = injury->list_position;
     recovery->light_training_date = injury->injury_date.add_days(injury->light_training_day);
     recovery->full_training_date = injury->injury_date.add_days(injury->days_out);
-    if (recovery->light_training_date.is_before(recovery->full_training_date)) {
-        light_training.add(recovery);
-        light_training.sort(RECOVERY::compare_light_training);
-    } else {
-        full_training.add(recovery);
-        full_training.sort(RECOVERY::compare_full_training);
-    }
+    schedule_recovery(recovery);
     return true;
 }
 

@@ -532,13 +532,41 @@ void INJURY_MANAGER::start_injury(ACTUAL_PLAYER *player, PLAYER_INJURY *injury, 
     recovery->injury_slot = injury->list_position;
     recovery->light_training_date = start.add_days(injury->light_training_day);
     recovery->full_training_date = start.add_days(injury->days_out);
-    if (recovery->light_training_date.is_before(recovery->full_training_date)) {
-        light_training.add(recovery);
-        light_training.sort(RECOVERY::compare_light_training);
-    } else {
-        full_training.add(recovery);
-        full_training.sort(RECOVERY::compare_full_training);
+    schedule_recovery(recovery);
+}
+
+void INJURY_MANAGER::schedule_recovery(RECOVERY *recovery)
+{
+    // Where a stable sort of the list with the recovery added last puts it: after every
+    // entry not later than it. The lists are in that order whenever this manager made
+    // them; one that came otherwise (a file's, say) is sorted whole, as the sort would.
+    const bool light = recovery->light_training_date.is_before(recovery->full_training_date);
+    DEL_STEP_ARRAY<RECOVERY *, int32_t, 10> &list = light ? light_training : full_training;
+    int (*const compare)(const void *, const void *) =
+        light ? RECOVERY::compare_light_training : RECOVERY::compare_full_training;
+    const auto later = [&list, compare](int32_t i, RECOVERY *than) {
+        RECOVERY *const entry = list.get(i);
+        return compare(&entry, &than) > 0;
+    };
+    const int32_t count = list.get_count();
+    bool ordered = true;
+    for (int32_t i = 1; ordered && i < count; ++i)
+        ordered = !later(i - 1, list.get(i));
+    if (!ordered) {
+        list.add(recovery);
+        list.sort(compare);
+        return;
     }
+    int32_t low = 0;
+    int32_t high = count;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (later(middle, recovery))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    list.insert(recovery, low);
 }
 
 void INJURY_MANAGER::set_starting_condition(ACTUAL_PLAYER *player, const QV_SHORT_DATE &start)

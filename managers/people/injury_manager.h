@@ -128,6 +128,8 @@ private:
     bool try_random_injury(int32_t turn, int32_t person_count);
     void wear_attributes(ACTUAL_PLAYER *player, const INJURY *type, const INJURY *chronic);
     void start_injury(ACTUAL_PLAYER *player, PLAYER_INJURY *injury, const QV_SHORT_DATE &start);
+    // Schedules the recovery in the list of its next step, each list kept by its date.
+    void schedule_recovery(RECOVERY *recovery);
     void set_starting_condition(ACTUAL_PLAYER *player, const QV_SHORT_DATE &start);
     // The player, now injured, joins the injured persons once they are known.
     void note_injured(const ACTUAL_PLAYER *player);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace injury_world;
@@ -178,6 +181,70 @@ TEST_F(InjuryPass, AWorldOfFewPlayersGetsTenTurns)
     const RANDOM_SEED seed = manager.get_random().get_seed();
     manager.process_random_injuries();
     EXPECT_EQ(draws_since(seed, manager), 10);
+}
+
+
+// A recovery goes where a stable sort by its list's date would put it: after the entries
+// of the same date already there. A list that is out of order (a file may give one) is
+// sorted whole, as before.
+TEST_F(InjuryPass, RecoveriesAreScheduledInDateOrderAfterTheirEquals)
+{
+    // By light-training day and full-training day; the slot tells them apart.
+    const struct {
+        int16_t light;
+        int16_t full;
+    } added[] = {{5, 9}, {2, 9}, {5, 7}, {0, 4}, {2, 12}, {9, 9}, {5, 9}, {3, 3}, {0, 6}, {4, 4}};
+    ACTUAL_PLAYER *player = add_player(first);
+    std::vector<RECOVERY> expected_light;
+    std::vector<RECOVERY> expected_full;
+    uint8_t slot = 0;
+    for (const auto &a : added) {
+        PLAYER_INJURY injury;
+        injury.injury_date = today();
+        injury.light_training_day = a.light;
+        injury.days_out = a.full;
+        injury.list_position = slot;
+        ASSERT_TRUE(manager.add_recovery(player, &injury));
+        RECOVERY r;
+        r.injury_slot = slot++;
+        r.light_training_date = today().add_days(a.light);
+        r.full_training_date = today().add_days(a.full);
+        (a.light < a.full ? expected_light : expected_full).push_back(r);
+    }
+    std::stable_sort(expected_light.begin(), expected_light.end(), [](const RECOVERY &a, const RECOVERY &b) {
+        return a.light_training_date.is_before(b.light_training_date);
+    });
+    std::stable_sort(expected_full.begin(), expected_full.end(), [](const RECOVERY &a, const RECOVERY &b) {
+        return a.full_training_date.is_before(b.full_training_date);
+    });
+    const auto slots = [](auto &list) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            out.push_back(list.get(i)->injury_slot);
+        return out;
+    };
+    const auto expected_slots = [](const std::vector<RECOVERY> &list) {
+        std::vector<int32_t> out;
+        for (const RECOVERY &r : list)
+            out.push_back(r.injury_slot);
+        return out;
+    };
+    EXPECT_EQ(slots(manager.get_light_training()), expected_slots(expected_light));
+    EXPECT_EQ(slots(manager.get_full_training()), expected_slots(expected_full));
+
+    // Out of order by hand: the next recovery sorts the whole list.
+    auto &full = manager.get_full_training();
+    full.clear(true, true);
+    full.add(schedule(player->get_index(), 20, 8, 8));
+    full.add(schedule(player->get_index(), 21, 3, 3));
+    full.add(schedule(player->get_index(), 22, 8, 8));
+    PLAYER_INJURY injury;
+    injury.injury_date = today();
+    injury.light_training_day = 3;
+    injury.days_out = 3;
+    injury.list_position = 23;
+    ASSERT_TRUE(manager.add_recovery(player, &injury));
+    EXPECT_EQ(slots(full), (std::vector<int32_t>{21, 23, 20, 22}));
 }
 
 } // namespace
