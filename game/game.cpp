@@ -168,6 +168,11 @@ struct NEXT_FRESH_PAIR
 
 [[gnu::tls_model("initial-exec")]] thread_local NEXT_FRESH_PAIR next_fresh_pair;
 
+// How many takes ahead the first outputs of a pair are asked for: the morale pass makes
+// a generator every few hundred nanoseconds, sooner than one line of the openings comes
+// from memory.
+constexpr uint32_t openings_lead = 6;
+
 } // namespace
 
 bool GAME::take_fresh_random_seed(RANDOM_SEED &pair)
@@ -191,6 +196,7 @@ bool GAME::take_fresh_random_seed(RANDOM_SEED &pair)
     const RANDOM_SEED ahead = mix_random_seed(random_seed, slot, count + 1);
     next = {true, random_seed, slot, count + 1, ahead.first, ahead.second};
     prefetch_random_openings(ahead);
+    prefetch_random_openings(mix_random_seed(random_seed, slot, count + openings_lead));
     return true;
 }
 
