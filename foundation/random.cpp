@@ -30,13 +30,20 @@ RANDOM_SEED pair_from_ticks()
 
 constexpr double radians_per_degree = 0.017453292519943295;
 
+// A word of the regenerated state from the word in its place, the next and the far one.
+uint32_t next_word(uint32_t word, uint32_t following, uint32_t far)
+{
+    const uint32_t y = (word & 0x80000000u) | (following & 0x7FFFFFFFu);
+    return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+}
+
 // The first outputs of the state seeded from each value below the modulus, kept once a
 // generator has made them: the game makes thousands of generators a day for a few draws
 // each (a player's openness to unhappiness takes up to seven of his), and seeding a
 // state costs two passes over its 624 words. An output has 31 bits: the top bit of a
 // value's first word marks the value known, so that one line of memory holds both the
 // mark and the words.
-constexpr int32_t opening_words = 8;
+constexpr int32_t opening_words = RANDOM::opening_count;
 constexpr uint32_t known_mark = 0x80000000u;
 struct alignas(32) OPENINGS
 {
@@ -128,6 +135,38 @@ void RANDOM::seed_state(uint32_t value)
     regenerate();
 }
 
+void RANDOM::make_openings(uint32_t value, uint32_t *words)
+{
+    // The seeding's chain runs its whole length, each word from the one before, but the
+    // regeneration makes only the last words, the draws' first, and the few they are
+    // made of: a word from the far range (227 on) takes a word made before it 227 back,
+    // and the last word the first and the 396th made.
+    uint32_t seeded[state_size];
+    seeded[0] = value;
+    for (int32_t i = 1; i < state_size; ++i)
+        seeded[i] = 1812433253u * (seeded[i - 1] ^ (seeded[i - 1] >> 30)) + static_cast<uint32_t>(i);
+    const auto made = [&seeded](int32_t k) {
+        const auto early = [&seeded](int32_t j) {
+            return next_word(seeded[j], seeded[j + 1], seeded[j + regeneration_shift]);
+        };
+        // A word of the far range, from a word of the near one (k < 454) or of the far
+        // one, itself from a near one.
+        const auto far = [&seeded, &early](int32_t j) {
+            const int32_t back = j - (state_size - regeneration_shift);
+            const uint32_t earlier = back < state_size - regeneration_shift
+                                         ? early(back)
+                                         : next_word(seeded[back], seeded[back + 1],
+                                                     early(back - (state_size - regeneration_shift)));
+            return next_word(seeded[j], seeded[j + 1], earlier);
+        };
+        if (k < state_size - 1)
+            return far(k);
+        return next_word(seeded[k], early(0), far(k + regeneration_shift - state_size));
+    };
+    for (int32_t k = 0; k < opening_count; ++k)
+        words[k] = temper(made(state_size - 1 - k));
+}
+
 void RANDOM::regenerate()
 {
     // Each word in turn from itself, the next word and the word 397 on, wrapping round to
@@ -135,20 +174,16 @@ void RANDOM::regenerate()
     // The first range goes in whole fours and then its last three words, so that the
     // compiler takes it four words at a time as it does the second, whose 396 words
     // divide by four.
-    constexpr int32_t shift = 397;
+    constexpr int32_t shift = regeneration_shift;
     constexpr int32_t unwrapped = state_size - shift;
-    const auto next = [](uint32_t word, uint32_t following, uint32_t far) {
-        const uint32_t y = (word & 0x80000000u) | (following & 0x7FFFFFFFu);
-        return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
-    };
     int32_t k = 0;
     for (; k < unwrapped - unwrapped % 4; ++k)
-        state[k] = next(state[k], state[k + 1], state[k + shift]);
+        state[k] = next_word(state[k], state[k + 1], state[k + shift]);
     for (; k < unwrapped; ++k)
-        state[k] = next(state[k], state[k + 1], state[k + shift]);
+        state[k] = next_word(state[k], state[k + 1], state[k + shift]);
     for (; k < state_size - 1; ++k)
-        state[k] = next(state[k], state[k + 1], state[k + shift - state_size]);
-    state[k] = next(state[k], state[0], state[k + shift - state_size]);
+        state[k] = next_word(state[k], state[k + 1], state[k + shift - state_size]);
+    state[k] = next_word(state[k], state[0], state[k + shift - state_size]);
     remaining = state_size;
 }
 
@@ -158,12 +193,12 @@ int32_t RANDOM::draw_number(int32_t n)
     if (seed_pending && pending_value < RANDOM_SEED::modulus) {
         uint32_t *opening = get_openings().words[pending_value];
         if (!(opening[0] & known_mark)) {
-            seed_pending = false;
-            seed_state(pending_value);
-            for (int32_t k = 0; k < opening_words; ++k)
-                opening[k] = temper(state[state_size - 1 - k]);
+            // The table's words alone, without seeding the state: most generators draw
+            // no further.
+            make_openings(pending_value, opening);
             opening[0] |= known_mark;
-        } else if (remaining < opening_words) {
+        }
+        if (remaining < opening_words) {
             v = opening[remaining++] & ~known_mark;
         } else {
             // Past the table: the state as it stands once the table's words are drawn.

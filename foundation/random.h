@@ -31,6 +31,8 @@ class RANDOM : public DATA_STREAM_CLIENT
 {
 public:
     static constexpr int32_t state_size = 624;
+    // The first outputs of a value kept for the generators made from it later.
+    static constexpr int32_t opening_count = 8;
 
     // A fresh pair from the seed source: in a game, the game's; outside one, the host
     // layer's tick count and how many fresh generators that tick has made, so that a run
@@ -73,6 +75,10 @@ private:
     }
     // A draw that seeds or regenerates the state first, or takes a known opening.
     int32_t draw_number(int32_t n);
+    // The first opening_count outputs of the state seeded from the value, into words.
+    static void make_openings(uint32_t value, uint32_t *words);
+    // How far on the word is that a word of the state is regenerated from.
+    static constexpr int32_t regeneration_shift = 397;
     void seed_state(uint32_t value);
     void regenerate();
 
