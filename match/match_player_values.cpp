@@ -495,13 +495,24 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh, CAPTAINS_VALUES *ke
         // flags cuts by one amount, worked out once, and so does the captain's own value
         // under the flags without the blend. The values are those compute_match_attribute
         // gives.
-        const int32_t anticipation_cut = get_form_cut(0x54029);
-        const int32_t decisions_cut = get_form_cut(0x5C029);
+        // The cuts of the refresh's sets, each what get_form_cut gives under its flags,
+        // from the terms they share: the three sets of every term (0x4000) differ only by
+        // the captain's share and the unfamiliarity added after the scaling.
+        const int32_t floor_cut = (current_ability - potential_ability - 5) / 10;
+        const auto cut_of = [floor_cut](int32_t f) {
+            return std::max(floor_cut, f > 0 ? (f + 20) / 40 : (f - 20) / 40);
+        };
+        const int32_t tired = (full_condition - (condition_fine - pending_exertion)) / 5000;
+        const int32_t every_term = 2 * inconsistency + venue_term - motivation + confidence_term + 5 * unfamiliarity +
+                                   nerves + tired;
+        const int32_t led = every_term - captain_effect / 2;
+        const int32_t anticipation_cut = cut_of(3 * led / 2 - 75);
+        const int32_t decisions_cut = cut_of(3 * led / 2 - 75 + 5 * unfamiliarity);
         match_anticipation = value(anticipation, 0x54029, anticipation_cut);
         match_decisions = value(decisions, 0x5C029, decisions_cut);
         match_marking = value(marking, 0x54029, anticipation_cut);
         match_positioning = value(positioning, 0x5C029, decisions_cut);
-        const int32_t keenness_cut = get_form_cut(0x10200);
+        const int32_t keenness_cut = cut_of(3 * -motivation / 2);
         match_work_rate = value(work_rate, 0x10200, keenness_cut);
         match_dirtiness = value(dirtiness, 0x10200, keenness_cut);
         if (const MATCH_PLAYER *blending = captain != this ? captain : nullptr) {
@@ -534,13 +545,13 @@ void MATCH_PLAYER::compute_match_attributes(uint8_t refresh, CAPTAINS_VALUES *ke
             match_work_rate = blend_with_captain(k, match_work_rate, own[4]);
             match_dirtiness = blend_with_captain(k, match_dirtiness, own[5]);
         }
-        match_tackling = value(tackling, 0x44029, get_form_cut(0x44029));
+        match_tackling = value(tackling, 0x44029, cut_of(3 * (every_term - captain_effect) / 2 - 75));
         // Jumping's squaring (0x20000) shapes the base only: it cuts as pace does.
-        const int32_t tired_cut = get_form_cut(0x8);
+        const int32_t tired_cut = cut_of(3 * tired / 2);
         match_jumping = value(jumping, 0x20008, tired_cut);
-        const int32_t physical_cut = get_form_cut(0xA);
+        const int32_t physical_cut = cut_of(tired / 2);
         agility = value(bytes::agility, 0xA, physical_cut);
-        match_aggression = value(aggression, 0x20A, get_form_cut(0x20A));
+        match_aggression = value(aggression, 0x20A, cut_of((tired - motivation) / 2));
         match_strength = value(strength, 0xA, physical_cut);
         balance = value(bytes::balance, 0xA, physical_cut);
         pace = value(bytes::pace, 0x8, tired_cut);

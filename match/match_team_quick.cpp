@@ -278,11 +278,13 @@ const MATCH_PLAYER::QUICK_BASE &get_quick_base(MATCH_PLAYER &p)
         attr(p, technique), attr(p, work_rate), attr(p, teamwork),     attr(p, passing), attr(p, heading),
         attr(p, jumping),   attr(p, vision),    move(p, acceleration), move(p, pace),    attr(p, strength),
         attr(p, dribbling), attr(p, tackling),  attr(p, positioning),  p.current_ability};
-    bool same = base.known && base.position_flags == p.position_flags &&
-                base.alt_position_flags == p.alt_position_flags;
-    for (int32_t i = 0; same && i < MATCH_PLAYER::QUICK_BASE::input_count; ++i)
-        same = base.inputs[i] == inputs[i];
-    if (same)
+    // Every input compared at once, without a branch on each: about half the minutes move
+    // one, and a loop that stops at the first difference pays a wrong guess for it.
+    uint32_t differ = 0;
+    for (int32_t i = 0; i < MATCH_PLAYER::QUICK_BASE::input_count; ++i)
+        differ |= static_cast<uint32_t>(base.inputs[i] ^ inputs[i]);
+    if (base.known && differ == 0 && base.position_flags == p.position_flags &&
+        base.alt_position_flags == p.alt_position_flags)
         return base;
     for (int32_t i = 0; i < MATCH_PLAYER::QUICK_BASE::input_count; ++i)
         base.inputs[i] = inputs[i];
