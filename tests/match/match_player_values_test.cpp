@@ -545,13 +545,17 @@ TEST_F(MatchPlayerForm, TheRefreshGivesEachValueItsFlagsGive)
     captain.motivation = 35;
     captain.unfamiliarity = 12;
     captain.condition_fine = MATCH_PERSON::full_condition - 300000;
+    // The potential sets the floor a cut never goes below; exertion still to be taken
+    // off counts as tiredness.
     const struct
     {
-        int32_t slot, inconsistency, venue, confidence, unfamiliarity, nerves, spent, ability;
+        int32_t slot, inconsistency, venue, confidence, unfamiliarity, nerves, spent, ability, potential, pending;
     } states[] = {
-        {-1, 0, 0, 0, 0, 0, 0, 100},        {0, 0, 0, 0, 0, 0, 0, 100},
-        {0, 6, -30, 40, 3, 25, 250000, 100}, {0, -4, 20, -20, 0, 60, 700000, 180},
-        {-1, 10, 200, 100, 15, 100, 999999, 100}, {1, 2, 10, 5, 1, 5, 50000, 120},
+        {-1, 0, 0, 0, 0, 0, 0, 100, 200, 0},           {0, 0, 0, 0, 0, 0, 0, 100, 200, 0},
+        {0, 6, -30, 40, 3, 25, 250000, 100, 200, 0},    {0, -4, 20, -20, 0, 60, 700000, 180, 200, 0},
+        {-1, 10, 200, 100, 15, 100, 999999, 100, 200, 0}, {1, 2, 10, 5, 1, 5, 50000, 120, 200, 0},
+        {0, -10, -150, -90, 2, 0, 0, 190, 100, 0},      {1, 3, 40, 10, 4, 30, 100000, 110, 160, 40000},
+        {0, 0, 0, 0, 0, 0, 20000, 100, 100, 15000},
     };
     int32_t blended = 0;
     for (const auto &s : states) {
@@ -563,6 +567,8 @@ TEST_F(MatchPlayerForm, TheRefreshGivesEachValueItsFlagsGive)
         player.nerves = s.nerves;
         player.condition_fine = MATCH_PERSON::full_condition - s.spent;
         player.current_ability = static_cast<int16_t>(s.ability);
+        player.potential_ability = static_cast<int16_t>(s.potential);
+        player.pending_exertion = s.pending;
         player.compute_match_attributes(1);
         const struct
         {
