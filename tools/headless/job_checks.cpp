@@ -54,6 +54,8 @@ constexpr size_t clubs_named = 20;
 constexpr int32_t human_answer_days = 3;
 // An offer's person has agreed its terms.
 constexpr uint8_t terms_agreed = 2;
+// A departure's name in the top divisions' tally when the manager resigned.
+constexpr const char *resigned_text = "resigned";
 
 std::string date_text(const QV_SHORT_DATE &date)
 {
@@ -176,6 +178,37 @@ std::string reason_text(uint8_t reason)
     return at == std::string::npos ? format : format.substr(at + club.size());
 }
 
+// The reason a sacking's trace line gives, as its brackets hold it.
+std::string reason_of(const std::string &text)
+{
+    const size_t open = text.rfind(" (");
+    return open == std::string::npos || text.empty() || text.back() != ')'
+               ? "?"
+               : text.substr(open + 2, text.size() - open - 3);
+}
+
+// The reasons a board gives when its team does badly on the pitch.
+bool is_results_reason(const std::string &reason)
+{
+    return reason == "BAD RESULTS" || reason == "BAD POSITION" || reason == "BAD POSITION EXPENSIVE" ||
+           reason == "RELEGATION LOOMING";
+}
+
+std::string percent_text(double share)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.1f %%", share * 100);
+    return text;
+}
+
+// "ENG 2002": the club's association and its league's season year.
+std::string association_season(const CLUB *club, const ACTUAL_COMP *league)
+{
+    const NATION *nation = club->get_nation();
+    const char *code = nation ? nation->three_letter_code.get_text() : nullptr;
+    return std::string(code && *code ? code : "---") + " " + std::to_string(league->get_season_year());
+}
+
 bool ends_with(const std::string &text, const std::string &end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -238,12 +271,14 @@ void JOB_WATCH::check()
     ++checks;
     check_records(*database);
     check_managers(*database);
+    note_appointments(*database);
     check_confidence(*database);
     check_movements(*database);
     check_humans(*database);
     check_training(*database);
     check_edits(*database);
     check_human_offers(*database);
+    check_human_spells();
     check_waiting();
     check_monthly_reports();
     // A Sunday is tallied once, though a save on it checks it again.
@@ -252,6 +287,7 @@ void JOB_WATCH::check()
         check_reviews(*database);
     }
     note_seasons(*database);
+    note_top_divisions(*database);
 }
 
 void JOB_WATCH::check_reviews(const DATABASE &database)
@@ -304,6 +340,152 @@ void JOB_WATCH::check_activity()
         if (!tally.sundays.empty() && tally.reviewed == 0)
             fail("reviews", "no board of " + key + " reviewed its manager on its " +
                                 std::to_string(tally.sundays.size()) + " Sundays");
+    for (const auto &[season, tally] : top_division_seasons()) {
+        const double share = tally.clubs > 0 ? static_cast<double>(tally.changed) / tally.clubs : 0;
+        if (share < least_manager_changes || share > most_manager_changes)
+            fail("manager changes", "the top divisions' clubs changed their manager " + percent_text(share) +
+                                        " of them in season " + std::to_string(season) + ", outside " +
+                                        percent_text(least_manager_changes) + "-" +
+                                        percent_text(most_manager_changes));
+        if (tally.for_results <= tally.most_other)
+            fail("manager changes", "the top divisions' boards sacked " + std::to_string(tally.for_results) +
+                                        " managers for the results in season " + std::to_string(season) +
+                                        ", not more than " + std::to_string(tally.most_other) + " for " +
+                                        tally.most_other_reason);
+    }
+    if (const DATABASE *database = get_database())
+        note_posts(*database);
+}
+
+std::map<uint16_t, JOB_WATCH::TOP_SEASON> JOB_WATCH::top_division_seasons() const
+{
+    std::map<uint16_t, TOP_SEASON> seasons_watched;
+    for (const auto &[key, division] : top_divisions) {
+        if (division.last.get_days_since(division.first) < least_watched_days || key.size() < 4)
+            continue;
+        TOP_SEASON &tally = seasons_watched[static_cast<uint16_t>(std::stoi(key.substr(key.size() - 4)))];
+        tally.clubs += static_cast<int32_t>(division.clubs.size());
+        tally.changed += static_cast<int32_t>(division.changed.size());
+        for (const auto &[reason, count] : division.reasons)
+            tally.reasons[reason] += count;
+    }
+    for (auto &[season, tally] : seasons_watched) {
+        for (const auto &[reason, count] : tally.reasons) {
+            if (is_results_reason(reason))
+                tally.for_results += count;
+            else if (reason != resigned_text && count > tally.most_other) {
+                tally.most_other = count;
+                tally.most_other_reason = reason;
+            }
+        }
+    }
+    return seasons_watched;
+}
+
+void JOB_WATCH::note_appointments(const DATABASE &database)
+{
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const TEAM *team = first_team_of(club);
+        const COMP *league = club ? club->get_division() : nullptr;
+        if (!team || !league || !league->is_active(true)) {
+            appointed.erase(i);
+            continue;
+        }
+        const PERSON *manager = team->get_appointed_manager();
+        const auto [known, first_look] = appointed.emplace(i, manager);
+        if (first_look || known->second == manager) {
+            known->second = manager;
+            continue;
+        }
+        known->second = manager;
+        // A human takes a vacant post by his own application; the clubs' own choices are
+        // the staff market's.
+        if (!manager || PERSON::as_human_non_player(const_cast<PERSON *>(manager)))
+            continue;
+        ++appointments;
+        const auto &gone = dismissed[i];
+        const auto sacked = gone.find(manager);
+        if (sacked == gone.end() || today.get_days_since(sacked->second) > season_days)
+            continue;
+        ++reappointments;
+        fail("re-appointment", club_text(club) + " appointed " + person_text(manager) + ", whom it dismissed on " +
+                                   date_text(sacked->second) + ", again");
+    }
+}
+
+void JOB_WATCH::note_top_divisions(const DATABASE &database)
+{
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const auto *league = club ? dynamic_cast<const ACTUAL_COMP *>(club->get_division()) : nullptr;
+        if (!league || !league->is_active(true) || league->get_league_level() != 0)
+            continue;
+        TOP_DIVISION &division = top_divisions[association_season(club, league)];
+        if (division.clubs.empty())
+            division.first = today;
+        division.last = today;
+        division.clubs.insert(i);
+    }
+}
+
+void JOB_WATCH::note_departure(const CLUB *club, const std::string &reason)
+{
+    const auto *league = dynamic_cast<const ACTUAL_COMP *>(club->get_division());
+    if (!league || !league->is_active(true) || league->get_league_level() != 0)
+        return;
+    TOP_DIVISION &division = top_divisions[association_season(club, league)];
+    division.changed.insert(club->get_index());
+    ++division.reasons[reason];
+}
+
+void JOB_WATCH::note_posts(const DATABASE &database)
+{
+    empty_posts.clear();
+    out_of_work.clear();
+    played_clubs = 0;
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        TEAM *team = first_team_of(club);
+        const COMP *league = club ? club->get_division() : nullptr;
+        if (!team || !league || !league->is_active(true))
+            continue;
+        ++played_clubs;
+        bool assistant = false;
+        bool coach = false;
+        auto &staff = team->get_coaching_staff();
+        for (int32_t s = 0; s < staff.get_count(); ++s)
+            if (const PERSON *member = staff.get(s).get()) {
+                assistant = assistant || job_is_assistant_manager(member->get_club_job());
+                coach = coach || job_is_coach(member->get_club_job());
+            }
+        empty_posts["manager"] += team->get_appointed_manager() ? 0 : 1;
+        empty_posts["assistant"] += assistant ? 0 : 1;
+        empty_posts["coach"] += coach ? 0 : 1;
+        empty_posts["physio"] += team->get_physio_staff().get_count() > 0 ? 0 : 1;
+        empty_posts["scout"] += club->get_scouts().get_count() > 0 ? 0 : 1;
+    }
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
+        const auto *person = dynamic_cast<const PERSON *>(persons->get_record(i));
+        const ACTUAL_NON_PLAYER *staff = person ? PERSON::as_actual_non_player(const_cast<PERSON *>(person)) : nullptr;
+        if (!staff || staff->get_club() || PERSON::as_human_non_player(const_cast<PERSON *>(person)))
+            continue;
+        const uint8_t job = staff->get_club_job();
+        if (job_is_manager(job))
+            ++out_of_work["manager"];
+        else if (job_is_assistant_manager(job))
+            ++out_of_work["assistant"];
+        else if (job_is_coach(job))
+            ++out_of_work["coach"];
+        else if (job_is_physio(job))
+            ++out_of_work["physio"];
+        else if ((job & ~job_codes::player) == job_codes::scout)
+            ++out_of_work["scout"];
+    }
 }
 
 void JOB_WATCH::note_seasons(const DATABASE &database)
@@ -500,8 +682,11 @@ void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line
         fail("movements", "no club's record shows \"" + text + "\" of " + date_text(day));
         return;
     }
-    if (sacked)
+    if (sacked) {
+        dismissed[club->get_index()][manager] = day;
         note_sacking(club, manager, day, text);
+    }
+    note_departure(club, sacked ? reason_of(text) : std::string(resigned_text));
 
     // Its news: in the inbox of a human it reached. A human without a club hears of
     // every departure, one with a club of those of the clubs that interest him; when no
@@ -659,6 +844,9 @@ void JOB_WATCH::check_human_offers(const DATABASE &database)
                 continue;
             ++human_offers_waiting;
             clubs_waiting_on_humans.insert(i);
+            for (HUMAN_SPELL &spell : human_spells)
+                if (spell.human == person && !spell.ended && spell.days_to_offer < 0)
+                    spell.days_to_offer = today.get_days_since(spell.since);
             const auto seen = human_offers.emplace(offer->get_serial(), today).first;
             const int32_t days = today.get_days_since(seen->second);
             longest_human_wait = std::max(longest_human_wait, days);
@@ -667,6 +855,38 @@ void JOB_WATCH::check_human_offers(const DATABASE &database)
                                          " has waited more than " + std::to_string(human_answer_days) + " days on " +
                                          person_text(person) + "'s answer to its offer of its manager's post");
         }
+    }
+}
+
+void JOB_WATCH::check_human_spells()
+{
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    for (int32_t h = 0; registry && h < registry->get_count(); ++h) {
+        const HUMAN_NON_PLAYER *human = registry->get_human(h);
+        if (!human)
+            continue;
+        auto open = std::find_if(human_spells.begin(), human_spells.end(), [human](const HUMAN_SPELL &spell) {
+            return spell.human == human && !spell.ended;
+        });
+        if (human->get_club_team()) {
+            humans_with_clubs.insert(human);
+            // A post taken is an offer taken.
+            if (open != human_spells.end()) {
+                open->ended = true;
+                if (open->days_to_offer < 0)
+                    open->days_to_offer = today.get_days_since(open->since);
+            }
+            continue;
+        }
+        if (!humans_with_clubs.count(human))
+            continue;
+        if (open == human_spells.end()) {
+            human_spells.push_back({human, today, -1, false});
+            continue;
+        }
+        if (open->days_to_offer < 0 && today.get_days_since(open->since) > season_days)
+            fail("human offers", person_text(human) + ", out of work since " + date_text(open->since) +
+                                     ", has been offered no post within " + std::to_string(season_days) + " days");
     }
 }
 
@@ -687,10 +907,7 @@ void JOB_WATCH::note_sacking(const CLUB *club, const PERSON *manager, const QV_S
     // calendar the game keeps beside its own, which changes what the next save writes.
     if (day.get_year() != today.get_year() || comps->find_fixture(day, day, team, nullptr, nullptr, false))
         return;
-    const size_t open = text.rfind(" (");
-    const std::string reason =
-        open == std::string::npos || text.back() != ')' ? "?" : text.substr(open + 2, text.size() - open - 3);
-    ++review_sackings[league->get_season_year()][reason];
+    ++review_sackings[league->get_season_year()][reason_of(text)];
     ++review_days[day.get_value()];
 }
 
@@ -805,6 +1022,17 @@ std::vector<std::string> JOB_WATCH::describe_summary() const
                     std::to_string(clubs_waiting_on_humans.size()) + " clubs waited on a human's answer, at most " +
                     std::to_string(longest_human_wait) + " days; " + std::to_string(human_offers_waiting) +
                     " still waiting");
+    int32_t offered = 0;
+    int32_t longest_wait = 0;
+    for (const HUMAN_SPELL &spell : human_spells) {
+        offered += spell.days_to_offer >= 0 ? 1 : 0;
+        longest_wait = std::max(longest_wait, spell.days_to_offer >= 0 ? spell.days_to_offer
+                                                                       : today.get_days_since(spell.since));
+    }
+    lines.push_back("jobs: " + std::to_string(human_spells.size()) + " spells of a human out of work after a club, " +
+                    std::to_string(offered) + " of them with an offer of a post, the longest wait " +
+                    std::to_string(longest_wait) + " days (an offer within " + std::to_string(season_days) +
+                    " days)");
     lines.push_back("jobs: " + std::to_string(long_caretakers.size()) +
                     " clubs of played leagues were run by a caretaker for more than " +
                     std::to_string(long_caretaker_days) + " days, " + std::to_string(get_long_caretakers_at_end()) +
@@ -813,6 +1041,41 @@ std::vector<std::string> JOB_WATCH::describe_summary() const
     if (vacancies_allowed)
         lines.push_back("jobs: " + std::to_string(vacant_clubs.size()) +
                         " clubs were left without a manager or a caretaker once their manager had gone");
+    lines.push_back("jobs: " + std::to_string(appointments) + " managers appointed at clubs of played leagues, " +
+                    std::to_string(reappointments) + " of them a man the club had dismissed within " +
+                    std::to_string(season_days) + " days (at most 0)");
+    for (const auto &[season, tally] : top_division_seasons()) {
+        std::string list;
+        for (const auto &[reason, count] : tally.reasons)
+            list += (list.empty() ? "" : ", ") + reason + " " + std::to_string(count);
+        lines.push_back("jobs: top divisions in season " + std::to_string(season) + ": " +
+                        std::to_string(tally.changed) + " of " + std::to_string(tally.clubs) +
+                        " clubs changed their manager, " +
+                        percent_text(tally.clubs > 0 ? static_cast<double>(tally.changed) / tally.clubs : 0) + " (" +
+                        percent_text(least_manager_changes) + "-" + percent_text(most_manager_changes) +
+                        "); for the results " + std::to_string(tally.for_results) + ", the most for another reason " +
+                        std::to_string(tally.most_other) + (tally.most_other_reason.empty() ? "" : " (" + tally.most_other_reason + ")") +
+                        " (fewer than for the results); " + (list.empty() ? "none" : list));
+    }
+    for (const auto &[key, division] : top_divisions)
+        if (division.last.get_days_since(division.first) >= least_watched_days)
+            lines.push_back("jobs: top division " + key + ": " + std::to_string(division.changed.size()) + " of " +
+                            std::to_string(division.clubs.size()) + " clubs changed their manager");
+    if (played_clubs > 0) {
+        std::string empty;
+        std::string idle;
+        for (const char *post : {"manager", "assistant", "coach", "physio", "scout"}) {
+            const auto at = empty_posts.find(post);
+            const auto out = out_of_work.find(post);
+            empty += std::string(empty.empty() ? "" : ", ") + post + " " +
+                     std::to_string(at == empty_posts.end() ? 0 : at->second);
+            idle += std::string(idle.empty() ? "" : ", ") + post + " " +
+                    std::to_string(out == out_of_work.end() ? 0 : out->second);
+        }
+        lines.push_back("jobs: at the end, of " + std::to_string(played_clubs) +
+                        " clubs of played leagues, those without a man in the post: " + empty +
+                        "; men out of work: " + idle);
+    }
     lines.push_back("jobs: monthly reports: " + std::to_string(monthly_due) + " due to a human on the first of a month, " +
                     std::to_string(monthly_missed.size()) + " missed");
     for (const std::string &missed : monthly_missed)

@@ -59,6 +59,11 @@ public:
     int32_t get_clubs_waiting_on_humans() const { return static_cast<int32_t>(clubs_waiting_on_humans.size()); }
     int32_t get_longest_human_wait() const { return longest_human_wait; }
     int32_t get_human_offers_waiting() const { return human_offers_waiting; }
+    // A human who lost his club, or left it, is offered a post within a season while he
+    // is out of work: each spell of a human out of work after a club, how many of them
+    // saw an offer (or ended in a post), the longest wait for the first, and the spells
+    // past a season without one (each a failure).
+    int32_t get_human_spells() const { return static_cast<int32_t>(human_spells.size()); }
     // The days each club waited for its new manager, by the season year of its league
     // when it sacked; a club waits no longer than this, and the median wait of a season
     // is at most the second figure.
@@ -74,9 +79,22 @@ public:
         int32_t reviewed = 0;
     };
     const std::map<std::string, REVIEWS> &get_reviews() const { return reviews; }
+    // The computer managers clubs of played leagues appointed in the run, and those of them
+    // a club took back within a season of dismissing him: each a failure.
+    static constexpr int32_t season_days = 365;
+    int32_t get_appointments() const { return appointments; }
+    int32_t get_reappointments() const { return reappointments; }
+    // The clubs of a top division that changed their manager (he was sacked or resigned) in
+    // a season of its league the run watched whole, 350 days at least: together a share
+    // of the top divisions' clubs within this band, and the sackings for the results (bad
+    // results, a bad position, relegation looming) more than those for any other reason.
+    static constexpr double least_manager_changes = 0.15;
+    static constexpr double most_manager_changes = 0.40;
+    static constexpr int32_t least_watched_days = 350;
     // The figures of the whole run: a season whose median wait for a new manager is too
-    // long, and an association's season with Sundays on which no board reviewed its
-    // manager, each fail. Run once, at the end.
+    // long, an association's season with Sundays on which no board reviewed its manager,
+    // and a season whose top divisions changed their managers too rarely or too often, or
+    // for other reasons than the results first, each fail. Run once, at the end.
     void check_activity();
     // The lines the driver prints of the above.
     std::vector<std::string> describe_summary() const;
@@ -103,9 +121,31 @@ private:
     void check_humans(const DATABASE &database);
     void check_training(const DATABASE &database);
     void check_edits(const DATABASE &database);
+    // Each club's appointed manager, a new one counted and judged against the men it
+    // dismissed.
+    void note_appointments(const DATABASE &database);
+    // The top divisions' clubs and days by association and season, and the posts of the
+    // played leagues' clubs and the men out of work at the last check.
+    void note_top_divisions(const DATABASE &database);
+    void note_posts(const DATABASE &database);
+    // A departure of a club's manager, for the top divisions' tally: its reason's name, or
+    // "resigned".
+    void note_departure(const CLUB *club, const std::string &reason);
+    // The top divisions' seasons watched whole, taken together by season year.
+    struct TOP_SEASON
+    {
+        int32_t clubs = 0;
+        int32_t changed = 0;
+        std::map<std::string, int32_t> reasons;
+        int32_t for_results = 0;
+        int32_t most_other = 0;
+        std::string most_other_reason;
+    };
+    std::map<uint16_t, TOP_SEASON> top_division_seasons() const;
     // A club's offer of its manager's post to a human waits on his answer no longer than
     // the answer time of the offer's news.
     void check_human_offers(const DATABASE &database);
+    void check_human_spells();
     void note_seasons(const DATABASE &database);
     // On a Sunday: every club of a played league with a manager in post has a board that
     // can review him, its books and its league place.
@@ -167,6 +207,39 @@ private:
     std::set<int32_t> clubs_waiting_on_humans;
     int32_t longest_human_wait = 0;
     int32_t human_offers_waiting = 0;
+    // The humans seen with a club at a check, and each spell out of work after one: the
+    // day it began, the days to its first offer (-1 while none) and its end.
+    std::set<const HUMAN_NON_PLAYER *> humans_with_clubs;
+    struct HUMAN_SPELL
+    {
+        const HUMAN_NON_PLAYER *human = nullptr;
+        QV_SHORT_DATE since;
+        int32_t days_to_offer = -1;
+        bool ended = false;
+    };
+    std::vector<HUMAN_SPELL> human_spells;
+    // The manager each club (by index) had appointed at the check before, and the men
+    // each dismissed with the day.
+    std::map<int32_t, const PERSON *> appointed;
+    std::map<int32_t, std::map<const PERSON *, QV_SHORT_DATE>> dismissed;
+    int32_t appointments = 0;
+    int32_t reappointments = 0;
+    // By association and season year of its top division ("ENG 2002").
+    struct TOP_DIVISION
+    {
+        std::set<int32_t> clubs;
+        std::set<int32_t> changed;
+        std::map<std::string, int32_t> reasons;
+        QV_SHORT_DATE first;
+        QV_SHORT_DATE last;
+    };
+    std::map<std::string, TOP_DIVISION> top_divisions;
+    // The clubs of the played leagues without a man in each kind of post, and the men of
+    // each kind out of work, at the last check: "manager", "assistant", "coach", "physio",
+    // "scout".
+    std::map<std::string, int32_t> empty_posts;
+    std::map<std::string, int32_t> out_of_work;
+    int32_t played_clubs = 0;
     uint32_t monthly_day = 0;
     int32_t monthly_due = 0;
     std::vector<std::string> monthly_missed;

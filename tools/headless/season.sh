@@ -20,22 +20,26 @@
 #   fees, the money paid by flow, the contracts renewed and expired).
 # - -career: the same with a human manager at the club in the middle of England's second
 #   level by reputation, whose edit script sets his tactic and picks his side, asks his
-#   board for time and offers a player a contract on the game's first days, and the
-#   manager jobs checked every day: every club keeps a manager or a caretaker, every
-#   board of a played league can review its manager each Sunday, and a club that sacked
-#   its manager has a new one within 60 days (a season's median wait at most 30);
-#   checkpoints on Sundays among them. Besides, a second run of the same game saves the
-#   same bytes at every checkpoint, and the long run's marks hold: in each season a
-#   Sunday review sacks a computer manager, a checkpoint falls on the day of such a
-#   review, the board's monthly report reaches the human on every first of the month he
-#   has a club, the season reports list the manager movements and his standing, and the
-#   news he was sent names every ground, town and person it speaks of.
+#   board for time and offers a player a contract on the game's first days; the
+#   manager jobs, checked every day in every run (every board of a played league can
+#   review its manager each Sunday, and a season's median wait for a new manager is at
+#   most 30 days), have checkpoints on Sundays among them here. Besides, a second run of
+#   the same game saves the same bytes at every checkpoint, and the long run's marks
+#   hold: in each season a Sunday review sacks a computer manager, a checkpoint falls on
+#   the day of such a review, the board's monthly report reaches the human on every first
+#   of the month he has a club, the season reports list the manager movements and his
+#   standing, and the news he was sent names every ground, town and person it speaks of.
 #
 # Every run plays the world as the builder makes it. What the checks hold a run to, by
 # association and season: every club with room in its youth team fills it or takes every
 # free player it may make a youth player from, and the players at its clubs stay near the
 # first season's count after the intakes and near the world's age as made, their ages
-# taken the day before each season's intakes (-people); with
+# taken the day before each season's intakes (-people); every club of a played league has
+# a manager or a caretaker, one that sacked its manager has a new one within 60 days, with
+# transfers off too, and none takes back within a season a man it dismissed; in each
+# season watched whole, 15-40 % of the top divisions' clubs change their manager and the
+# results are the reason their boards give most; in the career, the human, once out of
+# work, is offered a post within a season (-jobs); with
 # transfers, every club keeps its books and each season watched to its end sees paid
 # transfers, loans, free transfers and renewals above their floors at a median fee near
 # the players' values (-market). A run in which none of this happens fails.
@@ -107,10 +111,10 @@ play() {
   [ "$mode" = season ] && set -- "$@" -no-transfers
   set -- "$@" -checkpoints "$checkpoints" -checkpoint-seed "$seed"
   [ "$2" = 1 ] && set -- "$@" -check
-  set -- "$@" -divisions -people
+  set -- "$@" -divisions -people -jobs
   [ "$mode" = season ] || set -- "$@" -market
   if [ "$mode" = career ]; then
-    set -- "$@" -jobs -human "$human" -team "$club" -edits "$scratch/career.edits" -removal-reports -news-to-file
+    set -- "$@" -human "$human" -team "$club" -edits "$scratch/career.edits" -removal-reports -news-to-file
   fi
   out=$3 err=$4
   shift 4
