@@ -110,11 +110,15 @@ void tell_record_managers(PERSON *manager, TEAM *team, bool joining, int32_t his
         training->manager_changed(manager, team, joining);
 }
 
-void update_requirements(const CLUB *club)
+// The club looks for its next manager, the man who has just left it not among them for
+// the season: he may be hired elsewhere.
+void update_requirements(const CLUB *club, PERSON *departed)
 {
-    if (SHORTLIST_MAN *shortlists = get_shortlist_man())
-        shortlists->update_club_requirements(club->get_index(), nullptr, squad_review_flags::outside_review,
+    if (SHORTLIST_MAN *shortlists = get_shortlist_man()) {
+        shortlists->record_manager_parting(departed, club);
+        shortlists->update_club_requirements(club->get_index(), departed, squad_review_flags::outside_review,
                                              -1);
+    }
 }
 
 // News of a manager leaving goes to the club, the humans who follow it and the humans
@@ -298,7 +302,7 @@ void MANAGER_MANAGER::sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason
         appoint_caretaker(club);
         if (human && transfer_manager)
             transfer_manager->cancel_team_offers(club);
-        update_requirements(club);
+        update_requirements(club, manager);
         // The reason as the trace line gives it.
         const uint8_t traced = reason < std::size(sacking_texts) ? reason : 0;
         tell_record_managers(manager, team, false, TEAM_CONTAINER_HISTORY::sacking_detail(traced));
@@ -332,7 +336,7 @@ void MANAGER_MANAGER::manager_resigns(CLUB *club, PERSON *manager, bool flag)
     if (auto *person = dynamic_cast<HUMAN_NON_PLAYER *>(manager))
         if (EDIT_SESSION_MANAGER *sessions = get_edit_session_manager())
             sessions->drop_human_sessions(person, true);
-    update_requirements(club);
+    update_requirements(club, manager);
     tell_record_managers(manager, first_team_of(club), false, 0);
     trace_movement(*this, "<%person#1> RESIGNED <%club#1>", manager, club);
 }

@@ -141,7 +141,8 @@ bool SHORTLIST_MAN::load_approaches(DATA_STREAM &stream, int32_t bytes_left)
         STAFF_APPROACH approach;
         if (!stream.read_long(approach.person) || !stream.read_long(approach.club) ||
             !stream.read_char(approach.refused) || !approach.date.unpack(stream) || approach.person < 0 ||
-            approach.person >= persons || approach.club < 0 || approach.club >= clubs || approach.refused > 1)
+            approach.person >= persons || approach.club < 0 || approach.club >= clubs ||
+            approach.refused > STAFF_APPROACH::parted)
             return false;
         manager_approaches.push_back(approach);
     }

@@ -70,12 +70,17 @@ public:
     // version 3 the approaches for managers' posts.
     static constexpr uint8_t file_extension_version = 3;
     // A club's approach to a man for its manager's post, and whether it came to nothing
-    // (he, or his club, said no). Each is remembered for a season: 365 days.
+    // (he, or his club, said no), or the club's parting with its manager (it sacked him, or
+    // he resigned): no approach, but the club asks him no more than one who said no. Each
+    // is remembered for a season: 365 days.
     struct STAFF_APPROACH
     {
+        static constexpr uint8_t asked = 0;
+        static constexpr uint8_t said_no = 1;
+        static constexpr uint8_t parted = 2;
         int32_t person = -1;
         int32_t club = -1;
-        uint8_t refused = 0;
+        uint8_t refused = asked;
         QV_SHORT_DATE date;
         bool operator==(const STAFF_APPROACH &other) const
         {
@@ -312,9 +317,11 @@ public:
     // removal found both sides. Kept for the persons while the game runs.
     uint8_t get_interested_club_count(const PERSON *person) const;
     // The approaches for managers' posts (shortlist_pursuit.cpp): one is made, one comes to
-    // nothing; how many a man has had this season, and whether the club had a no from him.
+    // nothing, a club parts with its manager; how many a man has had this season, and
+    // whether the club had a no from him or parted with him this season.
     void record_manager_approach(const PERSON *person, const CLUB *club);
     void record_manager_refusal(const PERSON *person, const CLUB *club);
+    void record_manager_parting(const PERSON *person, const CLUB *club);
     int32_t count_manager_approaches(const PERSON *person) const;
     bool has_refused_club(const PERSON *person, const CLUB *club) const;
     // Whether a club other than this one is after the man for its manager's post: he is the

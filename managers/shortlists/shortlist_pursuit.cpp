@@ -550,7 +550,19 @@ void SHORTLIST_MAN::record_manager_approach(const PERSON *person, const CLUB *cl
     if (!person || !club || person->get_index() < 0 || club->get_index() < 0)
         return;
     std::erase_if(manager_approaches, [](const STAFF_APPROACH &old) { return !is_this_season(old); });
-    manager_approaches.push_back({person->get_index(), club->get_index(), 0, today()});
+    manager_approaches.push_back({person->get_index(), club->get_index(), STAFF_APPROACH::asked, today()});
+}
+
+// The club's board does not take back within the season the man it has just sacked (or
+// who walked out on it): he stood highest among the men out of work for its post, so
+// every search after his departure chose him again, and clubs re-appointed the manager
+// they had sacked days before. Other clubs may hire him.
+void SHORTLIST_MAN::record_manager_parting(const PERSON *person, const CLUB *club)
+{
+    if (!person || !club || person->get_index() < 0 || club->get_index() < 0)
+        return;
+    std::erase_if(manager_approaches, [](const STAFF_APPROACH &old) { return !is_this_season(old); });
+    manager_approaches.push_back({person->get_index(), club->get_index(), STAFF_APPROACH::parted, today()});
 }
 
 void SHORTLIST_MAN::record_manager_refusal(const PERSON *person, const CLUB *club)
@@ -559,8 +571,9 @@ void SHORTLIST_MAN::record_manager_refusal(const PERSON *person, const CLUB *clu
         return;
     // The latest approach of the club to him is the one that failed.
     for (auto approach = manager_approaches.rbegin(); approach != manager_approaches.rend(); ++approach)
-        if (approach->person == person->get_index() && approach->club == club->get_index()) {
-            approach->refused = 1;
+        if (approach->person == person->get_index() && approach->club == club->get_index() &&
+            approach->refused != STAFF_APPROACH::parted) {
+            approach->refused = STAFF_APPROACH::said_no;
             return;
         }
 }
@@ -570,7 +583,9 @@ int32_t SHORTLIST_MAN::count_manager_approaches(const PERSON *person) const
     const int32_t index = person ? person->get_index() : -1;
     return static_cast<int32_t>(std::count_if(manager_approaches.begin(), manager_approaches.end(),
                                               [index](const STAFF_APPROACH &approach) {
-                                                  return approach.person == index && is_this_season(approach);
+                                                  return approach.person == index &&
+                                                         approach.refused != STAFF_APPROACH::parted &&
+                                                         is_this_season(approach);
                                               }));
 }
 

@@ -447,7 +447,7 @@ TEST_F(ShortlistMan, TheManagerApproachesOfTheSeasonAreSavedWithTheGame)
         {"a negative count", start, -1, false},
         {"a person outside the table", start + 4, database.get_table(table_ids::persons)->get_count(), false},
         {"a club outside the table", start + 8, database.get_table(table_ids::clubs)->get_count(), false},
-        {"a refusal flag of 2", start + 12, 2, true},
+        {"a refusal flag of 3", start + 12, 3, true},
     };
     for (const auto &c : cases) {
         BYTES damaged = good;
@@ -459,6 +459,15 @@ TEST_F(ShortlistMan, TheManagerApproachesOfTheSeasonAreSavedWithTheGame)
         EXPECT_FALSE(other.load(folder)) << c.what;
         EXPECT_TRUE(other.get_manager_approaches().empty()) << c.what;
     }
+
+    // The first entry read as the club's parting with him: no approach, but a club that
+    // asks him no more.
+    BYTES parted = good;
+    parted[start + 12] = SHORTLIST_MAN::STAFF_APPROACH::parted;
+    write_saved(parted);
+    ASSERT_TRUE(other.load(folder));
+    EXPECT_EQ(other.count_manager_approaches(man), 1);
+    EXPECT_TRUE(other.has_refused_club(man, clubs[1]));
 
     // A season on, the approaches are forgotten.
     QV_DATE later = database.get_current_date().add_days(365);

@@ -711,3 +711,52 @@ TEST_F(ShortlistPursuit, AnAppointedCaretakerBecomesTheManager)
     EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), nullptr, 18, -1}}));
     EXPECT_EQ(news.sent, (std::vector<RECORDING_NEWS::SENT>{{507, first, 10}}));
 }
+
+// A club that sacks its manager looks for another man: the one it has just let go stood
+// highest among the men out of work, and is still the choice of another club, but not its
+// own again until a season has passed.
+TEST_F(ShortlistPursuit, AClubThatSacksItsManagerHiresAnotherManWhomAnotherClubMayHire)
+{
+    CLUB *other = rivals[0];
+    for (CLUB *club : {buyer, other}) {
+        auto *terms = new TERMS_FINANCE;
+        terms->wage = 3000;
+        club->set_finance(terms);
+    }
+    const auto free_manager = [&](int32_t rating) {
+        auto *man = add_staff<RATED_STAFF>(nullptr, job_codes::manager);
+        man->set_date_of_birth(QV_SHORT_DATE(1, 0, 1964, 0));
+        man->set_club_team_date(QV_SHORT_DATE(database.get_current_date()).add_days(-200));
+        man->set_current_reputation(500);
+        man->rating = rating;
+        return man;
+    };
+    RATED_STAFF *sacked = free_manager(80);
+    RATED_STAFF *next = free_manager(60);
+    shortlists.setup(true);
+    const auto search = [&](CLUB *club) {
+        int32_t target = -1;
+        shortlists.SHORTLIST_MAN::find_staff_for_role(first_team(club), job_codes::manager, 0, target, nullptr);
+        for (RATED_STAFF *man : {sacked, next})
+            shortlists.remove_shortlisted_staff(man, club);
+        return target;
+    };
+    ASSERT_EQ(search(buyer), sacked->get_index()) << "the best man out of work";
+
+    sacked->set_club_team(first_team(buyer));
+    first_team(buyer)->set_manager(sacked);
+    MANAGER_MANAGER jobs;
+    jobs.create_details();
+    jobs.sack_manager(buyer, 1, 2);
+    ASSERT_EQ(first_team(buyer)->get_appointed_manager(), nullptr);
+    ASSERT_EQ(sacked->get_club_team(), nullptr);
+    EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), sacked, 18, -1}}));
+    EXPECT_EQ(search(buyer), next->get_index());
+    EXPECT_EQ(search(other), sacked->get_index());
+    EXPECT_EQ(shortlists.count_manager_approaches(sacked), 0) << "a sacking is no approach";
+
+    set_date(30, 5, 2005);
+    EXPECT_EQ(search(buyer), next->get_index()) << "364 days on";
+    set_date(1, 6, 2005);
+    EXPECT_EQ(search(buyer), sacked->get_index()) << "a season on";
+}
