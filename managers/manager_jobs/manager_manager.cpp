@@ -15,6 +15,7 @@
 #include "kernel/work_meter.h"
 #include "managers/manager_jobs/board_expectation.h"
 #include "managers/manager_jobs/board_report.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/transfers/transfer_manager.h"
 
 #include <algorithm>
@@ -354,6 +355,12 @@ void MANAGER_MANAGER::run_daily_work()
             details[i].send_monthly_report();
     if (today.get_day_of_week() != sunday)
         return;
+    // Without transfers the boards fill their managers' posts themselves, before the
+    // reviews: a club whose review sacks today waits for the next Sunday.
+    if (SHORTLIST_MAN *shortlists = get_shortlist_man(); shortlists && !shortlists->are_transfers_enabled())
+        for (int32_t i = 0; i < get_lookup_limit(); ++i)
+            if (details[i].club)
+                shortlists->appoint_caretaker_without_market(*details[i].club);
     for (int32_t i = 0; i < get_lookup_limit(); ++i)
         act_on_verdict(details[i].club, details[i].weekly_review());
 }

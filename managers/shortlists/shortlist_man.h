@@ -328,6 +328,9 @@ public:
     // target of its manager's slot and not its holder.
     bool is_sought_as_manager_elsewhere(const PERSON *person, const CLUB *club) const;
     const std::vector<STAFF_APPROACH> &get_manager_approaches() const { return manager_approaches; }
+    // With transfers off no club looks outside for staff: a club of a played league whose
+    // manager has gone gives its caretaker the post (true when it did).
+    bool appoint_caretaker_without_market(CLUB &club);
     // The mark that the club's requirements are to be reviewed again.
     bool needs_requirement_update(const CLUB *club) const;
     void set_requirement_update(const CLUB *club, bool on);

@@ -483,6 +483,22 @@ bool SHORTLIST_MAN::keep_caretaker_if_nobody_would_come(CLUB &club, TEAM &first)
     return true;
 }
 
+// The staff market is the transfer market's: in a game without transfers nobody joins a
+// club from outside, so a club whose manager had gone stayed under its caretaker for
+// good, and within three seasons most clubs of every league had no manager. The board
+// gives the man standing in the post instead.
+bool SHORTLIST_MAN::appoint_caretaker_without_market(CLUB &club)
+{
+    TEAM *first = transfers_enabled ? nullptr : dynamic_cast<TEAM *>(club.get_first_team());
+    PERSON *acting = first ? first->get_manager() : nullptr;
+    const COMP *division = first ? first->get_division() : nullptr;
+    if (!acting || first->get_appointed_manager() || !job_is_caretaker_manager(acting->get_club_job()) ||
+        !division || !division->is_active(true))
+        return false;
+    appoint_caretaker(club, *first, *acting);
+    return true;
+}
+
 int32_t SHORTLIST_MAN::rate_caretaker(const CLUB &club) const
 {
     const MANAGER_MANAGER *managers = get_manager_manager();

@@ -1,6 +1,7 @@
 // A computer club's turn on the clock: the next look of a slot, the slots that only count
 // down, the clubs left alone or only reviewed, the bids, loans and looks of a due slot,
 // the targets given up, a review that shrinks the list under the walk, and the caretakers.
+#include "../../competitions/comp_fixture.h"
 #include "database/persons/human_non_player.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/transfers/transfer_manager.h"
@@ -759,4 +760,30 @@ TEST_F(ShortlistPursuit, AClubThatSacksItsManagerHiresAnotherManWhomAnotherClubM
     EXPECT_EQ(search(buyer), next->get_index()) << "364 days on";
     set_date(1, 6, 2005);
     EXPECT_EQ(search(buyer), sacked->get_index()) << "a season on";
+}
+
+// Without transfers no club looks outside for staff: the board of a played league's club
+// gives the caretaker the post, once; with transfers, or outside the played leagues, it
+// leaves him standing in for the market to find a man.
+TEST_F(ShortlistPursuit, WithoutTransfersTheBoardGivesItsCaretakerThePost)
+{
+    RECORDING_NEWS news;
+    MANAGER_MANAGER jobs;
+    TEST_COMP league;
+    first_team(buyer)->set_division(&league);
+    RATED_STAFF *caretaker = give_caretaker_a_due_manager_slot().caretaker;
+    EXPECT_FALSE(shortlists.appoint_caretaker_without_market(*buyer)) << "transfers on";
+
+    shortlists.setup(false);
+    league.set_start_day(ACTUAL_COMP::switched_off);
+    EXPECT_FALSE(shortlists.appoint_caretaker_without_market(*buyer)) << "a league not played";
+    EXPECT_EQ(first_team(buyer)->get_appointed_manager(), nullptr);
+
+    league.set_start_day(1);
+    EXPECT_TRUE(shortlists.appoint_caretaker_without_market(*buyer));
+    EXPECT_EQ(first_team(buyer)->get_appointed_manager(), caretaker);
+    EXPECT_EQ(caretaker->get_club_job(), job_codes::manager);
+    EXPECT_EQ(news.sent, (std::vector<RECORDING_NEWS::SENT>{{507, first_team(buyer), 10}}));
+    EXPECT_FALSE(shortlists.appoint_caretaker_without_market(*buyer)) << "he is the manager";
+    first_team(buyer)->set_division(nullptr);
 }
