@@ -183,6 +183,9 @@ public:
     // leagues or outside them (as little known as the club outside); once every nation's
     // persons stand, with a generator of its own, so that no other record changes with them.
     bool build_second_coaches(PLANNED_NATION &nation);
+    // The days each club's manager and staff have been in their posts; once every club's
+    // staff stand, with a generator of each club's own, so that no other record changes.
+    void build_staff_tenures();
     // Full books for every league club of the nation: its balance, wage benchmark and
     // share of sales; once its squad has signed.
     bool build_club_books(PLANNED_NATION &nation);

@@ -560,6 +560,7 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_second_coaches(nation))
             return false;
+    build_staff_tenures();
     if (!finish())
         return false;
     name_competitions();

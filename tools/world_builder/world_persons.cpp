@@ -587,6 +587,41 @@ bool WORLD_BUILD_STATE::build_second_coaches(PLANNED_NATION &planned)
     return true;
 }
 
+namespace {
+
+// Mixed into the world's seed for the days the clubs' staff have been in their posts.
+constexpr uint32_t staff_tenure_seed_mix = 0x7E1A5Eu;
+// A club's manager has been in his post from two months to four years, its other staff
+// up to seven: a world whose every manager had come on the same day six years before
+// judged each of them a long-settled man, its boards expected the more of him and its
+// supporters three places more, and most boards sacked in the first season.
+constexpr int32_t least_tenure_days = 60;
+constexpr int32_t manager_tenure_span = 1400;
+constexpr int32_t staff_tenure_span = 2500;
+
+} // namespace
+
+void WORLD_BUILD_STATE::build_staff_tenures()
+{
+    for (PLANNED_NATION &planned : nations)
+        for (CLUB *club : planned.clubs) {
+            TEAM *team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+            if (!team)
+                continue;
+            RANDOM random(nation_seed(options.seed ^ staff_tenure_seed_mix, club->get_unique_id()));
+            const auto settle = [&](PERSON *person, int32_t span) {
+                // A player-coach joined as the players did.
+                if (person && !person->is_player())
+                    person->set_club_team_date(
+                        today.subtract_days(static_cast<int16_t>(least_tenure_days + random.get_number(span))));
+            };
+            settle(team->get_appointed_manager(), manager_tenure_span);
+            for (auto *list : {&team->get_coaching_staff(), &team->get_physio_staff(), &club->get_scouts()})
+                for (int32_t i = 0; i < list->get_count(); ++i)
+                    settle(list->get(i).get(), staff_tenure_span);
+        }
+}
+
 bool WORLD_BUILD_STATE::build_starting_tables(PLANNED_NATION &planned)
 {
     // Each association begins with one of its players on loan at a neighbouring club, his
