@@ -180,8 +180,11 @@ void MANAGER_MANAGER::choose_sacking_reason(CLUB *club, uint8_t &reason)
             LEAGUE_PLACE place;
             if (!record->find_league_place(place))
                 return;
-            if (record->board.results < -750 && place.entry->get_winless_run().length > 1 &&
-                random.get_number(3) == 0) {
+            // Results the board holds against him are its reason: left to a draw of one
+            // in three, and to a run without a win on the day, most such sackings fell to
+            // the players' grievances below, and poor staff management was the reason
+            // boards gave most, results one in ten.
+            if (record->board.results < -750) {
                 reason = 2;
                 return;
             }

@@ -124,6 +124,26 @@ TEST_F(ManagerChanges, PlayersWhoLostConfidenceComeFirst)
     EXPECT_NE(read_trace().find("(LOSS OF PLAYERS CONFIDENCE)\n"), std::string::npos) << read_trace();
 }
 
+// A board that holds the results against its manager gives them as its reason, whatever
+// his last games and however many players hold a grievance: below -750, and not at it.
+TEST_F(ManagerChanges, ResultsHeldAgainstHimAreTheReasonBeforeTheGrievances)
+{
+    for (int32_t i = 0; i < 6; ++i)
+        world.add_player(JOBS_WORLD::first_team(club))
+            ->get_contract_with(JOBS_WORLD::first_team(club))
+            ->happiness_reasons |= 0x1;
+    for (const int16_t results : {-751, -5000}) {
+        record->board.results = results;
+        uint8_t reason = 0;
+        jobs.choose_sacking_reason(club, reason);
+        EXPECT_EQ(reason, 2) << results;
+    }
+    record->board.results = -750;
+    uint8_t reason = 0;
+    jobs.choose_sacking_reason(club, reason);
+    EXPECT_NE(reason, 2);
+}
+
 TEST_F(ManagerChanges, NothingHappensWithoutAClubOrManager)
 {
     jobs.sack_manager(nullptr, 1, 0);
