@@ -47,6 +47,31 @@ void fade_components(CONFIDENCE_BLOCK &block)
         *component = static_cast<int16_t>(*component * 0.75);
 }
 
+// Neither the board nor the supporters expect the club to finish more than a place above
+// the bookmakers' place (itself a place higher for a club above its league): each of the
+// rules below moves the expectation up for a big, rich club with a settled manager, and
+// together they set a quarter of every top division's boards to win the league.
+constexpr int32_t most_places_above_prediction = 1;
+
+// What the board measures its club against: the reputation the league's clubs hold on
+// average, or, before its table has its clubs, 500 for each point of the league's own
+// figure. The figure ranks the leagues for the continental places and stands at 6500 for
+// every top division, below nearly every club in one: measured against it, a top
+// division's clubs were two or three places better than their bookmakers' place, a
+// quarter of them set to win the league, and most boards sacked within the season.
+int32_t league_standing(const LEAGUE_PLACE &place, int32_t league_figure)
+{
+    const COMP_STATS *stats = place.league ? place.league->get_comp_stats_for(place.team) : nullptr;
+    int64_t total = 0;
+    int32_t clubs = 0;
+    for (int32_t i = 0; stats && i < stats->get_count(); ++i)
+        if (const TEAM_COMP_STATS *entry = stats->get_entry(i); entry && entry->team) {
+            total += entry->team->get_reputation();
+            ++clubs;
+        }
+    return clubs > 0 ? static_cast<int32_t>(total / clubs) : 500 * league_figure;
+}
+
 } // namespace
 
 bool MANAGER_DETAILS::find_table_place(const COMP *league, LEAGUE_PLACE &place) const
@@ -106,7 +131,7 @@ bool MANAGER_DETAILS::set_season_expectations(const LEAGUE_PLACE &place)
     const int32_t a = static_cast<int8_t>(entry->positions[position_kinds::best_possible]);
     int32_t b = static_cast<int8_t>(entry->positions[position_kinds::worst_possible]);
     b = b < 0 ? n - 1 : std::min(b, n - 1);
-    const int32_t league_figure = league->get_reputation_level();
+    const int32_t standing = league_standing(place, league->get_reputation_level());
     const int32_t reputation = club->get_reputation();
 
     // 1. The bookmakers' place, moved halfway toward the worst reachable once the table
@@ -114,7 +139,7 @@ bool MANAGER_DETAILS::set_season_expectations(const LEAGUE_PLACE &place)
     int32_t predicted = h;
     if (entry->games >= 9)
         predicted = std::min(std::max((b + h) / 2, a), b);
-    if (reputation >= 4251 && 500 * league_figure < reputation)
+    if (reputation >= 4251 && standing < reputation)
         predicted -= 1;
     predicted = std::max(predicted, 0);
     predicted_position = static_cast<int8_t>(predicted);
@@ -182,7 +207,7 @@ bool MANAGER_DETAILS::set_season_expectations(const LEAGUE_PLACE &place)
     } else {
         t += 1;
     }
-    const int32_t e = reputation - 500 * league_figure;
+    const int32_t e = reputation - standing;
     if (e < -1500)
         t += 2;
     else if (e < -750)
@@ -193,6 +218,7 @@ bool MANAGER_DETAILS::set_season_expectations(const LEAGUE_PLACE &place)
         t -= 2;
     else if (e > -250)
         t -= 1;
+    t = std::max(t, predicted - most_places_above_prediction);
     t = std::clamp(t, 0, std::max(b - 1, 0));
     int32_t code = -1;
     uint8_t kind = 0;
@@ -218,8 +244,9 @@ bool MANAGER_DETAILS::set_season_expectations(const LEAGUE_PLACE &place)
         s -= s < 6 ? 1 : 2;
     if (status == 2)
         s -= s < 6 ? 1 : 2;
-    else if (league_figure >= 11 && s < b / 2)
+    else if (league->get_reputation_level() >= 11 && s < b / 2)
         s += 1;
+    s = std::max(s, predicted - most_places_above_prediction);
     s = std::clamp(s, 0, std::max(b - 1, 0));
     get_comp_place(league, static_cast<uint8_t>(s), code, kind);
     supporters.expected_position = static_cast<int8_t>(s);

@@ -186,27 +186,30 @@ TEST_F(SeasonExpectations, NineGamesMoveThePredictionHalfwayToTheLowerMark)
     EXPECT_EQ(record.predicted_position, 10);
 }
 
-TEST_F(SeasonExpectations, BoardExpectationFollowsTheClubAgainstItsLeague)
+TEST_F(SeasonExpectations, BoardExpectationFollowsTheClubAgainstItsLeaguesClubs)
 {
     // No chairman and okay finances: one place lower than predicted, then the club's
-    // reputation (4000) against its league's (500 x level).
-    const struct { int16_t level; int32_t expected; } cases[] = {
-        {12, 13}, // E = -2000
-        {11, 12}, // E = -1500
-        {9, 11},  // E = -500
-        {8, 10},  // E = 0
-        {7, 9},   // E = 500
-        {4, 8},   // E = 2000: three places higher, not one
+    // reputation against the mean of its league's table (twenty clubs of 3000 and it),
+    // whatever the league's own figure; a club above that mean is predicted a place
+    // higher, and nobody expects more than a place above the prediction.
+    const struct { int16_t reputation; int32_t predicted; int32_t expected; } cases[] = {
+        {1000, 10, 13}, // E = -1904
+        {2000, 10, 12}, // E = -952
+        {2800, 10, 10}, // E = -190
+        {3500, 10, 9},  // E = 476, but not above 4250: the prediction stays
+        {5000, 9, 8},   // E = 1905: three places higher, held to one above the prediction
     };
-    for (const auto &c : cases) {
-        world.league->set_reputation_level(c.level);
-        place(10, 0, 19, 0);
-        MANAGER_DETAILS record(club);
-        ASSERT_TRUE(record.set_season_expectations());
-        EXPECT_EQ(record.predicted_position, 10);
-        EXPECT_EQ(record.board.expected_position, c.expected) << c.level;
-        EXPECT_EQ(record.board.expectation_kind, c.expected < 10 ? 4 : 7) << c.level;
-    }
+    for (const int16_t level : {4, 12})
+        for (const auto &c : cases) {
+            world.league->set_reputation_level(level);
+            JOBS_WORLD::first_team(club)->set_reputation(c.reputation);
+            place(10, 0, 19, 0);
+            MANAGER_DETAILS record(club);
+            ASSERT_TRUE(record.set_season_expectations());
+            EXPECT_EQ(record.predicted_position, c.predicted) << c.reputation;
+            EXPECT_EQ(record.board.expected_position, c.expected) << c.reputation << " at level " << level;
+            EXPECT_EQ(record.board.expectation_kind, c.expected < 10 ? 4 : 7) << c.reputation;
+        }
 }
 
 TEST_F(SeasonExpectations, NoTableEntryLeavesEveryExpectationAtZero)
