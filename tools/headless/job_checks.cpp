@@ -861,6 +861,7 @@ void JOB_WATCH::check_human_offers(const DATABASE &database)
 void JOB_WATCH::check_human_spells()
 {
     const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    const SHORTLIST_MAN *shortlists = get_shortlist_man();
     for (int32_t h = 0; registry && h < registry->get_count(); ++h) {
         const HUMAN_NON_PLAYER *human = registry->get_human(h);
         if (!human)
@@ -883,6 +884,16 @@ void JOB_WATCH::check_human_spells()
         if (open == human_spells.end()) {
             human_spells.push_back({human, today, -1, false});
             continue;
+        }
+        // An offer a human turns down the day it comes (as the driver answers his
+        // questions at their deadline) is gone before the next check: the club's approach
+        // is remembered.
+        static const std::vector<SHORTLIST_MAN::STAFF_APPROACH> none;
+        for (const auto &approach : shortlists ? shortlists->get_manager_approaches() : none) {
+            const int32_t days = approach.date.get_days_since(open->since);
+            if (open->days_to_offer < 0 && approach.person == human->get_index() &&
+                approach.refused != SHORTLIST_MAN::STAFF_APPROACH::parted && days >= 0)
+                open->days_to_offer = days;
         }
         if (open->days_to_offer < 0 && today.get_days_since(open->since) > season_days)
             fail("human offers", person_text(human) + ", out of work since " + date_text(open->since) +
