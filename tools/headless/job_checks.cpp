@@ -609,9 +609,10 @@ void JOB_WATCH::check_movements(const DATABASE &database)
         trace_read += line.size() + 1;
         lines.push_back(line);
     }
-    // A human who left his own post later on a line's day held it when that line's news
-    // went out: what reached him then was what a man in his post hears, not the news of
-    // every departure a man out of work is sent.
+    // A human who left his own post after a line, later on its day or in the next day's
+    // work before this check (a Sunday's review), held it when that line's news went out:
+    // what reached him then was what a man in his post hears, not the news of every
+    // departure a man out of work is sent.
     const HUMAN_NON_PLAYERS *registry = get_human_registry();
     std::vector<const HUMAN_NON_PLAYER *> leaving(lines.size(), nullptr);
     std::vector<uint32_t> days(lines.size(), 0);
@@ -632,7 +633,7 @@ void JOB_WATCH::check_movements(const DATABASE &database)
     for (size_t i = 0; i < lines.size(); ++i) {
         std::set<const HUMAN_NON_PLAYER *> in_post;
         for (size_t j = i + 1; j < lines.size(); ++j)
-            if (leaving[j] && days[j] == days[i])
+            if (leaving[j] && days[j] >= days[i])
                 in_post.insert(leaving[j]);
         check_movement(database, lines[i], in_post);
     }
@@ -701,8 +702,8 @@ void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line
         // A human who took the post that day, in the sacked man's place, came after the news.
         const bool successor = sacked && human->get_club_team() == club->get_first_team() &&
                                human->get_club_team_date().get_value() == day.get_value();
-        // One who left his post later that day heard then as a man in it: what he would
-        // have heard there is no longer to be told, so his inbox is not asked.
+        // One who left his post after it heard then as a man in it: what he would have
+        // heard there is no longer to be told, so his inbox is not asked.
         const bool left_later = in_post.count(human) != 0;
         reaches = reaches || (!successor && !left_later &&
                               (!human->get_club_team() ||

@@ -115,7 +115,8 @@ private:
     void check_managers(const DATABASE &database);
     void check_confidence(const DATABASE &database);
     void check_movements(const DATABASE &database);
-    // A line of the trace; the humans in the set left their own posts later on its day.
+    // A line of the trace; the humans in the set left their own posts after it, before the
+    // check.
     void check_movement(const DATABASE &database, const std::string &line,
                         const std::set<const HUMAN_NON_PLAYER *> &in_post);
     void check_humans(const DATABASE &database);
