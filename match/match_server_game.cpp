@@ -450,9 +450,9 @@ bool MATCH_SERVER_GAME::has_live_session_today(const TEAM_BASE *home) const
 }
 
 bool MATCH_SERVER_GAME::write_score_rows(MESSAGE &message, const LATEST_SCORE_INFO &fixture, int32_t cutoff,
-                                         int16_t &counter, int16_t first, int16_t last) const
+                                         int16_t &counter, int16_t first, int16_t last, bool watched) const
 {
-    const int32_t shown = shown_cutoff(fixture, cutoff);
+    const int32_t shown = watched ? cutoff : shown_cutoff(fixture, cutoff);
     auto in_range = [&](int16_t row) { return row >= first && row <= last; };
     int16_t row = counter++;
     if (in_range(row)) {
@@ -539,11 +539,16 @@ void MATCH_SERVER_GAME::send_latest_scores(MESSAGE &message, const SELECT_SCREEN
         LATEST_SCORE_INFO *fixture = entry->fixtures.get(i);
         if (!fixture)
             continue;
+        // The match the requester watches is shown to her own tick: its viewers report
+        // theirs only after each step, and her screen already shows what came before.
+        bool watched = false;
         if (fixture->state == latest_score_states::live)
-            if (const MATCH_SESSION *session = find_live_session_of_home(fixture->sides[0].team))
+            if (const MATCH_SESSION *session = find_live_session_of_home(fixture->sides[0].team)) {
                 fixture->viewer_tick = session->viewer_tick;
+                watched = tick >= 0 && session->find_client_of(request);
+            }
         // A negative tick that stays so (no live session) is the fixture's own.
-        if (!write_score_rows(reply, *fixture, tick < 0 ? -1 : tick, counter, first_row, last_row))
+        if (!write_score_rows(reply, *fixture, tick < 0 ? -1 : tick, counter, first_row, last_row, watched))
             return;
     }
     if (!reply.write_short(-1) || !reply.write_short(counter))
@@ -575,18 +580,48 @@ void MATCH_SERVER_GAME::send_stage_scores(MESSAGE &message, const SELECT_SCREEN_
     const COMP_LATEST_SCORES *entry = find_entry(comp);
     if (!entry)
         return;
-    QVOS_MSG reply;
-    if (!SCREEN_SERVER::start_reply(reply, latest_scores_replies::stage_scores, request) ||
-        !reply.write_long(current_tick))
-        return;
+    // Each fixture is counted at the requester's tick, never beyond what the viewers of its
+    // live session have reached, except the match the requester watches: its viewers report
+    // their tick only after each step, and she has seen it to her own tick. The tick handed
+    // back, which comes again as the previous one, is the lowest a live session held a
+    // fixture back to, so that a fixture is left out only when nothing changed since what
+    // was sent of it: a goal before the cutoff sent, but not before the tick asked, still
+    // reaches the table when the viewers catch up.
+    const auto cutoff_of = [&](LATEST_SCORE_INFO &fixture, int32_t asked, bool &held) {
+        held = false;
+        const MATCH_SESSION *session = fixture.state == latest_score_states::live
+                                           ? find_live_session_of_home(fixture.sides[0].team)
+                                           : nullptr;
+        if (!session)
+            return shown_cutoff(fixture, asked);
+        fixture.viewer_tick = session->viewer_tick;
+        if (session->find_client_of(request))
+            return asked;
+        const int32_t cutoff = shown_cutoff(fixture, asked);
+        held = asked == -1 || cutoff < asked;
+        return cutoff;
+    };
+    int32_t stamp = current_tick;
+    bool held = false;
     for (int32_t i = 0; i < entry->fixtures.get_count(); ++i) {
-        const LATEST_SCORE_INFO *fixture = entry->fixtures.get(i);
+        LATEST_SCORE_INFO *fixture = entry->fixtures.get(i);
         if (!fixture || fixture->competition != comp || fixture->stage_bytes[0] != stage_bytes[0] ||
             fixture->stage_bytes[1] != stage_bytes[1])
             continue;
-        const int32_t now = shown_cutoff(*fixture, current_tick);
+        if (const int32_t cutoff = cutoff_of(*fixture, current_tick, held); held && (stamp == -1 || cutoff < stamp))
+            stamp = cutoff;
+    }
+    QVOS_MSG reply;
+    if (!SCREEN_SERVER::start_reply(reply, latest_scores_replies::stage_scores, request) || !reply.write_long(stamp))
+        return;
+    for (int32_t i = 0; i < entry->fixtures.get_count(); ++i) {
+        LATEST_SCORE_INFO *fixture = entry->fixtures.get(i);
+        if (!fixture || fixture->competition != comp || fixture->stage_bytes[0] != stage_bytes[0] ||
+            fixture->stage_bytes[1] != stage_bytes[1])
+            continue;
+        const int32_t now = cutoff_of(*fixture, current_tick, held);
         if (previous_tick != -1) {
-            const int32_t before = shown_cutoff(*fixture, previous_tick);
+            const int32_t before = cutoff_of(*fixture, previous_tick, held);
             if (fixture->count_goals(0, before, true) == fixture->count_goals(0, now, true) &&
                 fixture->count_goals(1, before, true) == fixture->count_goals(1, now, true))
                 continue;

@@ -154,8 +154,10 @@ public:
 
     // A fixture's rows of the latest scores, each numbered from the counter; only those
     // numbered from first to last are written. False when the message cannot take more.
+    // The cutoff is held to the fixture's viewer tick unless the fixture is the one the
+    // requester watches.
     bool write_score_rows(MESSAGE &message, const LATEST_SCORE_INFO &fixture, int32_t cutoff, int16_t &counter,
-                          int16_t first, int16_t last) const;
+                          int16_t first, int16_t last, bool watched = false) const;
 
 private:
     void send_latest_scores(MESSAGE &message, const SELECT_SCREEN_INFO &request);

@@ -53,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -348,6 +349,27 @@ std::vector<const TEAM_BASE *> table_order(const MATCH_LEAGUE_TABLE_PANEL &panel
     return order;
 }
 
+// What the live table's rows say, every column of each, from the top.
+std::string table_text(const MATCH_LEAGUE_TABLE_PANEL &panel)
+{
+    std::string text;
+    LEAGUE_STAGE_PANEL *table = panel.get_table_panel();
+    for (int32_t row = 0; table && row < table->count_data_rows(); ++row) {
+        for (int32_t column = 0; column < 16; ++column)
+            if (const WIDGET *cell = table->get_cell(column, row))
+                text += shown_text(cell) + "|";
+        text += "\n";
+    }
+    return text;
+}
+
+// The score her screen's match stands at.
+std::string total_text(const MATCH_CONTROLLER &controller)
+{
+    const MATCH *match = controller.get_match_object();
+    return match ? std::to_string(match->get_total(0)) + " : " + std::to_string(match->get_total(1)) : "";
+}
+
 std::string score_text(const RESULT &result)
 {
     return std::to_string(result.get_goals(0, false, false)) + " : " +
@@ -432,10 +454,13 @@ TEST_F(LeagueMatchDayWindow, WhileHerMatchPlaysTheLatestScoresFollowTheOtherFixt
     ASSERT_NE(live->get_stage(), nullptr) << "the stage's table arrived";
     const std::vector<const TEAM_BASE *> at_kick_off = table_order(*live, sides);
     ASSERT_EQ(at_kick_off.size(), 4u);
+    const std::string table_at_kick_off = table_text(*live);
     picture(game_window, "league_day_table_kick_off.png");
 
     // Her match plays on: the pages are looked at in turn, each asking its own way.
     std::vector<std::string> other_scores;
+    std::vector<std::string> her_scores;
+    std::vector<std::string> screen_scores;
     bool table_moved = false;
     bool pictured_move = false;
     press_continue();
@@ -446,11 +471,20 @@ TEST_F(LeagueMatchDayWindow, WhileHerMatchPlaysTheLatestScoresFollowTheOtherFixt
         show_page(MATCH_LATEST_SCORES_PANEL::class_code);
         run(15, 400);
         const std::string seen = latest_score_of(*scores, sides[2]);
+        // Her own match on the page: never ahead of her screen, each score one it showed.
+        const std::string hers_seen = latest_score_of(*scores, sides[0]);
+        const std::string on_screen = total_text(controller);
+        if (screen_scores.empty() || screen_scores.back() != on_screen)
+            screen_scores.push_back(on_screen);
+        EXPECT_NE(std::find(screen_scores.begin(), screen_scores.end(), hers_seen), screen_scores.end())
+            << hers_seen << " on the page, " << on_screen << " on her screen";
+        if (!hers_seen.empty() && (her_scores.empty() || her_scores.back() != hers_seen))
+            her_scores.push_back(hers_seen);
         if (!seen.empty() && (other_scores.empty() || other_scores.back() != seen))
             other_scores.push_back(seen);
         show_page(MATCH_LEAGUE_TABLE_PANEL::class_code);
         run(15, 400);
-        if (table_order(*live, sides) != at_kick_off && !table_moved) {
+        if (table_text(*live) != table_at_kick_off && !table_moved) {
             table_moved = true;
             picture(game_window, "league_day_table_moved.png");
             show_page(MATCH_LATEST_SCORES_PANEL::class_code);
@@ -472,8 +506,19 @@ TEST_F(LeagueMatchDayWindow, WhileHerMatchPlaysTheLatestScoresFollowTheOtherFixt
     if (other_final != "0 : 0") {
         EXPECT_GE(other_scores.size(), 2u) << "the score followed the other match's goals";
     }
-    EXPECT_TRUE(table_moved) << "the table moved while she watched";
-    EXPECT_TRUE(pictured_move);
+    // A goal in either fixture changes the points or goals of two rows.
+    const MATCH *hers = controller.get_match_object();
+    ASSERT_NE(hers, nullptr);
+    // Her score went up on the page as it did on her screen, and ends as her screen's.
+    EXPECT_EQ(latest_score_of(*scores, sides[0]), total_text(controller));
+    if (hers->get_total(0) + hers->get_total(1) > 0) {
+        EXPECT_GE(her_scores.size(), 2u) << "her own score followed her match's goals";
+    }
+    if (other_final != "0 : 0" || hers->get_total(0) + hers->get_total(1) > 0) {
+        EXPECT_TRUE(table_moved) << "the table moved while she watched";
+        EXPECT_TRUE(pictured_move);
+    }
+    EXPECT_EQ(table_order(*live, sides).size(), 4u);
     EXPECT_GT(live->get_results().get_count(), 0);
 }
 

@@ -103,10 +103,11 @@ protected:
     }
 
     // A request's body, read by the server as it comes after the head.
-    SENT_REPLY ask(int32_t code, QVOS_MSG &body)
+    SENT_REPLY ask(int32_t code, QVOS_MSG &body, uint32_t client_key = 0)
     {
         body.seek(0);
         SELECT_SCREEN_INFO info;
+        info.client_key = client_key;
         info.screen_id = MATCH_SERVER::latest_scores_screen_id;
         info.request_code = code;
         server.replies.clear();
@@ -114,7 +115,7 @@ protected:
         return server.replies.empty() ? SENT_REPLY{-1, 0, -1, {}} : server.replies.back();
     }
 
-    SENT_REPLY ask_scores(ACTUAL_COMP *comp, int32_t tick, int16_t first, int16_t last)
+    SENT_REPLY ask_scores(ACTUAL_COMP *comp, int32_t tick, int16_t first, int16_t last, uint32_t client_key = 0)
     {
         QVOS_MSG body;
         body.write_long(tick);
@@ -123,7 +124,7 @@ protected:
         body.write_char(0);
         body.write_short(first);
         body.write_short(last);
-        return ask(match_requests::latest_scores, body);
+        return ask(match_requests::latest_scores, body, client_key);
     }
 
     MATCH_WORLD world;
@@ -332,6 +333,86 @@ TEST_F(LatestScores, ALiveFixtureShowsOnlyWhatItsViewersHaveSeenUntilItsScoreIsF
     EXPECT_EQ(scores.rows[0].goals[0], 1);
     EXPECT_EQ(scores.rows[0].goals[1], 1);
     EXPECT_EQ(scores.rows.back().kind, 1);
+}
+
+TEST_F(LatestScores, TheWatchedMatchCountsToItsScreensTickAndAGoalHeldBackReachesTheStageScoresLater)
+{
+    add_fixture(world.league, teams[0], teams[1]);
+    build();
+    server.live_comp = world.league;
+    server.live_home = teams[0];
+    server.live_away = teams[1];
+    MATCH_SESSION *session = server.open_session(FIXTURE_ID(0x7e90a01u, teams[0]->get_index()), false);
+    ASSERT_NE(session, nullptr);
+    MATCH match;
+    FIXTURE played = MATCH_WORLD::make_fixture(world.league, teams[0], teams[1], nullptr);
+    match.setup_from_fixture(played, RANDOM_SEED(31, 77), false, true);
+    ASSERT_NE(match.stats, nullptr);
+    *match.stats = make_stats(world.league, teams[0], {{0, 3, 1, 10, 1000}, {1, 5, 1, 60, 6000}});
+    server.add_pre_played_result(match);
+    constexpr uint32_t watcher = 7;
+    constexpr uint32_t elsewhere = 8;
+    SELECT_SCREEN_INFO screen;
+    screen.client_key = watcher;
+    ASSERT_NE(session->add_client(screen, 1), nullptr);
+
+    // The stage scores as a screen reads them: the tick handed back and each home side's
+    // goals.
+    const auto ask_stage = [&](int32_t now, int32_t previous, uint32_t key, int32_t &stamp) {
+        QVOS_MSG body;
+        body.write_long(now);
+        body.write_char(0);
+        body.write_long(previous);
+        world.database.write_comp_reference(world.league, body);
+        body.write_char(0);
+        body.write_char(255);
+        QVOS_MSG message;
+        ask(match_requests::stage_scores, body, key).fill(message);
+        std::vector<std::vector<int>> written;
+        if (!message.read_long(stamp))
+            return written;
+        for (int guard = 0; guard < 10; ++guard) {
+            TEAM_BASE *home = nullptr;
+            TEAM_BASE *away = nullptr;
+            uint8_t goals[4] = {};
+            if (!world.database.read_team_reference(home, message) || !home ||
+                !world.database.read_team_reference(away, message))
+                break;
+            for (uint8_t &goal : goals)
+                message.read_char(goal);
+            written.push_back({goals[2], goals[3]});
+        }
+        return written;
+    };
+
+    // Her screen stands at 1200, the goal of tick 1000 on it, while the viewers last told
+    // 900: both pages show it to her; a screen not watching sees what the viewers have.
+    session->viewer_tick = 900;
+    int32_t stamp = 0;
+    std::vector<std::vector<int>> written = ask_stage(1200, 900, watcher, stamp);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], (std::vector<int>{1, 0}));
+    EXPECT_EQ(stamp, 1200);
+    SCORES scores = read_scores(world.database, ask_scores(world.league, 1200, 0, 0, watcher));
+    ASSERT_TRUE(scores.read);
+    EXPECT_EQ(scores.rows[0].goals[0], 1);
+    scores = read_scores(world.database, ask_scores(world.league, 1200, 0, 0, elsewhere));
+    EXPECT_EQ(scores.rows[0].goals[0], 0);
+
+    // The other screen was sent the score at 900: the tick it gets back is that one, so
+    // that once the viewers pass the goal the fixture is written again, not left out as
+    // unchanged since 1200.
+    written = ask_stage(1200, -1, elsewhere, stamp);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], (std::vector<int>{0, 0}));
+    EXPECT_EQ(stamp, 900);
+    session->viewer_tick = 1500;
+    written = ask_stage(1600, stamp, elsewhere, stamp);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], (std::vector<int>{1, 0}));
+    EXPECT_EQ(stamp, 1500);
+    // Nothing new up to the viewers' tick: left out.
+    EXPECT_TRUE(ask_stage(1700, stamp, elsewhere, stamp).empty());
 }
 
 TEST_F(LatestScores, RowsOutsideTheAskedRangeAreCountedButNotWritten)
