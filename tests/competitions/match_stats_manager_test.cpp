@@ -345,7 +345,7 @@ TEST_F(MatchStatsStore, EachMatchKeepsTheMatchFileItsKindAsksFor)
     {
         FILE_STREAM file;
         ASSERT_TRUE(file.open(FOLDER(FOLDER::temporary_folder), FILE_NAME("match_0"), FILE_TYPE(".pkm"),
-                              FILE_STREAM::read_binary, 105, 0));
+                              FILE_STREAM::read_binary, MATCH::file_version, 0));
     }
     // Another pair of sides under that number is not this match.
     EXPECT_FALSE(std::unique_ptr<MATCH>(store->load_match(0, world->stats_for(1, 0, 10))));
