@@ -49,12 +49,19 @@ SERVER_DATA := build/release/data
 
 run: build-release
 	@if [ ! -f $(WORLD_FOLDER)/server_db.dat ] || [ build/release/world_builder -nt $(WORLD_FOLDER)/server_db.dat ]; then \
-	  ./build/release/world_builder --preset world --seed 1 --size 1 --out $(WORLD_FOLDER); \
+	  echo "make run: generating the world in $(WORLD_FOLDER) (a minute or two)..."; \
+	  start=$$(date +%s); \
+	  ./build/release/world_builder --preset world --seed 1 --size 1 --out $(WORLD_FOLDER) || exit 1; \
+	  echo "make run: the world is made ($$(( $$(date +%s) - start )) s)."; \
 	fi
 	@mkdir -p $(SERVER_DATA)
 	@if [ ! -f $(SERVER_DATA)/server_game.bw4 ]; then \
-	  ./build/release/headless -program build/release -create -save server_game; \
+	  echo "make run: making the default game $(SERVER_DATA)/server_game.bw4 from the world (a minute or two)..."; \
+	  start=$$(date +%s); \
+	  ./build/release/headless -program build/release -create -save server_game || exit 1; \
+	  echo "make run: the game is made ($$(( $$(date +%s) - start )) s)."; \
 	fi
+	@echo "make run: starting the console server; it says \"Ready\" once players can join on TCP port 9092."
 	./build/release/bw4 -console_server
 
 # The whole scripted scenario, his match watched to full time, played in the game's own

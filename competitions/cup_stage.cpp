@@ -502,7 +502,7 @@ bool CUP_STAGE::link_round(int32_t j, bool losers, RANDOM &random)
                     }
             }
             if (destination_side < 0) {
-                show_message_box(RAW_STRING("Cup Stage"),
+                write_to_log(RAW_STRING("Cup Stage"),
                                  RAW_STRING("create_fixture_tree() - No room to bye team to next round"));
                 return false;
             }

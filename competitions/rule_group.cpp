@@ -196,7 +196,7 @@ void RULE_GROUP::create_discipline_rules()
         if (entry)
             entry(static_cast<uint8_t>(i), rules);
         else
-            show_message_box(RAW_STRING("Error in RULE_GROUP::create_discipline_rules()"),
+            write_to_log(RAW_STRING("Error in RULE_GROUP::create_discipline_rules()"),
                              RAW_STRING("Cannot find setup_discipline_rules function for rule group"));
         settings->set_discipline_rules(rules, i);
     }
@@ -213,7 +213,7 @@ void RULE_GROUP::create_fixture_rules()
         if (entry)
             entry(static_cast<uint8_t>(i), rules);
         else
-            show_message_box(RAW_STRING("Error in RULE_GROUP::create_fixture_rules()"),
+            write_to_log(RAW_STRING("Error in RULE_GROUP::create_fixture_rules()"),
                              RAW_STRING("Cannot find setup_fixture_rules function for rule group"));
         rules->apply_current_deadline_date();
         settings->set_fixture_rules(rules, i);

@@ -28,8 +28,15 @@ void report_error_string(bool warning, const RAW_STRING &text, int16_t code)
         body.append_text(": ");
         body.append(text);
     }
+    // A warning is the program's own business: the operation goes on, and whatever the
+    // person asked for that failed tells him so in its own words. It goes to the log. An
+    // error ends the game, so the person is shown why before it does (the box is logged
+    // too).
+    if (warning) {
+        write_to_log(title, body);
+        return;
+    }
     beep();
     show_message_box(title, body);
-    if (!warning)
-        raise_error_exit();
+    raise_error_exit();
 }

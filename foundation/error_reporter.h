@@ -1,5 +1,5 @@
-// The one error reporter. A warning shows a box titled "Warning" and returns;
-// an error shows a box titled "Error" and never returns.
+// The one error reporter. A warning writes a line titled "Warning" to the game's log
+// and returns; an error shows a box titled "Error" and never returns.
 #pragma once
 
 #include <cstdint>

@@ -382,6 +382,10 @@ bool GAME::load_game(const FOLDER *folder, const FILE_NAME *name, bool schedule,
     if (DATABASE *database = get_database())
         database->load_game_database(saved_game_folder, true, steps, nullptr);
     send_progress_text(progress_kinds::loading_game, RAW_STRING(), 0, steps);
+    RAW_STRING loading("Loading the saved game \"");
+    loading.append(RAW_STRING(saved_game_name));
+    loading.append_text("\"...");
+    write_console_line(loading);
     deferred_command = deferred_commands::load_game;
     countdown = deferred_commands::schedule_countdown;
     return true;
@@ -536,8 +540,14 @@ bool GAME::run_load()
     // A console server serves its game to players: the load's stop would otherwise leave
     // it with no port to reach it by unless the "Start Server" preference is set.
     if ((start_server || (is_console_server() && is_console_listening())) &&
-        (!kernel || !kernel->start_listening(get_server_game_port(), server_name, false)))
+        (!kernel || !kernel->start_listening(get_server_game_port(), server_name, false))) {
         show_message_box(RAW_STRING("Error"), RAW_STRING("Unable to start listening"));
+    } else if (is_console_server() && is_console_listening()) {
+        RAW_STRING ready;
+        ready.format("Ready: the game is loaded and players can join it on TCP port %u (Ctrl-C stops the server).",
+                     static_cast<uint32_t>(get_server_game_port()));
+        write_console_line(ready);
+    }
     // A machine without a window of its own keeps its screen state.
     if (SCREEN::get_current_screen()) {
         reset_shared_screen_state();

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Nobody sits at a console server to close a box: what it would show goes to the log.
+void log_instead_of_box(const char *caption, const char *body, void *)
+{
+    write_to_log(RAW_STRING(caption ? caption : ""), RAW_STRING(body ? body : ""));
+}
+
 // The program's processes, each entered in the process table at its fixed id before the
 // entry runs; only the kernel is made later, by the start-up.
 GAME_PROCESSES processes;
@@ -16,9 +22,8 @@ GAME_PROCESSES processes;
 // The entry sees the application object; the game builds it as its kernel.
 CONTROL *build_game()
 {
-    // Nobody sits at a console server to close a box: its reports go to stderr.
     if (find_command_line_switch(RAW_STRING("-console_server")))
-        host::set_message_box_sink(host::write_message_box_to_stderr, nullptr);
+        host::set_message_box_sink(log_instead_of_box, nullptr);
     // A scripted player finds the widgets through the map BW4_WIDGET_MAP names.
     WIDGET_MAP::start_from_environment();
     return create_kernel();

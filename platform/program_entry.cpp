@@ -8,6 +8,7 @@
 #include "platform/control.h"
 #include "platform/dynlib.h"
 #include "platform/host/host.h"
+#include "platform/host/host_preferences.h"
 #include "platform/host/host_system.h"
 #include "platform/host/host_window.h"
 #include "platform/main_loop.h"
@@ -66,9 +67,32 @@ void show_message_box(const RAW_STRING &caption, const RAW_STRING &text)
 {
     if (caption.is_empty() || text.is_empty())
         return;
+    // What a person was shown is in the log as well, for him to look up afterwards.
+    host::MESSAGE_BOX_SINK sink = nullptr;
+    void *context = nullptr;
+    host::get_message_box_sink(sink, context);
+    if (!sink)
+        write_to_log(caption, text);
     // The box stops the main loop: the windows show their latest picture behind it.
     host::flush_windows();
     host::show_message_box(caption.get_text(), text.get_text());
+}
+
+void write_to_log(const RAW_STRING &caption, const RAW_STRING &text)
+{
+    if (caption.is_empty() || text.is_empty())
+        return;
+    // Reports made before the application object exists, or by a tool without one, go
+    // to the game's own log.
+    const CONTROL *control = get_control();
+    const char *application = control ? control->get_application_name().get_text() : "Benchwright 4";
+    host::write_log_line(application, caption.get_text(), text.get_text());
+}
+
+void write_console_line(const RAW_STRING &text)
+{
+    if (is_console_server())
+        host::write_standard_output_line(text.get_text());
 }
 
 void beep()

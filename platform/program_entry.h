@@ -31,5 +31,13 @@ struct ERROR_EXIT
 // with 0 (with -1 when the new copy could not be started). Any other control: nothing.
 void restart_program(CONTROL *control);
 
+// A box the person must answer; with the host's own boxes it is logged as well.
 void show_message_box(const RAW_STRING &caption, const RAW_STRING &text);
+// One line in the game's log (beside the preferences, and on stderr), for the reports
+// that are the developer's and the player's own business to look up, never a box.
+// Nothing is written when the caption or the text is empty.
+void write_to_log(const RAW_STRING &caption, const RAW_STRING &text);
+// A console server's line for the person who started it: what it is doing, and when it is
+// ready. Nothing for a program with a window.
+void write_console_line(const RAW_STRING &text);
 void beep();

@@ -16,6 +16,7 @@ namespace {
 
 const char maker_folder[] = "Quillmoor Ltd";
 const char store_file_name[] = "preferences";
+const char log_file_name[] = "log.txt";
 // A store this large was not written by the program; it is left alone.
 constexpr off_t largest_store = 16 * 1024 * 1024;
 
@@ -248,6 +249,17 @@ std::string get_application_folder(const char *application)
 }
 
 } // namespace
+
+bool make_user_folders(const std::string &path)
+{
+    return make_folders(path);
+}
+
+std::string get_log_file_path(const char *application)
+{
+    const std::string folder = get_application_folder(application);
+    return folder.empty() ? folder : folder + "/" + log_file_name;
+}
 
 std::string get_config_home()
 {

@@ -26,6 +26,24 @@ bool read_preference_value(const char *application, const char *section, const c
 // file in the same folder and a rename, so a failure never leaves half a file.
 bool write_preference_value(const char *application, const char *section, const char *name, const char *value);
 
+// Makes every missing folder of the path; the folders it makes are the user's alone.
+bool make_user_folders(const std::string &path);
+
+// The game's log, "log.txt" beside the preferences; empty when they have no folder.
+std::string get_log_file_path(const char *application);
+// The log line sink. The default appends "<UTC time> <caption>: <body>" to the log file
+// of the application and writes the line to stderr; a log that has grown past 1 MiB is
+// first kept as "log.old.txt" and begun afresh, once a run. Tests capture the lines.
+using LOG_SINK = void (*)(const char *application, const char *caption, const char *body, void *context);
+void write_log_line(const char *application, const char *caption, const char *body);
+void set_log_sink(LOG_SINK sink, void *context);
+// The sink set, null for the default; a sink that stands in for a while puts it back.
+void get_log_sink(LOG_SINK &sink, void *&context);
+void write_log_line_to_stderr(const char *application, const char *caption, const char *body, void *context);
+
+// One line on standard output, flushed at once (the console server's progress).
+void write_standard_output_line(const char *text);
+
 // The number of processors online (at least 1).
 int32_t get_processor_count();
 // The machine's architecture as uname names it ("x86_64", "aarch64", ...).

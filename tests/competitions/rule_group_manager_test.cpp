@@ -80,8 +80,10 @@ TEST_F(RuleGroupGame, CreatesTheFixedAndContinentalGroupsThenNationsWithRules)
     EXPECT_FALSE(manager->get_group(9)->is_unplayable());
     EXPECT_TRUE(manager->get_group(10)->is_unplayable());
 
-    // One warning names every group without rules.
+    // One warning names every group without rules, in the log: a new game goes on
+    // without a box to answer.
     ASSERT_EQ(get_captured_reports().size(), 1u);
+    EXPECT_FALSE(get_captured_reports()[0].shown);
     EXPECT_EQ(get_captured_reports()[0].body, "RULE_GROUP_MANAGER::create_rule_groups() - rule groups without "
                                               "rules: WC INTER WWCLUB AFR_C ASI_C EUR_C OCE_C SAM_C NAM_C");
 

@@ -1,6 +1,7 @@
 #include "fuzz_support.h"
 
 #include "platform/host/host.h"
+#include "platform/host/host_preferences.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,11 @@ namespace {
 int32_t report_count = 0;
 
 void count_report(const char *, const char *, void *)
+{
+    ++report_count;
+}
+
+void count_log_line(const char *, const char *, const char *, void *)
 {
     ++report_count;
 }
@@ -88,6 +94,7 @@ const std::string &prepare()
     setenv("XDG_CACHE_HOME", (root / "home").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
     host::set_message_box_sink(count_report, nullptr);
+    host::set_log_sink(count_log_line, nullptr);
     host::set_manual_ticks(1000);
     host::set_manual_time_seconds(0x5F000000);
     return run_folder();

@@ -1,6 +1,7 @@
 #include "report_capture.h"
 
 #include "platform/host/host.h"
+#include "platform/host/host_preferences.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,12 @@ std::vector<CAPTURED_REPORT> reports;
 
 void capture(const char *caption, const char *body, void *)
 {
-    reports.push_back({caption, body});
+    reports.push_back({caption, body, true});
+}
+
+void capture_log_line(const char *, const char *caption, const char *body, void *)
+{
+    reports.push_back({caption, body, false});
 }
 
 class CLEAR_REPORTS : public testing::EmptyTestEventListener
@@ -45,6 +51,7 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     host::set_message_box_sink(capture, nullptr);
+    host::set_log_sink(capture_log_line, nullptr);
     // Windows open on SDL's offscreen driver, drawn by its software renderer into a
     // framebuffer in memory: no test needs a display or a graphics driver, whatever the
     // environment says.

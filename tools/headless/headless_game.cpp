@@ -24,6 +24,7 @@
 #include "match/matchday_manager.h"
 #include "platform/control.h"
 #include "platform/host/host.h"
+#include "platform/host/host_preferences.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/market_checks.h"
 #include "tools/headless/people_checks.h"
@@ -138,6 +139,8 @@ HEADLESS_GAME::HEADLESS_GAME(const std::string &program_folder, uint32_t start_t
     host::set_manual_time_seconds(start_ticks / 1000u);
     host::get_message_box_sink(previous_sink, previous_context);
     host::set_message_box_sink(capture_report, this);
+    host::get_log_sink(previous_log_sink, previous_log_context);
+    host::set_log_sink(capture_log_line, this);
     processes = std::make_unique<GAME_PROCESSES>();
     if (rule)
         match_day = std::make_unique<STAND_IN_MATCH_DAY>(rule);
@@ -175,6 +178,7 @@ HEADLESS_GAME::~HEADLESS_GAME()
     host::clear_manual_ticks();
     host::clear_manual_time_seconds();
     host::set_message_box_sink(previous_sink, previous_context);
+    host::set_log_sink(previous_log_sink, previous_log_context);
     for (auto it = saved_variables.rbegin(); it != saved_variables.rend(); ++it) {
         if (it->value)
             setenv(it->name.c_str(), it->value->c_str(), 1);
@@ -198,6 +202,17 @@ void HEADLESS_GAME::capture_report(const char *caption, const char *body, void *
         self->previous_sink(caption, body, self->previous_context);
     else
         host::write_message_box_to_stderr(caption, body, nullptr);
+}
+
+void HEADLESS_GAME::capture_log_line(const char *application, const char *caption, const char *body,
+                                     void *context)
+{
+    auto *self = static_cast<HEADLESS_GAME *>(context);
+    self->reports.push_back(std::string(caption ? caption : "") + ": " + (body ? body : ""));
+    if (self->previous_log_sink)
+        self->previous_log_sink(application, caption, body, self->previous_log_context);
+    else
+        host::write_log_line_to_stderr(application, caption, body, nullptr);
 }
 
 bool HEADLESS_GAME::fail(const std::string &text)

@@ -210,6 +210,7 @@ private:
     };
 
     static void capture_report(const char *caption, const char *body, void *context);
+    static void capture_log_line(const char *application, const char *caption, const char *body, void *context);
     // The two numbers of a match from the game's random seed and the fixture's facts;
     // without a fixture, those the watched matches of one start share, from the game's
     // seed and the date and slot now.
@@ -232,6 +233,8 @@ private:
     RESULT_RULE rule;
     std::vector<SAVED_VARIABLE> saved_variables;
     void (*previous_sink)(const char *, const char *, void *) = nullptr;
+    void (*previous_log_sink)(const char *, const char *, const char *, void *) = nullptr;
+    void *previous_log_context = nullptr;
     void *previous_context = nullptr;
     std::unique_ptr<GAME_PROCESSES> processes;
     std::unique_ptr<STAND_IN_MATCH_DAY> match_day;

@@ -1,6 +1,7 @@
 // world_builder --preset tiny|world --seed N --size 0|1|2 --out FOLDER
 #include "foundation/folder.h"
 #include "platform/host/host.h"
+#include "platform/host/host_preferences.h"
 #include "tools/world_builder/world_builder.h"
 
 #include <cstdio>
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
 {
     // No one sits at the builder to close a box: its reports go to standard error.
     host::set_message_box_sink(host::write_message_box_to_stderr, nullptr);
+    host::set_log_sink(host::write_log_line_to_stderr, nullptr);
     WORLD_BUILDER::OPTIONS options;
     std::string out;
     bool preset_given = false;

@@ -361,8 +361,10 @@ TEST_F(ComputerApproaches, AFailedSetUpOrRegistrationLeavesNothingBehind)
         EXPECT_EQ(entry.offer_id, -1);
         EXPECT_EQ(open_count(), 0);
         EXPECT_EQ(player->get_transfer_offer_count(), 0);
+        // The offer is dropped with a line in the log, and no box stops the clock.
         ASSERT_EQ(get_captured_reports().size(), 1u);
         EXPECT_EQ(get_captured_reports()[0].body, c.report);
+        EXPECT_FALSE(get_captured_reports()[0].shown);
     }
 
     // A player whose move elsewhere is agreed cannot be approached: no contract follows.
