@@ -11,6 +11,7 @@
 namespace {
 
 constexpr uint32_t sub_options_key = 0x7375626Fu; // 'subo'
+constexpr uint32_t screen_target = 0x7363726Eu;   // 'scrn'
 
 } // namespace
 
@@ -65,6 +66,12 @@ void BW3_TAB_PANEL::fill_tabs(MENU_ITEM_SOURCE *source)
     }
     if (WIDGET *strip = find_child(tabs_id)) {
         const int32_t places = count <= 5 ? count : (count + 1) / 2;
+        // A chosen tab is the screen's action, as the same option's button on the menu
+        // bar is: the strip adds the item's 'actn' and 'id  ' to this event and sends it
+        // to the screen.
+        ACTION_EVENT chosen(0);
+        chosen.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
+        strip->set_property(TAB_STRIP::select_event_key, TYPED_VALUE::construct_pointer(&chosen));
         strip->set_property(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(source));
         strip->set_property(TAB_STRIP::tab_count_key, TYPED_VALUE::construct_long(places));
         strip->set_property(TAB_STRIP::first_tab_key, TYPED_VALUE::construct_long(lower ? places : 0));

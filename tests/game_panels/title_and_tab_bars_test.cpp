@@ -147,6 +147,51 @@ TEST_F(TitleAndTabs, SubOptionsShareTheTwoRowsOfTabs)
     EXPECT_FALSE(lower->is_shown());
 }
 
+namespace {
+
+// A screen that keeps the actions it is given, and their option id.
+class RECORDING_SCREEN : public SCREEN
+{
+public:
+    RECORDING_SCREEN() : SCREEN(31) {}
+    bool handle_action(uint32_t action, EVENT &event) override
+    {
+        actions.push_back({action, event.get_value(MENU_ITEM::id_key).get_unsigned_long()});
+        return true;
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> actions;
+};
+
+} // namespace
+
+// A tab chosen on either row is the screen's action for that option, with its id, as the
+// option's button on the menu bar is: the screen changes the page.
+TEST_F(TitleAndTabs, AChosenTabIsTheScreensActionForItsOption)
+{
+    MENU_ITEM_REF options(new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id));
+    for (int32_t i = 0; i < 7; ++i)
+        options->add_item(RAW_STRING("Option"), static_cast<uint32_t>(i + 1), i % 2 ? code("SUBO") : code("SUBP"));
+    publish(code("subo"), TYPED_VALUE::construct_pointer(options.get()));
+    broadcast(false);
+    RECORDING_SCREEN recorder;
+    recorder.make_current();
+    for (BW3_TAB_PANEL *row : {upper, lower}) {
+        auto *strip = dynamic_cast<TAB_STRIP *>(row->find_child(BW3_TAB_PANEL::tabs_id));
+        ASSERT_NE(strip, nullptr);
+        // A click on the row's second tab.
+        const RECTANGLE r = strip->get_rectangle();
+        const int32_t x = strip->get_boundaries().size() > 2 ? (strip->get_boundaries()[1] + strip->get_boundaries()[2]) / 2 : -1;
+        EVENT moved(code("msmv"), 0);
+        moved.set_value(WIDGET::position_key, TYPED_VALUE::construct_coordinate(TYPED_VALUE::POINT(int16_t(x), int16_t(r.top + r.height / 2))));
+        strip->post_event(moved);
+        EVENT click(code("clic"), 0);
+        strip->post_event(click);
+    }
+    screen->make_current();
+    const std::vector<std::pair<uint32_t, uint32_t>> expected = {{code("SUBO"), 2}, {code("SUBO"), 6}};
+    EXPECT_EQ(recorder.actions, expected);
+}
+
 TEST_F(TitleAndTabs, TheBarsDropDownsTakeTheirLooksAndReach)
 {
     BW3_MENU_POPUP_BUTTON menu_button;
