@@ -380,6 +380,12 @@ bool COMP_SCREEN::handle_action(uint32_t action, EVENT &event)
             search_forward = 1;
         break;
     }
+    case view_fixture_action: {
+        // The game is told first; the day's matches asked for after it show the mark.
+        const bool handled = GLOBAL_SCREEN::handle_action(action, event);
+        request_refresh();
+        return handled;
+    }
     case choose_date_action:
         choose_date(event.get_value(WIDGET::id_key).get_long());
         break;

@@ -6,6 +6,7 @@
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/fixture_reference.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -24,6 +25,7 @@
 #include "game_screens/transfers_screen.h"
 #include "game_screens/help_screen.h"
 #include "game_screens/news_screen.h"
+#include "game_screens/notes_list_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/person_search_screen.h"
 #include "game_screens/team_screen.h"
@@ -82,6 +84,7 @@ constexpr int16_t quick_starts_root = 6;
 constexpr int32_t request_attach_human = -968;
 constexpr int32_t request_detach_human = -967;
 constexpr int32_t request_resign = -966;
+constexpr int32_t request_follow_fixture = -969;
 constexpr int32_t request_back_from_holiday = -973;
 constexpr int32_t request_go_on_holiday = -979;
 constexpr int32_t request_stop = -970;
@@ -396,8 +399,6 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         if (TEAM_BASE *team = event_team(event))
             goto_screen(new MANAGER_OPTIONS_SCREEN(team));
         return true;
-    // The screens and dialogs below arrive with their own classes; until then the code is
-    // taken and nothing opens.
     case code_of("CUNT"): {
         // The scope from the competitions menu's awards entry.
         const auto pointer_of = [&](uint32_t key) -> void * {
@@ -413,8 +414,20 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         goto_screen(new UEFA_COEFF_SCREEN());
         return true;
     case code_of("NOTE"):
-    case view_fixture_action:
+        goto_screen(new NOTES_LIST_SCREEN());
         return true;
+    case view_fixture_action: {
+        // Watch this fixture, or stop watching it: its date and its home team, as a
+        // fixture's own view event names them ('date', 'team') or as the competition
+        // screen's does ('inf1', 'inf2').
+        const bool named = event.has_property(date_key);
+        const FIXTURE_ID fixture(event.get_value(named ? date_key : MENU_ITEM::info_1_key).get_unsigned_long(),
+                                 event.get_value(named ? team_key : MENU_ITEM::info_2_key).get_long());
+        QVOS_MSG message;
+        if (begin_message(message, request_follow_fixture) && fixture.pack(message))
+            send_message(message, process_ids::screen_server);
+        return true;
+    }
     case code_of("XFRS"):
         goto_screen(new TRANSFERS_SCREEN());
         return true;

@@ -122,6 +122,7 @@ void GLOBAL_SCREEN::rebuild_competition_menus()
     else
         state.competitions_menu = make_menu();
     MENU_ITEM_SOURCE &menu = *state.competitions_menu.get();
+    bool rankings_offered = false;
     for (int32_t i = 0; i < state.rule_groups.get_count(); ++i) {
         const RULE_GROUP_ENTRY *entry = state.rule_groups.get(i);
         if (!entry)
@@ -145,6 +146,7 @@ void GLOBAL_SCREEN::rebuild_competition_menus()
             group->add_separator();
             label.translate("FIFA Rankings", 0);
             group->add_item(label, MENU_ITEM::no_id, rankings_action);
+            rankings_offered = true;
         } else if (entry->kind == 5) {
             group->add_separator();
             label.translate("UEFA Coefficients", 0);
@@ -157,6 +159,14 @@ void GLOBAL_SCREEN::rebuild_competition_menus()
             awards->set_value(nation_key, TYPED_VALUE::construct_pointer(entry->nation));
             awards->set_value(continent_key, TYPED_VALUE::construct_pointer(entry->continent));
         }
+    }
+    // A world whose international groups are not played still ranks its national sides:
+    // the rankings close the menu then, so that they can always be looked at.
+    if (!rankings_offered && menu.count_items() > 0) {
+        RAW_STRING label;
+        label.translate("FIFA Rankings", 0);
+        menu.add_separator();
+        menu.add_item(label, MENU_ITEM::no_id, rankings_action);
     }
     publish_property(competitions_key, TYPED_VALUE::construct_pointer(state.competitions_menu.get()));
 

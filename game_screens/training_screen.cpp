@@ -266,7 +266,11 @@ bool TRAINING_SCREEN::get_sub_options(SUB_OPTION_BLOCK &block)
     {
         const char *text;
         uint32_t id;
-    } items[] = {{"Overview", overview_view}, {"Schedules", schedules_view}, {"Coach assignments", coaches_view}};
+    } items[] = {{"Overview", overview_view},
+                 {"Schedules", schedules_view},
+                 {"Coach assignments", coaches_view},
+                 // The team's training player by player, on a screen of its own.
+                 {"Training Debug", debug_view}};
     for (const auto &item : items) {
         PROPERTY_LIST entry;
         entry.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(sub_panel_action));

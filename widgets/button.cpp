@@ -6,6 +6,7 @@
 #include "platform/image_base.h"
 #include "platform/mouse_pointer.h"
 #include "screen_framework/resource_proxy.h"
+#include "screen_framework/skin_manager.h"
 #include "widgets/basic_button.h"
 #include "widgets/event.h"
 
@@ -224,13 +225,18 @@ void BUTTON::draw(IMAGE_BASE &image)
         }
     }
     if (type & BUTTON_TYPE_FLAGS::text) {
+        // A button that cannot be pressed says so: its text in the skin's disabled colour,
+        // whatever colour its layout gave it.
+        FONT_SPEC font = look.font;
+        if (!is_enabled())
+            font.colour = SKIN_MANAGER::get_instance()->get_disabled_text_colour();
         if (type & BUTTON_TYPE_FLAGS::scroll_text) {
             CORNERS moved = c;
             moved.left += scroll_offset;
-            look.text.draw(&image, moved.rectangle(), TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::left), look.font,
-                           nullptr, nullptr, nullptr);
+            look.text.draw(&image, moved.rectangle(), TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::left), font, nullptr,
+                           nullptr, nullptr);
         } else {
-            look.text.draw(&image, c.rectangle(), look.text_alignment, look.font, nullptr, nullptr, nullptr);
+            look.text.draw(&image, c.rectangle(), look.text_alignment, font, nullptr, nullptr, nullptr);
         }
     }
     image.set_clip_rectangle(kept);

@@ -331,8 +331,9 @@ TEST(GameBars, ALoadedGameShowsItsManagerAndDateAndContinuePlaysTheNextDay)
     EXPECT_FALSE(run.running_enabled);
     EXPECT_EQ(run.later_face, "Continue Game");
     EXPECT_TRUE(run.later_enabled);
+    // Quit is there inside a game too.
     EXPECT_EQ(run.game_menu, (std::vector<std::string>{"Add Manager", "Settings", "Game Status", "Chat", "Save Game",
-                                                        "Save Game As"}));
+                                                        "Save Game As", "Quit"}));
     EXPECT_TRUE(run.saved) << "saved from the game menu";
     EXPECT_EQ(run.help_title, "Game Status") << "screen 6's page";
     EXPECT_TRUE(fs::exists(run.first_picture));

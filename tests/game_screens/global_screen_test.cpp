@@ -29,6 +29,8 @@
 #include "widgets/modal_sheet.h"
 
 #include "game_screens/match_screen.h"
+#include "game_screens/notes_list_screen.h"
+#include "competitions/fixture_reference.h"
 #include "game_screens/team_screen.h"
 #include "match/match_stats.h"
 
@@ -103,8 +105,11 @@ public:
                 clubs.push_back({club->get_team(), club->get_mode(), club->get_availability_wanted(),
                                  club->get_numbers_kind()});
             TYPED_VALUE shown;
-            if (event.get_value(screen_key).get_type() == TYPED_VALUE::type_pointer)
-                delete static_cast<SCREEN *>(event.get_value(screen_key).get_pointer());
+            if (event.get_value(screen_key).get_type() == TYPED_VALUE::type_pointer) {
+                auto *opened = static_cast<SCREEN *>(event.get_value(screen_key).get_pointer());
+                opened_ids.push_back(opened ? opened->get_screen_id() : 0);
+                delete opened;
+            }
             return true;
         }
         return GLOBAL_SCREEN::handle_event(type, event);
@@ -124,6 +129,7 @@ public:
     mutable int32_t pending = 0;
     std::vector<SENT> sent;
     std::vector<EVENT> gotos;
+    std::vector<uint32_t> opened_ids;
     struct MATCH_OPENED
     {
         uint32_t date_key = 0;
@@ -1219,4 +1225,69 @@ TEST_F(GlobalScreen, AMatchScreenTakesItsCompetitionsPicturesOnceItHasStatistics
     EXPECT_EQ(published_text(GLOBAL_SCREEN::portrait_key), "portraits/default");
     watched.get_controller().set_match_stats(nullptr);
     SCREEN::make_no_screen_current();
+}
+
+// "All Notes" opens the notes list; a fixture's view button asks the game to watch the
+// fixture (or to stop), named by its date and home team in either form of the event.
+TEST_F(GlobalScreen, AllNotesOpensTheNotesListAndAViewButtonAsksToWatchItsFixture)
+{
+    TEST_SCREEN &shown = build();
+    ACTION_EVENT notes(code_of("NOTE"));
+    shown.handle_action(code_of("NOTE"), notes);
+    ASSERT_EQ(shown.opened_ids.size(), 1u);
+    EXPECT_EQ(shown.opened_ids[0], NOTES_LIST_SCREEN::screen_id);
+
+    const auto packed = [](const FIXTURE_ID &fixture) {
+        QVOS_MSG message;
+        fixture.pack(message);
+        std::vector<uint8_t> bytes;
+        message.seek(0);
+        for (uint8_t byte = 0; message.read_char(byte);)
+            bytes.push_back(byte);
+        return bytes;
+    };
+    ACTION_EVENT from_fixture(GLOBAL_SCREEN::view_fixture_action);
+    from_fixture.set_value(GLOBAL_SCREEN::date_key, TYPED_VALUE::construct_unsigned_long(0x07D20123u));
+    from_fixture.set_value(GLOBAL_SCREEN::team_key, TYPED_VALUE::construct_long(17));
+    EVENT *from_competition = make_view_fixture_event(QV_SHORT_DATE(200, 2002), 3);
+    for (EVENT *event : {static_cast<EVENT *>(&from_fixture), from_competition})
+        shown.handle_action(GLOBAL_SCREEN::view_fixture_action, *event);
+    delete from_competition;
+    ASSERT_EQ(shown.count_sent(-969), 2);
+    EXPECT_EQ(shown.sent[shown.sent.size() - 2].body, packed(FIXTURE_ID(0x07D20123u, 17)));
+    EXPECT_EQ(shown.sent.back().body, packed(FIXTURE_ID(QV_SHORT_DATE(200, 2002).get_value(), 3)));
+}
+
+// The world rankings are offered under the international groups; a world without them
+// offers them at the end of the competitions menu.
+TEST_F(GlobalScreen, TheCompetitionsMenuAlwaysOffersTheWorldRankings)
+{
+    TEST_SCREEN &shown = build();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    const auto rankings_items = [&] {
+        int found = 0;
+        std::vector<MENU_ITEM_SOURCE *> walk{state.competitions_menu.get()};
+        while (!walk.empty()) {
+            MENU_ITEM_SOURCE *menu = walk.back();
+            walk.pop_back();
+            for (int32_t i = 0; menu && i < menu->count_items(); ++i) {
+                MENU_ITEM *item = menu->get_item(i);
+                if (item && item->get_value(MENU_ITEM::action_key).get_unsigned_long() == code_of("FFRK"))
+                    ++found;
+                if (item && item->is_submenu())
+                    walk.push_back(static_cast<MENU_ITEM_SOURCE *>(item));
+            }
+        }
+        return found;
+    };
+    for (const int8_t kind : {int8_t(5), int8_t(1)}) {
+        auto *group = new RULE_GROUP_ENTRY;
+        group->kind = kind;
+        group->name = RAW_STRING(kind == 5 ? "Europe" : "World");
+        state.rule_groups.add(group);
+        shown.rebuild_competition_menus();
+        EXPECT_EQ(rankings_items(), 1) << int(kind);
+    }
+    state.rule_groups.clear(true, false);
+    shown.rebuild_competition_menus();
 }

@@ -225,8 +225,8 @@ TEST_F(TrainingDebugScreen, ShowsTheTeamByViewAndFiltersItsRows)
     EXPECT_EQ(shown_rows(*table), on_it);
 }
 
-// The training screen's debug choice sends its lists as they stand and opens the debug
-// screen for its team.
+// The training screen offers its debug choice, which sends its lists as they stand and
+// opens the debug screen for its team.
 TEST_F(TrainingDebugScreen, OpensFromTheTrainingScreensDebugChoice)
 {
     auto *training = new TRAINING_SCREEN(side);
@@ -234,6 +234,16 @@ TEST_F(TrainingDebugScreen, OpensFromTheTrainingScreensDebugChoice)
     SCREEN::get_current_screen()->goto_screen(training);
     window->settle(10);
     ASSERT_EQ(SCREEN::get_current_screen(), training);
+    // The screen offers the choice among its options.
+    SUB_OPTION_BLOCK options;
+    ASSERT_TRUE(training->get_sub_options(options));
+    bool offered = false;
+    for (int32_t i = 0; i < options.count; ++i)
+        offered = offered ||
+                  (options.entries[i].get_value(MENU_ITEM::id_key).get_unsigned_long() == TRAINING_SCREEN::debug_view &&
+                   options.entries[i].get_value(MENU_ITEM::action_key).get_unsigned_long() ==
+                       GLOBAL_SCREEN::sub_panel_action);
+    EXPECT_TRUE(offered);
     ACTION_EVENT event(GLOBAL_SCREEN::sub_panel_action);
     event.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(TRAINING_SCREEN::debug_view));
     training->handle_action(GLOBAL_SCREEN::sub_panel_action, event);

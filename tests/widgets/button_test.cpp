@@ -11,6 +11,7 @@
 #include "platform/image.h"
 #include "platform/outline_font.h"
 #include "screen_framework/screen.h"
+#include "screen_framework/skin_manager.h"
 #include "widgets/basic_button.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
@@ -34,16 +35,17 @@ public:
     {
         return int16_t(text.get_length() * 5);
     }
-    bool draw_text(IMAGE_BASE *, int16_t x, int16_t, COLOUR, const RAW_STRING &text,
+    bool draw_text(IMAGE_BASE *, int16_t x, int16_t, COLOUR colour, const RAW_STRING &text,
                    FONT_CELL_CALLBACK) override
     {
-        drawn.push_back({x, text_of(text)});
+        drawn.push_back({x, text_of(text), colour});
         return false;
     }
     struct DRAWN
     {
         int16_t x;
         std::string text;
+        COLOUR colour;
     };
     std::vector<DRAWN> drawn;
 };
@@ -121,6 +123,29 @@ TEST_F(Buttons, WithoutAClickEventNothingIsSentIndentedOrPointedAt)
     ASSERT_TRUE(button->get_property(code("hint"), value));
     EXPECT_EQ(text_of(value.get_string()), "Picks the side");
     EXPECT_NE(button->get_look().type.get_value() & BUTTON_TYPE_FLAGS::hint, 0u);
+}
+
+// A button that cannot be pressed draws its caption in the skin's disabled colour, even
+// when its layout gave it a colour of its own; enabled again, it takes that colour back.
+TEST_F(Buttons, ADisabledButtonGreysItsCaptionWhateverItsColour)
+{
+    BUTTON *button = add();
+    NOTING_FONT font;
+    FONT_TABLE::set_font(1, &font);
+    button->set_property(code("text"), TYPED_VALUE::construct_text("Resume Last Game"));
+    button->set_property(code("colr"), TYPED_VALUE::construct_colour(COLOUR(0xFF000000u)));
+    const COLOUR disabled = SKIN_MANAGER::get_instance()->get_disabled_text_colour();
+    ASSERT_FALSE(disabled == COLOUR(0xFF000000u)) << "the skin's disabled colour differs from the caption's";
+    IMAGE image;
+    image.create(120, 50, COLOUR(0xFFFFFFFFu));
+    button->disable();
+    button->draw(image);
+    button->enable();
+    button->draw(image);
+    FONT_TABLE::set_font(1, nullptr);
+    ASSERT_EQ(font.drawn.size(), 2u);
+    EXPECT_TRUE(font.drawn[0].colour == disabled);
+    EXPECT_TRUE(font.drawn[1].colour == COLOUR(0xFF000000u));
 }
 
 TEST_F(Buttons, EveryWayOfGivingAnActionSendsIt)
