@@ -133,7 +133,9 @@ void CHAT_SCREEN::idle_step()
         const int16_t window = irc->get_channel_window(channel);
         const IRCM_CHANNEL *entry = current_entry(*irc);
         const bool joined = entry && entry->joined != 0;
-        if (server && joined && server->take_new_lines(window))
+        if (joined != shown_joined)
+            request_rebuild(true);
+        else if (server && joined && server->take_new_lines(window))
             request_rebuild(true);
         else if (server && server->take_names_changed(joined ? window : 0))
             request_rebuild(true);
@@ -146,9 +148,17 @@ bool CHAT_SCREEN::handle_action(uint32_t action, EVENT &event)
 {
     switch (action) {
     case new_line_action: {
-        QVOS_MSG message;
         RAW_STRING text;
         text.assign_value(event.get_value(WIDGET::text_key));
+        // While the chat channel is joined the line is said there; otherwise it goes to the
+        // game's other managers.
+        if (IRCM_SERVER *server = joined_channel_server()) {
+            if (!text.is_empty())
+                server->user_input(irc_manager()->get_channel_window(irc_manager()->get_current_channel()), text);
+            request_rebuild(true);
+            return true;
+        }
+        QVOS_MSG message;
         if (begin_message(message, line_request) && write_own_person(message) && text.pack(message))
             send_message(message, process_ids::screen_server);
         request_rebuild(true);
@@ -222,12 +232,51 @@ void CHAT_SCREEN::read_data(int32_t code, MESSAGE &message)
     request_rebuild(true);
 }
 
+IRCM_SERVER *CHAT_SCREEN::joined_channel_server() const
+{
+    const IRC_MANAGER *irc = irc_manager();
+    const IRCM_CHANNEL *entry = irc ? current_entry(*irc) : nullptr;
+    if (!entry || !entry->joined)
+        return nullptr;
+    IRCM_SERVER *server = irc->get_channel_server(irc->get_current_channel());
+    const int16_t window = entry->window;
+    if (!server || !server->is_connected() || window < 1 || window >= IRCM_SERVER::window_count)
+        return nullptr;
+    return server;
+}
+
+void CHAT_SCREEN::build_channel_action()
+{
+    MENU_ITEM_SOURCE *menu = get_actions_menu();
+    if (!menu)
+        return;
+    menu->clear_items();
+    const IRC_MANAGER *irc = irc_manager();
+    const IRCM_CHANNEL *entry = irc ? current_entry(*irc) : nullptr;
+    if (!entry)
+        return;
+    const bool joined = entry->joined != 0;
+    RAW_STRING text;
+    text.translate(joined ? "Leave Chat Channel <%string#1>" : "Join Chat Channel <%string#1>", 0);
+    text.insert_string(1, entry->name);
+    RAW_STRING hint(entry->description);
+    add_action(text, joined ? part_action : join_action, hint);
+    // Asked again, the menu is published with its item.
+    get_actions_menu();
+}
+
 void CHAT_SCREEN::build_contents()
 {
     SCREEN_TITLE title;
     title.text = translated("Chat Screen");
     get_default_title_colours(title.text_colour, title.background, title.outline);
     set_title(title);
+    build_channel_action();
+    {
+        const IRC_MANAGER *irc = irc_manager();
+        const IRCM_CHANNEL *entry = irc ? current_entry(*irc) : nullptr;
+        shown_joined = entry && entry->joined != 0;
+    }
     attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(72), 4, 4), true);
     attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(3), true, 4), true);
     auto *top = dynamic_cast<CONTAINER *>(create_child_by_code(GROUP_BOX::class_code));
@@ -281,6 +330,30 @@ void CHAT_SCREEN::build_messages(CONTAINER &box)
             text.insert_string(1, line->text);
         }
         label->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
+    }
+    // The joined chat channel's lines follow the game's, under the channel's name.
+    int32_t row = lines.get_count();
+    if (IRCM_SERVER *server = joined_channel_server()) {
+        const IRC_MANAGER *irc = irc_manager();
+        const IRC_WINDOW &window = server->get_window(irc->get_channel_window(irc->get_current_channel()));
+        if (WIDGET *heading = table->create_cell(0, row, LABEL::class_code, none)) {
+            RAW_STRING text;
+            text.translate("Chat channel <%string#1> on <%string#2>:", 0);
+            text.insert_string(1, window.name);
+            text.insert_string(2, server->get_host());
+            heading->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
+            ++row;
+        }
+        const int16_t count = window.lines.get_count();
+        const int16_t first = count > shown_channel_lines ? int16_t(count - shown_channel_lines) : int16_t(0);
+        for (int16_t i = first; i < count; ++i) {
+            const IRC_STRING *line = window.lines.get(i);
+            WIDGET *label = line ? table->create_cell(0, row, LABEL::class_code, none) : nullptr;
+            if (!label)
+                break;
+            label->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(line->text));
+            ++row;
+        }
     }
     table->set_property(top_row_key, TYPED_VALUE::construct_long(table->count_rows() - 1));
 }

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+class IRCM_SERVER;
+
 class MESSAGE;
 class PERSON;
 class TEAM_BASE;
@@ -53,6 +55,8 @@ public:
     static constexpr int32_t dropped_lines = 50;
     // The input line's length; a line sent is cut to it on the game side too.
     static constexpr int32_t max_text_length = 50;
+    // The newest lines of the joined chat channel shown under the game's.
+    static constexpr int16_t shown_channel_lines = 100;
     // A managers piece is closed once it holds more than this.
     static constexpr int32_t piece_bytes = 800;
     // More entries than any reply can hold: a reply that goes on is read no further.
@@ -92,11 +96,17 @@ private:
     bool write_own_person(MESSAGE &message) const;
     void build_messages(CONTAINER &box);
     void build_managers(CONTAINER &box);
+    // The Actions menu's one item: join the chat manager's current channel, or leave it.
+    void build_channel_action();
+    // The server of the current channel while it is joined in a window; none otherwise.
+    IRCM_SERVER *joined_channel_server() const;
     void idle_step();
 
     DEL_STEP_ARRAY<CHAT_PERSON *, int32_t, 20> managers;
     DEL_STEP_ARRAY<CHAT_TEXT *, int32_t, 50> lines;
     bool requested = false;
     bool data_present = false;
+    // The channel's joined state as the last build showed it.
+    bool shown_joined = false;
     static int32_t manager_cursor;
 };

@@ -52,14 +52,26 @@ void IRC_MANAGER::clear_lists()
 {
     servers.clear(true, true);
     channels.clear(true, true);
+    current_channel = -1;
+}
+
+bool IRC_MANAGER::set_current_channel(int32_t index)
+{
+    if (index < 0 || index >= channels.get_count())
+        return false;
+    current_channel = index;
+    return true;
 }
 
 void IRC_MANAGER::load_lists()
 {
     clear_lists();
     read_lists(CONFIG_FILE(FILE_NAME(server_file_name)), CONFIG_FILE(FILE_NAME(channel_file_name)));
-    if (servers.get_count() != 0 && channels.get_count() != 0)
+    // The chat screen offers the first channel of the list.
+    if (servers.get_count() != 0 && channels.get_count() != 0) {
+        current_channel = 0;
         return;
+    }
     clear_lists();
     full_name = "BW4 User";
     const CONFIG_FILE defaults{FILE_NAME(defaults_file_name)};
@@ -70,6 +82,7 @@ void IRC_MANAGER::load_lists()
         return;
     }
     save_lists();
+    current_channel = 0;
 }
 
 void IRC_MANAGER::read_lists(const CONFIG_FILE &server_file, const CONFIG_FILE &channel_file)

@@ -64,8 +64,11 @@ public:
     // -1 for an index outside the channels or a channel without a window.
     int16_t get_channel_window(int32_t index) const;
 
-    // The channel the chat screen joins and leaves; -1 while none is chosen.
+    // The channel the chat screen joins and leaves: the first of the lists once they are
+    // read, -1 while they hold none.
     int32_t get_current_channel() const { return current_channel; }
+    // False, changing nothing, for an index outside the channels.
+    bool set_current_channel(int32_t index);
     const RAW_STRING &get_full_name() const { return full_name; }
     int32_t get_server_count() const { return servers.get_count(); }
     IRCM_SERVER *get_server(int32_t index) const { return servers.get(index); }

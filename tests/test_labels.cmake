@@ -26,7 +26,9 @@ set(bw4_release_tests
   "WorldBuilderIsraelHongKong\\."
   "WorldBuilderAmericas\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
-  "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
+  "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\."
+  # A real chat server (Debian's ngircd) started on loopback.
+  "NetChatServer\\.")
 list(JOIN bw4_release_tests "|" bw4_release_pattern)
 # Tests that play one or more whole matches in the full engine, in a window or between two
 # copies of the match: a minute or two alone under the sanitizers, so they get ten minutes

@@ -21,7 +21,11 @@
 #include "game/screen_factory.h"
 #include "game/widget_classes.h"
 #include "game_screens/chat_screen.h"
+#include "kernel/irc_manager.h"
+#include "kernel/irc_server.h"
 #include "kernel/kernel.h"
+#include "foundation/folder.h"
+#include "tests/kernel/irc_peer.h"
 #include "managers/client_records/client_human.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "screen_framework/resources.h"
@@ -43,6 +47,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -313,3 +318,70 @@ TEST_F(ChatScreen, TheRepliesKeepTheNewestLinesAndSortTheManagers)
 }
 
 } // namespace
+
+// The chat manager's channel, the first of its lists, is joined and left from the screen's
+// Actions; while it is joined a typed line is said there and the channel's lines follow the
+// game's in the messages.
+TEST_F(ChatScreen, TheChatChannelIsJoinedFromTheActionsAndTakesTheTypedLine)
+{
+    IRC_PEER relay;
+    relay.relay = true;
+    ASSERT_NE(relay.listener, host::NO_SOCKET);
+    const std::string data = FOLDER(FOLDER::data_folder).get_path();
+    std::ofstream(data + "/irc_servers.cfg", std::ios::binary)
+        << "RealName\n\tAnn\n0 Host\n\t127.0.0.1\n0 Port\n\t" << relay.port
+        << "\n0 NickName\n\tAnn\n0 UserName\n\tann\n0 GroupName\n\tTest\n";
+    std::ofstream(data + "/irc_channels.cfg", std::ios::binary)
+        << "0 Desc\n\tThe test channel\n0 Name\n\t#talk\n0 Group\n\tTest\n";
+    auto *irc = dynamic_cast<IRC_MANAGER *>(PROCESS_TABLE::find_process(process_ids::irc_manager));
+    ASSERT_NE(irc, nullptr);
+    irc->load_lists();
+    ASSERT_EQ(irc->get_current_channel(), 0);
+
+    WINDOW window;
+    WATCHED_CHAT *chat = window.open();
+    ASSERT_NE(chat, nullptr);
+    window.settle();
+    const auto action = [&]() -> std::pair<uint32_t, std::string> {
+        MENU_ITEM_SOURCE *menu = chat->get_actions_menu();
+        const MENU_ITEM *item = menu && menu->count_items() == 1 ? menu->get_item(0) : nullptr;
+        return item ? std::make_pair(item->get_id(), text_of(item->get_text())) : std::make_pair(0u, std::string());
+    };
+    EXPECT_EQ(action(), std::make_pair(CHAT_SCREEN::join_action, std::string("Join Chat Channel #talk")));
+
+    ACTION_EVENT join(CHAT_SCREEN::join_action);
+    chat->handle_action(CHAT_SCREEN::join_action, join);
+    const auto step = [&] {
+        if (relay.clients.empty())
+            relay.accept();
+        irc->tick();
+        relay.poll();
+        window.settle();
+    };
+    ASSERT_TRUE(loopback::retry([&] {
+        step();
+        IRCM_SERVER *server = irc->get_channel_server(0);
+        return server && irc->get_channel_window(0) > 0 && server->get_window(irc->get_channel_window(0)).in_use;
+    }));
+    window.settle();
+    EXPECT_EQ(action(), std::make_pair(CHAT_SCREEN::part_action, std::string("Leave Chat Channel #talk")));
+
+    EVENT typed(WIDGET::action_type, 0);
+    typed.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING("hello channel")));
+    EXPECT_TRUE(chat->handle_action(CHAT_SCREEN::new_line_action, typed));
+    EXPECT_TRUE(relay.wait_for_line(0, "PRIVMSG #talk :hello channel", step));
+    window.settle();
+    EXPECT_EQ(chat->get_lines().get_count(), 0) << "said in the channel, not to the game";
+    auto *table = dynamic_cast<TABLE *>(chat->find_child(CHAT_SCREEN::messages_id));
+    ASSERT_NE(table, nullptr);
+    ASSERT_GE(table->count_rows(), 2);
+    EXPECT_EQ(shown_text(table->get_cell(0, 0)), "Chat channel #talk on 127.0.0.1:");
+    EXPECT_EQ(shown_text(table->get_cell(0, table->count_rows() - 1)), "<Ann> hello channel");
+    window.keep_picture("chat_channel.png");
+
+    ACTION_EVENT leave(CHAT_SCREEN::part_action);
+    chat->handle_action(CHAT_SCREEN::part_action, leave);
+    EXPECT_TRUE(relay.wait_for_line(0, "PART #talk", step));
+    EXPECT_EQ(action(), std::make_pair(CHAT_SCREEN::join_action, std::string("Join Chat Channel #talk")));
+    irc->get_server(0)->disconnect();
+}

@@ -1,6 +1,7 @@
 #include "kernel/irc_manager.h"
 
 #include "irc_peer.h"
+#include "tests/helpers/child_process.h"
 #include "kernel/irc_server.h"
 #include "kernel/socket.h"
 #include "report_capture.h"
@@ -88,6 +89,46 @@ protected:
 
 class NetIrcManager : public IrcManager
 {
+};
+
+// A real chat server, Debian's ngircd, on a free loopback port with a configuration of the
+// test's own; it runs as long as the fixture.
+class NetChatServer : public IrcManager
+{
+protected:
+    static constexpr const char *server_program = "/usr/sbin/ngircd";
+
+    void SetUp() override
+    {
+        IrcManager::SetUp();
+        if (!fs::exists(server_program))
+            GTEST_SKIP() << "No chat server to talk to: " << server_program
+                         << " is missing (Debian's package ngircd, which make test installs)";
+        port = loopback::find_free_port();
+        const fs::path config = temp.path / "ngircd.conf";
+        std::ofstream(config) << "[Global]\nName = irc.benchwright.test\nInfo = Benchwright test server\n"
+                                 "Listen = 127.0.0.1\nPorts = "
+                              << port << "\nPidFile = " << (temp.path / "ngircd.pid").string()
+                              << "\nMotdPhrase = Benchwright test server\n"
+                                 "[Limits]\nMaxConnectionsIP = 0\n"
+                                 "[Options]\nDNS = no\nIdent = no\nPAM = no\n";
+        server = child_process::start_logged(server_program, {server_program, "-n", "-f", config.string()},
+                                             temp.path / "ngircd.log");
+        ASSERT_GT(server, 0);
+        // The server says when it listens.
+        ASSERT_TRUE(child_process::within_seconds(20, [&] {
+            return child_process::read_all(temp.path / "ngircd.log").find(") ready.") != std::string::npos;
+        })) << child_process::read_all(temp.path / "ngircd.log");
+    }
+    void TearDown() override
+    {
+        if (server > 0)
+            child_process::stop(server);
+        IrcManager::TearDown();
+    }
+
+    uint16_t port = 0;
+    int server = -1;
 };
 
 } // namespace
@@ -278,4 +319,49 @@ TEST_F(NetIrcManager, TwoClientsTalkThroughARelay)
     EXPECT_EQ(last_line(*servers[0], 1), "<Nick0> hello over there");
     EXPECT_TRUE(servers[1]->take_new_lines(1));
     EXPECT_FALSE(servers[1]->take_new_lines(1));
+}
+
+// Two players' chat managers on one real chat server: each joins the channel its chat
+// screen has current, and a line one says there reaches the other.
+TEST_F(NetChatServer, TwoPlayersJoinTheConfiguredChannelAndHearEachOther)
+{
+    IRC_MANAGER managers[2];
+    IRCM_SERVER *servers[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        write("irc_servers", "RealName\n\tPlayer\n" + server_entries(0, "127.0.0.1", std::to_string(port), "Test"));
+        write("irc_channels", channel_entries(0, "#benchwright", "Test"));
+        managers[i].load_lists();
+        ASSERT_EQ(managers[i].get_current_channel(), 0);
+        if (i == 1)
+            managers[i].get_server(0)->set_nick_name(RAW_STRING("Other"));
+        ASSERT_TRUE(managers[i].join_channel(managers[i].get_current_channel()));
+        servers[i] = managers[i].get_channel_server(0);
+        ASSERT_NE(servers[i], nullptr);
+    }
+    const auto step = [&] {
+        managers[0].tick();
+        managers[1].tick();
+    };
+    const auto joined = [&](int i) {
+        const int16_t window = managers[i].get_channel_window(0);
+        return window > 0 && servers[i]->get_window(window).in_use;
+    };
+    ASSERT_TRUE(child_process::within_seconds(30, [&] {
+        step();
+        return joined(0) && joined(1);
+    })) << child_process::read_all(temp.path / "ngircd.log");
+    EXPECT_EQ(text_of(servers[0]->get_window(managers[0].get_channel_window(0)).name), "#benchwright");
+
+    servers[0]->user_input(managers[0].get_channel_window(0), RAW_STRING("hello from the first"));
+    ASSERT_TRUE(child_process::within_seconds(30, [&] {
+        step();
+        return last_line(*servers[1], managers[1].get_channel_window(0)) == "<Nick0> hello from the first";
+    })) << last_line(*servers[1], managers[1].get_channel_window(0));
+    servers[1]->user_input(managers[1].get_channel_window(0), RAW_STRING("and back"));
+    ASSERT_TRUE(child_process::within_seconds(30, [&] {
+        step();
+        return last_line(*servers[0], managers[0].get_channel_window(0)) == "<Other> and back";
+    })) << last_line(*servers[0], managers[0].get_channel_window(0));
+    managers[0].part_channel(-1);
+    managers[1].part_channel(-1);
 }
