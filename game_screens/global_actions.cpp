@@ -194,6 +194,17 @@ RAW_STRING teams_text(const char *both, const char *club, const char *nation, co
 
 } // namespace
 
+void GLOBAL_SCREEN::show_sub_option_chosen()
+{
+    // The menu bar's row of options and the rows of tabs show the same choice, whichever
+    // of them made it.
+    if (!sub_options_menu)
+        return;
+    if (MENU_ITEM *item = sub_options_menu->find_item_by_id(current_sub_option, false))
+        sub_options_menu->tick_item(item);
+    publish_property(sub_options_key, TYPED_VALUE::construct_pointer(sub_options_menu.get()));
+}
+
 bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
 {
     CLIENT_GAME_STATE &state = get_client_game_state();
@@ -217,6 +228,7 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
     case sub_panel_action: {
         const uint32_t id = event.get_value(id_key).get_unsigned_long();
         current_sub_option = id;
+        show_sub_option_chosen();
         if (CONTAINER *child = find_container(id)) {
             child->show_exclusively();
             TYPED_VALUE subtitle;
@@ -347,6 +359,7 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         const uint32_t id = event.get_value(id_key).get_unsigned_long();
         if (id != current_sub_option) {
             current_sub_option = id;
+            show_sub_option_chosen();
             request_refresh();
         }
         return true;

@@ -340,6 +340,8 @@ protected:
 
 private:
     void publish_sub_panels();
+    // Ticks the current sub-option in the sub-options menu and publishes it again.
+    void show_sub_option_chosen();
     // A copy of the Actions menu's reference published as 'acts'.
     void publish_actions_menu();
 

@@ -238,7 +238,10 @@ void watch_bars(CONTROL *)
             manager == "Manager Options")
             return;
         run.manager = manager;
-        run.team = text_of_key(bar_child(code("bwtp"), code("team")), code("valu"));
+        // The team's name is its link: what the bar shows is the name.
+        RAW_STRING team_text(text_of_key(bar_child(code("bwtp"), code("team")), code("valu")).c_str());
+        team_text.strip_link_markup();
+        run.team = text_of(team_text);
         write_png(run.first_picture, *window);
         // The game is held here: its menu offers saving, and he saves from it.
         auto *game_menu = dynamic_cast<POPUP_BUTTON *>(bar_child(code("bwmp"), code("gmop")));

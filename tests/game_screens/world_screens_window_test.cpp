@@ -45,6 +45,7 @@
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
+#include "widgets/tab_strip.h"
 #include "widgets/table.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,6 +322,52 @@ TEST_F(WorldScreensWindow, TheQuickSearchTheClubListAndTheRankingOpenFromTheirAc
     EXPECT_EQ(widget_text(rows->get_cell(0, 0)), "1st");
     EXPECT_EQ(widget_text(rows->get_cell(2, 0)), "850");
     EXPECT_TRUE(write_png(offscreen.temp.path / "world_ranking.png", *offscreen.window));
+
+    // The manager's club at the top right is its link: a click on the name opens its
+    // screen.
+    CONTAINER *panels = SCREEN::get_global_panels();
+    WIDGET *team_name = panels ? panels->find_child(code("team")) : nullptr;
+    ASSERT_NE(team_name, nullptr);
+    RAW_STRING shown_team;
+    side->get_text(shown_team, "short");
+    TYPED_VALUE team_value;
+    ASSERT_TRUE(team_name->get_property(code("valu"), team_value));
+    RAW_STRING team_text;
+    team_text.assign_value(team_value);
+    team_text.strip_link_markup();
+    EXPECT_EQ(text_of(team_text), text_of(shown_team));
+    const RECTANGLE name_area = team_name->get_rectangle();
+    offscreen.click_at(name_area.left + name_area.width - 8, name_area.top + name_area.height / 2);
+    settle();
+    auto *own_club = dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(own_club, nullptr);
+    EXPECT_EQ(own_club->get_team(), side);
+    EXPECT_EQ(own_club->get_current_sub_option(), TEAM_SCREEN::squad_view);
+    // The Staff tab over the screen changes the page, as the menu bar's Staff does.
+    auto *tabs = dynamic_cast<TAB_STRIP *>(panels->find_child(code("tab1"))
+                                               ? dynamic_cast<CONTAINER *>(panels->find_child(code("tab1")))->find_child(code("tabs"))
+                                               : nullptr);
+    ASSERT_NE(tabs, nullptr);
+    const std::vector<int32_t> edges = tabs->get_boundaries();
+    ASSERT_GE(edges.size(), 3u);
+    const RECTANGLE strip = tabs->get_rectangle();
+    offscreen.click_at((edges[1] + edges[2]) / 2, strip.top + strip.height / 2);
+    settle();
+    ASSERT_EQ(SCREEN::get_current_screen(), own_club);
+    EXPECT_EQ(own_club->get_current_sub_option(), TEAM_SCREEN::staff_view);
+    // The menu bar's row shows the same choice.
+    auto *options = dynamic_cast<CONTAINER *>(panels->find_child(code("opts")));
+    ASSERT_NE(options, nullptr);
+    std::vector<std::string> chosen;
+    for (int32_t i = 0; i < options->count_children(); ++i) {
+        TYPED_VALUE style;
+        if (options->get_child(i)->get_property(code("styl"), style) && style.get_long() == 2)
+            chosen.push_back(widget_text(options->get_child(i)));
+    }
+    EXPECT_EQ(chosen, std::vector<std::string>{"Staff"});
+    EXPECT_TRUE(write_png(offscreen.temp.path / "own_club.png", *offscreen.window));
+    if (const char *keep = std::getenv("BW4_KEEP_PNG"))
+        write_png(std::string(keep) + "/own_club.png", *offscreen.window);
 
     server->set_screen_factory(served);
 }
