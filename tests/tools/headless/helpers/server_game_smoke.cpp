@@ -81,6 +81,9 @@ int run(const char *bw4, const char *headless, const char *world_builder, const 
     connection = host::NO_SOCKET;
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const bool reconnected = reach_server();
+    // The person who started it is told when players can join.
+    const std::string ready = "Ready: the game is loaded and players can join it on TCP port " + std::to_string(port);
+    const bool told_ready = within_seconds(20, [&] { return read_all(log).find(ready) != std::string::npos; });
     const bool running = still_running(pid);
     if (connection != host::NO_SOCKET)
         host::close_socket(connection);
@@ -92,6 +95,8 @@ int run(const char *bw4, const char *headless, const char *world_builder, const 
         return fail("the server did not keep running", log);
     if (!reconnected)
         return fail("no connection to the server's port once its game was loaded", log);
+    if (output.find("Loading the saved game \"server_game\"...") == std::string::npos || !told_ready)
+        return fail("the server did not say what it loads and when it is ready", log);
     std::printf("console server loaded server_game and listened on port %u\n", port);
     return 0;
 }
