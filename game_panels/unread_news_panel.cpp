@@ -11,6 +11,9 @@ namespace {
 constexpr uint32_t file_key = 0x66696C65u;    // 'file'
 constexpr uint32_t manager_key = 0x6D6E6772u; // 'mngr'
 constexpr uint32_t all_key = 0x616C6C67u;     // 'allg'
+// The count alone changes when news arrives or the news screen marks an item read: the
+// manager record is not published again then, and the line would keep the count before.
+constexpr uint32_t unread_key = 0x6E756E73u;  // 'nuns'
 
 } // namespace
 
@@ -56,7 +59,8 @@ void UNREAD_NEWS_PANEL::update(const EVENT &event)
         looked_up = true;
         news_text = find_child(news_id);
     }
-    if (!news_text || (!event.has_property(all_key) && !event.has_property(manager_key)))
+    if (!news_text ||
+        (!event.has_property(all_key) && !event.has_property(manager_key) && !event.has_property(unread_key)))
         return;
     TYPED_VALUE value;
     const CLIENT_HUMAN *human = nullptr;

@@ -34,7 +34,6 @@ namespace {
 constexpr uint32_t screen_id_key = 0x73636964u; // 'scid'
 constexpr uint32_t history_key = 0x68697374u;   // 'hist'
 constexpr uint32_t info_key = 0x696E666Fu;      // 'info'
-constexpr uint32_t unread_key = 0x6E756E73u;    // 'nuns'
 constexpr uint32_t person_key = 0x70657273u;    // 'pers'
 constexpr uint32_t step_key = 0x73746570u;      // 'step'
 

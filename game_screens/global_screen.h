@@ -146,6 +146,8 @@ public:
     static constexpr uint32_t user_key = 0x75736572u;          // 'user'
     static constexpr uint32_t team_key = 0x7465616Du;          // 'team'
     static constexpr uint32_t manager_key = 0x6D6E6772u;       // 'mngr'
+    // The own manager's count of unread news, published whenever it changes.
+    static constexpr uint32_t unread_key = 0x6E756E73u;        // 'nuns'
     static constexpr uint32_t manager_flags_key = 0x6D677266u; // 'mgrf'
     static constexpr uint32_t humans_key = 0x636C6875u;        // 'clhu'
     static constexpr uint32_t competitions_key = 0x636D7073u;  // 'cmps'

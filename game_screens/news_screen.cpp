@@ -448,6 +448,7 @@ void NEWS_SCREEN::select_item(NEWS_ITEM *item)
             set_read(*item, true);
             if (own->unread > 0)
                 --own->unread;
+            publish_property(unread_key, TYPED_VALUE::construct_short(own->unread));
             send_read_state(*item);
             update_row(*item);
         }
@@ -521,6 +522,7 @@ void NEWS_SCREEN::mark_selected(bool read)
         update_row(*item);
     }
     own->unread = static_cast<int16_t>(unread < 0 ? 0 : unread > 32767 ? 32767 : unread);
+    publish_property(unread_key, TYPED_VALUE::construct_short(own->unread));
     update_status();
 }
 

@@ -30,10 +30,11 @@ protected:
     void TearDown() override { SCREEN::make_no_screen_current(); }
 
     // An update broadcast naming the manager record as changed, or only another key.
-    void update(bool manager_changed)
+    void update(bool manager_changed) { update(manager_changed ? code("mngr") : code("date")); }
+    void update(uint32_t key)
     {
         EVENT event(WIDGET::update_type, 0);
-        event.set_value(manager_changed ? code("mngr") : code("date"), TYPED_VALUE::construct_long(1));
+        event.set_value(key, TYPED_VALUE::construct_long(1));
         panel.post_event(event);
     }
 
@@ -89,6 +90,21 @@ TEST_F(UnreadNewsPanel, ShowsTheCountOrTheResponseTextAndHidesWithNeither)
     RAW_STRING name;
     name.assign_value(file);
     EXPECT_STREQ(name.get_text(), "unread news");
+}
+
+// The count alone is published when news arrives and when the news screen marks an item
+// read: the line follows it at once, not at the next change of the manager record.
+TEST_F(UnreadNewsPanel, FollowsTheUnreadCountPublishedAlone)
+{
+    human.unread = 4;
+    update(true);
+    ASSERT_EQ(text(), "You have 4 unread messages.");
+    human.unread = 3;
+    update(code("nuns"));
+    EXPECT_EQ(text(), "You have 3 unread messages.");
+    human.unread = 0;
+    update(code("nuns"));
+    EXPECT_FALSE(panel.is_shown());
 }
 
 TEST(UnreadNewsPanelWithoutText, StaysHidden)

@@ -28,6 +28,7 @@
 #include "screen_framework/screen_server.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/basic_button.h"
+#include "widgets/container.h"
 #include "widgets/event.h"
 #include "widgets/picture.h"
 #include "widgets/table.h"
@@ -268,6 +269,10 @@ TEST_F(NewsScreen, ItemsSitUnderTheirDaysAndTheOldestUnreadOpensRead)
     EXPECT_EQ(opened->get_serial_id(), 2);
     EXPECT_TRUE(opened->is_read());
     EXPECT_EQ(own.unread, 2);
+    // The side bar's unread line reads the count as the screen publishes it.
+    TYPED_VALUE published;
+    ASSERT_TRUE(SCREEN::get_current_screen_property(GLOBAL_SCREEN::unread_key, published));
+    EXPECT_EQ(published.get_long(), 2);
     EXPECT_TRUE(human->find_news_item(2)->is_read());
     EXPECT_EQ(screen->requests.back(), NEWS_SCREEN::read_state_request);
     const int32_t row_of_2 = list->find_row_index(2);
@@ -447,9 +452,17 @@ TEST_F(NewsScreen, TheMarkButtonTurnsTheChosenItemUnreadAndBack)
         window.settle();
     };
     EXPECT_EQ(text_of_widget(mark), "Mark As Unread");
+    CONTAINER *bars = SCREEN::get_global_panels();
+    ASSERT_NE(bars, nullptr);
+    auto *unread_line = dynamic_cast<CONTAINER *>(bars->find_child(0x75726E70u)); // 'urnp', in the side bar
+    ASSERT_NE(unread_line, nullptr);
+    EXPECT_FALSE(unread_line->is_shown());
     click_mark();
     EXPECT_FALSE(screen->get_selected_item()->is_read());
     EXPECT_EQ(own.unread, 1);
+    // The side bar's line follows at once.
+    EXPECT_TRUE(unread_line->is_shown());
+    EXPECT_EQ(text_of_widget(unread_line->find_child(0x6E657773u)), "You have 1 unread messages."); // 'news'
     EXPECT_EQ(text_of_widget(mark), "Mark As Read");
     EXPECT_EQ(text_of_widget(screen->find_child(NEWS_SCREEN::status_id)), "Status: Unread");
     EXPECT_TRUE(human->find_news_item(1)->is_read()) << "the inbox keeps what he has seen";
@@ -459,6 +472,8 @@ TEST_F(NewsScreen, TheMarkButtonTurnsTheChosenItemUnreadAndBack)
     screen->handle_action(NEWS_SCREEN::mark_id, again);
     EXPECT_TRUE(screen->get_selected_item()->is_read());
     EXPECT_EQ(own.unread, 0);
+    window.settle();
+    EXPECT_FALSE(unread_line->is_shown());
     EXPECT_EQ(text_of_widget(mark), "Mark As Unread");
 }
 
