@@ -4,6 +4,7 @@
 
 #include "competitions/squad_selection_rules.h"
 #include "competitions/transfer_rules.h"
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/contract.h"
@@ -25,6 +26,14 @@ QV_SHORT_DATE today()
 {
     const DATABASE *database = get_database();
     return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+}
+
+// An offer made while the holder's manager was away falls due for the computer's answer;
+// once he is back it waits for his own, through the item in his inbox.
+bool is_run_by_active_human(const TEAM_BASE *team)
+{
+    const TEAM *side = dynamic_cast<const TEAM *>(team);
+    return side && side->is_human_managed(false);
 }
 
 bool is_empty_date(const QV_SHORT_DATE &date)
@@ -50,7 +59,8 @@ void TRANSFER_MANAGER::process_due_offer(TRANSFER_OFFER *offer)
     };
     switch (offer->get_state()) {
     case offer_states::registered:
-        computer_decide_offer(offer, false);
+        if (!is_run_by_active_human(offer->get_holding_club()))
+            computer_decide_offer(offer, false);
         return;
     case offer_states::negotiating:
         computer_answer_counter_offer(offer, false);

@@ -8,6 +8,7 @@
 
 #include "competitions/squad_selection_rules.h"
 #include "database/persons/contract_offer.h"
+#include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_completion_news.h"
@@ -139,6 +140,27 @@ TEST_F(DueOffers, AnOfferDueMovesOnByItsState)
         }
         EXPECT_EQ(offered, c.offered);
     }
+}
+
+// A bid for a human's player is his to answer: one made while he was away falls due for
+// the computer's answer only while he is still away, and waits for him once he is back.
+TEST_F(DueOffers, ABidForAHumansPlayerIsAnsweredByTheComputerOnlyWhileHeIsAway)
+{
+    HUMAN_NON_PLAYER human;
+    human.client_id = HUMAN_NON_PLAYER::local_client;
+    human.set_club_team(world->teams[3]);
+    PERSON *manager = world->teams[3]->get_manager();
+    world->teams[3]->set_manager(&human);
+    FULL_TRANSFER_OFFER *offer = bid(world->add_player(3), 1);
+    for (const uint8_t away : {0, 1}) {
+        SCOPED_TRACE(int(away));
+        human.away = away;
+        market.forget();
+        market.process_due_offer(offer);
+        EXPECT_EQ(market.calls, away ? std::vector<std::string>{"decide"} : std::vector<std::string>{});
+        EXPECT_EQ(offer->get_state(), offer_states::registered);
+    }
+    world->teams[3]->set_manager(manager);
 }
 
 TEST_F(DueOffers, AClosedOfferLeavesEveryList)
