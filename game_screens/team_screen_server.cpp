@@ -798,6 +798,9 @@ void answer_selection_request(MESSAGE &message, const SELECT_SCREEN_INFO &reques
         if (const FIXTURE *fixture = next_fixture_of(team)) {
             pick_filter = &filter;
             pick_team = team;
+            // A side for the match: a man already placed who may not play in it gives
+            // up his place to one who may.
+            session->leave_out_unavailable(fixture);
             session->auto_select(fixture, passes_pick_filter);
             pick_filter = nullptr;
             pick_team = nullptr;

@@ -301,6 +301,28 @@ void TEAM_SELECTION_EDIT_SESSION::collect_selection_needs(const FIXTURE *fixture
     }
 }
 
+int32_t TEAM_SELECTION_EDIT_SESSION::leave_out_unavailable(const FIXTURE *fixture)
+{
+    TACTICS_MANAGER *tactics = get_tactics_manager();
+    if (!tactics || !fixture || !team)
+        return 0;
+    const int32_t end =
+        std::min(starting_places + get_substitutes_on_bench(int8_t(fixture->substitution_rule)),
+                 TACTICS_INFO::selection_count);
+    const QV_SHORT_DATE day(fixture->date);
+    int32_t taken = 0;
+    for (int32_t slot = 0; slot < end; ++slot) {
+        const PLAYER *player = tactics->get_selected_player(team, slot, set_position);
+        uint8_t reason = 0;
+        if (player && !player->get_availability(team, day, fixture, reason, nullptr) &&
+            tactics->clear_slot(team, slot, set_position))
+            ++taken;
+    }
+    if (taken > 0)
+        refresh(false);
+    return taken;
+}
+
 void TEAM_SELECTION_EDIT_SESSION::auto_select(const FIXTURE *fixture, PLAYER_FILTER filter)
 {
     TACTICS_MANAGER *tactics = get_tactics_manager();

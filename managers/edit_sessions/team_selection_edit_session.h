@@ -50,6 +50,9 @@ public:
     // The assistant fills the empty places of the set for the fixture (none: a bench of
     // twelve) from the players of every side of the club.
     void auto_select(const FIXTURE *fixture, PLAYER_FILTER filter);
+    // Takes out of the eleven and the bench those who may not play in the fixture (banned,
+    // injured, away on duty...), so that auto_select fills their places; answers how many.
+    int32_t leave_out_unavailable(const FIXTURE *fixture);
     // The candidates auto_select picks from, and the position masks it asks for: the
     // empty starting places' (starting) and then the empty bench places' (bench).
     void collect_selection_needs(const FIXTURE *fixture, PLAYER_FILTER filter, std::vector<PLAYER *> &candidates,

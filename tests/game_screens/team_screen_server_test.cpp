@@ -3,11 +3,14 @@
 // window's client manager, and the club screen reads them as a window would. The game is
 // the tiny world made by the headless driver, with Ann Lee at a club's first team.
 #include "message_bytes.h"
+#include "plain_player.h"
 #include "tiny_managed_game.h"
 #include "tiny_world.h"
 #include "window_stand_in.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
 #include "competitions/rule_group.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -15,8 +18,11 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/actual_persons.h"
 #include "database/persons/job.h"
 #include "database/persons/player.h"
+#include "database/persons/player_ban.h"
+#include "database/persons/player_injury.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
@@ -29,6 +35,7 @@
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/transfers/past_transfer.h"
@@ -527,6 +534,79 @@ TEST_F(TeamScreenServer, TheTeamSelectionRequestsActOnlyForHisOwnSides)
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].code, TEAM_SCREEN::refresh_reply);
     EXPECT_EQ(tactics->get_selected_player(side, 0, TACTICS_MANAGER::current_set), nullptr);
+}
+
+// Pick Team picks a side for the next match: a man banned in its competition and an
+// injured one, though placed in the eleven, give up their places and are not picked again.
+TEST_F(TeamScreenServer, PickingASideLeavesOutTheBannedAndTheInjured)
+{
+    TACTICS_MANAGER *tactics = get_tactics_manager();
+    const QV_SHORT_DATE today(get_database()->get_current_date());
+    FIXTURE next;
+    next.competition = running_comp();
+    next.home_team = side;
+    next.away_team = other_side();
+    next.date.assign_short_date(today.add_days(3));
+    ASSERT_NE(next.competition, nullptr);
+    const QV_SHORT_DATE match_day(next.date);
+    ASSERT_TRUE(tactics->clear_selection(side, TACTICS_MANAGER::current_set));
+
+    // Two men of the side who can be banned and hurt: the generated world's squads are
+    // mostly generated players, so the side takes on two of its own for the test.
+    static std::vector<std::unique_ptr<PERSON_DATA>> personal;
+    static std::vector<std::unique_ptr<PLAYING_DATA>> playing;
+    std::vector<ACTUAL_PLAYER *> real;
+    for (int32_t n = 0; n < 2; ++n) {
+        ACTUAL_PLAYER *player = make_plain_player(personal, playing, 1980);
+        get_database()->get_table(table_ids::persons)->add_record(player);
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(player);
+        side->get_players().add(entry);
+        player->set_club_team(side);
+        real.push_back(player);
+    }
+    ACTUAL_PLAYER *banned = real[0];
+    ACTUAL_PLAYER *injured = real[1];
+    ASSERT_NE(banned, nullptr);
+    ASSERT_NE(injured, nullptr);
+    auto *ban = new PLAYER_BAN;
+    ban->rule = 0;
+    ban->matches = 1;
+    ban->until_date = QV_SHORT_DATE(0, 1900);
+    ban->set_comp_scope(next.competition);
+    ASSERT_TRUE(banned->add_ban(ban));
+    auto *injury = new PLAYER_INJURY;
+    injury->injury_date = today;
+    injury->light_training_day = 60;
+    injury->days_out = 90;
+    ASSERT_TRUE(injured->add_injury(injury));
+    uint8_t reason = 0;
+    ASSERT_FALSE(banned->get_availability(side, match_day, &next, reason, nullptr));
+    EXPECT_EQ(reason, unavailable_reasons::suspended);
+    ASSERT_FALSE(injured->get_availability(side, match_day, &next, reason, nullptr));
+    EXPECT_EQ(reason, unavailable_reasons::injured);
+    ASSERT_TRUE(tactics->place_player(side, banned, 9, TACTICS_MANAGER::current_set));
+    ASSERT_TRUE(tactics->place_player(side, injured, 10, TACTICS_MANAGER::current_set));
+
+    TEAM_SELECTION_EDIT_SESSION *session = find_team_selection_session(ann(), side, true);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->leave_out_unavailable(&next), 2);
+    session->auto_select(&next, nullptr);
+
+    for (int32_t slot = 0; slot < TACTICS_INFO::selection_count; ++slot) {
+        const PLAYER *player = tactics->get_selected_player(side, slot, TACTICS_MANAGER::current_set);
+        EXPECT_NE(player, banned) << slot;
+        EXPECT_NE(player, injured) << slot;
+    }
+    EXPECT_EQ(session->leave_out_unavailable(&next), 0) << "a picked side leaves nobody to take out";
+
+    tactics->clear_selection(side, TACTICS_MANAGER::current_set);
+    for (ACTUAL_PLAYER *player : real) {
+        for (int32_t i = side->get_players().get_count() - 1; i >= 0; --i)
+            if (side->get_players().get(i).get() == player)
+                side->get_players().remove(i, false, true);
+        player->set_club_team(nullptr);
+    }
 }
 
 TEST_F(TeamScreenServer, DeletingHisOnlyTacticDeletesNothingAndTheTacticsFollow)

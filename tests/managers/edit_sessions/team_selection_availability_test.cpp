@@ -1,3 +1,6 @@
+#include "competitions/fixture.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/player_injury.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/tactics/squad_availability_report.h"
@@ -109,6 +112,44 @@ TEST_F(TeamSelectionAvailability, AutoSelectFillsTheEmptyPlacesUpToTheCandidates
     EXPECT_LE(filled_slots(), 10);
     for (int32_t slot = 11; slot < TACTICS_INFO::selection_count; ++slot)
         EXPECT_EQ(set().get_selected_player(slot), -1) << slot;
+}
+
+// Picking a side for a match: the injured give up their places, one placed in the eleven
+// and one on the bench, and the assistant fills every place of the eleven and the bench
+// with men who may play.
+TEST_F(TeamSelectionAvailability, PickingASideLeavesOutTheInjuredAndFillsEveryPlace)
+{
+    const QV_SHORT_DATE today(world.database.get_current_date());
+    FIXTURE match;
+    match.home_team = first;
+    match.date.assign_short_date(today.add_days(2));
+    const int32_t places = 11 + get_substitutes_on_bench(int8_t(match.substitution_rule));
+    std::vector<PLAYER *> injured;
+    for (const int32_t n : {2, 5, 25}) {
+        auto *player = PERSON::as_actual_player(players[size_t(n)]);
+        ASSERT_NE(player, nullptr);
+        auto *injury = new PLAYER_INJURY;
+        injury->injury_date = today;
+        injury->light_training_day = 30;
+        injury->days_out = 40;
+        ASSERT_TRUE(player->add_injury(injury));
+        injured.push_back(player);
+    }
+    ASSERT_TRUE(world.tactics.place_player(first, injured[0], 3, -1));
+    ASSERT_TRUE(world.tactics.place_player(first, injured[1], 12, -1));
+    ASSERT_TRUE(world.tactics.place_player(first, players[0], 4, -1));
+
+    TEAM_SELECTION_EDIT_SESSION session(human, first);
+    EXPECT_EQ(session.leave_out_unavailable(&match), 2);
+    EXPECT_EQ(set().get_selected_player(4), players[0]->get_index()) << "a fit man keeps his place";
+    session.auto_select(&match, nullptr);
+    EXPECT_EQ(filled_slots(), places);
+    for (int32_t slot = 0; slot < places; ++slot) {
+        EXPECT_NE(set().get_selected_player(slot), -1) << slot;
+        for (const PLAYER *player : injured)
+            EXPECT_NE(set().get_selected_player(slot), player->get_index()) << slot;
+    }
+    EXPECT_EQ(session.get_working().get_selected_player(3), set().get_selected_player(3));
 }
 
 TEST_F(TeamSelectionAvailability, TheSelectionReportCountsTheSheetAndListsTakersOnce)
