@@ -158,7 +158,7 @@ void NATIONAL_TEAMS::setup()
         }
     });
     find_friendly_comp();
-    rankings->setup();
+    rankings->setup_rankings();
 }
 
 int32_t NATIONAL_TEAMS::get_pool_size(int32_t position_class)
@@ -260,7 +260,7 @@ void NATIONAL_TEAMS::daily_step()
     reschedule_clubs_for_callups();
     select_for_coming_fixtures();
     select_for_tournaments();
-    rankings->daily_step();
+    rankings->daily_check();
     if (current_day().get_day_of_year() % 70 == 0)
         for_each_record(table_ids::clubs, [](DATABASE_RECORD *record) {
             if (auto *club = dynamic_cast<CLUB *>(record))
@@ -764,7 +764,12 @@ bool NATIONAL_TEAMS::save(const FOLDER &folder) const
         return false;
     }
     const bool written = write_body(file);
-    return file.close() && written && rankings->save(folder);
+    if (!file.close() || !written)
+        return false;
+    // The ranking's file holds nothing the game needs: one that cannot be written is
+    // reported and the save goes on.
+    rankings->save(folder);
+    return true;
 }
 
 bool NATIONAL_TEAMS::load(const FOLDER &folder)
@@ -776,8 +781,10 @@ bool NATIONAL_TEAMS::load(const FOLDER &folder)
     }
     const bool read = read_body(file, file.get_length());
     file.close();
-    if (!read || !rankings->load(folder))
+    if (!read)
         return false;
+    // The ranking lives in the nations: a missing file is reported and the load goes on.
+    rankings->load(folder);
     find_friendly_comp();
     return true;
 }

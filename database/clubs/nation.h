@@ -146,7 +146,8 @@ public:
     // rest by points and answers their ranking total; count their number.
     int32_t get_ranking_result_points(int32_t &count, int32_t month, int32_t year);
     ARRAY<RANKING_RESULT *, int8_t> &get_ranking_results() { return ranking_results; }
-    ARRAY<int16_t, int8_t> &get_ranking_history() { return ranking_history; }
+    // The ring itself: its base's get walks the slots, not the months oldest first.
+    LOOP_ARRAY<int16_t, int8_t, 8> &get_ranking_history() { return ranking_history; }
     ARRAY<float, int8_t> &get_coefficient_history() { return coefficient_history; }
     void shift_coefficient_history();
     void set_latest_coefficient(float value);

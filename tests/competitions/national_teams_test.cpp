@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -628,6 +629,25 @@ TEST_F(NationalSquads, TheFileRoundTripsAndADamagedOneFails)
     EXPECT_FALSE(loaded.load(folder));
     // What a failed load read is not kept.
     EXPECT_EQ(loaded.get_national_fixtures().get_count(), 1);
+}
+
+TEST_F(NationalSquads, ARankingFileThatCannotBeOpenedIsReportedAndTheGameGoesOn)
+{
+    teams->record_callup_date(QV_SHORT_DATE(190, 2002));
+    const FOLDER folder(FOLDER::temporary_folder);
+    const std::filesystem::path rankings = std::filesystem::path(folder.get_path()) / "fifa_rankings.dat";
+    // A folder in the file's place cannot be written as the file.
+    std::filesystem::create_directories(rankings);
+    EXPECT_TRUE(teams->save(folder));
+    EXPECT_EQ(count_captured_reports("FIFA_RANKINGS::save() - cannot open save file"), 1);
+
+    std::filesystem::remove(rankings);
+    NATIONAL_TEAMS loaded;
+    EXPECT_TRUE(loaded.load(folder));
+    EXPECT_EQ(count_captured_reports("FIFA_RANKINGS::load() - cannot open save file"), 1);
+    ASSERT_EQ(loaded.get_callup_dates().get_count(), 1);
+    EXPECT_EQ(loaded.get_callup_dates().get(0).get_day_of_year(), 190);
+    EXPECT_NE(loaded.get_friendly_comp(), nullptr);
 }
 
 } // namespace
