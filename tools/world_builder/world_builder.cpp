@@ -26,6 +26,7 @@
 #include "tools/world_builder/world_european_pasts.h"
 #include "tools/world_builder/world_manifest.h"
 #include "tools/world_builder/world_names.h"
+#include "tools/world_builder/world_rankings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -255,6 +256,7 @@ bool WORLD_BUILD_STATE::build_reference_records()
         continent->continentality = continent_rows[i].continentality;
         continent->federation = (std::string(continent_rows[i].name) + " Federation").c_str();
         continent->federation_short = continent_rows[i].code;
+        continent->weight = world_rankings::continent_weight(continent_rows[i].id);
         if (!file(table_ids::continents, continent, continent_rows[i].id))
             return false;
         continents[continent_rows[i].id] = continent;
@@ -298,6 +300,10 @@ bool WORLD_BUILD_STATE::build_reference_records()
             return false;
         planned.record = nation;
     }
+    std::vector<NATION *> rated;
+    for (const PLANNED_NATION &planned : nations)
+        rated.push_back(planned.record);
+    world_rankings::rate_nations(rated);
     // The stand-in ground, with no city and no owner.
     STADIUM *unknown = new STADIUM;
     unknown->name = "Unknown Stadium";

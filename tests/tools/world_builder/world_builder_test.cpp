@@ -165,6 +165,36 @@ TEST(WorldBuilderTiny, HoldsTheRecordsTheLoadAndTheTestsName)
     }
 }
 
+TEST(WorldBuilderTiny, ContinentsWeighTheRankingAndNationsAreRatedInTheOrderOfTheirReputations)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::tiny, 3)).build(database));
+    const DATABASE_TABLE *continents = database.get_table(table_ids::continents);
+    for (int32_t i = 0; i < continents->get_count(); ++i) {
+        const auto *continent = dynamic_cast<const CONTINENT *>(continents->get_record(i));
+        ASSERT_NE(continent, nullptr);
+        EXPECT_GE(continent->weight, 0.5f) << continent->get_unique_id();
+        EXPECT_LE(continent->weight, 1.0f) << continent->get_unique_id();
+        // Whole eighths keep the ranking's points exact.
+        EXPECT_EQ(continent->weight * 8, static_cast<float>(static_cast<int32_t>(continent->weight * 8)));
+    }
+    EXPECT_EQ(find<CONTINENT>(database, table_ids::continents, 3)->weight, 1.0f);
+    std::vector<const NATION *> nations;
+    const DATABASE_TABLE *table = database.get_table(table_ids::nations);
+    for (int32_t i = 0; i < table->get_count(); ++i)
+        nations.push_back(dynamic_cast<const NATION *>(table->get_record(i)));
+    std::stable_sort(nations.begin(), nations.end(), [](const NATION *a, const NATION *b) {
+        return a->get_nation_reputation() > b->get_nation_reputation();
+    });
+    ASSERT_EQ(nations.size(), 3u);
+    EXPECT_EQ(nations[0]->ranking_points, 900);
+    for (size_t i = 1; i < nations.size(); ++i) {
+        EXPECT_GT(nations[i]->ranking_points, 0);
+        EXPECT_LT(nations[i]->ranking_points, nations[i - 1]->ranking_points) << i;
+        EXPECT_EQ(nations[i]->ranking_position, 0) << "the game ranks them";
+    }
+}
+
 TEST(WorldBuilderTiny, EveryClubPlaysAtAGroundInACityOnTheMap)
 {
     DATABASE database;
