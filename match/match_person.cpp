@@ -399,7 +399,10 @@ void MATCH_PERSON::change_condition(int32_t amount)
 {
     const int64_t change_asked = int64_t(amount) * 3 / 2;
     // A fresh figure feels the change in full, a tired one less and less: the factor as
-    // a fraction, so the truncation is exact.
+    // a fraction, so the truncation is exact. The thresholds are hundredths of a per cent
+    // of freshness (the 0-10,000 scale of the player's condition), so the condition is
+    // weighed a hundredth of itself: on the figure's own scale they would bite only below
+    // one per cent, and a tired man would drain as fast as a fresh one.
     static constexpr struct
     {
         int32_t below;
@@ -411,7 +414,7 @@ void MATCH_PERSON::change_condition(int32_t amount)
     };
     int64_t change = change_asked;
     for (const auto &factor : factors)
-        if (condition_fine < factor.below) {
+        if (condition_fine / 100 < factor.below) {
             change = change_asked * factor.numerator / factor.denominator;
             break;
         }

@@ -324,8 +324,11 @@ TEST_F(MatchFigure, AChangeOfConditionIsWeighedByHowFreshTheFigureIs)
     {
         int32_t condition, amount, change;
     } cases[] = {
-        {1000000, -1000, -1500}, {9750, -1000, -1500}, {9749, -1000, -1200}, {8749, -1000, -525},
-        {7749, -1000, -225},     {4249, -1000, -18},   {1000000, 101, 151},  {0, -3, -0},
+        // The thresholds weigh hundredths of a per cent: 975,000 is still fresh, 974,999
+        // (97.49 %) already feels the change less.
+        {1000000, -1000, -1500}, {975000, -1000, -1500}, {974999, -1000, -1200}, {874999, -1000, -525},
+        {774999, -1000, -225},   {424999, -1000, -18},   {9749, -1000, -18},     {1000000, 101, 151},
+        {0, -3, -0},
     };
     for (const auto &c : cases) {
         MATCH_PERSON figure;
