@@ -546,7 +546,7 @@ uint8_t MATCH::abandon_match()
         award_match(home_short ? 1 : 0);
         return home_short ? abandon_reasons::awarded_to_away : abandon_reasons::awarded_to_home;
     }
-    if (random.get_number(10000) != 0)
+    if (random.get_number(abandonment_draw) != 0)
         return abandon_reasons::none;
     const uint8_t minute = static_cast<uint8_t>(get_minute(clock));
     uint8_t reason = abandon_reasons::weather;

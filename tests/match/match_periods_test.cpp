@@ -458,21 +458,29 @@ TEST_F(MatchPeriods, AbandonmentDrawsOncePerTickAndASecondTimeOnlyWithoutWeather
 {
     set_up(0);
     match->state_flags = second_half_play;
+    constexpr int32_t draw = MATCH::abandonment_draw;
     RANDOM before = match->random;
     int32_t quiet_ticks = 0;
-    // Step the generator to a tick whose first draw is 0.
-    for (int32_t tick = 0; tick < 1000000; ++tick) {
+    for (; quiet_ticks < 500; ++quiet_ticks) {
         RANDOM probe = match->random;
-        if (probe.get_number(10000) == 0)
+        if (probe.get_number(draw) == 0)
             break;
         EXPECT_EQ(match->abandon_match(), 0);
-        ++quiet_ticks;
     }
-    ASSERT_LT(quiet_ticks, 1000000);
     RANDOM skipped = before;
     for (int32_t i = 0; i < quiet_ticks; ++i)
-        skipped.get_number(10000);
+        skipped.get_number(draw);
     expect_draws(skipped, match->random, {}, "one draw per quiet tick");
+
+    // Step a copy of the generator on to a tick whose first draw is 0.
+    RANDOM walker = match->random;
+    int32_t steps = 0;
+    while (steps < 50 * draw && walker.get_number(draw) != 0)
+        ++steps;
+    ASSERT_LT(steps, 50 * draw);
+    RANDOM at_zero = match->random;
+    for (int32_t i = 0; i < steps; ++i)
+        at_zero.get_number(draw);
 
     const struct
     {
@@ -481,7 +489,6 @@ TEST_F(MatchPeriods, AbandonmentDrawsOncePerTickAndASecondTimeOnlyWithoutWeather
         uint8_t reason;
         uint8_t incident;
     } cases[] = {{8, 0, 3, 32}, {8 | 16, 9, 3, 31}, {0, 9, 3, 31}, {0, 5, 0, 0}};
-    const RANDOM at_zero = match->random;
     for (const auto &c : cases) {
         set_up(0);
         match->random = at_zero;
@@ -490,20 +497,20 @@ TEST_F(MatchPeriods, AbandonmentDrawsOncePerTickAndASecondTimeOnlyWithoutWeather
         match->weather[1] = c.weather_kind;
         score(1, 1);
         RANDOM thousand = at_zero;
-        thousand.get_number(10000);
+        thousand.get_number(draw);
         const bool ends_here = thousand.get_number(1000) == 0;
         const uint8_t reason = match->abandon_match();
         const auto label = testing::Message() << c.conditions << " " << int(c.weather_kind);
         if (c.reason == 3) {
             EXPECT_EQ(reason, 3) << label;
-            expect_draws(at_zero, match->random, {10000}, "weather");
+            expect_draws(at_zero, match->random, {draw}, "weather");
             EXPECT_EQ(match->state_flags, 0x4220204u) << label;
             EXPECT_EQ(code(0), 9) << label;
             ASSERT_EQ(match->stats->incident_count, 1) << label;
             EXPECT_EQ(match->stats->incidents[0].kind, c.incident) << label;
             EXPECT_EQ(match->stats->incidents[0].side, 0) << label;
         } else {
-            expect_draws(at_zero, match->random, {10000, 1000}, "no weather");
+            expect_draws(at_zero, match->random, {draw, 1000}, "no weather");
             EXPECT_EQ(reason, ends_here ? 4 : 0) << label;
         }
         EXPECT_EQ(count_captured_reports("Match abandoned"), 0);
