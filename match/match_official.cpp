@@ -341,10 +341,9 @@ int32_t MATCH_REFEREE::choose_card(const MATCH_PLAYER &offender, int32_t action,
         kind = foul_kinds::professional;
         return card_codes::denied_chance;
     }
-    // A first trip is booked one time in ten and a first shirt tug never: what books a
-    // man is fouling again, as his earlier fouls add to the severity, and a man already
-    // booked is booked again more rarely.
-    if (severity > random(6 * bookings(offender) + 10) + 4)
+    // Fouling again books a man more readily, as his earlier fouls add to the severity,
+    // and a man already booked is booked again more rarely.
+    if (severity > random(6 * bookings(offender) + 10) + booking_margin)
         return may_card ? card_codes::booking : card_codes::none;
     if (severity > random(15) + 2 && may_card)
         return random(10) == 0 ? card_codes::none : card_codes::word;

@@ -68,6 +68,11 @@ public:
     // A word, a booking or a sending-off for a dive, dissent, foul language, kicking the
     // ball away or laying hands on an official, queued for the match to apply; or nothing.
     void judge_misconduct(MATCH_PLAYER *offender, int32_t code, bool no_card);
+    // What an ordinary foul's severity must beat the booking draw by: a first trip (5) is
+    // booked three times in ten, a shirt tug (4) twice and a push or an obstruction (3)
+    // once. By more than 4 only one trip in ten was booked and nothing else, and a match
+    // saw under one yellow card where a league sees three or four.
+    static constexpr int32_t booking_margin = 2;
 
 private:
     // The severity and kind of a foul by action code, or an answer at once (true).

@@ -170,8 +170,8 @@ TEST_F(MatchOfficials, ADiveChangesTheLeniency)
 }
 
 // An ordinary foul is booked when its severity beats a draw below 10 (16 once booked)
-// by more than 4: a first trip (5) one time in ten, a shirt tug (4), a push or an
-// obstruction (3) never; a booked man's trip one time in sixteen.
+// by more than 2: a first trip (5) three times in ten, a shirt tug (4) twice, a push or
+// an obstruction (3) once; a booked man's trip three times in sixteen.
 TEST_F(MatchOfficials, TheBookingThresholdOfAnOrdinaryFoul)
 {
     const struct
@@ -208,13 +208,15 @@ TEST_F(MatchOfficials, TheBookingThresholdOfAnOrdinaryFoul)
             ASSERT_EQ(seen, c.action);
             ASSERT_EQ(kind, foul_kinds::ordinary);
             ASSERT_LE(c.severity, r + 5);
-            const bool booking = c.severity > r3 + 4;
+            const bool booking = c.severity > r3 + MATCH_REFEREE::booking_margin;
             ASSERT_EQ(card == card_codes::booking, booking) << c.action << " " << r3 << " at " << i;
             ++graded;
             booked += booking ? 1 : 0;
         }
         ASSERT_GT(graded, 1900) << c.action;
-        const double expected = c.severity <= 4 ? 0.0 : (c.severity - 4.0) / (6 * c.bookings + 10);
+        const int32_t margin = MATCH_REFEREE::booking_margin;
+        const double expected =
+            c.severity <= margin ? 0.0 : static_cast<double>(c.severity - margin) / (6 * c.bookings + 10);
         EXPECT_NEAR(static_cast<double>(booked) / graded, expected, 0.03) << c.action << " " << +c.bookings;
     }
 }
