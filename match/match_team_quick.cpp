@@ -54,6 +54,8 @@ constexpr int32_t aggression = 58;
 constexpr int32_t kinds = 5;
 constexpr int32_t keeping_zone = 5;
 constexpr int32_t attack_zone = 6;
+// The first die of a side's corners in a quick match.
+constexpr int32_t quick_corner_base = 9;
 
 int32_t scaled(int32_t value, double factor)
 {
@@ -887,7 +889,9 @@ void MATCH_TEAM::roll_quick_corners()
     else if (a < static_cast<int16_t>(scaled(x, 0.85)))
         b -= 2;
     b = std::max(b, 0);
-    int32_t corners = roll(2);
+    // A side wins four or five corners a match, more when it scores and presses: the
+    // dice of the goals and the strengths alone gave barely one a match.
+    int32_t corners = roll(quick_corner_base);
     corners += roll(b);
     if (team_stats)
         team_stats->corners = static_cast<uint8_t>(corners);
