@@ -23,6 +23,10 @@ constexpr int32_t wide_free_kick_kind = 7;
 constexpr int32_t aim_clamp = 30;
 constexpr int32_t curl_clamp = 39;
 constexpr int32_t deviation_limit = 25;
+// How far a shot struck off its line rises above its aim, for each degree of the error
+// drawn: at 2 a shot that missed its line still dipped under the bar almost every time, so
+// some 58 % of shots were on target where football's leagues have about a third.
+constexpr int32_t rise_per_error = 20;
 constexpr int32_t shot_move_flags = 16;
 
 int16_t wrap(int32_t direction)
@@ -755,7 +759,7 @@ void MATCH_PLAYER::decide_shot(ON_BALL_VALUES &v)
         target_x = x + direction_offset_x(shot_way, aim.distance);
         target_y = y + direction_offset_y(shot_way, aim.distance);
         if (drawn != 0) {
-            height = std::min(aim.height + random(2 * drawn + 5), aim.height + aim.distance / 5);
+            height = std::min(aim.height + random(rise_per_error * drawn + 5), aim.height + aim.distance / 5);
             height = std::clamp(height, 0, 50);
             target_y += random_between(-20, 20);
         }
