@@ -14,6 +14,11 @@
 namespace {
 
 constexpr int32_t contact_next_tick = 3;
+// A keeper's reach is three quarters of his goalkeeping, agility and reflexes together: at
+// two thirds he kept out some two shots on target in three where football's keepers keep
+// out seven in ten, once shots that miss their line miss the goal as they do.
+constexpr int32_t reach_numerator = 3;
+constexpr int32_t reach_denominator = 4;
 // A save quality beyond this is as good (or as hopeless) as any.
 constexpr int64_t quality_bound = 1000000000;
 
@@ -105,7 +110,8 @@ int32_t MATCH_PLAYER::resolve_save_attempt(int32_t &detail)
 
     // 5. His reach.
     const int32_t agility_roll = random(agility);
-    const int32_t reach = (playing_data.get_item(0) + agility_roll + random(match_reflexes + 2)) * 2 / 3;
+    const int32_t reach = (playing_data.get_item(0) + agility_roll + random(match_reflexes + 2)) *
+                          reach_numerator / reach_denominator;
 
     // 6. The height of the ball.
     const int32_t z = m.ball_z;

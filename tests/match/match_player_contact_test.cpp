@@ -3,6 +3,7 @@
 #include "match_world.h"
 #include "report_capture.h"
 
+#include "database/persons/playing_data.h"
 #include "match/match.h"
 #include "match/match_ball.h"
 #include "match/match_event_handler.h"
@@ -478,6 +479,43 @@ TEST_F(MatchPlayerContact, TheSaveOutOfReachLaterAndMade)
         }
     }
     EXPECT_GT(saves, 0);
+}
+
+// A keeper reaches three quarters of his goalkeeping rating and his agility and reflexes
+// rolls: with both rolls held at 0, a keeper rated 20 takes a low shot 15 to his side and
+// not one 16 away, which with no look ahead is his to meet next tick; rated 16, 12 and 13.
+TEST_F(MatchPlayerContact, AKeepersReachIsThreeQuartersOfHisRatingAndRolls)
+{
+    MATCH_PLAYER &keeper = player(up, 0);
+    MATCH_PLAYER &shooter = player(1 - up, 9);
+    keeper.agility = 0;
+    keeper.match_reflexes = -1;
+    keeper.match_decisions = -5;
+    const struct
+    {
+        int8_t rating;
+        int32_t dx;
+        bool saved;
+    } cases[] = {{20, 15, true},   {20, -15, true}, {20, 16, false},
+                 {20, -16, false}, {16, 12, true},  {16, 13, false}};
+    for (const auto &c : cases) {
+        keeper.playing_data.set_item(playing_items::goalkeeper, c.rating);
+        keeper.place_at(375, pitch_y(keeper, 20), attacking(keeper));
+        keeper.current = DECISION();
+        keeper.ball_distance = std::abs(c.dx);
+        match->shooter = &shooter;
+        match->last_passer = &shooter;
+        // At 300 the pace neither helps nor hinders him; at 8 high there is no jump to make.
+        lay_ball(375 + c.dx, pitch_y(keeper, 26), 8, 0, keeper.attacks_up ? -10 : 10, 300, now() - 5, 10,
+                 defending(keeper));
+        ball().kick_tag = ME_SHOT_TYPE_DEFAULT;
+        int32_t detail = 0;
+        const int32_t result = keeper.resolve_save_attempt(detail);
+        EXPECT_EQ(result >= ME_SAVE_HELD && result <= ME_PUNCH_BALL, c.saved) << int(c.rating) << " " << c.dx;
+        if (!c.saved) {
+            EXPECT_EQ(result, 3) << int(c.rating) << " " << c.dx;
+        }
+    }
 }
 
 // A ball out of his reach is looked for a tick or two on, whether it is still to come or
