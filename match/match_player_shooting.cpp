@@ -26,7 +26,7 @@ constexpr int32_t deviation_limit = 25;
 // How far a shot struck off its line rises above its aim, for each degree of the error
 // drawn: at 2 a shot that missed its line still dipped under the bar almost every time, so
 // some 58 % of shots were on target where football's leagues have about a third.
-constexpr int32_t rise_per_error = 20;
+constexpr int32_t rise_per_error = 24;
 constexpr int32_t shot_move_flags = 16;
 
 int16_t wrap(int32_t direction)
