@@ -42,7 +42,6 @@ protected:
     {
         host::set_manual_ticks(100000);
         open_window(1024, 768, 52);
-        // A seed whose match has goals to follow from the pages.
         server->seed = RANDOM_SEED(2, 3);
     }
     void TearDown() override
@@ -101,12 +100,16 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
     const MATCH_STATS *stats = controller.get_match_stats();
     ASSERT_NE(stats, nullptr);
+    // Its one goal is an own goal, which replays as any goal does.
+    constexpr uint8_t own_goal = 2;
     int32_t goal = -1;
     for (int32_t i = 0; i < stats->incident_count && goal == -1; ++i)
-        if (stats->incidents[i].is_goal())
+        if (stats->incidents[i].is_goal() || stats->incidents[i].kind == own_goal)
             goal = i;
-    ASSERT_NE(goal, -1) << "the seeded match has a goal";
+    ASSERT_NE(goal, -1) << "the match has a goal";
     const MATCH_INCIDENT scored = stats->incidents[goal];
+    // An own goal is kept under its scorer's side and listed under the side it counts for.
+    const uint8_t scoring_side = scored.kind == own_goal ? 1 - scored.side : scored.side;
 
     // The incidents page: the scorer's minutes are links now.
     show_page(MATCH_CONTROLLER::both_incidents_panel);
@@ -114,7 +117,7 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     auto *details = find<BOTH_MATCH_INCIDENTS_PANELS>(MATCH_CONTROLLER::both_incidents_panel);
     ASSERT_NE(details, nullptr);
     auto *list = dynamic_cast<MATCH_INCIDENTS_PANEL *>(
-        details->find_child(scored.side == 0 ? BOTH_MATCH_INCIDENTS_PANELS::home_list_id
+        details->find_child(scoring_side == 0 ? BOTH_MATCH_INCIDENTS_PANELS::home_list_id
                                              : BOTH_MATCH_INCIDENTS_PANELS::away_list_id));
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->count_children(), 0);
