@@ -60,18 +60,22 @@ NATION *nation_of(const TEAM_BASE *side)
 }
 
 // A side's goals after extra time when it was played; a part not played counts none.
-int32_t counted_goals(const RESULT &result, int32_t side)
+int32_t goals_of(const RESULT &result, int32_t side)
 {
-    const auto goals = static_cast<int8_t>(result.get_goals(side, true, false));
-    return std::clamp<int32_t>(goals, 0, goals_counted);
+    return std::max<int32_t>(static_cast<int8_t>(result.get_goals(side, true, false)), 0);
 }
 
 // Points are worked out in tenths, so that 1.2 a goal and the weights, which are all
 // multiples of an eighth, give exact figures before the truncation.
 uint8_t weighted_points(int32_t tenths, float weight)
 {
+    // A damaged world's weight that is no number or not above 0 gives nothing: a negative
+    // one would turn a loser's negative total into points.
+    if (!(weight > 0.0f))
+        return 0;
     const double points = tenths * static_cast<double>(weight) / 10.0;
-    if (points <= 0)
+    // Not above 0 also takes in an endless weight times a total of 0.
+    if (!(points > 0))
         return 0;
     if (points >= FIFA_RANKINGS::most_match_points)
         return FIFA_RANKINGS::most_match_points;
@@ -124,12 +128,13 @@ void FIFA_RANKINGS::process_match(const RESULT &result)
 {
     NATION *home = nation_of(result.home_team);
     NATION *away = nation_of(result.away_team);
-    const int32_t home_goals = counted_goals(result, 0);
-    const int32_t away_goals = counted_goals(result, 1);
+    const int32_t home_goals = goals_of(result, 0);
+    const int32_t away_goals = goals_of(result, 1);
     const OUTCOME outcome = home_goals > away_goals ? home_win : home_goals < away_goals ? away_win : draw;
     const auto &base = base_points[relation_of(get_strength_band(home), get_strength_band(away))][outcome];
-    int32_t home_tenths = base[0] * 10 + home_goals * 12;
-    int32_t away_tenths = base[1] * 10 + away_goals * 12;
+    // The result counts every goal; the points only the first five of each side, 1.2 each.
+    int32_t home_tenths = base[0] * 10 + std::min(home_goals, goals_counted) * 12;
+    int32_t away_tenths = base[1] * 10 + std::min(away_goals, goals_counted) * 12;
     const CITY *city = result.venue ? result.venue->get_city() : nullptr;
     if (home && city && city->get_nation() == home)
         away_tenths += 30;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -184,6 +185,8 @@ TEST_F(FifaRankings, AMatchsPointsComeFromTheBandsTheResultTheGoalsAndTheVenue)
     } cases[] = {
         // Six goals count as five: 20 + 6.
         {5, 5, 6, 0, false, 26, 0},
+        // Beyond five the goals still decide the result: 20 + 6 and 0 + 6.
+        {5, 5, 7, 6, false, 26, 6},
         // The much weaker side's draw; 0-0 leaves the base points.
         {80, 10, 0, 0, false, 20, 0},
         {80, 10, 1, 1, false, 21, 1},
@@ -250,16 +253,28 @@ TEST_F(FifaRankings, ASideWithoutANationIsTheWeakestAndGetsNoEntry)
     EXPECT_EQ(points_of(away), std::vector<int32_t>{12});
 }
 
-TEST_F(FifaRankings, AWeightedTotalBeyondAByteIsKeptAsItsMost)
+TEST_F(FifaRankings, AWeightedTotalBeyondAByteIsKeptAsItsMostAndADamagedWeightGivesNone)
 {
-    europe->weight = 4.0f;
     TEST_COMP *finals = add_comp(FIFA_RANKINGS::world_cup_finals_id, comp_types::world_finals);
-    NATION *home = add_nation("Home", europe, 150);
-    NATION *away = add_nation("Away", europe, 5);
-    // 30 + 6 at weight 8 would be 288.
-    rankings.process_match(result(home, away, 5, 0, nullptr, finals));
-    EXPECT_EQ(points_of(home), std::vector<int32_t>{FIFA_RANKINGS::most_match_points});
-    EXPECT_EQ(points_of(away), std::vector<int32_t>{0});
+    // The much weaker home side's 5-0 win: 30 + 6, at twice the continent's weight.
+    const struct
+    {
+        float weight;
+        int32_t home_points;
+    } cases[] = {
+        {4.0f, FIFA_RANKINGS::most_match_points},
+        {std::numeric_limits<float>::infinity(), FIFA_RANKINGS::most_match_points},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-1.0f, 0},
+    };
+    for (const auto &c : cases) {
+        europe->weight = c.weight;
+        NATION *home = add_nation("Home", europe, 150);
+        NATION *away = add_nation("Away", europe, 5);
+        rankings.process_match(result(home, away, 5, 0, nullptr, finals));
+        EXPECT_EQ(points_of(home), std::vector<int32_t>{c.home_points}) << c.weight;
+        EXPECT_EQ(points_of(away), std::vector<int32_t>{0}) << c.weight;
+    }
 }
 
 TEST_F(FifaRankings, TheWeightFollowsTheCompetitionAndTheContinents)
