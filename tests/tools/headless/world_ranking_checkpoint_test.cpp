@@ -2,13 +2,16 @@
 // world's ratings, the national sides' friendlies on the international dates give both
 // nations points, the next monthly update renumbers the nations as the ranking screen
 // lists them, and a game saved the day before that update plays on to the bytes of the
-// run that was never saved.
+// run that was never saved, also when the saved game has lost the ranking's own file.
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
 
 #include "database/clubs/nation.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/file_name.h"
+#include "foundation/folder.h"
+#include "foundation/folder_package.h"
 #include "foundation/qv_date.h"
 #include "game_screens/fifa_rankings_screen.h"
 #include "platform/dynlib.h"
@@ -163,14 +166,45 @@ TEST_F(WorldRankingCheckpoint, InternationalsMoveTheRankingAtTheNextUpdateAndASa
         EXPECT_GT(moved, 0);
     }
 
+    {
+        register_inter();
+        HEADLESS_GAME again(world.program.string());
+        ASSERT_TRUE(again.load(saved(world.program, "before_update"))) << again.get_failure();
+        ASSERT_TRUE(again.continue_days(2)) << again.get_failure();
+        ASSERT_TRUE(again.save("again_after_update")) << again.get_failure();
+        std::string difference;
+        EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, "after_update"),
+                                           saved(world.program, "again_after_update"), difference))
+            << difference;
+    }
+
+    // The same saved game without the ranking's file: the load says so and goes on, and the
+    // game plays on to the same bytes, the ranking living in the nations.
+    const FOLDER data(FOLDER::data_folder);
+    FOLDER unpacked(data);
+    ASSERT_TRUE(unpacked.create_subfolder("no_ranking_file", true));
+    ASSERT_TRUE(unpack_folder(unpacked, data, FILE_NAME("before_update"), FILE_TYPE(".bw4")));
+    int32_t removed = 0;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(unpacked.get_path()))
+        if (entry.path().filename() == "fifa_rankings.dat")
+            removed += fs::remove(entry.path()) ? 1 : 0;
+    ASSERT_EQ(removed, 1);
+    ASSERT_TRUE(pack_folder(unpacked, data, FILE_NAME("no_ranking_file"), FILE_TYPE(".bw4"), 0, true));
     register_inter();
-    HEADLESS_GAME again(world.program.string());
-    ASSERT_TRUE(again.load(saved(world.program, "before_update"))) << again.get_failure();
-    ASSERT_TRUE(again.continue_days(2)) << again.get_failure();
-    ASSERT_TRUE(again.save("again_after_update")) << again.get_failure();
+    HEADLESS_GAME without(world.program.string());
+    ASSERT_TRUE(without.load(saved(world.program, "no_ranking_file"))) << without.get_failure();
+    const std::vector<std::string> &reports = without.get_reports();
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                            [](const std::string &report) {
+                                return report.find("FIFA_RANKINGS::load() - cannot open save file") !=
+                                       std::string::npos;
+                            }),
+              1);
+    ASSERT_TRUE(without.continue_days(2)) << without.get_failure();
+    ASSERT_TRUE(without.save("no_ranking_file_after")) << without.get_failure();
     std::string difference;
     EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, "after_update"),
-                                       saved(world.program, "again_after_update"), difference))
+                                       saved(world.program, "no_ranking_file_after"), difference))
         << difference;
 }
 
