@@ -324,6 +324,9 @@ void PERSON_SEARCH_SCREEN::build_contents()
         if (CONTAINER *list = find_container(id))
             list->set_child_property(ids::results, ps_rebuild_columns_key, TYPED_VALUE::construct_long(0));
     set_current_screen_property(ps_current_panel_key, TYPED_VALUE::construct_unsigned_long(list_panel_code(panel)));
+    // The screen's own name over its lists: without it the title of the screen before
+    // stayed ("... News" over the shortlist).
+    set_plain_title(translated("Player/Staff Search"));
 }
 
 bool PERSON_SEARCH_SCREEN::ensure_data_requested()
@@ -795,6 +798,7 @@ void PERSON_SEARCH_SCREEN::rebuild_lists()
     fill_results_table();
     fill_draft_table();
     fill_search_menu();
+    refill_sub_options();
     const bool scout = current_kind == PSS_PERSON_SEARCH::scout_search;
     for (const uint32_t id : {ids::scouts_menu, ids::assign_menu})
         if (POPUP_BUTTON *button = popup(id)) {
@@ -808,6 +812,28 @@ void PERSON_SEARCH_SCREEN::rebuild_lists()
     tick_filter_item();
     request_layout();
     invalidate();
+}
+
+void PERSON_SEARCH_SCREEN::refill_sub_options()
+{
+    // A screen built from its layout is not given the menus of a screen built in code, so
+    // the lists' choices are made here, once built and again as the searches change (a
+    // scout or the draft adds one): without them only the shortlist could be shown.
+    if (is_panel_code(panel))
+        set_current_sub_option(panel);
+    RECTANGLE contents;
+    RECTANGLE bounds;
+    build_menus(contents, bounds);
+    publish_global_properties(get_client_human(true));
+    // The list shown is the one ticked, whichever way it was chosen.
+    TYPED_VALUE published;
+    auto *menu = get_current_screen_property(sub_options_key, published)
+                     ? static_cast<MENU_ITEM_SOURCE *>(published.get_pointer())
+                     : nullptr;
+    if (MENU_ITEM *item = menu ? menu->find_item_by_id(panel, false) : nullptr) {
+        menu->tick_item(item);
+        publish_property(sub_options_key, published);
+    }
 }
 
 void PERSON_SEARCH_SCREEN::fill_search_menu()

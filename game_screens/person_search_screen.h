@@ -265,6 +265,8 @@ protected:
     void send_assignment(const PSS_PERSON_SEARCH &search);
 
     void rebuild_lists();
+    // The lists' choices in the bars, the list shown ticked.
+    void refill_sub_options();
     void fill_results_table();
     // The columns of the view in force, their headings and the list heading of the panel
     // the table is in; nothing while the view has no column flags.

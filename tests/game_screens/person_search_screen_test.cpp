@@ -698,3 +698,48 @@ TEST_F(PersonSearchScreen, TheDraftPanelListsThePicksByRoundAndEnablesTheMovesTh
 }
 
 } // namespace
+
+// The search as a manager finds it: the screen's own title, and the side bar's "Player
+// Search" shows the players of the world's other clubs, the shortlist being empty.
+TEST_F(PersonSearchScreen, TheSideBarsPlayerSearchListsPlayersOfOtherClubsUnderTheScreensTitle)
+{
+    WATCHED_SCREEN *from = open(new WATCHED_SCREEN(0));
+    ASSERT_NE(from, nullptr);
+    ACTION_EVENT event(code_of("PLSE"));
+    EXPECT_TRUE(from->handle_action(code_of("PLSE"), event));
+    window->settle(12);
+    auto *screen = dynamic_cast<PERSON_SEARCH_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(screen, nullptr);
+    TYPED_VALUE title;
+    ASSERT_TRUE(screen->get_property(code_of("titl"), title));
+    RAW_STRING title_text;
+    title_text.assign_value(title);
+    EXPECT_EQ(text_of(title_text), "Player/Staff Search");
+
+    CONTAINER *bars = SCREEN::get_global_panels();
+    ASSERT_NE(bars, nullptr);
+    auto *options = dynamic_cast<CONTAINER *>(bars->find_child(code_of("opts")));
+    ASSERT_NE(options, nullptr);
+    WIDGET *player_search = nullptr;
+    for (int32_t i = 0; i < options->count_children(); ++i) {
+        TYPED_VALUE value;
+        RAW_STRING name;
+        if (options->get_child(i)->get_property(WIDGET::text_key, value))
+            name.assign_value(value);
+        if (text_of(name) == "Player Search")
+            player_search = options->get_child(i);
+    }
+    ASSERT_NE(player_search, nullptr);
+    const RECTANGLE place = player_search->get_rectangle();
+    window->offscreen.click_at(place.left + place.width / 2, place.top + place.height / 2);
+    window->settle(12);
+    EXPECT_EQ(screen->get_panel(), panels::players);
+    EXPECT_EQ(screen->get_current_kind(), PSS_PERSON_SEARCH::player_search);
+    ASSERT_GT(screen->get_result_count(), 0);
+    const TEAM_CONTAINER *own = side->get_club();
+    for (const auto &row : screen->get_results()) {
+        if (row && row->person) {
+            EXPECT_NE(row->person->get_club(), own);
+        }
+    }
+}
