@@ -476,8 +476,18 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         const DATABASE *database = get_database();
         const uint32_t category = event.has_property(code_of("mode")) ? event.get_value(code_of("mode")).get_unsigned_long()
                                                                       : club_list_categories::league_clubs;
-        auto *nation = dynamic_cast<NATION *>(event_record(database, event, nation_key, table_ids::nations));
-        auto *continent = dynamic_cast<CONTINENT *>(event_record(database, event, continue_key, table_ids::continents));
+        // The nations and clubs menu's rows hold their records themselves; a link names
+        // them by index.
+        const auto held = [&](uint32_t key) {
+            return event.has_property(key) && event.get_value(key).get_type() == TYPED_VALUE::type_pointer
+                       ? event.get_value(key).get_pointer()
+                       : nullptr;
+        };
+        auto *nation = held(nation_key) ? static_cast<NATION *>(held(nation_key))
+                                        : dynamic_cast<NATION *>(event_record(database, event, nation_key, table_ids::nations));
+        auto *continent = held(continue_key) ? static_cast<CONTINENT *>(held(continue_key))
+                                             : dynamic_cast<CONTINENT *>(
+                                                   event_record(database, event, continue_key, table_ids::continents));
         goto_screen(new CLUB_LIST_SCREEN(category, nation, continent));
         return true;
     }

@@ -125,8 +125,12 @@ MODAL_MENU *MENU_ITEM_SOURCE::open_menu(MODAL_MENU &opening)
         return nullptr;
     PROPERTY_LIST properties;
     properties.set_value(items_key, TYPED_VALUE::construct_pointer(this));
+    // The row across the whole menu, so that the submenu opens beside the menu: the row's
+    // own rectangle ends before the arrows' column, and a submenu placed against it covered
+    // the column and the menu's edge.
     RECTANGLE bounds = row->rectangle;
-    bounds.left = int16_t(bounds.left + opening.get_x() + 8);
+    bounds.left = opening.get_x();
+    bounds.width = opening.get_width();
     bounds.top = int16_t(bounds.top + opening.get_y() + MODAL_MENU::get_top_margin() - opening.get_first_row_top());
     properties.set_value(MODAL_MENU::target_bounds_key, TYPED_VALUE::construct_rectangle(bounds));
     properties.set_value(MODAL_MENU::mode_key, TYPED_VALUE::construct_long(opening.get_submenu_side()));

@@ -3,6 +3,7 @@
 // global action, its requests go through the game's screen server and its replies come
 // back through the kernel, as in the program.
 #include "club_side.h"
+#include "game_screen_window.h"
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "tiny_managed_game.h"
@@ -29,6 +30,7 @@
 #include "game/widget_classes.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_screens/club_list_screen.h"
+#include "game_screens/comp_screen.h"
 #include "game_screens/db_search_screen.h"
 #include "game_screens/fifa_rankings_screen.h"
 #include "game_screens/global_screen.h"
@@ -45,6 +47,8 @@
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
+#include "widgets/modal_menu.h"
+#include "platform/host/host.h"
 #include "widgets/tab_strip.h"
 #include "widgets/table.h"
 
@@ -82,6 +86,29 @@ class FIRST_SCREEN : public GLOBAL_SCREEN
 {
 public:
     FIRST_SCREEN() : GLOBAL_SCREEN(0) {}
+    bool handle_action(uint32_t action, EVENT &event) override
+    {
+        actions.emplace_back(action, PROPERTY_LIST(event));
+        return GLOBAL_SCREEN::handle_action(action, event);
+    }
+    // The actions the screen was given, with their events.
+    std::vector<std::pair<uint32_t, PROPERTY_LIST>> actions;
+    // The competitions as the game sends them a window it knows: the nation's group, with
+    // a competition it runs (the tiny world plays no group of its own here).
+    void take_competitions(TEAM *side, COMP *running)
+    {
+        CLIENT_GAME_STATE &state = get_client_game_state();
+        auto *group = new RULE_GROUP_ENTRY;
+        group->kind = 9;
+        group->nation = side->get_nation();
+        group->name = RAW_STRING("Home");
+        COMP_MENU_ENTRY league;
+        league.comp = running;
+        group->comps.push_back(league);
+        state.rule_groups.add(group);
+        state.competition_data_held = true;
+        rebuild_competition_menus();
+    }
 };
 
 // The club screen with a filter panel over the right of its squad list, as a list screen
@@ -401,8 +428,16 @@ TEST_F(WorldScreensWindow, TheClubsSquadFilterEditedInItsPanelListsItsOutfieldPl
     OFFSCREEN_WINDOW offscreen;
     scan_base_folders();
     SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
-    offscreen.open(new FIRST_SCREEN, 1024, 768);
+    auto *first = new FIRST_SCREEN;
+    offscreen.open(first, 1024, 768);
     ASSERT_NE(offscreen.window, nullptr);
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    ACTUAL_COMP *league = nullptr;
+    for (int32_t i = 0; i < comps->get_count() && !league; ++i)
+        if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
+            league = comp;
+    ASSERT_NE(league, nullptr);
+    first->take_competitions(side, league);
     SCREEN_SETTINGS::store(SCREEN_SETTINGS::get_geometry(), create_screen);
     auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
     auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
@@ -486,4 +521,112 @@ TEST_F(WorldScreensWindow, TheClubsSquadFilterEditedInItsPanelListsItsOutfieldPl
     for (int32_t i = 0; i < injured->get_injury_count(); ++i)
         if (injured->get_injury(i) == injury)
             injured->remove_injury(i);
+}
+
+// The menu bar's Competitions and Nations & Clubs, as a manager uses them: the pointer
+// rests on a group's row until its submenu opens beside the menu (to the right, where the
+// bar leaves the room), and a click on a row that names a record opens its screen: a
+// competition, then the clubs of the side's nation.
+TEST_F(WorldScreensWindow, AChoiceInTheMenuBarsCompetitionsOrClubsOpensTheScreenOfItsRow)
+{
+    GAME_SCREEN_WINDOW game_window(true, 1024, 768);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    OFFSCREEN_WINDOW &offscreen = game_window.offscreen;
+    const auto settle = [&] { game_window.settle(6); };
+    // The game shows a screen of its own first; the menus are used from a plain one.
+    auto *first = new FIRST_SCREEN;
+    SCREEN::get_current_screen()->goto_screen(first);
+    settle();
+    ASSERT_EQ(SCREEN::get_current_screen(), first);
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    ACTUAL_COMP *league = nullptr;
+    for (int32_t i = 0; i < comps->get_count() && !league; ++i)
+        if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->is_active(true))
+            league = comp;
+    ASSERT_NE(league, nullptr);
+    first->take_competitions(side, league);
+    settle();
+    // The shown menus, the last opened last.
+    const auto open_menus = [&] {
+        std::vector<MODAL_MENU *> menus;
+        CONTAINER *root = SCREEN::get_current_screen()->get_window_root();
+        for (int32_t i = 0; root && i < root->count_children(); ++i)
+            if (auto *layer = dynamic_cast<CONTAINER *>(root->get_child(i)))
+                for (int32_t k = 0; k < layer->count_children(); ++k)
+                    if (auto *menu = dynamic_cast<MODAL_MENU *>(layer->get_child(k)); menu && menu->is_shown())
+                        menus.push_back(menu);
+        return menus;
+    };
+    const auto row_centre = [](const MODAL_MENU &menu, const MENU_ITEM &item) {
+        return std::make_pair(menu.get_x() + menu.get_width() / 2,
+                              menu.get_y() + MODAL_MENU::get_top_margin() + item.rectangle.top -
+                                  menu.get_first_row_top() + item.rectangle.height / 2);
+    };
+    // Opens the popup, rests on the submenu's row, then clicks the row in it.
+    const auto choose = [&](uint32_t popup_id, const MENU_ITEM_SOURCE *submenu, const MENU_ITEM *row) {
+        CONTAINER *bars = SCREEN::get_global_panels();
+        WIDGET *popup = bars ? bars->find_child(popup_id) : nullptr;
+        ASSERT_NE(popup, nullptr);
+        const RECTANGLE place = popup->get_rectangle();
+        offscreen.click_at(place.left + place.width / 2, place.top + place.height / 2);
+        settle();
+        std::vector<MODAL_MENU *> menus = open_menus();
+        ASSERT_EQ(menus.size(), 1u);
+        const auto [x, y] = row_centre(*menus[0], *submenu);
+        offscreen.move(x, y);
+        settle();
+        host::advance_manual_ticks(400);
+        settle();
+        menus = open_menus();
+        ASSERT_EQ(menus.size(), 2u) << "the submenu opens once the pointer rests on its row";
+        EXPECT_GE(menus[1]->get_x(), menus[0]->get_x() + menus[0]->get_width() - 1)
+            << "beside its menu, where the room is";
+        const auto [row_x, row_y] = row_centre(*menus[1], *row);
+        offscreen.move(row_x, row_y);
+        settle();
+        offscreen.click_at(row_x, row_y);
+        settle();
+        settle();
+    };
+    const CLIENT_GAME_STATE &state = get_client_game_state();
+    ASSERT_TRUE(state.competitions_menu && state.nations_menu);
+
+    // The group that holds the competition, and the competition's row.
+    const MENU_ITEM_SOURCE *group = nullptr;
+    const MENU_ITEM *league_row = nullptr;
+    for (int32_t i = 0; i < state.competitions_menu->count_items() && !league_row; ++i)
+        if (auto *sub = dynamic_cast<MENU_ITEM_SOURCE *>(state.competitions_menu->get_item(i)))
+            for (int32_t k = 0; k < sub->count_items() && !league_row; ++k)
+                if (const MENU_ITEM *item = sub->get_item(k);
+                    item && item->has_property(COMP_SCREEN::comp_key) &&
+                    item->get_value(COMP_SCREEN::comp_key).get_long() == league->get_index()) {
+                    group = sub;
+                    league_row = item;
+                }
+    ASSERT_NE(league_row, nullptr);
+    choose(code("cmps"), group, league_row);
+    // The link to the competition, which opens its screen as any link to it does.
+    ASSERT_FALSE(first->actions.empty());
+    EXPECT_EQ(first->actions.back().first, GLOBAL_SCREEN::link_action);
+    EXPECT_EQ(first->actions.back().second.get_value(COMP_SCREEN::comp_key).get_long(), league->get_index());
+
+    // "League", then the side's nation: its league clubs.
+    const MENU_ITEM_SOURCE *leagues = nullptr;
+    const MENU_ITEM *nation_row = nullptr;
+    for (int32_t i = 0; i < state.nations_menu->count_items() && !nation_row; ++i)
+        if (auto *sub = dynamic_cast<MENU_ITEM_SOURCE *>(state.nations_menu->get_item(i));
+            sub && sub->get_value(code("mode")).get_long() == 3)
+            for (int32_t k = 0; k < sub->count_items() && !nation_row; ++k)
+                if (const MENU_ITEM *item = sub->get_item(k);
+                    item && item->get_value(code("natn")).get_pointer() == side->get_nation()) {
+                    leagues = sub;
+                    nation_row = item;
+                }
+    ASSERT_NE(nation_row, nullptr);
+    choose(code("clbs"), leagues, nation_row);
+    auto *clubs = dynamic_cast<CLUB_LIST_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(clubs, nullptr) << "the nation's row opens its clubs";
+    EXPECT_EQ(clubs->get_nation(), side->get_nation());
+    EXPECT_EQ(clubs->get_category(), uint32_t(club_list_categories::league_clubs));
+    get_client_game_state().rule_groups.clear(true, false);
 }

@@ -274,9 +274,11 @@ TEST_F(ModalMenu, ASubmenuOpensOnlyAfterItsRowHasBeenHighlightedForTheDelay)
     ASSERT_NE(submenu, nullptr);
     EXPECT_EQ(layer->count_children(), 2);
     EXPECT_EQ(submenu->get_target(), target);
-    // Against the row it was opened from, on the menu's submenu side.
-    const RECTANGLE &opened_from = source->get_item(1)->rectangle;
-    EXPECT_EQ(submenu->get_x(), menu->get_x() + 8 + opened_from.left + opened_from.width - 1);
+    // Beside the menu, level with the row it was opened from, on the menu's submenu side:
+    // neither the arrows' column nor the menu's edge is covered.
+    EXPECT_EQ(submenu->get_x(), menu->get_x() + menu->get_width() - 1);
+    EXPECT_EQ(submenu->get_y(), menu->get_y() + MODAL_MENU::get_top_margin() + source->get_item(1)->rectangle.top -
+                                    menu->get_first_row_top());
 
     // Keys go to the open submenu; the highlight moving away closes it.
     key(*menu, 0, 'f');
