@@ -19,6 +19,7 @@
 namespace {
 
 constexpr uint32_t actions_key = 0x61637473u;    // 'acts'
+constexpr uint32_t multi_line_key = 0x6D6C7469u; // 'mlti'
 constexpr uint32_t also_key = 0x616C736Fu;       // 'also'
 constexpr uint32_t target_widget_key = 0x61637477u; // 'actw'
 constexpr uint32_t continue_key = 0x636F6E74u;   // 'cont'
@@ -253,6 +254,9 @@ void INFOBAR_PANEL::add_action_button(MENU_ITEM &item)
     WIDGET *button = row->create_child(submenu ? POPUP_BUTTON::class_code : INFO_ACTION_BUTTON::class_code, &item);
     if (!button)
         return;
+    // One line: a button sized to its text wrapped its last word out of sight ("Offer
+    // Contract" showed "Offer" over the tops of the second line).
+    button->set_property(multi_line_key, TYPED_VALUE::construct_unsigned_char(0));
     button->set_property(auto_size_key, TYPED_VALUE::construct_long(3));
     button->set_property(temporary_key, TYPED_VALUE::construct_long(1));
     if (!item.is_visible())

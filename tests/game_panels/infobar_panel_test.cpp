@@ -6,6 +6,8 @@
 #include "global_bars.h"
 
 #include "game_panels/buttons/info_action_button.h"
+#include "platform/image.h"
+#include "screen_framework/skin_manager.h"
 #include "widgets/boxes.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
@@ -102,6 +104,27 @@ TEST_F(InfoBar, UpToFourActionsAreButtonsLastFirstAndMoreAreOnePopup)
     publish(code("acts"), TYPED_VALUE::construct_null());
     broadcast(true);
     EXPECT_TRUE(row_labels().empty());
+}
+
+// A button sized to its text reads it on one line: the contract form's "Offer Contract"
+// wrapped its second word out of sight.
+TEST_F(InfoBar, EachActionButtonReadsItsWholeTextOnOneLine)
+{
+    SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), true);
+    publish_actions({"Offer Contract", "Revert", "Withdraw Offer"});
+    broadcast(false);
+    screen->delete_deferred();
+    screen->layout_pass();
+    IMAGE image;
+    image.create(1024, 768, COLOUR(0xFFFFFFFFu));
+    info->draw_tree(image);
+    ASSERT_EQ(row->count_children(), 3);
+    for (int32_t i = 0; i < row->count_children(); ++i) {
+        const WIDGET *button = row->get_child(i);
+        TYPED_VALUE lines;
+        ASSERT_TRUE(button->get_property(code("lnes"), lines)) << text_of_widget(button) << " was drawn";
+        EXPECT_EQ(lines.get_long(), 1) << text_of_widget(button);
+    }
 }
 
 TEST_F(InfoBar, AnOpenDialogHoldsTheRowUntilTheFirstIdleAfterItCloses)
