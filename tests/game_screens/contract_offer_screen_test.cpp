@@ -34,6 +34,7 @@
 #include "game_screens/contract_offer_texts.h"
 #include "game_screens/global_screen.h"
 #include "game_screens/person_actions.h"
+#include "widgets/scrolling_box.h"
 #include "managers/client_records/client_human.h"
 #include "kernel/kernel.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
@@ -210,6 +211,14 @@ TEST_F(ContractOfferScreen, AnOfferMadeOnTheFormReachesThePlayerAfterTheDaysStep
     EXPECT_TRUE(write_png(window.offscreen.temp.path / "contract_offer.png", *window.offscreen.window));
     if (const char *keep = std::getenv("BW4_KEEP_PNG"))
         write_png(std::string(keep) + "/contract_offer.png", *window.offscreen.window);
+    // His advice runs longer than its box, which scrolls it.
+    auto *advice = dynamic_cast<SCROLLING_BOX *>(form->find_child(code("bwms")));
+    ASSERT_NE(advice, nullptr);
+    const WIDGET *lines = advice->find_child(CONTRACT_OFFER_SCREEN::advice_id);
+    const WIDGET *bar = advice->find_child(SCROLLING_BOX::vertical_bar_id);
+    ASSERT_TRUE(lines && bar);
+    EXPECT_GT(lines->get_height(), advice->get_height());
+    EXPECT_TRUE(bar->is_shown());
 
     // The demanded wage is a link in the requirement text.
     auto *requirement = dynamic_cast<TEXT *>(form->find_widget(FORM::requirement_id));
