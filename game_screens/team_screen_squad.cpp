@@ -23,6 +23,7 @@
 #include "widgets/table.h"
 #include "widgets/table_parts.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -77,8 +78,20 @@ void resize_dialog(WIDGET *dialog)
     if (!dialog)
         return;
     const RECTANGLE at = dialog->get_rectangle();
+    // The text fills the box down to its buttons: a report longer than the box makes the
+    // box taller by what the text lacks at the box's width, so that the question closing
+    // it can be read.
+    int32_t height = dialog_height;
+    auto *box = dynamic_cast<CONTAINER *>(dialog);
+    if (WIDGET *text = box ? box->find_child(DIALOG::text_id) : nullptr) {
+        const RECTANGLE place = text->get_rectangle();
+        const int32_t around = at.height - place.height;
+        text->set_rectangle(RECTANGLE(place.left, place.top, int16_t(place.width + dialog_width - at.width), place.height));
+        height = std::max<int32_t>(height, text->get_preferred_height() + around);
+        text->set_rectangle(place);
+    }
     dialog->set_rectangle(RECTANGLE(int16_t(at.left + (at.width - dialog_width) / 2),
-                                    int16_t(at.top + (at.height - dialog_height) / 2), dialog_width, dialog_height));
+                                    int16_t(at.top + (at.height - height) / 2), dialog_width, int16_t(height)));
 }
 
 } // namespace

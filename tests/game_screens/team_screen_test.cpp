@@ -150,6 +150,8 @@ public:
         availability_wanted = 1;
     }
     void set_missing_numbers(uint8_t count) { availability_report->missing_numbers = count; }
+    void set_bench_size(uint8_t size) { availability_report->bench_size = size; }
+    void set_beyond_squad(uint8_t count) { availability_report->beyond_squad_count = count; }
     bool is_availability_wanted() const { return availability_wanted != 0; }
     void set_counts(uint8_t selected, uint8_t minimum)
     {
@@ -904,6 +906,29 @@ TEST_F(TeamScreen, TheTeamSelectionCheckConfirmsASideThatMayPlayAndOnlyTellsOfOn
         } else {
             EXPECT_EQ(dialog.text.find("Proceed to match?"), std::string::npos) << dialog.text;
         }
+        SCREEN::make_no_screen_current();
+    }
+
+    // A report of many faults makes the box taller, so that the question closing it is
+    // read whole.
+    {
+        CLIENT_SCREEN screen(first_team, nullptr);
+        screen.make_current();
+        screen.set_reply(1, 0, 0);
+        screen.report_side(11, 1);
+        screen.set_bench_size(7);
+        screen.set_beyond_squad(2);
+        screen.set_missing_numbers(1);
+        screen.show_selection_check();
+        const SHOWN_DIALOG dialog = shown_dialog(screen);
+        ASSERT_NE(dialog.box, nullptr);
+        EXPECT_NE(dialog.text.find("A squad number will have to be given"), std::string::npos) << dialog.text;
+        screen.layout_pass();
+        auto *text = dialog.box->find_child(DIALOG::text_id);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(dialog.box->get_rectangle().width, 450);
+        EXPECT_GT(dialog.box->get_rectangle().height, 250);
+        EXPECT_GE(text->get_height(), text->get_preferred_height()) << "the whole text shows";
         SCREEN::make_no_screen_current();
     }
 
