@@ -13,6 +13,7 @@
 #include "platform/image.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
+#include "widgets/modal_menu.h"
 #include "widgets/popup_button.h"
 
 #include <vector>
@@ -109,6 +110,31 @@ TEST_F(MenuBar, AClubManagersMenuRunsInItsOrderAndANationalOneLeavesTheClubItems
     EXPECT_EQ(text_of_widget(menu_bar->find_child(code("mang"))), "Manager Options");
     EXPECT_FALSE(menu_bar->find_child(code("mang"))->is_enabled());
     EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// The manager's menu keeps his name as its label when one of its items is chosen: the
+// choice read "Player/Staff Searc" there until the next screen.
+TEST_F(MenuBar, AChoiceInTheManagersMenuLeavesHisName)
+{
+    CLIENT_HUMAN human;
+    human.club_team = &first;
+    publish(code("user"), TYPED_VALUE::construct_text("Tom Tester"));
+    publish_manager(&human, 0);
+    auto *manager = dynamic_cast<POPUP_BUTTON *>(menu_bar->find_child(code("mang")));
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(text_of_widget(manager), "Tom Tester");
+    MENU_ITEM_REF items;
+    manager->get_menu_source(items);
+    ASSERT_TRUE(items);
+    MENU_ITEM *search = nullptr;
+    for (int32_t i = 0; i < items->count_items(); ++i)
+        if (MENU_ITEM *item = items->get_item(i); item && text_of(item->get_text()) == "Player/Staff Search")
+            search = item;
+    ASSERT_NE(search, nullptr);
+    EVENT chosen(MODAL_MENU::chosen_type);
+    chosen.set_value(MODAL_MENU::item_key, TYPED_VALUE::construct_pointer(search));
+    manager->handle_event(MODAL_MENU::chosen_type, chosen);
+    EXPECT_EQ(text_of_widget(manager), "Tom Tester");
 }
 
 TEST_F(MenuBar, TheDropDownLabelsStayOnOneLine)
