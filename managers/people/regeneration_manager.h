@@ -89,10 +89,17 @@ public:
     // and every manager forgets him. False, after the broadcast, for anyone who is not a
     // real player.
     bool remove_person(PERSON *person);
-    // The nation's clubs with room in their youth teams take their intakes, each new
-    // player made from a free player the club is the origin of; the manager of a club's
-    // last team hears of its intake.
+    // The nation's season ends: its clubs with room in their youth teams take their
+    // intakes, each new player made from a free player the club is the origin of, then
+    // from a player of the club whose career ends with the season, then from the nation's
+    // other such players, one a club in turn; each leaves the world as a newcomer takes
+    // his data, and those left over for want of room play on. The manager of a club's last
+    // team hears of its intake.
     void perform_youth_player_regeneration(NATION *nation);
+    // Whether the player's career ends with the season ending on the day: by his age then
+    // and, short of the last age anyone plays to, his place at his club; never while
+    // another club wants him or a move or loan holds him.
+    static bool is_due_to_retire(const PERSON *person, const QV_SHORT_DATE &day);
     bool is_regeneration_candidate(PERSON *player, CLUB *club) const;
     // A 17-year-old made from the old player for the club's youth team, who takes the old
     // player's playing and personal data; the old player is removed. None when either is

@@ -1,6 +1,7 @@
-// The youth intake: on its nation's season start day a club with room in its youth team
-// takes in new 17-year-olds, each made from a player who has been without a club for 30
-// days and came from that club, who then leaves the world.
+// The season's end and the youth intake: on its nation's season start day a club with room
+// in its youth team takes in new 17-year-olds, each made from a player who has been without
+// a club for 30 days and came from that club, or from a player whose career is over, who
+// then leaves the world.
 #include "managers/people/regeneration_manager.h"
 
 #include "competitions/player_stats_manager.h"
@@ -15,6 +16,7 @@
 #include "database/persons/person.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/playing_data.h"
+#include "database/persons/squad_statuses.h"
 #include "foundation/error_reporter.h"
 #include "foundation/exact_cast.h"
 #include "game/game.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -32,6 +35,11 @@ namespace {
 constexpr int32_t intake_age = 17;
 constexpr int32_t days_without_club = 30;
 constexpr int8_t youngster_status = 6;
+// A career ends with the season in which a player reaches retirement_age unless he still
+// holds a regular's place at his club (a player without a club has none), and with the one
+// in which he reaches last_playing_age whatever his place.
+constexpr int32_t retirement_age = 33;
+constexpr int32_t last_playing_age = 35;
 
 // The playing data items the intake redraws.
 namespace items {
@@ -399,50 +407,152 @@ void REGENERATION_MANAGER::perform_youth_player_regeneration(NATION *nation)
         return;
     }
 
+    const QV_SHORT_DATE now = today();
+    const int32_t club_count = clubs->get_count();
+    std::unordered_map<int32_t, CLUB *> own_clubs;
+    for (int32_t c = 0; c < club_count; ++c)
+        if (auto *club = exact_or_dynamic_cast<CLUB>(clubs->get_record(c)); club && club->get_nation() == nation)
+            own_clubs[club->get_unique_id()] = club;
+
     // The free players by the club they came from, in table order, gathered once: each
     // club then walks only its own, and takes them in the order a walk of the whole table
-    // would.
+    // would. Beside them, the players of the nation whose careers end with the season,
+    // each with the club he played for (none for a free player).
     std::unordered_map<int32_t, std::vector<int32_t>> by_origin;
+    std::vector<std::pair<PERSON *, CLUB *>> retiring;
     const int32_t person_count = persons->get_count();
     for (int32_t i = 0; i < person_count; ++i) {
-        const ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(i));
-        if (player && !player->is_virtual() && !player->get_club_team() && get_origin_club_id(*player) != -1)
+        PERSON *person = persons->get_person(i);
+        const ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
+        if (!player || player->is_virtual())
+            continue;
+        const TEAM_BASE *team = player->get_club_team();
+        if (!team && get_origin_club_id(*player) != -1)
             by_origin[get_origin_club_id(*player)].push_back(i);
+        CLUB *club = team ? team->get_club() : nullptr;
+        const bool of_nation = team ? club && club->get_nation() == nation
+                                    : own_clubs.count(get_origin_club_id(*player)) > 0 ||
+                                          (get_origin_club_id(*player) == -1 && player->get_nationality() == nation);
+        if (of_nation && is_due_to_retire(person, now))
+            retiring.emplace_back(person, club);
     }
 
-    const int32_t club_count = clubs->get_count();
+    // The intakes by club, in table order: first each club's own free players, then the
+    // retiring players. A retiring player leaves the world as a newcomer takes his data;
+    // one left over for want of room plays on another season, so that his data records
+    // always have a holder.
+    struct INTAKE
+    {
+        CLUB *club = nullptr;
+        int32_t room = 0;
+        int32_t taken = 0;
+        ARRAY<PERSON *, int32_t> made;
+    };
+    std::vector<INTAKE> intakes;
     for (int32_t c = 0; c < club_count; ++c) {
         auto *club = exact_or_dynamic_cast<CLUB>(clubs->get_record(c));
         if (!club || club->get_nation() != nation)
             continue;
-        const int32_t intake = club->get_youth_squad_vacancies();
-        if (intake <= 0)
-            continue;
-        ARRAY<PERSON *, int32_t> made;
-        const auto found = by_origin.find(club->get_unique_id());
+        const int32_t room = club->get_youth_squad_vacancies();
+        if (room > 0)
+            intakes.push_back(INTAKE{club, room, 0, {}});
+    }
+    std::unordered_set<const PERSON *> gone;
+    const auto take = [&](INTAKE &intake, PERSON *old) {
+        gone.insert(old);
+        if (PERSON *player = regenerate_player(old, intake.club))
+            intake.made.add(player);
+        --intake.room;
+        ++intake.taken;
+    };
+    for (INTAKE &intake : intakes) {
+        const auto found = by_origin.find(intake.club->get_unique_id());
         std::vector<int32_t> *candidates = found == by_origin.end() ? nullptr : &found->second;
         size_t next = 0;
-        for (int32_t n = 0; n < intake && candidates; ++n) {
+        while (intake.room > 0 && candidates) {
             PERSON *chosen = nullptr;
             for (; next < candidates->size() && !chosen; ++next) {
                 PERSON *person = persons->get_person((*candidates)[next]);
                 if (person && !person->is_virtual() && PERSON::as_actual_player(person) &&
-                    is_regeneration_candidate(person, club))
+                    is_regeneration_candidate(person, intake.club))
                     chosen = person;
             }
             if (!chosen)
                 break;
-            if (PERSON *player = regenerate_player(chosen, club))
-                made.add(player);
+            take(intake, chosen);
         }
-        if (club->get_team_count() == 0 || made.get_count() == 0)
+    }
+    // The retiring players, one a club with room in turn, so that as many clubs as they
+    // can serve take an intake: each club its own next retiring player while it has one,
+    // else the nation's next; the first round only for the clubs that took no free player.
+    std::unordered_map<const CLUB *, std::vector<PERSON *>> retiring_from;
+    for (const auto &[person, club] : retiring)
+        if (club)
+            retiring_from[club].push_back(person);
+    std::unordered_map<const CLUB *, size_t> next_own;
+    size_t next_retiring = 0;
+    for (int32_t round = 0;; ++round) {
+        bool took = false;
+        for (INTAKE &intake : intakes) {
+            if (intake.room <= 0 || (round == 0 && intake.taken > 0))
+                continue;
+            PERSON *old = nullptr;
+            if (const auto own = retiring_from.find(intake.club); own != retiring_from.end()) {
+                size_t &next = next_own[intake.club];
+                while (next < own->second.size() && gone.count(own->second[next]))
+                    ++next;
+                if (next < own->second.size())
+                    old = own->second[next];
+            }
+            while (!old && next_retiring < retiring.size() && gone.count(retiring[next_retiring].first))
+                ++next_retiring;
+            if (!old && next_retiring < retiring.size())
+                old = retiring[next_retiring].first;
+            if (!old)
+                continue;
+            take(intake, old);
+            took = true;
+        }
+        if (!took && round > 0)
+            break;
+    }
+
+    for (INTAKE &intake : intakes) {
+        CLUB *club = intake.club;
+        if (club->get_team_count() == 0 || intake.made.get_count() == 0)
             continue;
         TEAM_BASE *last = club->get_team(club->get_team_count() - 1);
         NEWS *news = get_news();
         if (!news || !last)
             continue;
         REGENERATION_YOUTH_PROMOTION_NEWS item;
-        item.setup(nullptr, made, last);
+        item.setup(nullptr, intake.made, last);
         news->send_news_to_team(item, last);
     }
+}
+
+bool REGENERATION_MANAGER::is_due_to_retire(const PERSON *person, const QV_SHORT_DATE &day)
+{
+    // A player another club wants (a bid, an approach or contract terms pending), one on
+    // loan or with a move agreed plays on, and so does a player-coach, whose staff post
+    // goes on; a retirement planned after an injury takes its own course.
+    const ACTUAL_PLAYER *player = PERSON::as_actual_player(const_cast<PERSON *>(person));
+    if (!player || player->is_virtual() || player->is_retired() || player->is_non_player() ||
+        player->has_agreed_move() || player->is_on_loan() || (player->get_flags() & person_flags::retirement_announced))
+        return false;
+    if (player->get_approaching_club_count() > 0 || player->get_contract_offer_count() > 0 ||
+        player->get_transfer_offer_count() > 0)
+        return false;
+    const int32_t age = player->get_age(&day);
+    if (age >= last_playing_age)
+        return true;
+    if (age < retirement_age)
+        return false;
+    // His club's judgement of his form: a regular of its side plays on.
+    const TEAM_BASE *team = player->get_club_team();
+    const CLUB *club = team ? team->get_club() : nullptr;
+    if (!club)
+        return true;
+    const uint8_t status = player->get_squad_status(club);
+    return status != squad_statuses::key_player && status != squad_statuses::first_team;
 }

@@ -1,6 +1,7 @@
 #include "tools/headless/people_checks.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
@@ -216,19 +217,48 @@ void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &
     snapshot.day = today;
     const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
     snapshot.person_count = persons->get_count();
+    snapshot.nationality_of.assign(static_cast<size_t>(persons->get_count()), -2);
     for (int32_t i = 0; i < persons->get_count(); ++i) {
         auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
         if (PERSON::as_actual_player(person)) {
             const NATION *nation = person->get_nationality();
             ++snapshot.players_by_nation[nation ? nation->get_index() : -1];
+            snapshot.nationality_of[static_cast<size_t>(i)] = nation ? nation->get_index() : -1;
+            const TEAM_BASE *team = person->get_club_team();
+            const CLUB *club = team ? team->get_club() : nullptr;
+            if (const NATION *home = club ? club->get_nation() : nullptr) {
+                snapshot.club_players[home->get_index()].push_back(i);
+                if (person->get_age(&today) >= old_age)
+                    ++snapshot.old_players[home->get_index()];
+            }
         }
     }
+    snapshot.youth_sides = count_youth_sides(database);
     snapshot.club_ages = club_ages_by_nation(database, today);
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i)
         if (const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i)))
             if (const int32_t room = club->get_youth_squad_vacancies(); room > 0)
                 snapshot.youth_room[i] = room;
+}
+
+std::map<int32_t, std::pair<int32_t, int32_t>> PEOPLE_WATCH::count_youth_sides(const DATABASE &database)
+{
+    std::map<int32_t, std::pair<int32_t, int32_t>> sides;
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        // Only a club whose first team plays at a played level takes intakes.
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const TEAM *youth = club ? club->get_youth_team() : nullptr;
+        const COMP *division = youth ? club->get_division() : nullptr;
+        if (const NATION *nation = division && division->is_playable_level() ? club->get_nation() : nullptr) {
+            std::pair<int32_t, int32_t> &count = sides[nation->get_index()];
+            ++count.first;
+            if (youth->count_real_players() == 0)
+                ++count.second;
+        }
+    }
+    return sides;
 }
 
 std::map<int32_t, std::pair<int32_t, double>> PEOPLE_WATCH::club_ages_by_nation(const DATABASE &database,
@@ -325,9 +355,33 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
         ++figures[nation->get_index()].players_at_clubs;
         ages[nation->get_index()] += person->get_age(&today);
     }
+    // The players who were at the nations' clubs the day before and have left the world,
+    // and the youth teams empty before the intakes and after them.
+    const std::map<int32_t, std::pair<int32_t, int32_t>> youth_after = count_youth_sides(database);
+    for (const int32_t index : nations) {
+        SEASON_FIGURES &tally = figures[index];
+        if (const auto players = snapshot.club_players.find(index); players != snapshot.club_players.end()) {
+            tally.players_before = static_cast<int32_t>(players->second.size());
+            for (const int32_t person : players->second)
+                if (person < persons->get_count() &&
+                    !PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(person))))
+                    ++tally.retired;
+        }
+        if (const auto old = snapshot.old_players.find(index); old != snapshot.old_players.end())
+            tally.old_players_before = old->second;
+        if (const auto sides = snapshot.youth_sides.find(index); sides != snapshot.youth_sides.end()) {
+            tally.youth_sides = sides->second.first;
+            tally.empty_youth_before = sides->second.second;
+        }
+        if (const auto sides = youth_after.find(index); sides != youth_after.end())
+            tally.empty_youth_after = sides->second.second;
+        tally.clubs_without_intake = tally.clubs_with_room - tally.clubs_taking;
+    }
     const DATABASE_TABLE *nation_table = database.get_table(table_ids::nations);
     for (auto &[index, tally] : figures) {
         const auto *nation = dynamic_cast<const NATION *>(nation_table->get_record(index));
+        if (tally.players_before == 0 && tally.youth_sides == 0 && tally.clubs_with_room == 0)
+            continue;
         if (tally.players_at_clubs > 0)
             tally.mean_age = ages[index] / tally.players_at_clubs;
         if (const auto before = snapshot.club_ages.find(index);
@@ -335,8 +389,10 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
             tally.mean_age_before = before->second.second / before->second.first;
         const std::string code = code_of(nation);
         const std::string key = code + " " + year;
+        tally.first = !first_season.count(code);
         season_figures[key] = tally;
         const auto first = first_season.emplace(code, key).first;
+        check_season_end(today, code, tally);
         const SEASON_FIGURES &base = season_figures[first->second];
         const double change = base.players_at_clubs > 0
                                   ? static_cast<double>(tally.players_at_clubs) / base.players_at_clubs - 1
@@ -359,6 +415,35 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
     }
 }
 
+void PEOPLE_WATCH::check_season_end(const QV_SHORT_DATE &today, const std::string &code,
+                                    const SEASON_FIGURES &tally)
+{
+    const std::string day = date_text(today);
+    const auto share = [](int32_t part, int32_t whole) {
+        return whole > 0 ? static_cast<double>(part) / whole : 0.0;
+    };
+    char text[300];
+    if (tally.players_before > 0 && share(tally.retired, tally.players_before) < least_retired_share) {
+        std::snprintf(text, sizeof text, "on %s %d of the %d players at the clubs of %s retired (%.1f %%, at least %.0f %%)",
+                      day.c_str(), static_cast<int>(tally.retired), static_cast<int>(tally.players_before), code.c_str(),
+                      100 * share(tally.retired, tally.players_before), 100 * least_retired_share);
+        fail(text);
+    }
+    if (share(tally.old_players_before, tally.players_before) > most_old_share) {
+        std::snprintf(text, sizeof text,
+                      "the day before %s %d of the %d players at the clubs of %s were %d or older (%.1f %%, at most "
+                      "%.0f %%)",
+                      day.c_str(), static_cast<int>(tally.old_players_before), static_cast<int>(tally.players_before),
+                      code.c_str(), static_cast<int>(old_age), 100 * share(tally.old_players_before, tally.players_before),
+                      100 * most_old_share);
+        fail(text);
+    }
+    if (tally.clubs_without_intake > 0)
+        fail("on " + day + " " + std::to_string(tally.clubs_without_intake) + " of the " +
+             std::to_string(tally.clubs_with_room) + " clubs of " + code +
+             " with room in their youth teams took no intake");
+}
+
 std::vector<std::string> PEOPLE_WATCH::describe_figures() const
 {
     std::vector<std::string> lines;
@@ -377,6 +462,22 @@ std::vector<std::string> PEOPLE_WATCH::describe_figures() const
                       static_cast<int>(tally.players_at_clubs), static_cast<int>(base ? base->players_at_clubs : 0),
                       100 * most_player_count_change, tally.mean_age, tally.mean_age_before,
                       base_age, most_mean_age_change);
+        lines.push_back(text);
+        std::snprintf(text, sizeof text,
+                      "%s: %d of %d players at clubs retired (at least %.0f %%), %d were %d or older the day before "
+                      "(at most %.0f %%); %d clubs with room took no intake; of %d youth teams %d were empty the day "
+                      "before%s and %d after",
+                      key.c_str(), static_cast<int>(tally.retired), static_cast<int>(tally.players_before),
+                      100 * least_retired_share, static_cast<int>(tally.old_players_before),
+                      static_cast<int>(old_age), 100 * most_old_share, static_cast<int>(tally.clubs_without_intake),
+                      static_cast<int>(tally.youth_sides), static_cast<int>(tally.empty_youth_before),
+                      tally.first ? " (the world's first season)" : "", static_cast<int>(tally.empty_youth_after));
+        lines.push_back(text);
+    }
+    for (const auto &[code, sides] : final_youth_sides) {
+        char text[200];
+        std::snprintf(text, sizeof text, "%s at the end: %d of %d youth teams empty", code.c_str(),
+                      static_cast<int>(sides.second), static_cast<int>(sides.first));
         lines.push_back(text);
     }
     return lines;
@@ -408,24 +509,34 @@ void PEOPLE_WATCH::check_intakes(const DATABASE &database, const QV_SHORT_DATE &
         fail("on " + day + " the person table grew by " + std::to_string(count - snapshot.person_count) + " with " +
              std::to_string(made) + " youth players made");
 
+    // Each nationality's actual players change by the new youth players, who keep the
+    // nationality of the player each is made from, and the players who left the world.
     std::map<int32_t, int32_t> now;
+    std::map<int32_t, int32_t> expected = snapshot.players_by_nation;
     for (int32_t i = 0; i < count; ++i) {
         auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
-        if (PERSON::as_actual_player(person)) {
+        const bool actual = PERSON::as_actual_player(person) != nullptr;
+        if (actual) {
             const NATION *nation = person->get_nationality();
             ++now[nation ? nation->get_index() : -1];
+            if (i >= snapshot.person_count && (person->get_flags() & regenerated_youth_flag))
+                ++expected[nation ? nation->get_index() : -1];
         }
+        if (!actual && i < snapshot.person_count && snapshot.nationality_of[static_cast<size_t>(i)] != -2)
+            --expected[snapshot.nationality_of[static_cast<size_t>(i)]];
     }
     const DATABASE_TABLE *nation_table = database.get_table(table_ids::nations);
-    for (const auto &[nation, before] : snapshot.players_by_nation) {
+    for (const auto &[nation, should] : expected) {
         const int32_t after = now.count(nation) ? now[nation] : 0;
-        if (after != before)
+        if (after != should)
             fail("on " + day + " the actual players of " +
-                 describe_named(nation >= 0 ? dynamic_cast<const NATION *>(nation_table->get_record(nation)) : nullptr) + " went from " +
-                 std::to_string(before) + " to " + std::to_string(after));
+                 describe_named(nation >= 0 ? dynamic_cast<const NATION *>(nation_table->get_record(nation)) : nullptr) +
+                 " went from " + std::to_string(snapshot.players_by_nation.count(nation) ? snapshot.players_by_nation.at(nation) : 0) +
+                 " to " + std::to_string(after) + " where the intakes and the players who left the world give " +
+                 std::to_string(should));
     }
     for (const auto &[nation, after] : now)
-        if (!snapshot.players_by_nation.count(nation))
+        if (!expected.count(nation))
             fail("on " + day + " " + std::to_string(after) + " actual players of " +
                  describe_named(nation >= 0 ? dynamic_cast<const NATION *>(nation_table->get_record(nation)) : nullptr) + " appeared");
 
@@ -1068,6 +1179,18 @@ void PEOPLE_WATCH::finish()
         return;
     check_titles(*database, QV_SHORT_DATE(database->get_current_date()));
     check_world(*database);
+    // The youth teams of the associations whose intakes were seen, as the run leaves them:
+    // a figure to read, as a small club's squad review may move its whole intake up.
+    const DATABASE_TABLE *nations = database->get_table(table_ids::nations);
+    for (const auto &[index, sides] : count_youth_sides(*database)) {
+        const auto *nation = nations && index < nations->get_count()
+                                 ? dynamic_cast<const NATION *>(nations->get_record(index))
+                                 : nullptr;
+        const char *code = nation ? nation->three_letter_code.get_text() : nullptr;
+        if (!code || !*code || !first_season.count(code))
+            continue;
+        final_youth_sides[code] = sides;
+    }
     // Season start days came and no intake made anyone: the world's youth has dried up.
     if (days_checked > 0 && players_made == 0)
         fail("no youth player was made on the " + std::to_string(days_checked) + " season start days checked");

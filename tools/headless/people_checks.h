@@ -62,9 +62,30 @@ public:
         int32_t players_at_clubs = 0;
         double mean_age = 0;
         double mean_age_before = 0;
+        // The day before: the players at the association's clubs, those of them aged 36 or
+        // more, its clubs of played levels with a youth team and those whose youth team held
+        // no player (figures to read: a small club's squad review may move its intake up). On
+        // the day: the players who left those clubs' squads by leaving the world (their
+        // careers ended with the season), the clubs with room that took nobody, and the
+        // youth teams empty after the intakes.
+        int32_t players_before = 0;
+        int32_t old_players_before = 0;
+        int32_t youth_sides = 0;
+        int32_t empty_youth_before = 0;
+        int32_t retired = 0;
+        int32_t clubs_without_intake = 0;
+        int32_t empty_youth_after = 0;
+        // Whether the day was the association's first season start of the run: the world
+        // makes its youth teams empty.
+        bool first = false;
     };
     static constexpr double most_player_count_change = 0.15;
     static constexpr double most_mean_age_change = 1.5;
+    // Each season's end retires at least this share of the players at an association's
+    // clubs, and at most this share of them are of old_age or more before it.
+    static constexpr double least_retired_share = 0.02;
+    static constexpr int32_t old_age = 36;
+    static constexpr double most_old_share = 0.02;
     const std::map<std::string, SEASON_FIGURES> &get_season_figures() const { return season_figures; }
     // A line for each of those days, with the bands.
     std::vector<std::string> describe_figures() const;
@@ -81,7 +102,19 @@ private:
         std::map<int32_t, int32_t> youth_room;
         // The players at clubs and the sum of their ages, by the index of the clubs' nation.
         std::map<int32_t, std::pair<int32_t, double>> club_ages;
+        // The actual players at each nation's clubs (person indexes), and of them those of
+        // old_age or more, by the index of the clubs' nation.
+        std::map<int32_t, std::vector<int32_t>> club_players;
+        std::map<int32_t, int32_t> old_players;
+        // By the index of the clubs' nation: the clubs of played levels with a youth team,
+        // and those whose youth team held no actual player.
+        std::map<int32_t, std::pair<int32_t, int32_t>> youth_sides;
+        // The nationality's index of each actual player by his person index (-2 none).
+        std::vector<int32_t> nationality_of;
     };
+    // By the index of the clubs' nation: the clubs of played levels with a youth team, and
+    // those whose youth team holds no actual player.
+    static std::map<int32_t, std::pair<int32_t, int32_t>> count_youth_sides(const DATABASE &database);
 
     void take_snapshot(const DATABASE &database, const QV_SHORT_DATE &today);
     // The players at each nation's clubs and the sum of their ages, by the nation's index.
@@ -96,6 +129,9 @@ private:
     // players at the nations' clubs stay near the first season's count and age.
     void check_season_figures(const DATABASE &database, const QV_SHORT_DATE &today, const std::set<int32_t> &nations,
                               const std::map<CLUB *, int32_t> &taken);
+    // An association's season end: enough of its players retired, few were old before it
+    // and every club with room in its youth team took an intake.
+    void check_season_end(const QV_SHORT_DATE &today, const std::string &code, const SEASON_FIGURES &tally);
     // The free players each club of the nations may make a youth player from today.
     std::map<const CLUB *, int32_t> count_candidates(const DATABASE &database, const std::set<int32_t> &nations) const;
     // Every team's lists, every removed record, the managers' lists and the contracts.
@@ -149,6 +185,8 @@ private:
     std::map<std::string, SEASON_FIGURES> season_figures;
     // Each association's first figures, by its code.
     std::map<std::string, std::string> first_season;
+    // Each association's youth teams and the empty ones at the end of the run, by its code.
+    std::map<std::string, std::pair<int32_t, int32_t>> final_youth_sides;
     // The mean age of the players at each association's clubs (by its code) as the run's
     // first day found the world, the age every season's is held to, and that day.
     std::map<std::string, double> first_ages;

@@ -31,8 +31,10 @@
 #   standing, and the news he was sent names every ground, town and person it speaks of.
 #
 # Every run plays the world as the builder makes it. What the checks hold a run to, by
-# association and season: every club with room in its youth team fills it or takes every
-# free player it may make a youth player from, and the players at its clubs stay near the
+# association and season: at least 2 % of the players at its clubs retire and at most 2 %
+# are 36 or older before they do, every club with room in its youth team takes an intake
+# and fills it or takes every free player it may make a youth player from (the retiring
+# players make the rest), and the players at its clubs stay near the
 # first season's count after the intakes and near the world's age as made, their ages
 # taken the day before each season's intakes (-people); every club of a played league has
 # a manager or a caretaker, one that sacked its manager has a new one within 60 days, with

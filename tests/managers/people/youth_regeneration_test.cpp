@@ -16,6 +16,7 @@
 #include "database/persons/person_data.h"
 #include "database/persons/person_name.h"
 #include "database/persons/playing_data.h"
+#include "database/persons/squad_statuses.h"
 #include "game/game.h"
 #include "managers/people/regeneration_records.h"
 #include "news/kinds/regeneration_news.h"
@@ -142,6 +143,24 @@ public:
         CONTRACT *contract = create_contract(contract_kinds::full);
         contract->set_employer(club);
         contract->set_job(job_codes::player);
+        player->add_contract(contract);
+        return player;
+    }
+
+    // A player born on day 100 of the year at the team's club, with that squad status and
+    // the standing a new contract gives it.
+    ACTUAL_PLAYER *club_player(TEAM *team, int16_t born, uint8_t status)
+    {
+        static constexpr int8_t standings[8] = {0, 70, 55, 25, 0, 0, -25, -20};
+        ACTUAL_PLAYER *player = add_player();
+        player->set_date_of_birth(QV_SHORT_DATE(100, born));
+        auto *owner = dynamic_cast<CLUB *>(team->get_owner());
+        EXPECT_TRUE(owner->add_person(player, job_codes::player, team, &today, 255));
+        CONTRACT *contract = create_contract(contract_kinds::full);
+        contract->set_employer(owner);
+        contract->set_job(job_codes::player);
+        contract->set_squad_status(static_cast<int8_t>(status));
+        contract->status_standing = standings[status & 7];
         player->add_contract(contract);
         return player;
     }
@@ -340,6 +359,113 @@ TEST_F(YouthRegeneration, TheIntakeFillsTheYouthTeamToTwenty)
     EXPECT_EQ(youth->count_real_players(), 20);
     EXPECT_EQ(news.sent.size(), 1u);
     EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// A career ends with the season in which the player is 33 unless he is a regular of his
+// club's side, and with the one in which he is 35 whatever his place; a player another
+// club wants, on loan or with a move agreed plays on, and so does a player-coach.
+TEST_F(YouthRegeneration, APlayerRetiresByHisAgeAndHisPlaceAtHisClub)
+{
+    const QV_SHORT_DATE day(152, 2003);
+    struct CASE
+    {
+        int16_t born;
+        uint8_t status;
+        bool retires;
+    };
+    const CASE cases[] = {
+        {1971, squad_statuses::backup, false},      {1970, squad_statuses::backup, true},
+        {1970, squad_statuses::rotation, true},     {1970, squad_statuses::first_team, false},
+        {1969, squad_statuses::key_player, false},  {1968, squad_statuses::key_player, true},
+        {1960, squad_statuses::first_team, true},   {1980, squad_statuses::not_needed, false},
+    };
+    for (const CASE &c : cases) {
+        const ACTUAL_PLAYER *player = club_player(first, c.born, c.status);
+        EXPECT_EQ(REGENERATION_MANAGER::is_due_to_retire(player, day), c.retires) << c.born << " " << int(c.status);
+    }
+    // Wanted by another club, or a coach as well, he plays on.
+    ACTUAL_PLAYER *wanted = club_player(first, 1960, squad_statuses::backup);
+    CLUB *other = add_club(nation);
+    ASSERT_TRUE(wanted->add_approaching_club(other));
+    EXPECT_FALSE(REGENERATION_MANAGER::is_due_to_retire(wanted, day));
+    ACTUAL_PLAYER *bid_for = club_player(first, 1960, squad_statuses::backup);
+    bid_for->add_transfer_offer(0);
+    EXPECT_FALSE(REGENERATION_MANAGER::is_due_to_retire(bid_for, day));
+    auto *coach = new ACTUAL_PLAYER_AND_NON_PLAYER;
+    coach->set_date_of_birth(QV_SHORT_DATE(100, 1960));
+    add(table_ids::persons, coach);
+    EXPECT_FALSE(REGENERATION_MANAGER::is_due_to_retire(coach, day));
+    // Without a club he has no place to keep.
+    ACTUAL_PLAYER *free = free_player();
+    free->set_date_of_birth(QV_SHORT_DATE(100, 1970));
+    EXPECT_TRUE(REGENERATION_MANAGER::is_due_to_retire(free, day));
+    free->set_date_of_birth(QV_SHORT_DATE(100, 1971));
+    EXPECT_FALSE(REGENERATION_MANAGER::is_due_to_retire(free, day));
+    EXPECT_FALSE(REGENERATION_MANAGER::is_due_to_retire(nullptr, day));
+}
+
+// At the season's end the retiring players leave the world: a club with room makes its
+// newcomer from its own retiring player, another club with room and none of its own from
+// the nation's next, and the one left over for want of room plays on, as the regular
+// does. A year on, the club whose youth team has room again takes its intake
+// from the man who has reached the age since.
+TEST_F(YouthRegeneration, TheRetiringPlayersMakeEveryClubsIntakeSeasonAfterSeason)
+{
+    CLUB *other = add_club(nation);
+    TEAM *other_first = club_team(other, TEAM_BASE::first_team);
+    TEAM *other_youth = club_team(other, 11);
+    other_first->set_division(&league);
+    for (int32_t i = 0; i < 19; ++i) {
+        club_player(youth, 1986, squad_statuses::youngster);
+        club_player(other_youth, 1986, squad_statuses::youngster);
+    }
+    ACTUAL_PLAYER *own_old = club_player(first, 1966, squad_statuses::first_team);
+    ACTUAL_PLAYER *second_old = club_player(first, 1967, squad_statuses::key_player);
+    ACTUAL_PLAYER *spare_old = club_player(first, 1968, squad_statuses::backup);
+    ACTUAL_PLAYER *regular = club_player(first, 1969, squad_statuses::key_player);
+    ACTUAL_PLAYER *next_year = club_player(other_first, 1971, squad_statuses::rotation);
+    const int32_t spare_index = spare_old->get_index();
+    // Whether a player of the team carries the playing data of the man he was made from.
+    const auto made_from = [](TEAM *team, const PLAYING_DATA *data) {
+        for (int32_t i = 0; i < team->get_players().get_count(); ++i)
+            if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(team->get_players().get(i).get());
+                player && player->get_playing_data() == data)
+                return true;
+        return false;
+    };
+    const PLAYING_DATA *own_data = own_old->get_playing_data();
+    const PLAYING_DATA *second_data = second_old->get_playing_data();
+    const PLAYING_DATA *next_data = next_year->get_playing_data();
+
+    manager.perform_youth_player_regeneration(nation);
+    EXPECT_EQ(youth->count_real_players(), 20);
+    EXPECT_EQ(other_youth->count_real_players(), 20);
+    EXPECT_TRUE(made_from(youth, own_data));
+    EXPECT_TRUE(made_from(other_youth, second_data));
+    for (ACTUAL_PLAYER *old : {own_old, second_old})
+        EXPECT_EQ(old->get_club_team(), nullptr);
+    EXPECT_EQ(at(spare_index), spare_old);
+    EXPECT_EQ(spare_old->get_club_team(), first);
+    EXPECT_EQ(first->count_real_players(), 2);
+    EXPECT_EQ(at(regular->get_index()), regular);
+    EXPECT_EQ(other_first->count_real_players(), 1);
+    EXPECT_EQ(news.sent.size(), 2u);
+
+    QV_DATE later;
+    later.set_date_and_time(0, 1, 6, 2004, 0);
+    database.set_current_date(later);
+    other->remove_person(other_youth->get_players().get(0).get(), job_codes::player, other_youth, false);
+    ASSERT_EQ(other_youth->count_real_players(), 19);
+    EXPECT_FALSE(made_from(other_youth, next_data));
+    manager.perform_youth_player_regeneration(nation);
+    EXPECT_EQ(other_youth->count_real_players(), 20);
+    EXPECT_EQ(next_year->get_club_team(), nullptr);
+    EXPECT_TRUE(made_from(other_youth, next_data));
+    // The two at the full club, 35 now, are past their last season, but nobody is made
+    // from them: they play on.
+    EXPECT_EQ(at(regular->get_index()), regular);
+    EXPECT_EQ(at(spare_index), spare_old);
+    EXPECT_EQ(news.sent.size(), 3u);
 }
 
 TEST_F(YouthRegeneration, ARemovedPlayerBecomesARetiredRecordAndLeavesHisClub)

@@ -347,19 +347,27 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     // The day before the season starts: the ages the checks keep are those of this day.
     const QV_SHORT_DATE eve(get_database()->get_current_date());
     ASSERT_EQ(eve.get_day_of_month(), 19);
+    // The players at the clubs, and those outside the youth teams with their ages.
     int32_t at_clubs = 0;
+    int32_t seniors = 0;
     double ages = 0;
+    std::vector<int32_t> players;
     const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
     for (int32_t i = 0; i < persons->get_count(); ++i) {
         auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        if (PERSON::as_actual_player(person))
+            players.push_back(i);
         const TEAM_BASE *team = PERSON::as_actual_player(person) ? person->get_club_team() : nullptr;
         const CLUB *club = team ? team->get_club() : nullptr;
         if (club && club->get_nation() && club->get_nation()->get_unique_id() == northern_ireland) {
             ++at_clubs;
-            ages += person->get_age(&eve);
+            if (team != club->get_youth_team()) {
+                ++seniors;
+                ages += person->get_age(&eve);
+            }
         }
     }
-    ASSERT_GT(at_clubs, 0);
+    ASSERT_GT(seniors, 0);
     ASSERT_TRUE(driver.continue_days(3)) << driver.get_failure();
     watch.finish();
 
@@ -368,11 +376,20 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     EXPECT_GT(watch.get_players_made(), 0);
     const auto figures = watch.get_season_figures().find("NIR 2002");
     ASSERT_NE(figures, watch.get_season_figures().end());
-    EXPECT_NEAR(figures->second.mean_age_before, ages / at_clubs, 0.01);
-    // The 16- and 17-year-olds made on the day are counted after it, not before.
-    EXPECT_EQ(figures->second.players_at_clubs, at_clubs + watch.get_players_made());
+    EXPECT_NEAR(figures->second.mean_age_before, ages / seniors, 0.01);
+    // The 16- and 17-year-olds made on the day are counted after it, not before, and the
+    // players who retired from the clubs are gone.
+    EXPECT_GT(figures->second.retired, 0);
+    EXPECT_EQ(figures->second.players_before, at_clubs);
+    EXPECT_EQ(figures->second.players_at_clubs, at_clubs + watch.get_players_made() - figures->second.retired);
     EXPECT_LT(figures->second.mean_age, figures->second.mean_age_before);
-    EXPECT_EQ(probe.heard, watch.get_players_made());
+    // Every player who left the world was announced: those made into youth players and
+    // those who retired.
+    int32_t left = 0;
+    for (const int32_t index : players)
+        left += PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(index))) ? 0 : 1;
+    EXPECT_GE(left, watch.get_players_made());
+    EXPECT_EQ(probe.heard, left);
     EXPECT_EQ(probe.unsound, 0);
     // The award process is registered: the award winners are checked too.
     EXPECT_TRUE(watch.get_skipped().empty()) << joined(watch.get_skipped());
@@ -433,8 +450,8 @@ TEST_F(PeopleChecks, EverySeasonsAgeIsHeldToTheWorldAsTheRunFoundIt)
 }
 
 // A club with room in its youth team takes as many new players as it has free players to
-// make them from: one with none takes no intake and passes the checks, one that ends its
-// intake day with such a player still free fails them.
+// make them from: one with none takes its intake from the retiring players and passes the
+// checks, one that ends its intake day with such a player still free fails them.
 TEST_F(PeopleChecks, AnIntakeTakesTheFreePlayersTheClubHasAndLeavesNone)
 {
     ASSERT_TRUE(world.written);
@@ -475,8 +492,44 @@ TEST_F(PeopleChecks, AnIntakeTakesTheFreePlayersTheClubHasAndLeavesNone)
         << intake_failures[0];
     const auto figures = watch.get_season_figures().find("NIR 2002");
     ASSERT_NE(figures, watch.get_season_figures().end());
-    EXPECT_GE(figures->second.clubs_without_candidates, 1);
+    // The club that lost its free players still took an intake, made from the nation's
+    // retiring players.
+    EXPECT_GT(with_room[0]->get_youth_team()->count_real_players(), 0);
+    EXPECT_EQ(figures->second.clubs_without_intake, 0);
     EXPECT_GT(figures->second.clubs_taking, 0);
+}
+
+// A season start at which nobody retires and no club finds anyone to make its intake from
+// fails the checks: Northern Ireland's players are made 20 and its free players taken
+// from their clubs before its season starts on 20 June.
+TEST_F(PeopleChecks, ASeasonStartWithoutRetirementsOrIntakesFailsTheChecks)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    const QV_SHORT_DATE start = day(16, 6, 2002);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    DATABASE &database = *get_database();
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i))))
+            player->set_date_of_birth(QV_SHORT_DATE(100, 1982));
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count(); ++i)
+        if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i)))
+            strip_candidates(database, *club);
+    ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
+    watch.finish();
+
+    EXPECT_EQ(watch.get_days_checked(), 1);
+    EXPECT_EQ(watch.get_players_made(), 0);
+    const auto has = [&](const std::string &text) {
+        return std::any_of(watch.get_failures().begin(), watch.get_failures().end(),
+                           [&](const std::string &f) { return f.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("players at the clubs of NIR retired (0.0 %, at least 2 %)")) << joined(watch.get_failures());
+    EXPECT_TRUE(has("clubs of NIR with room in their youth teams took no intake")) << joined(watch.get_failures());
 }
 
 // On its intake day the squad review of a club that took new players may settle them
