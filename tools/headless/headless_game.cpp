@@ -594,6 +594,15 @@ bool HEADLESS_GAME::split_name(const std::string &name, std::string &folder, std
     return !file.empty();
 }
 
+bool HEADLESS_GAME::name_fits(const std::string &file)
+{
+    // A file name keeps its first 26 characters: a longer one would name another file.
+    if (file.size() <= static_cast<size_t>(FILE_NAME::max_length))
+        return true;
+    return fail("the name " + file + " is longer than " + std::to_string(FILE_NAME::max_length) +
+                " characters");
+}
+
 bool HEADLESS_GAME::save(const std::string &name)
 {
     GAME &game = get_game();
@@ -603,6 +612,8 @@ bool HEADLESS_GAME::save(const std::string &name)
     std::string file_text;
     if (!split_name(name, folder_text, file_text))
         return fail("no file name to save to");
+    if (!name_fits(file_text))
+        return false;
     // Every checkpoint is a save: the jobs are checked as the game is saved.
     if (job_watch && game.get_deferred_command() == deferred_commands::none)
         job_watch->check();
@@ -634,6 +645,8 @@ bool HEADLESS_GAME::load(const std::string &name)
     std::string file_text;
     if (!split_name(name, folder_text, file_text))
         return fail("no file name to load");
+    if (!name_fits(file_text))
+        return false;
     FOLDER folder(FOLDER::data_folder);
     if (!folder_text.empty() && !folder_at(folder_text, folder)) {
         // The game's own failure for a file it cannot find.

@@ -224,6 +224,8 @@ private:
     // The reports since the mark whose caption is one of the game's failure titles.
     bool failed_since(size_t mark, const char *caption, std::string &texts) const;
     bool split_name(const std::string &name, std::string &folder, std::string &file) const;
+    // Fails, saying so, for a file name longer than a file name keeps.
+    bool name_fits(const std::string &file);
     SELECT_SCREEN_INFO window_key() const;
     // The live sessions the driver's window watches are played on to their end.
     void watch_live_matches();

@@ -1181,6 +1181,10 @@ TEST_F(Headless, LoadingAMissingFileFailsWithinItsBound)
         EXPECT_NE(driver.get_failure().find("Load Failed"), std::string::npos) << driver.get_failure();
         EXPECT_LE(driver.get_passes(), 50);
         EXPECT_FALSE(driver.continue_days(1));
+        // A name longer than a file name keeps would name another file.
+        EXPECT_FALSE(driver.load("a_name_of_twenty_eight_chars"));
+        EXPECT_NE(driver.get_failure().find("is longer than 26 characters"), std::string::npos)
+            << driver.get_failure();
     }
 
 #ifdef BW4_HEADLESS_PROGRAM
@@ -3031,6 +3035,10 @@ TEST_F(Headless, ASaveThatFailsKeepsTheSavedGameAndFailsTheRunAndADamagedOneIsRe
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
         ASSERT_TRUE(driver.save("kept")) << driver.get_failure();
         const BYTES kept = file_bytes(saved("kept"));
+        // A name longer than a file name keeps is refused, not cut to another file's.
+        EXPECT_FALSE(driver.save("a_name_of_twenty_eight_chars"));
+        EXPECT_NE(driver.get_failure().find("is longer than 26 characters"), std::string::npos);
+        EXPECT_FALSE(fs::exists(saved("a_name_of_twenty_eight_cha")));
         // A disk full from the first byte of the save, and one that has no room left only
         // for the packed game to take the old one's place.
         const host::WRITE_FAULT full_at_once = {0, ENOSPC};
