@@ -15,6 +15,10 @@ namespace {
 
 // A time term beyond this changes nothing: every test it enters is long settled.
 constexpr int64_t time_term_cap = 1000000000;
+// The draw a tackler's foul tendency must beat to bring down a man outside his own area:
+// drawn below 40, a match saw 19 fouls and three yellow cards where a league sees 22 to 26
+// fouls and about four cards.
+constexpr int32_t open_play_foul_draw = 30;
 
 bool is_chasing_code(int32_t code)
 {
@@ -414,7 +418,7 @@ int32_t MATCH_PLAYER::resolve_outfield_contact(int32_t &detail, int32_t difficul
             gate = !holder || random_between(-200, 500) < holder->possession_score;
             const bool through =
                 gate && (victim.through_on_goal || victim.is_through_on_goal(0, this, false, false));
-            w = 40 + (through ? 10 * roll_decisions() : 0);
+            w = open_play_foul_draw + (through ? 10 * roll_decisions() : 0);
         }
         const int32_t foul_roll = gate ? random(w) : 0;
         if (gate && foul_roll < get_foul_tendency(victim)) {
