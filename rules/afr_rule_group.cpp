@@ -2,6 +2,8 @@
 
 #include "competitions/discipline_rules.h"
 #include "competitions/rule_group_settings.h"
+#include "rules/afr_comps.h"
+#include "rules/afr_seeding.h"
 #include "rules/continental_transfer_rules.h"
 #include "rules/group_binding.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr uint8_t january = 0;
 
+using group_binding::add_comp;
 using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT afr_c_entry_points[] = {
@@ -42,7 +45,15 @@ RULE_GROUP_SETTINGS *afr_get_settings()
     return settings;
 }
 
-void afr_setup_comps(RULE_GROUP *, uint8_t) {}
+void afr_setup_comps(RULE_GROUP *group, uint8_t)
+{
+    if (!group)
+        return;
+    add_comp(group, new (std::nothrow) AFR_CHAMPIONS_LEAGUE);
+    add_comp(group, new (std::nothrow) AFR_CUP_WINNERS_CUP);
+    add_comp(group, new (std::nothrow) AFR_CAF_CUP);
+    add_comp(group, new (std::nothrow) AFR_SUPER_CUP);
+}
 
 TRANSFER_RULES *afr_setup_transfer_rules()
 {
@@ -61,5 +72,5 @@ void afr_setup_discipline_rules(uint8_t, DISCIPLINE_RULES *rules)
 
 CONTINENTAL_CUP_SEEDING *afr_setup_continental_cup_seeding()
 {
-    return nullptr;
+    return new (std::nothrow) AFR_SEEDING;
 }

@@ -22,12 +22,13 @@ public:
 extern "C" {
 // A season from 15 January with one discipline set. None when it cannot be made.
 RULE_GROUP_SETTINGS *afr_get_settings();
-// The group's club competitions, each handed to the group; none is made in this world.
+// The champions league, the cup winners' cup, the CAF cup and the super cup, each handed
+// to the group in that order.
 void afr_setup_comps(RULE_GROUP *group, uint8_t depth);
 TRANSFER_RULES *afr_setup_transfer_rules();
 // A ban after two bookings, of one match and then of two. Every set alike.
 void afr_setup_discipline_rules(uint8_t index, DISCIPLINE_RULES *rules);
-// The seeding of the group's cups; none in this world.
+// The seeding of the group's first three cups. None when it cannot be made.
 CONTINENTAL_CUP_SEEDING *afr_setup_continental_cup_seeding();
 }
 
