@@ -14,7 +14,8 @@ class RULE_GROUP_SETTINGS;
 extern "C" {
 // The Asian group's settings.
 RULE_GROUP_SETTINGS *wwclub_get_settings();
-// The worldwide cups, each handed to the group; none is made in this world.
+// The pan-American cup when North and Central America or South America is active, then
+// the intercontinental match when South America or Europe is, each handed to the group.
 void wwclub_setup_comps(RULE_GROUP *group, uint8_t depth);
 // A one-match ban after six bookings, with no period set for the bans. Every set alike.
 void wwclub_setup_discipline_rules(uint8_t index, DISCIPLINE_RULES *rules);
