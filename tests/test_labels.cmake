@@ -25,6 +25,7 @@ set(bw4_release_tests
   "WorldBuilderJapanKorea\\."
   "WorldBuilderIsraelHongKong\\."
   "WorldBuilderAmericas\\."
+  "WorldBuilderAfrica\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\."
   # A real chat server (Debian's ngircd) started on loopback.

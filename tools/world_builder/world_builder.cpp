@@ -520,6 +520,10 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_australia_singapore(nation))
             return false;
+    // South Africa's first teams take the lowest ids, and two of them ids of their own.
+    for (PLANNED_NATION &nation : nations)
+        if (!build_south_africa(nation))
+            return false;
     if (!build_scotland_and_wales())
         return false;
     for (PLANNED_NATION &nation : nations)
@@ -531,9 +535,6 @@ bool WORLD_BUILD_STATE::build()
             !build_switzerland(nation) || !build_yugoslavia(nation) || !build_czech_republic(nation) ||
             !build_russia(nation) || !build_croatia(nation) || !build_turkey(nation) ||
             !build_sweden_and_finland(nation) || !build_norway_and_denmark(nation))
-            return false;
-    for (PLANNED_NATION &nation : nations)
-        if (!build_south_africa(nation))
             return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_brazil(nation))
@@ -561,7 +562,7 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_israel_hong_kong(nation))
             return false;
-    if (!build_americas())
+    if (!build_americas() || !build_africa_and_worldwide())
         return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_second_coaches(nation))

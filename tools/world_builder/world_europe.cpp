@@ -3,7 +3,7 @@
 // and group stages. The clubs come with their nations' associations; a European nation
 // without one gets a few clubs of its own, so that the places the seeding gives it by its
 // rank have clubs to take them, and so does each nation whose places the cups of the
-// Americas name.
+// Americas name and each African nation.
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int32_t europe = 3;
+// Every nation of Africa plays in the African cups, seeded nation by nation.
+constexpr int32_t africa = 1;
 // The nations without an association whose clubs the cups of the Americas take.
 constexpr int32_t american_cup_nations[] = {362, 366, 370, 373, 376, 377, 382, 389, 1650, 1652, 1654, 1655, 1656, 1657, 1658};
 
@@ -74,7 +76,7 @@ bool WORLD_BUILD_STATE::build_clubs_without_association(PLANNED_NATION &planned)
         std::find(std::begin(american_cup_nations), std::end(american_cup_nations), planned.id) !=
         std::end(american_cup_nations);
     if (options.preset != WORLD_BUILDER::PRESET::world || planned.association ||
-        (planned.row.continent != europe && !american))
+        (planned.row.continent != europe && planned.row.continent != africa && !american))
         return true;
     RANDOM &random = *planned.random;
     planned.record->set_club_count(static_cast<int16_t>(clubs_without_association));
