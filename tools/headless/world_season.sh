@@ -81,6 +81,13 @@ allowed_warning() {
   # a knockout stage short of its sixteen plays with the clubs there.
   "Warning: "*" - no clubs for its "*"; not played this season.") ;;
   "Warning: "*" - N clubs for the knockout stage; the places without one are left out.") ;;
+  # An African cup that its seeding released without clubs, or after its first legs' day
+  # in a game made then, is not played that season; nor is the intercontinental match
+  # without both holders.
+  "Warning: "*" - no clubs entered; not played this season.") ;;
+  "Warning: "*" - its first round's dates have passed; not played this season.") ;;
+  "Warning: "*" Intercontinental Cup - no two clubs to play it this season.") ;;
+  "Warning: Intercontinental Cup - no two clubs to play it this season.") ;;
   *) return 1 ;;
   esac
 }
