@@ -86,7 +86,6 @@ allowed_warning() {
   # without both holders.
   "Warning: "*" - no clubs entered; not played this season.") ;;
   "Warning: "*" - its first round's dates have passed; not played this season.") ;;
-  "Warning: "*" Intercontinental Cup - no two clubs to play it this season.") ;;
   "Warning: Intercontinental Cup - no two clubs to play it this season.") ;;
   *) return 1 ;;
   esac
