@@ -4006,6 +4006,26 @@ SEEDS eur_seeding_seeds()
     return {written(0, 0, 2), written(2, 0, 2), written(3, 2, 2)};
 }
 
+// ---- afr_seeding: the African seeding's record: the next seeding's date, three
+// competitions, then the working list.
+
+SEEDS afr_seeding_seeds()
+{
+    const auto written = [](int16_t comp, int16_t records) {
+        fuzz::BYTES_STREAM stream;
+        QV_DATE date;
+        date.set_date_and_time(0, 4, 0, 2003, 0);
+        date.pack(stream);
+        for (int32_t c = 0; c < 3; ++c)
+            stream.write_short(c == 2 ? comp : int16_t(-1));
+        // A list of records the bytes do not hold is damage.
+        stream.write_short(records);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    // The small world's running competition follows its two plain ones.
+    return {written(-1, 0), written(2, 0), written(2, 3)};
+}
+
 // ---- league_cup_entrants: the League Cup's one byte of late entrants.
 
 SEEDS league_cup_entrants_seeds()
@@ -8072,6 +8092,7 @@ int main(int argc, char **argv)
         {"national_teams_file", national_teams_file_seeds},
         {"continental_seeding", continental_seeding_seeds},
         {"eur_seeding", eur_seeding_seeds},
+        {"afr_seeding", afr_seeding_seeds},
         {"squad_rules", squad_rules_seeds},
         {"squad_manager_file", squad_manager_file_seeds},
         {"save_game_summary", [&] { return save_game_summary_seeds(run); }},
