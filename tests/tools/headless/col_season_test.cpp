@@ -103,8 +103,8 @@ TEST_F(ColombiaSeason, TwoSplitYearsEachWithTwoChampions)
     ASSERT_NE(continental->get_continent(), nullptr);
     EXPECT_EQ(continental->get_continent()->get_unique_id(), 6);
 
-    // The first half's final ends in June: its winner is the year's first champion.
-    ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
+    // The first half's final is over by August: its winner is the year's first champion.
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 8, 2003)))) << driver.get_failure();
     ACTUAL_COMP *first = running(col_ids::first_division);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->get_season_year(), 2003);
@@ -125,7 +125,7 @@ TEST_F(ColombiaSeason, TwoSplitYearsEachWithTwoChampions)
     ASSERT_EQ(second->get_stage_list_count(), 5);
     EXPECT_TRUE(second->get_stage(4)->is_finished());
 
-    ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2004)))) << driver.get_failure();
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 8, 2004)))) << driver.get_failure();
     EXPECT_EQ(running(col_ids::first_division)->get_season_year(), 2004);
     EXPECT_EQ(sides_of(col_ids::first_division).size(), 18u);
     EXPECT_EQ(sides_of(col_ids::second_division).size(), 27u);

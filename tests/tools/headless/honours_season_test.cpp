@@ -155,8 +155,11 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
     ASSERT_TRUE(went_through);
     const bool beaten_stands_in = stands_in(finalist, beaten);
     if (!beaten_stands_in) {
-        EXPECT_EQ(lines_of(beaten, person_history_kinds::cup_through, running(1301426)).empty(),
-                  QV_SHORT_DATE(beaten->get_club_team_date()).is_after(last_through));
+        // Only his lines with this club count: he may have gone through rounds with another.
+        bool through_with_finalist = false;
+        for (const PERSON_HISTORY &line : lines_of(beaten, person_history_kinds::cup_through, running(1301426)))
+            through_with_finalist = through_with_finalist || line.team_a == finalist;
+        EXPECT_EQ(!through_with_finalist, QV_SHORT_DATE(beaten->get_club_team_date()).is_after(last_through));
     }
     // It was settled there once, by the man then in charge.
     const std::vector<const PERSON *> settlers = holders_of(finalist, person_history_kinds::cup_out, running(1301426));
