@@ -175,6 +175,13 @@ int32_t MATCH_PLAYER::resolve_save_attempt(int32_t &detail)
     bool within = (reach >= ex && reach >= ey) || (ball_distance == 0 && jump == 0 && w != 0) ||
                   (ball_distance <= 10 && dx < 5 && dy < 15 && z > 4 && z < 16);
 
+    // A ball lying still that he cannot reach has neither beaten him nor is it coming to
+    // him: he has not got to it, as a man whose touch fails, and goes to it. Beaten (600),
+    // he would stand and look again at the same ball for good, and as the man it is meant
+    // for nobody else would go for it.
+    if (!within && !m.ball_player && now > ball.plot_end_tick)
+        return ME_FAIL_CONTROL;
+
     // 9. Out of reach now: behind him it may still be clawed back, in front of him it is
     // met a tick or two later.
     if (!within) {

@@ -555,6 +555,58 @@ TEST_F(MatchPlayerContact, AnOutOfReachBallIsLookedForLaterEvenWhenItHasGoneByHi
     }
 }
 
+// A ball lying still out of his reach has not beaten him, whether it lies behind him or
+// in front, and is not met a tick on either: he has not got to it. As the man it is meant
+// for he then goes to it, where he used to stand beaten by it for good while everybody
+// else left the ball to him. The same ball still rolling away behind him has beaten him.
+TEST_F(MatchPlayerContact, AKeeperOutOfReachOfABallLyingStillGoesToIt)
+{
+    MATCH_PLAYER &keeper = player(up, 0);
+    // No reach at all: goalkeeping 0 and both rolls 0.
+    keeper.playing_data.set_item(playing_items::goalkeeper, 0);
+    keeper.agility = 0;
+    keeper.match_reflexes = -1;
+    const struct
+    {
+        const char *name;
+        int32_t own_y;
+        int32_t step_y;
+        int32_t ticks;
+        int32_t result;
+    } cases[] = {
+        {"lying still behind him", 51, 0, -5, ME_FAIL_CONTROL},
+        {"lying still in front of him", 97, 0, -5, ME_FAIL_CONTROL},
+        {"still rolling away behind him", 51, -1, 10, ME_NOT_SAVED},
+    };
+    for (const auto &c : cases) {
+        keeper.place_at(375, pitch_y(keeper, 74), attacking(keeper));
+        keeper.current = DECISION();
+        keeper.ball_distance = 20;
+        keeper.match_decisions = -5;
+        match->shooter = nullptr;
+        match->last_passer = nullptr;
+        lay_ball(375, pitch_y(keeper, c.own_y), 0, 0, keeper.attacks_up ? c.step_y : -c.step_y,
+                 c.step_y ? 50 : 0, now() - 20, c.ticks, defending(keeper));
+        ball().kick_tag = ME_SAVE_NOT_HELD;
+        int32_t detail = 0;
+        EXPECT_EQ(keeper.resolve_save_attempt(detail), c.result) << c.name;
+    }
+
+    // Meant for him since he parried it, with his reception tick gone by.
+    keeper.match_decisions = 20;
+    keeper.place_at(375, pitch_y(keeper, 74), attacking(keeper));
+    keeper.current = DECISION();
+    keeper.current.action = ME_NOT_SAVED;
+    keeper.next_decision_tick = now();
+    keeper.ball_distance = 20;
+    match->set_intended_receiver(&keeper, now() - 20);
+    lay_ball(375, pitch_y(keeper, 51), 0, 0, 0, 0, now() - 30, -10, defending(keeper));
+    keeper.decide_as_receiver();
+    EXPECT_EQ(keeper.decision.action, ME_MOVE_TO_RECEIVE_BALL);
+    EXPECT_LT(std::abs(keeper.decision.y - match->ball_y), std::abs(keeper.y - match->ball_y));
+    match->set_intended_receiver(nullptr, -1);
+}
+
 // ---- Taking possession
 
 // A pass counts as completed only when the last kick counts as a pass (a goal kick does
