@@ -71,7 +71,9 @@ void UNREAD_NEWS_PANEL::update(const EVENT &event)
         return;
     }
     RAW_STRING text;
-    if (human->unread > 0) {
+    if (human->unread == 1) {
+        text.translate("You have 1 unread message.", 0);
+    } else if (human->unread > 0) {
         text.translate("You have <%number#1> unread messages.", 0);
         text.insert_number(1, human->unread);
     } else {

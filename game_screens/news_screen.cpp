@@ -551,9 +551,14 @@ void NEWS_SCREEN::update_status()
     enable(next_unread_id, first_listed_unread() != nullptr);
     enable(next_response_id, first_listed_needing_response() != nullptr);
 
-    RAW_STRING line = translated(displayed_count < count
-                                     ? "<%number#2> of <%number#1> messages displayed (filter: <%string#1 - name of filter>)"
-                                     : "<%number#1> messages displayed");
+    // One message is a message, not "1 messages".
+    const char *count_line = "<%number#1> messages displayed";
+    if (displayed_count < count)
+        count_line = count == 1 ? "<%number#2> of <%number#1> message displayed (filter: <%string#1 - name of filter>)"
+                                : "<%number#2> of <%number#1> messages displayed (filter: <%string#1 - name of filter>)";
+    else if (count == 1)
+        count_line = "<%number#1> message displayed";
+    RAW_STRING line = translated(count_line);
     if (own->unread > 0)
         line.append(translated(", <%number#4> unread"));
     if (chosen_rows > 1)

@@ -65,6 +65,7 @@ TEST_F(UnreadNewsPanel, ShowsTheCountOrTheResponseTextAndHidesWithNeither)
     };
     const CASE cases[] = {
         {3, 0, true, "You have 3 unread messages."},
+        {1, 0, true, "You have 1 unread message."},
         {0, 1, true, "You have news requiring a response."},
         {0, 0, false, nullptr},
         {2, 1, true, "You have 2 unread messages."},

@@ -462,9 +462,10 @@ TEST_F(NewsScreen, TheMarkButtonTurnsTheChosenItemUnreadAndBack)
     EXPECT_EQ(own.unread, 1);
     // The side bar's line follows at once.
     EXPECT_TRUE(unread_line->is_shown());
-    EXPECT_EQ(text_of_widget(unread_line->find_child(0x6E657773u)), "You have 1 unread messages."); // 'news'
+    EXPECT_EQ(text_of_widget(unread_line->find_child(0x6E657773u)), "You have 1 unread message."); // 'news'
     EXPECT_EQ(text_of_widget(mark), "Mark As Read");
     EXPECT_EQ(text_of_widget(screen->find_child(NEWS_SCREEN::status_id)), "Status: Unread");
+    EXPECT_EQ(text_of_widget(screen->find_child(NEWS_SCREEN::count_id)), "1 message displayed, 1 unread.");
     EXPECT_TRUE(human->find_news_item(1)->is_read()) << "the inbox keeps what he has seen";
     // A second click so soon would be a double click: the action the button now sends.
     ACTION_EVENT again(NEWS_SCREEN::mark_id);
