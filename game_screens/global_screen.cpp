@@ -581,7 +581,8 @@ void GLOBAL_SCREEN::publish_global_properties(CLIENT_HUMAN *own)
         publish_menu(nations_key, state.nations_menu);
     }
     publish(continue_key, TYPED_VALUE::construct_long(get_continue_state()));
-    publish(date_key, TYPED_VALUE::construct_unsigned_long(state.game_date.get_value()));
+    // Without a game there is no date to show: nought, which the date boxes leave out.
+    publish(date_key, TYPED_VALUE::construct_unsigned_long(state.game_open ? state.game_date.get_value() : 0));
     publish(human_count_key, TYPED_VALUE::construct_unsigned_short(state.human_count));
     publish(humans_waiting_key, TYPED_VALUE::construct_unsigned_short(state.humans_waiting));
     publish_sub_panels();

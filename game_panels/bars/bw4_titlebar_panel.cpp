@@ -125,13 +125,13 @@ bool BW4_TITLEBAR_PANEL::update_from_screen(const EVENT &event)
         set_value(team.get(*this), value);
     if (WIDGET *shown = date.get(*this); shown && update.read_wanted(date_key, value, present)) {
         WIDGET *box = date_box.get(*this);
-        if (present) {
+        if (present)
             shown->set_property(value_key, value);
-            if (box)
-                box->show();
-        } else if (box) {
+        // Nought is the date while no game is open: no box drawn round no date.
+        if (box && present && value.get_unsigned_long() != 0)
+            box->show();
+        else if (box)
             box->hide();
-        }
     }
     if (update.wants(hide_bar_key)) {
         if (SCREEN::get_current_screen_property(hide_bar_key, value) && value.get_long() != 0)
@@ -148,7 +148,7 @@ bool BW4_TITLEBAR_PANEL::update_from_screen(const EVENT &event)
             SCREEN::get_current_screen_property(outline_key, value) ? value.get_colour() : skin_text;
         if (update.wants(text_colour_key))
             colour_texts(ink_key, ink, 5);
-        // The title and its subtitle keep the screen's colours; only a text too faint on the
+        // The texts that take the screen's colours keep them; only a text too faint on the
         // bar and on its own outline gets an outline that reads.
         colour_texts(outline_key, COLOUR::legible_outline(ink, outline, skin.get_background_colour()), 2);
     }

@@ -66,7 +66,9 @@ bool GAME_DATE::update_from_screen()
         return true;
     TYPED_VALUE value;
     WIDGET *frame = box.get(*this);
-    if (SCREEN::get_current_screen_property(date_key, value)) {
+    const bool published = SCREEN::get_current_screen_property(date_key, value);
+    // A date of nought is no game's (1.1.1900 0:00): shown as no date at all.
+    if (published && value.get_unsigned_long() != 0) {
         QV_DATE when;
         when.set_from_value(value.get_unsigned_long());
         RAW_STRING text(format);
@@ -74,8 +76,11 @@ bool GAME_DATE::update_from_screen()
         shown->set_property(value_key, TYPED_VALUE::construct_string(text));
         if (frame)
             frame->show();
-    } else if (frame) {
-        frame->hide();
+        return true;
     }
+    if (published)
+        shown->set_property(value_key, TYPED_VALUE::construct_text(""));
+    if (frame)
+        frame->hide();
     return true;
 }

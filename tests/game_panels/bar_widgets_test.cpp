@@ -63,6 +63,16 @@ TEST_F(BarWidgets, TheGameDateShowsTheScreensDateInItsTemplateAndHidesItsBoxWith
     EXPECT_FALSE(box->is_shown());
     EXPECT_EQ(text_of_widget(date, code("valu")), "16.8.2003") << "the text stays";
     screen->make_current();
+
+    // Nought is the date published while no game is open: no "1.1.1900 0:00", no box.
+    screen->set_property(code("date"), TYPED_VALUE::construct_unsigned_long(0));
+    update(*shown, 0);
+    EXPECT_FALSE(box->is_shown());
+    EXPECT_EQ(text_of_widget(date, code("valu")), "");
+    screen->set_property(code("date"), TYPED_VALUE::construct_unsigned_long(packed));
+    update(*shown, 0);
+    EXPECT_TRUE(box->is_shown());
+    EXPECT_EQ(text_of_widget(date, code("valu")), "16.8.2003");
 }
 
 TEST_F(BarWidgets, TheProgressPanelPassesTheBarsValuesThroughAndIsTheScreensUntilItGoes)

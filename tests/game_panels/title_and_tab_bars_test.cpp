@@ -63,6 +63,14 @@ TEST_F(TitleAndTabs, TheTitleBarFollowsTheScreensTitleSubtitleManagerAndDate)
     auto *date = dynamic_cast<CONTAINER *>(title->find_child(code("date")));
     ASSERT_NE(date, nullptr);
     EXPECT_EQ(text_of_widget(date->find_child(code("date")), code("valu")), "Saturday 16.8.2003 15:00");
+    // Nought, the date while no game is open, shows neither a date nor its box.
+    publish(code("date"), TYPED_VALUE::construct_unsigned_long(0));
+    broadcast(false);
+    EXPECT_FALSE(date_box->is_shown());
+    EXPECT_EQ(text_of_widget(date->find_child(code("date")), code("valu")), "");
+    publish(code("date"), TYPED_VALUE::construct_unsigned_long(QV_SHORT_DATE(16, 7, 2003, 0).get_value() | 37u));
+    broadcast(false);
+    EXPECT_TRUE(date_box->is_shown());
 
     publish(code("subt"), TYPED_VALUE::construct_text(""));
     broadcast(false);
@@ -102,6 +110,12 @@ TEST_F(TitleAndTabs, TheTitleColoursReachOnlyTextsThatTakeThem)
     TYPED_VALUE kept;
     plain->get_property(code("colr"), kept);
     EXPECT_NE(kept.get_colour().get_value(), 0xFFFFF000u) << "no 'uset': the layout's colour stays";
+    // The subtitle is small body text: the bar's own dark ink, not the title's colours.
+    WIDGET *subtitle = title->find_child(code("subs"));
+    ASSERT_NE(subtitle, nullptr);
+    TYPED_VALUE subtitle_colour;
+    subtitle->get_property(code("colr"), subtitle_colour);
+    EXPECT_NE(subtitle_colour.get_colour().get_value(), 0xFFFFF000u);
 
     // In the skin's colour mode 0 the title bar leaves its pictures untinted while the
     // info bar tints its own.
