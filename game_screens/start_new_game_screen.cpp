@@ -23,6 +23,9 @@
 
 namespace {
 
+constexpr uint32_t advice_ink = 0xFF1E262Eu;         // dark slate, 13:1 on the box
+constexpr uint32_t advice_warning_ink = 0xFFA00000u; // dark red, 7:1 on the box
+
 // A season starting after June is first played in the calendar year the world begins in;
 // one starting by the end of June, in the year after.
 constexpr uint16_t first_world_year = 2002;
@@ -536,8 +539,10 @@ void START_NEW_GAME_SCREEN::refresh_rows()
             text.append(warning);
         }
         text_widget->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
+        // The advice sits on the light box of the screen: dark ink, dark red for the
+        // warning, both legible on it (yellow and red were not).
         text_widget->set_property(colour_key, TYPED_VALUE::construct_colour(
-                                                  colour_from_name(RAW_STRING(divisions > limit ? "red" : "yellow"))));
+                                                  COLOUR(divisions > limit ? advice_warning_ink : advice_ink)));
     }
     set_action_property(finish_action, MENU_ITEM::disabled_key, TYPED_VALUE::construct_bool(nations == 0), false);
 }
