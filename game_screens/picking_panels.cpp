@@ -8,6 +8,7 @@
 #include "game_panels/filters/squad_filter.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "game_screens/team_screen.h"
+#include "screen_framework/skin_manager.h"
 #include "widgets/arrange_attachment.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
@@ -92,6 +93,11 @@ void PICKING_PANEL::build_buttons()
     }
 }
 
+COLOUR PICKING_PANEL::place_ink(uint32_t colour)
+{
+    return COLOUR::legible_on(COLOUR(colour), SKIN_MANAGER::get_instance()->get_background_colour());
+}
+
 void PICKING_PANEL::mark_squad(uint8_t substitutes)
 {
     const int32_t squad = starter_count + substitutes;
@@ -100,7 +106,7 @@ void PICKING_PANEL::mark_squad(uint8_t substitutes)
         if (i < squad)
             button->set_property(text_style_key, TYPED_VALUE::construct_unsigned_long(squad_style));
         else
-            button->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(spare_colour)));
+            button->set_property(colour_key, TYPED_VALUE::construct_colour(place_ink(spare_colour)));
     }
 }
 
@@ -114,7 +120,7 @@ void PICKING_PANEL::fill(const TS_PLAYER_SELECTION *places, int32_t count)
         button->set_property(state_key, TYPED_VALUE::construct_long(place.person ? PICKED_BUTTON::filled_place
                                                                                  : PICKED_BUTTON::empty_place));
         if (place.warning && place.person)
-            button->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(warning_colour)));
+            button->set_property(colour_key, TYPED_VALUE::construct_colour(place_ink(warning_colour)));
         if (i == starter_count)
             button->set_property(ARRANGE_ITEMS_ATTACHMENT::fold_before_key, TYPED_VALUE::construct_long(1));
     }

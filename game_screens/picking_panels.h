@@ -7,6 +7,8 @@
 // panel's layout places.
 #pragma once
 
+#include "platform/colour.h"
+
 #include "foundation/class_info.h"
 #include "foundation/string.h"
 #include "game_screens/team_screen_rows.h"
@@ -28,6 +30,9 @@ public:
     static constexpr uint32_t squad_style = 0x202;
     static constexpr uint32_t spare_colour = 0xFFFF7000u;
     static constexpr uint32_t warning_colour = 0xFFE00000u;
+    // The shade of one of those colours the places draw in: the nearest that reads on the
+    // skin's ground (orange and red on the light ground were too faint).
+    static COLOUR place_ink(uint32_t colour);
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {

@@ -231,6 +231,25 @@ double COLOUR::contrast(COLOUR a, COLOUR b)
     return la > lb ? la / lb : lb / la;
 }
 
+COLOUR COLOUR::legible_on(COLOUR text, COLOUR ground)
+{
+    const COLOUR opaque(text.get_value() | 0xFF000000u);
+    if (contrast(opaque, ground) >= legible_contrast)
+        return opaque;
+    const COLOUR black(0xFF000000u);
+    const COLOUR white(0xFFFFFFFFu);
+    const bool darker = contrast(black, ground) >= contrast(white, ground);
+    HSL shade = to_hsl(opaque);
+    // Lightness in hundredths, so that at most a hundred steps are taken.
+    for (int32_t step = 0; step < 100; ++step) {
+        shade.lightness = darker ? std::max(0.0, shade.lightness - 0.01) : std::min(1.0, shade.lightness + 0.01);
+        const COLOUR tried(from_hsl(shade).get_value() | 0xFF000000u);
+        if (contrast(tried, ground) >= legible_contrast)
+            return tried;
+    }
+    return darker ? black : white;
+}
+
 COLOUR COLOUR::legible_outline(COLOUR text, COLOUR outline, COLOUR ground)
 {
     // A transparent outline is none and counts as the ground.

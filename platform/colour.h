@@ -70,6 +70,10 @@ public:
     static COLOUR legible_outline(COLOUR text, COLOUR outline, COLOUR ground);
     // The least contrast counted as legible.
     static constexpr double legible_contrast = 4.5;
+    // The text colour itself when it reads on the ground, else the nearest shade of its
+    // hue that does: darker on a light ground, lighter on a dark one (black or white at
+    // the last). Comes back opaque.
+    static COLOUR legible_on(COLOUR text, COLOUR ground);
 
 private:
     uint32_t value;

@@ -21,6 +21,7 @@
 #include "game_screens/team_screen.h"
 #include "news/kinds/squad_selection_news.h"
 #include "screen_framework/resources.h"
+#include "screen_framework/skin_manager.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/arrange_attachment.h"
 #include "widgets/basic_button.h"
@@ -524,12 +525,15 @@ TEST_F(TeamScreen, TheStripShowsThePlacesAndTheMenuTheSavedSelections)
             << place;
         EXPECT_EQ(button->get_property(ARRANGE_ITEMS_ATTACHMENT::fold_before_key, fold), place == 11)
             << "the substitutes start a line: " << place;
-        const uint32_t expected = place == 12   ? PICKING_PANEL::warning_colour
-                                  : place >= 14 ? PICKING_PANEL::spare_colour
+        const uint32_t expected = place == 12   ? PICKING_PANEL::place_ink(PICKING_PANEL::warning_colour).get_value()
+                                  : place >= 14 ? PICKING_PANEL::place_ink(PICKING_PANEL::spare_colour).get_value()
                                                 : 0;
         if (expected != 0) {
             ASSERT_TRUE(button->get_property(0x636F6C72u, colour)) << place;
             EXPECT_EQ(colour.get_colour().get_value(), expected) << place;
+            EXPECT_GE(COLOUR::contrast(colour.get_colour(), SKIN_MANAGER::get_instance()->get_background_colour()),
+                      COLOUR::legible_contrast)
+                << place;
         }
     }
 
@@ -1015,7 +1019,7 @@ TEST_F(TeamScreen, TheAuthoredMenuShowsAndHidesTheStripsGroupsOfPlaces)
     for (int32_t place = 0; place < 23; ++place) {
         TYPED_VALUE colour;
         const bool orange = strip->get_button(place)->get_property(0x636F6C72u, colour) &&
-                            colour.get_colour().get_value() == PICKING_PANEL::spare_colour;
+                            colour.get_colour().get_value() == PICKING_PANEL::place_ink(PICKING_PANEL::spare_colour).get_value();
         EXPECT_EQ(orange, place >= 18) << place + 1;
     }
     const auto shown = [strip]() {

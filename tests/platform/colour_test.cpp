@@ -196,6 +196,35 @@ TEST(Colour, AFaintTextGetsAnOutlineThatReadsUnlessItsOwnAlreadyDoes)
             << std::hex << c.text << " on " << c.ground;
 }
 
+// A text colour too faint on its ground becomes the nearest shade of its hue that reads:
+// darker on a light ground, lighter on a dark one; one that reads stays as it is.
+TEST(Colour, ALegibleShadeKeepsTheHueAndReachesTheContrast)
+{
+    const uint32_t paper = 0xFFEFEDE5u;
+    const struct
+    {
+        uint32_t text;
+        uint32_t ground;
+    } cases[] = {
+        {0xFFFF7000u, paper},       // orange on paper
+        {0xFFFFF000u, paper},       // yellow on paper
+        {0xFFFFF000u, 0xFFD0D6E2u}, // yellow on light blue
+        {0xFF202080u, 0xFF101010u}, // navy on black goes lighter
+        {0xFFEFEDE5u, paper},       // the ground's own colour
+    };
+    for (const auto &c : cases) {
+        const COLOUR shade = COLOUR::legible_on(COLOUR(c.text), COLOUR(c.ground));
+        EXPECT_GE(COLOUR::contrast(shade, COLOUR(c.ground)), COLOUR::legible_contrast) << std::hex << c.text;
+        EXPECT_EQ(shade.get_alpha(), 255);
+        if (COLOUR(c.text).get_red() != COLOUR(c.text).get_blue()) {
+            EXPECT_NEAR(COLOUR::to_hsl(shade).hue, COLOUR::to_hsl(COLOUR(c.text)).hue, 0.02) << std::hex << c.text;
+        }
+    }
+    EXPECT_EQ(COLOUR::legible_on(COLOUR(0xFF1E262Eu), COLOUR(paper)).get_value(), 0xFF1E262Eu) << "reads already";
+    EXPECT_LT(COLOUR::to_hsl(COLOUR::legible_on(COLOUR(0xFFFF7000u), COLOUR(paper))).lightness,
+              COLOUR::to_hsl(COLOUR(0xFFFF7000u)).lightness);
+}
+
 TEST(Colour, XmlFormIsAppended)
 {
     RAW_STRING text("<x>");
