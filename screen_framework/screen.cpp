@@ -1125,6 +1125,7 @@ void SCREEN::set_hint(const RAW_STRING &text, POINT position)
         return;
     if (hint_rectangle.width > 0 && hint_rectangle.height > 0)
         add_dirty_rectangle(hint_rectangle);
+    const int32_t pointer_y = position.y;
     if (window) {
         // Below the pointer's picture, not under it.
         POINT hot_spot(0, 0);
@@ -1141,18 +1142,22 @@ void SCREEN::set_hint(const RAW_STRING &text, POINT position)
     const int32_t window_height = window->get_height();
     int32_t x = position.x - static_cast<int32_t>(hint_width) / 2;
     int32_t y = position.y;
-    RECTANGLE box(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(hint_width),
-                  static_cast<int16_t>(std::max<int32_t>(window_height - y, 1)));
+    // Wrapped in the whole window's height, so that a hint near the foot keeps every line;
+    // one that does not fit below the pointer goes above it.
+    RECTANGLE box(static_cast<int16_t>(x), 0, static_cast<int16_t>(hint_width),
+                  static_cast<int16_t>(std::max<int32_t>(window_height, 1)));
     hint.wrap(box);
-    const int32_t height = hint.get_height();
+    const int32_t height = std::min<int32_t>(hint.get_height(), std::max<int32_t>(window_height, 1));
     if (x < 0)
         x = 0;
     else if (x + static_cast<int32_t>(hint_width) > window_width)
         x = window_width - static_cast<int32_t>(hint_width);
+    if (y + height > window_height)
+        y = pointer_y - height;
+    if (y + height > window_height)
+        y = window_height - height;
     if (y < 0)
         y = 0;
-    else if (y + height > window_height)
-        y = window_height - height;
     hint_rectangle = RECTANGLE(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(hint_width),
                                static_cast<int16_t>(height));
     add_dirty_rectangle(hint_rectangle);

@@ -368,11 +368,16 @@ TEST_F(Screen, AHeldButtonRepeatsAndARestingPointerShowsTheHintInsideTheWindow)
     move(52, 40);
     EXPECT_EQ(screen->get_hint_rectangle().width, 0);
 
-    // Near the right and bottom edges it is moved inside the window; empty, it goes.
+    // Near the right edge it is moved inside the window; near the foot it keeps its whole
+    // height and goes above the pointer; empty, it goes.
+    screen->set_hint(RAW_STRING("At the corner"), POINT(300, 200));
+    const int32_t whole = screen->get_hint_rectangle().height;
+    screen->set_hint(RAW_STRING(), POINT(300, 200));
     screen->set_hint(RAW_STRING("At the corner"), POINT(630, 475));
     const RECTANGLE corner = screen->get_hint_rectangle();
     EXPECT_EQ(corner.left, 640 - 200);
-    EXPECT_EQ(corner.top + corner.height, 480);
+    EXPECT_EQ(corner.height, whole) << "no line cut at the window's foot";
+    EXPECT_EQ(corner.top + corner.height, 475) << "above the pointer";
     step();
     EXPECT_NE(pixel(corner.left + 1, corner.top), ground());
     screen->set_hint(RAW_STRING(), POINT(630, 475));
