@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -145,6 +146,19 @@ TEST_F(TacticScreenWindow, HisMovesInstructionsAndTakersAreKeptWhenHeConfirms)
     const std::string titled = title.get_string().get_text();
     EXPECT_EQ(titled.rfind("Instructions for ", 0), 0u) << titled;
     EXPECT_EQ(titled.find("()"), std::string::npos) << titled;
+    // Every row of his instructions shows inside their page, the last ("Hold Up Ball")
+    // among them.
+    WIDGET *last_row = screen->find_child(0x686F7562u); // 'houb'
+    ASSERT_NE(last_row, nullptr);
+    // What shows of it is what every box round it leaves inside.
+    int32_t lowest = game_window.offscreen.window->get_height();
+    for (CONTAINER *holder = last_row->get_parent_container(); holder; holder = holder->get_parent_container()) {
+        RECTANGLE inside;
+        holder->get_client_rectangle(inside);
+        lowest = std::min<int32_t>(lowest, inside.top + inside.height);
+    }
+    const RECTANGLE row = last_row->get_rectangle();
+    EXPECT_LE(row.top + row.height, lowest) << "the last instruction is cut";
     EXPECT_EQ(count_captured_reports("null string"), 0);
     EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "tactic_screen_opened.png", *game_window.offscreen.window));
 
