@@ -1,5 +1,7 @@
 #include "game_screens/match_screen.h"
 
+#include "game_screens/match_controls_panel.h"
+
 #include "competitions/actual_comp.h"
 #include "database/database.h"
 #include "foundation/file_name.h"
@@ -107,6 +109,13 @@ bool MATCH_SCREEN::handle_action(uint32_t action, EVENT &event)
         }
         return XML_BASED_SCREEN::handle_action(action, event);
     }
+    // The match options of the Actions menu, as the bars show them, are sent to the
+    // screen: the controls panel takes them as it takes its own buttons'.
+    if (action == MATCH_CONTROLS_PANEL::away_tactics_id || action == MATCH_CONTROLS_PANEL::home_tactics_id ||
+        action == MATCH_CONTROLS_PANEL::exit_replay_action || action == MATCH_CONTROLS_PANEL::save_action)
+        if (auto *controls = dynamic_cast<MATCH_CONTROLS_PANEL *>(find_child(MATCH_CONTROLS_PANEL::class_code)))
+            if (controls->handle_action(action, event))
+                return true;
     if (action == save_file_action) {
         const RAW_STRING name = event.get_value(file_key).get_string();
         save_match(event.get_value(folder_key).get_folder(), FILE_NAME(name));

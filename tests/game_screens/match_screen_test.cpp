@@ -12,6 +12,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
+#include "game_screens/match_controls_panel.h"
 #include "game_screens/match_pitch_panel.h"
 #include "game_screens/match_screen.h"
 #include "match/match_person.h"
@@ -200,6 +201,22 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     ASSERT_EQ(again.get_length(), original.get_length());
     EXPECT_EQ(std::vector<uint8_t>(again.get_body(), again.get_body() + again.get_length()),
               std::vector<uint8_t>(original.get_body(), original.get_body() + original.get_length()));
+}
+
+// The Actions menu's tactics items, as the bars show them, send their action to the
+// screen: it asks the session for that side's tactics as the controls' own buttons do.
+TEST_F(MatchScreen, TheActionsMenusTacticsItemsAskForTheTacticsAsTheButtonsDo)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen());
+    for (const uint32_t item : {MATCH_CONTROLS_PANEL::away_tactics_id, MATCH_CONTROLS_PANEL::home_tactics_id}) {
+        screen->sent_codes.clear();
+        ACTION_EVENT chosen(item);
+        EXPECT_TRUE(screen->handle_action(item, chosen));
+        EXPECT_NE(std::find(screen->sent_codes.begin(), screen->sent_codes.end(),
+                            int32_t(MATCH_CONTROLLER::request_tactics_code)),
+                  screen->sent_codes.end())
+            << std::hex << item;
+    }
 }
 
 TEST_F(MatchScreen, WithoutAMatchNothingIsSavedAndAChosenFileIsKept)

@@ -35,12 +35,19 @@ public:
     }
     bool send_message(MESSAGE &message, uint8_t) override
     {
+        // The request's code follows the key, the serial and the screen's id.
+        message.seek(12);
+        int32_t code = -1;
+        if (message.read_long(code))
+            sent_codes.push_back(code);
         message.seek(0);
         screens.receive_message(message, process_ids::screen_client_manager, -1);
         return true;
     }
     SCREEN_SERVER &screens;
     uint32_t key;
+    // The code of every request sent, in order.
+    std::vector<int32_t> sent_codes;
 };
 
 class WATCHED_MATCH_WINDOW : public testing::Test
