@@ -49,9 +49,12 @@ public:
     static constexpr uint32_t position_view = 0x76706F73u; // 'vpos'
     static constexpr uint32_t rating_view = 0x76726174u;   // 'vrat'
 
-    static constexpr uint32_t on_pitch_colour = 0xFFFFFFFFu;   // (255, 255, 255)
-    static constexpr uint32_t off_pitch_colour = 0xFFC8C8C8u;  // (200, 200, 200)
-    static constexpr uint32_t captain_colour = 0xFFE08000u;    // (224, 128, 0)
+    // The names' and the armband's inks, dark on the light faces of their buttons: the
+    // men on the pitch near black (12.8:1), the others dark grey (5.4:1), the armband
+    // dark brown on its amber (7.6:1); white, light grey and orange could not be read.
+    static constexpr uint32_t on_pitch_colour = 0xFF101010u;   // (16, 16, 16)
+    static constexpr uint32_t off_pitch_colour = 0xFF505050u;  // (80, 80, 80)
+    static constexpr uint32_t captain_colour = 0xFF502800u;    // (80, 40, 0)
     static constexpr uint32_t booked_colour = 0xFF000000u;     // (0, 0, 0)
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO

@@ -136,6 +136,14 @@ TEST_F(TeamSelectionPanel, BeforeAMatchTheFirstManOnThePitchCaptainsAndStartersC
     EXPECT_EQ(details.get_captain()->get_index(), person_in(0));
     EXPECT_EQ(text_of(cell(4, 0)), "Capt");
     EXPECT_EQ(text_of(cell(4, 1)), "");
+    // The names of the men on the pitch and off it read on their light faces.
+    const COLOUR ground = SKIN_MANAGER::get_instance()->get_background_colour();
+    for (const int32_t row : {0, 12}) {
+        ASSERT_NE(cell(3, row), nullptr) << row;
+        TYPED_VALUE ink;
+        ASSERT_TRUE(cell(3, row)->get_property(0x636F6C72u, ink)) << row; // 'colr'
+        EXPECT_GE(COLOUR::contrast(ink.get_colour(), ground), COLOUR::legible_contrast) << row;
+    }
     EXPECT_EQ(panel->get_view(), TEAM_SELECTION_PANEL::position_view);
     EVENT view(0x61637469u, 0);
     view.set_value(0x736C6374u, TYPED_VALUE::construct_unsigned_long(TEAM_SELECTION_PANEL::rating_view));
