@@ -235,3 +235,34 @@ TEST_F(MatchScreen, WithoutAMatchNothingIsSavedAndAChosenFileIsKept)
     EXPECT_EQ(text_of(get_last_ok_dialog_title()), "Save Match");
     EXPECT_EQ(std::filesystem::file_size(kept), 4u);
 }
+
+// A break stops play once: for a watcher who manages a side, one Play at half time
+// plays the second half on at the highlights' pace, with no second stop before the ball
+// is in play again.
+TEST_F(MatchScreen, OnePlayAtHalfTimeStartsTheSecondHalf)
+{
+    server->rights[-1] = {server->sides[1]};
+    ASSERT_NO_FATAL_FAILURE(open_screen());
+    MATCH_CONTROLLER &controller = screen->get_controller();
+    controller.request_speed(4.0);
+    controller.request_highlight_mode(2);
+    run(2);
+    press_continue();
+    run(4);
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_playing);
+    for (int guard = 0; guard < 800 && controller.get_play_state() != MATCH_CONTROLLER::play_state_paused; ++guard)
+        run(20, 400);
+    ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused);
+    ASSERT_EQ(controller.get_match_object()->get_period_code(), 1) << "the first stop is half time";
+    const int32_t half_time = controller.get_match_object()->now;
+
+    press_continue();
+    for (int guard = 0; guard < 60 && controller.get_match_object()->now < half_time + 400; ++guard) {
+        run(5, 400);
+        ASSERT_NE(controller.get_play_state(), MATCH_CONTROLLER::play_state_paused)
+            << "paused again at tick " << controller.get_match_object()->now << ", period "
+            << int(controller.get_match_object()->get_period_code());
+    }
+    EXPECT_EQ(controller.get_match_object()->get_period_code(), 3);
+    EXPECT_GE(controller.get_match_object()->now, half_time + 400);
+}

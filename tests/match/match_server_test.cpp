@@ -753,3 +753,48 @@ TEST_F(MatchServer, TheTacticsScreensInMatchCommitKeepsACopyOnlyForASideTheReque
 }
 
 } // namespace
+
+// A break is confirmed once: a change made during it replays the rest of the match, and
+// the stop the watcher has already confirmed does not stop him a second time.
+TEST_F(MatchServer, AChangeAtABreakDoesNotStopTheWatcherAtItAgain)
+{
+    WATCHER watcher;
+    join(watcher);
+    MATCH_SESSION *live = session();
+    ASSERT_NE(live, nullptr);
+    server.take_replies();
+    // Play to the first break.
+    send_state(watcher, client_states::play);
+    int32_t breaks = 0;
+    for (int32_t round = 0; round < 5000 && breaks == 0; ++round) {
+        send_ready(watcher, live->current_tick);
+        for (const SENT_REPLY &reply : server.take_replies())
+            if (reply.code == match_replies::state && read_state(reply).stop_kind == stop_kinds::break_in_play)
+                ++breaks;
+    }
+    ASSERT_EQ(breaks, 1);
+    const int32_t at_break = live->current_tick;
+
+    auto *change = new TEAM_TACTICS_CHANGE;
+    change->tick = live->get_match()->now;
+    change->side = 0;
+    change->team_tactics.instructions = 0x5a5a5a5au;
+    TACTIC_CHANGE_LIST changes;
+    changes.add(change);
+    server.apply_tactic_changes(live, changes);
+    server.take_replies();
+
+    // Play on: one Play carries the watcher past the break.
+    send_state(watcher, client_states::play);
+    int32_t stopped_at = -1;
+    for (int32_t round = 0; round < 40 && stopped_at == -1; ++round) {
+        send_ready(watcher, live->current_tick);
+        for (const SENT_REPLY &reply : server.take_replies())
+            if (reply.code == match_replies::state && read_state(reply).stop_kind == stop_kinds::break_in_play &&
+                read_state(reply).session_state == session_states::paused)
+                stopped_at = live->current_tick;
+    }
+    EXPECT_EQ(stopped_at, -1) << "the break at " << at_break << " stopped play again";
+    EXPECT_GT(live->current_tick, at_break + 40);
+    EXPECT_EQ(live->state, session_states::running);
+}
