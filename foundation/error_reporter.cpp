@@ -14,8 +14,80 @@ void report_fatal_error(const char *text, int16_t code)
     raise_error_exit();
 }
 
+namespace {
+
+thread_local GATHERED_REPORTS *gathering = nullptr;
+
+} // namespace
+
+struct GATHERED_REPORTS::ENTRY
+{
+    bool warning;
+    RAW_STRING text;
+    int16_t code;
+    ENTRY *next;
+};
+
+GATHERED_REPORTS::GATHERED_REPORTS() = default;
+
+GATHERED_REPORTS::~GATHERED_REPORTS()
+{
+    while (first) {
+        ENTRY *next = first->next;
+        delete first;
+        first = next;
+    }
+}
+
+void GATHERED_REPORTS::gather_on_this_thread(GATHERED_REPORTS *reports)
+{
+    gathering = reports;
+}
+
+bool GATHERED_REPORTS::is_empty() const
+{
+    return first == nullptr;
+}
+
+void GATHERED_REPORTS::keep(bool warning, const RAW_STRING &text, int16_t code)
+{
+    auto *entry = new ENTRY{warning, text, code, nullptr};
+    if (last)
+        last->next = entry;
+    else
+        first = entry;
+    last = entry;
+}
+
+void GATHERED_REPORTS::report_all()
+{
+    ENTRY *entry = first;
+    first = last = nullptr;
+    while (entry) {
+        ENTRY *next = entry->next;
+        const bool warning = entry->warning;
+        const RAW_STRING text(entry->text);
+        const int16_t code = entry->code;
+        delete entry;
+        entry = next;
+        if (!warning) {
+            // An error ends the program: what is left is dropped with it.
+            while (entry) {
+                next = entry->next;
+                delete entry;
+                entry = next;
+            }
+        }
+        report_error_string(warning, text, code);
+    }
+}
+
 void report_error_string(bool warning, const RAW_STRING &text, int16_t code)
 {
+    if (gathering) {
+        gathering->keep(warning, text, code);
+        return;
+    }
     // A key the language table lacks shows as it is.
     RAW_STRING title;
     title.translate(warning ? "Warning" : "Error", 0);

@@ -11,6 +11,8 @@ namespace {
 
 RANDOM_SEED_SOURCE seed_source = nullptr;
 void *seed_context = nullptr;
+thread_local RANDOM_SEED_SOURCE thread_seed_source = nullptr;
+thread_local void *thread_seed_context = nullptr;
 
 // Outside a game: the tick the last fresh pair was taken at, and how many were taken then.
 bool tick_seen = false;
@@ -84,6 +86,18 @@ RANDOM_SEED_SOURCE get_random_seed_source()
     return seed_source;
 }
 
+void set_thread_random_seed_source(RANDOM_SEED_SOURCE source, void *context)
+{
+    thread_seed_source = source;
+    thread_seed_context = context;
+}
+
+RANDOM_SEED_SOURCE get_thread_random_seed_source(void *&context)
+{
+    context = thread_seed_context;
+    return thread_seed_source;
+}
+
 RANDOM_SEED mix_random_seed(uint32_t a, uint32_t b, uint32_t c)
 {
     // A 64-bit mix of the three: every input bit moves both halves of the pair.
@@ -99,8 +113,12 @@ RANDOM_SEED mix_random_seed(uint32_t a, uint32_t b, uint32_t c)
 RANDOM::RANDOM()
 {
     RANDOM_SEED pair;
-    if (!seed_source || !seed_source(seed_context, pair))
+    if (thread_seed_source) {
+        if (!thread_seed_source(thread_seed_context, pair))
+            pair = RANDOM_SEED();
+    } else if (!seed_source || !seed_source(seed_context, pair)) {
         pair = pair_from_ticks();
+    }
     set_seed(pair);
 }
 

@@ -101,6 +101,11 @@ private:
 using RANDOM_SEED_SOURCE = bool (*)(void *context, RANDOM_SEED &pair);
 void set_random_seed_source(RANDOM_SEED_SOURCE source, void *context);
 RANDOM_SEED_SOURCE get_random_seed_source();
+// A source for the calling thread alone, asked before the program's while it is set: a
+// unit of work played off the game's thread takes its fresh pairs from its own seed, never
+// from the game's run. Null takes it away.
+void set_thread_random_seed_source(RANDOM_SEED_SOURCE source, void *context);
+RANDOM_SEED_SOURCE get_thread_random_seed_source(void *&context);
 // A pair from any three numbers, each of its halves below the modulus: the same numbers
 // give the same pair.
 RANDOM_SEED mix_random_seed(uint32_t a, uint32_t b, uint32_t c);
