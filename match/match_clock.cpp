@@ -42,12 +42,13 @@ const char *const line_keys[line_texts::count] = {"Kick Off",
                                                   "Extra Time Half Time"};
 
 // The line's texts are translated once, and again only when another language is loaded:
-// the line is asked for on every frame the match screen draws.
+// the line is asked for on every frame the match screen draws. Each thread keeps its own,
+// since matches are played on several at once.
 const RAW_STRING &get_line_text(int32_t index)
 {
-    static RAW_STRING texts[line_texts::count];
-    static RAW_STRING language;
-    static bool looked_up = false;
+    thread_local RAW_STRING texts[line_texts::count];
+    thread_local RAW_STRING language;
+    thread_local bool looked_up = false;
     const RAW_STRING current = get_language_file_name();
     if (!looked_up || current.differs(language)) {
         for (int32_t i = 0; i < line_texts::count; ++i)

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -63,12 +64,15 @@ struct KEPT_FORMATION
     std::unique_ptr<TACTICS> tactics;
 };
 KEPT_FORMATION kept_formations[MATCH_MANAGER::template_count];
+// Matches played on several threads at once load their formations through the kept ones.
+std::mutex kept_formations_guard;
 
 // TACTICS::load of the template's file into tactics. Every part of a tactic a file holds
 // comes from the file, so the tactic read before is the one read again.
 bool load_formation(TACTICS &tactics, const FOLDER &folder, int32_t chosen)
 {
     const FILE_NAME name(MATCH_MANAGER::templates[chosen].file_name);
+    const std::lock_guard<std::mutex> held(kept_formations_guard);
     KEPT_FORMATION &kept = kept_formations[chosen];
     const std::string path = folder.build_path(name, formation_file_type).get_text();
     host::FILE_STAMP before;
@@ -95,11 +99,14 @@ bool load_formation(TACTICS &tactics, const FOLDER &folder, int32_t chosen)
 // folder and kept, since finding it asks the file system at every step and every side of
 // every match loads a formation. A match given its folder reads from that one; a search
 // again (anew) replaces the kept folder. kept_given tells whether the kept folder was given.
-const FOLDER &formation_folder(MATCH *match, bool anew, bool &kept_given)
+FOLDER formation_folder(MATCH *match, bool anew, bool &kept_given)
 {
     kept_given = false;
     if (match && match->has_database_folder())
         return match->get_database_folder();
+    // Matches played on several threads at once load their formations.
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> held(guard);
     static std::string kept_program;
     static FOLDER kept;
     static bool kept_found = false;
@@ -629,18 +636,18 @@ void MATCH_MANAGER::load_tactics(bool initial)
     previous_formation_code = formation_code;
     int32_t chosen = choose_formation();
     bool kept = false;
-    const FOLDER *folder = &formation_folder(match, false, kept);
-    bool loaded = load_formation(*tactics, *folder, chosen);
-    if (!loaded && kept && !folder->exists()) {
+    FOLDER folder = formation_folder(match, false, kept);
+    bool loaded = load_formation(*tactics, folder, chosen);
+    if (!loaded && kept && !folder.exists()) {
         // The kept folder may be gone since: it is looked for again before the file counts
         // as missing.
-        folder = &formation_folder(match, true, kept);
-        loaded = load_formation(*tactics, *folder, chosen);
+        folder = formation_folder(match, true, kept);
+        loaded = load_formation(*tactics, folder, chosen);
     }
     if (!loaded) {
         report_error(true, "MATCH_MANAGER::load_tactics() - could not load tactics", 0);
         chosen = fallback_template;
-        if (!load_formation(*tactics, *folder, chosen)) {
+        if (!load_formation(*tactics, folder, chosen)) {
             // Without even this file the side still plays a 4-4-2: the formation's
             // positions are built in.
             *tactics = TACTICS(built_in_442);

@@ -2,6 +2,7 @@
 
 #include "foundation/array.h"
 
+#include <mutex>
 #include <new>
 
 namespace {
@@ -17,6 +18,8 @@ public:
     }
 
     STEP_ARRAY<PERSON_POS_CONTAINER *, int32_t, 40> tables;
+    // Matches played on several threads at once take and give back tables.
+    std::mutex guard;
 };
 
 PATH_TABLE_POOL &pool()
@@ -58,6 +61,7 @@ void PERSON_POS_CONTAINER::write_out_line()
 
 PERSON_POS_CONTAINER *acquire_path_table()
 {
+    const std::lock_guard<std::mutex> held(pool().guard);
     auto &tables = pool().tables;
     for (int32_t i = 0; i < tables.get_count(); ++i) {
         PERSON_POS_CONTAINER *table = tables.get(i);
@@ -80,6 +84,7 @@ PERSON_POS_CONTAINER *acquire_path_table()
 
 void release_path_table(PERSON_POS_CONTAINER *table)
 {
+    const std::lock_guard<std::mutex> held(pool().guard);
     auto &tables = pool().tables;
     for (int32_t i = 0; i < tables.get_count(); ++i)
         if (tables.get(i) == table) {
@@ -90,5 +95,6 @@ void release_path_table(PERSON_POS_CONTAINER *table)
 
 int32_t count_path_tables()
 {
+    const std::lock_guard<std::mutex> held(pool().guard);
     return pool().tables.get_count();
 }
