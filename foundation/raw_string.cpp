@@ -85,16 +85,28 @@ bool is_in_set(char c, const char *set)
     return c != 0 && set && std::strchr(set, c) != nullptr;
 }
 
+// Strings are made, copied and dropped on several threads at once (the matches of a day):
+// a body's count of holders changes atomically.
+void hold_body(STRING_BODY *body)
+{
+    __atomic_fetch_add(&body->reference_count, 1, __ATOMIC_RELAXED);
+}
+
+int32_t holders_of(const STRING_BODY *body)
+{
+    return __atomic_load_n(&body->reference_count, __ATOMIC_ACQUIRE);
+}
+
 } // namespace
 
 RAW_STRING::RAW_STRING() : body(setup_string_heaps())
 {
-    ++body->reference_count;
+    hold_body(body);
 }
 
 RAW_STRING::RAW_STRING(const RAW_STRING &other) : DATA_STREAM_CLIENT(), body(other.body)
 {
-    ++body->reference_count;
+    hold_body(body);
 }
 
 RAW_STRING::RAW_STRING(const char *text) : RAW_STRING()
@@ -144,7 +156,7 @@ void RAW_STRING::take_body(STRING_BODY *other)
 {
     if (other == body)
         return;
-    ++other->reference_count;
+    hold_body(other);
     string_body_release(body);
     body = other;
 }
@@ -170,7 +182,7 @@ void RAW_STRING::replace_range(int32_t position, int32_t removed, const char *so
     const int32_t kept_after = length - position - removed;
     count = std::min(count, INT32_MAX - 1 - (length - removed));
     const int32_t new_length = length - removed + count;
-    const bool writable = b->reference_count == 1 && b->heap && !b->heap->has_shared_text();
+    const bool writable = holders_of(b) == 1 && b->heap && !b->heap->has_shared_text();
 
     if (writable && b->capacity > new_length) {
         char *text = b->text;
@@ -206,10 +218,10 @@ void RAW_STRING::replace_range(int32_t position, int32_t removed, const char *so
         std::memcpy(new_text + position + count, b->text + position + removed, kept_after);
     new_text[new_length] = 0;
 
-    if (b->reference_count == 1) {
+    if (holders_of(b) == 1) {
         string_body_release_text(b);
     } else {
-        --b->reference_count;
+        string_body_release(b);
         b = allocate_string_body_record();
         b->reference_count = 1;
         body = b;
@@ -443,7 +455,7 @@ void RAW_STRING::intern()
     // The empty body stays the one every empty string shares.
     if (body->length == 0 || body->heap == heap)
         return;
-    if (body->reference_count == 1) {
+    if (holders_of(body) == 1) {
         string_body_intern(body);
         return;
     }

@@ -56,7 +56,8 @@ STRING_BODY *COMMON_STRING_DICTIONARY::translate_key(const char *text, int32_t l
     }
     if (length <= 0) {
         STRING_BODY *empty_body = setup_string_heaps();
-        ++empty_body->reference_count;
+        // Other threads hold the empty body as well.
+        __atomic_fetch_add(&empty_body->reference_count, 1, __ATOMIC_RELAXED);
         return empty_body;
     }
     STRING_BODY *body = allocate_string_body_record();

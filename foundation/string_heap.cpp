@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -12,6 +13,26 @@ COMMON_STRING_INTERRED_HEAP *interned_text_heap = nullptr;
 STRING_BODY *empty_body = nullptr;
 
 constexpr int32_t entry_alignment = alignof(INTERRED_ENTRY);
+
+// Matches are played on several threads at once, and they make, copy and drop strings: a
+// body's count changes atomically, a text of its own comes from the free store and is
+// listed nowhere, and the heaps of shared texts (their entries, counts and lists) are
+// taken under this lock.
+std::recursive_mutex &shared_text_guard()
+{
+    static std::recursive_mutex guard;
+    return guard;
+}
+
+void add_bytes(uint32_t &counter, uint32_t bytes)
+{
+    __atomic_fetch_add(&counter, bytes, __ATOMIC_RELAXED);
+}
+
+void take_bytes(uint32_t &counter, uint32_t bytes)
+{
+    __atomic_fetch_sub(&counter, bytes, __ATOMIC_RELAXED);
+}
 
 int32_t round_up_to_entry_alignment(int64_t bytes)
 {
@@ -26,6 +47,14 @@ COMMON_STRING_HEAP::~COMMON_STRING_HEAP() = default;
 
 void COMMON_STRING_HEAP::append_body(STRING_BODY *body)
 {
+    if (!shared_text) {
+        // Only a heap of shared texts moves its texts elsewhere: the others list none.
+        body->heap = this;
+        body->next = nullptr;
+        body->previous_link = nullptr;
+        return;
+    }
+    const std::lock_guard<std::recursive_mutex> held(shared_text_guard());
     body->heap = this;
     body->next = nullptr;
     body->previous_link = tail_link;
@@ -35,6 +64,12 @@ void COMMON_STRING_HEAP::append_body(STRING_BODY *body)
 
 void COMMON_STRING_HEAP::unlink_body(STRING_BODY *body)
 {
+    if (!shared_text) {
+        body->next = nullptr;
+        body->previous_link = nullptr;
+        return;
+    }
+    const std::lock_guard<std::recursive_mutex> held(shared_text_guard());
     *body->previous_link = body->next;
     if (body->next)
         body->next->previous_link = body->previous_link;
@@ -56,8 +91,8 @@ COMMON_STRING_HEAP *COMMON_STRING_MALLOC_HEAP::allocate(int32_t size, const char
         std::memcpy(text, source, copied);
     text[copied] = 0;
     capacity = size;
-    bytes_allocated += static_cast<uint32_t>(size);
-    bytes_live += static_cast<uint32_t>(size);
+    add_bytes(bytes_allocated, static_cast<uint32_t>(size));
+    add_bytes(bytes_live, static_cast<uint32_t>(size));
     return this;
 }
 
@@ -69,8 +104,8 @@ COMMON_STRING_HEAP *COMMON_STRING_MALLOC_HEAP::share(char *, int32_t, char *&, i
 void COMMON_STRING_MALLOC_HEAP::release(char *text, int32_t capacity)
 {
     delete[] text;
-    bytes_released += static_cast<uint32_t>(capacity);
-    bytes_live -= static_cast<uint32_t>(capacity);
+    add_bytes(bytes_released, static_cast<uint32_t>(capacity));
+    take_bytes(bytes_live, static_cast<uint32_t>(capacity));
 }
 
 COMMON_STRING_INTERRED_HEAP::COMMON_STRING_INTERRED_HEAP()
@@ -96,6 +131,7 @@ uint32_t COMMON_STRING_INTERRED_HEAP::hash_text(const char *text, int32_t length
 
 INTERRED_ENTRY *COMMON_STRING_INTERRED_HEAP::find_entry(const char *text, int32_t length) const
 {
+    const std::lock_guard<std::recursive_mutex> held(shared_text_guard());
     const uint32_t h = hash_text(text, length);
     for (INTERRED_ENTRY *e = buckets[h & (bucket_count - 1)]; e; e = e->next)
         if (e->hash == h && e->length == length && std::memcmp(e->get_text(), text, length) == 0)
@@ -131,6 +167,7 @@ void *COMMON_STRING_INTERRED_HEAP::reserve(int32_t bytes)
 
 INTERRED_ENTRY *COMMON_STRING_INTERRED_HEAP::find_or_add_entry(const char *text, int32_t length)
 {
+    const std::lock_guard<std::recursive_mutex> held(shared_text_guard());
     if (INTERRED_ENTRY *found = find_entry(text, length)) {
         ++found->count;
         return found;
@@ -160,6 +197,7 @@ COMMON_STRING_HEAP *COMMON_STRING_INTERRED_HEAP::allocate(int32_t size, const ch
                                                           int32_t &capacity)
 {
     const int32_t length = std::clamp(source_length, 0, std::max(size, 1) - 1);
+    const std::lock_guard<std::recursive_mutex> held(shared_text_guard());
     bytes_requested += static_cast<uint32_t>(length) + 1;
     INTERRED_ENTRY *e = find_or_add_entry(source, length);
     text = e->get_text();
@@ -170,6 +208,7 @@ COMMON_STRING_HEAP *COMMON_STRING_INTERRED_HEAP::allocate(int32_t size, const ch
 COMMON_STRING_HEAP *COMMON_STRING_INTERRED_HEAP::share(char *text, int32_t length, char *&out_text,
                                                        int32_t &out_capacity)
 {
+    const std::lock_guard<std::recursive_mutex> held(shared_text_guard());
     ++INTERRED_ENTRY::from_text(text)->count;
     out_text = text;
     out_capacity = length + 1;
@@ -178,12 +217,14 @@ COMMON_STRING_HEAP *COMMON_STRING_INTERRED_HEAP::share(char *text, int32_t lengt
 
 void COMMON_STRING_INTERRED_HEAP::release(char *text, int32_t capacity)
 {
+    const std::lock_guard<std::recursive_mutex> held(shared_text_guard());
     --INTERRED_ENTRY::from_text(text)->count;
     bytes_released += static_cast<uint32_t>(capacity);
 }
 
 void COMMON_STRING_INTERRED_HEAP::reset()
 {
+    const std::lock_guard<std::recursive_mutex> held(shared_text_guard());
     while (STRING_BODY *body = get_first_body())
         string_body_move_to_heap(body, get_text_heap(), body->length + 1);
     while (last_block) {
@@ -293,7 +334,7 @@ void string_body_release_text(STRING_BODY *body)
 
 int32_t string_body_release(STRING_BODY *body)
 {
-    const int32_t remaining = --body->reference_count;
+    const int32_t remaining = __atomic_sub_fetch(&body->reference_count, 1, __ATOMIC_ACQ_REL);
     if (remaining == 0) {
         string_body_release_text(body);
         free_string_body_record(body);
