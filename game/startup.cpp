@@ -1,5 +1,6 @@
 #include "game/startup.h"
 
+#include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "competitions/actual_comp.h"
@@ -13,6 +14,7 @@
 #include "game/widget_classes.h"
 #include "game_screens/setup_screen.h"
 #include "kernel/kernel.h"
+#include "match/match_workers.h"
 #include "match/matchday_manager.h"
 #include "platform/command_line.h"
 #include "platform/machine_facts.h"
@@ -21,6 +23,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -114,6 +117,18 @@ KERNEL *create_kernel()
     register_filter_classes();
     register_widget_classes();
     const bool console = find_command_line_switch(RAW_STRING("-console_server"));
+    // "-threads N": the threads that play a match day's full matches; one without it.
+    RAW_STRING threads;
+    if (find_command_line_switch(RAW_STRING("-threads"), &threads)) {
+        int32_t count = 0;
+        const char *reason = nullptr;
+        if (!MATCH_WORKERS::parse_thread_count(threads.get_text(), count, reason)) {
+            // The program does not start with a count it cannot use.
+            const std::string text = std::string("-threads: ") + reason;
+            report_fatal_error(text.c_str(), 0);
+        }
+        MATCH_WORKERS::set_thread_count(count);
+    }
     const bool small_screen = find_command_line_switch(RAW_STRING("-small_screen"));
     const SCREEN_GEOMETRY geometry = make_screen_geometry(small_screen);
 

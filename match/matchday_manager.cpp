@@ -31,9 +31,11 @@
 #include "managers/virtual_manager.h"
 #include "match/match.h"
 #include "match/match_server_game.h"
+#include "match/match_workers.h"
 #include "match/match_stats.h"
 #include "platform/host/host.h"
 
+#include <deque>
 #include <memory>
 
 namespace {
@@ -167,17 +169,66 @@ VIEWED_FIXTURE_HUMAN *VIEWED_FIXTURE::find_watcher(int32_t manager_id, uint8_t k
     return nullptr;
 }
 
+// The fixtures of the batch set up ahead of their turn, in order from the first whose
+// result is not yet handed on: each with its match (simulated when quick, handed to the match
+// workers when full), or the unplayed result that stands for a watched fixture, or nothing
+// for a fixture not played.
+class MATCHDAY_MANAGER::AHEAD_FIXTURES
+{
+public:
+    struct ENTRY
+    {
+        FIXTURE copy;
+        std::unique_ptr<MATCH> match;
+        std::unique_ptr<MATCH_WORKERS::JOB> job;
+        std::unique_ptr<RESULT> unplayed;
+    };
+
+    ~AHEAD_FIXTURES()
+    {
+        // A match a thread still plays is waited for before it goes.
+        for (const std::unique_ptr<ENTRY> &entry : entries)
+            if (entry->job)
+                MATCH_WORKERS::get().withdraw(*entry->job);
+    }
+
+    // The batch index of the first entry, and of the next fixture to set up.
+    int32_t first = 0;
+    int32_t next_set_up = 0;
+    // Entries with a full match not yet handed on.
+    int32_t full_matches = 0;
+    std::deque<std::unique_ptr<ENTRY>> entries;
+};
+
 MATCHDAY_MANAGER::MATCHDAY_MANAGER() : PROCESS(process_ids::matchday_manager) {}
 
 MATCHDAY_MANAGER::~MATCHDAY_MANAGER()
 {
+    discard_ahead();
     delete day_fixtures;
 }
 
 void MATCHDAY_MANAGER::clear()
 {
+    discard_ahead();
     delete day_fixtures;
     day_fixtures = nullptr;
+}
+
+bool MATCHDAY_MANAGER::held_match_pending()
+{
+    return held_match != nullptr;
+}
+
+void MATCHDAY_MANAGER::discard_ahead()
+{
+    delete ahead;
+    ahead = nullptr;
+}
+
+int32_t MATCHDAY_MANAGER::get_ahead_count() const
+{
+    return ahead ? static_cast<int32_t>(ahead->entries.size()) : 0;
 }
 
 int32_t MATCHDAY_MANAGER::tick()
@@ -251,6 +302,7 @@ void MATCHDAY_MANAGER::start_stand_in_day()
 
 bool MATCHDAY_MANAGER::prepare_match_day()
 {
+    discard_ahead();
     delete day_fixtures;
     day_fixtures = nullptr;
     results_processed = 0;
@@ -590,9 +642,19 @@ void MATCHDAY_MANAGER::process_running()
         const uint32_t taken = idle_counter++;
         if (taken % running_pace != 0)
             return;
-        const FIXTURE *fixture = day_fixtures->get(next_fixture);
-        ++next_fixture;
-        if (const RESULT *result = fixture ? play_fixture(*fixture, true, false) : nullptr)
+        // The pending fixtures are set up ahead of their turns, in their order, so that the
+        // full matches play on the match workers meanwhile; each turn hands one result on,
+        // in the batch's order. A match held from the stopped phase is finished first, at
+        // its own turn.
+        if (!held_match_pending())
+            set_up_ahead();
+        RESULT *result = nullptr;
+        if (!take_ahead(result)) {
+            const FIXTURE *fixture = day_fixtures->get(next_fixture);
+            ++next_fixture;
+            result = fixture ? play_fixture(*fixture, true, false) : nullptr;
+        }
+        if (result)
             show_progress(result, next_fixture, day_fixtures->get_count());
         return;
     }
@@ -616,6 +678,14 @@ void MATCHDAY_MANAGER::process_stopped()
         const uint32_t taken = idle_counter++;
         if (taken % stopped_pace != 0)
             return;
+        RESULT *result = nullptr;
+        if (take_ahead(result)) {
+            // Set up ahead while game time ran: its turn hands it on whatever it was.
+            const MATCH_SERVER *server = get_match_server();
+            if ((!server || !server->has_watched_session()) && game && game->was_interrupted())
+                show_progress(nullptr, next_fixture, day_fixtures->get_count());
+            return;
+        }
         const FIXTURE *fixture = day_fixtures->get(next_fixture);
         if (!fixture || !play_fixture(*fixture, true, true))
             return;
@@ -707,16 +777,25 @@ RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, 
             // played as asked.
             std::unique_ptr<MATCH> other = std::move(held_match);
             std::unique_ptr<FIXTURE> other_fixture = std::move(held_fixture);
-            other->run(5, 0, 0, 0, -1);
+            {
+                const FIXTURE_DRAWS draws(other->seed, FIXTURE_DRAWS::play);
+                other->run(5, 0, 0, 0, -1);
+            }
             finish_match(other.release());
         } else if (held) {
-            held_match->run(run_modes::run_through, 0, 0, 0, held_match->now + held_match_ticks);
+            {
+                const FIXTURE_DRAWS draws(held_match->seed, FIXTURE_DRAWS::play);
+                held_match->run(run_modes::run_through, 0, 0, 0, held_match->now + held_match_ticks);
+            }
             if (!(held_match->state_flags & match_states::finished))
                 return nullptr;
             held_fixture.reset();
             return finish_match(held_match.release());
         } else {
-            held_match->run(5, 0, 0, 0, -1);
+            {
+                const FIXTURE_DRAWS draws(held_match->seed, FIXTURE_DRAWS::play);
+                held_match->run(5, 0, 0, 0, -1);
+            }
             held_fixture.reset();
             return finish_match(held_match.release());
         }
@@ -741,6 +820,25 @@ RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, 
     }
 
     FIXTURE copy(fixture);
+    std::unique_ptr<MATCH> match(set_up_match(fixture, copy, seed, quick));
+    if (!match)
+        return nullptr;
+    if (!quick) {
+        if (held) {
+            held_match = std::move(match);
+            held_fixture.reset(fixture.clone());
+            return nullptr;
+        }
+        const WORK_METER::SCOPE measured(play_meter);
+        const FIXTURE_DRAWS draws(seed, FIXTURE_DRAWS::play);
+        match->run(5, 0, 0, 0, -1);
+    }
+    return finish_match(match.release());
+}
+
+MATCH *MATCHDAY_MANAGER::set_up_match(const FIXTURE &fixture, FIXTURE &copy, const RANDOM_SEED &seed, bool quick)
+{
+    const FIXTURE_DRAWS draws(seed, FIXTURE_DRAWS::set_up);
     copy.estimate_attendance();
     // Both squads catch up on their training before they take the field.
     if (TRAINING_MANAGER *training = get_training_manager())
@@ -762,19 +860,80 @@ RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, 
         carry_aggregates(fixture, match->stats->result);
     } else {
         write_match_file(*match, false);
-        {
-            const WORK_METER::SCOPE measured(set_up_meter);
-            match->prepare_kick_off(0, false);
-        }
-        if (held) {
-            held_match = std::move(match);
-            held_fixture.reset(fixture.clone());
-            return nullptr;
-        }
-        const WORK_METER::SCOPE measured(play_meter);
-        match->run(5, 0, 0, 0, -1);
+        const WORK_METER::SCOPE measured(set_up_meter);
+        match->prepare_kick_off(0, false);
     }
-    return finish_match(match.release());
+    return match.release();
+}
+
+void MATCHDAY_MANAGER::set_up_ahead()
+{
+    if (!day_fixtures || next_fixture >= day_fixtures->get_count())
+        return;
+    if (ahead && ahead->first + static_cast<int32_t>(ahead->entries.size()) != ahead->next_set_up)
+        discard_ahead();
+    if (ahead && ahead->entries.empty() && ahead->next_set_up != next_fixture)
+        discard_ahead();
+    if (!ahead) {
+        ahead = new AHEAD_FIXTURES;
+        ahead->first = ahead->next_set_up = next_fixture;
+    }
+    const DATABASE *database = get_database();
+    while (ahead->next_set_up < day_fixtures->get_count() && ahead->full_matches < MATCH_WORKERS::ahead_matches) {
+        auto entry = std::make_unique<AHEAD_FIXTURES::ENTRY>();
+        // The steps of play_fixture for a fixture of the batch, not held, up to the play.
+        if (const FIXTURE *fixture = day_fixtures->get(ahead->next_set_up)) {
+            const RANDOM_SEED seed = draw_seed(fixture, database ? database->get_current_date() : QV_DATE());
+            const bool quick = use_quick_simulation(*fixture);
+            remove_old_result_files();
+            if (fixture->is_result() && static_cast<const RESULT *>(fixture)->get_goals(0, false, false) != 255) {
+                // Played already: its turn hands nothing on.
+            } else if (find_viewed(*fixture)) {
+                entry->unplayed = std::make_unique<RESULT>();
+                entry->unplayed->init_from_fixture(*fixture);
+                entry->unplayed->stats_key = -1;
+            } else {
+                entry->copy = *fixture;
+                entry->match.reset(set_up_match(*fixture, entry->copy, seed, quick));
+                if (entry->match && !quick) {
+                    entry->job = std::make_unique<MATCH_WORKERS::JOB>(entry->match.get());
+                    MATCH_WORKERS::get().submit(*entry->job);
+                    ++ahead->full_matches;
+                }
+            }
+        }
+        ahead->entries.push_back(std::move(entry));
+        ++ahead->next_set_up;
+    }
+}
+
+bool MATCHDAY_MANAGER::take_ahead(RESULT *&result)
+{
+    result = nullptr;
+    if (!ahead || ahead->entries.empty() || ahead->first != next_fixture)
+        return false;
+    std::unique_ptr<AHEAD_FIXTURES::ENTRY> entry = std::move(ahead->entries.front());
+    ahead->entries.pop_front();
+    ++ahead->first;
+    ++next_fixture;
+    if (entry->unplayed) {
+        results.add(entry->unplayed.release());
+    } else if (entry->match) {
+        if (entry->job) {
+            --ahead->full_matches;
+            {
+                const WORK_METER::SCOPE measured(play_meter);
+                MATCH_WORKERS::get().wait_for(*entry->job);
+            }
+            // What the play reported comes where the play stands in the day's order.
+            entry->job->reports.report_all();
+            entry->job.reset();
+        }
+        result = finish_match(entry->match.release());
+    }
+    if (ahead->entries.empty() && ahead->next_set_up >= (day_fixtures ? day_fixtures->get_count() : 0))
+        discard_ahead();
+    return true;
 }
 
 RESULT *MATCHDAY_MANAGER::finish_match(MATCH *played)
@@ -783,6 +942,7 @@ RESULT *MATCHDAY_MANAGER::finish_match(MATCH *played)
     std::unique_ptr<MATCH> match(played);
     if (!match->stats)
         return nullptr;
+    const FIXTURE_DRAWS draws(match->seed, FIXTURE_DRAWS::result);
     if (viewed_fixtures.get_count() > 0)
         if (MATCH_SERVER_GAME *server = get_match_server_game())
             server->add_final_score(*match->stats);

@@ -173,6 +173,9 @@ public:
     // Plays the fixture: a new result appended to the results, or none (already played,
     // watched, held or not set up).
     RESULT *play_fixture(const FIXTURE &fixture, bool from_batch, bool held);
+    // The fixtures of the batch set up ahead of their turn whose results are not yet handed
+    // on; 0 when none is.
+    int32_t get_ahead_count() const;
 
     // Request 2's form flags: score known once the results are processed.
     int32_t get_comp_fixtures_form() const;
@@ -214,7 +217,24 @@ protected:
 private:
     using FIXTURE_BATCH = DEL_STEP_ARRAY<FIXTURE *, int16_t, 100>;
 
+    class AHEAD_FIXTURES;
+
     FIXTURE_BATCH *collect_fixtures(const QV_DATE &from, const QV_DATE &to, FIXTURE_BATCH *target);
+    // The match of the fixture set up from the copy, simulated when quick, at kick-off with
+    // its match file written when full; none when it cannot be used.
+    MATCH *set_up_match(const FIXTURE &fixture, FIXTURE &copy, const RANDOM_SEED &seed, bool quick);
+    // The pending fixtures of the batch set up in order ahead of their turns, until as many
+    // full matches as MATCH_WORKERS::ahead_matches wait or the batch ends, the full matches
+    // handed to the match workers: each fixture's turn then hands its result on.
+    void set_up_ahead();
+    // A full match is held from the stopped phase: it is finished at its own turn first.
+    static bool held_match_pending();
+    // The next pending fixture's turn from the fixtures set up ahead: its result handed on
+    // (none for a watched fixture's stand-in or a fixture not played). False when no
+    // fixture set up ahead is pending.
+    bool take_ahead(RESULT *&result);
+    // The fixtures set up ahead and not handed on are dropped (a batch made again).
+    void discard_ahead();
     void insert_interest(int32_t manager_id, ACTUAL_COMP *comp, uint8_t interest);
     void add_viewed_fixture(FIXTURE *fixture, HUMAN_NON_PLAYER &human, TEAM_BASE *team, uint8_t kind);
     void order_fixtures();
@@ -251,6 +271,7 @@ private:
     // cannot be opened must not start them again on every idle call).
     uint8_t live_matches_started = 0;
     int32_t played_count = 0;
+    AHEAD_FIXTURES *ahead = nullptr;
     WORK_METER *set_up_meter = nullptr;
     WORK_METER *play_meter = nullptr;
     WORK_METER *results_meter = nullptr;

@@ -250,6 +250,11 @@ void MATCHDAY_MANAGER::finish_batch()
     // Every fixture still pending is played now, without pacing; a watched one becomes
     // an unplayed result that result processing plays.
     while (next_fixture < day_fixtures->get_count()) {
+        if (!held_match_pending())
+            set_up_ahead();
+        RESULT *result = nullptr;
+        if (take_ahead(result))
+            continue;
         const FIXTURE *fixture = day_fixtures->get(next_fixture);
         ++next_fixture;
         if (fixture)

@@ -12,6 +12,7 @@
 #include "managers/morale/morale_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/training/training_manager.h"
+#include "match/match_workers.h"
 #include "match/matchday_manager.h"
 #include "news/news_filter.h"
 #include "tools/headless/board_report_lines.h"
@@ -47,7 +48,7 @@ namespace fs = std::filesystem;
 const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST]] [-no-transfers] [-no-player-stats] [-start DD/MM/YYYY] [-days N]\n"
-    "                [-save NAME] [-auto-save N]\n"
+    "                [-save NAME] [-auto-save N] [-threads N]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-counters] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
@@ -82,6 +83,8 @@ const char *const usage =
     "  -auto-save the game's automatic save while the clock runs: 0 off, the default, so that only\n"
     "             -save writes a file; 1 a week, 2 a month, 3 three months, 4 a year, into the file\n"
     "             the game was loaded from or last saved to\n"
+    "  -threads   the threads that play a match day's full matches, 1 or more (1 by default);\n"
+    "             every count plays the same matches to the same results\n"
     "  -ticks     the tick count the run starts at: one world and one tick start give the same\n"
     "             saved game\n"
     "  -rule      matchday (the default): the game's own match day plays every fixture at its\n"
@@ -517,6 +520,14 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.checkpoint_name = value;
         } else if (name == "-auto-save" && parse_number(value, 0, 4, number)) {
             options.auto_save = number;
+        } else if (name == "-threads") {
+            int32_t count = 0;
+            const char *reason = nullptr;
+            if (!MATCH_WORKERS::parse_thread_count(value, count, reason)) {
+                std::fprintf(stderr, "headless: -threads %s: %s\n", value, reason);
+                return false;
+            }
+            MATCH_WORKERS::set_thread_count(count);
         } else {
             std::fprintf(stderr, "headless: %s %s is not understood\n", name.c_str(), value);
             return false;

@@ -74,6 +74,7 @@
 #include "match/match_event_handler.h"
 #include "match/match_stats.h"
 #include "match/tactics_info.h"
+#include "match/match_workers.h"
 #include "match/matchday_manager.h"
 #include "news/kinds/friendly_news.h"
 #include "news/news_item.h"
@@ -398,6 +399,49 @@ TEST_F(Headless, TwoRunsOfTheMatchDayFromOneTickStartSaveTheSameBytes)
     const BYTES a = file_bytes(saved("matchday_a"));
     ASSERT_FALSE(a.empty());
     EXPECT_TRUE(a == file_bytes(saved("matchday_b")));
+}
+
+// With a human in the TST league every fixture of it is played in full; the match day plays
+// them on one thread and on four, and saves the same bytes either way, its stored matches
+// (their injuries and cards among them) and every result applied in the fixtures' order.
+TEST_F(Headless, TheMatchDaySavesTheSameBytesOnOneThreadAndOnFour)
+{
+    std::vector<BYTES> saves;
+    std::vector<int32_t> stored;
+    for (const int32_t threads : {1, 4}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        MATCH_WORKERS::set_thread_count(threads);
+        register_tst();
+        HEADLESS_GAME driver(program(), 5000, nullptr);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_EQ(driver.get_game().get_enable_match_engine(), 1);
+        TEAM *his = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !his; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner() &&
+                of_test_association(*team) && team->get_players().get_count() >= 11)
+                his = team;
+        }
+        ASSERT_NE(his, nullptr);
+        open_to_humans(his->get_unique_id());
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        const int32_t before = get_matchday_manager()->get_played_count();
+        // The first round, on 8 January.
+        ASSERT_TRUE(driver.continue_days(9)) << driver.get_failure();
+        EXPECT_EQ(get_matchday_manager()->get_ahead_count(), 0);
+        stored.push_back(get_matchday_manager()->get_played_count() - before);
+        ASSERT_TRUE(driver.save("threads")) << driver.get_failure();
+        saves.push_back(file_bytes(saved("threads")));
+        ASSERT_FALSE(saves.back().empty());
+    }
+    MATCH_WORKERS::set_thread_count(1);
+    ASSERT_EQ(saves.size(), 2u);
+    // As many full matches as threads, so that they were played at once.
+    EXPECT_GE(stored[0], 4);
+    EXPECT_EQ(stored[0], stored[1]);
+    EXPECT_TRUE(saves[0] == saves[1]);
 }
 
 // One fixed run, the game's own match day over six weeks of the TST season, saved: its
