@@ -1,9 +1,11 @@
 #include "rules/asi_rule_group.h"
 
+#include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "rules/continental_transfer_rules.h"
 #include "rules/eur_rule_group.h"
 #include "rules/group_binding.h"
+#include "rules/asi_comps.h"
 
 #include <new>
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr uint8_t july = 6;
 
+using group_binding::add_comp;
 using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT asi_c_entry_points[] = {
@@ -41,7 +44,11 @@ RULE_GROUP_SETTINGS *asi_get_settings()
     return settings;
 }
 
-void asi_setup_comps(RULE_GROUP *, uint8_t) {}
+void asi_setup_comps(RULE_GROUP *group, uint8_t)
+{
+    if (group)
+        add_comp(group, new (std::nothrow) ASI_CHAMPIONS_LEAGUE);
+}
 
 TRANSFER_RULES *asi_setup_transfer_rules()
 {

@@ -21,7 +21,7 @@ public:
 extern "C" {
 // A season from 20 July with one discipline set. None when it cannot be made.
 RULE_GROUP_SETTINGS *asi_get_settings();
-// The group's club competitions, each handed to the group; none is made in this world.
+// The group's club competition, handed to the group.
 void asi_setup_comps(RULE_GROUP *group, uint8_t depth);
 TRANSFER_RULES *asi_setup_transfer_rules();
 // The discipline of the continental and international groups.

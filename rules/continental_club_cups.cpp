@@ -3,6 +3,7 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_records.h"
 #include "competitions/find_comp.h"
+#include "competitions/stage.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -100,6 +101,26 @@ int32_t add_mexican_champions(ACTUAL_COMP &cup, int32_t places, ARRAY<TEAM *, in
     if (added < places)
         added += cup.select_comp_teams(-1, list, places - added, mexico, true, -1, true);
     return added;
+}
+
+uint8_t release_team(ACTUAL_COMP &cup, TEAM *team)
+{
+    if (team)
+        team->set_continental_cup(nullptr);
+    return cup.ACTUAL_COMP::on_team_out(team);
+}
+
+bool describe_bands(const STAGE_POSITION_DESCRIPTION *bands, uint8_t band_count, uint8_t position,
+                    STAGE_POSITION_DESCRIPTION *description, int16_t *count)
+{
+    if (count)
+        *count = band_count;
+    if (!description)
+        return true;
+    if (position >= band_count)
+        return false;
+    *description = bands[position];
+    return true;
 }
 
 } // namespace continental_club_cups

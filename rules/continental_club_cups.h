@@ -9,6 +9,7 @@
 
 class ACTUAL_COMP;
 class TEAM;
+struct STAGE_POSITION_DESCRIPTION;
 
 namespace continental_club_cups {
 
@@ -38,5 +39,14 @@ int32_t fill_nation_places(ACTUAL_COMP &cup, int32_t nation_id, int32_t places, 
 // Up to places of the Mexican first division's champions, the most recent first, each
 // once, then Mexico's best first teams not yet listed. Answers how many it appended.
 int32_t add_mexican_champions(ACTUAL_COMP &cup, int32_t places, ARRAY<TEAM *, int16_t> &list);
+
+// A team out of a continental cup plays in no continental competition any more; then the
+// framework's own handling of a team out runs.
+uint8_t release_team(ACTUAL_COMP &cup, TEAM *team);
+
+// One band of a cup's final placings, or with no description wanted the number of bands;
+// false for a band beyond them.
+bool describe_bands(const STAGE_POSITION_DESCRIPTION *bands, uint8_t band_count, uint8_t position,
+                    STAGE_POSITION_DESCRIPTION *description, int16_t *count);
 
 } // namespace continental_club_cups

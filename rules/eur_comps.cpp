@@ -145,9 +145,7 @@ EUR_SEEDED_CUP::EUR_SEEDED_CUP(int32_t unique_id, uint8_t flags, int8_t fixture_
 
 uint8_t EUR_SEEDED_CUP::on_team_out(TEAM *team)
 {
-    if (team)
-        team->set_continental_cup(nullptr);
-    return ACTUAL_COMP::on_team_out(team);
+    return continental_club_cups::release_team(*this, team);
 }
 
 EUR_INTERTOTO_CUP::EUR_INTERTOTO_CUP() : EUR_SEEDED_CUP(european_comp_ids::intertoto_cup, 0, 0, 1)

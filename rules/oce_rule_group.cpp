@@ -1,8 +1,10 @@
 #include "rules/oce_rule_group.h"
 
+#include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "rules/eur_rule_group.h"
 #include "rules/group_binding.h"
+#include "rules/oce_comps.h"
 
 #include <new>
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr uint8_t june = 5;
 
+using group_binding::add_comp;
 using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT oce_c_entry_points[] = {
@@ -40,7 +43,11 @@ RULE_GROUP_SETTINGS *oce_get_settings()
     return settings;
 }
 
-void oce_setup_comps(RULE_GROUP *, uint8_t) {}
+void oce_setup_comps(RULE_GROUP *group, uint8_t)
+{
+    if (group)
+        add_comp(group, new (std::nothrow) OCE_CHAMPIONS_CUP);
+}
 
 TRANSFER_RULES *oce_setup_transfer_rules()
 {

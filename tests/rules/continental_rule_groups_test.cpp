@@ -11,10 +11,12 @@
 #include "platform/dynlib.h"
 #include "report_capture.h"
 #include "rules/afr_rule_group.h"
+#include "rules/asi_comps.h"
 #include "rules/asi_rule_group.h"
 #include "rules/eur_rule_group.h"
 #include "rules/nam_comps.h"
 #include "rules/nam_rule_group.h"
+#include "rules/oce_comps.h"
 #include "rules/oce_rule_group.h"
 #include "rules/sam_comps.h"
 #include "rules/sam_rule_group.h"
@@ -160,14 +162,14 @@ template <class T> struct CONSTRUCTED : T
 
 } // namespace
 
-TEST_F(ContinentalGroups, OnlyTheAmericanGroupsMakeTheirCupsAndOnlyTheNationalSidesGroupsLackRules)
+TEST_F(ContinentalGroups, TheAmericanAsianAndOceanianGroupsMakeTheirCupsAndOnlyTheNationalSidesGroupsLackRules)
 {
     const struct
     {
         void (*setup)(RULE_GROUP *, uint8_t);
         int32_t comp_id;
-    } cases[] = {{nam_setup_comps, 1301417}, {sam_setup_comps, 102415}, {asi_setup_comps, -1},
-                 {oce_setup_comps, -1}};
+    } cases[] = {{nam_setup_comps, 1301417}, {sam_setup_comps, 102415}, {asi_setup_comps, 127286},
+                 {oce_setup_comps, 127285}};
     for (const auto &c : cases) {
         RULE_GROUP group;
         c.setup(&group, 3);
@@ -188,6 +190,16 @@ TEST_F(ContinentalGroups, OnlyTheAmericanGroupsMakeTheirCupsAndOnlyTheNationalSi
     EXPECT_EQ(south.window(), (std::vector<int32_t>{9, 0, 7, 1}));
     EXPECT_EQ(north.get_stage_count(), 1);
     EXPECT_EQ(south.get_stage_count(), 3);
+    // August to June with four stages; the Oceanian cup in the January after its season
+    // year, every second year from 2000, with two.
+    CONSTRUCTED<ASI_CHAMPIONS_LEAGUE> asian;
+    CONSTRUCTED<OCE_CHAMPIONS_CUP> oceanian;
+    EXPECT_EQ(asian.window(), (std::vector<int32_t>{7, 0, 5, 1}));
+    EXPECT_EQ(oceanian.window(), (std::vector<int32_t>{0, 1, 0, 1}));
+    EXPECT_EQ(asian.get_stage_count(), 4);
+    EXPECT_EQ(oceanian.get_stage_count(), 2);
+    EXPECT_EQ(std::vector<int32_t>({oceanian.get_cycle_years(), oceanian.get_cycle_base_year()}),
+              (std::vector<int32_t>{2, 2000}));
     // The North American cup is first held in 2003.
     for (const uint16_t year : {2001, 2002, 2003, 2004}) {
         north.set_season_year_value(year);
