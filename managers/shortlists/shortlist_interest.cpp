@@ -262,18 +262,8 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
     // him, lets him go: the club does not set out to buy back the man it has just sold,
     // and his list of interested clubs no longer names it.
     CLUB *seller = old_team ? old_team->get_club() : nullptr;
-    if (CLUB_SHORTLIST *sold_from = seller && seller != club && person ? get_club_shortlist(seller->get_index()) : nullptr) {
-        const int32_t index = person->get_index();
-        const size_t count = std::min<size_t>(sold_from->count, sold_from->entries.size());
-        for (size_t i = 0; i < count; ++i) {
-            SHORTLIST_ENTRY &own = sold_from->entries[i];
-            if (own.target != index || own.holder == index)
-                continue;
-            abandon_target(own);
-            set_requirement_update(seller, true);
-        }
-        remove_shortlisted_staff(person, seller);
-    }
+    if (seller && seller != club)
+        let_go_of(person, seller);
     // The players given in part exchange have joined the club he left: its slot that bid
     // for one of them in this deal has got him, as the buyer's slot has got its man. Left
     // holding the deal's number, the slot would wait on an offer that is over and keep
@@ -300,6 +290,31 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
     set_requirement_update(club, true);
     if (old_team)
         set_requirement_update(old_team->get_club(), true);
+}
+
+void SHORTLIST_MAN::let_go_of(PERSON *person, CLUB *club)
+{
+    CLUB_SHORTLIST *left = person && club ? get_club_shortlist(club->get_index()) : nullptr;
+    if (!left)
+        return;
+    const int32_t index = person->get_index();
+    const size_t count = std::min<size_t>(left->count, left->entries.size());
+    for (size_t i = 0; i < count; ++i) {
+        SHORTLIST_ENTRY &own = left->entries[i];
+        if (own.target != index || own.holder == index)
+            continue;
+        abandon_target(own);
+        set_requirement_update(club, true);
+    }
+    remove_shortlisted_staff(person, club);
+}
+
+void SHORTLIST_MAN::process_loan_ended(PERSON *person, CLUB *loan_club)
+{
+    // Chosen while he was the club's man, a slot may still go after him; his list of
+    // interested clubs does not name the club he played for, and so it never will.
+    if (loan_club && person && person->get_club() != loan_club)
+        let_go_of(person, loan_club);
 }
 
 void SHORTLIST_MAN::process_exchange_ended(const TRANSFER_OFFER &offer, PERSON *exchanged, CLUB *club,

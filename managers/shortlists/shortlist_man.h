@@ -260,6 +260,9 @@ public:
     virtual SHORTLIST_ENTRY *find_entry_for_offered_player(const TRANSFER_OFFER *offer);
     // A move went through, from the old team: the buying club's slot lets go of him.
     virtual void process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE *old_team);
+    // A loan is over and the man back with his own club: the slots of the club that had
+    // him on loan let go of him, as a selling club's do.
+    virtual void process_loan_ended(PERSON *person, CLUB *loan_club);
     // A move the shortlists were waiting on will not happen: rejected, withdrawn,
     // collapsed or cancelled.
     virtual void process_failed_transfer(TRANSFER_OFFER *offer);
@@ -368,6 +371,9 @@ protected:
     virtual int32_t rate_caretaker(const CLUB &club) const;
 
 private:
+    // The club's slots that go after him, its own man or one it had, give him up, and the
+    // club leaves his list of interested clubs.
+    void let_go_of(PERSON *person, CLUB *club);
     // The steps of the pursuit (shortlist_pursuit.cpp). A slot is named by its position:
     // a step may review the club's needs, so no slot is held across one.
     int32_t count_live_slots(const CLUB &club) const;

@@ -766,5 +766,7 @@ void TRANSFER_MANAGER::end_loan(PERSON *person, CONTRACT *loan_contract, bool se
         TEAM_BASE *own_side = own->find_team_of_person(person);
         person->set_club_team(own_side ? own_side : home_team);
     }
+    if (SHORTLIST_MAN *shortlists = get_shortlist_man())
+        shortlists->process_loan_ended(person, loan_club);
     refresh_player_stats(person);
 }

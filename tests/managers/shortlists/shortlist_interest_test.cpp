@@ -265,6 +265,28 @@ TEST_F(ShortlistInterest, TheClubThatSellsHimLetsGoItsSlotAimedAtHim)
     EXPECT_FALSE(shortlists.needs_requirement_update(clubs[2]));
 }
 
+// A club that had him on loan chose him for a slot while he played for it, and so is not
+// in his list of interested clubs; once the loan is over and he is back at his own club,
+// that slot lets him go. A loan not yet over, or another club's interest, is left alone.
+TEST_F(ShortlistInterest, TheClubWhoseLoanOfHimEndsLetsGoItsSlotAimedAtHim)
+{
+    CLUB_SHORTLIST &borrower = give_slots(clubs[1], 1);
+    borrower.entries[0].target = player->get_index();
+    SHORTLIST_ENTRY &third = want(clubs[2], player);
+    shortlists.set_requirement_update(clubs[1], false);
+    shortlists.set_requirement_update(clubs[2], false);
+    // Still at the club he was lent to: nothing ends.
+    shortlists.process_loan_ended(player, clubs[0]);
+    EXPECT_FALSE(shortlists.needs_requirement_update(clubs[0]));
+    shortlists.process_loan_ended(player, clubs[1]);
+    EXPECT_EQ(borrower.entries[0].target, -1);
+    EXPECT_TRUE(shortlists.needs_requirement_update(clubs[1]));
+    EXPECT_FALSE(lists(clubs[1]));
+    EXPECT_EQ(third.target, player->get_index());
+    EXPECT_TRUE(lists(clubs[2]));
+    EXPECT_FALSE(shortlists.needs_requirement_update(clubs[2]));
+}
+
 // A club buying him gives a player of its own in part exchange, and the selling club's slot
 // that wants that player waits on the deal with the deal's number. When the deal is over
 // the slot stops waiting: once the player has joined it the slot lets him go and his list
