@@ -4063,6 +4063,46 @@ SEEDS welsh_cup_losers_seeds()
             body(-1, {}), std::string(1, char(2))};
 }
 
+// ---- continental_cup_hosts: the Asian host lists and Oceanian host pairs as the cups save
+// them, and damaged ones.
+
+SEEDS continental_cup_hosts_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    std::vector<TEAM *> sides;
+    for (int32_t i = 0; i < 2; ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
+        team->set_unique_id(100 + i);
+        database.get_table(table_ids::teams)->add_record(team);
+        club->get_teams().add(team);
+        sides.push_back(team);
+    }
+    const auto hosts = [&](int32_t count, const std::vector<TEAM *> &teams) {
+        BYTE_STREAM out;
+        out.write_char(static_cast<uint8_t>(count));
+        for (TEAM *team : teams)
+            DATABASE::write_team_reference(team, out, 0, false);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const auto pair = [&](TEAM *a, TEAM *b) {
+        BYTE_STREAM out;
+        DATABASE::write_team_reference(a, out, 0, false);
+        DATABASE::write_team_reference(b, out, 0, false);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const std::string four = hosts(4, {sides[0], sides[1], sides[1], sides[0]});
+    return {hosts(0, {}),
+            four,
+            hosts(5, {sides[0], sides[1], sides[0], sides[1], sides[0]}),
+            four.substr(0, four.size() - 2),
+            pair(sides[0], sides[1]),
+            pair(nullptr, sides[1]),
+            pair(nullptr, nullptr)};
+}
+
 // ---- brazil_state_record: each state's record as its league saves it, and damaged ones.
 
 SEEDS brazil_state_record_seeds()
@@ -8101,6 +8141,7 @@ int main(int argc, char **argv)
         {"league_cup_entrants", league_cup_entrants_seeds},
         {"welsh_cup_losers", welsh_cup_losers_seeds},
         {"brazil_state_record", brazil_state_record_seeds},
+        {"continental_cup_hosts", continental_cup_hosts_seeds},
         {"news_filter", news_filter_seeds},
         {"list_filter", list_filter_seeds},
         {"search_filter_context", search_filter_context_seeds},
