@@ -26,6 +26,7 @@ set(bw4_release_tests
   "WorldBuilderIsraelHongKong\\."
   "WorldBuilderAmericas\\."
   "WorldBuilderAfrica\\."
+  "WorldBuilderAsiaOceania\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\."
   # A real chat server (Debian's ngircd) started on loopback.

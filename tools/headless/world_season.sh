@@ -77,9 +77,11 @@ allowed_warning() {
   # game in a season without two clubs to meet, are not played.
   "Warning: "*" Super Cup - no two clubs to play it this season.") ;;
   "Warning: Pomijeon All-Star Game - no two clubs to play it this season.") ;;
-  # A club cup of the Americas that finds no clubs for a stage is not played that season;
-  # a knockout stage short of its sixteen plays with the clubs there.
+  # A continental club cup that finds no clubs for a stage, or Oceania's without two
+  # seasons of Australia's champions, is not played that season; a knockout stage short
+  # of its sixteen plays with the clubs there.
   "Warning: "*" - no clubs for its "*"; not played this season.") ;;
+  "Warning: "*" - fewer than two seasons of Australian champions; not played this season.") ;;
   "Warning: "*" - N clubs for the knockout stage; the places without one are left out.") ;;
   # An African cup that its seeding released without clubs, or after its first legs' day
   # in a game made then, is not played that season; nor is the intercontinental match

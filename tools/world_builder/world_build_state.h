@@ -129,8 +129,9 @@ public:
     // Once, after every nation's clubs.
     bool build_europe();
     // The clubs of a nation without an association in the full world whose continent's
-    // club cups take its clubs (every European and African nation, the American nations the
-    // cups of the Americas name), before its persons; nothing for any other nation.
+    // club cups take its clubs (every European and African nation, the nations the cups of
+    // the Americas and Oceania name, the Asian champions league's), before its persons;
+    // nothing for any other nation.
     bool build_clubs_without_association(PLANNED_NATION &nation);
     // Once every nation's clubs stand and Mexico's have their ids: the club cups of the
     // Americas, their stage names and holder, and Mexico's champions of five seasons.
@@ -138,6 +139,10 @@ public:
     // Once every nation's clubs stand and the Americas' cups have their holder: the African
     // cups on their continent with last season's winners, and the worldwide cups.
     bool build_africa_and_worldwide();
+    // Once every nation's clubs stand: the Asian champions league and the Oceanian champions
+    // cup with their continents, holders and stage names, and Australia's champions of the
+    // season before last.
+    bool build_asia_oceania();
     // Once every nation's clubs stand: the Welsh clubs of England's leagues take the team
     // table's places that Wales's rules name.
     bool build_scotland_and_wales();

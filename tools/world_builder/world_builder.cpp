@@ -564,6 +564,8 @@ bool WORLD_BUILD_STATE::build()
             return false;
     if (!build_americas() || !build_africa_and_worldwide())
         return false;
+    if (!build_asia_oceania())
+        return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_second_coaches(nation))
             return false;

@@ -3,7 +3,8 @@
 // and group stages. The clubs come with their nations' associations; a European nation
 // without one gets a few clubs of its own, so that the places the seeding gives it by its
 // rank have clubs to take them, and so does each nation whose places the cups of the
-// Americas name and each African nation.
+// Americas and Oceania name, each African nation and each nation of the Asian champions
+// league's regions.
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -26,8 +27,26 @@ namespace {
 constexpr int32_t europe = 3;
 // Every nation of Africa plays in the African cups, seeded nation by nation.
 constexpr int32_t africa = 1;
-// The nations without an association whose clubs the cups of the Americas take.
+// The nations without an association whose clubs the cups of the Americas and Oceania's
+// cup take.
 constexpr int32_t american_cup_nations[] = {362, 366, 370, 373, 376, 377, 382, 389, 1650, 1652, 1654, 1655, 1656, 1657, 1658};
+constexpr int32_t oceanian_cup_nations[] = {1437, 1438, 1439, 1440, 1441, 1442, 1444};
+
+// The nations whose clubs the Asian champions league takes.
+bool is_asian_cup_nation(int32_t id)
+{
+    return (id >= 106 && id <= 118) || (id >= 120 && id <= 146) || id == 1662 || id == 103046 || id == 129505 ||
+           id == 129508 || id == 131012;
+}
+
+bool takes_clubs_without_association(const PLANNED_NATION &planned)
+{
+    const auto listed = [&planned](const auto &ids) {
+        return std::find(std::begin(ids), std::end(ids), planned.id) != std::end(ids);
+    };
+    return planned.row.continent == europe || planned.row.continent == africa || listed(american_cup_nations) ||
+           listed(oceanian_cup_nations) || is_asian_cup_nation(planned.id);
+}
 
 struct EUROPEAN_COMP
 {
@@ -72,11 +91,8 @@ constexpr int16_t unplayed_league_reputation = 3000;
 
 bool WORLD_BUILD_STATE::build_clubs_without_association(PLANNED_NATION &planned)
 {
-    const bool american =
-        std::find(std::begin(american_cup_nations), std::end(american_cup_nations), planned.id) !=
-        std::end(american_cup_nations);
     if (options.preset != WORLD_BUILDER::PRESET::world || planned.association ||
-        (planned.row.continent != europe && planned.row.continent != africa && !american))
+        !takes_clubs_without_association(planned))
         return true;
     RANDOM &random = *planned.random;
     planned.record->set_club_count(static_cast<int16_t>(clubs_without_association));

@@ -156,7 +156,7 @@ TEST_F(ColombiaSeason, FromTheDefaultDateTwoYearsAndTheirReports)
     driver.set_division_watch(&watch);
     ASSERT_TRUE(start_alone(driver, col_ids::nation, "COL", -1)) << driver.get_failure();
     EXPECT_LT(QV_SHORT_DATE(get_database()->get_current_date()).get_value(), day(1, 2, 2003).get_value());
-    ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2004)))) << driver.get_failure();
+    ASSERT_TRUE(driver.continue_days(days_until(day(5, 8, 2004)))) << driver.get_failure();
     EXPECT_EQ(champions_of(2003), 2);
     EXPECT_EQ(watch.get_checked(), 1);
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 2, 2005)))) << driver.get_failure();
