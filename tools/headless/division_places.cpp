@@ -26,6 +26,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/qv_date.h"
+#include "rules/afr_seeding.h"
 
 #include <algorithm>
 #include <climits>
@@ -1074,19 +1075,27 @@ void DIVISION_WATCH::watch_champion_place(const std::string &code, ASSOCIATION &
     // holds its places instead, and names its champion once its league's places are
     // settled: until then its last final table is the season's before, whose champion
     // plays in no European competition now. A place still held in September is a failure.
+    // Africa's places are given out on 4 January (or on a game's first day after it) from
+    // the tables last finished then: the champion is the one of that day, so the check
+    // falls on the first day after the seeding has run. A champion crowned later in the
+    // year plays in the next year's cups, not in those it finds under way.
     constexpr int32_t july = 6;
     constexpr int32_t september = 8;
     if (association.first_day < 0)
         association.first_day = today.get_value();
     if (today.get_value() == association.first_day || association.places_checked == today.get_year())
         return;
-    if (today.get_month() != july && association.places_waited != today.get_year())
-        return;
     const NATION *nation = association.group->get_nation();
     const CONTINENT *continent = nation ? nation->get_continent() : nullptr;
-    const RULE_GROUP *europe_group = continent ? continent->rule_group : nullptr;
+    const RULE_GROUP *continental_group = continent ? continent->rule_group : nullptr;
     const CONTINENTAL_CUP_SEEDING *seeding =
-        europe_group && europe_group->active ? europe_group->get_continental_seeding() : nullptr;
+        continental_group && continental_group->active ? continental_group->get_continental_seeding() : nullptr;
+    if (const auto *african = dynamic_cast<const AFR_SEEDING *>(seeding)) {
+        if (african->get_next_seeding_date().get_year() <= today.get_year())
+            return;
+    } else if (today.get_month() != july && association.places_waited != today.get_year()) {
+        return;
+    }
     const ACTUAL_COMP *champions_cup = seeding && seeding->get_comp_count() > 0 ? seeding->get_comp(0) : nullptr;
     const ACTUAL_COMP *top = top_league(association.group);
     if (!champions_cup || !top)
