@@ -15,11 +15,13 @@
 #include "competitions/rule_group_settings.h"
 #include "competitions/team_division_change.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "platform/dynlib.h"
+#include "rules/afr_seeding.h"
 
 #include <gtest/gtest.h>
 
@@ -687,4 +689,79 @@ TEST(DivisionWatch, FailsASeasonPassedOverByAEuropeanCupOnly)
               std::vector<std::string>{"EUR: Champions League - 70 entries instead of 71; not played this season."});
     for (int32_t i = 0; i < manager.get_group_count(); ++i)
         manager.get_group(i)->get_comps().clear(false, false);
+}
+
+// Africa's places are given out on 4 January from the tables last finished then: the watch
+// looks for that day's champion in the champions league on the day after. A champion
+// crowned in May plays in the next year's cups, not in those under way in July.
+TEST(DivisionWatch, LooksForAnAfricanChampionAfterTheJanuarySeeding)
+{
+    for (const bool placed_in_2004 : {true, false}) {
+        ASSOCIATION rsa("RSA");
+        auto *africa = new CONTINENT;
+        africa->set_unique_id(1);
+        africa->three_letter = RAW_STRING("AFR");
+        rsa.database.get_table(table_ids::continents)->add_record(africa);
+        rsa.nation->set_continent(africa);
+        DIVISION *champions_league = rsa.file(new DIVISION(127299, comp_types::other_cup, -1), -1);
+        DIVISION *top = rsa.league(131234, comp_types::top_league, 0, 4);
+        DIVISION *caf_cup = rsa.file(new DIVISION(131244, comp_types::other_cup, -1), -1);
+        RULE_GROUP_MANAGER manager;
+        manager.register_entry_points();
+        auto *group = new RULE_GROUP(rule_group_kinds::nation, rsa.nation, nullptr);
+        auto *continental = new RULE_GROUP(rule_group_kinds::africa, nullptr, africa);
+        manager.add_group(group);
+        manager.add_group(continental);
+        ASSERT_TRUE(group->bind_entry_points());
+        ASSERT_TRUE(continental->bind_entry_points());
+        group->active = 1;
+        continental->active = 1;
+        group->get_comps().add(top);
+        africa->rule_group = continental;
+        auto *seeding = dynamic_cast<AFR_SEEDING *>(continental->get_continental_seeding());
+        ASSERT_NE(seeding, nullptr);
+
+        // Last season's champion was seeded into the champions league, its third into the
+        // CAF cup; the third wins the league in May.
+        TEAM *first = ASSOCIATION::at(top, 1);
+        TEAM *third = ASSOCIATION::at(top, 3);
+        for (int32_t place = 1; place <= 4; ++place) {
+            ASSOCIATION::at(top, place)->set_last_division(top);
+            ASSOCIATION::at(top, place)->set_last_position(static_cast<uint8_t>(place));
+        }
+        first->set_continental_cup(champions_league);
+        third->set_continental_cup(caf_cup);
+        QV_DATE day;
+        day.set_date_and_time(0, 1, 0, 2003, 0);
+        rsa.database.set_current_date(day);
+        seeding->setup_first_season();
+        DIVISION_WATCH watch;
+        for (int32_t d = 0; d <= 372; ++d) {
+            const QV_DATE today = day.add_days(static_cast<int16_t>(d));
+            rsa.database.set_current_date(today);
+            if (QV_SHORT_DATE(today).get_month() == 4 && QV_SHORT_DATE(today).get_day_of_month() == 31) {
+                first->set_last_position(3);
+                third->set_last_position(1);
+            }
+            // The seeding of 2004 enters the new champion, or (a fault) leaves it out.
+            if (today.get_year() == 2004 && placed_in_2004)
+                third->set_continental_cup(champions_league);
+            seeding->daily_step();
+            watch.watch({});
+        }
+        std::vector<std::string> places;
+        for (const std::string &failure : watch.get_failures())
+            if (failure.find("Champions Cup") != std::string::npos)
+                places.push_back(failure);
+        const std::vector<std::string> expected =
+            placed_in_2004 ? std::vector<std::string>{}
+                           : std::vector<std::string>{"RSA 2004: the champion, team " + id(third) +
+                                                      ", has no Champions Cup place (it holds 131244)"};
+        EXPECT_EQ(places, expected) << placed_in_2004;
+        EXPECT_EQ(watch.get_places_checked(), 2) << placed_in_2004;
+        africa->rule_group = nullptr;
+        group->get_comps().clear(false, false);
+        rsa.group.get_comps().clear(false, false);
+        DYNLIB::release_registrations();
+    }
 }
