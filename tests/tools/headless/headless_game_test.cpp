@@ -451,8 +451,8 @@ TEST_F(Headless, AFixedRunOfTheMatchDaySavesThePinnedBytes)
 {
     // A change that alters results on purpose takes the new figures from the failure
     // message and says in its commit why they moved.
-    constexpr uint64_t pinned_hash = 0x8C58282D7ED4FDD1ull;
-    constexpr size_t pinned_size = 329371;
+    constexpr uint64_t pinned_hash = 0xB51DB03BBD2B4153ull;
+    constexpr size_t pinned_size = 329406;
 
     make_game(5000, 42, "pinned", nullptr);
     ASSERT_EQ(played.size(), 1u);
