@@ -950,7 +950,10 @@ TEST_F(NewGame, TheNewGameScreensDepthCountsTheDivisionsAndWarnsBeyondTheMachine
         << warned;
     TYPED_VALUE colour;
     ASSERT_TRUE(screen->find_child(help_text_id)->get_property(0x636F6C72u, colour)); // 'colr'
-    EXPECT_EQ(colour.get_colour().get_value(), colour_from_name(RAW_STRING("red")).get_value());
+    // The warning in dark red and the advice in dark slate, both legible on the light box.
+    constexpr uint32_t warning_ink = 0xFFA00000u;
+    constexpr uint32_t advice_ink = 0xFF1E262Eu;
+    EXPECT_EQ(colour.get_colour().get_value(), warning_ink);
 
     // "And Above" of level 2: the top three divisions.
     ACTION_EVENT depth(START_NEW_GAME_SCREEN::depth_action);
@@ -962,7 +965,7 @@ TEST_F(NewGame, TheNewGameScreensDepthCountsTheDivisionsAndWarnsBeyondTheMachine
     EXPECT_NE(within.find("a total of 3 divisions from 1 nation."), std::string::npos) << within;
     EXPECT_EQ(within.find("We recommend"), std::string::npos) << within;
     ASSERT_TRUE(screen->find_child(help_text_id)->get_property(0x636F6C72u, colour));
-    EXPECT_EQ(colour.get_colour().get_value(), colour_from_name(RAW_STRING("yellow")).get_value());
+    EXPECT_EQ(colour.get_colour().get_value(), advice_ink);
     // Finish writes the chosen depth into the group's settings.
     EXPECT_TRUE(act(*screen, START_NEW_GAME_SCREEN::finish_action));
     EXPECT_EQ(screen->get_row(0)->get_settings()->depth, 2);
