@@ -422,6 +422,10 @@ void MATCH_PLAYER::suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, 
         check_out_of_position();
         pitch_status = pitch_statuses::injured_on_pitch;
         set_plot_action(lying_hurt_animation);
+        // A man on the ground receives nothing: while he is still the receiver nobody else
+        // goes for the ball, and it would lie where it stops until he gets up.
+        if (match->expected_receiver == this)
+            match->set_intended_receiver(nullptr, -1);
     };
     if (e > 10) {
         // A knock: he goes down and plays on.

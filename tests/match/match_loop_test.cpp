@@ -746,3 +746,26 @@ TEST_F(MatchLoop, APlayersRecentExertionKeepsTheRunsHeHasGivenUp)
     EXPECT_EQ(players, 22);
     EXPECT_GE(beyond_the_plot, 11);
 }
+
+// A ball in open play never lies where it stopped for minutes: in this match a player
+// went down hurt as the man the ball was played to, and nobody went for it until he got
+// up three minutes later.
+TEST_F(MatchLoop, AnOpenPlayBallIsNeverLeftLyingStill)
+{
+    auto match = prepared(0, RANDOM_SEED(27, 192));
+    int32_t still_x = -1, still_y = -1, still_since = 0, longest = 0;
+    for (int32_t tick = 0; tick < 60000 && !(match->state_flags & match_states::finished); ++tick) {
+        match->run(0, 0, 0, 0, -1);
+        const bool open_play = (match->state_flags & match_states::ball_in_play) &&
+                               !(match->state_flags & match_states::break_time);
+        if (open_play && match->ball_x == still_x && match->ball_y == still_y) {
+            longest = std::max(longest, match->now - still_since);
+        } else {
+            still_x = match->ball_x;
+            still_y = match->ball_y;
+            still_since = match->now;
+        }
+    }
+    EXPECT_TRUE(match->state_flags & match_states::finished);
+    EXPECT_LE(longest, 320);
+}

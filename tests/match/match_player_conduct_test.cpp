@@ -182,6 +182,7 @@ TEST(MatchPlayerInjuries, KindsZeroAndTwelveNeverFitACause)
 
 // The drawn e decides how he is hurt: played on after a knock, down for a while or for
 // three minutes, or carried off without being laid down; the kind always fits the cause.
+// Laid down, he stops being the pass's receiver; on his feet he still is.
 TEST_F(MatchPlayerConduct, AnInjurysBandDecidesItsKindAndPause)
 {
     struct SEEN
@@ -209,13 +210,20 @@ TEST_F(MatchPlayerConduct, AnInjurysBandDecidesItsKindAndPause)
         p.spotlight = 0;
         p.next_decision_tick = 0;
         const int32_t records = match->injury_count;
+        match->set_intended_receiver(&p, match->now + 20);
         p.suffer_injury(100, &player(1, 7), cause, -1);
         EXPECT_EQ(p.injury_severity, bands[band].severity_kind) << e;
         EXPECT_EQ(p.spotlight, 1) << e;
         if (bands[band].pause < 0) {
             EXPECT_EQ(p.pitch_status, pitch_statuses::on_pitch) << e;
+            EXPECT_EQ(match->expected_receiver, &p) << e;
         } else {
             EXPECT_EQ(p.pitch_status, pitch_statuses::injured_on_pitch) << e;
+            // Down on the pitch he is no longer the man the ball was played to, or
+            // nobody would go for it until he got up.
+            EXPECT_EQ(match->expected_receiver, nullptr) << e;
+            EXPECT_EQ(p.is_intended_receiver, 0) << e;
+            EXPECT_EQ(match->expected_reception_tick, -1) << e;
             EXPECT_GE(p.next_decision_tick, match->now) << e;
             EXPECT_LE(p.next_decision_tick, match->now + bands[band].pause) << e;
         }

@@ -410,7 +410,9 @@ TEST_F(MatchPlayerMoves, AStrainOrATwistOnTheBallLosesItFirst)
         EXPECT_EQ(p.has_ball, 0) << code;
         EXPECT_EQ(match->ball_player, nullptr) << code;
         EXPECT_EQ(ball().kick_tag, ME_MISCONTROL_BALL_WHILE_RUNNING) << code;
-        EXPECT_EQ(match->expected_receiver, &p) << code;
+        // The ball he loses is his to chase, unless he lies hurt: then nobody waits for him.
+        const bool down = p.pitch_status == pitch_statuses::injured_on_pitch;
+        EXPECT_EQ(match->expected_receiver, down ? nullptr : &p) << code;
         EXPECT_EQ(p.current.action, ME_MISCONTROL_BALL_WHILE_RUNNING) << code;
         EXPECT_EQ(p.possession_score, 0) << code;
         EXPECT_GE(p.injury_severity, 0) << code;
