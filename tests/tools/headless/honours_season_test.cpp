@@ -200,7 +200,10 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
         if (managers[team])
             expect_one_holder(team, person_history_kinds::relegation, running(11));
         EXPECT_GE(team->get_owner()->get_reputation(), 750);
-        EXPECT_LT(team->get_owner()->get_reputation(), reputations[team]) << team->get_unique_id();
+        // A relegated side that won the cup may stand higher than it began.
+        if (team != placed(1301426, COMP_HISTORY::winner)) {
+            EXPECT_LT(team->get_owner()->get_reputation(), reputations[team]) << team->get_unique_id();
+        }
     }
     int32_t promoted = 0;
     for (const TEAM *team : first) {
