@@ -4,9 +4,13 @@
 
 #include "game/game.h"
 
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/database.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/player.h"
 #include "foundation/message.h"
 #include "game/client_window.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
@@ -66,6 +70,49 @@ uint8_t check_team_selection(HUMAN_NON_PLAYER *human, TEAM_BASE *team, bool stri
     if (strict && !selection->is_confirmed())
         return state_selection_not_confirmed;
     return state_none;
+}
+
+// How far ahead a returning manager's side is made ready for the team's next match.
+constexpr int32_t next_fixture_days = 200;
+
+// The club whose men the returning manager's side is filled from, for the pick's player
+// test: a man lent to the club may not be picked.
+const TEAM_CONTAINER *picking_club = nullptr;
+
+bool plays_for_picking_club(const PLAYER *player)
+{
+    return player && picking_club && player->get_club() == picking_club;
+}
+
+// Back from holiday he finds a side that can play his team's next match. His places stay
+// as he left them, but while he was away some of his men have left the club (their places
+// were emptied then) and others have been hurt or banned: a man who may not play in the
+// match gives up his place, and the assistant fills every empty one as Pick Team would.
+void make_side_playable(HUMAN_NON_PLAYER *human)
+{
+    TEAM_BASE *team = human ? human->get_club_team() : nullptr;
+    const DATABASE *database = get_database();
+    COMP_MANAGER *comps = get_comp_manager();
+    EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
+    if (!team || !database || !comps || !sessions)
+        return;
+    const QV_SHORT_DATE from(database->get_current_date());
+    const FIXTURE *fixture =
+        comps->find_fixture(from, from.add_days(next_fixture_days), team, nullptr, nullptr, true);
+    if (!fixture)
+        return;
+    const bool held = find_team_selection_session(human, team, false) != nullptr;
+    TEAM_SELECTION_EDIT_SESSION *selection = find_team_selection_session(human, team, true);
+    if (!selection)
+        return;
+    selection->leave_out_unavailable(fixture);
+    picking_club = team->get_owner();
+    selection->auto_select(fixture, plays_for_picking_club);
+    picking_club = nullptr;
+    // The pick goes straight into the team's stored set; a session made only for it has
+    // nothing more to keep.
+    if (!held)
+        sessions->discard_edit_session(human, selection);
 }
 
 } // namespace
@@ -232,9 +279,12 @@ void GAME::attach_human(HUMAN_NON_PLAYER *human, const SELECT_SCREEN_INFO &key, 
         return;
     window->current_human = human;
     human->client_id = window->get_client_number();
+    const bool back_from_holiday = human->away != 0;
     human->away = 0;
     set_manager_ready(key, 0, human, 0, 0, known ? returning_known : returning_unknown, password);
 
+    if (back_from_holiday)
+        make_side_playable(human);
     if (MATCHDAY_MANAGER *matchday = get_matchday_manager())
         matchday->attach_human(human);
     update_continue_state(human, false);
@@ -300,6 +350,7 @@ void GAME::set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUM
     if (going == on_holiday && !password)
         return;
     const bool changed = going != on_holiday;
+    const bool back_from_holiday = !going && human->away;
 
     human->away = going;
     set_manager_ready(key, going, human, 0, 1, returning, password);
@@ -312,6 +363,8 @@ void GAME::set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUM
         target = next;
         if (changed)
             ++active_humans;
+        if (back_from_holiday)
+            make_side_playable(human);
         if (matchday)
             matchday->attach_human(human);
     } else {

@@ -609,6 +609,103 @@ TEST_F(TeamScreenServer, PickingASideLeavesOutTheBannedAndTheInjured)
     }
 }
 
+// Back from a holiday on which he kept his selection, he finds a side that can play the
+// next match: the man who left the club while he was away and the one hurt meanwhile no
+// longer hold their places, and every place of the eleven is filled with a man of his club.
+TEST_F(TeamScreenServer, ComingBackFromHolidayFindsASideThatCanPlay)
+{
+    TACTICS_MANAGER *tactics = get_tactics_manager();
+    GAME *game = get_game();
+    ASSERT_NE(game, nullptr);
+    const QV_SHORT_DATE today(get_database()->get_current_date());
+    // The side's next match, filed in the game's calendar for the return to find.
+    COMP_MANAGER *comps = get_comp_manager();
+    auto *match = new FIXTURE;
+    match->competition = running_comp();
+    match->home_team = side;
+    match->away_team = other_side();
+    match->fixture_kind = 2;
+    match->date.assign_short_date(today.add_days(3));
+    ASSERT_NE(match->competition, nullptr);
+    ASSERT_TRUE(comps->insert_fixture(match));
+    const FIXTURE *next = comps->find_fixture(today, today.add_days(200), side, nullptr, nullptr, true);
+    ASSERT_EQ(next, match);
+
+    static std::vector<std::unique_ptr<PERSON_DATA>> personal;
+    static std::vector<std::unique_ptr<PLAYING_DATA>> playing;
+    // The tiny world's side is too small for a squad: it takes on enough men of its own
+    // for an eleven, a bench and a few to spare.
+    std::vector<ACTUAL_PLAYER *> real;
+    for (int32_t n = 0; n < TACTICS::slot_count + 6; ++n) {
+        ACTUAL_PLAYER *player = make_plain_player(personal, playing, 1981);
+        get_database()->get_table(table_ids::persons)->add_record(player);
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(player);
+        side->get_players().add(entry);
+        player->set_club_team(side);
+        real.push_back(player);
+    }
+    ASSERT_TRUE(tactics->clear_selection(side, TACTICS_MANAGER::current_set));
+    TEAM_SELECTION_EDIT_SESSION *session = find_team_selection_session(ann(), side, true);
+    ASSERT_NE(session, nullptr);
+    session->auto_select(next, [](const PLAYER *player) { return player->get_club() == side->get_club(); });
+    get_edit_session_manager()->discard_edit_session(ann(), session);
+    // A defender and a forward of his eleven are two men taken on here, who will leave
+    // and get hurt.
+    const int32_t leaver_slot = 4;
+    const int32_t hurt_slot = 9;
+    ACTUAL_PLAYER *leaver = real[0];
+    ACTUAL_PLAYER *hurt = real[1];
+    ASSERT_TRUE(tactics->place_player(side, leaver, leaver_slot, TACTICS_MANAGER::current_set));
+    ASSERT_TRUE(tactics->place_player(side, hurt, hurt_slot, TACTICS_MANAGER::current_set));
+
+    SELECT_SCREEN_INFO key;
+    key.connection = -1;
+    key.client_key = human_window;
+    const QV_SHORT_DATE until = today.add_days(28);
+    game->set_manager_holiday(key, 1, nullptr, HUMAN_NON_PLAYER::keep_selection_option, &until, 0, nullptr);
+    ASSERT_TRUE(ann()->away);
+    EXPECT_EQ(ann()->kept_selection[leaver_slot].person, leaver->get_index());
+
+    // While he is away one man leaves the club and another is hurt.
+    ASSERT_TRUE(tactics->remove_player_from_club_selections(side->get_club(), leaver, TACTICS_MANAGER::current_set));
+    for (int32_t i = side->get_players().get_count() - 1; i >= 0; --i)
+        if (side->get_players().get(i).get() == leaver)
+            side->get_players().remove(i, false, true);
+    leaver->set_club_team(nullptr);
+    auto *injury = new PLAYER_INJURY;
+    injury->injury_date = today;
+    injury->light_training_day = 60;
+    injury->days_out = 90;
+    ASSERT_TRUE(hurt->add_injury(injury));
+    EXPECT_EQ(tactics->get_selected_player(side, leaver_slot, TACTICS_MANAGER::current_set), nullptr);
+    EXPECT_EQ(tactics->get_selected_player(side, hurt_slot, TACTICS_MANAGER::current_set), hurt);
+
+    game->set_manager_holiday(key, 0, ann(), 0, nullptr, 1, nullptr);
+    ASSERT_FALSE(ann()->away);
+    for (int32_t slot = 0; slot < TACTICS::slot_count; ++slot) {
+        const PLAYER *player = tactics->get_selected_player(side, slot, TACTICS_MANAGER::current_set);
+        ASSERT_NE(player, nullptr) << slot;
+        EXPECT_EQ(player->get_club(), side->get_club()) << slot;
+        uint8_t reason = 0;
+        EXPECT_TRUE(player->get_availability(side, QV_SHORT_DATE(next->date), next, reason, nullptr)) << slot;
+    }
+    for (int32_t slot = 0; slot < TACTICS_INFO::selection_count; ++slot) {
+        const PLAYER *player = tactics->get_selected_player(side, slot, TACTICS_MANAGER::current_set);
+        EXPECT_NE(player, hurt) << slot;
+        EXPECT_NE(player, leaver) << slot;
+    }
+
+    tactics->clear_selection(side, TACTICS_MANAGER::current_set);
+    EXPECT_TRUE(comps->remove_fixture(*next));
+    for (ACTUAL_PLAYER *player : real) {
+        for (int32_t i = side->get_players().get_count() - 1; i >= 0; --i)
+            if (side->get_players().get(i).get() == player)
+                side->get_players().remove(i, false, true);
+        player->set_club_team(nullptr);
+    }
+}
+
 TEST_F(TeamScreenServer, DeletingHisOnlyTacticDeletesNothingAndTheTacticsFollow)
 {
     HUMAN_TACTICS_DATA *data = get_tactics_manager()->find_human_tactics_data(ann());
