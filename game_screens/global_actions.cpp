@@ -591,7 +591,7 @@ bool GLOBAL_SCREEN::open_context_menu(const EVENT &event)
         items->add_item(translated_text, MENU_ITEM::no_id);
     };
     // The first record key present names the menu; the nation, team, competition and club
-    // menus hold a placeholder until their actions are built.
+    // menus hold the one line of text the game gives each.
     if (event.has_property(nation_key)) {
         if (dynamic_cast<NATION *>(event_record(database, event, nation_key, table_ids::nations)))
             placeholder("Nation Items Go Here...");
