@@ -192,14 +192,14 @@ TEST_F(DevelopmentWorldSeason, PassesByAgePositionAndClubAndTheDailyRun)
             ACTUAL_PLAYER &player = *c.player;
             // Young, with room to grow: the table's best changes, which a club's coaching
             // keeps and the lack of one cuts to nothing. Below 11 professionalism, age gives
-            // nothing on top.
+            // nothing on top: at 9 the pass's own drift of a point or two keeps him below it.
             set_age(player, 18);
             set_ratings(player, 5, 5);
             player.set_potential_ability(200);
             int32_t gains = 0;
             for (int32_t pass = 0; pass < 200; ++pass) {
                 player.set_current_ability(100);
-                player.set_attribute_5(10);
+                player.set_attribute_5(9);
                 manager->develop_player(&player, false);
                 gains += player.get_current_ability() > 100;
             }
