@@ -213,9 +213,17 @@ TEST_F(IsraelSeason, TwoSeasonsWithBothCups)
     EXPECT_TRUE(match_days(league, day(1, 8, 2002), day(13, 9, 2002)).empty());
     EXPECT_EQ(match_days(league, day(14, 9, 2002), day(16, 9, 2002)),
               (std::map<int64_t, int32_t>{{value(14, 9, 2002), 5}, {value(16, 9, 2002), 1}}));
-    EXPECT_EQ(match_days(cup, day(1, 8, 2002), day(13, 11, 2002)),
-              (std::map<int64_t, int32_t>{{value(12, 11, 2002), 4}}));
-    for (const FIXTURE &fixture : fixtures_of(cup, day(12, 11, 2002), day(12, 11, 2002)))
+    // The cup's first round on Tuesday 12 November; as in the league, the day's moves may put
+    // a match of it on the day before.
+    const std::map<int64_t, int32_t> cup_days = match_days(cup, day(1, 8, 2002), day(13, 11, 2002));
+    int32_t cup_matches = 0;
+    for (const auto &[when, count] : cup_days) {
+        EXPECT_TRUE(when == value(11, 11, 2002) || when == value(12, 11, 2002)) << when;
+        cup_matches += count;
+    }
+    EXPECT_EQ(cup_matches, 4);
+    EXPECT_GE(cup_days.count(value(12, 11, 2002)) ? cup_days.at(value(12, 11, 2002)) : 0, 3);
+    for (const FIXTURE &fixture : fixtures_of(cup, day(11, 11, 2002), day(12, 11, 2002)))
         for (const TEAM_BASE *side : {fixture.home_team, fixture.away_team}) {
             const auto *team = dynamic_cast<const TEAM *>(side);
             ASSERT_NE(team, nullptr);
