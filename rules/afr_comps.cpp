@@ -335,26 +335,12 @@ STAGE_SETTINGS *AFR_CHAMPIONS_LEAGUE::create_stage_settings(int8_t stage_index, 
 bool AFR_CHAMPIONS_LEAGUE::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                                     int16_t *count)
 {
-    const struct
-    {
-        int16_t count;
-        int32_t id;
-        uint8_t code;
-    } bands[] = {
-        {1, final_round, 0},  {1, final_round, 1}, {2, semi_finals, 1},  {2, group_stage, 2},
-        {2, group_stage, 2},  {8, second_round, 1}, {16, first_round, 9}, {9, preliminary_round, 9},
+    static const STAGE_POSITION_DESCRIPTION bands[] = {
+        {1, final_round, 0, 0},  {1, final_round, 1, 0}, {2, semi_finals, 1, 0},  {2, group_stage, 2, 0},
+        {2, group_stage, 2, 0},  {8, second_round, 1, 0}, {16, first_round, 9, 0}, {9, preliminary_round, 9, 0},
     };
-    if (count)
-        *count = static_cast<int16_t>(std::size(bands));
-    if (!description)
-        return true;
-    if (position >= std::size(bands))
-        return false;
-    description->count = bands[position].count;
-    description->id = bands[position].id;
-    description->code = bands[position].code;
-    description->spare = 0;
-    return true;
+    return continental_club_cups::describe_bands(bands, static_cast<uint8_t>(std::size(bands)), position,
+                                                 description, count);
 }
 
 AFR_CUP_WINNERS_CUP::AFR_CUP_WINNERS_CUP() : AFR_SEEDED_CUP(afr_comp_ids::cup_winners_cup, march, 1) {}

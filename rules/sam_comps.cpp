@@ -307,24 +307,10 @@ void SAM_LIBER_CUP::add_round_dates()
 bool SAM_LIBER_CUP::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                              int16_t *count)
 {
-    const struct
-    {
-        int16_t count;
-        int32_t id;
-        uint8_t code;
-    } bands[] = {
-        {1, final_round, 0},  {1, final_round, 1}, {2, semi_finals, 1}, {4, quarter_finals, 1},
-        {8, last_sixteen, 1}, {8, group_stage, 9}, {8, group_stage, 9}, {2, preliminary_league, 9},
+    static const STAGE_POSITION_DESCRIPTION bands[] = {
+        {1, final_round, 0, 0},  {1, final_round, 1, 0}, {2, semi_finals, 1, 0}, {4, quarter_finals, 1, 0},
+        {8, last_sixteen, 1, 0}, {8, group_stage, 9, 0}, {8, group_stage, 9, 0}, {2, preliminary_league, 9, 0},
     };
-    if (count)
-        *count = static_cast<int16_t>(std::size(bands));
-    if (!description)
-        return true;
-    if (position >= std::size(bands))
-        return false;
-    description->count = bands[position].count;
-    description->id = bands[position].id;
-    description->code = bands[position].code;
-    description->spare = 0;
-    return true;
+    return continental_club_cups::describe_bands(bands, static_cast<uint8_t>(std::size(bands)), position,
+                                                 description, count);
 }
