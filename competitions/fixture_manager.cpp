@@ -287,8 +287,8 @@ bool FIXTURE_MANAGER::store_result(const RESULT &result)
             break;
         }
     }
-    // Rescheduling a result into the swap calendar with its clash tries comes with the
-    // scheduling of fixtures; until then it is filed as it stands.
+    // A result is filed on the day it was played, in either calendar: it is not scheduled
+    // again with clash tries, since its date is a fact and moving it would lose it.
     insert_fixture(copy);
     return true;
 }

@@ -792,7 +792,7 @@ void LEAGUE_STAGE::end_of_day_step()
             const int32_t last = byes.get_count() - 1;
             if (byes.get(last)->date.get_value() > now)
                 break;
-            // A group stage may credit the bye as a win; the group stages come later.
+            // A bye whose day has passed is dropped; it credits the team nothing.
             byes.remove(last, true, true);
         }
     }

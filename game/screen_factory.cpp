@@ -89,7 +89,7 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         return 1;
     case screen_factory_modes::server:
         // The common handling of every game screen first; each screen's own server
-        // handler follows it as the screens arrive.
+        // handler follows it.
         if (!message || !request)
             return 0;
         handle_screen_request(*message, *request);
