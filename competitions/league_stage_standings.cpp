@@ -642,8 +642,11 @@ void LEAGUE_STAGE::check_continental_playoffs(CONTINENTAL_CUP_SEEDING &seeding, 
     const int32_t second_row = row_of_winner(second_cup);
     if (second_row >= upper && second_row <= upper + lower)
         ++lower;
-    check_for_position_playoff(upper - 1, pairs, first_cup);
-    check_for_position_playoff(upper + lower - 1, pairs, second_cup);
+    // A nation with no place in a cup has no last place in it to play off for.
+    if (upper > 0)
+        check_for_position_playoff(upper - 1, pairs, first_cup);
+    if (lower > 0)
+        check_for_position_playoff(upper + lower - 1, pairs, second_cup);
     if (with_third)
         check_for_position_playoff(upper + lower + third - 1, pairs, seeding.get_comp(2));
     k[playoff_bytes::continental_a] = 0;

@@ -221,7 +221,7 @@ protected:
         SCHEDULE_FIXTURE::TearDown();
     }
 
-    void finish_league()
+    void finish_league(uint8_t first_cup_places = 1)
     {
         ARRAY<TEAM *, int16_t> list;
         for (int32_t i = 0; i < 4; ++i) {
@@ -237,8 +237,8 @@ protected:
         auto *config = new PLAYOFF_CONFIG;
         config->bytes[3] = 1;
         config->bytes[7] = 1;
-        // One place in each of the first two cups.
-        config->bytes[8] = 1;
+        // One place in each of the first two cups, unless the test says otherwise.
+        config->bytes[8] = first_cup_places;
         config->bytes[9] = 1;
         settings->set_playoff_config(config);
         stage->set_table_settings(settings);
@@ -292,6 +292,16 @@ TEST_F(ContinentalPlayoffs, NoPlayOffForATeamBoundForACupAsGreat)
     finish_league();
     EXPECT_EQ(stage->get_state(false), 2);
     EXPECT_EQ(playoffs_arranged(), 0);
+}
+
+TEST_F(ContinentalPlayoffs, ANationWithoutAPlaceInTheFirstCupPlaysOffOnlyForTheSecond)
+{
+    cups[0]->complete_now = true;
+    cups[1]->complete_now = true;
+    finish_league(0);
+    EXPECT_EQ(stage->get_state(false), 0);
+    EXPECT_EQ(playoffs_arranged(), 1);
+    EXPECT_TRUE(get_captured_reports().empty());
 }
 
 TEST_F(ContinentalPlayoffs, WithoutASeedingNothingWaits)
