@@ -1,12 +1,14 @@
 #include "platform/host/host_files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -109,10 +111,14 @@ bool empty_folder_at(int fd)
 }
 
 // The folders held with LISTING_HOLD, each with a trailing slash, and the listings
-// read inside them: for each folder, its names by their case-folded form.
+// read inside them: for each folder, its names by their case-folded form. A hold may
+// live while the match workers open files, so the two are read and changed under the
+// mutex; with no hold there are no listings, and a path is resolved without it.
 using LISTING = std::map<std::string, std::set<std::string>>;
 std::vector<std::string> held_roots;
 std::map<std::string, LISTING> held_listings;
+std::mutex listings_mutex;
+std::atomic<int32_t> hold_count{0};
 
 std::string folded_name(const char *name)
 {
@@ -147,6 +153,9 @@ const LISTING *held_listing(const std::string &folder)
 // path. A path whose folder could be spelled another way drops them all.
 void note_entry(const std::string &path, bool present)
 {
+    if (hold_count.load(std::memory_order_acquire) == 0)
+        return;
+    const std::lock_guard<std::mutex> locked(listings_mutex);
     if (held_listings.empty())
         return;
     const size_t last_slash = path.rfind('/');
@@ -171,13 +180,29 @@ void note_entry(const std::string &path, bool present)
         found->second.erase(names);
 }
 
-// Drops the kept listings of a folder and of everything inside it.
-void forget_listings_under(const std::string &path)
+// Drops the kept listings of a folder and of everything inside it; the mutex is held.
+void forget_listings_under_locked(const std::string &path)
 {
     const std::string prefix = !path.empty() && path.back() == '/' ? path : path + "/";
     for (auto listing = held_listings.begin(); listing != held_listings.end();)
         listing = listing->first.compare(0, prefix.size(), prefix) == 0 ? held_listings.erase(listing)
                                                                            : std::next(listing);
+}
+
+void forget_listings_under(const std::string &path)
+{
+    if (hold_count.load(std::memory_order_acquire) == 0)
+        return;
+    const std::lock_guard<std::mutex> locked(listings_mutex);
+    forget_listings_under_locked(path);
+}
+
+void forget_all_listings()
+{
+    if (hold_count.load(std::memory_order_acquire) == 0)
+        return;
+    const std::lock_guard<std::mutex> locked(listings_mutex);
+    held_listings.clear();
 }
 
 } // namespace
@@ -188,18 +213,22 @@ LISTING_HOLD::LISTING_HOLD(const std::string &folder)
     if (bare.empty() || !is_plain_path(bare))
         return;
     root = bare + "/";
+    const std::lock_guard<std::mutex> locked(listings_mutex);
     held_roots.push_back(root);
+    hold_count.fetch_add(1, std::memory_order_release);
 }
 
 LISTING_HOLD::~LISTING_HOLD()
 {
     if (root.empty())
         return;
+    const std::lock_guard<std::mutex> locked(listings_mutex);
     const auto found = std::find(held_roots.begin(), held_roots.end(), root);
     if (found != held_roots.end())
         held_roots.erase(found);
     if (std::find(held_roots.begin(), held_roots.end(), root) == held_roots.end())
-        forget_listings_under(root);
+        forget_listings_under_locked(root);
+    hold_count.fetch_sub(1, std::memory_order_release);
 }
 
 bool names_match(const char *a, const char *b)
@@ -226,9 +255,12 @@ std::string resolve_path(const std::string &path)
         exists_exactly(path.substr(0, last_slash))) {
         const std::string folder = path.substr(0, last_slash + 1);
         const char *last = path.c_str() + last_slash + 1;
-        if (const LISTING *listing = held_listing(folder)) {
-            const auto found = listing->find(folded_name(last));
-            return found == listing->end() ? path : folder + *found->second.begin();
+        if (hold_count.load(std::memory_order_acquire) != 0) {
+            const std::lock_guard<std::mutex> locked(listings_mutex);
+            if (const LISTING *listing = held_listing(folder)) {
+                const auto found = listing->find(folded_name(last));
+                return found == listing->end() ? path : folder + *found->second.begin();
+            }
         }
         std::vector<std::string> names;
         if (read_names(folder, names))
@@ -568,13 +600,13 @@ bool rename_file(const std::string &from, const std::string &to, bool replace)
         // The same file in another letter case: rename to the case asked for.
         const bool renamed = std::rename(source.c_str(), to.c_str()) == 0;
         if (renamed)
-            held_listings.clear();
+            forget_all_listings();
         return renamed;
     }
     const bool renamed = std::rename(source.c_str(), target.c_str()) == 0;
     if (renamed) {
         if (S_ISDIR(source_info.st_mode))
-            held_listings.clear();
+            forget_all_listings();
         note_entry(source, false);
         note_entry(target, true);
     }

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -530,4 +532,38 @@ TEST_F(Folder, AHeldFolderResolvesFromItsKeptListing)
         EXPECT_EQ(host::resolve_path(base + "gone.dat"), base + "gone.dat");
     }
     EXPECT_EQ(host::resolve_path(base + "gone.dat"), base + "Gone.dat");
+}
+
+// A match day holds its folders while the match workers may open files of their own: other
+// threads resolve names in the held folder while this one makes and removes files in it,
+// and each finds the file made before it started, in the case it was made in.
+TEST_F(Folder, AHeldFolderResolvesOnOtherThreadsWhileFilesAreMade)
+{
+    const fs::path held = root / "Busy";
+    fs::create_directories(held);
+    std::ofstream(held / "Ready.dat") << "x";
+    const std::string base = held.string() + "/";
+    const host::LISTING_HOLD hold(base);
+    std::vector<std::thread> readers;
+    std::vector<int32_t> wrong(3, 0);
+    for (size_t t = 0; t < wrong.size(); ++t)
+        readers.emplace_back([&, t]() {
+            for (int32_t i = 0; i < 400; ++i) {
+                if (host::resolve_path(base + "ready.DAT") != base + "Ready.dat")
+                    ++wrong[t];
+                host::resolve_path(base + "made " + std::to_string(i) + ".dat");
+            }
+        });
+    for (int32_t i = 0; i < 200; ++i) {
+        std::FILE *made = host::open_file(base + "Made " + std::to_string(i) + ".dat", "wb");
+        ASSERT_NE(made, nullptr);
+        std::fclose(made);
+        if (i % 3 == 0)
+            host::remove_file(base + "made " + std::to_string(i) + ".dat");
+    }
+    for (std::thread &reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong, std::vector<int32_t>(3, 0));
+    EXPECT_EQ(host::resolve_path(base + "made 2.dat"), base + "Made 2.dat");
+    EXPECT_EQ(host::resolve_path(base + "made 3.dat"), base + "made 3.dat");
 }
