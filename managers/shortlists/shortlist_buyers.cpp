@@ -231,7 +231,8 @@ void SHORTLIST_MAN::find_buyers_for_person(PERSON *person, TEAM_BASE *only_team,
                     const double price = f * static_cast<double>(v);
                     const int64_t allowance = std::max<int64_t>(fee, entry.max_fee);
                     if (price > static_cast<double>(allowance) ||
-                        get_fee_ceiling(player, entry.squad_status, entry.position_flags) < price) {
+                        (price > least_fee_ceiling &&
+                         get_fee_ceiling(player, entry.squad_status, entry.position_flags) < price)) {
                         uint8_t route = 0;
                         QV_SHORT_DATE end_date;
                         int32_t compensation = 0;

@@ -218,6 +218,9 @@ public:
     int32_t rate_staff_slot(TEAM *team, SHORTLIST_ENTRY &entry, uint8_t size_class);
     // The most a club pays for a player of the position and age (the status is not used).
     static int32_t get_fee_ceiling(const PLAYER *player, uint8_t squad_status, uint16_t position_flags);
+    // The least that ceiling is for any player: a price at or below it is never over it,
+    // and a search asks for the ceiling, whose player's club it reads, only above it.
+    static constexpr int32_t least_fee_ceiling = 1000000;
 
     // Interest queries and reactions (shortlist_interest.cpp).
     // The club's first slot whose holder or target is the person; none when the club is

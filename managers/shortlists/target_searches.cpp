@@ -213,7 +213,8 @@ int32_t SHORTLIST_MAN::get_fee_ceiling(const PLAYER *player, uint8_t, uint16_t p
         {0x40 | 0x1000, 32, 2500000, 20, 15000000, 5000000},
     };
     const int32_t age = player->get_age(nullptr);
-    int64_t ceiling = 1000000;
+    // Every band and every factor below gives at least this.
+    int64_t ceiling = least_fee_ceiling;
     for (const auto &band : bands)
         if (position_flags & band.flags) {
             ceiling = age > band.older ? band.old_base : age >= band.from ? band.prime_base : band.young_base;
@@ -393,8 +394,9 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                 star = big && is_judged_star(*club, p);
             }
             if (!star && (0.7 * v > entry.max_fee ||
-                          get_fee_ceiling(p, static_cast<uint8_t>(fee_ceiling_slot_status), entry.position_flags) <
-                              0.7 * v)) {
+                          (0.7 * v > least_fee_ceiling &&
+                           get_fee_ceiling(p, static_cast<uint8_t>(fee_ceiling_slot_status), entry.position_flags) <
+                               0.7 * v))) {
                 // Beyond the slot's means: only an approach as his contract runs out can
                 // bring him.
                 uint8_t route = 0;

@@ -353,6 +353,8 @@ TEST_F(TargetSearches, FeeCeilings)
         player->set_potential_ability(c.potential);
         player->set_home_reputation(c.local);
         EXPECT_EQ(SHORTLIST_MAN::get_fee_ceiling(player, 2, c.flags), c.ceiling) << c.what;
+        // The searches skip the ceiling for a price at or below its least.
+        EXPECT_GE(c.ceiling, SHORTLIST_MAN::least_fee_ceiling) << c.what;
     }
     EXPECT_EQ(SHORTLIST_MAN::get_fee_ceiling(nullptr, 2, 0x40), 25000000);
 }
