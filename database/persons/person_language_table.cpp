@@ -33,6 +33,15 @@ DATABASE_RECORD *record_at(const DATABASE &database, int32_t table_id, int32_t i
     return table ? table->get_record(index) : nullptr;
 }
 
+// A person of the table by his record's own answer, without the full cast.
+PERSON *person_at(const DATABASE &database, int32_t index)
+{
+    if (index < 0)
+        return nullptr;
+    const DATABASE_TABLE *table = database.get_table(table_ids::persons);
+    return table ? table->get_person(index) : nullptr;
+}
+
 } // namespace
 
 bool PERSON_LANGUAGE_TABLE::read_table(DATA_STREAM &stream)
@@ -84,7 +93,7 @@ bool PERSON_LANGUAGE_TABLE::resolve_table(const DATABASE &database)
         PERSON_LANGUAGE_LINK *link = get(i);
         if (!link)
             continue;
-        link->person = dynamic_cast<PERSON *>(record_at(database, table_ids::persons, link->person_index));
+        link->person = person_at(database, link->person_index);
         link->language =
             dynamic_cast<LANGUAGE *>(record_at(database, table_ids::languages, link->language_index));
         if (link->person)

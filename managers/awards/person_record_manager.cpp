@@ -179,7 +179,7 @@ void PERSON_RECORD_MANAGER::clear()
         const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
         for (int32_t i = 0; persons && i < persons->get_count(); ++i)
             if (ACTUAL_NON_PLAYER *staff =
-                    PERSON::as_actual_non_player(dynamic_cast<PERSON *>(persons->get_record(i))))
+                    PERSON::as_actual_non_player(persons->get_person(i)))
                 staff->delete_staff_records();
     }
     delete history;
@@ -198,7 +198,7 @@ void PERSON_RECORD_MANAGER::setup_new_game()
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     for (int32_t i = 0; persons && i < persons->get_count(); ++i)
         if (ACTUAL_NON_PLAYER *staff =
-                PERSON::as_actual_non_player(dynamic_cast<PERSON *>(persons->get_record(i)))) {
+                PERSON::as_actual_non_player(persons->get_person(i))) {
             staff->delete_staff_records();
             staff->get_staff_records();
         }

@@ -189,7 +189,7 @@ void OFFICIAL_MANAGER::build_pools(bool top_up)
 
     const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
     for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
-        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        PERSON *person = persons->get_person(i);
         if (!person || !person->is_official())
             continue;
         OFFICIAL *official = PERSON::as_official(person);
