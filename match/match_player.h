@@ -1254,7 +1254,7 @@ public:
     int32_t penalty_value = 0;
     int32_t penalty_saving = 0;
     int32_t injury_risk = 5;
-    int32_t discipline_risk = 5;
+    int32_t discipline_risk = 6;
     // Set by the match day before the match; 0 and 0 leave the form rules neutral.
     int32_t form_figures[2] = {0, 0};
     int32_t steadiness[2] = {10, 10};

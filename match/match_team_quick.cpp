@@ -344,14 +344,14 @@ int32_t MATCH_TEAM::get_quick_manager_term(int32_t manager_ability)
 
 int32_t MATCH_TEAM::get_quick_home_term(int32_t reputation, int32_t opponent_reputation)
 {
-    // Every side at its own ground has 200 at least, which gives the home sides the share
-    // of wins football's leagues show; a better-known side more, by the gap and its name.
+    // Every side at its own ground has 50 at least; a better-known side more, by the gap
+    // and its name.
     const int32_t gap = reputation - opponent_reputation;
-    int32_t term = 200;
+    int32_t term = 50;
     if (gap > 2500)
-        term = 300;
+        term = 150;
     else if (gap > 0)
-        term = gap / 25 + 200;
+        term = gap / 25 + 50;
     if (reputation > 8750)
         term += 75;
     if (reputation > 7750)

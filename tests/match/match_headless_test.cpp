@@ -662,10 +662,10 @@ TEST_F(MatchInAGame, QuickSideOperationsFollowTheirRules)
                                                                   {120, 6}, {130, 7}, {200, 14}};
     for (const auto &manager : managers)
         EXPECT_EQ(MATCH_TEAM::get_quick_manager_term(manager.ability), manager.term) << manager.ability;
-    // The home term: 200 at least, the gap's 25th part on top up to 300, and a name's extra.
+    // The home term: 50 at least, the gap's 25th part on top up to 150, and a name's extra.
     const struct { int32_t r, q, term; } grounds[] = {
-        {8000, 7000, 290}, {5000, 5000, 200}, {5000, 6000, 200}, {7500, 9000, 225}, {6000, 3500, 300},
-        {6001, 3500, 300}, {9000, 6000, 425}, {8751, 8751, 325}, {7251, 7250, 225}};
+        {8000, 7000, 140}, {5000, 5000, 50}, {5000, 6000, 50}, {7500, 9000, 75}, {6000, 3500, 150},
+        {6001, 3500, 150}, {9000, 6000, 275}, {8751, 8751, 175}, {7251, 7250, 75}};
     for (const auto &g : grounds)
         EXPECT_EQ(MATCH_TEAM::get_quick_home_term(g.r, g.q), g.term) << g.r << " " << g.q;
     const struct { int32_t condition; int32_t scale; } conditions[] = {

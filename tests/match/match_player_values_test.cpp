@@ -522,7 +522,7 @@ TEST_F(MatchPlayerForm, TheEffectiveAttributeIsTheMatchValueOfItsByte)
     // What no match value gives stays as the quick simulation had it.
     EXPECT_EQ(player.shooting, 100);
     EXPECT_EQ(player.penalty_value, 10);
-    EXPECT_EQ(player.discipline_risk, 5);
+    EXPECT_EQ(player.discipline_risk, 6);
 
     const int32_t creativity = player.match_creativity;
     player.playing_data.set_item(49, 20);
