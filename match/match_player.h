@@ -457,6 +457,8 @@ public:
     // choice among the scores.
     bool prepare_on_ball_decision(ON_BALL_VALUES &values);
     bool take_early_on_ball_outcome(ON_BALL_VALUES &values);
+    // Whether he puts the ball out of play for the man lying hurt, the kick made ready.
+    bool put_ball_out_for(const MATCH_PLAYER &hurt);
     bool weigh_on_ball_options(ON_BALL_VALUES &values);
     void weigh_rounding_the_keeper(ON_BALL_VALUES &values);
     void choose_on_ball_option(ON_BALL_VALUES &values);

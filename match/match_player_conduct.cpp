@@ -421,6 +421,12 @@ void MATCH_PLAYER::suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, 
         // A back down on the pitch leaves a gap a team-mate may have to fill.
         check_out_of_position();
         pitch_status = pitch_statuses::injured_on_pitch;
+        // How he leaves the ground follows the kind of his injury: a knock gets him up by
+        // himself, a man down is treated beside the pitch, a keeper where he lies; the
+        // match waits for him, and the next stoppage brings the physio on.
+        exit_kind = injury_severity;
+        exit_done = 0;
+        match->waiting_player = this;
         set_plot_action(lying_hurt_animation);
         // A man on the ground receives nothing: while he is still the receiver nobody else
         // goes for the ball, and it would lie where it stops until he gets up.

@@ -28,6 +28,8 @@ constexpr int32_t overhead_flag = 0x2000;
 constexpr int32_t created_space_flag = 0x4000;
 constexpr int32_t clear_at_once_flag = 0x8000;
 constexpr int32_t keeper_hold_ticks = 48;
+// A goalkeeper, sweeper, defender or defensive midfielder.
+constexpr int32_t defensive_position_flags = 0x1 | 0x2 | 0x4 | 0x8;
 constexpr int32_t release_detail = 200;
 constexpr int32_t release_move_flags = 2;
 constexpr int32_t slow_product = -49999;
@@ -175,6 +177,52 @@ bool MATCH_PLAYER::prepare_on_ball_decision(ON_BALL_VALUES &v)
     return true;
 }
 
+bool MATCH_PLAYER::put_ball_out_for(const MATCH_PLAYER &hurt)
+{
+    MATCH &m = *match;
+    const bool team_mate = hurt.team == team;
+    // His sportsmanship, worth far more when a keeper is down or the ball is in his hands.
+    const int32_t w = led_person_byte_17;
+    int32_t base = hurt.is_goalkeeper() || ball_in_hands ? w * 10000 : w;
+    if (through_on_goal)
+        base -= 3000;
+    else if (through_on_goal_raw)
+        base -= 2000;
+    else if (team_mate)
+        base += 2000;
+    const int32_t to_goal = get_distance_to_attacked_goal();
+    const int32_t s = hurt.injury_severity;
+    if (s == 1)
+        base += team_mate && to_goal >= 201 ? 800 : w * 20 + 500;
+    else if (s < 2 || s > 4)
+        base -= 150;
+    else if (!team_mate && (hurt.position_flags & defensive_position_flags))
+        base += w * 50;
+    else if (team_mate && to_goal > 200)
+        base += 200;
+    // The longer the man will lie there, the likelier the ball goes out.
+    const int32_t wait = random((hurt.next_decision_tick - m.now + 200) * 5);
+    if (wait >= random(base))
+        return false;
+    KICK_DECISION &kick = m.kick;
+    kick.curl = random_between(-2, 2);
+    kick.arrival_height = random(20);
+    kick.target_x = centre_x < x ? pitch_max_x : 0;
+    kick.target_y = y;
+    kick.distance = get_distance_to(kick.target_x, kick.target_y, true);
+    kick.lift = 5;
+    kick.speed = 300;
+    kick.score = 1000;
+    kick.receiver = nullptr;
+    kick.into_space = 0;
+    kick.counts_as_pass = 0;
+    kick.kicker = this;
+    kick.action = ME_PUT_BALL_OUT_FOR_INJURY;
+    decision.detail = 1000;
+    decision.action = ME_PUT_BALL_OUT_FOR_INJURY;
+    return true;
+}
+
 bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
 {
     MATCH &m = *match;
@@ -195,6 +243,13 @@ bool MATCH_PLAYER::take_early_on_ball_outcome(ON_BALL_VALUES &v)
     m.shot.pressure = get_pressure();
     m.shot.player = this;
     m.kick.plot_flag = 0;
+
+    // M3. A man lying hurt: the ball may be put out of play for him.
+    if (MATCH_PLAYER *hurt = m.waiting_player; hurt && hurt != this && (on_ball_flags & open_play_flag)) {
+        const int32_t arc = 150 + random(210);
+        if (is_facing(hurt->x, hurt->y, arc, nullptr) && put_ball_out_for(*hurt))
+            return true;
+    }
 
     // M4. A goalkeeper with the ball in his hands.
     if ((on_ball_flags & open_play_flag) && is_goalkeeper() && team && m.ball_player && m.ball_player->ball_in_hands) {

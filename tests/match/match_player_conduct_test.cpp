@@ -211,14 +211,22 @@ TEST_F(MatchPlayerConduct, AnInjurysBandDecidesItsKindAndPause)
         p.next_decision_tick = 0;
         const int32_t records = match->injury_count;
         match->set_intended_receiver(&p, match->now + 20);
+        match->waiting_player = nullptr;
         p.suffer_injury(100, &player(1, 7), cause, -1);
         EXPECT_EQ(p.injury_severity, bands[band].severity_kind) << e;
         EXPECT_EQ(p.spotlight, 1) << e;
         if (bands[band].pause < 0) {
             EXPECT_EQ(p.pitch_status, pitch_statuses::on_pitch) << e;
             EXPECT_EQ(match->expected_receiver, &p) << e;
+            EXPECT_EQ(match->waiting_player, nullptr) << e;
         } else {
             EXPECT_EQ(p.pitch_status, pitch_statuses::injured_on_pitch) << e;
+            // The match waits for him, and he leaves the ground as his injury's kind says:
+            // up by himself after a knock, treated beside the pitch or, a keeper's kind,
+            // where he lies.
+            EXPECT_EQ(match->waiting_player, &p) << e;
+            EXPECT_EQ(p.exit_kind, bands[band].severity_kind) << e;
+            EXPECT_EQ(p.exit_done, 0) << e;
             // Down on the pitch he is no longer the man the ball was played to, or
             // nobody would go for it until he got up.
             EXPECT_EQ(match->expected_receiver, nullptr) << e;

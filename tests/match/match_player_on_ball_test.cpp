@@ -434,3 +434,60 @@ TEST_F(MatchPlayerOnBall, AnOpenPlayStretchReplaysItsDecisionsFromTheSeed)
         shots += static_cast<int32_t>(seen(kind));
     EXPECT_GT(seen(ME_TURN_ON_BALL) + seen(ME_HOLD_UP_BALL) + shots, 0);
 }
+
+namespace {
+
+// A man lying hurt ahead of the man on the ball: his sportsmanship and the hurt man's
+// plight decide whether the ball goes out, kicked hard and low to the nearer touchline.
+// An opposing keeper down for three minutes sees it put out nearly every time; a knock
+// to a midfielder when the man on the ball is through on goal never, nor does anybody
+// kick it out with nobody down.
+TEST_F(MatchPlayerOnBall, TheBallIsPutOutForAManLyingHurt)
+{
+    struct CASE
+    {
+        bool keeper;
+        int32_t severity;
+        int32_t lies_for;
+        bool through;
+        bool down;
+        int32_t at_least;
+        int32_t at_most;
+    };
+    const CASE cases[] = {
+        {true, 4, 960, false, true, 16, 20},
+        {false, 0, 20, true, true, 0, 0},
+        {false, 0, 20, false, false, 0, 0},
+    };
+    for (const CASE &c : cases) {
+        int32_t put_out = 0;
+        for (int32_t round = 0; round < 20; ++round) {
+            set_up(round);
+            MATCH_PLAYER &p = on_ball(300, 700, 0);
+            p.led_person_byte_17 = 10;
+            p.through_on_goal = c.through ? 1 : 0;
+            MATCH_PLAYER &hurt = c.keeper ? *match->goalkeepers[1 - up] : player(1 - up, 6);
+            hurt.place_at(at_x(p, 300), at_y(p, 900), 0);
+            hurt.injury_severity = c.severity;
+            hurt.pitch_status = pitch_statuses::injured_on_pitch;
+            hurt.next_decision_tick = match->now + c.lies_for;
+            match->waiting_player = c.down ? &hurt : nullptr;
+            p.decide_on_ball(0);
+            if (p.decision.action != ME_PUT_BALL_OUT_FOR_INJURY)
+                continue;
+            ++put_out;
+            EXPECT_EQ(p.decision.detail, 1000);
+            EXPECT_EQ(match->kick.action, ME_PUT_BALL_OUT_FOR_INJURY);
+            EXPECT_EQ(match->kick.target_x, p.x > p.centre_x ? p.pitch_max_x : 0);
+            EXPECT_EQ(match->kick.target_y, p.y);
+            EXPECT_EQ(match->kick.speed, 300);
+            EXPECT_EQ(match->kick.lift, 5);
+            EXPECT_LT(match->kick.arrival_height, 20);
+            EXPECT_EQ(match->kick.receiver, nullptr);
+        }
+        EXPECT_GE(put_out, c.at_least) << c.keeper << " " << c.through << " " << c.down;
+        EXPECT_LE(put_out, c.at_most) << c.keeper << " " << c.through << " " << c.down;
+    }
+}
+
+} // namespace
