@@ -3,6 +3,7 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/fixture.h"
+#include "competitions/league_date.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "managers/training/training_manager.h"
@@ -162,11 +163,20 @@ bool play_match_figures(const MATCH_FIGURES_REQUEST &request, std::vector<std::s
     }
     const QV_DATE from = database->get_current_date();
     const QV_DATE to = from.add_days(static_cast<int16_t>(request.days));
-    std::unique_ptr<FIXTURE_LIST> due(manager->get_unplayed_fixtures(from, to));
+    // A day at a time: the world's fixtures of a season are more than one list holds, and
+    // a list asked for them all at once would stop at its limit and leave the rest out.
+    std::vector<std::unique_ptr<FIXTURE_LIST>> days;
     std::vector<FIXTURE *> fixtures;
-    for (int32_t i = 0; due && i < due->get_count(); ++i)
-        if (FIXTURE *fixture = due->get(i); fixture && is_measured(*fixture))
-            fixtures.push_back(fixture);
+    for (int16_t day = 0; day <= request.days; ++day) {
+        const QV_SHORT_DATE date(from.add_days(day));
+        const QV_DATE first = day == 0 ? from : make_slot_date(date, 0);
+        const QV_DATE last = day == request.days ? to : make_slot_date(date, 72);
+        std::unique_ptr<FIXTURE_LIST> due(manager->get_unplayed_fixtures(first, last));
+        for (int32_t i = 0; due && i < due->get_count(); ++i)
+            if (FIXTURE *fixture = due->get(i); fixture && is_measured(*fixture))
+                fixtures.push_back(fixture);
+        days.push_back(std::move(due));
+    }
     // Every run prepares every fixture in the list's order, as the match day prepares a
     // day's: the squads topped up and their training caught up, so that what a fixture
     // finds does not hang on which others its run played.
