@@ -98,7 +98,18 @@ void MULTI_LINE_STRING::wrap(const RECTANGLE &box)
         if (breaks == 0) {
             if (multi_line)
                 word_width = get_text_width(word, font, false);
-            if (!multi_line || box.width >= word_width + blanks * blank_width + line_width) {
+            bool fits = !multi_line || box.width >= word_width + blanks * blank_width + line_width;
+            if (!fits && !line->is_empty()) {
+                // The sum of the parts' widths can run a pixel or two past the line measured
+                // whole, so that a text sized to its box wrapped its last word: the line
+                // with the word is measured as it is drawn.
+                RAW_STRING tried(*line);
+                for (int32_t i = 0; i < blanks; ++i)
+                    tried.append_char(' ');
+                tried.append(word);
+                fits = box.width >= get_text_width(tried, font, false);
+            }
+            if (fits) {
                 if (!line->is_empty())
                     for (int32_t i = 0; i < blanks; ++i)
                         line->append_char(' ');
@@ -139,11 +150,42 @@ void MULTI_LINE_STRING::draw(IMAGE_BASE *image, const RECTANGLE &box, bool keep_
 
     const TEXT_ALIGN_FLAGS line_alignment(
         (flags & ~uint32_t(TEXT_ALIGN_FLAGS::bottom | TEXT_ALIGN_FLAGS::centre_y)) | TEXT_ALIGN_FLAGS::top);
-    for (int32_t i = std::max<int32_t>(top_line, 0); i < lines->get_count() && top <= lowest_line_top; ++i) {
+    const int32_t first = std::max<int32_t>(top_line, 0);
+    int32_t end = lines->get_count();
+    const bool cut = shortens && !scrolled && is_cut(box);
+    if (cut)
+        end = first + std::max<int32_t>(get_visible_line_count(box), 1);
+    for (int32_t i = first; i < end && top <= lowest_line_top; ++i) {
         const RECTANGLE line_box(box.left, static_cast<int16_t>(top), box.width, static_cast<int16_t>(pitch));
-        lines->get(i)->draw(image, line_box, line_alignment, look, callback, nullptr, nullptr);
+        RAW_STRING fitted;
+        if (cut && i == end - 1) {
+            // The last line that shows runs on with the words of the lines under it as far
+            // as they fit, and says that more follows.
+            RAW_STRING whole(*lines->get(i));
+            for (int32_t rest = i + 1; rest < lines->get_count(); ++rest) {
+                whole.append_char(' ');
+                whole.append(*lines->get(rest));
+            }
+            whole.trim_left();
+            whole.append_char('\x85');
+            shorten_to_width(whole, look, box.width, fitted);
+            STRING(fitted).draw(image, line_box, line_alignment, look, callback, nullptr, nullptr);
+        } else if (shortens && !scrolled && shorten_to_width(*lines->get(i), look, box.width, fitted)) {
+            // A word wider than the box stands alone on its line, shortened.
+            STRING(fitted).draw(image, line_box, line_alignment, look, callback, nullptr, nullptr);
+        } else {
+            lines->get(i)->draw(image, line_box, line_alignment, look, callback, nullptr, nullptr);
+        }
         top += pitch;
     }
+}
+
+bool MULTI_LINE_STRING::is_cut(const RECTANGLE &box)
+{
+    update_wrapping(box);
+    if (!lines || box.height <= 0)
+        return false;
+    return lines->get_count() - std::max<int32_t>(top_line, 0) > std::max<int32_t>(get_visible_line_count(box), 1);
 }
 
 int64_t MULTI_LINE_STRING::get_first_line_top(const RECTANGLE &box, const FONT_SPEC &look) const
@@ -291,6 +333,7 @@ bool MULTI_LINE_STRING::set_property(uint32_t key, const TYPED_VALUE &value, boo
     }
     case key_top_line: {
         const int16_t read = value.get_short();
+        scrolled = 1;
         if (read != top_line) {
             top_line = read;
             changed = true;

@@ -49,6 +49,11 @@ public:
 
     void set_alignment(const TEXT_ALIGN_FLAGS &flags) { alignment = flags; }
     void set_line_spacing(int16_t pixels) { line_spacing = pixels; }
+    // With it on, a text whose lines run past the box's foot draws the lines that fit, the
+    // last of them ending in an ellipsis; a text scrolled by its top line never does.
+    void set_shortens_to_box(bool on) { shortens = on ? 1 : 0; }
+    // Whether the text wrapped for the box shows fewer lines than it has.
+    bool is_cut(const RECTANGLE &box);
     void set_top_line(int16_t line) { top_line = line; }
 
     const STRING &get_text() const { return text; }
@@ -117,4 +122,6 @@ private:
     uint8_t multi_line = 1;
     uint8_t alternative_colour = 0;
     uint8_t text_changed = 0;
+    uint8_t shortens = 0;
+    uint8_t scrolled = 0;
 };

@@ -61,6 +61,34 @@ int32_t get_text_width(const RAW_STRING &text, const FONT_SPEC &font, bool advan
     return outline ? outline->text_width(text, advance ? 1 : 0) : 0;
 }
 
+bool shorten_to_width(const RAW_STRING &text, const FONT_SPEC &font, int32_t width, RAW_STRING &out)
+{
+    out = text;
+    OUTLINE_FONT *outline = get_styled_font(font);
+    if (!outline || outline->text_width(text, 0) <= width)
+        return false;
+    // Windows-1252's ellipsis.
+    const RAW_STRING ellipsis("\x85");
+    const auto prefix = [&text](int32_t count) { return count > 0 ? text.get_prefix(count - 1) : RAW_STRING(); };
+    // Binary search for the longest prefix that fits with the ellipsis: widths grow with
+    // the prefix's length.
+    int32_t low = 0;
+    int32_t high = text.get_length();
+    while (low < high) {
+        const int32_t middle = low + (high - low + 1) / 2;
+        RAW_STRING tried = prefix(middle);
+        tried.append(ellipsis);
+        if (outline->text_width(tried, 0) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    out = prefix(low);
+    out.trim_right();
+    out.append(ellipsis);
+    return true;
+}
+
 int32_t get_line_height(const FONT_SPEC &font)
 {
     OUTLINE_FONT *outline = get_styled_font(font);

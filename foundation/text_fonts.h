@@ -21,6 +21,10 @@ OUTLINE_FONT *get_styled_font(const FONT_SPEC &font);
 // by its advance.
 int32_t get_text_width(const RAW_STRING &text, const FONT_SPEC &font, bool advance);
 int32_t get_line_height(const FONT_SPEC &font);
+// The text as it fits that width: itself when it fits, otherwise as many of its first
+// characters as fit with an ellipsis after them (trailing blanks dropped), the ellipsis
+// alone when nothing more fits. True when it was shortened.
+bool shorten_to_width(const RAW_STRING &text, const FONT_SPEC &font, int32_t width, RAW_STRING &out);
 int32_t get_ascent(const FONT_SPEC &font);
 // Where a line of the font stands in a box of that height: 0 for "top", the box height
 // less the line height for "bottom", otherwise the box's middle less half the ascent.

@@ -1,6 +1,7 @@
 #include "widgets/composite_button.h"
 
 #include "foundation/text_align_flags.h"
+#include "foundation/text_fonts.h"
 #include "platform/image_base.h"
 #include "widgets/event.h"
 #include "widgets/font_spec.h"
@@ -62,6 +63,7 @@ LABELLED_BUTTON::LABELLED_BUTTON()
 {
     label.set_alignment(TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::centre_x | TEXT_ALIGN_FLAGS::centre_y));
     label.get_font().apply_style_flags(FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::control));
+    label.set_shortens_to_box(true);
 }
 
 bool LABELLED_BUTTON::set_property(uint32_t key, const TYPED_VALUE &value)
@@ -79,7 +81,21 @@ bool LABELLED_BUTTON::get_property(uint32_t key, TYPED_VALUE &value) const
 {
     if (label.get_property(key, value))
         return true;
-    return COMPOSITE_BUTTON::get_property(key, value);
+    if (COMPOSITE_BUTTON::get_property(key, value))
+        return true;
+    // A caption shortened to its box shows whole as the button's hint.
+    if (key != hint_key)
+        return false;
+    RECTANGLE box;
+    get_label_rectangle(box);
+    bool shortened = label.is_cut(box);
+    for (int32_t i = 0; !shortened && i < label.get_line_count(); ++i)
+        if (const STRING *line = label.get_line(i))
+            shortened = get_text_width(*line, label.get_font(), false) > box.width;
+    if (!shortened)
+        return false;
+    value = TYPED_VALUE::construct_string(label.get_text());
+    return true;
 }
 
 void LABELLED_BUTTON::draw(IMAGE_BASE &image)

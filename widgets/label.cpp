@@ -50,6 +50,14 @@ int16_t LABEL::get_preferred_height() const
 
 void LABEL::draw(IMAGE_BASE &image)
 {
+    // A text wider than its box ends in an ellipsis where it is cut; one that may shrink
+    // its font shrinks first.
+    RAW_STRING fitted;
+    if ((alignment.get_value() & TEXT_ALIGN_FLAGS::can_scale) == 0 &&
+        shorten_to_width(text, font, get_width(), fitted)) {
+        STRING(fitted).draw(&image, get_rectangle(), alignment, font, nullptr, nullptr, nullptr);
+        return;
+    }
     text.draw(&image, get_rectangle(), alignment, font, nullptr, nullptr, nullptr);
 }
 

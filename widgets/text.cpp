@@ -34,6 +34,7 @@ TEXT::TEXT()
     text.get_font().apply_style_flags(FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::text | FONT_SPEC_FLAGS::large));
     text.set_line_spacing(2);
     text.set_alignment(TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::left));
+    text.set_shortens_to_box(true);
 }
 
 bool TEXT::handle_event(uint32_t type, EVENT &event)
@@ -117,6 +118,18 @@ bool TEXT::get_property(uint32_t key, TYPED_VALUE &value) const
     if (text.get_property(key, value))
         return true;
     switch (key) {
+    case hint_key:
+        // A text cut at its box's foot shows the whole of it as its hint.
+        if (WIDGET::get_property(key, value))
+            return true;
+        if (!text.is_cut(get_rectangle()))
+            return false;
+        {
+            STRING whole(text.get_text());
+            whole.strip_link_markup();
+            value = TYPED_VALUE::construct_string(whole);
+        }
+        return true;
     case cursor_key:
         value = TYPED_VALUE::construct_long(hot_spot ? 1 : 0);
         return true;

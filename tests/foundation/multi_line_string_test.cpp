@@ -2,12 +2,14 @@
 #include "text_helpers.h"
 
 #include "foundation/multi_line_string.h"
+#include "foundation/text_align_flags.h"
 #include "foundation/text_fonts.h"
 #include "foundation/typed_value.h"
 #include "platform/font_table.h"
 #include "platform/host/host_clipboard.h"
 #include "platform/outline_font.h"
 #include "screen_framework/skin_text_settings.h"
+#include "widgets/font_spec.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,62 @@ TEST_F(MultiLineString, PlacesTheBlockOfLinesInTheBox)
     text.set_top_line(3);
     text.draw(nullptr, RECTANGLE(50, 100, 80, 60), true, nullptr);
     EXPECT_TRUE(font.drawn.empty());
+}
+
+TEST_F(MultiLineString, AShortenedTextEndsWhereItIsCutInAnEllipsis)
+{
+    // Each character of the fixed font is 5 wide, its ink a pixel short of that.
+    const struct
+    {
+        const char *text;
+        int32_t width;
+        bool shortened;
+        const char *shown;
+    } cases[] = {
+        {"abcdef", 29, false, "abcdef"},
+        {"abcdef", 28, true, "abcd\x85"},
+        {"ab cdef", 19, true, "ab\x85"}, // the blank before the ellipsis goes
+        {"abc", 3, true, "\x85"},        // nothing fits beside the ellipsis
+    };
+    for (const auto &c : cases) {
+        RAW_STRING out;
+        EXPECT_EQ(shorten_to_width(RAW_STRING(c.text), FONT_SPEC(), c.width, out), c.shortened) << c.text << " " << c.width;
+        EXPECT_EQ(text_of(out), c.shown) << c.text << " " << c.width;
+    }
+
+    // Three lines in a box of two: the second runs on into the third as far as it fits and
+    // ends in an ellipsis; without shortening all three are drawn, the last below the box.
+    MULTI_LINE_STRING text;
+    text.set_text(RAW_STRING("one two three four"));
+    text.set_alignment(TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::top | TEXT_ALIGN_FLAGS::left));
+    const RECTANGLE box(0, 0, 40, 24);
+    text.draw(nullptr, box, true, nullptr);
+    EXPECT_EQ(font.drawn.size(), 3u);
+    EXPECT_TRUE(text.is_cut(box));
+    EXPECT_FALSE(text.is_cut(RECTANGLE(0, 0, 40, 36)));
+    text.set_shortens_to_box(true);
+    font.drawn.clear();
+    text.draw(nullptr, box, true, nullptr);
+    ASSERT_EQ(font.drawn.size(), 2u);
+    EXPECT_EQ(font.drawn[0].text, "one two");
+    EXPECT_EQ(font.drawn[1].text, "three f\x85");
+
+    // A word wider than the box, alone in it, is shortened.
+    MULTI_LINE_STRING word;
+    word.set_shortens_to_box(true);
+    word.set_text(RAW_STRING("abcdefghijkl"));
+    font.drawn.clear();
+    word.draw(nullptr, RECTANGLE(0, 0, 30, 12), true, nullptr);
+    ASSERT_EQ(font.drawn.size(), 1u);
+    EXPECT_EQ(font.drawn[0].text, "abcde\x85");
+
+    // A text scrolled by its top line shows its lines as they are: the scroll brings the
+    // rest.
+    bool changed = false;
+    text.set_property(0x746F706Cu, TYPED_VALUE::construct_short(0), changed); // 'topl'
+    font.drawn.clear();
+    text.draw(nullptr, box, true, nullptr);
+    EXPECT_EQ(font.drawn.size(), 3u);
 }
 
 TEST_F(MultiLineString, DrawsInTheSkinsStyleAndAlternativeColourWhenAsked)

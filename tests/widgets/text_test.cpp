@@ -100,6 +100,27 @@ TEST_F(Text, CountsTheWholeLinesThatFit)
     EXPECT_EQ(number(*text, "lnes"), 2);
 }
 
+TEST_F(Text, ATextCutAtItsFootShowsWholeAsItsHint)
+{
+    // One line of 14 in a box of 14: "one two three four" needs two.
+    text->set_rectangle(RECTANGLE(10, 20, 60, 14));
+    text->set_property(code("text"), TYPED_VALUE::construct_string(RAW_STRING("one two three four")));
+    TYPED_VALUE hint;
+    ASSERT_TRUE(text->get_property(WIDGET::hint_key, hint));
+    EXPECT_EQ(text_of(hint.get_string()), "one two three four");
+    // The link's markup stays out of the hint.
+    PROPERTY_LIST link;
+    link.set_value(TEXT::click_event_key, TYPED_VALUE::construct_unsigned_long(code("open")));
+    RAW_STRING words(link_text("Open", link));
+    words.append_text(" the whole squad list");
+    text->set_property(code("text"), TYPED_VALUE::construct_string(words));
+    ASSERT_TRUE(text->get_property(WIDGET::hint_key, hint));
+    EXPECT_EQ(text_of(hint.get_string()), "Open the whole squad list");
+    // A text that fits has no hint.
+    text->set_property(code("text"), TYPED_VALUE::construct_string(RAW_STRING("short")));
+    EXPECT_FALSE(text->get_property(WIDGET::hint_key, hint));
+}
+
 TEST_F(Text, AnAutomaticHeightRelaysOutOnlyWhenTheHeightChanges)
 {
     text->add_flags(WIDGET_FLAGS::automatic_height);
