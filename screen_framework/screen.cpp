@@ -969,9 +969,17 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
 {
     if (!window)
         event_buttons = (left ? 1u : 0u) | (right ? 2u : 0u);
-    if (position != mouse_position)
+    // A wheel turn scrolls another widget under the pointer and a press starts a click or
+    // a drag: the hint shown is no longer the one of what lies there.
+    const bool moved = position != mouse_position || wheel != wheel_position;
+    if (moved || left || right)
         hint_timer.restart();
-    if (position != mouse_position || !hover) {
+    if ((left || right) && hint_rectangle.width > 0 && hint_rectangle.height > 0) {
+        add_dirty_rectangle(hint_rectangle);
+        hint.set_text(RAW_STRING());
+        hint_rectangle = RECTANGLE();
+    }
+    if (moved || !hover) {
         if (hint_rectangle.width > 0 && hint_rectangle.height > 0) {
             add_dirty_rectangle(hint_rectangle);
             hint.set_text(RAW_STRING());
@@ -1075,6 +1083,12 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
         event.set_value(state_key, TYPED_VALUE::construct_long(previous_mouse_state));
         if (!hover || !hover->post_event(event))
             route_to_focus(event);
+        // What lies under the pointer once the scroll is done is found again on the next
+        // pass, and only its hint shows.
+        if (mouse_state == mouse_idle && hover) {
+            send_mouse_event(hover, mouse_exit_type, position, nullptr);
+            hover = nullptr;
+        }
     }
 
     mouse_position = position;
