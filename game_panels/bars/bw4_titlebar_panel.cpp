@@ -146,11 +146,18 @@ bool BW4_TITLEBAR_PANEL::update_from_screen(const EVENT &event)
             SCREEN::get_current_screen_property(text_colour_key, value) ? value.get_colour() : skin_text;
         const COLOUR outline =
             SCREEN::get_current_screen_property(outline_key, value) ? value.get_colour() : skin_text;
-        if (update.wants(text_colour_key))
-            colour_texts(ink_key, ink, 5);
-        // The texts that take the screen's colours keep them; only a text too faint on the
-        // bar and on its own outline gets an outline that reads.
-        colour_texts(outline_key, COLOUR::legible_outline(ink, outline, skin.get_background_colour()), 2);
+        // The title reads plain on the bar, with no outline round it: in the screen's ink
+        // when that stands out from the bar, else in its outline colour when that does,
+        // else in the ink's nearest shade that reads (a club in white and black has its
+        // title in black, where white letters needed a heavy black edge).
+        const COLOUR ground = skin.get_background_colour();
+        COLOUR plain = ink;
+        if (COLOUR::contrast(ink, ground) < COLOUR::legible_contrast)
+            plain = outline.get_alpha() != 0 && COLOUR::contrast(outline, ground) >= COLOUR::legible_contrast
+                        ? outline
+                        : COLOUR::legible_on(ink, ground);
+        colour_texts(ink_key, plain, 5);
+        colour_texts(outline_key, COLOUR(0u), 2);
     }
     if (update.wants(background_key)) {
         uint16_t tint = 0;

@@ -8,6 +8,8 @@
 #include "global_bars.h"
 
 #include "foundation/qv_date.h"
+#include "platform/colour.h"
+#include "screen_framework/skin_manager.h"
 #include "widgets/label.h"
 #include "widgets/menu_item.h"
 #include "widgets/picture.h"
@@ -102,20 +104,43 @@ TEST_F(TitleAndTabs, TheTitleColoursReachOnlyTextsThatTakeThem)
     auto *plain = new LABEL;
     plain->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(code("xtra")));
     title->add_child(plain, true, -1);
-    publish(code("tcol"), TYPED_VALUE::construct_colour(COLOUR(0xFFFFF000u)));
-    broadcast(false);
-    TYPED_VALUE colour;
-    ASSERT_TRUE(section->get_property(code("colr"), colour));
-    EXPECT_EQ(colour.get_colour().get_value(), 0xFFFFF000u);
+    // The title is drawn plain, without an outline: in the screen's ink when it reads on
+    // the light bar, else in the screen's outline colour when that does, else in the
+    // nearest shade of the ink that does.
+    const struct
+    {
+        uint32_t ink, outline, expected;
+    } inks[] = {
+        {0xFF203080u, 0xFFFFFFFFu, 0xFF203080u}, // dark blue reads: kept
+        {0xFFFFFFFFu, 0xFF000000u, 0xFF000000u}, // white on the bar: its black outline instead
+        {0xFFFFF000u, 0xFFFFFF80u, 0u},          // yellow and light yellow: a dark yellow
+    };
+    const COLOUR ground = SKIN_MANAGER::get_instance()->get_background_colour();
+    for (const auto &c : inks) {
+        publish(code("tcol"), TYPED_VALUE::construct_colour(COLOUR(c.ink)));
+        publish(code("ocol"), TYPED_VALUE::construct_colour(COLOUR(c.outline)));
+        broadcast(false);
+        TYPED_VALUE colour;
+        ASSERT_TRUE(section->get_property(code("colr"), colour));
+        if (c.expected != 0) {
+            EXPECT_EQ(colour.get_colour().get_value(), c.expected) << std::hex << c.ink;
+        }
+        EXPECT_GE(COLOUR::contrast(colour.get_colour(), ground), COLOUR::legible_contrast) << std::hex << c.ink;
+        TYPED_VALUE outline;
+        ASSERT_TRUE(section->get_property(code("ocol"), outline));
+        EXPECT_EQ(outline.get_colour().get_alpha(), 0) << "no outline round the title";
+    }
+    TYPED_VALUE taken;
+    ASSERT_TRUE(section->get_property(code("colr"), taken));
     TYPED_VALUE kept;
     plain->get_property(code("colr"), kept);
-    EXPECT_NE(kept.get_colour().get_value(), 0xFFFFF000u) << "no 'uset': the layout's colour stays";
+    EXPECT_NE(kept.get_colour().get_value(), taken.get_colour().get_value()) << "no 'uset': the layout's colour stays";
     // The subtitle is small body text: the bar's own dark ink, not the title's colours.
     WIDGET *subtitle = title->find_child(code("subs"));
     ASSERT_NE(subtitle, nullptr);
     TYPED_VALUE subtitle_colour;
     subtitle->get_property(code("colr"), subtitle_colour);
-    EXPECT_NE(subtitle_colour.get_colour().get_value(), 0xFFFFF000u);
+    EXPECT_NE(subtitle_colour.get_colour().get_value(), taken.get_colour().get_value());
 
     // In the skin's colour mode 0 the title bar leaves its pictures untinted while the
     // info bar tints its own.
