@@ -396,8 +396,14 @@ void PERSON_SCREEN::build_profile_page(CONTAINER &panes)
     box->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(44), false, 0), true);
     arrange(*box, 72);
     if (auto *availability = dynamic_cast<PLAYER_AVAILABILITY_PANEL *>(
-            box->create_child(PLAYER_AVAILABILITY_PANEL::class_code, nullptr)))
+            box->create_child(PLAYER_AVAILABILITY_PANEL::class_code, nullptr))) {
+        // As tall as its lines: made here with no height of its own, it left them under
+        // the statistics below it.
+        availability->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::vertical | LAYOUT_FLAGS::extend),
+                                                         false, 0),
+                             true);
         availability->fill(d.injuries, d.fitness_status, d.bans, d.upcoming_bans, d.restriction);
+    }
     build_statistics_panel(*box);
 }
 
