@@ -354,6 +354,8 @@ private:
     void publish_teams();
     // The screen's clock takes the match's period line, when it gives one.
     void show_clock();
+    // The pitch's own clock, to the second, from the shown match.
+    void show_pitch_clock();
     // The goals above the pitch from the shown match: when they changed, or anew (a
     // layout just made shows its own).
     void show_goals(bool anew);

@@ -184,10 +184,14 @@ void MATCH_CONTROLS_PANEL::build_match_options(double speed, uint8_t mode)
     set_item(menu->add_item(translated("Exit Highlight"), exit_item, exit_replay_action),
              MENU_ITEM::hidden_key, on);
     if (live) {
-        menu->add_item(team_text("<%team#1-short> Tactics", stats->result.away_team), away_tactics_id,
-                       away_tactics_id);
-        menu->add_item(team_text("<%team#1-short> Tactics", stats->result.home_team), home_tactics_id,
-                       home_tactics_id);
+        const TYPED_VALUE over = TYPED_VALUE::construct_long(
+            controller->get_play_state() == MATCH_CONTROLLER::play_state_full_time ? 1 : 0);
+        set_item(menu->add_item(team_text("<%team#1-short> Tactics", stats->result.away_team), away_tactics_id,
+                                away_tactics_id),
+                 MENU_ITEM::disabled_key, over);
+        set_item(menu->add_item(team_text("<%team#1-short> Tactics", stats->result.home_team), home_tactics_id,
+                                home_tactics_id),
+                 MENU_ITEM::disabled_key, over);
     }
     MENU_ITEM_SOURCE *options = menu->add_submenu(translated("Options"), options_item);
     if (!options) {
@@ -256,6 +260,10 @@ void MATCH_CONTROLS_PANEL::refresh_match_options(MATCH_CONTROLLER &controller)
     for (uint32_t hidden_while_replaying : {options_item, home_tactics_id, away_tactics_id})
         set_item(find(hidden_while_replaying), MENU_ITEM::hidden_key,
                  TYPED_VALUE::construct_long(replaying ? 1 : 0));
+    // Once the match is over a change of tactics has no match left to change.
+    const bool over = controller.get_play_state() == MATCH_CONTROLLER::play_state_full_time;
+    for (uint32_t side : {home_tactics_id, away_tactics_id})
+        set_item(find(side), MENU_ITEM::disabled_key, TYPED_VALUE::construct_long(over ? 1 : 0));
     MENU_ITEM *exit = find(exit_item);
     set_item(exit, MENU_ITEM::hidden_key, TYPED_VALUE::construct_long(replaying ? 0 : 1));
     if (replaying)

@@ -174,6 +174,9 @@ void MATCH_CONTROLLER::set_pitch(PITCH_WITH_PLAYERS *widget)
         populate_pitch();
         take_figure_positions();
     }
+    // A pitch made again while the match waits (back from the tactics) shows the clock
+    // at once: it is otherwise set only as play moves the figures on.
+    show_pitch_clock();
 }
 
 void MATCH_CONTROLLER::populate_pitch()

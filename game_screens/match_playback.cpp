@@ -183,6 +183,13 @@ void MATCH_CONTROLLER::animate()
         at.height = slot.old_position[2] + (slot.new_position[2] - slot.old_position[2]) * f;
         pitch->set_icon_position(slot.icon, at, slot.facing);
     }
+    show_pitch_clock();
+}
+
+void MATCH_CONTROLLER::show_pitch_clock()
+{
+    if (!match || !pitch)
+        return;
     uint8_t period = 0;
     int32_t minutes = 0, seconds = 0;
     get_clock(period, minutes, seconds);

@@ -631,6 +631,18 @@ TEST_F(MatchController, APickOnThePitchSelectsItsFigureAndTheBallNone)
     EXPECT_EQ(pitch.count_icons(), slots);
     controller.set_pitch(&pitch);
     EXPECT_EQ(pitch.count_icons(), slots) << "a full pitch handed over again is left alone";
+    // A pitch made again, as on coming back from the tactics while the match waits, shows
+    // the match's clock at once: it stood blank until play went on.
+    {
+        PITCH_WITH_PLAYERS again;
+        TYPED_VALUE minutes;
+        ASSERT_TRUE(again.get_property(PITCH_WITH_PLAYERS::minutes_key, minutes));
+        EXPECT_EQ(minutes.get_short(), -1) << "a new pitch has no clock of its own";
+        controller.set_pitch(&again);
+        ASSERT_TRUE(again.get_property(PITCH_WITH_PLAYERS::minutes_key, minutes));
+        EXPECT_GE(minutes.get_short(), 0);
+        controller.set_pitch(&pitch);
+    }
     controller.detach();
     EXPECT_EQ(controller.get_pitch(), nullptr);
 }

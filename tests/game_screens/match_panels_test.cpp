@@ -229,12 +229,20 @@ TEST_F(MatchPanels, TheActionsMenuHoldsTheMatchOptionsInOrderAndTicksTheSpeedAnd
         EXPECT_EQ(menu->find_item_by_id_recursive(id_of("fast"))->get_value(EVENT::direct_key).get_pointer(),
                   static_cast<EVENT_HANDLER *>(&controls));
     }
-    // Saving waits for the full time.
+    // Saving waits for the full time, and the sides' tactics end with it.
     MENU_ITEM *save = actions()->find_item_by_id_recursive(id_of("svmt"));
     EXPECT_TRUE(flag_of(save, MENU_ITEM::disabled_key));
+    for (const char *side : {"htac", "atac"})
+        EXPECT_FALSE(flag_of(actions()->find_item_by_id_recursive(id_of(side)), MENU_ITEM::disabled_key)) << side;
     controller().set_play_state(MATCH_CONTROLLER::play_state_full_time);
     controls.refresh_match_options(controller());
     EXPECT_FALSE(flag_of(actions()->find_item_by_id_recursive(id_of("svmt")), MENU_ITEM::disabled_key));
+    for (const char *side : {"htac", "atac"})
+        EXPECT_TRUE(flag_of(actions()->find_item_by_id_recursive(id_of(side)), MENU_ITEM::disabled_key)) << side;
+    // A menu built after the whistle has them greyed from the start.
+    controls.build_match_options(1.0, 2);
+    for (const char *side : {"htac", "atac"})
+        EXPECT_TRUE(flag_of(actions()->find_item_by_id_recursive(id_of(side)), MENU_ITEM::disabled_key)) << side;
     // The speed and mode ticks follow the controller.
     controller().set_speed(0.5);
     controls.refresh_match_options(controller());
