@@ -20,6 +20,7 @@
 #include "widgets/event.h"
 #include "widgets/multi_box.h"
 #include "widgets/pitch.h"
+#include "widgets/progress_bar.h"
 
 #include <cmath>
 
@@ -654,7 +655,11 @@ void MATCH_CONTROLLER::set_possession_bar(double share)
 {
     if (!info_container)
         return;
-    info_container->set_child_property(possession_bar_id, value_key, TYPED_VALUE::construct_double(share));
+    // The share is a percentage and the bar counts to 100: given as a fraction of its
+    // maximum, 50 filled the bar whole, and the layout's bar had no maximum to fill.
+    const int32_t percent = share >= 100.0 ? 100 : share > 0.0 ? static_cast<int32_t>(share + 0.5) : 0;
+    info_container->set_child_property(possession_bar_id, PROGRESS_BAR::maximum_key, TYPED_VALUE::construct_long(100));
+    info_container->set_child_property(possession_bar_id, value_key, TYPED_VALUE::construct_long(percent));
     if (play_state == play_state_full_time) {
         RAW_STRING text;
         text.translate("Possession", 0);

@@ -305,9 +305,8 @@ bool MATCH_CONTROLLER::step_commentary()
     if (stored_match_number == -1 && clock_timer.poll() > 0) {
         publish(screen_key, TYPED_VALUE::construct_pointer(this));
         show_clock();
-        if (step_mode == step_skip && info_container)
-            info_container->set_child_property(0x6C73356Du, 0x76616C75u, // 'ls5m', 'valu'
-                                               TYPED_VALUE::construct_double(match->possession_share / 100.0));
+        if (step_mode == step_skip)
+            set_possession_bar(match->possession_share / 100.0);
     }
     if (goals_timer.poll() > 0) {
         show_goals(false);
