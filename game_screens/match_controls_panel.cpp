@@ -262,8 +262,11 @@ void MATCH_CONTROLS_PANEL::refresh_match_options(MATCH_CONTROLLER &controller)
                  TYPED_VALUE::construct_long(replaying ? 1 : 0));
     // Once the match is over a change of tactics has no match left to change.
     const bool over = controller.get_play_state() == MATCH_CONTROLLER::play_state_full_time;
-    for (uint32_t side : {home_tactics_id, away_tactics_id})
+    for (uint32_t side : {home_tactics_id, away_tactics_id}) {
         set_item(find(side), MENU_ITEM::disabled_key, TYPED_VALUE::construct_long(over ? 1 : 0));
+        if (WIDGET *button = find_child(side))
+            button->set_property(WIDGET::disabled_key, TYPED_VALUE::construct_bool(over));
+    }
     MENU_ITEM *exit = find(exit_item);
     set_item(exit, MENU_ITEM::hidden_key, TYPED_VALUE::construct_long(replaying ? 0 : 1));
     if (replaying)

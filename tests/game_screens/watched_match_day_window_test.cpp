@@ -56,6 +56,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -191,7 +192,10 @@ void picture(GAME_SCREEN_WINDOW &window, const char *name)
     if (SCREEN *shown = SCREEN::get_current_screen())
         shown->invalidate_window();
     window.settle(2);
-    EXPECT_TRUE(write_png(window.offscreen.temp.path / name, *window.offscreen.window));
+    // Kept where BW4_TEST_PICTURES names, for a person to look at.
+    const char *kept = std::getenv("BW4_TEST_PICTURES");
+    const std::filesystem::path folder = kept && *kept ? std::filesystem::path(kept) : window.offscreen.temp.path;
+    EXPECT_TRUE(write_png(folder / name, *window.offscreen.window));
 }
 
 // The match screen shown on the session of her fixture: 22 players, the ball and the
@@ -251,6 +255,14 @@ void watch_to_full_time_and_save(GAME_SCREEN_WINDOW &game_window, const TEAM *ho
     }
     ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
     picture(game_window, (std::string(prefix) + "_full_time.png").c_str());
+    // Both sides' tactics are over with the match.
+    auto *controls = dynamic_cast<CONTAINER *>(screen->find_child(0x6D746374u)); // 'mtct'
+    ASSERT_NE(controls, nullptr);
+    for (uint32_t side : {0x68746163u, 0x61746163u}) { // 'htac', 'atac'
+        WIDGET *button = controls->find_child(side);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->is_enabled()) << std::hex << side;
+    }
 
     FOLDER folder(FOLDER::program_folder);
     ASSERT_TRUE(folder.create_subfolder("saved", true));
