@@ -1,6 +1,6 @@
 // The screens a new manager meets in his first hour, each opened in a window on SDL's
 // offscreen driver at 800 by 600 and at 1024 by 768 over a game the headless driver made
-// of the tiny world: his club's status, squad, tactics, a player's three pages, the news
+// of the tiny world: the opening screen, his club's status, squad, tactics, a player's three pages, the news
 // and today's fixtures. Every caption and text fits its box and none runs out of what its
 // containers show; one too long for its box ends in an ellipsis and has a hint; nothing
 // is reported while a screen opens. The squad,
@@ -25,6 +25,7 @@
 #include "game_screens/global_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/person_screen.h"
+#include "game_screens/setup_screen.h"
 #include "game_screens/tactic_screen.h"
 #include "game_screens/team_screen.h"
 #include "game_screens/todays_fixtures_screen.h"
@@ -110,6 +111,7 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
     TEAM *own = side;
     PLAYER *player = own->get_players().get(0).get();
     const std::vector<SWEPT_SCREEN> screens = {
+        {"opening", [](GLOBAL_SCREEN &from) { from.goto_screen(new SETUP_SCREEN); }},
         {"status", [](GLOBAL_SCREEN &from) { from.goto_screen(new GAME_STATUS_SCREEN(0, 0)); }},
         {"club", [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); }, -1, false},
         {"tactics", [own](GLOBAL_SCREEN &from) { from.goto_screen(new TACTIC_SCREEN(own, 0, -1)); }, -1, false},
