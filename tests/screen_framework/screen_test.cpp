@@ -364,9 +364,29 @@ TEST_F(Screen, AHeldButtonRepeatsAndARestingPointerShowsTheHintInsideTheWindow)
     EXPECT_EQ(shown.width, 200);
     EXPECT_GT(shown.height, 0);
     EXPECT_EQ(shown.left, 0); // centred on 50, moved inside the left edge
-    // Moving takes it away.
+    // Moving takes it away; so does a turn of the wheel, which scrolls what lies under
+    // the pointer, and a press, which starts a click or a drag, with the pointer still.
     move(52, 40);
     EXPECT_EQ(screen->get_hint_rectangle().width, 0);
+    const auto rest = [&] {
+        host::advance_manual_ticks(801);
+        step();
+        step();
+        ASSERT_GT(screen->get_hint_rectangle().width, 0);
+    };
+    rest();
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = host::get_window_id(window->get_handle());
+    wheel.wheel.y = 1;
+    push(wheel);
+    step();
+    step();
+    EXPECT_EQ(screen->get_hint_rectangle().width, 0) << "after the wheel";
+    rest();
+    button(true);
+    EXPECT_EQ(screen->get_hint_rectangle().width, 0) << "after a press";
+    button(false);
 
     // Near the right edge it is moved inside the window; near the foot it keeps its whole
     // height and goes above the pointer; empty, it goes.
