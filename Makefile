@@ -4,7 +4,7 @@
 
 PACKAGES := build-essential cmake ninja-build ccache libgtest-dev libgmock-dev libsdl2-dev \
             libexpat1-dev libpng-dev libjpeg-dev libgif-dev zlib1g-dev fonts-dejavu-core xvfb libxtst-dev \
-            ngircd
+            ngircd python3
 # Only the fuzz build needs clang and its fuzzing engine.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
