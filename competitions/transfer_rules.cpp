@@ -950,7 +950,8 @@ int32_t measured_value(const PERSON *person, uint8_t measure, bool &known)
     const auto *player = dynamic_cast<const PLAYER *>(person);
     known = true;
     if (measure == 0) {
-        // The sixteen-week record of call-ups counts nothing yet.
+        // No record keeps a player's call-ups over sixteen weeks: the measure is 0, known
+        // for an actual player.
         known = dynamic_cast<const ACTUAL_PLAYER *>(player) != nullptr;
         return 0;
     }

@@ -100,7 +100,7 @@ constexpr int32_t load_steps = 29;
 constexpr uint8_t no_process = 255;
 
 // One part of the game that reads its files back: the process that owns it and its
-// load. A process that is not running, or that has no load yet, passes and still moves
+// load. A process that is not running, or that has no load, passes and still moves
 // the progress display on.
 struct LOAD_STEP
 {

@@ -70,7 +70,7 @@ constexpr int16_t game_info_version = 5;
 constexpr int16_t summary_version = 1;
 
 // One part of the game that writes its files into the scratch folder: the process that
-// owns it and its save. A process that is not running, or that has no save yet, has
+// owns it and its save. A process that is not running, or that has no save, has
 // nothing to write and its step passes.
 struct SAVE_STEP
 {

@@ -73,7 +73,7 @@ struct NEW_GAME_CONTEXT
 };
 
 // One manager's set-up of a new game: the process that owns it and the operation. A step
-// whose process is not running, or whose operation does not exist yet, does nothing; its
+// whose process is not running, or that has no operation, does nothing; its
 // progress step is sent all the same.
 struct NEW_GAME_STEP
 {

@@ -56,7 +56,7 @@ public:
     {
         return false;
     }
-    // The data of a view index of 0 or more; nothing yet.
+    // The data of a view index of 0 or more; the base writes none.
     virtual bool write_view_data(MESSAGE &reply) { return true; }
 
     // One request of the tactics screen, the message positioned after the request code.

@@ -55,7 +55,7 @@ template <class KIND> NEWS_ITEM *make()
     return new (std::nothrow) KIND;
 }
 
-// A kind fills its row when it is built; until then its row makes nothing.
+// Every listed kind in type id order, each with the maker of its empty item.
 const NEWS_KIND_ROW rows[news_kind_count] = {
     {1, "CUP_ROUND_DRAW_NEWS", NEWS_ITEM::category_competitions, make<CUP_ROUND_DRAW_NEWS>},
     {2, "LEAGUE_FATE_DECIDED_NEWS", NEWS_ITEM::category_competitions, make<LEAGUE_FATE_DECIDED_NEWS>},

@@ -12,7 +12,7 @@ struct NEWS_KIND_ROW
     uint16_t type_id;
     const char *class_name;
     uint8_t category;
-    // Makes an empty item of the kind; null while the kind is not built.
+    // Makes an empty item of the kind; a null maker makes none.
     NEWS_ITEM *(*make)();
 };
 
@@ -23,7 +23,7 @@ const NEWS_KIND_ROW *get_news_kind_row(int32_t index);
 const NEWS_KIND_ROW *find_news_kind_row(uint16_t type_id);
 
 // A new empty item of the kind that has the type id, for the caller to own and read into;
-// none for an id no kind has (0 included), a kind not built, or when memory runs out.
+// none for an id no kind has (0 included), a row without a maker, or when memory runs out.
 NEWS_ITEM *create_news_item(uint16_t type_id);
 
 // Tests only: a maker consulted for the ids that no row lists; null removes it.

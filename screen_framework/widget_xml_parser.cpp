@@ -457,7 +457,7 @@ const PROPERTY_LIST *parse_layout(const SYMBOL &name)
 
 void register_toolkit_classes()
 {
-    // The toolkit's order; each class that arrives takes its place in it.
+    // The toolkit's classes in their fixed order.
     const PERSISTANT_CLASS_INFO *records[] = {
         &ACTION_BUTTON::get_static_class_info(),
         &BACKGROUND::get_static_class_info(),

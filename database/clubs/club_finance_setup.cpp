@@ -189,6 +189,6 @@ void CLUB_FINANCE::attach_to_club(CLUB *owner)
     // The ground of a club short of money decays sooner.
     if (STADIUM *stadium = first ? first->get_stadium() : nullptr)
         stadium->level = balance > 2500000 ? 0 : balance >= 1 ? 5 : 10;
-    // The club keeps no sponsorship deal yet, so none is made here.
+    // The club keeps no sponsorship deal, so none is made here.
     balance = limit_starting_debt(balance);
 }

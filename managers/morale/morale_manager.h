@@ -147,10 +147,10 @@ public:
     uint32_t choose_talks_advice(uint32_t low, uint32_t high, TEAM_BASE *team, PERSON *player);
 
     // The story of a press statement the player made about the team (the statement's
-    // sub-kind and value, as the media found them on him). No story is written yet.
+    // sub-kind and value, as the media found them on him). It writes no story.
     void press_statement_story(PERSON *player, TEAM_BASE *team, uint8_t sub_kind, uint8_t value) {}
     // The press's story of the player's team-mates reacting (reaction flags) to his
-    // grievance (its two reason masks) at the team. No story is written yet.
+    // grievance (its two reason masks) at the team. It writes no story.
     virtual void team_mate_story(PERSON *player, TEAM_BASE *team, uint32_t reaction_flags, uint32_t mask_1,
                                  uint32_t mask_2)
     {

@@ -575,7 +575,7 @@ bool TRAINING_MANAGER::develop_player(ACTUAL_PLAYER *player, bool first)
     }
 
     // 16. A notable gain would have the club value him again for its first team's record;
-    // no team keeps such a record yet, so only the draw is made.
+    // no team keeps such a record, so only the draw is made.
     r(20);
 
     // 17. The age factor as a whole number.

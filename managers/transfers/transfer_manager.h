@@ -421,7 +421,7 @@ public:
     // person leaving the club's sides, contract and records. Nothing for a player on loan.
     virtual void complete_release(PERSON *person, CLUB *club, int32_t compensation);
     // The computer answers the offer for the holding club; the offer's state then tells
-    // the answer. The answers to offers are not made yet.
+    // the answer. This one leaves the offer unanswered.
     virtual void answer_offer_for_club(TRANSFER_OFFER *offer) {}
     // The person's contract talks in the deal end: the main player's refusal withdraws the
     // offer, an exchanged player leaves the deal.
@@ -494,7 +494,7 @@ public:
     virtual bool get_approach_terms(PERSON *person, const TEAM_BASE *team, uint8_t &route, int32_t &fee,
                                     QV_SHORT_DATE &date) const;
     // The personal terms of a transfer are put to the person; the contract offer stays
-    // the caller's. The deal's contract decisions are not made yet, so nothing follows.
+    // the caller's. This one decides nothing for the deal, so nothing follows.
     virtual void submit_transfer_contract(PERSON *person, TRANSFER_OFFER *offer, const CONTRACT_OFFER *contract)
     {
     }

@@ -75,7 +75,7 @@ TEST(ProcessTable, LookupsWithoutATableFindNothing)
 TEST(ProcessTable, AbsentManagersAreQuietOtherIdsWarn)
 {
     IDLE_PROCESS two(2);
-    // Every fixed id whose manager does not exist yet is simply absent.
+    // A fixed id whose manager has not been made is simply absent, without a warning.
     for (int32_t id : {3, 5, 6, 40})
         EXPECT_EQ(PROCESS_TABLE::get_process(id), nullptr) << id;
     EXPECT_EQ(get_captured_reports().size(), 0u);

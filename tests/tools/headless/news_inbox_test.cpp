@@ -35,7 +35,8 @@ NEWS_ITEM *item_at_position(const HUMAN_NON_PLAYER *human, int32_t position)
     return human->get_news_item(position);
 }
 
-// The tests' own kind stands for the kinds whose stored data is not built yet.
+// The tests' own kind, of a type id no listed kind has, puts a question with stored data of
+// its own in the inbox, to be answered, saved and read back.
 class NewsInbox : public SEASON_FIXTURE
 {
 protected:
