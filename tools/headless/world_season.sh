@@ -63,8 +63,8 @@ failed=0
 # The warnings a run may print, each line with its numbers as N; any other fails the run.
 allowed_warning() {
   case $1 in
-  # The game starts without chat servers, and without the rules of the national sides'
-  # tournaments and the World Cup, which are not played yet.
+  # The game starts without chat servers, and without rules for the national sides'
+  # tournaments and the World Cup, so it plays none of them.
   "Warning: IRC_MANAGER::load_lists() - No default chat servers and channels found.") ;;
   "Warning: RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules: WC INTER") ;;
   # A European group stage whose groups and pots cannot be drawn in two halves is drawn by
