@@ -182,7 +182,7 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
             uefa_coeff_server_handler(*message, *request);
         return 0;
     case screen_factory_modes::client:
-        // The screens built so far; the others arrive with their own classes.
+        // Each screen id's client class; an id without one makes no screen.
         if (screen_id == SETUP_SCREEN::screen_id)
             return reinterpret_cast<intptr_t>(message ? new SETUP_SCREEN(*message) : new SETUP_SCREEN());
         if (screen_id == START_NEW_GAME_SCREEN::screen_id)

@@ -99,8 +99,8 @@ void list_again(const PERSISTANT_CLASS_INFO &record)
 
 void register_widget_classes()
 {
-    // Each game widget class adds its record here as the widget classes arrive. The
-    // action button is the toolkit's: its record is built when code first creates one.
+    // Each game widget class has its record here. The action button is the toolkit's:
+    // its record is built when code first creates one.
     const PERSISTANT_CLASS_INFO *records[] = {
         &POPUP_BUTTON::get_static_class_info(),
         &MODAL_SHEET::get_static_class_info(),
