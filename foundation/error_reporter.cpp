@@ -39,9 +39,18 @@ GATHERED_REPORTS::~GATHERED_REPORTS()
     }
 }
 
-void GATHERED_REPORTS::gather_on_this_thread(GATHERED_REPORTS *reports)
+bool GATHERED_REPORTS::gather(void (*work)(void *context), void *context)
 {
-    gathering = reports;
+    GATHERED_REPORTS *const outer = gathering;
+    gathering = this;
+    bool finished = true;
+    try {
+        work(context);
+    } catch (const ERROR_EXIT &) {
+        finished = false;
+    }
+    gathering = outer;
+    return finished;
 }
 
 bool GATHERED_REPORTS::is_empty() const
@@ -86,6 +95,10 @@ void report_error_string(bool warning, const RAW_STRING &text, int16_t code)
 {
     if (gathering) {
         gathering->keep(warning, text, code);
+        // The work that failed stops here whatever thread it is on; ending the program from
+        // a thread of its own would leave the game's thread running on.
+        if (!warning)
+            throw ERROR_EXIT{};
         return;
     }
     // A key the language table lacks shows as it is.

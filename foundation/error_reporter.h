@@ -21,9 +21,12 @@ public:
     GATHERED_REPORTS(const GATHERED_REPORTS &) = delete;
     GATHERED_REPORTS &operator=(const GATHERED_REPORTS &) = delete;
 
-    // While this is set on the calling thread, its reports (errors included) are kept
-    // here rather than shown. Null shows them again.
-    static void gather_on_this_thread(GATHERED_REPORTS *reports);
+    // Does the work on the calling thread with its reports (errors included) kept here
+    // rather than shown. An error ends the work where it is reported, unwound to here as it
+    // would be to the program's entry, and never the program from this thread: false then,
+    // the error kept last, for report_all to end the program with where the game's thread
+    // comes to it.
+    bool gather(void (*work)(void *context), void *context);
     // Reports every kept one as it was made, in order, and forgets them.
     void report_all();
     bool is_empty() const;

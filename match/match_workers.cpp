@@ -112,9 +112,8 @@ void MATCH_WORKERS::stop_threads()
 void MATCH_WORKERS::play(JOB &job)
 {
     const FIXTURE_DRAWS draws(job.match->seed, FIXTURE_DRAWS::play);
-    GATHERED_REPORTS::gather_on_this_thread(&job.reports);
-    job.match->run(5, 0, 0, 0, -1);
-    GATHERED_REPORTS::gather_on_this_thread(nullptr);
+    const auto run = [](void *match) { static_cast<MATCH *>(match)->run(5, 0, 0, 0, -1); };
+    job.failed = !job.reports.gather(run, job.match);
 }
 
 MATCH_WORKERS::JOB *MATCH_WORKERS::take_waiting()

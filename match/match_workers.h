@@ -52,6 +52,9 @@ public:
         explicit JOB(MATCH *match) : match(match) {}
         MATCH *const match;
         GATHERED_REPORTS reports;
+        // The play ended at an error, kept last in the reports: the match is not finished,
+        // and the game's thread ends the program with the error at the match's turn.
+        bool failed = false;
 
     private:
         friend class MATCH_WORKERS;
@@ -84,7 +87,7 @@ public:
     void withdraw(JOB &job);
 
     // Plays the match to its end on the calling thread, its fresh draws from its own seed
-    // and its reports kept in the job.
+    // and its reports kept in the job; an error stops the play.
     static void play(JOB &job);
 
 private:

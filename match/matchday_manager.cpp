@@ -925,6 +925,13 @@ bool MATCHDAY_MANAGER::take_ahead(RESULT *&result)
                 const WORK_METER::SCOPE measured(play_meter);
                 MATCH_WORKERS::get().wait_for(*entry->job);
             }
+            if (entry->job->failed) {
+                // The match stopped at an error: the day goes no further. The matches still
+                // playing are waited for, so that no thread runs on while the game's thread
+                // ends the program with the error, through the one reporter, here.
+                discard_ahead();
+                entry->job->reports.report_all();
+            }
             // What the play reported comes where the play stands in the day's order.
             entry->job->reports.report_all();
             entry->job.reset();

@@ -2,10 +2,12 @@
 
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
+#include "platform/host/host.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <utility>
@@ -108,13 +110,17 @@ TEST(MatchWorkers, ReportsGatheredOnAWorkerAreReportedInTheirOrderLater)
 {
     clear_captured_reports();
     GATHERED_REPORTS reports;
+    bool finished = false;
     std::thread worker([&] {
-        GATHERED_REPORTS::gather_on_this_thread(&reports);
-        report_error(true, "first of the match", 0);
-        report_error(true, "second of the match", 0);
-        GATHERED_REPORTS::gather_on_this_thread(nullptr);
+        finished = reports.gather(
+            [](void *) {
+                report_error(true, "first of the match", 0);
+                report_error(true, "second of the match", 0);
+            },
+            nullptr);
     });
     worker.join();
+    EXPECT_TRUE(finished);
     EXPECT_TRUE(get_captured_reports().empty());
     EXPECT_FALSE(reports.is_empty());
     reports.report_all();
@@ -123,6 +129,37 @@ TEST(MatchWorkers, ReportsGatheredOnAWorkerAreReportedInTheirOrderLater)
     ASSERT_EQ(captured.size(), 2u);
     EXPECT_NE(captured[0].body.find("first of the match"), std::string::npos);
     EXPECT_NE(captured[1].body.find("second of the match"), std::string::npos);
+}
+
+// An error in a unit of work off the game's thread stops that unit where it is reported,
+// and that thread goes on: the program ends only when the game's thread reports what was
+// gathered, with the error's own box, after whatever the game's thread did first.
+TEST(MatchWorkersDeathTest, AnErrorOnAWorkerEndsTheProgramFromTheGamesThread)
+{
+    EXPECT_EXIT(
+        {
+            host::set_message_box_sink(host::write_message_box_to_stderr, nullptr);
+            GATHERED_REPORTS reports;
+            bool finished = true;
+            static bool reached_after_error = false;
+            std::thread worker([&] {
+                finished = reports.gather(
+                    [](void *) {
+                        report_error(true, "a warning of the match", 0);
+                        report_fatal_error("MATCH::run() - failed", 0);
+                        reached_after_error = true;
+                    },
+                    nullptr);
+                // The worker's own error reporting is over: a later report is shown again.
+                report_error(true, "after the match", 0);
+            });
+            worker.join();
+            std::fprintf(stderr, "the worker is back: %s\n",
+                         !finished && !reached_after_error && !reports.is_empty() ? "stopped" : "went on");
+            reports.report_all();
+            std::fprintf(stderr, "report_all came back\n");
+        },
+        testing::ExitedWithCode(255), "the worker is back: stopped\nError: MATCH::run\\(\\) - failed\n$");
 }
 
 } // namespace
