@@ -61,6 +61,10 @@ bool MATCH_WORKERS::parse_thread_count(const char *text, int32_t &count, const c
         reason = "the thread count must be a whole number";
         return false;
     }
+    if (read < 0) {
+        reason = "the thread count cannot be negative";
+        return false;
+    }
     if (read < 1) {
         reason = "the thread count must be 1 or more";
         return false;

@@ -100,7 +100,9 @@ bool find_switch_in_text(const char *line, const RAW_STRING &switch_text, RAW_ST
     out->clear();
     while (at < length && is_blank(line[at]))
         ++at;
-    if (at >= length || line[at] == '-')
+    // A word that begins with "-" is the next switch, but a negative number is a value: a
+    // count given as -2 is refused for what it is rather than taken as missing.
+    if (at >= length || (line[at] == '-' && !(at + 1 < length && line[at + 1] >= '0' && line[at + 1] <= '9')))
         return true;
     bool quoted = false;
     while (at < length) {

@@ -17,8 +17,8 @@ const std::vector<std::string> &get_program_arguments();
 const char *get_command_line();
 
 // Whether the switch is one of the command line's words. With out, the next word
-// (unless it begins with "-") is copied into it, quotes and backslashes taken away;
-// out is empty when there is no such word.
+// (unless it begins with "-" and is not a negative number) is copied into it, quotes and
+// backslashes taken away; out is empty when there is no such word.
 bool find_command_line_switch(const RAW_STRING &switch_text, RAW_STRING *out = nullptr);
 // The same, on a given text.
 bool find_switch_in_text(const char *line, const RAW_STRING &switch_text, RAW_STRING *out);

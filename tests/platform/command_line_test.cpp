@@ -43,6 +43,8 @@ TEST(CommandLine, SwitchArgumentIsTheNextWordUnlessASwitch)
         {"-load my\" \"game", "my game"},
         {"-load a\\\"b\\\\c", "a\"b\\c"},
         {"-load -x", ""},
+        {"-load -2 -x", "-2"},
+        {"-load -", ""},
         {"-load", ""},
         {"-load   ", ""},
         {"-load \"-x\"", "-x"},
