@@ -117,7 +117,8 @@ KERNEL *create_kernel()
     register_filter_classes();
     register_widget_classes();
     const bool console = find_command_line_switch(RAW_STRING("-console_server"));
-    // "-threads N": the threads that play a match day's full matches; one without it.
+    // "-threads N": the threads that play a match day's full matches; the machine's cores
+    // without it.
     RAW_STRING threads;
     if (find_command_line_switch(RAW_STRING("-threads"), &threads)) {
         int32_t count = 0;

@@ -9,10 +9,8 @@
 
 namespace {
 
-// One unless set: a string's text is counted and listed in its heap without a lock (see
-// foundation/string_heap.h), so matches played on several threads at once can break the
-// heaps; more threads are a choice made knowing it.
-int32_t thread_count = 1;
+// The machine's cores unless set (0 until first asked for).
+int32_t thread_count = 0;
 
 } // namespace
 
@@ -37,8 +35,9 @@ bool FIXTURE_DRAWS::next_pair(void *context, RANDOM_SEED &pair)
 
 int32_t MATCH_WORKERS::default_thread_count()
 {
+    // More threads than the matches set up ahead would find nothing to play.
     const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int32_t>(std::min(cores, 256u));
+    return cores == 0 ? 1 : static_cast<int32_t>(std::min<unsigned>(cores, ahead_matches));
 }
 
 int32_t MATCH_WORKERS::get_thread_count()

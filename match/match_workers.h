@@ -66,13 +66,14 @@ public:
     // count, so that the day's set-ups and results come in the same order with any.
     static constexpr int32_t ahead_matches = 48;
 
-    // The count the program plays with: one unless set.
+    // The count the program plays with: default_thread_count unless set.
     static int32_t get_thread_count();
-    // 1 or more; the threads are made again at the next match day that needs them.
-    // default_thread_count gives the machine's cores.
+    // 1 or more (1 plays every match on the game's thread and starts no other); the threads
+    // are made again at the next match day that needs them.
     static void set_thread_count(int32_t count);
     // The count a "-threads" option gives, or false with the reason.
     static bool parse_thread_count(const char *text, int32_t &count, const char *&reason);
+    // The machine's cores, at most ahead_matches.
     static int32_t default_thread_count();
 
     static MATCH_WORKERS &get();

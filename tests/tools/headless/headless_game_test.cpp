@@ -436,7 +436,7 @@ TEST_F(Headless, TheMatchDaySavesTheSameBytesOnOneThreadAndOnFour)
         saves.push_back(file_bytes(saved("threads")));
         ASSERT_FALSE(saves.back().empty());
     }
-    MATCH_WORKERS::set_thread_count(1);
+    MATCH_WORKERS::set_thread_count(MATCH_WORKERS::default_thread_count());
     ASSERT_EQ(saves.size(), 2u);
     // As many full matches as threads, so that they were played at once.
     EXPECT_GE(stored[0], 4);
