@@ -90,16 +90,21 @@ public:
     // real player.
     bool remove_person(PERSON *person);
     // The nation's season ends: its clubs with room in their youth teams take their
-    // intakes, each new player made from a free player the club is the origin of, then
-    // from a player of the club whose career ends with the season, then from the nation's
-    // other such players, one a club in turn; each leaves the world as a newcomer takes
-    // his data, and those left over for want of room play on. The manager of a club's last
-    // team hears of its intake.
+    // intakes, each new player made first from a player of the club whose career ends with
+    // the season, else from the nation's next such player, one a club in turn, then from
+    // the free players the club is the origin of, and for a club that found nobody from
+    // the nation's oldest player his club does not count on; each leaves the world as a
+    // newcomer takes his data, and those left over for want of room play on. The manager of
+    // a club's last team hears of its intake.
     void perform_youth_player_regeneration(NATION *nation);
     // Whether the player's career ends with the season ending on the day: by his age then
     // and, short of the last age anyone plays to, his place at his club; never while
     // another club wants him or a move or loan holds him.
     static bool is_due_to_retire(const PERSON *person, const QV_SHORT_DATE &day);
+    // Whether a player not yet due may end his career for a club's intake that finds
+    // nobody else: old enough, neither a key nor a first-team player of his club, and
+    // nothing holding him, as for a retirement.
+    static bool may_end_career_early(const PERSON *person, const QV_SHORT_DATE &day);
     bool is_regeneration_candidate(PERSON *player, CLUB *club) const;
     // A 17-year-old made from the old player for the club's youth team, who takes the old
     // player's playing and personal data; the old player is removed. None when either is
@@ -126,6 +131,9 @@ public:
     const PERSON_CENSUS_ROW &get_census_row(int32_t row) const { return census[row]; }
 
 private:
+    // Nothing holds his career: no club wants him, no move or loan, no staff post, no
+    // retirement planned.
+    static bool may_retire(const ACTUAL_PLAYER &player);
     // Every retirement plan and reconsideration kept under the person table's index.
     void drop_person_entries(int32_t index);
     void drop_game_data();

@@ -35,11 +35,14 @@ namespace {
 constexpr int32_t intake_age = 17;
 constexpr int32_t days_without_club = 30;
 constexpr int8_t youngster_status = 6;
-// A career ends with the season in which a player reaches retirement_age unless he still
-// holds a regular's place at his club (a player without a club has none), and with the one
-// in which he reaches last_playing_age whatever his place.
-constexpr int32_t retirement_age = 33;
+// A career ends with the season in which a player reaches retirement_age unless he is a
+// key player of his club (a player without a club is none), and with the one in which he
+// reaches last_playing_age whatever his place. A club with room in its youth team and
+// nobody to make an intake from takes the nation's oldest player of earliest_end_age or
+// more whom his club does not count on.
+constexpr int32_t retirement_age = 32;
 constexpr int32_t last_playing_age = 35;
+constexpr int32_t earliest_end_age = 30;
 
 // The playing data items the intake redraws.
 namespace items {
@@ -420,6 +423,7 @@ void REGENERATION_MANAGER::perform_youth_player_regeneration(NATION *nation)
     // each with the club he played for (none for a free player).
     std::unordered_map<int32_t, std::vector<int32_t>> by_origin;
     std::vector<std::pair<PERSON *, CLUB *>> retiring;
+    std::vector<PERSON *> ending_early;
     const int32_t person_count = persons->get_count();
     for (int32_t i = 0; i < person_count; ++i) {
         PERSON *person = persons->get_person(i);
@@ -435,17 +439,18 @@ void REGENERATION_MANAGER::perform_youth_player_regeneration(NATION *nation)
                                           (get_origin_club_id(*player) == -1 && player->get_nationality() == nation);
         if (of_nation && is_due_to_retire(person, now))
             retiring.emplace_back(person, club);
+        else if (club && of_nation && may_end_career_early(person, now))
+            ending_early.push_back(person);
     }
 
-    // The intakes by club, in table order: first each club's own free players, then the
-    // retiring players. A retiring player leaves the world as a newcomer takes his data;
+    // The intakes by club, in table order: first the retiring players, then each club's own
+    // free players. A retiring player leaves the world as a newcomer takes his data;
     // one left over for want of room plays on another season, so that his data records
     // always have a holder.
     struct INTAKE
     {
         CLUB *club = nullptr;
         int32_t room = 0;
-        int32_t taken = 0;
         ARRAY<PERSON *, int32_t> made;
     };
     std::vector<INTAKE> intakes;
@@ -455,7 +460,7 @@ void REGENERATION_MANAGER::perform_youth_player_regeneration(NATION *nation)
             continue;
         const int32_t room = club->get_youth_squad_vacancies();
         if (room > 0)
-            intakes.push_back(INTAKE{club, room, 0, {}});
+            intakes.push_back(INTAKE{club, room, {}});
     }
     std::unordered_set<const PERSON *> gone;
     const auto take = [&](INTAKE &intake, PERSON *old) {
@@ -463,38 +468,22 @@ void REGENERATION_MANAGER::perform_youth_player_regeneration(NATION *nation)
         if (PERSON *player = regenerate_player(old, intake.club))
             intake.made.add(player);
         --intake.room;
-        ++intake.taken;
     };
-    for (INTAKE &intake : intakes) {
-        const auto found = by_origin.find(intake.club->get_unique_id());
-        std::vector<int32_t> *candidates = found == by_origin.end() ? nullptr : &found->second;
-        size_t next = 0;
-        while (intake.room > 0 && candidates) {
-            PERSON *chosen = nullptr;
-            for (; next < candidates->size() && !chosen; ++next) {
-                PERSON *person = persons->get_person((*candidates)[next]);
-                if (person && !person->is_virtual() && PERSON::as_actual_player(person) &&
-                    is_regeneration_candidate(person, intake.club))
-                    chosen = person;
-            }
-            if (!chosen)
-                break;
-            take(intake, chosen);
-        }
-    }
-    // The retiring players, one a club with room in turn, so that as many clubs as they
-    // can serve take an intake: each club its own next retiring player while it has one,
-    // else the nation's next; the first round only for the clubs that took no free player.
+    // The retiring players first, one a club with room in turn, so that as many clubs as
+    // they can serve take an intake and every career that ends makes room: each club its
+    // own next retiring player while it has one, else the nation's next. Taken after the
+    // free players, they found the youth teams full where the free players were many, and
+    // played on: Ireland's players at clubs retired 1 in 90 a season.
     std::unordered_map<const CLUB *, std::vector<PERSON *>> retiring_from;
     for (const auto &[person, club] : retiring)
         if (club)
             retiring_from[club].push_back(person);
     std::unordered_map<const CLUB *, size_t> next_own;
     size_t next_retiring = 0;
-    for (int32_t round = 0;; ++round) {
+    for (;;) {
         bool took = false;
         for (INTAKE &intake : intakes) {
-            if (intake.room <= 0 || (round == 0 && intake.taken > 0))
+            if (intake.room <= 0)
                 continue;
             PERSON *old = nullptr;
             if (const auto own = retiring_from.find(intake.club); own != retiring_from.end()) {
@@ -513,8 +502,40 @@ void REGENERATION_MANAGER::perform_youth_player_regeneration(NATION *nation)
             take(intake, old);
             took = true;
         }
-        if (!took && round > 0)
+        if (!took)
             break;
+    }
+
+    // Then each club's own free players fill the room left.
+    for (INTAKE &intake : intakes) {
+        const auto found = by_origin.find(intake.club->get_unique_id());
+        std::vector<int32_t> *candidates = found == by_origin.end() ? nullptr : &found->second;
+        size_t next = 0;
+        while (intake.room > 0 && candidates) {
+            PERSON *chosen = nullptr;
+            for (; next < candidates->size() && !chosen; ++next) {
+                PERSON *person = persons->get_person((*candidates)[next]);
+                if (person && !person->is_virtual() && PERSON::as_actual_player(person) &&
+                    is_regeneration_candidate(person, intake.club))
+                    chosen = person;
+            }
+            if (!chosen)
+                break;
+            take(intake, chosen);
+        }
+    }
+    // A club that still has nobody takes the nation's oldest player his club does not count
+    // on, so that every club with room takes an intake: after a first intake that made
+    // youth players of every free player, Italy's retiring players of the next season were
+    // fewer than its clubs.
+    std::stable_sort(ending_early.begin(), ending_early.end(), [&now](const PERSON *a, const PERSON *b) {
+        return a->get_age(&now) > b->get_age(&now);
+    });
+    size_t next_early = 0;
+    for (INTAKE &intake : intakes) {
+        if (intake.room <= 0 || intake.made.get_count() > 0 || next_early >= ending_early.size())
+            continue;
+        take(intake, ending_early[next_early++]);
     }
 
     for (INTAKE &intake : intakes) {
@@ -531,28 +552,43 @@ void REGENERATION_MANAGER::perform_youth_player_regeneration(NATION *nation)
     }
 }
 
+bool REGENERATION_MANAGER::may_end_career_early(const PERSON *person, const QV_SHORT_DATE &day)
+{
+    const ACTUAL_PLAYER *player = PERSON::as_actual_player(const_cast<PERSON *>(person));
+    const TEAM_BASE *team = player ? player->get_club_team() : nullptr;
+    const CLUB *club = team ? team->get_club() : nullptr;
+    if (!club || !may_retire(*player) || player->get_age(&day) < earliest_end_age)
+        return false;
+    const uint8_t status = player->get_squad_status(club);
+    return status != squad_statuses::key_player && status != squad_statuses::first_team;
+}
+
+bool REGENERATION_MANAGER::may_retire(const ACTUAL_PLAYER &player)
+{
+    if (player.is_virtual() || player.is_retired() || player.is_non_player() || player.has_agreed_move() ||
+        player.is_on_loan() || (player.get_flags() & person_flags::retirement_announced))
+        return false;
+    return player.get_approaching_club_count() == 0 && player.get_contract_offer_count() == 0 &&
+           player.get_transfer_offer_count() == 0;
+}
+
 bool REGENERATION_MANAGER::is_due_to_retire(const PERSON *person, const QV_SHORT_DATE &day)
 {
     // A player another club wants (a bid, an approach or contract terms pending), one on
     // loan or with a move agreed plays on, and so does a player-coach, whose staff post
     // goes on; a retirement planned after an injury takes its own course.
     const ACTUAL_PLAYER *player = PERSON::as_actual_player(const_cast<PERSON *>(person));
-    if (!player || player->is_virtual() || player->is_retired() || player->is_non_player() ||
-        player->has_agreed_move() || player->is_on_loan() || (player->get_flags() & person_flags::retirement_announced))
-        return false;
-    if (player->get_approaching_club_count() > 0 || player->get_contract_offer_count() > 0 ||
-        player->get_transfer_offer_count() > 0)
+    if (!player || !may_retire(*player))
         return false;
     const int32_t age = player->get_age(&day);
     if (age >= last_playing_age)
         return true;
     if (age < retirement_age)
         return false;
-    // His club's judgement of his form: a regular of its side plays on.
+    // His club's judgement of his form: a key player of its side plays on.
     const TEAM_BASE *team = player->get_club_team();
     const CLUB *club = team ? team->get_club() : nullptr;
     if (!club)
         return true;
-    const uint8_t status = player->get_squad_status(club);
-    return status != squad_statuses::key_player && status != squad_statuses::first_team;
+    return player->get_squad_status(club) != squad_statuses::key_player;
 }

@@ -234,6 +234,13 @@ void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &
         }
     }
     snapshot.youth_sides = count_youth_sides(database);
+    const DATABASE_TABLE *club_table = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; club_table && i < club_table->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(club_table->get_record(i));
+        const COMP *division = club && club->get_youth_team() ? club->get_division() : nullptr;
+        if (division && division->is_playable_level())
+            snapshot.played_clubs.insert(i);
+    }
     snapshot.club_ages = club_ages_by_nation(database, today);
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i)
@@ -242,11 +249,14 @@ void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &
                 snapshot.youth_room[i] = room;
 }
 
-std::map<int32_t, std::pair<int32_t, int32_t>> PEOPLE_WATCH::count_youth_sides(const DATABASE &database)
+std::map<int32_t, std::pair<int32_t, int32_t>> PEOPLE_WATCH::count_youth_sides(const DATABASE &database,
+                                                                               const std::set<int32_t> *only)
 {
     std::map<int32_t, std::pair<int32_t, int32_t>> sides;
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        if (only && !only->count(i))
+            continue;
         // Only a club whose first team plays at a played level takes intakes.
         const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
         const TEAM *youth = club ? club->get_youth_team() : nullptr;
@@ -357,7 +367,8 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
     }
     // The players who were at the nations' clubs the day before and have left the world,
     // and the youth teams empty before the intakes and after them.
-    const std::map<int32_t, std::pair<int32_t, int32_t>> youth_after = count_youth_sides(database);
+    const std::map<int32_t, std::pair<int32_t, int32_t>> youth_after =
+        count_youth_sides(database, &snapshot.played_clubs);
     for (const int32_t index : nations) {
         SEASON_FIGURES &tally = figures[index];
         if (const auto players = snapshot.club_players.find(index); players != snapshot.club_players.end()) {
@@ -438,6 +449,14 @@ void PEOPLE_WATCH::check_season_end(const QV_SHORT_DATE &today, const std::strin
                       100 * most_old_share);
         fail(text);
     }
+    if (share(tally.empty_youth_after, tally.youth_sides) > most_empty_youth_share) {
+        std::snprintf(text, sizeof text,
+                      "on %s %d of the %d youth teams of %s were empty after the intakes (%.1f %%, at most %.0f %%)",
+                      day.c_str(), static_cast<int>(tally.empty_youth_after), static_cast<int>(tally.youth_sides),
+                      code.c_str(), 100 * share(tally.empty_youth_after, tally.youth_sides),
+                      100 * most_empty_youth_share);
+        fail(text);
+    }
     if (tally.clubs_without_intake > 0)
         fail("on " + day + " " + std::to_string(tally.clubs_without_intake) + " of the " +
              std::to_string(tally.clubs_with_room) + " clubs of " + code +
@@ -466,12 +485,13 @@ std::vector<std::string> PEOPLE_WATCH::describe_figures() const
         std::snprintf(text, sizeof text,
                       "%s: %d of %d players at clubs retired (at least %.0f %%), %d were %d or older the day before "
                       "(at most %.0f %%); %d clubs with room took no intake; of %d youth teams %d were empty the day "
-                      "before%s and %d after",
+                      "before%s and %d after (at most %.0f %%)",
                       key.c_str(), static_cast<int>(tally.retired), static_cast<int>(tally.players_before),
                       100 * least_retired_share, static_cast<int>(tally.old_players_before),
                       static_cast<int>(old_age), 100 * most_old_share, static_cast<int>(tally.clubs_without_intake),
                       static_cast<int>(tally.youth_sides), static_cast<int>(tally.empty_youth_before),
-                      tally.first ? " (the world's first season)" : "", static_cast<int>(tally.empty_youth_after));
+                      tally.first ? " (the world's first season)" : "", static_cast<int>(tally.empty_youth_after),
+                      100 * most_empty_youth_share);
         lines.push_back(text);
     }
     for (const auto &[code, sides] : final_youth_sides) {

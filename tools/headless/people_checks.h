@@ -64,10 +64,9 @@ public:
         double mean_age_before = 0;
         // The day before: the players at the association's clubs, those of them aged 36 or
         // more, its clubs of played levels with a youth team and those whose youth team held
-        // no player (figures to read: a small club's squad review may move its intake up). On
-        // the day: the players who left those clubs' squads by leaving the world (their
-        // careers ended with the season), the clubs with room that took nobody, and the
-        // youth teams empty after the intakes.
+        // no player. On the day: the players who left those clubs' squads by leaving the
+        // world (their careers ended with the season), the clubs with room that took nobody,
+        // and the youth teams of those clubs empty after the intakes.
         int32_t players_before = 0;
         int32_t old_players_before = 0;
         int32_t youth_sides = 0;
@@ -80,12 +79,20 @@ public:
         bool first = false;
     };
     static constexpr double most_player_count_change = 0.15;
-    static constexpr double most_mean_age_change = 1.5;
+    // The world makes its youth teams empty and each club's first intake fills its youth
+    // team with 17-year-olds, up to a fifth of its players, which takes the mean age of the
+    // players at clubs down by about two years.
+    static constexpr double most_mean_age_change = 2.5;
     // Each season's end retires at least this share of the players at an association's
     // clubs, and at most this share of them are of old_age or more before it.
     static constexpr double least_retired_share = 0.02;
     static constexpr int32_t old_age = 36;
     static constexpr double most_old_share = 0.02;
+    // After the intakes at most this share of the youth teams of the clubs at played levels
+    // the day before is empty. A club brought up into a played level on the day, from
+    // outside the leagues, may come with no players at all and took no intake: it is
+    // counted from the next season.
+    static constexpr double most_empty_youth_share = 0.10;
     const std::map<std::string, SEASON_FIGURES> &get_season_figures() const { return season_figures; }
     // A line for each of those days, with the bands.
     std::vector<std::string> describe_figures() const;
@@ -109,12 +116,16 @@ private:
         // By the index of the clubs' nation: the clubs of played levels with a youth team,
         // and those whose youth team held no actual player.
         std::map<int32_t, std::pair<int32_t, int32_t>> youth_sides;
+        // The indexes of the clubs those youth teams are of.
+        std::set<int32_t> played_clubs;
         // The nationality's index of each actual player by his person index (-2 none).
         std::vector<int32_t> nationality_of;
     };
     // By the index of the clubs' nation: the clubs of played levels with a youth team, and
     // those whose youth team holds no actual player.
-    static std::map<int32_t, std::pair<int32_t, int32_t>> count_youth_sides(const DATABASE &database);
+    // With a set of club indexes, only those clubs count.
+    static std::map<int32_t, std::pair<int32_t, int32_t>> count_youth_sides(const DATABASE &database,
+                                                                            const std::set<int32_t> *only = nullptr);
 
     void take_snapshot(const DATABASE &database, const QV_SHORT_DATE &today);
     // The players at each nation's clubs and the sum of their ages, by the nation's index.

@@ -361,7 +361,7 @@ TEST_F(YouthRegeneration, TheIntakeFillsTheYouthTeamToTwenty)
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
-// A career ends with the season in which the player is 33 unless he is a regular of his
+// A career ends with the season in which the player is 32 unless he is a key player of his
 // club's side, and with the one in which he is 35 whatever his place; a player another
 // club wants, on loan or with a move agreed plays on, and so does a player-coach.
 TEST_F(YouthRegeneration, APlayerRetiresByHisAgeAndHisPlaceAtHisClub)
@@ -374,10 +374,11 @@ TEST_F(YouthRegeneration, APlayerRetiresByHisAgeAndHisPlaceAtHisClub)
         bool retires;
     };
     const CASE cases[] = {
-        {1971, squad_statuses::backup, false},      {1970, squad_statuses::backup, true},
-        {1970, squad_statuses::rotation, true},     {1970, squad_statuses::first_team, false},
-        {1969, squad_statuses::key_player, false},  {1968, squad_statuses::key_player, true},
-        {1960, squad_statuses::first_team, true},   {1980, squad_statuses::not_needed, false},
+        {1972, squad_statuses::backup, false},      {1971, squad_statuses::backup, true},
+        {1971, squad_statuses::rotation, true},     {1972, squad_statuses::first_team, false},
+        {1970, squad_statuses::first_team, true},   {1969, squad_statuses::key_player, false},
+        {1968, squad_statuses::key_player, true},   {1960, squad_statuses::first_team, true},
+        {1980, squad_statuses::not_needed, false},
     };
     for (const CASE &c : cases) {
         const ACTUAL_PLAYER *player = club_player(first, c.born, c.status);
@@ -397,9 +398,9 @@ TEST_F(YouthRegeneration, APlayerRetiresByHisAgeAndHisPlaceAtHisClub)
     EXPECT_FALSE(REGENERATION_MANAGER::is_due_to_retire(coach, day));
     // Without a club he has no place to keep.
     ACTUAL_PLAYER *free = free_player();
-    free->set_date_of_birth(QV_SHORT_DATE(100, 1970));
-    EXPECT_TRUE(REGENERATION_MANAGER::is_due_to_retire(free, day));
     free->set_date_of_birth(QV_SHORT_DATE(100, 1971));
+    EXPECT_TRUE(REGENERATION_MANAGER::is_due_to_retire(free, day));
+    free->set_date_of_birth(QV_SHORT_DATE(100, 1972));
     EXPECT_FALSE(REGENERATION_MANAGER::is_due_to_retire(free, day));
     EXPECT_FALSE(REGENERATION_MANAGER::is_due_to_retire(nullptr, day));
 }
@@ -423,7 +424,7 @@ TEST_F(YouthRegeneration, TheRetiringPlayersMakeEveryClubsIntakeSeasonAfterSeaso
     ACTUAL_PLAYER *second_old = club_player(first, 1967, squad_statuses::key_player);
     ACTUAL_PLAYER *spare_old = club_player(first, 1968, squad_statuses::backup);
     ACTUAL_PLAYER *regular = club_player(first, 1969, squad_statuses::key_player);
-    ACTUAL_PLAYER *next_year = club_player(other_first, 1971, squad_statuses::rotation);
+    ACTUAL_PLAYER *next_year = club_player(other_first, 1972, squad_statuses::rotation);
     const int32_t spare_index = spare_old->get_index();
     // Whether a player of the team carries the playing data of the man he was made from.
     const auto made_from = [](TEAM *team, const PLAYING_DATA *data) {
@@ -466,6 +467,30 @@ TEST_F(YouthRegeneration, TheRetiringPlayersMakeEveryClubsIntakeSeasonAfterSeaso
     EXPECT_EQ(at(regular->get_index()), regular);
     EXPECT_EQ(at(spare_index), spare_old);
     EXPECT_EQ(news.sent.size(), 3u);
+}
+
+// A club whose youth team has room for fewer newcomers than it has free players and
+// retiring players takes the retiring ones first: every career that ends makes room, and
+// the free players fill what is left. The free players taken first filled the room, and
+// the retiring players, left over, played on.
+TEST_F(YouthRegeneration, TheRetiringPlayersComeBeforeTheFreePlayers)
+{
+    for (int32_t i = 0; i < 18; ++i)
+        club_player(youth, 1986, squad_statuses::youngster);
+    std::vector<ACTUAL_PLAYER *> free;
+    for (int32_t i = 0; i < 3; ++i)
+        free.push_back(free_player());
+    ACTUAL_PLAYER *retiring = club_player(first, 1970, squad_statuses::backup);
+    const int32_t retiring_index = retiring->get_index();
+
+    manager.perform_youth_player_regeneration(nation);
+    EXPECT_EQ(youth->count_real_players(), 20);
+    EXPECT_NE(at(retiring_index), retiring);
+    EXPECT_EQ(first->count_real_players(), 0);
+    int32_t free_taken = 0;
+    for (ACTUAL_PLAYER *player : free)
+        free_taken += at(player->get_index()) != player ? 1 : 0;
+    EXPECT_EQ(free_taken, 1);
 }
 
 TEST_F(YouthRegeneration, ARemovedPlayerBecomesARetiredRecordAndLeavesHisClub)

@@ -410,7 +410,7 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
 
 // Every season's ages are held to the world as the run found it, not to the first season
 // start the run sees: an association whose first start comes a year on has aged a year by
-// then without an intake. Here Northern Ireland's players are made two years older after
+// then without an intake. Here Northern Ireland's players are made three years older after
 // the first day, and its first intake already fails the band.
 TEST_F(PeopleChecks, EverySeasonsAgeIsHeldToTheWorldAsTheRunFoundIt)
 {
@@ -432,7 +432,7 @@ TEST_F(PeopleChecks, EverySeasonsAgeIsHeldToTheWorldAsTheRunFoundIt)
             continue;
         const QV_SHORT_DATE born = person->get_date_of_birth();
         QV_SHORT_DATE earlier;
-        earlier.set_date(born.get_day_of_month(), born.get_month(), born.get_year() - 2, 0);
+        earlier.set_date(born.get_day_of_month(), born.get_month(), born.get_year() - 3, 0);
         person->set_date_of_birth(earlier);
         ++aged;
     }
