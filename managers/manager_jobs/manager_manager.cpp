@@ -357,10 +357,15 @@ void MANAGER_MANAGER::run_daily_work()
         return;
     // Without transfers the boards fill their managers' posts themselves, before the
     // reviews: a club whose review sacks today waits for the next Sunday.
-    if (SHORTLIST_MAN *shortlists = get_shortlist_man(); shortlists && !shortlists->are_transfers_enabled())
+    // Their other posts they fill from the men out of work.
+    if (SHORTLIST_MAN *shortlists = get_shortlist_man(); shortlists && !shortlists->are_transfers_enabled()) {
+        std::vector<ACTUAL_NON_PLAYER *> out_of_work = SHORTLIST_MAN::list_staff_out_of_work();
         for (int32_t i = 0; i < get_lookup_limit(); ++i)
-            if (details[i].club)
+            if (details[i].club) {
                 shortlists->appoint_caretaker_without_market(*details[i].club);
+                shortlists->hire_staff_without_market(*details[i].club, out_of_work);
+            }
+    }
     for (int32_t i = 0; i < get_lookup_limit(); ++i)
         act_on_verdict(details[i].club, details[i].weekly_review());
 }

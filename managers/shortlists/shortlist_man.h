@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+class ACTUAL_NON_PLAYER;
 class ACTUAL_PERSON;
 class CLUB;
 class DATABASE_TABLE;
@@ -337,6 +338,14 @@ public:
     // With transfers off no club looks outside for staff: a club of a played league whose
     // manager has gone gives its caretaker the post (true when it did).
     bool appoint_caretaker_without_market(CLUB &club);
+    // With transfers off nobody joins a club from another, but a man out of work may take
+    // a post: the men out of work with a staff job, listed once for a round of the clubs,
+    // and a club of a played league with no assistant manager, coach, physiotherapist or
+    // scout hiring, for each such post, the man of that job its judge rates best among
+    // those its search for the post would weigh, on its usual terms. The men it hires
+    // leave the list (true when it hired anyone).
+    static std::vector<ACTUAL_NON_PLAYER *> list_staff_out_of_work();
+    bool hire_staff_without_market(CLUB &club, std::vector<ACTUAL_NON_PLAYER *> &out_of_work);
     // The mark that the club's requirements are to be reviewed again.
     bool needs_requirement_update(const CLUB *club) const;
     void set_requirement_update(const CLUB *club, bool on);

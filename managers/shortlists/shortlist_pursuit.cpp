@@ -7,12 +7,15 @@
 
 #include "competitions/comp.h"
 #include "competitions/transfer_rules.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
+#include "database/database_table.h"
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "database/persons/relationship.h"
 #include "foundation/array.h"
@@ -29,6 +32,9 @@
 #include <vector>
 
 namespace {
+
+// A fact of the man's interest the club's search does not establish.
+constexpr uint8_t fact_not_established = 255;
 
 // The market's answer when a move cannot happen.
 constexpr uint8_t cannot_happen = 255;
@@ -497,6 +503,103 @@ bool SHORTLIST_MAN::appoint_caretaker_without_market(CLUB &club)
         return false;
     appoint_caretaker(club, *first, *acting);
     return true;
+}
+
+std::vector<ACTUAL_NON_PLAYER *> SHORTLIST_MAN::list_staff_out_of_work()
+{
+    std::vector<ACTUAL_NON_PLAYER *> men;
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
+        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        ACTUAL_NON_PLAYER *man = person && !person->is_virtual() ? PERSON::as_actual_non_player(person) : nullptr;
+        if (!man || man->get_club() || man->is_player() || PERSON::as_human_non_player(person))
+            continue;
+        const uint8_t job = man->get_club_job();
+        if (job_is_assistant_manager(job) || job_is_coach(job) || job_is_physio(job) || job == job_codes::scout)
+            men.push_back(man);
+    }
+    return men;
+}
+
+bool SHORTLIST_MAN::hire_staff_without_market(CLUB &club, std::vector<ACTUAL_NON_PLAYER *> &out_of_work)
+{
+    TEAM *first = transfers_enabled ? nullptr : dynamic_cast<TEAM *>(club.get_first_team());
+    const COMP *division = first ? first->get_division() : nullptr;
+    if (!first || !division || !division->is_active(true) || club.is_human_managed(false))
+        return false;
+    bool assistant = false;
+    bool coach = false;
+    auto &staff = first->get_coaching_staff();
+    for (int32_t s = 0; s < staff.get_count(); ++s)
+        if (const PERSON *member = staff.get(s).get()) {
+            assistant = assistant || job_is_assistant_manager(member->get_club_job());
+            coach = coach || job_is_coach(member->get_club_job());
+        }
+    const struct
+    {
+        uint8_t job;
+        bool filled;
+    } posts[] = {{job_codes::assistant_manager, assistant},
+                 {job_codes::coach, coach},
+                 {job_codes::physiotherapist, first->get_physio_staff().get_count() > 0},
+                 {job_codes::scout, club.get_scouts().get_count() > 0}};
+    // An assistant's post and a coach's go to a man of either job, as the club's search
+    // weighs both for each; a physiotherapist's and a scout's to a man of that job.
+    const auto holds = [](uint8_t job, uint8_t post) {
+        switch (post) {
+        case job_codes::assistant_manager:
+        case job_codes::coach:
+            return job_is_assistant_manager(job) || job_is_coach(job);
+        case job_codes::physiotherapist:
+            return job_is_physio(job);
+        default:
+            return job == job_codes::scout;
+        }
+    };
+    NON_PLAYER *judge = club.get_judge(false);
+    const NATION *nation = club.get_nation();
+    const int32_t reputation = club.get_reputation();
+    const QV_SHORT_DATE now = today();
+    bool hired = false;
+    for (const auto &post : posts) {
+        if (post.filled)
+            continue;
+        // The tests of the club's search for the post, and the best of those who pass.
+        size_t chosen = out_of_work.size();
+        int32_t best = -250000;
+        for (size_t i = 0; i < out_of_work.size(); ++i) {
+            ACTUAL_NON_PLAYER *man = out_of_work[i];
+            if (!man || !holds(man->get_club_job(), post.job))
+                continue;
+            if ((man->get_current_reputation() < 4250 && man->is_foreign_to_nation(nation, true)) ||
+                man->get_home_reputation() > 1.4 * reputation || !club.knows_person(man) ||
+                man->get_interest_in_club(&club, post.job, fact_not_established, fact_not_established) < 0)
+                continue;
+            const int32_t rating = man->get_job_rating(first, judge, post.job);
+            if (rating > best) {
+                best = rating;
+                chosen = i;
+            }
+        }
+        if (chosen == out_of_work.size())
+            continue;
+        ACTUAL_NON_PLAYER *man = out_of_work[chosen];
+        auto *contract = new FULL_CONTRACT;
+        contract->setup_terms(man, &club, 0, 0, post.job);
+        contract->set_employer(&club);
+        contract->set_job(post.job);
+        if (const CLUB_FINANCE_BASE *finance = club.get_finance())
+            contract->weekly_wage = finance->get_wage_guideline(man, post.job, contract->get_squad_status());
+        if (!club.add_person(man, post.job, first, &now, 255)) {
+            delete contract;
+            continue;
+        }
+        man->add_contract(contract);
+        out_of_work[chosen] = nullptr;
+        hired = true;
+    }
+    return hired;
 }
 
 int32_t SHORTLIST_MAN::rate_caretaker(const CLUB &club) const

@@ -355,6 +355,16 @@ void JOB_WATCH::check_activity()
     }
     if (const DATABASE *database = get_database())
         note_posts(*database);
+    // While the staff market runs a club fills an empty post from the men out of work its
+    // search would weigh; without transfers it has no market to hire from.
+    const SHORTLIST_MAN *shortlists = get_shortlist_man();
+    if (shortlists && shortlists->are_transfers_enabled())
+        for (const auto &[post, count] : empty_with_men_free)
+            if (count > most_empty_posts_with_men_free * played_clubs)
+                fail("posts", std::to_string(count) + " of " + std::to_string(played_clubs) +
+                                  " clubs of played leagues had no " + post +
+                                  " at the end while a man their search would weigh for it was out of work (at most " +
+                                  percent_text(most_empty_posts_with_men_free) + ")");
 }
 
 std::map<uint16_t, JOB_WATCH::TOP_SEASON> JOB_WATCH::top_division_seasons() const
@@ -445,7 +455,51 @@ void JOB_WATCH::note_posts(const DATABASE &database)
 {
     empty_posts.clear();
     out_of_work.clear();
+    empty_with_men_free.clear();
     played_clubs = 0;
+    // The men out of work by the post they hold a job for.
+    std::map<std::string, std::vector<const ACTUAL_NON_PLAYER *>> idle;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
+        const auto *person = dynamic_cast<const PERSON *>(persons->get_record(i));
+        const ACTUAL_NON_PLAYER *staff = person ? PERSON::as_actual_non_player(const_cast<PERSON *>(person)) : nullptr;
+        if (!staff || staff->get_club() || PERSON::as_human_non_player(const_cast<PERSON *>(person)))
+            continue;
+        const uint8_t job = staff->get_club_job();
+        const char *post = job_is_manager(job)                            ? "manager"
+                           : job_is_assistant_manager(job)                ? "assistant"
+                           : job_is_coach(job)                            ? "coach"
+                           : job_is_physio(job)                           ? "physio"
+                           : (job & ~job_codes::player) == job_codes::scout ? "scout"
+                                                                            : nullptr;
+        if (post) {
+            ++out_of_work[post];
+            idle[post].push_back(staff);
+        }
+    }
+    const std::map<std::string, uint8_t> jobs = {{"manager", job_codes::manager},
+                                                 {"assistant", job_codes::assistant_manager},
+                                                 {"coach", job_codes::coach},
+                                                 {"physio", job_codes::physiotherapist},
+                                                 {"scout", job_codes::scout}};
+    // Whether a man out of work would be a candidate of the club's search for the post: as
+    // well known at home as the club at most 1.4 times over, known to it, of its nation or
+    // known abroad, and willing to join it. The search weighs an assistant manager for a
+    // coach's post, and a coach for an assistant's.
+    const auto suitable_man_free = [&](const CLUB &club, const std::string &post) {
+        std::vector<const ACTUAL_NON_PLAYER *> candidates = idle[post];
+        if (post == "assistant" || post == "coach") {
+            const std::vector<const ACTUAL_NON_PLAYER *> &other = idle[post == "assistant" ? "coach" : "assistant"];
+            candidates.insert(candidates.end(), other.begin(), other.end());
+        }
+        const uint8_t job = jobs.at(post);
+        for (const ACTUAL_NON_PLAYER *man : candidates)
+            if ((man->get_current_reputation() >= 4250 || !man->is_foreign_to_nation(club.get_nation(), true)) &&
+                man->get_home_reputation() <= 1.4 * club.get_reputation() && club.knows_person(man) &&
+                man->get_interest_in_club(&club, job, 255, 255) >= 0)
+                return true;
+        return false;
+    };
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
         auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
@@ -462,29 +516,18 @@ void JOB_WATCH::note_posts(const DATABASE &database)
                 assistant = assistant || job_is_assistant_manager(member->get_club_job());
                 coach = coach || job_is_coach(member->get_club_job());
             }
-        empty_posts["manager"] += team->get_appointed_manager() ? 0 : 1;
-        empty_posts["assistant"] += assistant ? 0 : 1;
-        empty_posts["coach"] += coach ? 0 : 1;
-        empty_posts["physio"] += team->get_physio_staff().get_count() > 0 ? 0 : 1;
-        empty_posts["scout"] += club->get_scouts().get_count() > 0 ? 0 : 1;
-    }
-    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
-    for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
-        const auto *person = dynamic_cast<const PERSON *>(persons->get_record(i));
-        const ACTUAL_NON_PLAYER *staff = person ? PERSON::as_actual_non_player(const_cast<PERSON *>(person)) : nullptr;
-        if (!staff || staff->get_club() || PERSON::as_human_non_player(const_cast<PERSON *>(person)))
-            continue;
-        const uint8_t job = staff->get_club_job();
-        if (job_is_manager(job))
-            ++out_of_work["manager"];
-        else if (job_is_assistant_manager(job))
-            ++out_of_work["assistant"];
-        else if (job_is_coach(job))
-            ++out_of_work["coach"];
-        else if (job_is_physio(job))
-            ++out_of_work["physio"];
-        else if ((job & ~job_codes::player) == job_codes::scout)
-            ++out_of_work["scout"];
+        const std::map<std::string, bool> filled = {{"manager", team->get_appointed_manager() != nullptr},
+                                                    {"assistant", assistant},
+                                                    {"coach", coach},
+                                                    {"physio", team->get_physio_staff().get_count() > 0},
+                                                    {"scout", club->get_scouts().get_count() > 0}};
+        for (const auto &[post, held] : filled) {
+            if (held)
+                continue;
+            ++empty_posts[post];
+            if (suitable_man_free(*club, post))
+                ++empty_with_men_free[post];
+        }
     }
 }
 
@@ -1076,17 +1119,27 @@ std::vector<std::string> JOB_WATCH::describe_summary() const
     if (played_clubs > 0) {
         std::string empty;
         std::string idle;
+        std::string passed_over;
+        const auto count_of = [](const std::map<std::string, int32_t> &counts, const char *post) {
+            const auto at = counts.find(post);
+            return std::to_string(at == counts.end() ? 0 : at->second);
+        };
         for (const char *post : {"manager", "assistant", "coach", "physio", "scout"}) {
-            const auto at = empty_posts.find(post);
-            const auto out = out_of_work.find(post);
-            empty += std::string(empty.empty() ? "" : ", ") + post + " " +
-                     std::to_string(at == empty_posts.end() ? 0 : at->second);
-            idle += std::string(idle.empty() ? "" : ", ") + post + " " +
-                    std::to_string(out == out_of_work.end() ? 0 : out->second);
+            const std::string gap = empty.empty() ? "" : ", ";
+            empty += gap + post + " " + count_of(empty_posts, post);
+            idle += gap + post + " " + count_of(out_of_work, post);
+            passed_over += gap + post + " " + count_of(empty_with_men_free, post);
         }
         lines.push_back("jobs: at the end, of " + std::to_string(played_clubs) +
                         " clubs of played leagues, those without a man in the post: " + empty +
                         "; men out of work: " + idle);
+        const SHORTLIST_MAN *shortlists = get_shortlist_man();
+        lines.push_back("jobs: at the end, clubs without a man in the post while one their search would weigh "
+                        "was out of work: " +
+                        passed_over +
+                        (shortlists && shortlists->are_transfers_enabled()
+                             ? " (at most " + percent_text(most_empty_posts_with_men_free) + " of the clubs each)"
+                             : " (no staff market without transfers)"));
     }
     lines.push_back("jobs: monthly reports: " + std::to_string(monthly_due) + " due to a human on the first of a month, " +
                     std::to_string(monthly_missed.size()) + " missed");

@@ -91,6 +91,10 @@ public:
     static constexpr double least_manager_changes = 0.15;
     static constexpr double most_manager_changes = 0.40;
     static constexpr int32_t least_watched_days = 350;
+    // While the staff market runs, at the end at most this share of the played leagues'
+    // clubs lacks a man of a kind (manager, assistant, coach, physio, scout) while one the
+    // club's search would weigh for the post is out of work.
+    static constexpr double most_empty_posts_with_men_free = 0.05;
     // The figures of the whole run: a season whose median wait for a new manager is too
     // long, an association's season with Sundays on which no board reviewed its manager,
     // and a season whose top divisions changed their managers too rarely or too often, or
@@ -240,6 +244,10 @@ private:
     // "scout".
     std::map<std::string, int32_t> empty_posts;
     std::map<std::string, int32_t> out_of_work;
+    // Of the clubs without a man in a post, those while a man out of work of its job passed
+    // the tests of the club's search for it (its reputation, his, his nation and his
+    // interest in the club).
+    std::map<std::string, int32_t> empty_with_men_free;
     int32_t played_clubs = 0;
     uint32_t monthly_day = 0;
     int32_t monthly_due = 0;

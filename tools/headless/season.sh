@@ -34,14 +34,17 @@
 # association and season: at least 2 % of the players at its clubs retire and at most 2 %
 # are 36 or older before they do, every club with room in its youth team takes an intake
 # and fills it or takes every free player it may make a youth player from (the retiring
-# players make the rest), and the players at its clubs stay near the
+# players make the rest), at most 10 % of its youth teams are empty after the intakes, and
+# the players at its clubs stay near the
 # first season's count after the intakes and near the world's age as made, their ages
 # taken the day before each season's intakes (-people); every club of a played league has
 # a manager or a caretaker, one that sacked its manager has a new one within 60 days, with
 # transfers off too, and none takes back within a season a man it dismissed; in each
 # season watched whole, 15-40 % of the top divisions' clubs change their manager and the
-# results are the reason their boards give most; in the career, the human, once out of
-# work, is offered a post within a season (-jobs); with
+# results are the reason their boards give most; the clubs fill their other posts from the
+# men out of work, with transfers off too, and with transfers at most 5 % of the clubs lack
+# a man of a kind at the end while one their search would weigh is out of work; in the
+# career, the human, once out of work, is offered a post within a season (-jobs); with
 # transfers, every club keeps its books and each season watched to its end sees paid
 # transfers, loans, free transfers and renewals above their floors at a median fee near
 # the players' values (-market). A run in which none of this happens fails.

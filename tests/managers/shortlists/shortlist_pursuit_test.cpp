@@ -787,3 +787,45 @@ TEST_F(ShortlistPursuit, WithoutTransfersTheBoardGivesItsCaretakerThePost)
     EXPECT_FALSE(shortlists.appoint_caretaker_without_market(*buyer)) << "he is the manager";
     first_team(buyer)->set_division(nullptr);
 }
+
+// Without transfers a club of a played league fills its other empty posts from the men out
+// of work: each post takes the man its judge rates best of those of the job who would come,
+// under a contract on the club's terms, and leaves the list; a post held stays so, and a
+// man at another club is not listed.
+TEST_F(ShortlistPursuit, WithoutTransfersAClubHiresItsStaffFromTheMenOutOfWork)
+{
+    TEST_COMP league;
+    first_team(buyer)->set_division(&league);
+    // A man out of work for some months, keen on a post at the club.
+    const auto out_of_work = [&](uint8_t job, int32_t rating) {
+        RATED_STAFF *man = add_staff<RATED_STAFF>(nullptr, job);
+        man->rating = rating;
+        man->set_date_of_birth(QV_SHORT_DATE(1, 0, 1964, 0));
+        man->set_club_team_date(QV_SHORT_DATE(database.get_current_date()).add_days(-200));
+        man->set_current_reputation(500);
+        EXPECT_GE(man->get_interest_in_club(buyer, job, 255, 255), 0);
+        return man;
+    };
+    RATED_STAFF *physio = out_of_work(job_codes::physiotherapist, 40);
+    RATED_STAFF *other_physio = out_of_work(job_codes::physiotherapist, 30);
+    RATED_STAFF *coach = out_of_work(job_codes::coach, 20);
+    add_staff<RATED_STAFF>(seller, job_codes::scout);
+    std::vector<ACTUAL_NON_PLAYER *> men = SHORTLIST_MAN::list_staff_out_of_work();
+    ASSERT_EQ(men.size(), 3u);
+    EXPECT_FALSE(shortlists.hire_staff_without_market(*buyer, men)) << "transfers on";
+
+    shortlists.setup(false);
+    EXPECT_TRUE(shortlists.hire_staff_without_market(*buyer, men));
+    ASSERT_EQ(first_team(buyer)->get_physio_staff().get_count(), 1);
+    EXPECT_EQ(first_team(buyer)->get_physio_staff().get(0).get(), physio);
+    EXPECT_EQ(physio->get_club(), buyer);
+    ASSERT_NE(physio->get_contract_with(first_team(buyer)), nullptr);
+    EXPECT_EQ(physio->get_contract_with(first_team(buyer))->get_job_code(), job_codes::physiotherapist);
+    // The coach takes the assistant's post, the first the club fills; the coach's stays
+    // empty, with nobody else of a coaching job out of work.
+    EXPECT_EQ(coach->get_club(), buyer);
+    EXPECT_EQ(other_physio->get_club(), nullptr);
+    EXPECT_EQ(std::count(men.begin(), men.end(), nullptr), 2);
+    EXPECT_FALSE(shortlists.hire_staff_without_market(*buyer, men)) << "the physio's post is held";
+    first_team(buyer)->set_division(nullptr);
+}
