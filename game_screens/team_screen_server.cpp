@@ -707,6 +707,17 @@ void send_refresh(const SELECT_SCREEN_INFO &request)
         send_to_window(reply, request);
 }
 
+// The client finds the form in its history by the arguments the form keeps: no news and
+// the table index of the side it arranges for; any other list matches no screen.
+PROPERTY_LIST friendly_form_arguments(const FRIENDLY_EDIT_SESSION &friendly)
+{
+    PROPERTY_LIST arguments;
+    arguments.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(-1));
+    if (friendly.team)
+        arguments.set_value(team_key, TYPED_VALUE::construct_long(friendly.team->get_index()));
+    return arguments;
+}
+
 void send_open_screen(const SELECT_SCREEN_INFO &request, uint32_t screen_id, const PROPERTY_LIST &properties)
 {
     if (GAME *game = get_game())
@@ -871,10 +882,7 @@ bool TEAM_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &req
         if (auto *friendly = find_session<FRIENDLY_EDIT_SESSION>(human, FRIENDLY_EDIT_SESSION::type, -1, -1);
             friendly && friendly->can_choose_team(team)) {
             friendly->choose_team(team);
-            RAW_STRING id;
-            id.assign_number(friendly->team ? friendly->team->get_unique_id() : -1);
-            send_open_screen(request, friendly_screen,
-                             PROPERTY_LIST(team_key, TYPED_VALUE::construct_text(id.get_text())));
+            send_open_screen(request, friendly_screen, friendly_form_arguments(*friendly));
             friendly->update_free_days();
         }
         break;
@@ -882,10 +890,7 @@ bool TEAM_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &req
         if (auto *friendly =
                 find_session<FRIENDLY_EDIT_SESSION>(human, FRIENDLY_EDIT_SESSION::type, -1, -1)) {
             friendly->cancel_choose();
-            RAW_STRING id;
-            id.assign_number(friendly->team ? friendly->team->get_unique_id() : -1);
-            send_open_screen(request, friendly_screen,
-                             PROPERTY_LIST(team_key, TYPED_VALUE::construct_text(id.get_text())));
+            send_open_screen(request, friendly_screen, friendly_form_arguments(*friendly));
         }
         break;
     case codes::confirm_numbers:

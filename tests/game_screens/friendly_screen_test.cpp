@@ -2,7 +2,8 @@
 // over a game the headless driver made of the tiny world with one human, Ann Lee: the
 // screens' requests go through the game's screen server and its replies come back to them.
 // The form's own choices are also tried with replies the test writes, for a team that is
-// not Ann's (the game side answers nothing for it).
+// not Ann's (the game side answers nothing for it). The club list that the form's and the
+// add-manager form's "Choose Other..." open leads to a club's screen, which picks it.
 #include "game_screen_window.h"
 #include "loaded_game_window.h"
 #include "png_writer.h"
@@ -22,11 +23,16 @@
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
+#include "game_panels/buttons/record_buttons.h"
 #include "game_panels/info_panels/fixtures_panel.h"
+#include "game_screens/add_manager_screen.h"
+#include "game_screens/club_list_screen.h"
 #include "game_screens/credits_screen.h"
 #include "game_screens/friendly_date_screen.h"
 #include "game_screens/friendly_screen.h"
 #include "game_screens/friendly_server.h"
+#include "game_screens/global_screen.h"
+#include "game_screens/team_screen.h"
 #include "managers/client_records/client_human.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
@@ -42,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -237,6 +244,66 @@ protected:
         CLIENT_HUMAN *kept_human = nullptr;
         QV_DATE kept_date;
     };
+
+    // The club list shown turned to the nation, when it offers it, and answered again.
+    static void show_nation(WINDOW &window, NATION *nation)
+    {
+        auto *list = dynamic_cast<CLUB_LIST_SCREEN *>(SCREEN::get_current_screen());
+        if (!list || list->get_nation() == nation)
+            return;
+        if (list->get_nation_choices().empty()) {
+            // The game's nations as its state gives them the client; the tiny world's
+            // game gives none, and the list asks again to take them.
+            CLIENT_GAME_STATE &state = get_client_game_state();
+            auto *group = new RULE_GROUP_ENTRY;
+            group->nation = nation;
+            state.rule_groups.add(group);
+            list->request_refresh();
+            window.settle();
+            state.rule_groups.remove(state.rule_groups.get_count() - 1, true, true);
+        }
+        const std::vector<NATION *> &choices = list->get_nation_choices();
+        const auto at = std::find(choices.begin(), choices.end(), nation);
+        if (at == choices.end())
+            return;
+        ACTION_EVENT choice(CLUB_LIST_SCREEN::nation_action);
+        choice.set_value(POPUP_BUTTON::selected_key,
+                         TYPED_VALUE::construct_long(int32_t(at - choices.begin())));
+        list->handle_action(CLUB_LIST_SCREEN::nation_action, choice);
+        window.settle();
+    }
+
+    // On the club list shown, a click on the button of the first side that takes: its
+    // club's screen, answered by the game; none when no side takes or the screen is not.
+    template <class TAKES> static TEAM_SCREEN *open_listed(WINDOW &window, TAKES takes, TEAM_BASE *&opened)
+    {
+        opened = nullptr;
+        auto *list = dynamic_cast<CLUB_LIST_SCREEN *>(SCREEN::get_current_screen());
+        auto *grid = list ? dynamic_cast<TABLE *>(list->find_child(CLUB_LIST_SCREEN::table_id)) : nullptr;
+        if (!grid || !list->has_received())
+            return nullptr;
+        // Two to a row: the entry's button is the first or the second of its row.
+        const std::vector<CLUB_LIST_TEAM> &entries = list->get_entries();
+        std::size_t i = 0;
+        while (i < entries.size() && !takes(entries[i].team))
+            ++i;
+        if (i == entries.size())
+            return nullptr;
+        WIDGET *button = nullptr;
+        for (int32_t column = 0, seen = 0; column < 8 && !button; ++column)
+            if (WIDGET *cell = grid->get_cell(column, int32_t(i / 2)); dynamic_cast<TEAM_BUTTON *>(cell))
+                if (seen++ == int32_t(i % 2))
+                    button = cell;
+        if (!button)
+            return nullptr;
+        // The click replaces the list, and its entries with it.
+        opened = entries[i].team;
+        const RECTANGLE r = button->get_rectangle();
+        window.offscreen.click_at(r.left + r.width / 2, r.top + r.height / 2);
+        window.settle();
+        auto *club = dynamic_cast<TEAM_SCREEN *>(SCREEN::get_current_screen());
+        return club && club->get_team() == opened && club->is_data_received() ? club : nullptr;
+    }
 
     static std::unique_ptr<TINY_WORLD> world;
     static std::unique_ptr<HEADLESS_GAME> driver;
@@ -513,6 +580,154 @@ TEST_F(FriendlyScreens, AMatchArrangedOnTheFormIsCommittedAndTheDateScreenShowsI
     window.settle(12);
     EXPECT_EQ(ann()->committed_sessions.get_count(), committed_before + 1);
     EXPECT_NE(dynamic_cast<CREDITS_SCREEN *>(SCREEN::get_current_screen()), nullptr) << "the form has gone back";
+}
+
+// "Choose Other..." opens the clubs of her nation; the club opened from there offers itself
+// for the waiting slot, and once picked the game opens her form again with it in that slot.
+TEST_F(FriendlyScreens, AnOpponentPickedOnAClubScreenFromTheListFillsTheWaitingSlot)
+{
+    WINDOW window;
+    ASSERT_NE(window.open(new CREDITS_SCREEN), nullptr);
+    WATCHED_FORM *form = window.open(new WATCHED_FORM(side, QV_SHORT_DATE(), -1));
+    ASSERT_NE(form, nullptr);
+    window.settle();
+    ASSERT_TRUE(form->has_received());
+    ASSERT_GE(form->get_opposition_slots(), 1);
+    EVENT other = chosen(-1, 0);
+    form->handle_action(FRIENDLY_SCREEN::opponent_action, other);
+    window.settle();
+    auto *list = dynamic_cast<CLUB_LIST_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->get_category(), club_list_categories::major_clubs);
+    EXPECT_EQ(list->get_nation(), side->get_nation());
+    // The tiny world's continent has too few clubs for a major one: all of her nation's.
+    ACTION_EVENT all(GLOBAL_SCREEN::sub_option_action);
+    all.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(club_list_categories::all_clubs));
+    list->handle_action(GLOBAL_SCREEN::sub_option_action, all);
+    window.settle();
+
+    // Her own side is listed too, and is no opponent: its screen offers no pick.
+    TEAM_BASE *opened = nullptr;
+    TEAM_SCREEN *own = open_listed(
+        window, [&](TEAM_BASE *team) { return team == side; }, opened);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->get_status_flags() & TEAM_SCREEN::status_flags::friendly_opponent);
+    own->go_back();
+    window.settle();
+
+    TEAM_SCREEN *club = open_listed(
+        window, [&](TEAM_BASE *team) { return team != side && team->get_club() && !team->is_national(); },
+        opened);
+    ASSERT_NE(club, nullptr);
+    EXPECT_TRUE(club->get_status_flags() & TEAM_SCREEN::status_flags::friendly_opponent);
+    EVENT pick(WIDGET::action_type, 0);
+    club->handle_action(TEAM_SCREEN::actions::pick_friendly, pick);
+    window.settle();
+    auto *again = dynamic_cast<FRIENDLY_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(again, nullptr) << "the game opens her form again";
+    ASSERT_TRUE(again->has_received());
+    EXPECT_EQ(again->get_team(), side);
+    ASSERT_FALSE(again->get_chosen().empty());
+    EXPECT_EQ(again->get_chosen()[0], opened);
+    window.keep_picture("friendly_opponent_picked.png");
+}
+
+// The add-manager form's "Choose Other..." lists the clubs a new manager may take and
+// "Choose From List..." every club; on the screen of a club opened from either he takes
+// control of it or picks it as his favourite, and the game opens the form again with it.
+TEST_F(FriendlyScreens, TheNewManagersTeamAndFavouriteClubArePickedOnClubScreensFromTheList)
+{
+    // Ann stands for a manager who has not joined yet.
+    const uint8_t joined = ann()->in_game;
+    ann()->in_game = 0;
+    struct REJOIN
+    {
+        uint8_t joined;
+        ~REJOIN()
+        {
+            HUMAN_NON_PLAYER *human = ann();
+            if (EDIT_SESSION_MANAGER *sessions = get_edit_session_manager())
+                if (EDIT_SESSION *session =
+                        sessions->find_edit_session(human, edit_session_types::add_manager, -1, -1))
+                    sessions->discard_edit_session(human, session);
+            human->in_game = joined;
+        }
+    } rejoin{joined};
+    // Every first team of her nation plays in her side's league, and may be taken; as they
+    // were afterwards.
+    std::vector<std::pair<TEAM *, COMP *>> divisions;
+    const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count(); ++i)
+        if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+            club && club->get_nation() == side->get_nation())
+            if (auto *first = dynamic_cast<TEAM *>(club->get_team(0)); first && first != side) {
+                divisions.emplace_back(first, first->get_division());
+                first->set_division(side->get_division());
+            }
+    struct RESTORE
+    {
+        std::vector<std::pair<TEAM *, COMP *>> &divisions;
+        ~RESTORE()
+        {
+            for (auto &[team, division] : divisions)
+                team->set_division(division);
+        }
+    } restore{divisions};
+
+    WINDOW window;
+    ASSERT_NE(window.open(new CREDITS_SCREEN), nullptr);
+    ASSERT_NE(window.open(new ADD_MANAGER_SCREEN), nullptr);
+    window.settle();
+    const auto choose_other = [&](uint32_t action) {
+        EVENT other(WIDGET::action_type, 0);
+        other.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(0));
+        SCREEN::get_current_screen()->handle_action(action, other);
+        window.settle();
+    };
+    const auto form_shown = [&]() -> ADD_MANAGER_SCREEN * {
+        auto *form = dynamic_cast<ADD_MANAGER_SCREEN *>(SCREEN::get_current_screen());
+        return form && form->has_received() ? form : nullptr;
+    };
+
+    choose_other(ADD_MANAGER_SCREEN::team_action);
+    auto *playable = dynamic_cast<CLUB_LIST_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(playable, nullptr);
+    EXPECT_EQ(playable->get_category(), club_list_categories::playable_clubs);
+    show_nation(window, side->get_nation());
+    TEAM_BASE *taken = nullptr;
+    TEAM_SCREEN *club = open_listed(
+        window,
+        [&](TEAM_BASE *team) { return team != side && ADD_MANAGER_EDIT_SESSION::can_take_team(team); },
+        taken);
+    ASSERT_NE(club, nullptr);
+    EXPECT_TRUE(club->get_status_flags() & TEAM_SCREEN::status_flags::take_control);
+    EVENT take(WIDGET::action_type, 0);
+    club->handle_action(TEAM_SCREEN::actions::take_control, take);
+    window.settle();
+    ADD_MANAGER_SCREEN *form = form_shown();
+    ASSERT_NE(form, nullptr) << "the game opens the form again";
+    EXPECT_EQ(form->get_data().team, taken);
+    EXPECT_EQ(form->get_data().team_id, taken->get_unique_id());
+
+    choose_other(ADD_MANAGER_SCREEN::favourite_action);
+    auto *every = dynamic_cast<CLUB_LIST_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(every, nullptr);
+    EXPECT_EQ(every->get_category(), club_list_categories::world_clubs);
+    show_nation(window, side->get_nation());
+    TEAM_BASE *favourite = nullptr;
+    club = open_listed(
+        window, [&](TEAM_BASE *team) { return team != taken && team->get_club() && !team->is_national(); },
+        favourite);
+    ASSERT_NE(club, nullptr);
+    EXPECT_TRUE(club->get_status_flags() & TEAM_SCREEN::status_flags::favourite_club);
+    EVENT pick(WIDGET::action_type, 0);
+    club->handle_action(TEAM_SCREEN::actions::favourite_club, pick);
+    window.settle();
+    form = form_shown();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->get_data().favourite_club_id, favourite->get_club()->get_unique_id());
+    EXPECT_EQ(form->get_data().team, taken) << "the team picked before stays";
+    window.keep_picture("new_manager_picks.png");
 }
 
 } // namespace
