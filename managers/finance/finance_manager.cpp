@@ -469,14 +469,16 @@ void FINANCE_MANAGER::get_club_loans(const CLUB *club, ARRAY<LOAN *, int32_t> &o
     }
 }
 
-int64_t FINANCE_MANAGER::get_loan_burden(const CLUB *club)
+int64_t FINANCE_MANAGER::get_loan_burden(const CLUB *club) const
 {
-    ARRAY<LOAN *, int32_t> running;
-    get_club_loans(club, running);
+    // Only a reading: the loans that have ended are passed over, left for the monthly
+    // repayments to delete, so that asking a club's state changes nothing.
     const QV_SHORT_DATE now = game_today();
     int64_t burden = 0;
-    for (int32_t i = 0; i < running.get_count(); ++i) {
-        const LOAN *loan = running.get(i);
+    for (int32_t i = 0; i < loans.get_count(); ++i) {
+        const LOAN *loan = loans.get(i);
+        if (!loan || loan->club != club || loan->end_date.is_before(now))
+            continue;
         const int64_t months = std::min<int64_t>(loan->end_date.get_days_since(now) / 30, 24);
         burden += std::min<int64_t>(loan->amount / 2, loan->amount / 3 + months * loan->monthly_repayment);
     }

@@ -55,8 +55,9 @@ public:
     // before today are deleted on the way.
     void get_club_loans(const CLUB *club, ARRAY<LOAN *, int32_t> &out);
     // What the club's running loans weigh on its finances: for each, the smaller of half
-    // the sum and a third of it with up to 24 months' repayments.
-    int64_t get_loan_burden(const CLUB *club);
+    // the sum and a third of it with up to 24 months' repayments. A reading only: it
+    // deletes nothing.
+    int64_t get_loan_burden(const CLUB *club) const;
     // Whether the club could find the amount from its own credit.
     bool is_within_club_means(const CLUB *club, int32_t amount) const;
     // The weekly regulation; weekly false is the light form of the new game's set-up.
