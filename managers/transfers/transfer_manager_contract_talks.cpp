@@ -177,7 +177,9 @@ bool TRANSFER_MANAGER::get_approach_terms(PERSON *person, const TEAM_BASE *team,
     if (job_is_player(person->get_club_job())) {
         const TEAM *side = dynamic_cast<const TEAM *>(team);
         const COMP *league = side ? side->get_division() : nullptr;
-        if (league && (league->get_transfer_flags() & approaches_closed))
+        // A player is only approached behind his club's back once his contract's
+        // protected years are over; until then his club is bid to.
+        if ((league && (league->get_transfer_flags() & approaches_closed)) || contract->is_protected(person))
             return false;
         CONTRACT_MANAGER *contracts = get_contract_manager();
         const int64_t compensation = contracts ? contracts->get_compensation_value(person, employer, 0, -1) : 0;

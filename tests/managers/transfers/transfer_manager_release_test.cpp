@@ -200,8 +200,33 @@ TEST_F(Releases, ApproachTermsByRoute)
     EXPECT_EQ(route, 3);
     EXPECT_EQ(fee, 1000);
 
-    // A contracted player is approached through his contract's worth; never by his own club.
+    // A contracted player is approached through his contract's worth once its protected
+    // years are over, never by his own club. A contract signed before November 2001 (or
+    // with no start) is protected to its end, a later one for three years under 28 and
+    // two from 28 (he is 27 in November 2001, 28 by June 2002).
     ACTUAL_PLAYER *contracted = add_player(0, 700, 70);
+    EXPECT_FALSE(market.get_approach_terms(contracted, world->teams[1], route, fee, date));
+    const QV_DATE kept = world->database.get_current_date();
+    QV_DATE later;
+    later.set_date_and_time(1200, 1, 6, 2004, 0);
+    world->database.set_current_date(later);
+    contracted->get_main_contract()->end_date = today().add_days(70);
+    const struct
+    {
+        QV_SHORT_DATE start;
+        bool approached;
+    } starts[] = {
+        {QV_SHORT_DATE(1, 9, 2001, 0), false},
+        {QV_SHORT_DATE(1, 10, 2001, 0), false},
+        {QV_SHORT_DATE(1, 5, 2002, 0), true},
+        {QV_SHORT_DATE(2, 6, 2002, 0), false},
+    };
+    for (const auto &s : starts) {
+        contracted->get_main_contract()->start_date = s.start;
+        EXPECT_EQ(market.get_approach_terms(contracted, world->teams[1], route, fee, date), s.approached)
+            << s.start.get_year() << " " << s.start.get_day_of_year();
+    }
+    contracted->get_main_contract()->start_date = QV_SHORT_DATE(1, 5, 2002, 0);
     ASSERT_TRUE(market.get_approach_terms(contracted, world->teams[1], route, fee, date));
     EXPECT_EQ(route, 2);
     EXPECT_GE(fee, 7000 / 2);
@@ -209,4 +234,5 @@ TEST_F(Releases, ApproachTermsByRoute)
     EXPECT_EQ(route, 0);
     EXPECT_EQ(fee, 0);
     EXPECT_FALSE(market.get_approach_terms(contracted, nullptr, route, fee, date));
+    world->database.set_current_date(kept);
 }
