@@ -26,6 +26,7 @@
 #include "platform/host/host.h"
 #include "platform/host/host_preferences.h"
 #include "tools/headless/division_places.h"
+#include "tools/headless/finance_checks.h"
 #include "tools/headless/market_checks.h"
 #include "tools/headless/people_checks.h"
 #include "tools/headless/removal_reports.h"
@@ -310,7 +311,8 @@ void HEADLESS_GAME::watch_live_matches()
 bool HEADLESS_GAME::pass()
 {
     // The watchers read the game only between commands: a load or a new game rebuilds it.
-    if ((season_report || division_watch || people_watch || removal_reports || job_watch || market_watch) &&
+    if ((season_report || division_watch || people_watch || removal_reports || job_watch || market_watch ||
+         finance_watch) &&
         get_game().is_game_in_progress() &&
         get_game().get_deferred_command() == deferred_commands::none) {
         if (season_report)
@@ -325,6 +327,8 @@ bool HEADLESS_GAME::pass()
             job_watch->watch();
         if (market_watch)
             market_watch->watch();
+        if (finance_watch)
+            finance_watch->watch();
     }
     if (watch_matches && kernel && get_game().is_game_in_progress())
         watch_live_matches();

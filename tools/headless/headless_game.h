@@ -23,6 +23,7 @@ class DIVISION_WATCH;
 class PEOPLE_WATCH;
 class REMOVAL_REPORTS;
 class JOB_WATCH;
+class FINANCE_WATCH;
 class MARKET_WATCH;
 class SEASON_REPORT;
 class QV_SHORT_DATE;
@@ -137,6 +138,8 @@ public:
     void set_job_watch(JOB_WATCH *watch) { job_watch = watch; }
     // The watch of the transfer market shown the game before every pass, none by default.
     void set_market_watch(MARKET_WATCH *watch) { market_watch = watch; }
+    // The watch of the clubs' money shown the game before every pass, none by default.
+    void set_finance_watch(FINANCE_WATCH *watch) { finance_watch = watch; }
     // At each day's first slot, before the rule groups play it (a roll falls there): the
     // season report and the division watch take the tables the roll will read.
     void watch_day_start();
@@ -254,6 +257,7 @@ private:
     REMOVAL_REPORTS *removal_reports = nullptr;
     JOB_WATCH *job_watch = nullptr;
     MARKET_WATCH *market_watch = nullptr;
+    FINANCE_WATCH *finance_watch = nullptr;
     std::string failure;
     std::vector<std::string> reports;
     std::vector<double> *day_clock = nullptr;

@@ -21,6 +21,7 @@
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/job_checks.h"
+#include "tools/headless/finance_checks.h"
 #include "tools/headless/market_checks.h"
 #include "tools/headless/match_figures.h"
 #include "tools/headless/match_play.h"
@@ -51,7 +52,7 @@ const char *const usage =
     "                [-save NAME] [-auto-save N] [-threads N]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-counters] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
-    "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
+    "                [-finances] [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
     "                [-club-books] [-edits FILE] [-watch]] [-removal-reports] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID] [-rule_libraries]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
@@ -192,9 +193,18 @@ const char *const usage =
     "             taken together, and each less two standard errors of a count of that\n"
     "             size) and its\n"
     "             median paid fee lies within 0.5-2 times the players' values, or within\n"
-    "             two standard errors of that band.\n"
+    "             two standard errors of that band; and each top division's clubs sign at\n"
+    "             least 30 players for a fee, 5 on loan and 10 on free transfers at a\n"
+    "             median fee of 0.8-1.5 times the players' values.\n"
     "             One line per failed check, then the\n"
     "             checks made, and the run fails on any\n"
+    "  -finances  reads every club of a played league once a day and, for each season the\n"
+    "             run watched to 30 June, 350 days at least, prints by association and level\n"
+    "             the clubs in debt at its end, their median balance, the clubs in the\n"
+    "             in-debt state, in receivership, under an embargo, rescued and the loans\n"
+    "             made, and a club's income and wages; fails when more than 40 % of a\n"
+    "             level's clubs end a season in debt, or a club stays in the in-debt state\n"
+    "             a whole season with no receivership, rescue, loan or embargo\n"
     "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
     "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days,\n"
     "             with the season report's lines since the checkpoint before as NAME_....report;\n"
@@ -314,6 +324,7 @@ struct OPTIONS
     bool people = false;
     bool jobs = false;
     bool market = false;
+    bool finances = false;
     std::string checkpoints;
     long checkpoint_seed = -1;
     std::string checkpoint_name = "checkpoint";
@@ -429,6 +440,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-jobs") {
             options.jobs = true;
+            continue;
+        }
+        if (name == "-finances") {
+            options.finances = true;
             continue;
         }
         if (name == "-market") {
@@ -733,6 +748,9 @@ int main(int argc, char **argv)
     MARKET_WATCH market_watch;
     if (options.market)
         driver.set_market_watch(&market_watch);
+    FINANCE_WATCH finance_watch;
+    if (options.finances)
+        driver.set_finance_watch(&finance_watch);
     bool ok = step(driver.start(), "start", driver);
     if (ok && !options.load.empty())
         ok = step(driver.load(options.load), "load " + options.load, driver);
@@ -991,6 +1009,17 @@ int main(int argc, char **argv)
         std::printf("market: %lld checks made on %d days, %d failed\n", static_cast<long long>(market_watch.get_checks()),
                     static_cast<int>(market_watch.get_days_checked()), static_cast<int>(market_watch.get_failures().size()));
     }
+    if (options.finances) {
+        finance_watch.finish();
+        for (const std::string &line : finance_watch.describe_summary())
+            std::printf("%s\n", line.c_str());
+        for (const std::string &failure : finance_watch.get_failures())
+            std::printf("%s\n", failure.c_str());
+        std::printf("finances: %lld checks made on %d days, %d failed\n",
+                    static_cast<long long>(finance_watch.get_checks()),
+                    static_cast<int>(finance_watch.get_days_checked()),
+                    static_cast<int>(finance_watch.get_failures().size()));
+    }
     if (options.settled) {
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
         // Only the game's own match day asks for officials; a stand-in asks for none.
@@ -1022,7 +1051,8 @@ int main(int argc, char **argv)
         ok = step(ok, "check checkpoints", driver);
     }
     return ok && edits_ok && division_watch.get_failures().empty() && people_watch.get_failures().empty() &&
-                   job_watch.get_failures().empty() && market_watch.get_failures().empty()
+                   job_watch.get_failures().empty() && market_watch.get_failures().empty() &&
+                   finance_watch.get_failures().empty()
                ? 0
                : 1;
 }

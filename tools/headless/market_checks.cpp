@@ -160,6 +160,24 @@ std::string season_of(const QV_SHORT_DATE &day)
     return text;
 }
 
+// A club whose first team plays in its association's top division, as the game plays it.
+bool plays_top_division(const CLUB *club)
+{
+    const auto *league = club ? dynamic_cast<const ACTUAL_COMP *>(club->get_division()) : nullptr;
+    return league && league->is_active(true) && league->get_league_level() == 0;
+}
+
+double median_of(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+constexpr const char *signing_names[3] = {"paid signings", "loans", "free transfers"};
+
 std::string association_of(const CLUB *club)
 {
     const NATION *nation = club ? club->get_nation() : nullptr;
@@ -212,6 +230,52 @@ MARKET_WATCH::SUMMARY &MARKET_WATCH::summary_of(const TEAM_BASE *team, const QV_
     return summary_of(club_of(team), day);
 }
 
+MARKET_WATCH::SUMMARY *MARKET_WATCH::top_summary_of(const TEAM_BASE *team, const QV_SHORT_DATE &day)
+{
+    const CLUB *club = club_of(team);
+    if (!plays_top_division(club))
+        return nullptr;
+    return &top_summaries[association_of(club) + " " + season_of(day)];
+}
+
+MARKET_WATCH::SIGNINGS MARKET_WATCH::measure_signings(const SUMMARY &summary)
+{
+    SIGNINGS signings;
+    signings.clubs = static_cast<int32_t>(summary.clubs.size());
+    signings.figures[0] = summary.paid;
+    signings.figures[1] = summary.moves[2];
+    signings.figures[2] = summary.moves[5];
+    signings.ratios = summary.fee_ratios.size();
+    signings.median_ratio = median_of(summary.fee_ratios);
+    return signings;
+}
+
+std::vector<std::string> MARKET_WATCH::judge_signings(const SIGNINGS &signings)
+{
+    std::vector<std::string> faults;
+    for (int32_t i = 0; i < 3; ++i)
+        if (signings.figures[i] < signing_floors[i])
+            faults.push_back(std::string("saw ") + std::to_string(signings.figures[i]) + " " + signing_names[i] +
+                             ", below its floor of " + std::to_string(signing_floors[i]));
+    if (signings.ratios > 0 &&
+        (signings.median_ratio < least_top_fee_ratio || signings.median_ratio > most_top_fee_ratio)) {
+        char text[120];
+        std::snprintf(text, sizeof text, "paid a median fee of %.2f times the players' values, outside %.1f-%.1f",
+                      signings.median_ratio, least_top_fee_ratio, most_top_fee_ratio);
+        faults.push_back(text);
+    }
+    return faults;
+}
+
+std::map<std::string, MARKET_WATCH::SIGNINGS> MARKET_WATCH::get_top_signings() const
+{
+    std::map<std::string, SIGNINGS> signings;
+    for (const auto &[key, summary] : top_summaries)
+        if (is_whole_season(key) && !summary.clubs.empty())
+            signings[key] = measure_signings(summary);
+    return signings;
+}
+
 int32_t MARKET_WATCH::least_count(double rate, int32_t clubs)
 {
     const double expected = rate * std::max(clubs, 0);
@@ -241,8 +305,7 @@ MARKET_WATCH::ACTIVITY MARKET_WATCH::measure(const SUMMARY &summary)
     activity.ratios = ratios.size();
     if (!ratios.empty()) {
         std::sort(ratios.begin(), ratios.end());
-        const size_t middle = ratios.size() / 2;
-        activity.median_ratio = ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+        activity.median_ratio = median_of(ratios);
         std::tie(activity.median_low, activity.median_high) = median_bounds(ratios);
     }
     return activity;
@@ -304,6 +367,11 @@ void MARKET_WATCH::check_activity()
         if (activity.ratios > 0 && (activity.median_high < least_fee_ratio || activity.median_low > most_fee_ratio))
             fail("activity", key + " paid a median fee of " + band);
     }
+    for (const auto &[key, signings] : get_top_signings()) {
+        ++checks;
+        for (const std::string &fault : judge_signings(signings))
+            fail("activity", "the top division of " + key + " " + fault);
+    }
 }
 
 std::vector<std::string> MARKET_WATCH::describe_summary() const
@@ -333,6 +401,17 @@ std::vector<std::string> MARKET_WATCH::describe_summary() const
                       "; median fee %.2f times the player's value of %d (%.2f-%.2f within its sampling error; %.1f-%.1f)",
                       activity.median_ratio, static_cast<int>(activity.ratios), activity.median_low,
                       activity.median_high, least_fee_ratio, most_fee_ratio);
+        lines.push_back(line + median);
+    }
+    for (const auto &[key, signings] : get_top_signings()) {
+        std::string line = "market top division " + key + " (" + std::to_string(signings.clubs) + " clubs):";
+        for (int32_t i = 0; i < 3; ++i)
+            line += std::string(i ? "," : "") + " " + signing_names[i] + " " + std::to_string(signings.figures[i]) +
+                    " (floor " + std::to_string(signing_floors[i]) + ")";
+        char median[120];
+        std::snprintf(median, sizeof median, "; median fee %.2f times the player's value of %d (%.1f-%.1f)",
+                      signings.median_ratio, static_cast<int>(signings.ratios), least_top_fee_ratio,
+                      most_top_fee_ratio);
         lines.push_back(line + median);
     }
     return lines;
@@ -684,6 +763,16 @@ void MARKET_WATCH::note_dated_moves(TRANSFER_MANAGER &market, const QV_SHORT_DAT
     }
 }
 
+int32_t MARKET_WATCH::value_before(const PAST_TRANSFER *move) const
+{
+    // The value the last look saw, before the move: his new club values him afresh.
+    const int32_t index = move->person_index;
+    if (index >= 0 && static_cast<size_t>(index) < values.size() && values[static_cast<size_t>(index)] > 0)
+        return values[static_cast<size_t>(index)];
+    const PLAYER *player = PERSON::as_player(move->get_person());
+    return player ? player->get_value() : 0;
+}
+
 void MARKET_WATCH::check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
 {
     // The moves completed since the last look: each in a window its buying team's rules
@@ -701,14 +790,19 @@ void MARKET_WATCH::check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &to
         ++checks;
         moved_today.insert(move->person_index);
         SUMMARY &summary = summary_of(move->to_team ? move->to_team : move->from_team, move->get_date());
-        ++summary.moves[move_place(move->transfer_type)];
-        if (move->transfer_type != past_transfer_kinds::league_swap)
-            summary.fees += std::max(move->fee, 0);
-        if (move->transfer_type == past_transfer_kinds::transfer && move->fee > 0) {
-            ++summary.paid;
-            const PLAYER *player = PERSON::as_player(move->get_person());
-            if (const int32_t value = player ? player->get_value() : 0; value > 0)
-                summary.fee_ratios.push_back(static_cast<double>(move->fee) / value);
+        // A top division's own tally counts what its clubs signed.
+        SUMMARY *top = top_summary_of(move->to_team, move->get_date());
+        for (SUMMARY *tally : {&summary, top}) {
+            if (!tally)
+                continue;
+            ++tally->moves[move_place(move->transfer_type)];
+            if (move->transfer_type != past_transfer_kinds::league_swap)
+                tally->fees += std::max(move->fee, 0);
+            if (move->transfer_type == past_transfer_kinds::transfer && move->fee > 0) {
+                ++tally->paid;
+                if (const int32_t value = value_before(move); value > 0)
+                    tally->fee_ratios.push_back(static_cast<double>(move->fee) / value);
+            }
         }
         if (move->fee < 0)
             fail("negative money", "the move of the person at index " + std::to_string(move->person_index) +
@@ -877,8 +971,11 @@ void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER 
         return false;
     };
     const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    values.assign(static_cast<size_t>(std::max(persons->get_count(), 0)), 0);
     for (int32_t i = 0; i < persons->get_count(); ++i) {
         const auto *person = dynamic_cast<const PERSON *>(persons->get_record(i));
+        if (const PLAYER *player = PERSON::as_player(const_cast<PERSON *>(person)))
+            values[static_cast<size_t>(i)] = player->get_value();
         const PERSON::OFFER_LIST *list = person ? person->get_transfer_offer_list() : nullptr;
         for (int32_t n = 0; list && n < list->get_count(); ++n) {
             ++checks;
@@ -896,6 +993,8 @@ void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER 
         // Every association played has its summary line, whether or not its market moved.
         if (const auto *league = dynamic_cast<const ACTUAL_COMP *>(club->get_main_comp()); league && league->is_active(true))
             summary_of(club, today).clubs.insert(club->get_unique_id());
+        if (SUMMARY *top = top_summary_of(club->get_first_team(), today))
+            top->clubs.insert(club->get_unique_id());
         const auto &ids = club->get_offer_ids();
         for (int32_t n = 0; n < ids.get_count(); ++n) {
             ++checks;

@@ -17,6 +17,7 @@
 class CLUB;
 class CLUB_FINANCE;
 class DATABASE;
+class PAST_TRANSFER;
 class PERSON;
 class TEAM_BASE;
 class TRANSFER_MANAGER;
@@ -64,6 +65,24 @@ public:
     // By association and season ("ENG 2002-03").
     std::map<std::string, ACTIVITY> get_activity() const;
 
+    // The signings of a season's top division: the paid transfers, loans and free
+    // transfers its clubs brought in, each held to its floor, and the median of the paid
+    // fees over the players' values held within its band.
+    struct SIGNINGS
+    {
+        int32_t clubs = 0;
+        int32_t figures[3] = {};
+        double median_ratio = 0;
+        size_t ratios = 0;
+    };
+    static constexpr int32_t signing_floors[3] = {30, 5, 10};
+    static constexpr double least_top_fee_ratio = 0.8;
+    static constexpr double most_top_fee_ratio = 1.5;
+    // Each way the signings fall short of their floors or band, none when they meet them.
+    static std::vector<std::string> judge_signings(const SIGNINGS &signings);
+    // By association and season, for each season watched to its end.
+    std::map<std::string, SIGNINGS> get_top_signings() const;
+
 private:
     // A club's money as the last check saw it.
     struct BOOKS
@@ -88,10 +107,14 @@ private:
         int32_t expired = 0;
         // The clubs of its played leagues seen in the season, by unique id.
         std::set<int32_t> clubs;
-        // Each paid transfer's fee over the player's value as he joined, where he had one.
+        // Each paid transfer's fee over the player's value before he moved, where he had one.
         std::vector<double> fee_ratios;
     };
     static ACTIVITY measure(const SUMMARY &summary);
+    static SIGNINGS measure_signings(const SUMMARY &summary);
+    // The summary of the top division of the club's association for the day's season,
+    // none when the club's first team plays in no played top division.
+    SUMMARY *top_summary_of(const TEAM_BASE *team, const QV_SHORT_DATE &day);
     // Whether the watch saw the season to its last day (30 June), nearly whole.
     bool is_whole_season(const std::string &key) const;
     // A person's club contract as the last look saw it.
@@ -108,6 +131,9 @@ private:
     void check_money(const DATABASE &database, const TRANSFER_MANAGER &market);
     void check_squads(const DATABASE &database, TRANSFER_MANAGER &market);
     void check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
+    // A moved player's value as the last look saw it, before he moved; his value now when
+    // the last look did not see him.
+    int32_t value_before(const PAST_TRANSFER *move) const;
     void note_dated_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
     void check_squad_limits(const CLUB *club);
     void check_amounts(TRANSFER_MANAGER &market);
@@ -151,10 +177,15 @@ private:
     };
     std::map<std::tuple<int32_t, uint32_t, const void *>, DATED_MOVE> dated_moves;
     std::map<std::string, SUMMARY> summaries;
+    // The same of the clubs of each association's top division, the moves by the club
+    // that signed the person.
+    std::map<std::string, SUMMARY> top_summaries;
     // The seasons ("2002-03"): the days of each the watch saw, and whether its last day
     // (30 June) was among them.
     std::map<std::string, std::pair<int32_t, bool>> seasons_watched;
     std::map<const PERSON *, HELD_CONTRACT> contracts_held;
+    // Each player's value at the last look, by person index.
+    std::vector<int32_t> values;
     // The persons who moved since the last look, whose contracts did not simply end.
     std::set<int32_t> moved_today;
     std::vector<std::string> failures;

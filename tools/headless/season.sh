@@ -47,7 +47,11 @@
 # career, the human, once out of work, is offered a post within a season (-jobs); with
 # transfers, every club keeps its books and each season watched to its end sees paid
 # transfers, loans, free transfers and renewals above their floors at a median fee near
-# the players' values (-market). A run in which none of this happens fails.
+# the players' values, and each top division's clubs sign at least 30 players for a fee,
+# 5 on loan and 10 on free transfers at a median fee of 0.8-1.5 times their values
+# (-market); in every run, at most 40 % of a level's clubs end a season in debt, and no
+# club stays in debt a whole season with nothing following: no receivership, rescue,
+# loan or embargo (-finances). A run in which none of this happens fails.
 #
 # The match day plays the fixtures unless a stand-in's rule is given: "reputation" settles
 # them by the reputation rule, "quick" plays each through the stand-in's quick simulation.
@@ -116,7 +120,7 @@ play() {
   [ "$mode" = season ] && set -- "$@" -no-transfers
   set -- "$@" -checkpoints "$checkpoints" -checkpoint-seed "$seed"
   [ "$2" = 1 ] && set -- "$@" -check
-  set -- "$@" -divisions -people -jobs
+  set -- "$@" -divisions -people -jobs -finances
   [ "$mode" = season ] || set -- "$@" -market
   if [ "$mode" = career ]; then
     set -- "$@" -human "$human" -team "$club" -edits "$scratch/career.edits" -removal-reports -news-to-file
@@ -248,8 +252,8 @@ if [ "$mode" = career ]; then
   mark $? "the human asked his coaches about ${gone:-no} players whom the youth intakes then took out of the world"
 fi
 
-failed='FAILED'
-[ "$mode" = season ] || failed='FAILED\|^market: [a-z ]*: '
+failed='FAILED\|^finances: [a-z ]*: '
+[ "$mode" = season ] || failed='FAILED\|^finances: [a-z ]*: \|^market: [a-z ]*: '
 if [ "$status" -ne 0 ] || [ "$figures" -ne 0 ] || [ "$marks" -ne 0 ] || grep -a -q "$failed" "$scratch/season.log"; then
   keep=1
   echo "$label: FAILED (status $status); the run is kept in $scratch"

@@ -586,3 +586,42 @@ TEST(MarketActivity, FloorsAndTheMedianFeeAllowForTheirSamplingError)
     EXPECT_EQ(MARKET_WATCH::median_bounds({0.4, 0.9}), std::make_pair(0.4, 0.9));
     EXPECT_EQ(MARKET_WATCH::median_bounds({}), std::make_pair(0.0, 0.0));
 }
+
+// A top division's season meets its floors at them and its band at its ends; each count
+// short of its floor and a median fee outside the band is one fault, and a season without
+// a paid fee has no median to judge.
+TEST(MarketActivity, TopDivisionSigningsAreHeldToTheirFloorsAndTheFeeBand)
+{
+    const auto signings = [](int32_t paid, int32_t loans, int32_t free, double median, size_t ratios) {
+        MARKET_WATCH::SIGNINGS s;
+        s.clubs = 20;
+        s.figures[0] = paid;
+        s.figures[1] = loans;
+        s.figures[2] = free;
+        s.median_ratio = median;
+        s.ratios = ratios;
+        return s;
+    };
+    const struct
+    {
+        MARKET_WATCH::SIGNINGS season;
+        size_t faults;
+        const char *first;
+    } cases[] = {
+        {signings(30, 5, 10, 0.8, 30), 0, ""},
+        {signings(120, 40, 60, 1.5, 120), 0, ""},
+        {signings(29, 5, 10, 1.0, 29), 1, "saw 29 paid signings, below its floor of 30"},
+        {signings(30, 4, 10, 1.0, 30), 1, "saw 4 loans, below its floor of 5"},
+        {signings(30, 5, 9, 1.0, 30), 1, "saw 9 free transfers, below its floor of 10"},
+        {signings(40, 5, 10, 0.79, 40), 1, "paid a median fee of 0.79 times"},
+        {signings(40, 5, 10, 1.51, 40), 1, "paid a median fee of 1.51 times"},
+        {signings(0, 0, 0, 0.0, 0), 3, "saw 0 paid signings"},
+    };
+    for (const auto &c : cases) {
+        const std::vector<std::string> faults = MARKET_WATCH::judge_signings(c.season);
+        ASSERT_EQ(faults.size(), c.faults) << c.first;
+        if (!faults.empty()) {
+            EXPECT_EQ(faults.front().rfind(c.first, 0), 0u) << faults.front();
+        }
+    }
+}
