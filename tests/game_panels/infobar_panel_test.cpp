@@ -241,6 +241,8 @@ TEST_F(InfoBar, TheBarsButtonsThatActForTheScreenReachIt)
     } cases[] = {
         {info, code("cont"), code("CONT")}, {info, code("play"), code("PLAY")}, {info, code("htac"), code("HTAC")},
         {info, code("atac"), code("ATAC")}, {menu_bar, code("cont"), code("CONT")},
+        // The match's play button stands in the continue button's place and acts as it.
+        {menu_bar, code("mtpl"), code("CONT")},
     };
     ACTION_SCREEN shown;
     shown.make_current();
