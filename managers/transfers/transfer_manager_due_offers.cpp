@@ -8,6 +8,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/contract.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
 #include "news/kinds/transfer_completion_news.h"
 #include "news/kinds/transfer_rejection_news.h"
@@ -28,12 +29,43 @@ QV_SHORT_DATE today()
     return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
 }
 
-// An offer made while the holder's manager was away falls due for the computer's answer;
-// once he is back it waits for his own, through the item in his inbox.
+// An offer made while the holder's manager was away falls due for the answer he left; once
+// he is back it waits for his own, through the item in his inbox.
 bool is_run_by_active_human(const TEAM_BASE *team)
 {
     const TEAM *side = dynamic_cast<const TEAM *>(team);
     return side && side->is_human_managed(false);
+}
+
+// The options of the holiday dialog that answer for a human while he is away: the loan
+// and trial offers for his players rejected, the bids to buy them rejected, or his
+// assistant left to deal with them as the club's own staff would.
+constexpr int16_t reject_loans_option = 0x0002;
+constexpr int16_t reject_bids_option = 0x0004;
+constexpr int16_t assistant_deals_option = 0x0010;
+
+enum class AWAY_ANSWER
+{
+    computer,
+    reject,
+    wait
+};
+
+// How an offer due while the holder's human is away is answered: as he asked when he
+// left; without a word from him about it, the offer waits for him, and he finds it in his
+// inbox when he is back. A club without a human answers as the computer does.
+AWAY_ANSWER away_answer(const TRANSFER_OFFER &offer)
+{
+    const TEAM *side = dynamic_cast<const TEAM *>(offer.get_holding_club());
+    PERSON *manager = nullptr;
+    const HUMAN_NON_PLAYER *human =
+        side && side->is_human_managed(true, manager) ? PERSON::as_human_non_player(manager) : nullptr;
+    if (!human)
+        return AWAY_ANSWER::computer;
+    const bool short_stay = offer.get_kind() == offer_kinds::loan || offer.get_kind() == offer_kinds::trial;
+    if (human->away_options & (short_stay ? reject_loans_option : reject_bids_option))
+        return AWAY_ANSWER::reject;
+    return (human->away_options & assistant_deals_option) ? AWAY_ANSWER::computer : AWAY_ANSWER::wait;
 }
 
 bool is_empty_date(const QV_SHORT_DATE &date)
@@ -59,8 +91,18 @@ void TRANSFER_MANAGER::process_due_offer(TRANSFER_OFFER *offer)
     };
     switch (offer->get_state()) {
     case offer_states::registered:
-        if (!is_run_by_active_human(offer->get_holding_club()))
+        if (is_run_by_active_human(offer->get_holding_club()))
+            return;
+        switch (away_answer(*offer)) {
+        case AWAY_ANSWER::computer:
             computer_decide_offer(offer, false);
+            return;
+        case AWAY_ANSWER::reject:
+            reject_offer(offer, 0);
+            return;
+        case AWAY_ANSWER::wait:
+            return;
+        }
         return;
     case offer_states::negotiating:
         computer_answer_counter_offer(offer, false);

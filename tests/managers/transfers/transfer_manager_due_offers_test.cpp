@@ -142,23 +142,55 @@ TEST_F(DueOffers, AnOfferDueMovesOnByItsState)
     }
 }
 
-// A bid for a human's player is his to answer: one made while he was away falls due for
-// the computer's answer only while he is still away, and waits for him once he is back.
-TEST_F(DueOffers, ABidForAHumansPlayerIsAnsweredByTheComputerOnlyWhileHeIsAway)
+// A bid for a human's player is his to answer. While he is away it is answered as he asked
+// when he left: rejected, left to his assistant to deal with as the club's own staff would,
+// or, without a word from him, kept for his answer once he is back; once he is back it
+// waits for him whatever he chose.
+TEST_F(DueOffers, ABidForAHumansPlayerIsAnsweredWhileHeIsAwayAsHeAskedWhenHeLeft)
 {
     HUMAN_NON_PLAYER human;
     human.client_id = HUMAN_NON_PLAYER::local_client;
     human.set_club_team(world->teams[3]);
     PERSON *manager = world->teams[3]->get_manager();
     world->teams[3]->set_manager(&human);
-    FULL_TRANSFER_OFFER *offer = bid(world->add_player(3), 1);
-    for (const uint8_t away : {0, 1}) {
-        SCOPED_TRACE(int(away));
-        human.away = away;
+    constexpr int16_t reject_loans = 0x0002, reject_bids = 0x0004, assistant_deals = 0x0010;
+    const struct
+    {
+        uint8_t away;
+        int16_t options;
+        bool loan;
+        std::vector<std::string> calls;
+        uint8_t state;
+    } cases[] = {
+        {0, assistant_deals, false, {}, offer_states::registered},
+        {0, reject_bids, false, {}, offer_states::registered},
+        {1, 0, false, {}, offer_states::registered},
+        {1, reject_loans, false, {}, offer_states::registered},
+        {1, assistant_deals, false, {"decide"}, offer_states::registered},
+        {1, reject_loans | assistant_deals, false, {"decide"}, offer_states::registered},
+        {1, reject_bids | assistant_deals, false, {}, offer_states::rejected},
+        {1, assistant_deals, true, {"decide"}, offer_states::registered},
+        {1, reject_bids | assistant_deals, true, {"decide"}, offer_states::registered},
+        {1, reject_loans, true, {}, offer_states::rejected},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.away) << " " << c.options << " " << c.loan);
+        TRANSFER_OFFER *offer = nullptr;
+        if (c.loan) {
+            auto *loan = new LOAN_OFFER;
+            loan->set_person(world->add_player(3));
+            loan->set_buying_team(world->teams[1]);
+            ASSERT_GE(market.add_transfer_offer(loan, true), 0);
+            offer = loan;
+        } else {
+            offer = bid(world->add_player(3), 1);
+        }
+        human.away = c.away;
+        human.away_options = c.options;
         market.forget();
         market.process_due_offer(offer);
-        EXPECT_EQ(market.calls, away ? std::vector<std::string>{"decide"} : std::vector<std::string>{});
-        EXPECT_EQ(offer->get_state(), offer_states::registered);
+        EXPECT_EQ(market.calls, c.calls);
+        EXPECT_EQ(offer->get_state(), c.state);
     }
     world->teams[3]->set_manager(manager);
 }
