@@ -99,7 +99,8 @@ int32_t CHILD_PROCESSES::start(const std::string &program, const std::vector<std
     return pid;
 }
 
-int32_t CHILD_PROCESSES::start_xvfb(const std::string &log, double seconds, std::string &failure)
+int32_t CHILD_PROCESSES::start_xvfb(const std::string &log, double seconds, int32_t width, int32_t height,
+                                    std::string &failure)
 {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) {
@@ -108,9 +109,10 @@ int32_t CHILD_PROCESSES::start_xvfb(const std::string &log, double seconds, std:
     }
     // Only the writing end goes to Xvfb: it loses close-on-exec there alone.
     fcntl(pipe_ends[0], F_SETFD, FD_CLOEXEC);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const int32_t pid = start("/usr/bin/Xvfb",
-                              {"-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp", "-noreset"},
+                              {"-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", screen, "-nolisten",
+                               "tcp", "-noreset"},
                               {}, log, failure);
     close(pipe_ends[1]);
     if (pid < 0) {

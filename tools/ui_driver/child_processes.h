@@ -25,7 +25,9 @@ public:
                   std::string &failure);
     // Xvfb with -displayfd on a screen of the size, no TCP; answers the display number it
     // chose, or -1 when it did not tell one within the seconds.
-    int32_t start_xvfb(const std::string &log, double seconds, std::string &failure);
+    // A screen of the given size in pixels, 24 bits deep.
+    int32_t start_xvfb(const std::string &log, double seconds, int32_t width, int32_t height,
+                       std::string &failure);
     // False once the process has ended (it is collected then).
     bool is_running(int32_t pid);
     // Waits at most the seconds for the process to end by itself.

@@ -21,7 +21,7 @@ const VERB verbs[] = {
     {"widget", 1}, {"enabled", 1},     {"disabled", 1}, {"text", -1}, {"reads", 2},  {"click", 1},
     {"double", 1}, {"click_text", -1}, {"drag", 2},     {"type", -1}, {"key", 1},    {"capture", 1},
     {"bound", 1},  {"pause", 1},       {"box", 0},      {"boxes", 0}, {"settle", 0},
-    {"repeat", 1}, {"until", 2},       {"close", 0},    {"clock", 2},
+    {"repeat", 1}, {"until", 2},       {"close", 0},    {"clock", 2}, {"no_box", 0},
 };
 
 // The steps an until may wait on.

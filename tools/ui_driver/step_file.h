@@ -24,6 +24,8 @@
 //                              its default button, and waits for it to go
 //   boxes                      answers box after box until none shows for two seconds
 //   settle                     the same, but also done when no box shows at all
+//   no_box                     fails when a box shows: the program asked nothing the
+//                              steps did not expect
 //   capture NAME               writes NAME.png of the screen
 //   bound SECONDS              the bound of the waits that follow
 //   pause MILLISECONDS         lets the program run (at most 10000)

@@ -63,7 +63,8 @@ bool UI_DRIVER::open()
     run_folder = pattern;
     display_name = options.display;
     if (display_name.empty()) {
-        const int32_t number = children.start_xvfb(options.out_folder + "/xvfb.log", 20, failure);
+        const int32_t number = children.start_xvfb(options.out_folder + "/xvfb.log", 20, options.screen_width,
+                                                   options.screen_height, failure);
         if (number < 0)
             return false;
         display_name = ":" + std::to_string(number);
@@ -288,6 +289,33 @@ bool UI_DRIVER::prepare_program_folder(std::string &reason)
     return true;
 }
 
+bool UI_DRIVER::is_small_screen() const
+{
+    return options.display.empty() && (options.screen_width < 1024 || options.screen_height < 768);
+}
+
+bool UI_DRIVER::write_window_placement(const std::string &config_home, std::string &reason) const
+{
+    const fs::path folder = fs::path(config_home) / "Quillmoor Ltd" / "Benchwright 4";
+    std::error_code failed;
+    // A program started again keeps what the one before it stored (its last game among it).
+    if (fs::exists(folder / "preferences", failed))
+        return true;
+    fs::create_directories(folder, failed);
+    FILE *file = failed ? nullptr : std::fopen((folder / "preferences").c_str(), "wb");
+    if (!file) {
+        reason = "the preferences in " + folder.string() + " could not be written";
+        return false;
+    }
+    const int written = std::fprintf(file, "[Window 1]\nFullscreen=0\nMaximized=0\nX=0\nY=0\nWidth=%d\nHeight=%d\n",
+                                     options.screen_width, options.screen_height);
+    if (std::fclose(file) != 0 || written < 0) {
+        reason = "the preferences in " + folder.string() + " could not be written";
+        return false;
+    }
+    return true;
+}
+
 bool UI_DRIVER::start_program(const STEP &step, const std::string &name,
                               const std::vector<std::string> &arguments)
 {
@@ -322,6 +350,11 @@ bool UI_DRIVER::start_program(const STEP &step, const std::string &name,
     std::vector<std::string> expanded;
     if (!options.rules_library.empty())
         expanded.push_back("-rule_libraries");
+    if (is_small_screen()) {
+        expanded.push_back("-small_screen");
+        if (!write_window_placement(homes / "config", reason))
+            return fail(step, reason);
+    }
     for (const std::string &argument : arguments) {
         // "BW4_NAME=VALUE" sets one of the program's own variables instead.
         const size_t equals = argument.find('=');
@@ -465,6 +498,12 @@ bool UI_DRIVER::run_step(const STEP &step)
             if (!every)
                 return true;
         }
+    }
+    if (verb == "no_box") {
+        WINDOW_PLACE place;
+        if (x.find_box("", place))
+            return fail(step, "a box shows that the steps did not expect");
+        return true;
     }
     if (verb == "capture") {
         if (!x.capture(options.out_folder + "/" + step.words[0] + ".png", reason))

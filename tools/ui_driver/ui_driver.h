@@ -43,6 +43,12 @@ struct UI_DRIVER_OPTIONS
     uint32_t new_game_ticks = 1000000;
     std::string out_folder; // pictures and logs
     std::string display;    // an X display to use; empty starts Xvfb
+    // The started Xvfb's screen. On one smaller than the game's design size (1024 by 768)
+    // each program starts with -small_screen and its first window fills the screen
+    // unframed, as on a small screen the player sized it to; on a larger one it opens full
+    // screen, as at a first start.
+    int32_t screen_width = 1024;
+    int32_t screen_height = 768;
     bool keep_run_folder = false;
     double default_bound = 20;
 };
@@ -99,6 +105,10 @@ private:
     bool locate(const STEP &step, const std::function<const MAPPED_WIDGET *(const WIDGET_MAP_FILE &)> &pick,
                 const std::string &what, int32_t &x, int32_t &y, double across = 0.5, double down = 0.5);
     bool prepare_program_folder(std::string &reason);
+    bool is_small_screen() const;
+    // The game's preferences under the configuration home, unless it has them: its first
+    // window placed at the screen's corner, of the screen's size, not full screen.
+    bool write_window_placement(const std::string &config_home, std::string &reason) const;
     bool start_program(const STEP &step, const std::string &name, const std::vector<std::string> &arguments);
     std::string expand(const std::string &text) const;
 

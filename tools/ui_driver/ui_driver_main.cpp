@@ -2,12 +2,13 @@
 //
 //   ui_driver --game BW4 --headless HEADLESS --world-builder BUILDER --data FOLDER
 //             --training FOLDER [--rules LIBRARY] [--preset tiny|world] [--seed N]
-//             [--out FOLDER] [--display :N] [--keep] STEPS...
+//             [--out FOLDER] [--display :N] [--screen WxH] [--keep] STEPS...
 //
 // Prints each step's time and the whole run's, and each clock the steps stopped as
 // "STEPS clock LABEL: SECONDS s, target TARGET s" (with "OVER its target" when it is);
 // exits 1 at the first step that fails, naming it and the picture of the screen as it
-// stood. The world is the builder's preset (tiny) from its seed (1).
+// stood. The world is the builder's preset (tiny) from its seed (1); the Xvfb started
+// has a screen of 1024 by 768 unless --screen names another size.
 #include "tools/ui_driver/ui_driver.h"
 
 #include <chrono>
@@ -26,6 +27,22 @@ bool read_seed(const char *text, int32_t &seed)
     if (!text[0] || *end || read < 0 || read > 2147483647)
         return false;
     seed = static_cast<int32_t>(read);
+    return true;
+}
+
+// "WIDTHxHEIGHT", each 320 to 4096 pixels.
+bool read_screen_size(const char *text, int32_t &width, int32_t &height)
+{
+    char *end = nullptr;
+    const long long across = std::strtoll(text, &end, 10);
+    if (end == text || *end != 'x')
+        return false;
+    const char *rest = end + 1;
+    const long long down = std::strtoll(rest, &end, 10);
+    if (end == rest || *end || across < 320 || across > 4096 || down < 320 || down > 4096)
+        return false;
+    width = static_cast<int32_t>(across);
+    height = static_cast<int32_t>(down);
     return true;
 }
 
@@ -61,6 +78,9 @@ int main(int argc, char **argv)
             options.out_folder = argv[++i];
         else if (has_value && word == "--display")
             options.display = argv[++i];
+        else if (has_value && word == "--screen" &&
+                 read_screen_size(argv[i + 1], options.screen_width, options.screen_height))
+            ++i;
         else if (!word.empty() && word[0] != '-')
             step_files.push_back(word);
         else {
@@ -72,7 +92,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr,
                      "usage: ui_driver --game BW4 --headless HEADLESS --world-builder BUILDER --data FOLDER "
                      "--training FOLDER [--rules LIBRARY] [--preset tiny|world] [--seed N] [--out FOLDER] "
-                     "[--display :N] [--keep] STEPS...\n");
+                     "[--display :N] [--screen WxH] [--keep] STEPS...\n");
         return 2;
     }
     CHILD_PROCESSES::handle_signals();
