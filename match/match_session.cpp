@@ -780,6 +780,18 @@ void MATCH_SESSION::apply_tactic_changes(TACTIC_CHANGE_LIST &changes)
     if (match && now > match->now)
         match->run(run_modes::run_through, 0, 0, 0, now);
     set_indices_from(current_tick);
+    // A change made while play stands at a break (a substitute sent on at half time) has
+    // the break recorded afresh at the tick play stands at: it is the one the watchers
+    // stopped at already, and is passed as pass_stop_times passes it, or the first Play
+    // after the change would stop them at it a second time.
+    if (state == session_states::paused && last_stop_kind == stop_kinds::break_in_play)
+        for (int32_t i = stop_index; i < stops.get_count(); ++i) {
+            MATCH_STOP_TIME *stop = stops.get_element_address(i);
+            if (!stop || stop->tick != current_tick)
+                break;
+            if (stop->kind == stop_kinds::break_in_play)
+                --stop->tick;
+        }
     for (int32_t i = 0; i < clients.get_count(); ++i)
         set_ready(clients.get(i), false);
     send_session_starts();

@@ -775,8 +775,9 @@ TEST_F(MatchServer, AChangeAtABreakDoesNotStopTheWatcherAtItAgain)
     ASSERT_EQ(breaks, 1);
     const int32_t at_break = live->current_tick;
 
+    // The change acts from the tick play stands at, as the tactics screen's commit gives it.
     auto *change = new TEAM_TACTICS_CHANGE;
-    change->tick = live->get_match()->now;
+    change->tick = at_break;
     change->side = 0;
     change->team_tactics.instructions = 0x5a5a5a5au;
     TACTIC_CHANGE_LIST changes;
@@ -798,3 +799,4 @@ TEST_F(MatchServer, AChangeAtABreakDoesNotStopTheWatcherAtItAgain)
     EXPECT_GT(live->current_tick, at_break + 40);
     EXPECT_EQ(live->state, session_states::running);
 }
+
