@@ -181,6 +181,11 @@ bool TRANSFER_MANAGER::get_approach_terms(PERSON *person, const TEAM_BASE *team,
         // protected years are over; until then his club is bid to.
         if ((league && (league->get_transfer_flags() & approaches_closed)) || contract->is_protected(person))
             return false;
+        // A human manager's player under contract is not taken from him by an approach
+        // to the player alone, which his club would have no say in: a club that wants him
+        // bids through the club, and the bid waits for the manager's answer.
+        if (employer && employer->is_human_managed(true))
+            return false;
         CONTRACT_MANAGER *contracts = get_contract_manager();
         const int64_t compensation = contracts ? contracts->get_compensation_value(person, employer, 0, -1) : 0;
         fee = static_cast<int32_t>(std::clamp<int64_t>((remaining + compensation) / 2, INT32_MIN, INT32_MAX));

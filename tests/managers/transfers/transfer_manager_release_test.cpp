@@ -4,6 +4,7 @@
 #include "market_world.h"
 
 #include "database/clubs/club_finance.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "managers/contracts/contract_manager.h"
 
@@ -234,5 +235,16 @@ TEST_F(Releases, ApproachTermsByRoute)
     EXPECT_EQ(route, 0);
     EXPECT_EQ(fee, 0);
     EXPECT_FALSE(market.get_approach_terms(contracted, nullptr, route, fee, date));
+
+    // Nor is a human manager's contracted player, at home or away: his club is asked.
+    HUMAN_NON_PLAYER human;
+    human.client_id = HUMAN_NON_PLAYER::local_client;
+    PERSON *manager = world->teams[0]->get_manager();
+    world->teams[0]->set_manager(&human);
+    for (const uint8_t away : {0, 1}) {
+        human.away = away;
+        EXPECT_FALSE(market.get_approach_terms(contracted, world->teams[1], route, fee, date)) << int(away);
+    }
+    world->teams[0]->set_manager(manager);
     world->database.set_current_date(kept);
 }
