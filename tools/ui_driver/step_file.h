@@ -13,6 +13,8 @@
 //   enabled NAME / disabled NAME
 //   text TEXT                  waits for a widget whose text holds the text
 //   reads NAME TEXT            waits for the widget's text to hold the text
+//   reads_not NAME TEXT        waits for the widget's text to lose it ("reads_not date
+//                              27.7.2002": the clock has moved past that day)
 //   click NAME / double NAME / click_text TEXT / drag NAME NAME
 //                              (NAME@X,Y: the point at those fractions of its width
 //                              and height, "ptch@0.25,0.5"; else its centre)

@@ -524,14 +524,14 @@ bool UI_DRIVER::run_step(const STEP &step)
             step, [id](const WIDGET_MAP_FILE &map) { return map.screen_id == id; },
             "screen " + code_text(id));
     }
-    if (verb == "widget" || verb == "enabled" || verb == "disabled" || verb == "reads") {
+    if (verb == "widget" || verb == "enabled" || verb == "disabled" || verb == "reads" || verb == "reads_not") {
         uint32_t id = 0;
         int32_t index = 0;
         bool by_class = false;
         if (!parse_widget_name(step.words[0], id, index, by_class))
             return fail(step, "not a widget name");
         const std::string text =
-            verb == "reads" ? expand(step.rest.substr(step.rest.find(step.words[1]))) : "";
+            verb == "reads" || verb == "reads_not" ? expand(step.rest.substr(step.rest.find(step.words[1]))) : "";
         return wait_for(
             step,
             [&](const WIDGET_MAP_FILE &map) {
@@ -544,9 +544,12 @@ bool UI_DRIVER::run_step(const STEP &step)
                     return !widget->enabled;
                 if (verb == "reads")
                     return widget->text.find(text) != std::string::npos;
+                if (verb == "reads_not")
+                    return widget->text.find(text) == std::string::npos;
                 return true;
             },
-            verb == "reads" ? "widget " + step.words[0] + " reading \"" + text + "\""
+            verb == "reads"       ? "widget " + step.words[0] + " reading \"" + text + "\""
+            : verb == "reads_not" ? "widget " + step.words[0] + " not reading \"" + text + "\""
                             : verb + " widget " + step.words[0]);
     }
     if (verb == "text") {

@@ -471,6 +471,7 @@ TEST_F(UiDriverWindow, AWaitPastItsBoundFailsWithAPictureOfTheScreen)
     } cases[] = {
         {"within 0.3 screen 7", "no screen 7 within"},
         {"within 0.3 reads okay Cancel", "reading \"Cancel\""},
+        {"within 0.3 reads_not okay OK", "not reading \"OK\""},
         {"within 0.3 click gone", "no enabled gone"},
     };
     for (const auto &c : cases) {
