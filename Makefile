@@ -65,15 +65,24 @@ run: build-release
 	@echo "make run: starting the console server; it says \"Ready\" once players can join on TCP port 9092."
 	./build/release/bw4 -console_server
 
-# The whole scripted scenario, his match watched to full time, played in the game's own
-# window under Xvfb, in the release suite's build; the pictures of its steps are kept in
-# build/play/, and each step's time is printed.
-PLAY_STEPS ?= tests/tools/ui_driver/full_game.steps
+# The scripted scenarios played in the game's own window under Xvfb, in the release
+# suite's build: a manager's first hour (his match watched with a substitution, saved and
+# resumed) on each screen size, then the whole game with a second program joining a
+# console server at 1024x768, whose tactics drag is placed for that screen. The pictures
+# of their steps are kept in build/play/<size>/ and build/play/full_game/, and each step's
+# time is printed; the first step that fails ends the run.
+PLAY_STEPS ?= tests/tools/ui_driver/first_hour.steps
+PLAY_SCREENS ?= 1024x768 800x600
+UI_DRIVER_RUN = build/test-release/ui_driver --game build/test-release/bw4 --headless build/test-release/headless \
+  --world-builder build/test-release/world_builder --data build/test-release/data \
+  --training build/test-release/training --rules build/test-release/tests/libbw4_tiny_world_rules.so
 play: build-test-release
-	build/test-release/ui_driver --game build/test-release/bw4 --headless build/test-release/headless \
-	  --world-builder build/test-release/world_builder --data build/test-release/data \
-	  --training build/test-release/training --rules build/test-release/tests/libbw4_tiny_world_rules.so \
-	  --out build/play $(PLAY_STEPS)
+	@for size in $(PLAY_SCREENS); do \
+	  echo "make play: $(PLAY_STEPS) at $$size"; \
+	  $(UI_DRIVER_RUN) --screen $$size --out build/play/$$size $(PLAY_STEPS) || exit 1; \
+	done
+	@echo "make play: the whole game at 1024x768"
+	$(UI_DRIVER_RUN) --out build/play/full_game tests/tools/ui_driver/full_game.steps
 
 # Figures of the release build in a scratch folder; BENCH_RUNS runs each (5). Last, with
 # Xvfb, the waits in the game's own window, played by the scripted player UI_BENCH_RUNS
