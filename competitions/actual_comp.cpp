@@ -16,6 +16,8 @@
 #include "competitions/virtual_cup_stage.h"
 #include "competitions/virtual_group_stage.h"
 #include "competitions/virtual_league_stage.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -353,6 +355,29 @@ void ACTUAL_COMP::set_host_choice(const HOST_COMP_CHOICE &choice)
 void ACTUAL_COMP::set_linked_comp(int32_t unique_id)
 {
     linked_comp = dynamic_cast<ACTUAL_COMP *>(find_comp_by_id(unique_id));
+}
+
+namespace {
+
+bool hosts_in(const NATION *nation, int32_t continent_id, int32_t region_id)
+{
+    const CONTINENT *continent = nation ? nation->get_continent() : nullptr;
+    if (!continent || continent->get_unique_id() != continent_id)
+        return false;
+    const REGION *region = nation->get_region();
+    return region_id == -1 || !region || region->get_unique_id() == region_id;
+}
+
+} // namespace
+
+int32_t ACTUAL_COMP::count_hosts_in_continent(int32_t continent_id, int32_t region_id) const
+{
+    if (!host_choice || !host_choice->host)
+        return 0;
+    int32_t count = hosts_in(host_choice->host, continent_id, region_id) ? 1 : 0;
+    if (host_choice->host->get_continent() && hosts_in(host_choice->co_host, continent_id, region_id))
+        ++count;
+    return count;
 }
 
 void ACTUAL_COMP::add_qualified_team(TEAM *team, uint8_t kind, uint8_t age, bool allow_duplicates)

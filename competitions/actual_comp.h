@@ -225,6 +225,11 @@ public:
     HOST_COMP_CHOICE *get_host_choice(bool shown_only) const;
     void set_host_choice(const HOST_COMP_CHOICE &choice);
     void set_linked_comp(int32_t unique_id);
+    // The host nations of the host choice on the continent (by unique id) and, with a region
+    // id other than -1, in that region too; a nation without a region passes the region
+    // test. The co-host counts only when the host nation lies on some continent. 0 without
+    // a host choice or a host nation.
+    int32_t count_hosts_in_continent(int32_t continent_id, int32_t region_id) const;
     ACTUAL_COMP *get_linked_comp() const { return linked_comp; }
 
     // Without duplicates nothing is added when the team is there with the same age.

@@ -28,6 +28,7 @@
 #include "rules/hol_rule_group.h"
 #include "rules/hon_rule_group.h"
 #include "rules/ind_rule_group.h"
+#include "rules/inter_rule_group.h"
 #include "rules/ire_rule_group.h"
 #include "rules/isr_rule_group.h"
 #include "rules/jap_rule_group.h"
@@ -50,6 +51,7 @@
 #include "rules/tur_rule_group.h"
 #include "rules/usa_rule_group.h"
 #include "rules/wal_rule_group.h"
+#include "rules/wc_rule_group.h"
 #include "rules/wwclub_rule_group.h"
 #include "rules/yug_rule_group.h"
 
@@ -60,6 +62,8 @@ namespace {
 // One entry a line, so that each association's joins apart from the others'.
 // clang-format off
 const DYNLIB::TABLE *const built_in_tables[] = {
+    &wc_rule_table,
+    &inter_rule_table,
     &wwclub_rule_table,
     &eur_c_rule_table,
     &oce_c_rule_table,

@@ -162,7 +162,7 @@ template <class T> struct CONSTRUCTED : T
 
 } // namespace
 
-TEST_F(ContinentalGroups, TheAmericanAsianAndOceanianGroupsMakeTheirCupsAndOnlyTheNationalSidesGroupsLackRules)
+TEST_F(ContinentalGroups, TheAmericanAsianAndOceanianGroupsMakeTheirCupsAndEveryGroupHasItsRules)
 {
     const struct
     {
@@ -206,18 +206,20 @@ TEST_F(ContinentalGroups, TheAmericanAsianAndOceanianGroupsMakeTheirCupsAndOnlyT
         EXPECT_EQ(north.is_held_this_season(), year > 2002) << year;
     }
 
-    // With every built-in table, the groups without rules are the national sides' alone.
+    // With every built-in table, every group has its rules, the national sides' too.
     DYNLIB::release_registrations();
     RULE_GROUP_MANAGER manager;
     manager.setup();
     clear_captured_reports();
     ASSERT_TRUE(manager.create_rule_groups(false));
-    EXPECT_EQ(count_captured_reports(
-                  "RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules: WC INTER"),
-              1);
-    EXPECT_EQ(get_captured_reports().size(), 1u);
-    EXPECT_EQ(get_captured_reports()[0].body,
-              "RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules: WC INTER");
+    EXPECT_EQ(count_captured_reports("rule groups without rules"), 0);
+    EXPECT_TRUE(get_captured_reports().empty());
+    for (const uint8_t kind : {rule_group_kinds::world_cup, rule_group_kinds::international}) {
+        const RULE_GROUP *national = manager.find_by_kind(kind);
+        ASSERT_NE(national, nullptr) << int(kind);
+        ASSERT_NE(national->get_settings(), nullptr) << int(kind);
+        EXPECT_EQ(national->get_settings()->get_discipline_rules_count(), 1) << int(kind);
+    }
     // The worldwide group is kept with its settings; each continent knows its group.
     for (int32_t id = 1; id <= 6; ++id)
         EXPECT_NE(find_continent_by_id(id)->rule_group, nullptr) << id;

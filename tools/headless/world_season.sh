@@ -63,10 +63,8 @@ failed=0
 # The warnings a run may print, each line with its numbers as N; any other fails the run.
 allowed_warning() {
   case $1 in
-  # The game starts without chat servers, and without rules for the national sides'
-  # tournaments and the World Cup, so it plays none of them.
+  # The game starts without chat servers.
   "Warning: IRC_MANAGER::load_lists() - No default chat servers and channels found.") ;;
-  "Warning: RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules: WC INTER") ;;
   # A European group stage whose groups and pots cannot be drawn in two halves is drawn by
   # its pots alone.
   "Warning: GROUP_STAGE::draw_seeded_halves - The groups and pots do not fit two halves; drawn by pots.") ;;

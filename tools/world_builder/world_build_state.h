@@ -143,6 +143,8 @@ public:
     // cup with their continents, holders and stage names, and Australia's champions of the
     // season before last.
     bool build_asia_oceania();
+    // The World Cup finals' competition and the names of its stages.
+    bool build_national_tournaments();
     // Once every nation's clubs stand: the Welsh clubs of England's leagues take the team
     // table's places that Wales's rules name.
     bool build_scotland_and_wales();

@@ -564,7 +564,7 @@ bool WORLD_BUILD_STATE::build()
             return false;
     if (!build_americas() || !build_africa_and_worldwide())
         return false;
-    if (!build_asia_oceania())
+    if (!build_asia_oceania() || !build_national_tournaments())
         return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_second_coaches(nation))

@@ -51,8 +51,6 @@ struct EXPECTED_WARNING
 };
 
 const EXPECTED_WARNING expected_warnings[] = {
-    // The national sides' groups are set up without rules of their own.
-    {"RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules: WC INTER", 1},
     // The Champions League's first group stage draws its pots by entry stage, which do not
     // come one team per group.
     {"GROUP_STAGE::draw_seeded_halves - The groups and pots do not fit two halves", 1},

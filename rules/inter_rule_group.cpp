@@ -1,0 +1,42 @@
+#include "rules/inter_rule_group.h"
+
+#include "competitions/rule_group_settings.h"
+#include "rules/eur_rule_group.h"
+#include "rules/group_binding.h"
+
+#include <new>
+
+namespace {
+
+constexpr uint8_t august = 7;
+
+using group_binding::entry;
+
+// No transfer rules: the group's binding stops after its settings, and the group stays.
+const DYNLIB::ENTRY_POINT inter_entry_points[] = {
+    {"inter_get_settings", entry(inter_get_settings)},
+    {"inter_setup_comps", entry(inter_setup_comps)},
+    {"inter_setup_discipline_rules", entry(inter_setup_discipline_rules)},
+};
+
+} // namespace
+
+const DYNLIB::TABLE inter_rule_table = {
+    "INTER", inter_entry_points, static_cast<int16_t>(sizeof inter_entry_points / sizeof inter_entry_points[0])};
+
+RULE_GROUP_SETTINGS *inter_get_settings()
+{
+    auto *settings = new (std::nothrow) RULE_GROUP_SETTINGS;
+    if (!settings)
+        return nullptr;
+    settings->set_discipline_rules_count(1);
+    settings->set_season_start(20, august);
+    return settings;
+}
+
+void inter_setup_comps(RULE_GROUP *, uint8_t) {}
+
+void inter_setup_discipline_rules(uint8_t index, DISCIPLINE_RULES *rules)
+{
+    eur_setup_discipline_rules(index, rules);
+}
