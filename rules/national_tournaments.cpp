@@ -165,7 +165,6 @@ NATIONAL_TOURNAMENT::NATIONAL_TOURNAMENT(const TOURNAMENT_IDENTITY &identity)
     window_start_year_offset = identity.window_start_year_offset;
     window_end_month = identity.window_end_month;
     window_end_year_offset = identity.window_end_year_offset;
-    set_start_year_offset(identity.opening_year_offset);
     set_stage_count(identity.stage_count);
     set_opening_day();
 }
@@ -184,5 +183,7 @@ void NATIONAL_TOURNAMENT::set_opening_day()
     const int32_t year = get_season_year() > 0 ? get_season_year() + identity.opening_year_offset
                                                : identity.base_year + identity.opening_year_offset;
     opening.set_date(identity.opening_day, identity.opening_month, static_cast<uint16_t>(year), 0);
+    // Setting the day clears the year offset.
     set_start_day(opening.get_day_of_year());
+    set_start_year_offset(identity.opening_year_offset);
 }
