@@ -155,6 +155,34 @@ TEAM *holders_of(int32_t comp_id, bool runners_up)
     return history_team(*comp, runners_up ? COMP_HISTORY::runner_up : COMP_HISTORY::winner);
 }
 
+ACTUAL_COMP *link_finals(ACTUAL_COMP &qualifying, int32_t finals_id)
+{
+    qualifying.set_linked_comp(finals_id);
+    return qualifying.get_linked_comp();
+}
+
+const ACTUAL_COMP *get_active_finals(const ACTUAL_COMP &qualifying)
+{
+    const ACTUAL_COMP *finals = qualifying.get_linked_comp();
+    return finals && finals->is_active(true) ? finals : nullptr;
+}
+
+int32_t count_finals_hosts(const ACTUAL_COMP &qualifying, int32_t continent_id, int32_t region_id)
+{
+    const ACTUAL_COMP *finals = get_active_finals(qualifying);
+    return finals ? finals->count_hosts_in_continent(continent_id, region_id) : 0;
+}
+
+void add_round_templates(ACTUAL_COMP &comp, uint16_t template_year, const TEMPLATE_ENTRY *entries, int32_t count)
+{
+    comp.set_fixture_template_year(template_year);
+    for (int32_t i = 0; entries && i < count; ++i) {
+        const TEMPLATE_ENTRY &entry = entries[i];
+        comp.add_round_date(entry.hhmm, entry.weekday, entry.day, entry.month, template_year, entry.round_id,
+                            entry.part, entry.venue_code, 255, -1);
+    }
+}
+
 } // namespace national_tournaments
 
 NATIONAL_TOURNAMENT::NATIONAL_TOURNAMENT(const TOURNAMENT_IDENTITY &identity)

@@ -117,6 +117,31 @@ void shuffle_and_keep(ARRAY<int32_t, int16_t> &list, int32_t first, int32_t last
 // The winners (or runners-up) the competition's current history record names; none.
 TEAM *holders_of(int32_t comp_id, bool runners_up);
 
+// A qualifying competition's finals, linked by id: none when it is missing or not played,
+// which then has no host and no qualified teams.
+ACTUAL_COMP *link_finals(ACTUAL_COMP &qualifying, int32_t finals_id);
+const ACTUAL_COMP *get_active_finals(const ACTUAL_COMP &qualifying);
+// The hosts the linked finals (when played) have in the continent and region (-1 any).
+int32_t count_finals_hosts(const ACTUAL_COMP &qualifying, int32_t continent_id, int32_t region_id);
+
+// One entry of a round-date template, dated in the template season: kick-off, weekday to
+// snap to (1 Sunday ... 7 Saturday), day, month 0-11, round (a stage-name id), part (-1 a
+// single match) and venue code (6 and above one of the host's grounds).
+struct TEMPLATE_ENTRY
+{
+    int16_t hhmm;
+    int8_t weekday;
+    int8_t day;
+    int8_t month;
+    int32_t round_id;
+    int8_t part;
+    uint8_t venue_code;
+};
+
+// The entries, in the template year, with the competition's fixture manager; no league
+// level is kept free of them.
+void add_round_templates(ACTUAL_COMP &comp, uint16_t template_year, const TEMPLATE_ENTRY *entries, int32_t count);
+
 } // namespace national_tournaments
 
 // A national sides' tournament: its identity set once, the edition's opening day placed

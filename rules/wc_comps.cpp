@@ -48,56 +48,73 @@ const TOURNAMENT_IDENTITY world_cup_identity = {
     wc_comp_ids::world_cup, comp_types::world_finals, 4, 2002, june, 0, july, 0, 20, 11, -1, 2,
 };
 
-// One group's six template entries: day of June, weekday, kick-off and venue code.
-struct GROUP_ENTRY
-{
-    int8_t day;
-    int8_t weekday;
-    int16_t hhmm;
-    uint8_t venue_code;
-};
-
-// Groups A-H of the 1998 schedule; the last match day's two matches kick off together.
-constexpr GROUP_ENTRY group_entries[8][6] = {
-    {{10, wednesday, 1500, 6}, {10, wednesday, 1900, 15}, {16, tuesday, 1500, 13},
-     {16, tuesday, 1900, 11}, {23, tuesday, 1900, 7}, {23, tuesday, 1900, 14}},
-    {{11, thursday, 1500, 13}, {11, thursday, 1900, 12}, {17, wednesday, 1500, 14},
-     {17, wednesday, 1900, 15}, {23, tuesday, 1500, 6}, {23, tuesday, 1500, 11}},
-    {{12, friday, 1500, 10}, {12, friday, 1900, 7}, {18, thursday, 1500, 12},
-     {18, thursday, 1900, 6}, {24, wednesday, 1500, 9}, {24, wednesday, 1500, 13}},
-    {{12, friday, 1500, 15}, {13, saturday, 1500, 11}, {20, saturday, 1500, 14},
-     {20, saturday, 1900, 8}, {24, wednesday, 1500, 10}, {24, wednesday, 1500, 12}},
-    {{13, saturday, 1500, 9}, {13, saturday, 1900, 6}, {20, saturday, 1500, 13},
-     {20, saturday, 1900, 7}, {25, thursday, 1500, 14}, {25, thursday, 1500, 8}},
-    {{14, sunday, 1500, 14}, {15, monday, 1900, 8}, {21, sunday, 1500, 10},
-     {21, sunday, 1900, 9}, {25, thursday, 1900, 15}, {25, thursday, 1900, 11}},
-    {{15, monday, 1500, 7}, {15, monday, 1900, 9}, {22, monday, 1500, 15},
-     {22, monday, 1900, 12}, {26, friday, 1900, 6}, {26, friday, 1900, 10}},
-    {{14, sunday, 1500, 12}, {14, sunday, 1900, 10}, {20, saturday, 1500, 11},
-     {21, sunday, 1900, 8}, {26, friday, 1500, 13}, {26, friday, 1500, 9}},
-};
-
-// The knock-out rounds' entries: round, part, day, month, weekday, kick-off, venue code.
-struct KNOCK_OUT_ENTRY
-{
-    int32_t round;
-    int8_t part;
-    int8_t day;
-    int8_t month;
-    int8_t weekday;
-    int16_t hhmm;
-    uint8_t venue_code;
-};
-
-constexpr KNOCK_OUT_ENTRY knock_out_entries[] = {
-    {round_of_16, 0, 27, june, saturday, 1500, 7},     {round_of_16, 1, 27, june, saturday, 1900, 8},
-    {round_of_16, 2, 28, june, sunday, 1900, 10},      {round_of_16, 3, 28, june, sunday, 1500, 6},
-    {round_of_16, 4, 29, june, monday, 1900, 15},      {round_of_16, 5, 29, june, monday, 1500, 12},
-    {round_of_16, 6, 30, june, tuesday, 1900, 13},     {round_of_16, 7, 30, june, tuesday, 1500, 14},
-    {quarter_finals, 0, 3, july, friday, 1900, 6},     {quarter_finals, 1, 3, july, friday, 1500, 11},
-    {quarter_finals, 2, 4, july, saturday, 1900, 7},   {quarter_finals, 3, 4, july, saturday, 1500, 9},
-    {semi_finals, 0, 7, july, tuesday, 1900, 7},       {semi_finals, 1, 8, july, wednesday, 1900, 6},
-    {third_place, -1, 11, july, saturday, 1500, 7},    {final_round, -1, 12, july, sunday, 1500, 6},
+// The 1998 world finals' schedule: kick-off, weekday, day, month, round, part, venue code.
+// Each group's last match day kicks its two matches off together.
+constexpr national_tournaments::TEMPLATE_ENTRY world_finals_entries[] = {
+    {1500, wednesday, 10, june, first_group, 0, 6},
+    {1900, wednesday, 10, june, first_group, 1, 15},
+    {1500, tuesday, 16, june, first_group, 2, 13},
+    {1900, tuesday, 16, june, first_group, 3, 11},
+    {1900, tuesday, 23, june, first_group, 4, 7},
+    {1900, tuesday, 23, june, first_group, 5, 14},
+    {1500, thursday, 11, june, first_group + 1, 0, 13},
+    {1900, thursday, 11, june, first_group + 1, 1, 12},
+    {1500, wednesday, 17, june, first_group + 1, 2, 14},
+    {1900, wednesday, 17, june, first_group + 1, 3, 15},
+    {1500, tuesday, 23, june, first_group + 1, 4, 6},
+    {1500, tuesday, 23, june, first_group + 1, 5, 11},
+    {1500, friday, 12, june, first_group + 2, 0, 10},
+    {1900, friday, 12, june, first_group + 2, 1, 7},
+    {1500, thursday, 18, june, first_group + 2, 2, 12},
+    {1900, thursday, 18, june, first_group + 2, 3, 6},
+    {1500, wednesday, 24, june, first_group + 2, 4, 9},
+    {1500, wednesday, 24, june, first_group + 2, 5, 13},
+    {1500, friday, 12, june, first_group + 3, 0, 15},
+    {1500, saturday, 13, june, first_group + 3, 1, 11},
+    {1500, saturday, 20, june, first_group + 3, 2, 14},
+    {1900, saturday, 20, june, first_group + 3, 3, 8},
+    {1500, wednesday, 24, june, first_group + 3, 4, 10},
+    {1500, wednesday, 24, june, first_group + 3, 5, 12},
+    {1500, saturday, 13, june, first_group + 4, 0, 9},
+    {1900, saturday, 13, june, first_group + 4, 1, 6},
+    {1500, saturday, 20, june, first_group + 4, 2, 13},
+    {1900, saturday, 20, june, first_group + 4, 3, 7},
+    {1500, thursday, 25, june, first_group + 4, 4, 14},
+    {1500, thursday, 25, june, first_group + 4, 5, 8},
+    {1500, sunday, 14, june, first_group + 5, 0, 14},
+    {1900, monday, 15, june, first_group + 5, 1, 8},
+    {1500, sunday, 21, june, first_group + 5, 2, 10},
+    {1900, sunday, 21, june, first_group + 5, 3, 9},
+    {1900, thursday, 25, june, first_group + 5, 4, 15},
+    {1900, thursday, 25, june, first_group + 5, 5, 11},
+    {1500, monday, 15, june, first_group + 6, 0, 7},
+    {1900, monday, 15, june, first_group + 6, 1, 9},
+    {1500, monday, 22, june, first_group + 6, 2, 15},
+    {1900, monday, 22, june, first_group + 6, 3, 12},
+    {1900, friday, 26, june, first_group + 6, 4, 6},
+    {1900, friday, 26, june, first_group + 6, 5, 10},
+    {1500, sunday, 14, june, first_group + 7, 0, 12},
+    {1900, sunday, 14, june, first_group + 7, 1, 10},
+    {1500, saturday, 20, june, first_group + 7, 2, 11},
+    {1900, sunday, 21, june, first_group + 7, 3, 8},
+    {1500, friday, 26, june, first_group + 7, 4, 13},
+    {1500, friday, 26, june, first_group + 7, 5, 9},
+    {1500, saturday, 27, june, round_of_16, 0, 7},
+    {1900, saturday, 27, june, round_of_16, 1, 8},
+    {1900, sunday, 28, june, round_of_16, 2, 10},
+    {1500, sunday, 28, june, round_of_16, 3, 6},
+    {1900, monday, 29, june, round_of_16, 4, 15},
+    {1500, monday, 29, june, round_of_16, 5, 12},
+    {1900, tuesday, 30, june, round_of_16, 6, 13},
+    {1500, tuesday, 30, june, round_of_16, 7, 14},
+    {1900, friday, 3, july, quarter_finals, 0, 6},
+    {1500, friday, 3, july, quarter_finals, 1, 11},
+    {1900, saturday, 4, july, quarter_finals, 2, 7},
+    {1500, saturday, 4, july, quarter_finals, 3, 9},
+    {1900, tuesday, 7, july, semi_finals, 0, 7},
+    {1900, wednesday, 8, july, semi_finals, 1, 6},
+    {1500, saturday, 11, july, third_place, -1, 7},
+    {1500, sunday, 12, july, final_round, -1, 6},
 };
 
 void warn(const ACTUAL_COMP &comp, const RAW_STRING &what)
@@ -299,16 +316,15 @@ STAGE_SETTINGS *WC_WORLD_CUP::create_knock_out_settings(int16_t &team_count)
 
 void WC_WORLD_CUP::add_round_dates()
 {
-    set_fixture_template_year(template_year);
-    for (int32_t g = 0; g < group_count; ++g)
-        for (int32_t part = 0; part < 6; ++part) {
-            const GROUP_ENTRY &entry = group_entries[g][part];
-            add_round_date(entry.hhmm, entry.weekday, entry.day, june, template_year, first_group + g, part,
-                           entry.venue_code, 255, -1);
-        }
-    for (const KNOCK_OUT_ENTRY &entry : knock_out_entries)
-        add_round_date(entry.hhmm, entry.weekday, entry.day, entry.month, template_year, entry.round, entry.part,
-                       entry.venue_code, 255, -1);
+    int32_t count = 0;
+    const national_tournaments::TEMPLATE_ENTRY *entries = get_world_finals_template(count);
+    national_tournaments::add_round_templates(*this, template_year, entries, count);
+}
+
+const national_tournaments::TEMPLATE_ENTRY *WC_WORLD_CUP::get_world_finals_template(int32_t &count)
+{
+    count = static_cast<int32_t>(std::size(world_finals_entries));
+    return world_finals_entries;
 }
 
 bool WC_WORLD_CUP::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,

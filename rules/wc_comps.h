@@ -33,6 +33,10 @@ public:
     // Eight bands, from the winners to the groups' last two.
     bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                   int16_t *count) override;
+    // The 1998 world finals' schedule of template entries: the groups A-H (rounds 76-83,
+    // parts 0-5), the round of 16, quarter-finals, semi-finals, match for third place and
+    // final, in the template year.
+    static const national_tournaments::TEMPLATE_ENTRY *get_world_finals_template(int32_t &count);
 
 private:
     STAGE_SETTINGS *create_group_settings(int16_t &team_count);

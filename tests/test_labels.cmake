@@ -27,6 +27,7 @@ set(bw4_release_tests
   "WorldBuilderAmericas\\."
   "WorldBuilderAfrica\\."
   "WorldBuilderAsiaOceania\\."
+  "WorldBuilderNationalTournaments\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\."
   # A real chat server (Debian's ngircd) started on loopback.

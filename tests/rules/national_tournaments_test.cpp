@@ -360,6 +360,20 @@ TEST_F(NationalTournaments, HostsAreCountedByContinentAndRegion)
             << c.host << " " << c.co_host << " " << c.continent << " " << c.region;
     }
     EXPECT_EQ(make<TEST_FINALS>()->count_hosts_in_continent(4, -1), 0);
+
+    // A qualifying competition counts through the finals it links while they are played;
+    // finals that are missing or switched off have no hosts.
+    auto *finals = new TEST_FINALS;
+    database->get_table(table_ids::competitions)->add_record(finals);
+    host(*finals, 30, 31);
+    auto *qualifying = make<TEST_FINALS>();
+    EXPECT_EQ(nt::link_finals(*qualifying, 9100), finals);
+    EXPECT_EQ(nt::count_finals_hosts(*qualifying, 4, -1), 2);
+    finals->set_start_day(ACTUAL_COMP::switched_off);
+    EXPECT_EQ(nt::get_active_finals(*qualifying), nullptr);
+    EXPECT_EQ(nt::count_finals_hosts(*qualifying, 4, -1), 0);
+    EXPECT_EQ(nt::link_finals(*qualifying, 9999), nullptr);
+    EXPECT_EQ(nt::count_finals_hosts(*qualifying, 4, -1), 0);
 }
 
 TEST_F(NationalTournaments, TheWorldCupDrawsItsHostsApartAndPlaysTheRoundOf16FromTheGroups)
