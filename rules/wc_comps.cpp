@@ -163,8 +163,13 @@ void WC_WORLD_CUP::create_first_stages(bool)
         text.append_text(left_out.get_text());
         warn(*this, text);
     }
-    if (teams.get_count() == 0) {
-        warn(*this, RAW_STRING("no qualified teams; not played this season."));
+    // Sixteen sides give each group the two the knock-out takes from it; with fewer, places
+    // of the round of 16 would wait for ever and the edition would never end.
+    if (teams.get_count() < knock_out_teams) {
+        RAW_STRING text("only <%number#1> qualified teams, fewer than the 16 of the knock-out; not played this "
+                        "season.");
+        text.insert_number(1, teams.get_count());
+        warn(*this, text);
         set_complete(1);
         set_results_pending(1);
         return;

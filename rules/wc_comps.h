@@ -24,7 +24,8 @@ public:
     void on_host_chosen() override;
     // The group stage from the qualified-team list, the hosts in pot 1 and the qualifiers
     // in pot 2, and the knock-out stage with its sixteen places empty until the groups
-    // fill them.
+    // fill them. Past 32 the rest are left out, under 16 the edition is not played; both
+    // with a warning.
     void create_first_stages(bool start) override;
     // Index 0 the groups, 1 the knock-out; none otherwise.
     STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;

@@ -506,13 +506,34 @@ TEST_F(NationalTournaments, TheWorldCupDrawsItsHostsApartAndPlaysTheRoundOf16Fro
     EXPECT_FALSE(cup->get_position_description(8, &beyond, nullptr));
 }
 
-TEST_F(NationalTournaments, AWorldCupWithoutEntrantsIsNotPlayed)
+TEST_F(NationalTournaments, AWorldCupShortOfSixteenSidesIsNotPlayed)
 {
-    auto *cup = make<WC_WORLD_CUP>();
-    cup->set_season_year(QV_SHORT_DATE(182, 2002));
-    cup->on_host_chosen();
-    cup->create_first_stages(false);
-    EXPECT_EQ(cup->get_stage_list_count(), 0);
-    EXPECT_EQ(cup->is_complete_flag(), 1);
-    EXPECT_EQ(count_captured_reports("Finals - no qualified teams; not played this season."), 1);
+    for (int32_t id = 40; id < 56; ++id)
+        add_nation(id, 1 + id % 6);
+    // Sixteen sides give every group the two the knock-out takes; fewer would leave places
+    // of the round of 16 that no group fills, and the finals would never end.
+    for (const int32_t count : {0, 15, 16}) {
+        auto *cup = make<WC_WORLD_CUP>();
+        cup->set_season_year(QV_SHORT_DATE(182, 2002));
+        cup->add_round_dates();
+        manager->sort_major_fixture_dates();
+        for (int32_t id = 40; id < 40 + count; ++id)
+            cup->add_qualified_team(side(id), nt::reasons::qualified, nt::edition_entry, false);
+        clear_captured_reports();
+        cup->create_first_stages(false);
+        if (count < 16) {
+            EXPECT_EQ(cup->get_stage_list_count(), 0) << count;
+            EXPECT_EQ(cup->is_complete_flag(), 1) << count;
+            const std::string text = "Finals - only " + std::to_string(count) +
+                                     " qualified teams, fewer than the 16 of the knock-out; not played this season.";
+            EXPECT_EQ(count_captured_reports(text.c_str()), 1) << count;
+            continue;
+        }
+        auto *groups = dynamic_cast<GROUP_STAGE *>(cup->get_stage(0));
+        ASSERT_NE(groups, nullptr);
+        for (int32_t g = 0; g < 8; ++g)
+            EXPECT_EQ(groups->get_group(g)->get_team_count(), 2) << g;
+        EXPECT_EQ(cup->is_complete_flag(), 0);
+        EXPECT_TRUE(get_captured_reports().empty());
+    }
 }
