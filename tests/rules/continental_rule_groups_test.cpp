@@ -14,12 +14,14 @@
 #include "rules/asi_comps.h"
 #include "rules/asi_rule_group.h"
 #include "rules/eur_rule_group.h"
+#include "rules/inter_rule_group.h"
 #include "rules/nam_comps.h"
 #include "rules/nam_rule_group.h"
 #include "rules/oce_comps.h"
 #include "rules/oce_rule_group.h"
 #include "rules/sam_comps.h"
 #include "rules/sam_rule_group.h"
+#include "rules/wc_rule_group.h"
 #include "rules/wwclub_rule_group.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +46,8 @@ protected:
             continent->three_letter = RAW_STRING(codes[id - 1]);
             database->get_table(table_ids::continents)->add_record(continent);
         }
-        for (const DYNLIB::TABLE *table : {&nam_c_rule_table, &sam_c_rule_table, &asi_c_rule_table,
-                                           &afr_c_rule_table, &oce_c_rule_table, &wwclub_rule_table})
+        for (const DYNLIB::TABLE *table : {&nam_c_rule_table, &sam_c_rule_table, &asi_c_rule_table, &afr_c_rule_table,
+                                           &oce_c_rule_table, &wwclub_rule_table, &wc_rule_table, &inter_rule_table})
             DYNLIB::register_table(*table);
     }
 
@@ -105,6 +107,9 @@ TEST_F(ContinentalGroups, EachGroupBindsItsSettingsCloseSeasonAndDiscipline)
         {rule_group_kinds::oceania, 5, "oce_c", 157, shared, 82, &typeid(OCE_TRANSFER_RULES)},
         // The Asian settings, bans without periods and no transfer rules of its own.
         {rule_group_kinds::worldwide_club, 0, "wwclub", 200, {0, 6, 1, 1, 0, 0, 0, 0, 0}, -1, nullptr},
+        // The national sides' groups: 20 August, the continental discipline, no transfer rules.
+        {rule_group_kinds::world_cup, 0, "wc", 231, shared, -1, nullptr},
+        {rule_group_kinds::international, 0, "inter", 231, shared, -1, nullptr},
     };
     for (const auto &c : cases) {
         RULE_GROUP group(c.kind, nullptr, c.continent ? find_continent_by_id(c.continent) : nullptr);
