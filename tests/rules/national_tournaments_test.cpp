@@ -201,7 +201,7 @@ TEST_F(NationalTournaments, EditionsWindowsAndOpeningDates)
 
     // The World Cup's 2002 edition is never held: a game of 2002 plays for the 2006 finals,
     // from the 28th of June to the 28th of July, opened on 20 December 2005. Once the
-    // window has begun the next edition is 2010's.
+    // window has begun (on the 28th) the next edition is 2010's.
     auto *cup = make<WORLD_CUP_IN_VIEW>();
     EXPECT_EQ(std::vector<int>({cup->get_unique_id(), cup->get_type_code(), cup->get_cycle_years(),
                                 cup->get_cycle_base_year(), cup->get_stage_count()}),
@@ -215,7 +215,7 @@ TEST_F(NationalTournaments, EditionsWindowsAndOpeningDates)
     } cases[] = {
         {noon(1, 7, 2002), 2006, {20, 11, 2005}},
         {noon(27, 5, 2006), 2006, {20, 11, 2005}},
-        {noon(1, 7, 2006), 2010, {20, 11, 2009}},
+        {noon(29, 5, 2006), 2010, {20, 11, 2009}},
     };
     for (const auto &c : cases) {
         database->set_current_date(c.today);
