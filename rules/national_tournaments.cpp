@@ -193,13 +193,16 @@ NATIONAL_TOURNAMENT::NATIONAL_TOURNAMENT(const TOURNAMENT_IDENTITY &identity)
     window_start_year_offset = identity.window_start_year_offset;
     window_end_month = identity.window_end_month;
     window_end_year_offset = identity.window_end_year_offset;
-    set_stage_count(identity.stage_count);
     set_opening_day();
 }
 
 void NATIONAL_TOURNAMENT::set_season_year(const QV_SHORT_DATE &date)
 {
     ACTUAL_COMP::set_season_year(date);
+    // The stage count takes a finals tournament its fixture block the first time: set
+    // here, it is taken only by a tournament the world keeps, not by one made for a world
+    // without its record and dropped at once, which would move every later block's id.
+    set_stage_count(identity.stage_count);
     set_opening_day();
 }
 

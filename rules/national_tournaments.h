@@ -151,7 +151,8 @@ class NATIONAL_TOURNAMENT : public ACTUAL_COMP
 public:
     explicit NATIONAL_TOURNAMENT(const TOURNAMENT_IDENTITY &identity);
 
-    // The edition year as the base chooses it, then the opening day of that edition.
+    // The edition year as the base chooses it, then the edition's stage count and its
+    // opening day.
     void set_season_year(const QV_SHORT_DATE &date) override;
     // No stages before the opening date.
     void set_opening_day();

@@ -202,10 +202,11 @@ TEST_F(NationalTournaments, EditionsWindowsAndOpeningDates)
     // The World Cup's 2002 edition is never held: a game of 2002 plays for the 2006 finals,
     // from the 28th of June to the 28th of July, opened on 20 December 2005. Once the
     // window has begun (on the 28th) the next edition is 2010's.
+    // Made for a world that may drop it, it takes no fixture block until its season is set.
+    const int16_t next_block = peek_next_fixture_block_id();
     auto *cup = make<WORLD_CUP_IN_VIEW>();
-    EXPECT_EQ(std::vector<int>({cup->get_unique_id(), cup->get_type_code(), cup->get_cycle_years(),
-                                cup->get_cycle_base_year(), cup->get_stage_count()}),
-              (std::vector<int>{1301385, comp_types::world_finals, 4, 2002, 2}));
+    EXPECT_EQ(cup->get_fixture_block_id(), ACTUAL_COMP::no_fixture_block);
+    EXPECT_EQ(peek_next_fixture_block_id(), next_block);
     EXPECT_EQ(cup->window(), (std::vector<int32_t>{5, 0, 6, 0}));
     const struct
     {
@@ -225,6 +226,9 @@ TEST_F(NationalTournaments, EditionsWindowsAndOpeningDates)
         EXPECT_EQ(std::vector<int>({opening.get_day_of_month(), opening.get_month(), opening.get_year()}), c.opening)
             << c.season;
     }
+    EXPECT_EQ(std::vector<int>({cup->get_unique_id(), cup->get_type_code(), cup->get_cycle_years(),
+                                cup->get_cycle_base_year(), cup->get_stage_count(), cup->get_fixture_block_id()}),
+              (std::vector<int>{1301385, comp_types::world_finals, 4, 2002, 2, next_block}));
 }
 
 TEST_F(NationalTournaments, HostsAndHoldersEnterTheFinals)

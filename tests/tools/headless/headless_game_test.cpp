@@ -218,6 +218,19 @@ const DYNLIB::ENTRY_POINT tst_entry_points[] = {
     {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
 };
 
+// The competition's results from 1 January 2002 to now: the test league's alone, where the
+// national sides' friendlies and under-21 internationals are played beside it.
+int32_t results_of(const ACTUAL_COMP *comp)
+{
+    const std::unique_ptr<FIXTURE_LIST> played(get_comp_manager()->collect_fixtures(
+        at(day(1, 1, 2002), 0), get_database()->get_current_date(), true, comp, nullptr, false, -1, -1));
+    int32_t count = 0;
+    for (int32_t i = 0; played && i < played->get_count(); ++i)
+        if (dynamic_cast<const RESULT *>(played->get(i)))
+            ++count;
+    return count;
+}
+
 // Every result played from 1 January 2002 to now with the statistics stored for it, one
 // line each: the number, the sides, and each side's players by unique id with their
 // goals, goals conceded and rating.
@@ -547,7 +560,7 @@ TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
 
     // Every round is played, one a week from the week after the start.
     ASSERT_TRUE(driver.continue_days(7 * tst_rounds(teams) + 2)) << driver.get_failure();
-    EXPECT_EQ(driver.get_settled_count(), teams * (teams - 1));
+    EXPECT_EQ(results_of(league), teams * (teams - 1));
     EXPECT_EQ(league->is_complete_flag(), 1);
     // The higher unique id always wins 1-0: the table runs from the highest id down.
     for (int32_t r = 0; r < teams; ++r) {
@@ -600,11 +613,11 @@ TEST_F(Headless, TheSeasonReportHasTheRoundPlayedTheEveningBeforeTheRoll)
     ASSERT_TRUE(driver.continue_days(
         QV_SHORT_DATE(day(28, 2, 2003)).get_days_since(get_database()->get_current_date())))
         << driver.get_failure();
-    EXPECT_EQ(driver.get_settled_count(), teams * (teams - 1) - teams / 2);
+    EXPECT_EQ(results_of(tst_league()), teams * (teams - 1) - teams / 2);
     EXPECT_EQ(seasons_started, 1);
     ASSERT_TRUE(driver.continue_days(2)) << driver.get_failure();
     EXPECT_EQ(seasons_started, 2);
-    EXPECT_EQ(driver.get_settled_count(), teams * (teams - 1));
+    EXPECT_EQ(results_of(tst_league()), teams * (teams - 1));
 
     ASSERT_EQ(report.get_written().size(), 1u) << report.get_failure();
     std::ifstream in(report.get_written()[0], std::ios::binary);
@@ -633,13 +646,15 @@ TEST_F(Headless, ATestSeasonPlayedThroughTheQuickSimulationCompletesRollsAndRepl
         ASSERT_TRUE(driver.continue_days(first_weeks)) << driver.get_failure();
         early = stored_matches();
         ASSERT_TRUE(driver.continue_days(7 * tst_rounds(teams) + 2 - first_weeks)) << driver.get_failure();
-        EXPECT_EQ(driver.get_settled_count(), teams * (teams - 1));
+        EXPECT_EQ(results_of(league), teams * (teams - 1));
         ASSERT_NE(driver.get_match_day(), nullptr);
-        EXPECT_EQ(driver.get_match_day()->get_engine_count(), teams * (teams - 1));
+        // Every match through the engine, the league's and the national sides'.
+        EXPECT_EQ(driver.get_match_day()->get_engine_count(), driver.get_settled_count());
         EXPECT_EQ(league->is_complete_flag(), 1);
 
+        // The league's results: the national sides beside it field no squads in this world.
         std::unique_ptr<FIXTURE_LIST> results(get_comp_manager()->collect_fixtures(
-            at(day(1, 1, 2002), 0), get_database()->get_current_date(), true, nullptr, nullptr, false, -1, -1));
+            at(day(1, 1, 2002), 0), get_database()->get_current_date(), true, league, nullptr, false, -1, -1));
         ASSERT_TRUE(results);
         int32_t goals = 0;
         int32_t counted = 0;
