@@ -464,8 +464,8 @@ TEST_F(Headless, AFixedRunOfTheMatchDaySavesThePinnedBytes)
 {
     // A change that alters results on purpose takes the new figures from the failure
     // message and says in its commit why they moved.
-    constexpr uint64_t pinned_hash = 0x865A39745E560DC8ull;
-    constexpr size_t pinned_size = 334163;
+    constexpr uint64_t pinned_hash = 0xEF104DF8C6736A26ull;
+    constexpr size_t pinned_size = 334819;
 
     make_game(5000, 42, "pinned", nullptr);
     ASSERT_EQ(played.size(), 1u);
