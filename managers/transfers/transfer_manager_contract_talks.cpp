@@ -178,7 +178,7 @@ bool TRANSFER_MANAGER::get_approach_terms(PERSON *person, const TEAM_BASE *team,
         const TEAM *side = dynamic_cast<const TEAM *>(team);
         const COMP *league = side ? side->get_division() : nullptr;
         // A player is only approached behind his club's back once his contract's
-        // protected years are over; until then his club is bid to.
+        // protected years are over; before that only his club can be bid to.
         if ((league && (league->get_transfer_flags() & approaches_closed)) || contract->is_protected(person))
             return false;
         // A human manager's player under contract is not taken from him by an approach

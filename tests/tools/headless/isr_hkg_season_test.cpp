@@ -68,21 +68,6 @@ std::vector<TEAM *> entries_of(CUP_STAGE &stage)
     return teams;
 }
 
-// The competition's fixtures, played or not, from the first day to the last.
-std::vector<FIXTURE> fixtures_of(const ACTUAL_COMP *comp, const QV_SHORT_DATE &first,
-                                 const QV_SHORT_DATE &last)
-{
-    std::vector<FIXTURE> found;
-    COMP_MANAGER *manager = get_comp_manager();
-    if (!manager)
-        return found;
-    const std::unique_ptr<FIXTURE_LIST> list(manager->collect_fixtures(
-        make_slot_date(first, 0), make_slot_date(last, 95), false, comp, nullptr, false, -1, -1));
-    for (int32_t i = 0; list && i < list->get_count(); ++i)
-        found.push_back(*list->get(i));
-    return found;
-}
-
 // The days the competition's fixtures fall on between the two, each with its count.
 std::map<int64_t, int32_t> match_days(const ACTUAL_COMP *comp, const QV_SHORT_DATE &first,
                                       const QV_SHORT_DATE &last)

@@ -4,6 +4,8 @@
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/league_date.h"
 #include "competitions/league_stage.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -12,6 +14,7 @@
 #include "platform/dynlib.h"
 
 #include <algorithm>
+#include <memory>
 
 LEAGUE_STAGE *table_of(int32_t id, int8_t stage)
 {
@@ -39,6 +42,19 @@ std::vector<TEAM *> teams_of(int32_t id)
 int32_t league_of(const TEAM *team)
 {
     return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
+}
+
+std::vector<FIXTURE> fixtures_of(const ACTUAL_COMP *comp, const QV_SHORT_DATE &first, const QV_SHORT_DATE &last)
+{
+    std::vector<FIXTURE> found;
+    COMP_MANAGER *manager = get_comp_manager();
+    if (!manager)
+        return found;
+    const std::unique_ptr<FIXTURE_LIST> list(manager->collect_fixtures(
+        make_slot_date(first, 0), make_slot_date(last, 95), false, comp, nullptr, false, -1, -1));
+    for (int32_t i = 0; list && i < list->get_count(); ++i)
+        found.push_back(*list->get(i));
+    return found;
 }
 
 int32_t days_until(const QV_SHORT_DATE &date)

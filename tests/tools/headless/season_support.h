@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tiny_world.h"
+#include "competitions/fixture.h"
 #include "tools/headless/comp_lookups.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@ std::vector<TEAM *> teams_of(int32_t id);
 
 // The id of a team's league, -1 without one.
 int32_t league_of(const TEAM *team);
+
+// The competition's fixtures, played or not, from the first day to the last.
+std::vector<FIXTURE> fixtures_of(const ACTUAL_COMP *comp, const QV_SHORT_DATE &first, const QV_SHORT_DATE &last);
 
 // Days from the game's current date to the date.
 int32_t days_until(const QV_SHORT_DATE &date);

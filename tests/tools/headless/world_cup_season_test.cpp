@@ -52,20 +52,6 @@ WC_WORLD_CUP *finals()
     return dynamic_cast<WC_WORLD_CUP *>(running(wc_comp_ids::world_cup));
 }
 
-// The competition's fixtures, played or not, from the first day to the last.
-std::vector<FIXTURE> fixtures_of(const ACTUAL_COMP *comp, const QV_SHORT_DATE &first, const QV_SHORT_DATE &last)
-{
-    std::vector<FIXTURE> found;
-    COMP_MANAGER *manager = get_comp_manager();
-    if (!manager)
-        return found;
-    const std::unique_ptr<FIXTURE_LIST> list(manager->collect_fixtures(
-        make_slot_date(first, 0), make_slot_date(last, 95), false, comp, nullptr, false, -1, -1));
-    for (int32_t i = 0; list && i < list->get_count(); ++i)
-        found.push_back(*list->get(i));
-    return found;
-}
-
 // The host's grounds in the order the venue chooser counts them.
 std::vector<const STADIUM *> grounds_of(int32_t nation_id)
 {
