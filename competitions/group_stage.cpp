@@ -660,6 +660,16 @@ void GROUP_STAGE::get_best_placed_teams(uint8_t lowest, uint8_t highest, int32_t
         list.add(candidates.get(i)->team);
 }
 
+int16_t GROUP_STAGE::collect_teams_by_position(uint8_t first, uint8_t last, int32_t n,
+                                               ARRAY<TEAM *, int16_t> &list) const
+{
+    if (last < first || n <= 0)
+        return 0;
+    const int32_t before = list.get_count();
+    get_best_placed_teams(first, last, n, list);
+    return static_cast<int16_t>(list.get_count() - before);
+}
+
 int16_t GROUP_STAGE::get_teams_for_next_stage(const NEXT_STAGE_INFO &selector, ARRAY<TEAM *, int16_t> &list,
                                               uint8_t n)
 {

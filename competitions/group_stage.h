@@ -179,6 +179,10 @@ public:
     // Rows placed from lowest to highest (255 no bound) in any group, best by points,
     // goal difference and goals; the first count teams are appended.
     void get_best_placed_teams(uint8_t lowest, uint8_t highest, int32_t count, ARRAY<TEAM *, int16_t> &list) const;
+    // The teams placed first to last (0 the group winners) ranked across the groups, at most n
+    // of them appended; answers how many were appended. Runners-up leagues and best-third
+    // places read it.
+    int16_t collect_teams_by_position(uint8_t first, uint8_t last, int32_t n, ARRAY<TEAM *, int16_t> &list) const;
     LEAGUE_TEAM *find_team_row(const TEAM_BASE *team) const;
     LEAGUE_STAGE *find_team_group(const TEAM_BASE *team) const;
     bool set_team_fate(const TEAM_BASE *team, uint8_t fate);

@@ -151,6 +151,12 @@ TEST(GroupStage, TheBestPlacedTeamsAcrossGroupsAreTheBestRunnersUp)
     stage->get_best_placed_teams(0, 255, 20, all);
     EXPECT_EQ(all.get_count(), 9);
     EXPECT_EQ(all.get(0), stage->get_group(2)->get_row(0)->team);
+    // Collecting by position appends to what the list holds and answers the count added; an
+    // empty range adds nobody.
+    EXPECT_EQ(stage->collect_teams_by_position(1, 1, 9, all), 3);
+    EXPECT_EQ(all.get_count(), 12);
+    EXPECT_EQ(all.get(9), stage->get_group(1)->get_row(1)->team);
+    EXPECT_EQ(stage->collect_teams_by_position(2, 1, 9, all), 0);
 }
 
 TEST(GroupStage, TheSubLeagueCarriesTheTopTeamsRecordsAgainstEachOther)
