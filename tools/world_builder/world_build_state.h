@@ -145,6 +145,10 @@ public:
     bool build_asia_oceania();
     // The World Cup finals' competition and the names of its stages.
     bool build_national_tournaments();
+    // The continental championships' and world tournaments' competitions and holders,
+    // grounds for the hosts without clubs and every nation's under-23 side; after every
+    // other side is filed, as it files sides of its own.
+    bool build_inter_finals();
     // Once every nation's clubs stand: the Welsh clubs of England's leagues take the team
     // table's places that Wales's rules name.
     bool build_scotland_and_wales();

@@ -566,6 +566,8 @@ bool WORLD_BUILD_STATE::build()
         return false;
     if (!build_asia_oceania() || !build_national_tournaments())
         return false;
+    if (!build_inter_finals())
+        return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_second_coaches(nation))
             return false;
