@@ -90,6 +90,11 @@ allowed_warning() {
   # The World Cup finals, whose qualified sides come from qualifying zones the world does
   # not play, hold only their hosts and are not played.
   "Warning: "*" World Cup - only N qualified teams, fewer than the N of the knock-out; not played this season.") ;;
+  # The African, Asian and European championships, whose qualifying competitions the world
+  # does not play, hold only their hosts and holders and are not played.
+  "Warning: "*" African Nations Championship - only N qualified teams, fewer than the N of the knock-out; not played this season.") ;;
+  "Warning: "*" Asian Nations Championship - only N qualified teams, fewer than the N of the knock-out; not played this season.") ;;
+  "Warning: "*" European Championship - only N qualified teams, fewer than the N of the knock-out; not played this season.") ;;
   *) return 1 ;;
   esac
 }
