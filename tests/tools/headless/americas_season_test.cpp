@@ -164,5 +164,6 @@ TEST_F(AmericasSeason, BothCupsPlayToAWinnerAndAGameSavedBetweenTwoLegsPlaysOnAl
     // The next South American season is under way.
     EXPECT_EQ(south->get_season_year(), 2003);
     for (const std::string &report : driver->get_reports())
-        EXPECT_EQ(report.find("not played this season"), std::string::npos) << report;
+        EXPECT_TRUE(report.find("not played this season") == std::string::npos || is_short_finals_report(report))
+            << report;
 }

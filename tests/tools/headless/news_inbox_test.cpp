@@ -144,9 +144,10 @@ TEST_F(NewsInbox, AHumanManagerPlaysAnEnglishWeekAndHisInboxIsSavedAndReadBackUn
                            "  The body\n"),
               std::string::npos)
         << written;
+    // A move between two other clubs of the league may complete in the week too.
     for (size_t at = written.find(" type "); at != std::string::npos; at = written.find(" type ", at + 1))
         EXPECT_TRUE(written.compare(at, 10, " type 990 ") == 0 || written.compare(at, 10, " type 409 ") == 0 ||
-                    written.compare(at, 10, " type 502 ") == 0)
+                    written.compare(at, 10, " type 502 ") == 0 || written.compare(at, 10, " type 203 ") == 0)
             << written.substr(at, written.find('\n', at) - at);
 
     HEADLESS_GAME again(world.program.string());

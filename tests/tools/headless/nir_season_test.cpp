@@ -209,10 +209,16 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
     ASSERT_NE(knock_out, nullptr);
     ASSERT_EQ(knock_out->get_rounds().get_count(), 3);
     EXPECT_EQ(knock_out->get_rounds().get(2)->legs, 2);
-    QV_SHORT_DATE league_end;
-    QV_SHORT_DATE playoff_start;
-    premier->get_stage(0)->get_end_date(league_end);
-    premier->get_stage(1)->get_start_date(playoff_start);
+    // By the days they were played on, which the national sides' tournaments' days can move
+    // from the ones the stages were laid out with.
+    std::vector<QV_SHORT_DATE> league_days;
+    std::vector<QV_SHORT_DATE> playoff_days;
+    for (const FIXTURE &fixture : fixtures_of(premier, day(1, 7, 2003), day(1, 6, 2004)))
+        (fixture.stage_index == 0 ? league_days : playoff_days).push_back(QV_SHORT_DATE(fixture.date));
+    const auto earlier = [](const QV_SHORT_DATE &a, const QV_SHORT_DATE &b) { return a.is_before(b); };
+    ASSERT_FALSE(league_days.empty() || playoff_days.empty());
+    const QV_SHORT_DATE league_end = *std::max_element(league_days.begin(), league_days.end(), earlier);
+    const QV_SHORT_DATE playoff_start = *std::min_element(playoff_days.begin(), playoff_days.end(), earlier);
     EXPECT_GT(playoff_start.get_days_since(league_end), 0);
     DIVISION_ROLL second_roll;
     ASSERT_TRUE(second_roll.take_before("NIR", group));

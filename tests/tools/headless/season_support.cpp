@@ -62,6 +62,12 @@ int32_t days_until(const QV_SHORT_DATE &date)
     return date.get_days_since(get_database()->get_current_date());
 }
 
+bool is_short_finals_report(const std::string &report)
+{
+    return report.find(" qualified teams, fewer than the ") != std::string::npos &&
+           report.find(" of the knock-out; not played this season.") != std::string::npos;
+}
+
 WORLD_BUILDER::OPTIONS season_world_options(uint32_t seed)
 {
     WORLD_BUILDER::OPTIONS options;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class ACTUAL_COMP;
@@ -32,6 +33,10 @@ std::vector<FIXTURE> fixtures_of(const ACTUAL_COMP *comp, const QV_SHORT_DATE &f
 
 // Days from the game's current date to the date.
 int32_t days_until(const QV_SHORT_DATE &date);
+
+// Whether the report is a finals tournament of national sides saying that its qualified
+// list is too short to play it, which a club cup's season check leaves aside.
+bool is_short_finals_report(const std::string &report);
 
 // The generated "world" preset at size 0.
 WORLD_BUILDER::OPTIONS season_world_options(uint32_t seed);
