@@ -720,3 +720,49 @@ TEST_F(InterFinals, BandsSumToTheEntrants)
         EXPECT_EQ(bands.front(), (std::vector<int>{1, 20, 0})) << c.label;
     }
 }
+
+// A continental championship writes its final's winners, runners-up and third into its
+// history once an edition; a world tournament leaves it to the framework.
+TEST_F(InterFinals, TheContinentalChampionshipsRecordTheirWinnersOnceAnEdition)
+{
+    for (int32_t id = 1; id <= 5; ++id)
+        add_nation(id, 4);
+    const struct
+    {
+        const char *label;
+        std::function<ACTUAL_COMP *()> make_comp;
+        bool records;
+    } cases[] = {
+        {"Gold Cup", [this] { return make<INTER_GOLD_CUP>(); }, true},
+        {"Olympics", [this] { return make<INTER_OLYMPICS>(); }, false},
+    };
+    for (const auto &c : cases) {
+        ACTUAL_COMP *comp = c.make_comp();
+        open_edition(*comp, noon(1, 7, 2002));
+        host(*comp, 5, -1);
+        ARRAY<TEAM *, int16_t> teams;
+        for (int32_t id = 1; id <= 4; ++id)
+            teams.add(side(id));
+        CUP_STAGE cup(inter_finals::knock_out_index, teams, nullptr, false);
+        ASSERT_EQ(cup.get_entry_count(), 4);
+        for (int32_t i = 0; i < 4; ++i)
+            cup.get_entry(i)->final_place = static_cast<uint8_t>((i + 2) % 4);
+        inter_finals::record_winners(*comp, &cup);
+        const COMP_HISTORY *history = comp->get_history();
+        ASSERT_EQ(history != nullptr, c.records) << c.label;
+        if (!history)
+            continue;
+        EXPECT_EQ(history->year, comp->get_season_year());
+        EXPECT_EQ(std::vector<const TEAM_BASE *>(
+                      {history->teams[COMP_HISTORY::winner], history->teams[COMP_HISTORY::runner_up],
+                       history->teams[COMP_HISTORY::third], history->teams[COMP_HISTORY::host_team]}),
+                  (std::vector<const TEAM_BASE *>{side(3), side(4), side(1), side(5)}));
+        // Told again, the edition adds no second record.
+        const int32_t index = comp->get_history_index();
+        cup.get_entry(0)->final_place = 0;
+        cup.get_entry(2)->final_place = 3;
+        inter_finals::record_winners(*comp, &cup);
+        EXPECT_EQ(comp->get_history_index(), index);
+        EXPECT_EQ(comp->get_history()->teams[COMP_HISTORY::winner], side(3));
+    }
+}
