@@ -138,8 +138,8 @@ struct TEMPLATE_ENTRY
     uint8_t venue_code;
 };
 
-// The entries, in the template year, with the competition's fixture manager; no league
-// level is kept free of them.
+// The entries, in the template year, with the competition's fixture manager; the league
+// fixtures of every level keep clear of their days.
 void add_round_templates(ACTUAL_COMP &comp, uint16_t template_year, const TEMPLATE_ENTRY *entries, int32_t count);
 
 } // namespace national_tournaments
