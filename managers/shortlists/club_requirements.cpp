@@ -309,7 +309,49 @@ void SHORTLIST_MAN::build_club_requirements()
 void SHORTLIST_MAN::open_shared_verdicts()
 {
     shared_verdicts.of_record.assign(position_pools.size(), 0);
+    shared_verdicts.homes.assign(position_pools.size(), SHARED_VERDICTS::HOME());
+    shared_verdicts.abroad_for_nation.clear();
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    for (size_t i = 0; persons && i < position_pools.size(); ++i) {
+        const int32_t slot = position_pools[i].person;
+        const PLAYER *player =
+            slot >= 0 && slot < persons->get_count() ? PERSON::as_player(persons->get_person(slot)) : nullptr;
+        if (!player)
+            continue;
+        SHARED_VERDICTS::HOME &home = shared_verdicts.homes[i];
+        const TEAM_BASE *team = player->get_club_team();
+        home.nation = player->get_nationality();
+        home.team_nation = team ? team->get_nation() : nullptr;
+        home.has_team = team != nullptr;
+        home.known = true;
+    }
     shared_verdicts.open = true;
+}
+
+void SHORTLIST_MAN::close_shared_verdicts()
+{
+    shared_verdicts.open = false;
+    shared_verdicts.homes = {};
+    shared_verdicts.abroad_for_nation = {};
+}
+
+const uint8_t *SHORTLIST_MAN::get_abroad_records(const NATION *club_nation)
+{
+    if (!shared_verdicts.open || !club_nation || shared_verdicts.homes.size() != position_pools.size())
+        return nullptr;
+    std::vector<uint8_t> &abroad = shared_verdicts.abroad_for_nation[club_nation];
+    if (abroad.size() != shared_verdicts.homes.size()) {
+        abroad.assign(shared_verdicts.homes.size(), 0);
+        for (size_t i = 0; i < abroad.size(); ++i) {
+            const SHARED_VERDICTS::HOME &home = shared_verdicts.homes[i];
+            abroad[i] = home.known && home.nation && home.nation != club_nation && home.has_team &&
+                                home.team_nation != club_nation
+                            ? 1
+                            : 0;
+        }
+    }
+    return abroad.data();
 }
 
 uint8_t SHORTLIST_MAN::choose_size_class(const CLUB &club, const TEAM &first)

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class ACTUAL_NON_PLAYER;
@@ -23,6 +24,7 @@ class DATABASE_TABLE;
 class FOLDER;
 class GAME;
 class MESSAGE;
+class NATION;
 class NON_PLAYER;
 class PERSON;
 class PLAYER;
@@ -197,7 +199,7 @@ public:
     // The new game's second pass opens the record of what the tests no club changes found
     // (see SHARED_VERDICTS); an offer made, a sale tried or a squad assigned closes it.
     void open_shared_verdicts();
-    void close_shared_verdicts() { shared_verdicts.open = false; }
+    void close_shared_verdicts();
     // A transfer target for a player slot; score gets the winner's rating when asked.
     virtual void get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &entry, const PERSON *excluded,
                                                 int32_t minimum_fit, bool no_fee_limit, int32_t *score);
@@ -481,11 +483,28 @@ private:
     // and fit): per pool record, 0 not yet tested, 1 ruled out, 2 kept. Those facts stay as
     // they are through the pass; an offer made, a sale tried or a squad assigned closes
     // the record for the rest of it.
+    // Beside them, per pool record, what the rule that small clubs shop at home reads of
+    // him (his nationality and the nation of his club's team), taken as the pass opens:
+    // no player changes his team while it is open. From those, per nation, the records the
+    // rule turns away for that nation's small clubs, worked out at the first search of one
+    // of them, so that their walks pass over those records without reading them.
     struct SHARED_VERDICTS
     {
+        struct HOME
+        {
+            const NATION *nation = nullptr;
+            const NATION *team_nation = nullptr;
+            bool known = false;
+            bool has_team = false;
+        };
         std::vector<uint8_t> of_record;
+        std::vector<HOME> homes;
+        std::unordered_map<const NATION *, std::vector<uint8_t>> abroad_for_nation;
         bool open = false;
     };
+    // The records turned away for a small club of the nation while the shared verdicts are
+    // open (1 turned away), for every pool; none when they are closed.
+    const uint8_t *get_abroad_records(const NATION *club_nation);
 
     // The clubs marked for a review and the counts of interested clubs read back: each
     // list in rising order of index, its count bounded by its table and the bytes left,

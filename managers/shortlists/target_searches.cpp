@@ -157,10 +157,12 @@ CANDIDATE_SHAPE staff_shape()
 }
 
 void ask_ahead(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *records, int32_t size, int32_t at,
-               const uint8_t *skipped, const CANDIDATE_SHAPE &shape)
+               const uint8_t *skipped, const CANDIDATE_SHAPE &shape, const uint8_t *also_skipped = nullptr)
 {
     const auto slot_at = [&](int32_t step) {
-        return step < size && !(skipped && skipped[step] == 1) ? records[step].person : -1;
+        return step < size && !(skipped && skipped[step] == 1) && !(also_skipped && also_skipped[step] == 1)
+                   ? records[step].person
+                   : -1;
     };
     if (const int32_t slot = slot_at(at + slot_lead); slot >= 0)
         persons.ask_for_record(slot, 0);
@@ -296,13 +298,18 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     uint8_t *shared = shared_verdicts.of_record.size() == position_pools.size()
                           ? &shared_verdicts.of_record[static_cast<size_t>(pool_starts[pool])]
                           : nullptr;
+    // A small club's walk passes over the foreigners at clubs abroad without reading them
+    // (step 2 below) while the pass shares its verdicts.
+    const uint8_t *abroad_records = shared && team->get_reputation() < 5000 ? get_abroad_records(club_nation) : nullptr;
+    const uint8_t *abroad = abroad_records ? abroad_records + pool_starts[pool] : nullptr;
     for (int32_t k = 0; k < size; ++k) {
         const bool sharing = shared && shared_verdicts.open;
-        ask_ahead(*persons, records, size, k, reading ? verdicts : sharing ? shared : nullptr, shape);
+        const uint8_t *turned_away = sharing && !reading ? abroad : nullptr;
+        ask_ahead(*persons, records, size, k, reading ? verdicts : sharing ? shared : nullptr, shape, turned_away);
         const bool live = recorded && walks.open == serial;
         if (live && reading && verdicts[k] == 1)
             continue;
-        if (!(live && reading) && sharing && shared[k] == 1) {
+        if (!(live && reading) && sharing && (shared[k] == 1 || (turned_away && turned_away[k] == 1))) {
             if (live)
                 verdicts[k] = 1;
             continue;

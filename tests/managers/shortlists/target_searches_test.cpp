@@ -654,6 +654,48 @@ TEST_F(TargetSearches, TheNewGamesSecondPassSharesOnlyWhatNoClubChanges)
     shortlists.close_shared_verdicts();
 }
 
+// While the second pass shares its verdicts, a small club's walk passes over the foreigners
+// at clubs abroad without reading them, and finds every other candidate as a walk with the
+// record closed does.
+TEST_F(TargetSearches, ASmallClubsSharedWalkTurnsAwayOnlyForeignersAbroad)
+{
+    NATION home, abroad;
+    home.set_unique_id(1);
+    abroad.set_unique_id(2);
+    CLUB *buyer = add_club(4000);
+    CLUB *home_seller = add_club(6000);
+    CLUB *foreign_seller = add_club(6000);
+    buyer->set_nation(&home);
+    home_seller->set_nation(&home);
+    foreign_seller->set_nation(&abroad);
+    const struct { const char *name; CLUB *club; NATION *nationality; bool found; } cases[] = {
+        {"a foreigner abroad", foreign_seller, &abroad, false},
+        {"a foreigner at home", home_seller, &abroad, true},
+        {"a countryman abroad", foreign_seller, &home, true},
+    };
+    for (const auto &c : cases) {
+        RATED_PLAYER *player = add_rated(c.club);
+        player->set_nationality(c.nationality);
+        shortlists.setup(true);
+        give_slots(buyer, 1);
+        const auto search = [&]() {
+            SHORTLIST_ENTRY entry = keeper_slot();
+            shortlists.get_playing_staff_for_position(first_team(buyer), entry, nullptr, 0, false, nullptr);
+            return entry.target;
+        };
+        const int32_t expected = c.found ? player->get_index() : -1;
+        EXPECT_EQ(search(), expected) << c.name;
+        shortlists.open_shared_verdicts();
+        EXPECT_EQ(search(), expected) << c.name;
+        EXPECT_EQ(search(), expected) << c.name;
+        shortlists.close_shared_verdicts();
+        // Gone from the pool's next build: each case is a pool of one.
+        player->set_club_job(job_codes::coach);
+    }
+    for (CLUB *club : {buyer, home_seller, foreign_seller})
+        club->set_nation(nullptr);
+}
+
 TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
 {
     LOAN_CLUBS clubs(*this);
