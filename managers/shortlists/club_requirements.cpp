@@ -315,15 +315,17 @@ void SHORTLIST_MAN::open_shared_verdicts()
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     for (size_t i = 0; persons && i < position_pools.size(); ++i) {
         const int32_t slot = position_pools[i].person;
-        const PLAYER *player =
+        PLAYER *player =
             slot >= 0 && slot < persons->get_count() ? PERSON::as_player(persons->get_person(slot)) : nullptr;
         if (!player)
             continue;
         SHARED_VERDICTS::HOME &home = shared_verdicts.homes[i];
-        const TEAM_BASE *team = player->get_club_team();
         home.nation = player->get_nationality();
-        home.team_nation = team ? team->get_nation() : nullptr;
-        home.has_team = team != nullptr;
+        home.team = player->get_club_team();
+        home.team_nation = home.team ? home.team->get_nation() : nullptr;
+        home.home_reputation = player->get_home_reputation();
+        home.age = player->get_age(nullptr);
+        home.actual = PERSON::as_actual_player(player) != nullptr;
         home.known = true;
     }
     shared_verdicts.open = true;
@@ -345,7 +347,7 @@ const uint8_t *SHORTLIST_MAN::get_abroad_records(const NATION *club_nation)
         abroad.assign(shared_verdicts.homes.size(), 0);
         for (size_t i = 0; i < abroad.size(); ++i) {
             const SHARED_VERDICTS::HOME &home = shared_verdicts.homes[i];
-            abroad[i] = home.known && home.nation && home.nation != club_nation && home.has_team &&
+            abroad[i] = home.known && home.nation && home.nation != club_nation && home.team &&
                                 home.team_nation != club_nation
                             ? 1
                             : 0;

@@ -483,19 +483,23 @@ private:
     // and fit): per pool record, 0 not yet tested, 1 ruled out, 2 kept. Those facts stay as
     // they are through the pass; an offer made, a sale tried or a squad assigned closes
     // the record for the rest of it.
-    // Beside them, per pool record, what the rule that small clubs shop at home reads of
-    // him (his nationality and the nation of his club's team), taken as the pass opens:
-    // no player changes his team while it is open. From those, per nation, the records the
-    // rule turns away for that nation's small clubs, worked out at the first search of one
-    // of them, so that their walks pass over those records without reading them.
+    // Beside them, per pool record, what a club's own tests and a prospect's slot read of
+    // him (his nationality, his club's team and its nation, his home reputation, his age),
+    // taken as the pass opens: no player changes his team while it is open, nor the date.
+    // From those, per nation, the records the rule that small clubs shop at home turns
+    // away for that nation's small clubs, worked out at the first search of one of them, so
+    // that their walks pass over those records without reading them.
     struct SHARED_VERDICTS
     {
         struct HOME
         {
             const NATION *nation = nullptr;
+            const TEAM_BASE *team = nullptr;
             const NATION *team_nation = nullptr;
+            int32_t home_reputation = 0;
+            uint8_t age = 0;
             bool known = false;
-            bool has_team = false;
+            bool actual = false;
         };
         std::vector<uint8_t> of_record;
         std::vector<HOME> homes;

@@ -156,13 +156,12 @@ CANDIDATE_SHAPE staff_shape()
     return {static_cast<int32_t>(sizeof(ACTUAL_NON_PLAYER)), ACTUAL_NON_PLAYER::get_record_offset()};
 }
 
-void ask_ahead(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *records, int32_t size, int32_t at,
-               const uint8_t *skipped, const CANDIDATE_SHAPE &shape, const uint8_t *also_skipped = nullptr)
+template <typename SKIPPED>
+void ask_ahead_skipping(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *records, int32_t size,
+                        int32_t at, const SKIPPED &skipped, const CANDIDATE_SHAPE &shape)
 {
     const auto slot_at = [&](int32_t step) {
-        return step < size && !(skipped && skipped[step] == 1) && !(also_skipped && also_skipped[step] == 1)
-                   ? records[step].person
-                   : -1;
+        return step < size && !skipped(step) ? records[step].person : -1;
     };
     if (const int32_t slot = slot_at(at + slot_lead); slot >= 0)
         persons.ask_for_record(slot, 0);
@@ -190,6 +189,13 @@ void ask_ahead(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *record
         ask_for_object(data, sizeof(PERSON_DATA));
     if (person->get_contract_count() > 0)
         __builtin_prefetch(person->get_contract(0));
+}
+
+void ask_ahead(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *records, int32_t size, int32_t at,
+               const uint8_t *skipped, const CANDIDATE_SHAPE &shape)
+{
+    ask_ahead_skipping(
+        persons, records, size, at, [&](int32_t step) { return skipped && skipped[step] == 1; }, shape);
 }
 
 int32_t rate(PLAYER *player, uint16_t position, uint32_t criteria, TEAM *team, NON_PLAYER *judge, int32_t minimum)
@@ -300,18 +306,70 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                           : nullptr;
     // A small club's walk passes over the foreigners at clubs abroad without reading them
     // (step 2 below) while the pass shares its verdicts.
-    const uint8_t *abroad_records = shared && team->get_reputation() < 5000 ? get_abroad_records(club_nation) : nullptr;
+    const uint8_t *abroad_records =
+        shared && team->get_reputation() < 5000 ? get_abroad_records(club_nation) : nullptr;
     const uint8_t *abroad = abroad_records ? abroad_records + pool_starts[pool] : nullptr;
+    // A prospect's slot (step 7) passes over the older men in the same way, once what the
+    // review records of each is known without his record: what a club's own tests find is
+    // read from the table unless only his record can tell (a foreigner of low repute at a
+    // club abroad). Such a man's wait (step 5) is left for a later walk to work out.
+    const SHARED_VERDICTS::HOME *homes_of_pool =
+        shared && shared_verdicts.open && entry.squad_status == 5 && !shared_verdicts.homes.empty() &&
+                shared_verdicts.homes.size() == position_pools.size()
+            ? &shared_verdicts.homes[static_cast<size_t>(pool_starts[pool])]
+            : nullptr;
+    const bool small_club = team->get_reputation() < 5000;
+    // 1 when the club's own tests rule him out, 0 when they keep him, -1 when only his
+    // record can tell.
+    const auto own_tests_from_table = [&](const SHARED_VERDICTS::HOME &home) {
+        if (!home.known)
+            return -1;
+        if (home.team == team)
+            return 1;
+        if (small_club && home.nation && club_nation && home.nation != club_nation && home.team &&
+            home.team_nation != club_nation)
+            return 1;
+        if (home.actual && home.home_reputation < 3250 && home.team && home.team_nation != team_nation)
+            return -1;
+        return 0;
+    };
+    // Whether the walk passes over him without his record, and the review's verdict then.
+    const auto passed_over_as_older = [&](int32_t k, bool sharing, bool read, int32_t &own) {
+        own = -1;
+        if (!homes_of_pool || !sharing || !homes_of_pool[k].known || homes_of_pool[k].age <= 23)
+            return false;
+        if (read)
+            return true;
+        if (shared[k] != 2)
+            return false;
+        own = own_tests_from_table(homes_of_pool[k]);
+        return own >= 0;
+    };
     for (int32_t k = 0; k < size; ++k) {
         const bool sharing = shared && shared_verdicts.open;
         const uint8_t *turned_away = sharing && !reading ? abroad : nullptr;
-        ask_ahead(*persons, records, size, k, reading ? verdicts : sharing ? shared : nullptr, shape, turned_away);
+        const auto skipped_ahead = [&](int32_t step) {
+            if (reading)
+                return verdicts[step] == 1 || (homes_of_pool && sharing && homes_of_pool[step].known &&
+                                               homes_of_pool[step].age > 23);
+            if (!sharing)
+                return false;
+            int32_t own = -1;
+            return shared[step] == 1 || (turned_away && turned_away[step] == 1) ||
+                   passed_over_as_older(step, sharing, false, own);
+        };
+        ask_ahead_skipping(*persons, records, size, k, skipped_ahead, shape);
         const bool live = recorded && walks.open == serial;
         if (live && reading && verdicts[k] == 1)
             continue;
         if (!(live && reading) && sharing && (shared[k] == 1 || (turned_away && turned_away[k] == 1))) {
             if (live)
                 verdicts[k] = 1;
+            continue;
+        }
+        if (int32_t own = -1; passed_over_as_older(k, sharing, live && reading, own)) {
+            if (live && !reading)
+                verdicts[k] = own == 1 ? 1 : 2;
             continue;
         }
         PLAYER *p = PERSON::as_player(

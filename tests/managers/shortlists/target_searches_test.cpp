@@ -668,7 +668,13 @@ TEST_F(TargetSearches, ASmallClubsSharedWalkTurnsAwayOnlyForeignersAbroad)
     buyer->set_nation(&home);
     home_seller->set_nation(&home);
     foreign_seller->set_nation(&abroad);
-    const struct { const char *name; CLUB *club; NATION *nationality; bool found; } cases[] = {
+    const struct
+    {
+        const char *name;
+        CLUB *club;
+        NATION *nationality;
+        bool found;
+    } cases[] = {
         {"a foreigner abroad", foreign_seller, &abroad, false},
         {"a foreigner at home", home_seller, &abroad, true},
         {"a countryman abroad", foreign_seller, &home, true},
@@ -694,6 +700,38 @@ TEST_F(TargetSearches, ASmallClubsSharedWalkTurnsAwayOnlyForeignersAbroad)
     }
     for (CLUB *club : {buyer, home_seller, foreign_seller})
         club->set_nation(nullptr);
+}
+
+// A prospect's walk passes over the older men while the pass shares its verdicts, and the
+// review's record it leaves still offers them to the review's other slots.
+TEST_F(TargetSearches, AProspectsSharedWalkLeavesTheOlderMenToTheOtherSlots)
+{
+    CLUB *buyer = add_club(6000);
+    CLUB *seller = add_club(6000);
+    RATED_PLAYER *older = add_rated(seller);
+    RATED_PLAYER *young = add_rated(seller);
+    young->age = 20;
+    shortlists.setup(true);
+    give_slots(buyer, 1);
+    const auto search = [&](uint8_t status) {
+        SHORTLIST_ENTRY entry = keeper_slot(status);
+        shortlists.get_playing_staff_for_position(first_team(buyer), entry, nullptr, 0, false, nullptr);
+        return entry.target;
+    };
+    for (const bool sharing : {false, true}) {
+        if (sharing)
+            shortlists.open_shared_verdicts();
+        // The first walk tests both for the shared record; the review's first walk is a
+        // prospect's, its second reads what the first recorded.
+        EXPECT_EQ(search(2), older->get_index()) << sharing;
+        shortlists.open_review_walks(first_team(buyer));
+        EXPECT_EQ(search(5), young->get_index()) << sharing;
+        EXPECT_EQ(search(2), older->get_index()) << sharing;
+        EXPECT_EQ(search(5), young->get_index()) << sharing;
+        shortlists.close_review_walks();
+        if (sharing)
+            shortlists.close_shared_verdicts();
+    }
 }
 
 TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
