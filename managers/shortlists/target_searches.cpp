@@ -294,15 +294,15 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     REVIEW_WALKS &walks = review_walks;
     const uint32_t serial = walks.open;
     const bool recorded = serial != 0 && walks.team == team && walks.verdicts.size() == position_pools.size();
-    uint8_t *verdicts = recorded ? &walks.verdicts[static_cast<size_t>(pool_starts[pool])] : nullptr;
-    int32_t *waits = recorded ? &walks.waits[static_cast<size_t>(pool_starts[pool])] : nullptr;
+    uint8_t *verdicts = recorded ? walks.verdicts.data() + pool_starts[pool] : nullptr;
+    int32_t *waits = recorded ? walks.waits.data() + pool_starts[pool] : nullptr;
     REVIEW_WALKS::KEPT_RATING *ratings =
-        recorded && walks.ratings.size() == position_pools.size() ? &walks.ratings[static_cast<size_t>(pool_starts[pool])]
+        recorded && walks.ratings.size() == position_pools.size() ? walks.ratings.data() + pool_starts[pool]
                                                                   : nullptr;
     const bool reading = recorded && walks.done[pool] == serial;
     // What the new game's second pass found of the tests no club changes, when it is open.
     uint8_t *shared = shared_verdicts.of_record.size() == position_pools.size()
-                          ? &shared_verdicts.of_record[static_cast<size_t>(pool_starts[pool])]
+                          ? shared_verdicts.of_record.data() + pool_starts[pool]
                           : nullptr;
     // A small club's walk passes over the foreigners at clubs abroad without reading them
     // (step 2 below) while the pass shares its verdicts.
@@ -316,7 +316,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     const SHARED_VERDICTS::HOME *homes_of_pool =
         shared && shared_verdicts.open && entry.squad_status == 5 && !shared_verdicts.homes.empty() &&
                 shared_verdicts.homes.size() == position_pools.size()
-            ? &shared_verdicts.homes[static_cast<size_t>(pool_starts[pool])]
+            ? shared_verdicts.homes.data() + pool_starts[pool]
             : nullptr;
     const bool small_club = team->get_reputation() < 5000;
     // 1 when the club's own tests rule him out, 0 when they keep him, -1 when only his
@@ -630,7 +630,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
     const uint32_t serial = walks.open;
     const bool recorded =
         serial != 0 && walks.team == team && walks.loan_verdicts.size() == position_pools.size();
-    uint8_t *verdicts = recorded ? &walks.loan_verdicts[static_cast<size_t>(pool_starts[pool])] : nullptr;
+    uint8_t *verdicts = recorded ? walks.loan_verdicts.data() + pool_starts[pool] : nullptr;
     const bool reading = recorded && walks.loan_done[pool] == serial;
     for (int32_t i = 0; i < size; ++i) {
         ask_ahead(*persons, records, size, i, reading ? verdicts : nullptr, shape);
