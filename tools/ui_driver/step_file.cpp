@@ -18,14 +18,16 @@ struct VERB
 
 const VERB verbs[] = {
     {"start", 1},  {"serve", 1},       {"use", 1},      {"stop", 1},  {"exited", 1}, {"screen", 1},
-    {"widget", 1}, {"enabled", 1},     {"disabled", 1}, {"text", -1}, {"reads", 2},  {"reads_not", 2}, {"click", 1},
+    {"widget", 1}, {"enabled", 1},     {"disabled", 1}, {"text", -1}, {"reads", 2},  {"reads_not", 2}, {"filled", 1},
+    {"click", 1},
     {"double", 1}, {"click_text", -1}, {"drag", 2},     {"type", -1}, {"key", 1},    {"capture", 1},
     {"bound", 1},  {"pause", 1},       {"box", 0},      {"boxes", 0}, {"settle", 0},
     {"repeat", 1}, {"until", 2},       {"close", 0},    {"clock", 2}, {"no_box", 0},
 };
 
 // The steps an until may wait on.
-const char *const conditions[] = {"screen", "widget", "enabled", "disabled", "text", "reads", "reads_not", "exited"};
+const char *const conditions[] = {"screen", "widget",    "enabled", "disabled", "text",
+                                  "reads",  "reads_not", "filled",  "exited"};
 constexpr int32_t most_passes = 1000;
 
 std::vector<std::string> split_words(const std::string &text)

@@ -15,6 +15,8 @@
 //   reads NAME TEXT            waits for the widget's text to hold the text
 //   reads_not NAME TEXT        waits for the widget's text to lose it ("reads_not date
 //                              27.7.2002": the clock has moved past that day)
+//   filled NAME                waits for the widget to show a text, whatever it reads
+//                              ("filled class:ptbt#11": a list's eleventh row names a man)
 //   click NAME / double NAME / click_text TEXT / drag NAME NAME
 //                              (NAME@X,Y: the point at those fractions of its width
 //                              and height, "ptch@0.25,0.5"; else its centre)
@@ -38,7 +40,8 @@
 //   repeat COUNT               starts a block played again, at most COUNT times in all,
 //   until CONDITION              until the condition holds at its end: CONDITION is a
 //                              waiting step (screen, widget, enabled, disabled, text,
-//                              reads, exited) whose bound is the until's; blocks may nest
+//                              reads, reads_not, filled, exited) whose bound is the
+//                              until's; blocks may nest
 //
 // ID is a four-character code or a number. A step that waits may start "within SECONDS"
 // to take its own bound; every click, drag and wait waits at most its bound.

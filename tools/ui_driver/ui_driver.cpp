@@ -524,14 +524,20 @@ bool UI_DRIVER::run_step(const STEP &step)
             step, [id](const WIDGET_MAP_FILE &map) { return map.screen_id == id; },
             "screen " + code_text(id));
     }
-    if (verb == "widget" || verb == "enabled" || verb == "disabled" || verb == "reads" || verb == "reads_not") {
+    if (verb == "widget" || verb == "enabled" || verb == "disabled" || verb == "reads" || verb == "reads_not" ||
+        verb == "filled") {
         uint32_t id = 0;
         int32_t index = 0;
         bool by_class = false;
         if (!parse_widget_name(step.words[0], id, index, by_class))
             return fail(step, "not a widget name");
-        const std::string text =
-            verb == "reads" || verb == "reads_not" ? expand(step.rest.substr(step.rest.find(step.words[1]))) : "";
+        // The text is what follows the name, which may itself hold the text ("reads
+        // class:sclb#4 :").
+        std::string text;
+        if (verb == "reads" || verb == "reads_not") {
+            const std::string after = step.rest.substr(step.rest.find(step.words[0]) + step.words[0].size());
+            text = expand(after.substr(after.find_first_not_of(" \t")));
+        }
         return wait_for(
             step,
             [&](const WIDGET_MAP_FILE &map) {
@@ -546,10 +552,13 @@ bool UI_DRIVER::run_step(const STEP &step)
                     return widget->text.find(text) != std::string::npos;
                 if (verb == "reads_not")
                     return widget->text.find(text) == std::string::npos;
+                if (verb == "filled")
+                    return widget->text.find_first_not_of(' ') != std::string::npos;
                 return true;
             },
             verb == "reads"       ? "widget " + step.words[0] + " reading \"" + text + "\""
             : verb == "reads_not" ? "widget " + step.words[0] + " not reading \"" + text + "\""
+            : verb == "filled"    ? "widget " + step.words[0] + " showing a text"
                             : verb + " widget " + step.words[0]);
     }
     if (verb == "text") {

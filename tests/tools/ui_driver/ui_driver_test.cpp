@@ -462,8 +462,17 @@ TEST_F(UiDriverWindow, AWaitPastItsBoundFailsWithAPictureOfTheScreen)
 {
     const Window window = open_window(0, 0, 640, 480);
     const std::string map = (scratch.path / "map").string();
-    write_file(map, map_text(2, 640, 480, {okay_button}));
+    const std::string blank_label = "widget\t626c6e6b\tblnk\t6c61626c\tlabl\t0\t0\t80\t20\t1\t ";
+    const std::string score_label = "widget\t73636f72\tscor\t6c61626c\tlabl\t0\t30\t80\t20\t1\t1 : 2";
+    write_file(map, map_text(2, 640, 480, {okay_button, blank_label, score_label}));
     driver->add_program("window", getpid(), map);
+    {
+        // What follows the widget's name is the text, though the name holds it too.
+        STEP_FILE steps;
+        std::string failure;
+        ASSERT_TRUE(steps.parse("filled okay\nreads class:labl#2 :\nreads_not class:labl#2 #2\n", failure));
+        EXPECT_TRUE(driver->run(steps)) << driver->get_failure();
+    }
     const struct
     {
         const char *step;
@@ -472,6 +481,7 @@ TEST_F(UiDriverWindow, AWaitPastItsBoundFailsWithAPictureOfTheScreen)
         {"within 0.3 screen 7", "no screen 7 within"},
         {"within 0.3 reads okay Cancel", "reading \"Cancel\""},
         {"within 0.3 reads_not okay OK", "not reading \"OK\""},
+        {"within 0.3 filled blnk", "blnk showing a text"},
         {"within 0.3 click gone", "no enabled gone"},
     };
     for (const auto &c : cases) {
