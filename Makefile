@@ -67,9 +67,10 @@ run: build-release
 
 # The scripted scenarios played in the game's own window under Xvfb, in the release
 # suite's build: a manager's first hour (his match watched with a substitution, saved and
-# resumed) on each screen size, then the whole game with a second program joining a
-# console server at 1024x768, whose tactics drag is placed for that screen. The pictures
-# of their steps are kept in build/play/<size>/ and build/play/full_game/, and each step's
+# resumed) on each screen size, then at 1024x768 his first six weeks with four of them on
+# holiday, and the whole game with a second program joining a console server; their
+# tactics drags are placed for that screen. The pictures of their steps are kept in
+# build/play/<size>/, build/play/first_weeks/ and build/play/full_game/, and each step's
 # time is printed; the first step that fails ends the run.
 PLAY_STEPS ?= tests/tools/ui_driver/first_hour.steps
 PLAY_SCREENS ?= 1024x768 800x600
@@ -81,6 +82,8 @@ play: build-test-release
 	  echo "make play: $(PLAY_STEPS) at $$size"; \
 	  $(UI_DRIVER_RUN) --screen $$size --out build/play/$$size $(PLAY_STEPS) || exit 1; \
 	done
+	@echo "make play: the first six weeks at 1024x768"
+	$(UI_DRIVER_RUN) --out build/play/first_weeks tests/tools/ui_driver/first_weeks.steps
 	@echo "make play: the whole game at 1024x768"
 	$(UI_DRIVER_RUN) --out build/play/full_game tests/tools/ui_driver/full_game.steps
 
