@@ -293,6 +293,10 @@ void GLOBAL_SCREEN::rebuild_alert_ticker()
             }
         }
         const int32_t remaining = menu->count_items();
+        // The ticker reads the menu of whoever is shown: the opening screen's welcome,
+        // posted before any manager, is not his, and stays no longer once his menu is read.
+        if (remaining == 0)
+            state.alert_text = RAW_STRING();
         if (remaining > 0) {
             state.alert_text = RAW_STRING();
             // Each priority level gives its items newest first, one a pass, the levels

@@ -35,6 +35,7 @@ constexpr uint32_t away_tactics_id = 0x61746163u; // 'atac'
 constexpr uint32_t play_text_key = 0x6D707774u;  // 'mpwt'
 constexpr uint32_t play_disabled_key = 0x6D707764u; // 'mpwd'
 constexpr uint32_t play_hidden_key = 0x6D707768u; // 'mpwh'
+constexpr uint32_t play_mode_key = 0x6D706C6Du;  // 'mplm', published by the match screen alone
 constexpr uint32_t home_busy_key = 0x68746270u;  // 'htbp'
 constexpr uint32_t away_busy_key = 0x61746270u;  // 'atbp'
 constexpr uint32_t kept_text_key = 0x626C7478u;  // 'bltx'
@@ -350,7 +351,16 @@ void INFOBAR_PANEL::set_continue_button(WIDGET &button, int32_t state)
     switch (state) {
     case -11: text = "Latest Scores"; break;
     case -8: enabled = false; break;
-    case -7: text = "Back To Match"; break;
+    case -7: {
+        // On the match screen itself there is no match to go back to: the game goes on
+        // once the match is over, and until then the button has nothing to do.
+        TYPED_VALUE mode;
+        if (SCREEN::get_current_screen_property(play_mode_key, mode) && mode.get_type() != TYPED_VALUE::type_nothing)
+            enabled = false;
+        else
+            text = "Back To Match";
+        break;
+    }
     case -6: text = "On Holiday"; break;
     case -5: enabled = false; break;
     case -4: text = "Waiting"; break;

@@ -173,6 +173,13 @@ TEST_F(InfoBar, TheContinueButtonShowsTheStatesFace)
         EXPECT_EQ(button->is_enabled(), c.enabled) << c.state;
         EXPECT_EQ(text_of_widget(button, WIDGET::hint_key), "") << c.state;
     }
+    // The match screen itself, which publishes its play mode, offers no way back to it.
+    publish(code("mplm"), TYPED_VALUE::construct_long(0));
+    publish(code("cont"), TYPED_VALUE::construct_long(-7));
+    broadcast(false);
+    EXPECT_EQ(text_of_widget(button), "Continue Game");
+    EXPECT_FALSE(button->is_enabled());
+    screen->set_property(code("mplm"), TYPED_VALUE::construct_null());
     // Any update refreshes it, whatever keys it names.
     publish(code("cont"), TYPED_VALUE::construct_long(-3));
     broadcast(false);

@@ -819,6 +819,22 @@ TEST_F(GlobalScreen, TheTickerInterleavesPrioritiesNewestFirstAndShowsAnUndatedA
     EXPECT_EQ(GLOBAL_SCREEN::get_alert_menu()->count_items(), 100);
 }
 
+TEST_F(GlobalScreen, TheWelcomePostedBeforeAnyManagerLeavesTheTickerOnceHisMenuIsRead)
+{
+    TEST_SCREEN &shown = build();
+    CLIENT_GAME_STATE &state = get_client_game_state();
+    state.game_date = QV_DATE();
+    state.own_human = nullptr;
+    shown.add_alert(RAW_STRING("Welcome"), 0, QV_DATE());
+    EXPECT_EQ(std::string(state.alert_text.get_text()), "Welcome");
+    // His game opens: a later date, and his own alerts, none of them yet.
+    state.game_date = date_at(1, 5, 2003, 17);
+    state.own_human = human;
+    shown.rebuild_alert_ticker();
+    EXPECT_EQ(std::string(state.alert_text.get_text()), "");
+    EXPECT_EQ(published_text(GLOBAL_SCREEN::alert_key), "");
+}
+
 TEST_F(GlobalScreen, AnAlertFromTheGameJoinsTheTicker)
 {
     TEST_SCREEN &shown = build();
