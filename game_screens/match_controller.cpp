@@ -395,7 +395,7 @@ bool MATCH_CONTROLLER::read_match_block(MESSAGE &message, uint8_t full_match)
             MATCH *shared = server ? server->get_session_match(joined) : nullptr;
             if (!shared)
                 return false;
-            set_match_object(shared, false);
+            borrow_match(*joined);
             snapshot = QVOS_MSG();
             const MESSAGE &start = joined->get_start_message();
             if (start.get_length() > 0)
@@ -819,8 +819,37 @@ void MATCH_CONTROLLER::delete_match()
         stats = nullptr;
     if (match_owned)
         delete match;
+    if (lender)
+        lender->end_loan(*this);
+    lender = nullptr;
     match = nullptr;
     match_owned = false;
+}
+
+void MATCH_CONTROLLER::borrow_match(MATCH_SESSION &session)
+{
+    set_match_object(session.get_match(), false);
+    lender = &session;
+    session.lend_match(*this);
+}
+
+void MATCH_CONTROLLER::match_replaced(MATCH *replacement)
+{
+    // The old match is still whole while this is told.
+    if (match && stats == match->stats && !stats_owned)
+        stats = replacement ? replacement->stats : nullptr;
+    match = replacement;
+}
+
+void MATCH_CONTROLLER::match_handed_over(MATCH *kept)
+{
+    // The match day files the result while the final whistle is still shown: the match
+    // stays on the screen, now the controller's own.
+    if (match && stats == match->stats && !stats_owned)
+        stats = kept ? kept->stats : nullptr;
+    match = kept;
+    match_owned = kept != nullptr;
+    lender = nullptr;
 }
 
 void MATCH_CONTROLLER::delete_stats()

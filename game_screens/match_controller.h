@@ -14,6 +14,7 @@
 #include "foundation/message.h"
 #include "game_screens/match_key_incident.h"
 #include "match/match.h"
+#include "match/match_session.h"
 #include "match/match_sounds.h"
 #include "platform/colour.h"
 #include "platform/timers.h"
@@ -62,7 +63,7 @@ private:
     SOUND_PLAYER *player = nullptr;
 };
 
-class MATCH_CONTROLLER : public EVENT_HANDLER
+class MATCH_CONTROLLER : public EVENT_HANDLER, public MATCH_BORROWER
 {
 public:
     static constexpr uint32_t category_code = 0x6D63746Cu; // 'mctl'
@@ -215,6 +216,11 @@ public:
     bool owns_match() const { return match_owned; }
     // Hands the controller a match; an owned one is deleted with it.
     void set_match_object(MATCH *held, bool owned);
+    // The session's own match, drawn as it plays in this program; the session tells the
+    // controller when it replaces the match or ends.
+    void borrow_match(MATCH_SESSION &session);
+    void match_replaced(MATCH *replacement) override;
+    void match_handed_over(MATCH *kept) override;
     int32_t get_play_state() const { return play_state; }
     // Stores the state and, except while awaiting an update, publishes the play button's
     // text and enabling, the possession bar and the continue mode.
@@ -425,6 +431,8 @@ private:
     // Match data.
     MATCH *match = nullptr;
     bool match_owned = false;
+    // The session whose match is borrowed, while it is.
+    MATCH_SESSION *lender = nullptr;
     MATCH_STATS *stats = nullptr;
     bool stats_owned = false;
     int32_t stored_match_number = -1;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 // ---- Clients ----
@@ -70,15 +71,43 @@ MATCH_SESSION::~MATCH_SESSION()
     tactic_edits.clear(true, false);
     clients.clear(true, false);
     incidents.clear(true, false);
-    delete match;
+    // The first borrower keeps the match it shows; the others let go of it.
+    const std::vector<MATCH_BORROWER *> told = std::move(borrowers);
+    borrowers.clear();
+    MATCH *kept = match;
+    match = nullptr;
+    for (MATCH_BORROWER *borrower : told) {
+        borrower->match_handed_over(kept);
+        kept = nullptr;
+    }
+    delete kept;
     delete statistics;
 }
 
 void MATCH_SESSION::rebuild_kick_off_match()
 {
-    delete match;
-    match = nullptr;
+    MATCH *replaced = match;
     match = unpack_start_message();
+    for (MATCH_BORROWER *borrower : borrowers)
+        borrower->match_replaced(match);
+    delete replaced;
+}
+
+void MATCH_SESSION::lend_match(MATCH_BORROWER &borrower)
+{
+    for (const MATCH_BORROWER *held : borrowers)
+        if (held == &borrower)
+            return;
+    borrowers.push_back(&borrower);
+}
+
+void MATCH_SESSION::end_loan(MATCH_BORROWER &borrower)
+{
+    for (auto at = borrowers.begin(); at != borrowers.end(); ++at)
+        if (*at == &borrower) {
+            borrowers.erase(at);
+            return;
+        }
 }
 
 MATCH *MATCH_SESSION::unpack_start_message()

@@ -15,6 +15,7 @@
 #include "match/match_stop_time.h"
 
 #include <cstdint>
+#include <vector>
 
 class MATCH;
 class MATCH_SERVER;
@@ -58,6 +59,22 @@ public:
 };
 
 using MATCH_CLIENT_LIST = DEL_STEP_ARRAY<MATCH_CLIENT *, int16_t, 5>;
+
+// A viewer in the session's own program that draws the session's match itself rather
+// than a copy. The session replaces its match when it plays it again (a change of
+// tactics, a seek) and deletes it when it ends, as the match day files the result while
+// the viewer may still show the final whistle: a borrower is told each time, before the
+// match it holds is deleted, so that it never holds a match that is gone.
+class MATCH_BORROWER
+{
+public:
+    virtual ~MATCH_BORROWER() = default;
+    // The session's match is now the replacement (none when it could not be rebuilt).
+    virtual void match_replaced(MATCH *replacement) = 0;
+    // The session ends: the first borrower is handed the match to keep and delete, every
+    // other is told none.
+    virtual void match_handed_over(MATCH *kept) = 0;
+};
 
 class MATCH_SESSION
 {
@@ -106,8 +123,13 @@ public:
     void apply_tactic_changes(TACTIC_CHANGE_LIST &changes);
     // Runs the session's match on to the current tick the clients have been sent.
     void catch_up_match();
-    // A new match unpacked from the start message; none when that fails.
+    // A new match unpacked from the start message; none when that fails. Borrowers are
+    // given the new match before the old one is deleted.
     void rebuild_kick_off_match();
+    // A borrower of the match is told of its replacement and of the session's end until
+    // it ends the loan; lending twice to the same borrower lends once.
+    void lend_match(MATCH_BORROWER &borrower);
+    void end_loan(MATCH_BORROWER &borrower);
     // The match at kick-off with the changes made since, new and the caller's; none when
     // the start message does not read.
     MATCH *unpack_start_message();
@@ -168,6 +190,7 @@ private:
     MATCH_SERVER &server;
     uint32_t handle;
     MATCH *match = nullptr;
+    std::vector<MATCH_BORROWER *> borrowers;
     QVOS_MSG start_message;
     // Where the match built for the session found its formation files: every match
     // unpacked from the start message reads them there too.

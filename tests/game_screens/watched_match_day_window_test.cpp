@@ -33,6 +33,7 @@
 #include "game_screens/todays_fixtures_screen.h"
 #include "game_panels/bars/menu_bar_buttons.h"
 #include "match/match_session.h"
+#include "match/match_stats.h"
 #include "match/tactic_change.h"
 #include "match/ts_tactics_details.h"
 #include "widgets/dialog.h"
@@ -793,6 +794,43 @@ TEST_F(MatchDayReachedInAWindow, ContinuingReachesHerMatchDayWhoseFixturesLeadTo
     EXPECT_EQ(shown_dialog(), nullptr);
     watch_to_full_time_and_save(game_window, sides[0], sides[1], "match_day_match");
     EXPECT_EQ(shown_dialog(), nullptr) << "a dialog covers her match at full time";
+
+    // Continue Game at full time: the match day files her result from the session while
+    // her window still shows the final whistle, the session's match, which the screen
+    // draws, staying the screen's; then her club's Last Match opens that match's screen
+    // from its stored statistics.
+    const auto her_result = [&] {
+        const FIXTURE *played = get_comp_manager()->find_fixture(QV_SHORT_DATE(kick_off), QV_SHORT_DATE(kick_off),
+                                                                 sides[0], nullptr, nullptr, false);
+        return played && played->is_result();
+    };
+    press_continue(*SCREEN::get_current_screen());
+    ASSERT_TRUE(pass_until(game_window, 2000, her_result)) << "her result was not filed";
+    ASSERT_TRUE(pass_until(game_window, 400, [&] { return !game.is_running(); }));
+    pass_until(game_window, 40, [] { return false; });
+    auto *club = new TEAM_SCREEN(sides[0], nullptr);
+    SCREEN::get_current_screen()->goto_screen(club);
+    pass_until(game_window, 40, [] { return false; });
+    ASSERT_EQ(SCREEN::get_current_screen(), club);
+    SUB_OPTION_BLOCK block;
+    club->get_sub_options(block);
+    const PROPERTY_LIST *last_match = nullptr;
+    for (uint8_t i = 0; i < block.count; ++i)
+        if (text_of(block.entries[i].get_value(WIDGET::text_key).get_string()) == "Last Match")
+            last_match = &block.entries[i];
+    ASSERT_NE(last_match, nullptr);
+    EXPECT_FALSE(last_match->get_bool(0x64697361u)) << "Last Match is greyed"; // 'disa'
+    ACTION_EVENT link(GLOBAL_SCREEN::link_action);
+    link.add_properties(*last_match);
+    club->handle_action(GLOBAL_SCREEN::link_action, link);
+    MATCH_SCREEN *replay = nullptr;
+    ASSERT_TRUE(pass_until(game_window, 100, [&] {
+        replay = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
+        return replay && replay->get_controller().get_play_state() == MATCH_CONTROLLER::play_state_full_time;
+    })) << "Last Match opened no screen at its full time";
+    const MATCH_STATS *shown = replay->get_controller().get_match_stats();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->result.home_team, sides[0]);
 }
 
 namespace {
