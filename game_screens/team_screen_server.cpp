@@ -9,6 +9,8 @@
 #include "competitions/fixture_name.h"
 #include "competitions/fixture_reference.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/rule_group.h"
 #include "competitions/squad_selection_rules.h"
 #include "competitions/stage.h"
@@ -245,7 +247,13 @@ bool write_common_reply(MESSAGE &reply, TEAM_BASE *team, HUMAN_NON_PLAYER *human
     if (league) {
         STAGE *stage = nullptr;
         auto *side = dynamic_cast<TEAM *>(team);
-        const uint8_t position = side ? league->find_team_position(side, &stage) : uint8_t(255);
+        uint8_t position = side ? league->find_team_position(side, &stage) : uint8_t(255);
+        // Before the side's first match its row stands where the table was drawn up, which
+        // is no place it has earned: the screen then names the league alone.
+        const auto *table = dynamic_cast<const LEAGUE_STAGE *>(stage);
+        const LEAGUE_TEAM *row = table ? table->find_table_row(team) : nullptr;
+        if (!row || row->overall.played <= 0)
+            position = 255;
         STAGE *group = stage ? stage->get_parent_stage() : nullptr;
         const FIXTURE_NAME name(league, stage ? stage->get_stage_name() : nullptr,
                                 group ? group->get_stage_name() : nullptr, nullptr);

@@ -308,6 +308,21 @@ TEST_F(LeagueMatchDayWindow, ChoiceOneOpensTheDaysLeagueFixturesAndContinueGoesO
     ASSERT_NE(hers, nullptr) << "the game went on";
     EXPECT_EQ(hers->get_team(), side);
     picture(game_window, "league_day_her_side.png");
+
+    // Nobody has played yet: her row stands where the table was drawn up, which is no
+    // place, and the subtitle names the league alone; once she has played, her place.
+    EXPECT_EQ(hers->get_league_position(), -1);
+    EXPECT_EQ(text_of(hers->get_subtitle_text()), "Test League");
+    LEAGUE_TEAM *row = stage->find_table_row(side);
+    ASSERT_NE(row, nullptr);
+    row->overall.played = 1;
+    auto *again = new TEAM_SCREEN(side, nullptr);
+    hers->goto_screen(again);
+    game_window.settle(12);
+    ASSERT_EQ(SCREEN::get_current_screen(), again);
+    EXPECT_EQ(again->get_league_position(), row->index);
+    EXPECT_EQ(text_of(again->get_subtitle_text()).find(" in Test League"), 3u) << text_of(again->get_subtitle_text());
+    row->overall.played = 0;
 }
 
 namespace {
