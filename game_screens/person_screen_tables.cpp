@@ -159,6 +159,7 @@ void PERSON_SCREEN::build_statistics_panel(CONTAINER &container)
     WIDGET *title = panel->find_child(stats_title_id);
     if (!table || !title)
         return;
+    panel_support::use_plain_cells(*table);
     const PERSON_SCREEN_DATA &d = get_data();
     const bool keeper = (d.positions.get_flags() & 1) != 0;
     const uint8_t *const *pages = keeper ? keeper_pages : outfield_pages;

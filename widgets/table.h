@@ -135,6 +135,13 @@ public:
 
     const TABLE_FLAGS &get_table_flags() const { return table_flags; }
     const TABLE_INFO &get_info() const { return info; }
+    // The boxes drawn under the cells with fill_cells: a BOX_STYLE_FLAGS value and its colour.
+    void set_cell_look(uint16_t box_style, COLOUR colour)
+    {
+        info.cell_box_style = box_style;
+        info.cell_colour = colour;
+        invalidate();
+    }
     SCROLL_BAR *get_scroll_bar() const { return scroll_bar; }
     int32_t get_heading_row_count() const { return heading_row_count; }
     int32_t get_shown_row_count() const { return shown_row_count; }

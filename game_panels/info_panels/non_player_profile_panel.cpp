@@ -74,8 +74,10 @@ bool NON_PLAYER_PROFILE_PANEL::fill(bool with_details)
     TABLE *coaching = dynamic_cast<TABLE *>(find_child(coaching_table_id));
     TABLE *preferences = dynamic_cast<TABLE *>(find_child(preferences_table_id));
     for (TABLE *table : {mental, coaching, preferences})
-        if (table)
+        if (table) {
             table->clear(true);
+            use_attribute_cells(*table);
+        }
 
     for (const int32_t attribute : order) {
         TABLE *table = attribute <= last_coaching ? coaching : mental;

@@ -3,6 +3,7 @@
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 #include "platform/colour.h"
+#include "widgets/box_style.h"
 #include "widgets/label.h"
 #include "widgets/table.h"
 #include "widgets/widget.h"
@@ -105,6 +106,16 @@ void add_attribute_row(TABLE &table, const RAW_STRING &name, int8_t value, uint3
     PROPERTY_LIST value_cell;
     label_properties(value_cell, text, align_centre, colour);
     table.create_cell(1, row, LABEL::class_code, value_cell);
+}
+
+void use_attribute_cells(TABLE &table)
+{
+    table.set_cell_look(BOX_STYLE_FLAGS::no_border, COLOUR(attribute_cell_grey));
+}
+
+void use_plain_cells(TABLE &table)
+{
+    table.set_cell_look(BOX_STYLE_FLAGS::no_border | BOX_STYLE_FLAGS::transparent, COLOUR(attribute_cell_grey));
 }
 
 } // namespace panel_support

@@ -18,6 +18,8 @@ namespace panel_support {
 
 constexpr uint32_t white = 0xFFFFFFFFu;
 constexpr uint32_t yellow = 0xFFFFF000u;
+// The ground of the attribute tables' cells.
+constexpr uint32_t attribute_cell_grey = 0xFF605F5Cu;
 
 constexpr uint32_t colour_key = 0x636F6C72u;    // 'colr'
 constexpr uint32_t style_key = 0x73706563u;     // the font record's style flags
@@ -65,5 +67,12 @@ std::array<int32_t, N> order_by_name(const std::array<RAW_STRING, N> &names)
 // An attribute's row below the table's last: its name in white, its value (a dash below 1)
 // centred in the colour given.
 void add_attribute_row(TABLE &table, const RAW_STRING &name, int8_t value, uint32_t colour);
+// The attribute tables' cells, white or in an attribute's colour: on a grey dark enough for
+// the white to read at 6.4:1 and the yellow at 5.4:1. The table's own darkened cells halve the
+// light ground to 120,119,115, on which white read at 4.4:1 and yellow at 3.7:1.
+void use_attribute_cells(TABLE &table);
+// Cells of dark body text: none drawn, so that the text reads on the table's light rows,
+// where the darkened cells left black at 4.2:1.
+void use_plain_cells(TABLE &table);
 
 } // namespace panel_support

@@ -94,8 +94,10 @@ bool PLAYER_PROFILE_PANEL::fill()
     TABLE *physical = dynamic_cast<TABLE *>(find_child(physical_table_id));
     TABLE *technical = dynamic_cast<TABLE *>(find_child(technical_table_id));
     for (TABLE *table : {mental, physical, technical})
-        if (table)
+        if (table) {
             table->clear(true);
+            use_attribute_cells(*table);
+        }
     if (technical && technical->get_parent_container())
         technical->get_parent_container()->set_property(title_key,
                                               TYPED_VALUE::construct_string(goalkeeper ? goalkeeping_title : technical_title));

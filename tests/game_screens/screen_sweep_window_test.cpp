@@ -2,14 +2,16 @@
 // offscreen driver at 800 by 600 and at 1024 by 768 over a game the headless driver made
 // of the tiny world: the opening screen, his club's status, squad, tactics, a player's three pages, the news
 // and today's fixtures. Every caption and text fits its box and none runs out of what its
-// containers show; one too long for its box ends in an ellipsis and has a hint; nothing
-// is reported while a screen opens. The squad,
+// containers show; one too long for its box ends in an ellipsis and has a hint; every
+// label reads at 4.5:1 or more against the ground drawn behind it; nothing is reported
+// while a screen opens. The squad,
 // tactics and person screens are laid out for the large window and are held to it alone.
 // Each screen's picture is kept in the build folder's "screen_sweep".
 #include "club_side.h"
 #include "game_screen_window.h"
 #include "png_writer.h"
 #include "report_capture.h"
+#include "text_contrast.h"
 #include "text_fit.h"
 #include "text_helpers.h"
 #include "tiny_managed_game.h"
@@ -40,6 +42,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iomanip>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -101,6 +104,17 @@ std::string describe(const std::vector<TEXT_FIT_FAULT> &faults)
     for (const TEXT_FIT_FAULT &fault : faults)
         out << "\n  \"" << fault.text << "\": " << fault.what << " at " << fault.box.left << "," << fault.box.top
             << " " << fault.box.width << "x" << fault.box.height;
+    return out.str();
+}
+
+std::string describe(const std::vector<TEXT_CONTRAST_FAULT> &faults)
+{
+    std::ostringstream out;
+    out << std::hex << std::setfill('0');
+    for (const TEXT_CONTRAST_FAULT &fault : faults)
+        out << "\n  \"" << fault.text << "\": ink " << std::setw(6) << fault.ink << " on " << std::setw(6)
+            << fault.ground << std::dec << " reads " << fault.ratio << ":1 at " << fault.box.left << ","
+            << fault.box.top << std::hex;
     return out.str();
 }
 
@@ -173,6 +187,8 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
             }
             CONTAINER *root = shown->get_window_root();
             ASSERT_NE(root, nullptr);
+            const std::vector<TEXT_CONTRAST_FAULT> faint = find_faint_texts(*root, *game_window.offscreen.window);
+            EXPECT_TRUE(faint.empty()) << describe(faint);
             std::vector<TEXT_FIT_FAULT> cut;
             for (const TEXT_FIT_FAULT &fault : find_unfit_texts(*root, width, height))
                 if (!fault.shortened || !fault.hinted)

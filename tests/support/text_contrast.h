@@ -1,0 +1,106 @@
+// Which texts of a widget tree read too faintly against what is drawn behind them: each
+// shown label's ink against the ground of its box as the window drew it, the colour most of
+// the box's pixels have (the letters cover the lesser part), by the relative luminance of
+// the two and the usual (L1 + 0.05) / (L2 + 0.05) ratio. A greyed label is left out: it
+// says that it cannot be used, not what it reads.
+#pragma once
+
+#include "text_helpers.h"
+
+#include "platform/colour.h"
+#include "platform/image.h"
+#include "widgets/container.h"
+#include "widgets/label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct TEXT_CONTRAST_FAULT
+{
+    std::string text;
+    RECTANGLE box;
+    uint32_t ink = 0;
+    uint32_t ground = 0;
+    double ratio = 0.0;
+};
+
+namespace text_contrast_detail {
+
+inline double channel(uint32_t value)
+{
+    const double c = double(value & 0xFFu) / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+inline double luminance(uint32_t rgb)
+{
+    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+}
+
+// The colour most pixels of the area have; 0 with no pixel to read.
+inline uint32_t ground_of(const uint32_t *pixels, int16_t stride, const RECTANGLE &area)
+{
+    std::map<uint32_t, int32_t> counts;
+    for (int32_t y = area.top; y < int32_t(area.top) + area.height; ++y)
+        for (int32_t x = area.left; x < int32_t(area.left) + area.width; ++x)
+            ++counts[pixels[int64_t(y) * stride + x] & 0x00FFFFFFu];
+    uint32_t found = 0;
+    int32_t most = 0;
+    for (const auto &[colour, count] : counts)
+        if (count > most) {
+            most = count;
+            found = colour;
+        }
+    return found;
+}
+
+inline void walk(CONTAINER &parent, const uint32_t *pixels, int16_t stride, int16_t width, int16_t height,
+                 double least, std::vector<TEXT_CONTRAST_FAULT> &out)
+{
+    for (int32_t i = 0; i < parent.count_children(); ++i) {
+        WIDGET *child = parent.get_child(i);
+        if (!child || !child->is_shown() || !child->is_enabled())
+            continue;
+        if (auto *label = dynamic_cast<LABEL *>(child); label && !label->get_text().is_empty()) {
+            const RECTANGLE box = label->get_rectangle();
+            const int32_t left = std::max<int32_t>(box.left, 0);
+            const int32_t top = std::max<int32_t>(box.top, 0);
+            const int32_t right = std::min<int32_t>(int32_t(box.left) + box.width, width);
+            const int32_t bottom = std::min<int32_t>(int32_t(box.top) + box.height, height);
+            if (right > left && bottom > top) {
+                const uint32_t ink = label->get_font().colour.get_value() & 0x00FFFFFFu;
+                const uint32_t ground = ground_of(
+                    pixels, stride,
+                    RECTANGLE(int16_t(left), int16_t(top), int16_t(right - left), int16_t(bottom - top)));
+                const double a = luminance(ink);
+                const double b = luminance(ground);
+                const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+                if (ratio < least)
+                    out.push_back(TEXT_CONTRAST_FAULT{text_of(label->get_text()), box, ink, ground, ratio});
+            }
+        }
+        if (auto *container = dynamic_cast<CONTAINER *>(child))
+            walk(*container, pixels, stride, width, height, least, out);
+    }
+}
+
+} // namespace text_contrast_detail
+
+// Every shown label of the tree under root whose ink reads below the ratio against the
+// ground the surface shows behind it.
+inline std::vector<TEXT_CONTRAST_FAULT> find_faint_texts(CONTAINER &root, IMAGE_BASE &surface, double least = 4.5)
+{
+    std::vector<TEXT_CONTRAST_FAULT> out;
+    const int16_t width = surface.get_width();
+    const int16_t height = surface.get_height();
+    int16_t stride = 0;
+    const uint32_t *pixels = surface.lock(RECTANGLE(0, 0, width, height), lock_modes::read, stride);
+    if (pixels)
+        text_contrast_detail::walk(root, pixels, stride, width, height, least, out);
+    surface.unlock();
+    return out;
+}
