@@ -3,8 +3,8 @@
 // of the tiny world: the opening screen, his club's status, squad, tactics, a player's three pages, the news
 // and today's fixtures. Every caption and text fits its box and none runs out of what its
 // containers show; one too long for its box ends in an ellipsis and has a hint; every
-// label reads at 4.5:1 or more against the ground drawn behind it; nothing is reported
-// while a screen opens. The squad,
+// label reads at 4.5:1 or more against the ground drawn behind it; no two sibling texts
+// are drawn over each other; nothing is reported while a screen opens. The squad,
 // tactics and person screens are laid out for the large window and are held to it alone.
 // Each screen's picture is kept in the build folder's "screen_sweep".
 #include "club_side.h"
@@ -194,6 +194,8 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
                 if (!fault.shortened || !fault.hinted)
                     cut.push_back(fault);
             EXPECT_TRUE(cut.empty()) << describe(cut);
+            const std::vector<TEXT_FIT_FAULT> overlapping = find_overlapping_texts(*root);
+            EXPECT_TRUE(overlapping.empty()) << describe(overlapping);
             for (const CAPTURED_REPORT &report : get_captured_reports()) {
                 // Each window of the test takes the program's run folder away as it closes,
                 // while the game made before them all keeps writing its year files there:

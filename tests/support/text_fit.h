@@ -135,3 +135,65 @@ inline std::vector<TEXT_FIT_FAULT> find_unfit_texts(CONTAINER &root, int16_t wid
     text_fit_detail::walk(root, RECTANGLE(0, 0, width, height), false, out);
     return out;
 }
+
+namespace text_fit_detail {
+
+// Whether the widget shows a text of its own: a caption or a text with words.
+inline bool shows_text(WIDGET &widget)
+{
+    if (auto *label = dynamic_cast<LABEL *>(&widget))
+        return !label->get_text().is_empty();
+    if (dynamic_cast<BW3_TITLEBAR_POPUP_BUTTON *>(&widget))
+        return false;
+    if (auto *button = dynamic_cast<LABELLED_BUTTON *>(&widget))
+        return !button->get_label().get_text().is_empty();
+    if (auto *shown = dynamic_cast<TEXT *>(&widget))
+        return !shown->get_text().get_text().is_empty();
+    return false;
+}
+
+inline std::string text_shown_by(WIDGET &widget)
+{
+    std::vector<TEXT_FIT_FAULT> ignored;
+    std::string text;
+    caption_of(widget, text, ignored);
+    return text;
+}
+
+inline bool overlap(const RECTANGLE &a, const RECTANGLE &b)
+{
+    return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.left < int32_t(b.left) + b.width &&
+           b.left < int32_t(a.left) + a.width && a.top < int32_t(b.top) + b.height &&
+           b.top < int32_t(a.top) + a.height;
+}
+
+inline void walk_overlaps(CONTAINER &parent, std::vector<TEXT_FIT_FAULT> &out)
+{
+    std::vector<WIDGET *> texts;
+    for (int32_t i = 0; i < parent.count_children(); ++i) {
+        WIDGET *child = parent.get_child(i);
+        if (!child || !child->is_shown())
+            continue;
+        if (shows_text(*child))
+            texts.push_back(child);
+        if (auto *container = dynamic_cast<CONTAINER *>(child))
+            walk_overlaps(*container, out);
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (overlap(texts[i]->get_rectangle(), texts[j]->get_rectangle()))
+                out.push_back(TEXT_FIT_FAULT{text_shown_by(*texts[i]) + "\" over \"" + text_shown_by(*texts[j]),
+                                             "two texts side by side over each other",
+                                             texts[i]->get_rectangle(), false, false});
+}
+
+} // namespace text_fit_detail
+
+// Every pair of shown sibling widgets of the tree under root whose texts' boxes overlap, so
+// that one is drawn over the other.
+inline std::vector<TEXT_FIT_FAULT> find_overlapping_texts(CONTAINER &root)
+{
+    std::vector<TEXT_FIT_FAULT> out;
+    text_fit_detail::walk_overlaps(root, out);
+    return out;
+}
