@@ -427,6 +427,10 @@ void MATCH_PLAYER::suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, 
         exit_kind = injury_severity;
         exit_done = 0;
         match->waiting_player = this;
+        // His manager looks at him at the next review, whatever else it finds: one who
+        // cannot go on is taken off then even with no substitution left.
+        if (team && team->manager)
+            team->manager->injury_review = 1;
         set_plot_action(lying_hurt_animation);
         // A man on the ground receives nothing: while he is still the receiver nobody else
         // goes for the ball, and it would lie where it stops until he gets up.
@@ -441,9 +445,16 @@ void MATCH_PLAYER::suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, 
             record(kind, 0);
         lose_condition(1000 + random(10000));
         match->stoppage_ticks += random(16);
-    } else if (e == 0) {
+    } else if (e <= 1) {
+        // He cannot go on: carried off (kind 1) or helped off after treatment (kind 2), his
+        // manager then takes him off. Left on his feet, a man with a broken leg played the
+        // match out and the injury showed only in the records.
         int32_t bound = 240;
-        if (cause < 0) {
+        if (e == 1) {
+            injury_severity = 2;
+            if (random(100) != 0)
+                record(kind, random(70));
+        } else if (cause < 0) {
             injury_severity = 2;
             if (random(100) != 0)
                 record(kind, 0);
@@ -455,13 +466,8 @@ void MATCH_PLAYER::suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, 
         if (team)
             team->injury_flag = 1;
         match->stoppage_ticks += random(bound);
-    } else if (e == 1) {
-        injury_severity = 2;
-        if (random(100) != 0)
-            record(kind, random(70));
-        if (team)
-            team->injury_flag = 1;
-        match->stoppage_ticks += random(240);
+        match->injurer = injurer;
+        lie_down(match->now + 960);
     } else {
         const int32_t h = e <= 4 ? 4 : 6;
         injury_severity = e <= 4 && !is_goalkeeper() ? 3 : 4;

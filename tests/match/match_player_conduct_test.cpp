@@ -180,19 +180,20 @@ TEST(MatchPlayerInjuries, KindsZeroAndTwelveNeverFitACause)
     }
 }
 
-// The drawn e decides how he is hurt: played on after a knock, down for a while or for
-// three minutes, or carried off without being laid down; the kind always fits the cause.
-// Laid down, he stops being the pass's receiver; on his feet he still is.
+// The drawn e decides how he is hurt: down for a moment after a knock, for three minutes
+// to be treated, or for three minutes to be carried or helped off (the worst two bands);
+// the kind always fits the cause. Every band lays him down: he stops being the pass's
+// receiver, and his manager is to look at him at the next review.
 TEST_F(MatchPlayerConduct, AnInjurysBandDecidesItsKindAndPause)
 {
     struct SEEN
     {
         int32_t severity_kind;
-        int32_t pause;  // -1 not laid down
+        int32_t pause;
         bool seen = false;
     };
     // e = 0, 1, 2-4, 5-10, above 10.
-    SEEN bands[5] = {{1, -1}, {2, -1}, {3, 960}, {4, 960}, {0, 40}};
+    SEEN bands[5] = {{1, 960}, {2, 960}, {3, 960}, {4, 960}, {0, 40}};
     const int32_t cause = ME_TRIP_OPPONENT;
     for (uint32_t seed = 1; seed < 4000; ++seed) {
         match->random.set_seed(RANDOM_SEED(17, seed));
@@ -212,29 +213,26 @@ TEST_F(MatchPlayerConduct, AnInjurysBandDecidesItsKindAndPause)
         const int32_t records = match->injury_count;
         match->set_intended_receiver(&p, match->now + 20);
         match->waiting_player = nullptr;
+        ASSERT_NE(p.team->manager, nullptr);
+        p.team->manager->injury_review = 0;
         p.suffer_injury(100, &player(1, 7), cause, -1);
         EXPECT_EQ(p.injury_severity, bands[band].severity_kind) << e;
         EXPECT_EQ(p.spotlight, 1) << e;
-        if (bands[band].pause < 0) {
-            EXPECT_EQ(p.pitch_status, pitch_statuses::on_pitch) << e;
-            EXPECT_EQ(match->expected_receiver, &p) << e;
-            EXPECT_EQ(match->waiting_player, nullptr) << e;
-        } else {
-            EXPECT_EQ(p.pitch_status, pitch_statuses::injured_on_pitch) << e;
-            // The match waits for him, and he leaves the ground as his injury's kind says:
-            // up by himself after a knock, treated beside the pitch or, a keeper's kind,
-            // where he lies.
-            EXPECT_EQ(match->waiting_player, &p) << e;
-            EXPECT_EQ(p.exit_kind, bands[band].severity_kind) << e;
-            EXPECT_EQ(p.exit_done, 0) << e;
-            // Down on the pitch he is no longer the man the ball was played to, or
-            // nobody would go for it until he got up.
-            EXPECT_EQ(match->expected_receiver, nullptr) << e;
-            EXPECT_EQ(p.is_intended_receiver, 0) << e;
-            EXPECT_EQ(match->expected_reception_tick, -1) << e;
-            EXPECT_GE(p.next_decision_tick, match->now) << e;
-            EXPECT_LE(p.next_decision_tick, match->now + bands[band].pause) << e;
-        }
+        EXPECT_EQ(p.pitch_status, pitch_statuses::injured_on_pitch) << e;
+        // The match waits for him, and he leaves the ground as his injury's kind says:
+        // up by himself after a knock, treated beside the pitch or, a keeper's kind,
+        // where he lies.
+        EXPECT_EQ(match->waiting_player, &p) << e;
+        EXPECT_EQ(p.exit_kind, bands[band].severity_kind) << e;
+        EXPECT_EQ(p.exit_done, 0) << e;
+        EXPECT_EQ(p.team->manager->injury_review, 1) << e;
+        // Down on the pitch he is no longer the man the ball was played to, or
+        // nobody would go for it until he got up.
+        EXPECT_EQ(match->expected_receiver, nullptr) << e;
+        EXPECT_EQ(p.is_intended_receiver, 0) << e;
+        EXPECT_EQ(match->expected_reception_tick, -1) << e;
+        EXPECT_GE(p.next_decision_tick, match->now) << e;
+        EXPECT_LE(p.next_decision_tick, match->now + bands[band].pause) << e;
         for (int32_t i = records; i < match->injury_count; ++i)
             EXPECT_EQ(match->injuries[i].injury, kind) << e;
         bands[band].seen = true;
