@@ -415,8 +415,10 @@ public:
     void resolve_kits();
     // The pre-match snapshot of a match played in full: "<home> v <away> <seed>, <seed>"
     // (the short names with their path separators, control characters and ".." made
-    // "_", cut to 26 characters) of the type ".pkm" in "matches" of the program's folder,
-    // replacing a file of that name. Nothing is reported when it cannot be written.
+    // "_"; where the name would pass a file name's 26 characters the side names are
+    // shortened so that both seeds stay whole) of the type ".pkm" in "matches" of the
+    // program's folder, replacing a file of that name. Nothing is reported when it
+    // cannot be written.
     void write_snapshot();
     bool get_snapshot_name(FILE_NAME &name) const;
     // A snapshot of that name read back, ready for kick-off preparation; false for a

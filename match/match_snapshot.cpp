@@ -8,6 +8,7 @@
 #include "foundation/raw_string.h"
 #include "match/match_team.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -16,7 +17,7 @@ constexpr const char *snapshot_folder = "matches";
 
 // A side's short name comes from the world file: a path separator, a control character
 // or a ".." in it would take the file out of the folder, so each becomes "_".
-RAW_STRING plain_name_part(const RAW_STRING &name)
+std::string plain_name_part(const RAW_STRING &name)
 {
     std::string text = name.get_text() ? name.get_text() : "";
     for (char &c : text) {
@@ -26,10 +27,29 @@ RAW_STRING plain_name_part(const RAW_STRING &name)
     }
     for (std::string::size_type at = text.find(".."); at != std::string::npos; at = text.find("..", at))
         text[at] = text[at + 1] = '_';
-    RAW_STRING out;
-    out.assign_text(text.c_str());
-    return out;
+    return text;
 }
+
+std::string in_base(uint32_t value, uint32_t base)
+{
+    const char *digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[value % base]);
+        value /= base;
+    } while (value > 0);
+    return text;
+}
+
+std::string without_trailing_blanks(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The letters of the two names together below which decimal seeds give way to base 36.
+constexpr std::string::size_type fewest_name_letters = 8;
 
 } // namespace
 
@@ -37,13 +57,32 @@ bool MATCH::get_snapshot_name(FILE_NAME &name) const
 {
     if (!teams[0] || !teams[1])
         return false;
-    RAW_STRING text;
-    text.translate("<%string#1> v <%string#2> <%number#1>, <%number#2>", 0);
-    text.insert_string(1, plain_name_part(teams[0]->short_name));
-    text.insert_string(2, plain_name_part(teams[1]->short_name));
-    text.insert_number(1, static_cast<int32_t>(seed.first));
-    text.insert_number(2, static_cast<int32_t>(seed.second));
-    name.assign_string(text);
+    // "<home> v <away> <first seed>, <second seed>". A file name holds 26 characters, and
+    // a name cut at its end lost the seeds: two matches of one pairing from different
+    // seeds then wrote the same file, the later over the earlier. The seeds are therefore
+    // always kept whole and the side names shortened to leave them room (the home side
+    // keeps at least half of it); seeds too long for that are written in base 36. The
+    // sides of one seed pair differ (a side plays once a day), so the name stays one
+    // match's.
+    const std::string home = plain_name_part(teams[0]->short_name);
+    const std::string away = plain_name_part(teams[1]->short_name);
+    const auto max_length = static_cast<std::string::size_type>(FILE_NAME::max_length);
+    const std::string separator = " v ";
+    std::string seeds = " " + std::to_string(seed.first) + ", " + std::to_string(seed.second);
+    std::string text = home + separator + away + seeds;
+    if (text.size() > max_length) {
+        if (separator.size() + seeds.size() + fewest_name_letters > max_length)
+            seeds = " " + in_base(seed.first, 36) + ", " + in_base(seed.second, 36);
+        const std::string::size_type room = max_length - separator.size() - seeds.size();
+        const std::string::size_type home_kept =
+            std::min(home.size(), std::max(room - std::min(room, away.size()), (room + 1) / 2));
+        const std::string::size_type away_kept = std::min(away.size(), room - home_kept);
+        text = without_trailing_blanks(home.substr(0, home_kept)) + separator +
+               without_trailing_blanks(away.substr(0, away_kept)) + seeds;
+    }
+    RAW_STRING out;
+    out.assign_text(text.c_str());
+    name.assign_string(out);
     return true;
 }
 

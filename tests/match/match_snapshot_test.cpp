@@ -74,7 +74,7 @@ protected:
     fs::path program;
 };
 
-TEST_F(SnapshotFile, TheNameIsTheSidesAndTheSeedsCutAndKeptInsideTheFolder)
+TEST_F(SnapshotFile, TheNameIsTheSidesAndTheSeedsWholeTheNamesCutAndKeptInsideTheFolder)
 {
     const struct
     {
@@ -86,8 +86,16 @@ TEST_F(SnapshotFile, TheNameIsTheSidesAndTheSeedsCutAndKeptInsideTheFolder)
     } cases[] = {
         {"Ajax", "Celtic", 8, 9, "Ajax v Celtic 8, 9"},
         {"Leeds", "York", 123456, 70, "Leeds v York 123456, 70"},
-        {"Borussia Monchengladbach", "Real", 1, 2, "Borussia Monchengladbach v"},
-        {"Inter", "Real Sociedad", 31, 47, "Inter v Real Sociedad 31,"},
+        // Too long: the seeds stay whole and the names give way, the home side keeping
+        // at least half the room; seeds too long to leave the names eight letters are
+        // written in base 36.
+        {"Borussia Monchengladbach", "Real", 1, 2, "Borussia Monch v Real 1, 2"},
+        {"Inter", "Real Sociedad", 31, 47, "Inter v Real Socied 31, 47"},
+        {"Adekent", "Pelsteford", 28961, 41033, "Adeke v Pelst 28961, 41033"},
+        {"Adekent", "Pelsteford", 28961, 41034, "Adeke v Pelst 28961, 41034"},
+        {"Real Madrid", "Porto Sport", 12345, 67890, "Real v Porto 12345, 67890"},
+        {"Real Ma", "X", 123456, 654321, "Real Ma v X 123456, 654321"},
+        {"Baaori", "Aarta", 323374720, 4294967295u, "Baao v Aar 5cj1j4, 1z141z3"},
         {"../../x", "a/b\\c", 1, 2, "______x v a_b_c 1, 2"},
         {"Tab\tTown", "..", 3, 4, "Tab_Town v __ 3, 4"},
     };
