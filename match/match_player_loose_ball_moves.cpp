@@ -21,6 +21,23 @@ bool ball_in_flight(const MATCH &m)
     return !m.ball_player && ball && m.now <= ball->get_plot_end_tick();
 }
 
+// How near the ball came to the point over the last tick: the distance from the point to
+// the ball's path from where it was a tick ago to where it is now.
+int32_t nearest_over_last_tick(const MATCH &m, const MATCH_BALL &ball, int32_t x, int32_t y)
+{
+    int32_t was_x = 0, was_y = 0, was_height = 0, was_pace = 0;
+    ball.get_position_at(was_x, was_y, was_height, was_pace, m.now - 1);
+    const int64_t dx = m.ball_x - was_x;
+    const int64_t dy = m.ball_y - was_y;
+    const int64_t length_squared = dx * dx + dy * dy;
+    if (length_squared == 0)
+        return get_distance(x, y, m.ball_x, m.ball_y);
+    const int64_t along = std::clamp<int64_t>(int64_t{x - was_x} * dx + int64_t{y - was_y} * dy, 0, length_squared);
+    const auto near_x = static_cast<int32_t>(was_x + dx * along / length_squared);
+    const auto near_y = static_cast<int32_t>(was_y + dy * along / length_squared);
+    return get_distance(x, y, near_x, near_y);
+}
+
 } // namespace
 
 bool MATCH_PLAYER::can_play_ball() const
@@ -194,11 +211,14 @@ bool MATCH_PLAYER::decide_ball_in_flight(const OFF_BALL_VALUES &values)
         return true;
     };
     if (shot_by_opponent || shot_at_own_goal || (cross_or_corner && is_wide_of_area())) {
-        // Blocking: the contact first, then a fast ball right at him.
+        // Blocking: the contact first, then a fast ball right at him. A shot covers some 45
+        // of these units a tick, so "at him" is where its path over the last tick passed
+        // him: taken at the tick alone, a shot went through a man standing on its line
+        // one time in two, and a match saw about one block where football sees six or seven.
         if (ball_distance < 20 && take_ball_contact())
             return true;
         if (m.ball_z < 20 && (!moving_to_ball || shot_at_own_goal) && m.ball_pace > 300 &&
-            get_distance(x, y, m.ball_x, m.ball_y) <= 10)
+            nearest_over_last_tick(m, *ball, x, y) <= 10)
             return deflect();
     }
     if (m.ball_z >= 30 || m.ball_pace <= 10 * ball_distance || ball_distance < 10 || ball_distance > 40 ||

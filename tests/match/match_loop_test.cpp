@@ -278,18 +278,22 @@ TEST_F(MatchLoop, ATieThatNeedsAWinnerIsEndedAtTheTickLimitWithOneWarning)
 TEST_F(MatchLoop, ALevelCupTiePlaysExtraTimeAndAShootOutToItsEndByTheClock)
 {
     auto match = prepared(match_rules::extra_time_when_level | match_rules::shoot_out_when_level, RANDOM_SEED(31, 1));
-    // Level a minute before the end of normal time and again before the end of extra
-    // time, whatever the play gave.
-    const auto level_before_the_end = [&match]() {
+    // Level from a minute before the end of normal time, and again of extra time, until
+    // the next part of the tie begins, whatever the play gives: a goal in the last
+    // minute would otherwise decide it.
+    const auto level_to_the_end = [&match](uint32_t next_part) {
         EXPECT_EQ(match->run(run_modes::run_on, 0, 0, 0, -1), 0);
         match->run(run_modes::run_through, 0, 0, 0, match->period_end_tick - 320);
-        match->teams[1]->goals = match->teams[0]->goals;
-        match->stats->result.away.goals = match->stats->result.home.goals;
+        for (int32_t ticks = 0;
+             ticks < 20000 && !(match->state_flags & (next_part | match_states::finished)); ++ticks) {
+            match->teams[1]->goals = match->teams[0]->goals;
+            match->stats->result.away.goals = match->stats->result.home.goals;
+            match->run(run_modes::run_through, 0, 0, 0, match->now + 1);
+        }
     };
-    level_before_the_end();
-    match->run(run_modes::run_through, 0, 0, 0, match->period_end_tick + match->stoppage_ticks + 2000);
+    level_to_the_end(match_states::extra_time);
     ASSERT_TRUE(match->state_flags & match_states::extra_time) << std::hex << match->state_flags;
-    level_before_the_end();
+    level_to_the_end(match_states::shoot_out);
     match->run(run_modes::run_through, 0, 0, 0, -1);
 
     ASSERT_TRUE(match->state_flags & match_states::finished);

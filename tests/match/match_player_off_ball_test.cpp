@@ -1377,6 +1377,52 @@ TEST_F(MatchPlayerOffBall, AFastBallPassingCloseIsDeflected)
     }
 }
 
+// A shot covers some 45 units a tick: one that passed through a man between two ticks,
+// though it lies well beyond him now, was at him and is blocked; one that passed him by
+// more than 10, or has not reached him yet, is not, nor is a team-mate's.
+TEST_F(MatchPlayerOffBall, AShotWhosePathOverTheLastTickRanThroughHimIsBlocked)
+{
+    MATCH_PLAYER &p = player(up, 6);
+    MATCH_PLAYER &mate = player(up, 8);
+    MATCH_PLAYER &opponent = player(1 - up, 8);
+    struct CASE
+    {
+        int32_t across;  // the shot's line from him, across the pitch
+        int32_t front;   // how far in front of him it was a tick ago; it has come 44 since
+        MATCH_PLAYER *shooter;
+        bool blocks;
+    } cases[] = {
+        {0, 10, &opponent, true}, {8, 10, &opponent, true}, {-9, 12, &opponent, true},
+        {12, 10, &opponent, false}, {0, 80, &opponent, false}, {0, 10, &mate, false},
+    };
+    const int32_t now = match->now;
+    const int32_t at_y = pitch_y(p, 400);
+    // The shot flies at his own goal.
+    const int32_t toward = p.attacks_up ? -1 : 1;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.across << " " << c.front);
+        p.place_at(375, at_y, 0);
+        p.match_jumping = 60;
+        p.own_side_in_possession = 0;
+        p.decision = p.current = DECISION();
+        p.ball_player_valid = p.tactical_position_valid = 0;
+        match->last_ball_player = nullptr;
+        match->shooter = match->last_passer = match->last_toucher = c.shooter;
+        match->set_piece_taker = nullptr;
+        match->last_kick_code = 0;
+        const int32_t was_y = at_y - toward * c.front;
+        lay_flight(ball(), now - 5, 20, 375 + c.across, was_y - 4 * 44 * toward, 0, 44 * toward, 10, 700);
+        match->ball_x = 375 + c.across;
+        match->ball_y = was_y + 44 * toward;
+        match->ball_z = 10;
+        match->ball_pace = 700;
+        p.ball_distance = get_distance(p.x, p.y, match->ball_x, match->ball_y);
+        ASSERT_GE(p.ball_distance, 20);
+        p.decide_off_ball();
+        EXPECT_EQ(p.decision.action == ME_DEFLECT_BALL, c.blocks) << p.decision.action;
+    }
+}
+
 // The man who last won the ball, first to it as it runs loose and reading it, goes to
 // meet it a step short at sprint; third to it, or with a lapse of anticipation, he does
 // not go after it this way.
