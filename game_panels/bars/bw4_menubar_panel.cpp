@@ -300,6 +300,31 @@ void BW4_MENUBAR_PANEL::enable_popup_item(uint32_t popup_id, uint32_t item_id, b
         item->set_value(MENU_ITEM::disabled_key, TYPED_VALUE::construct_bool(!enabled));
 }
 
+namespace {
+
+// The keys of a menu item that say how it looks, never what it does.
+bool is_look_key(uint32_t key)
+{
+    switch (key) {
+    case MENU_ITEM::text_key:
+    case MENU_ITEM::disabled_key:
+    case MENU_ITEM::hidden_key:
+    case MENU_ITEM::tick_key:
+    case MENU_ITEM::tick_group_key:
+    case MENU_ITEM::tick_only_key:
+    case MENU_ITEM::toggle_text_key:
+    case MENU_ITEM::icon_key:
+    case MENU_ITEM::mark_key:
+    case MENU_ITEM::key_text_key:
+    case MENU_ITEM::items_key:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void BW4_MENUBAR_PANEL::build_sub_options(MENU_ITEM_SOURCE *source)
 {
     CONTAINER *row = find_container(options_id);
@@ -315,8 +340,14 @@ void BW4_MENUBAR_PANEL::build_sub_options(MENU_ITEM_SOURCE *source)
         if (!item)
             continue;
         ACTION_EVENT click(chosen);
+        // A link option names its record ('comp', 'team', 'date', ...) beside its action: the
+        // screen follows those keys, so they go with the click; the item's looks stay behind.
+        for (int32_t k = 0; k < item->get_count(); ++k)
+            if (!is_look_key(item->key_at(k)))
+                click.set_value(item->key_at(k), item->value_at(k));
         click.set_value(MENU_ITEM::id_key, item->get_value(MENU_ITEM::id_key));
         click.set_value(MENU_ITEM::action_key, item->get_value(MENU_ITEM::action_key));
+        click.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
         const bool off = item->get_value(MENU_ITEM::disabled_key).get_long() == 1 ||
                          (item->is_submenu() && static_cast<const MENU_ITEM_SOURCE *>(item)->count_items() == 0);
         PROPERTY_LIST properties;

@@ -294,13 +294,17 @@ TEST_F(MenuBar, SubOptionsBecomeButtonsAndTheWaitingCountShowsWhileAnyoneWaits)
         ->set_value(MENU_ITEM::tick_key, TYPED_VALUE::construct_long(1));
     options->add_item(RAW_STRING("Staff"), code("staf"), code("SUBO"))
         ->set_value(MENU_ITEM::disabled_key, TYPED_VALUE::construct_long(1));
+    // A link option's record keys travel with its click; its looks do not.
+    MENU_ITEM *league = options->add_item(RAW_STRING("First Division"), MENU_ITEM::no_id, code("LINK"));
+    league->set_value(code("comp"), TYPED_VALUE::construct_long(7));
+    league->set_value(code("evtg"), TYPED_VALUE::construct_unsigned_long(code("none")));
     publish(code("subo"), TYPED_VALUE::construct_pointer(options.get()));
     broadcast(false);
     auto *row = dynamic_cast<CONTAINER *>(menu_bar->find_child(code("opts")));
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->count_children(), 3);
-    const int32_t styles[] = {0, 2, 0};
-    for (int32_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(row->count_children(), 4);
+    const int32_t styles[] = {0, 2, 0, 0};
+    for (int32_t i = 0; i < 4; ++i) {
         WIDGET *button = row->get_child(i);
         ASSERT_NE(dynamic_cast<MENU_OPTION_BUTTON *>(button), nullptr);
         TYPED_VALUE style;
@@ -312,6 +316,13 @@ TEST_F(MenuBar, SubOptionsBecomeButtonsAndTheWaitingCountShowsWhileAnyoneWaits)
     row->get_child(1)->get_property(code("clke"), click);
     EXPECT_EQ(click.get_property_list().get_value(code("id  ")).get_unsigned_long(), code("tact"));
     EXPECT_EQ(click.get_property_list().get_value(code("evtg")).get_unsigned_long(), code("scrn"));
+    EXPECT_FALSE(click.get_property_list().has_property(code("comp")));
+    TYPED_VALUE link;
+    row->get_child(3)->get_property(code("clke"), link);
+    EXPECT_EQ(link.get_property_list().get_value(code("comp")).get_long(), 7);
+    EXPECT_EQ(link.get_property_list().get_value(code("actn")).get_unsigned_long(), code("LINK"));
+    EXPECT_EQ(link.get_property_list().get_value(code("evtg")).get_unsigned_long(), code("scrn"));
+    EXPECT_FALSE(link.get_property_list().has_property(code("text")));
 
     WIDGET *counter = menu_bar->find_child(code("hmwt"));
     ASSERT_NE(counter, nullptr);
