@@ -4,6 +4,7 @@
 #include "rules/group_binding.h"
 #include "rules/inter_rule_group.h"
 #include "rules/wc_comps.h"
+#include "rules/wc_zones.h"
 
 #include <new>
 
@@ -31,8 +32,15 @@ RULE_GROUP_SETTINGS *wc_get_settings()
 
 void wc_setup_comps(RULE_GROUP *group, uint8_t)
 {
-    if (group)
-        add_comp(group, new (std::nothrow) WC_WORLD_CUP);
+    if (!group)
+        return;
+    add_comp(group, new (std::nothrow) WC_WORLD_CUP);
+    add_comp(group, new (std::nothrow) WC_AFRICA);
+    add_comp(group, new (std::nothrow) WC_ASIA);
+    add_comp(group, new (std::nothrow) WC_CONCACAF);
+    add_comp(group, new (std::nothrow) WC_EUROPE);
+    add_comp(group, new (std::nothrow) WC_OCEANIA);
+    add_comp(group, new (std::nothrow) WC_SOUTH_AMERICA);
 }
 
 void wc_setup_discipline_rules(uint8_t index, DISCIPLINE_RULES *rules)

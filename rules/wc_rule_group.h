@@ -1,5 +1,5 @@
-// The World Cup: its finals, found by the game under the code "WC", with the settings
-// of the national sides' groups.
+// The World Cup: its finals and its six qualifying zones, found by the game under the
+// code "WC", with the settings of the national sides' groups.
 #pragma once
 
 #include "platform/dynlib.h"
@@ -13,7 +13,7 @@ class RULE_GROUP_SETTINGS;
 extern "C" {
 // The national sides' settings, as the international group has them.
 RULE_GROUP_SETTINGS *wc_get_settings();
-// The finals, handed to the group.
+// The finals and the zones, handed to the group.
 void wc_setup_comps(RULE_GROUP *group, uint8_t depth);
 void wc_setup_discipline_rules(uint8_t index, DISCIPLINE_RULES *rules);
 }
