@@ -89,8 +89,16 @@ WC_CONCACAF::~WC_CONCACAF()
 void WC_CONCACAF::create_first_stages(bool)
 {
     link_and_count();
-    hosts = static_cast<uint8_t>(std::clamp(count_hosts(lesser_antilles) + count_hosts(caribbean), 0, 2));
-    hosts_b = static_cast<uint8_t>(std::clamp(count_hosts(central_america) + count_hosts(north_america), 0, 2));
+    // A host without a region passes the test of every region; counted under both lists it
+    // would take four places of two, so it counts once, with list B, where such a nation
+    // plays.
+    const int32_t anywhere = count_hosts(-1);
+    const int32_t in_a = count_hosts(lesser_antilles) + count_hosts(caribbean);
+    const int32_t in_b = count_hosts(central_america) + count_hosts(north_america);
+    // Such a host is counted four times by the regions' tests, any other once.
+    const int32_t without_region = std::max(0, in_a + in_b - anywhere) / 3;
+    hosts = static_cast<uint8_t>(std::clamp(in_a - 2 * without_region, 0, 2));
+    hosts_b = static_cast<uint8_t>(std::clamp(anywhere - hosts, 0, 2));
     list_a.clear(false, true);
     list_b.clear(false, true);
     ARRAY<TEAM *, int16_t> all;
