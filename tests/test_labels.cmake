@@ -28,6 +28,7 @@ set(bw4_release_tests
   "WorldBuilderAfrica\\."
   "WorldBuilderAsiaOceania\\."
   "WorldBuilderNationalTournaments\\."
+  "WorldBuilderWcZones\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\."
   # A real chat server (Debian's ngircd) started on loopback.

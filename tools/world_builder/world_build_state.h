@@ -149,6 +149,10 @@ public:
     // grounds for the hosts without clubs and every nation's under-23 side; after every
     // other side is filed, as it files sides of its own.
     bool build_inter_finals();
+    // The World Cup zones' competitions on their continents and the names of their stages.
+    bool build_wc_zones();
+    // Once the nations stand: the regions and the nations each holds.
+    bool build_regions();
     // Once every nation's clubs stand: the Welsh clubs of England's leagues take the team
     // table's places that Wales's rules name.
     bool build_scotland_and_wales();

@@ -501,7 +501,7 @@ bool WORLD_BUILD_STATE::build()
     start.set_date_and_time(0, 1, 6, 2002, 0);
     database.set_current_date(start);
     database.set_game_start_date(start);
-    if (!plan_nations() || !build_reference_records())
+    if (!plan_nations() || !build_reference_records() || !build_regions())
         return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_names(nation) || !build_clubs(nation) || !build_persons(nation) || !build_officials(nation) ||
@@ -564,7 +564,7 @@ bool WORLD_BUILD_STATE::build()
             return false;
     if (!build_americas() || !build_africa_and_worldwide())
         return false;
-    if (!build_asia_oceania() || !build_national_tournaments())
+    if (!build_asia_oceania() || !build_national_tournaments() || !build_wc_zones())
         return false;
     if (!build_inter_finals())
         return false;

@@ -405,6 +405,11 @@ TEST(WorldBuilderLoad, WorldPresetLoadsWithEachAssociationsTeamCounts)
     };
     for (const auto &c : cases)
         EXPECT_EQ(count_first_teams(database, c.nation, c.division), c.teams) << c.nation << " " << c.division;
+    // The nations name their regions after the load, and a nation without one names none.
+    for (const auto &[nation, region] : std::map<int32_t, int32_t>{{390, 9}, {366, 4}, {377, 3}, {765, 14}, {771, -1}}) {
+        const REGION *named = find<NATION>(database, table_ids::nations, nation)->get_region();
+        EXPECT_EQ(named ? named->get_unique_id() : -1, region) << nation;
+    }
     // A new game of England keeps English persons up to its quota, far more than of any
     // nation the game does not play.
     find<NATION>(database, table_ids::nations, 765)->set_playable(true);
