@@ -176,7 +176,8 @@ void WC_ASIA::on_stage_finished(STAGE *stage)
 void WC_ASIA::try_build_inter_zone_playoff()
 {
     // Built once, and only once Asia has its single match.
-    if (get_stage(inter_zone_index) || get_stage_count() < 4)
+    if (get_stage_list_count() > inter_zone_index || get_stage_count() < 4 ||
+        get_stage_list_count() <= single_match_index)
         return;
     STAGE *match = get_stage(single_match_index);
     if (!match || match->get_state(false) != 2)

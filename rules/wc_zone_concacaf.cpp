@@ -288,10 +288,11 @@ void WC_CONCACAF::on_stage_finished(STAGE *stage)
 
 void WC_CONCACAF::try_build_playoffs()
 {
+    if (get_stage_list_count() != 2)
+        return;
     STAGE *cup = get_stage(0);
     STAGE *groups = get_stage(1);
-    if (get_stage_list_count() != 2 || !cup || !groups || cup->get_state(false) != 2 ||
-        groups->get_state(false) != 2)
+    if (!cup || !groups || cup->get_state(false) != 2 || groups->get_state(false) != 2)
         return;
     ARRAY<TEAM *, int16_t> teams;
     // The first team left in list B when there is one.
@@ -303,7 +304,7 @@ void WC_CONCACAF::try_build_playoffs()
 
 bool WC_CONCACAF::is_final_round_over() const
 {
-    STAGE *round = get_stage(final_round_index);
+    STAGE *round = get_stage_list_count() > final_round_index ? get_stage(final_round_index) : nullptr;
     return round && !round->is_virtual() && round->get_state(false) == 2;
 }
 

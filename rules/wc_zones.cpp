@@ -401,7 +401,7 @@ STAGE_SETTINGS *WC_OCEANIA::create_stage_settings(int8_t stage_index, int16_t &t
         static const uint8_t worst[] = {1, 2, 3, 4, 5};
         for (int32_t g = 0; g < 2; ++g) {
             LEAGUE_SETTINGS *group =
-                make_league({5, 1, 0, {current, current, worst}, oceania_final, true, -1});
+                make_league({5, 1, 0, {current, current, worst}, oceania_final, false, -1});
             if (!group)
                 return nullptr;
             group->meetings = 1;

@@ -1,8 +1,10 @@
-// The World Cup finals of 2006 played in a game of the generated world with Wales in the
-// foreground: Germany, the host, and 31 qualifiers drawn on 20 December 2005, the groups
-// in June at Germany's grounds, the knock-out into July and the final on 9 July, with a
-// checkpoint between the groups' second and third match days that loads and plays on to
-// the bytes of the game never saved.
+// The World Cup of 2006 played in a game of the generated world with Wales in the
+// foreground, from June 2002: the six qualifying zones open in 2004 and fill the finals'
+// 32 with Germany, the host; the inter-zone play-off plays its two legs in December 2005,
+// the finals are drawn on 20 December 2005, play their groups in June at Germany's
+// grounds, the knock-out into July and the final on 9 July, with checkpoints between the
+// play-off's legs and between the groups' second and third match days that load and play
+// on to the bytes of the game never saved.
 #include "calendar_dates.h"
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
@@ -18,6 +20,7 @@
 #include "competitions/league_team.h"
 #include "competitions/stadium_manager.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -25,6 +28,7 @@
 #include "managers/team_container_record_manager.h"
 #include "rules/national_tournaments.h"
 #include "rules/wc_comps.h"
+#include "rules/wc_zones.h"
 #include "season_support.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +85,7 @@ class WorldCupSeason : public SEASON_FIXTURE
 
 } // namespace
 
-TEST_F(WorldCupSeason, TheFinalsOf2006DrawTheirGroupsInDecemberAndPlayToTheFinalOn9JulyAtTheHostsGrounds)
+TEST_F(WorldCupSeason, TheZonesFillTheFinalsOf2006WhichPlayFromTheirDrawInDecemberToTheFinalOn9July)
 {
     auto driver = std::make_unique<HEADLESS_GAME>(world.program.string(), HEADLESS_GAME::default_start_ticks,
                                                   STAND_IN_MATCH_DAY::reputation_wins);
@@ -103,29 +107,108 @@ TEST_F(WorldCupSeason, TheFinalsOf2006DrawTheirGroupsInDecemberAndPlayToTheFinal
     // Each of the ten host places names a ground of its own.
     ASSERT_GE(grounds_of(germany).size(), 10u);
 
-    // Thirty-one qualifiers: the first sides of the first other nations of the table.
-    std::vector<TEAM *> entrants{host_side};
-    const DATABASE_TABLE *nations = get_database()->get_table(table_ids::nations);
-    for (int32_t i = 0; i < nations->get_count() && entrants.size() < 32; ++i) {
-        const auto *nation = dynamic_cast<const NATION *>(nations->get_record(i));
-        TEAM *side = nation && nation->get_unique_id() != germany ? national_tournaments::first_team_of(nation) : nullptr;
-        if (!side)
-            continue;
-        cup->add_qualified_team(side, national_tournaments::reasons::qualified, national_tournaments::edition_entry,
-                                false);
-        entrants.push_back(side);
+    // Every zone opens in 2004, the last of them (Oceania) on 15 December, and has its
+    // first stages then.
+    const std::vector<int32_t> zone_ids = {wc_comp_ids::africa, wc_comp_ids::asia, wc_comp_ids::concacaf,
+                                           wc_comp_ids::europe, wc_comp_ids::oceania, wc_comp_ids::south_america};
+    for (const int32_t id : zone_ids) {
+        ACTUAL_COMP *zone = running(id);
+        ASSERT_NE(zone, nullptr) << id;
+        EXPECT_EQ(zone->get_season_year(), 2004) << id;
+        EXPECT_EQ(zone->get_stage_list_count(), 0) << id;
     }
-    ASSERT_EQ(entrants.size(), 32u);
+    ASSERT_TRUE(driver->continue_days(days_until(day(1, 1, 2005)))) << driver->get_failure();
+    for (const int32_t id : zone_ids)
+        EXPECT_GT(running(id)->get_stage_list_count(), 0) << id;
+
+    // Saved between the inter-zone play-off's two legs, loaded in a fresh game, it saves
+    // the same bytes at once and at the next checkpoint.
+    CHECKPOINTS legs;
+    std::string error;
+    ASSERT_TRUE(legs.parse("05/12/2005,10/12/2005", error)) << error;
+    std::vector<std::string> leg_lines;
+    ASSERT_TRUE(legs.play(*driver, world.program.string(), "legs", leg_lines)) << leg_lines.back();
+    driver.reset();
+    driver = std::make_unique<HEADLESS_GAME>(world.program.string(), HEADLESS_GAME::default_start_ticks,
+                                             STAND_IN_MATCH_DAY::reputation_wins);
+    ASSERT_TRUE(driver->load(saved(world.program, legs.save_name("legs", 0)))) << driver->get_failure();
+    CHECKPOINTS legs_on;
+    ASSERT_TRUE(legs_on.parse("start,10/12/2005", error)) << error;
+    std::vector<std::string> legs_again;
+    ASSERT_TRUE(legs_on.play(*driver, world.program.string(), "legs_again", legs_again)) << legs_again.back();
+    std::string difference;
+    EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, legs.save_name("legs", 0)),
+                                       saved(world.program, legs_on.save_name("legs_again", 0)), difference))
+        << difference;
+    EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, legs.save_name("legs", 1)),
+                                       saved(world.program, legs_on.save_name("legs_again", 1)), difference))
+        << difference;
+
+    // Every zone has played its stages to the end; the inter-zone play-off is Asia's fourth
+    // stage, North and Central America's proxy, its two legs in December 2005.
+    const std::map<int32_t, int32_t> stages = {{wc_comp_ids::africa, 2},  {wc_comp_ids::asia, 4},
+                                               {wc_comp_ids::concacaf, 6}, {wc_comp_ids::europe, 3},
+                                               {wc_comp_ids::oceania, 2},  {wc_comp_ids::south_america, 1}};
+    for (const auto &[id, count] : stages) {
+        ACTUAL_COMP *zone = running(id);
+        ASSERT_NE(zone, nullptr) << id;
+        EXPECT_EQ(zone->get_stage_list_count(), count) << id << driver->describe();
+        EXPECT_NE(zone->is_complete_flag(), 0) << id;
+    }
+    ACTUAL_COMP *asia = running(wc_comp_ids::asia);
+    ACTUAL_COMP *concacaf = running(wc_comp_ids::concacaf);
+    STAGE *playoff = asia->get_stage_list_count() > 3 ? asia->get_stage(3) : nullptr;
+    ASSERT_NE(playoff, nullptr);
+    ASSERT_GT(concacaf->get_stage_list_count(), 5);
+    STAGE *shown = concacaf->get_stage(5);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->is_virtual());
+    EXPECT_EQ(shown->get_source_stage(), playoff);
+    std::vector<std::vector<int>> leg_days;
+    for (const FIXTURE &fixture : fixtures_of(asia, day(1, 11, 2005), day(31, 12, 2005)))
+        if (fixture.stage_index == 3)
+            leg_days.push_back({fixture.date.get_day_of_month(), fixture.date.get_month()});
+    EXPECT_EQ(leg_days, (std::vector<std::vector<int>>{{3, 11}, {7, 11}}));
+
+    // The finals hold 32: the host, then Africa's 5, Asia's 4 and the play-off's winner,
+    // North and Central America's 3, Europe's 13, Oceania's 1 and South America's 4, no
+    // side twice.
+    ASSERT_TRUE(driver->continue_days(days_until(day(19, 12, 2005)))) << driver->get_failure();
+    cup = finals();
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->get_stage_list_count(), 0);
+    // The loaded game has sides of its own.
+    ASSERT_NE(cup->get_host_choice(false), nullptr);
+    host_side = national_tournaments::first_team_of(cup->get_host_choice(false)->host);
+    ASSERT_EQ(cup->get_qualified_teams().get_count(), 32);
+    std::vector<TEAM *> entrants;
+    std::map<int32_t, int32_t> by_continent;
+    std::vector<TEAM *> entered_as_hosts;
+    for (int32_t i = 0; i < cup->get_qualified_teams().get_count(); ++i) {
+        const COMP_QUALIFIED_TEAM *entry = cup->get_qualified_teams().get(i);
+        ASSERT_NE(entry->team, nullptr);
+        entrants.push_back(entry->team);
+        if (entry->kind == national_tournaments::reasons::host)
+            entered_as_hosts.push_back(entry->team);
+        else
+            ++by_continent[entry->team->get_nation()->get_continent()->get_unique_id()];
+    }
+    EXPECT_EQ(std::set<TEAM *>(entrants.begin(), entrants.end()).size(), 32u);
+    EXPECT_EQ(entered_as_hosts, std::vector<TEAM *>{host_side});
+    const TEAM *playoff_winner = nullptr;
+    if (auto *legs_cup = dynamic_cast<CUP_STAGE *>(playoff))
+        for (int32_t i = 0; i < legs_cup->get_entry_count(); ++i)
+            if (legs_cup->get_entry(i)->team && legs_cup->get_entry(i)->final_place == 1)
+                playoff_winner = legs_cup->get_entry(i)->team;
+    ASSERT_NE(playoff_winner, nullptr);
+    const bool asian_winner = playoff_winner->get_nation()->get_continent()->get_unique_id() == 2;
+    EXPECT_EQ(by_continent, (std::map<int32_t, int32_t>{
+                                {1, 5}, {2, asian_winner ? 5 : 4}, {3, 13}, {4, asian_winner ? 3 : 4}, {5, 1}, {6, 4}}));
     std::vector<int32_t> entrant_ids;
     for (const TEAM *side : entrants)
         entrant_ids.push_back(side->get_unique_id());
 
     // Nothing is built before the opening date; on 20 December 2005 both stages are.
-    ASSERT_TRUE(driver->continue_days(days_until(day(19, 12, 2005)))) << driver->get_failure();
-    cup = finals();
-    ASSERT_NE(cup, nullptr);
-    EXPECT_EQ(cup->get_stage_list_count(), 0);
-    EXPECT_EQ(cup->get_qualified_teams().get_count(), 32);
     ASSERT_TRUE(driver->continue_days(1)) << driver->get_failure();
     ASSERT_EQ(cup->get_stage_list_count(), 2) << driver->describe();
     auto *groups = dynamic_cast<GROUP_STAGE *>(cup->get_stage(0));
@@ -140,7 +223,6 @@ TEST_F(WorldCupSeason, TheFinalsOf2006DrawTheirGroupsInDecemberAndPlayToTheFinal
     // Saved between the groups' second and third match days and loaded in a fresh game,
     // it saves the same bytes at once and at the next checkpoint.
     CHECKPOINTS checkpoints;
-    std::string error;
     ASSERT_TRUE(checkpoints.parse("20/06/2006,22/06/2006", error)) << error;
     std::vector<std::string> lines;
     ASSERT_TRUE(checkpoints.play(*driver, world.program.string(), "run", lines)) << lines.back();
@@ -152,7 +234,6 @@ TEST_F(WorldCupSeason, TheFinalsOf2006DrawTheirGroupsInDecemberAndPlayToTheFinal
     ASSERT_TRUE(on.parse("start,22/06/2006", error)) << error;
     std::vector<std::string> again_lines;
     ASSERT_TRUE(on.play(*driver, world.program.string(), "again", again_lines)) << again_lines.back();
-    std::string difference;
     EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, checkpoints.save_name("run", 0)),
                                        saved(world.program, on.save_name("again", 0)), difference))
         << difference;
