@@ -4026,6 +4026,29 @@ SEEDS afr_seeding_seeds()
     return {written(-1, 0), written(2, 0), written(2, 3)};
 }
 
+// ---- wc_zone_fields: a World Cup zone picked by the first byte (0 Africa, 1 North and
+// Central America, 2 Europe, 3 Asia), then its own fields: host counts, and Africa's and
+// North and Central America's team lists as the Welsh Cup's list is stored.
+
+SEEDS welsh_cup_losers_seeds();
+
+SEEDS wc_zone_fields_seeds()
+{
+    std::vector<std::string> seeds;
+    const std::vector<std::string> lists = welsh_cup_losers_seeds();
+    for (const std::string &list : lists) {
+        seeds.push_back(std::string(1, char(0)) + std::string(1, char(1)) + list);
+        seeds.push_back(std::string(1, char(1)) + std::string(1, char(1)) + std::string(1, char(0)) + list + list);
+    }
+    BYTE_STREAM none;
+    DATABASE::write_team_reference(nullptr, none, 0, false);
+    seeds.push_back(std::string(1, char(2)) + std::string(1, char(1)) + std::string(none.bytes.begin(), none.bytes.end()));
+    seeds.push_back(std::string(1, char(2)));
+    seeds.push_back(std::string(1, char(3)) + std::string(1, char(0)));
+    seeds.push_back(std::string(1, char(3)));
+    return seeds;
+}
+
 // ---- league_cup_entrants: the League Cup's one byte of late entrants.
 
 SEEDS league_cup_entrants_seeds()
@@ -8140,6 +8163,7 @@ int main(int argc, char **argv)
         {"comp_hosts", comp_hosts_seeds},
         {"league_cup_entrants", league_cup_entrants_seeds},
         {"welsh_cup_losers", welsh_cup_losers_seeds},
+        {"wc_zone_fields", wc_zone_fields_seeds},
         {"brazil_state_record", brazil_state_record_seeds},
         {"continental_cup_hosts", continental_cup_hosts_seeds},
         {"news_filter", news_filter_seeds},
