@@ -24,6 +24,7 @@
 #include "rules/national_tournaments.h"
 #include "rules/wc_comps.h"
 #include "rules/wc_zones.h"
+#include "rules/wc_zones_shared.h"
 
 #include <gtest/gtest.h>
 
@@ -280,9 +281,10 @@ TEST_F(WcZones, AfricaFitsItsFirstRoundAndGroupsToItsHosts)
         // the three play-off winners.
         STAGE_POSITION_DESCRIPTION first;
         ASSERT_TRUE(zone->get_position_description(0, &first, nullptr));
-        EXPECT_EQ(first.count + (c.co_host == -1 ? (c.host == 55 ? 1 : 0) : 2), 5) << c.host;
+        EXPECT_EQ(first.count + zone->get_hosts(), 5) << c.host;
+        // The bands hold every entrant.
         int16_t bands = 0;
-        EXPECT_EQ(band_total(*zone, bands), c.first_round + (c.co_host == -1 ? 0 : 0)) << c.host;
+        EXPECT_EQ(band_total(*zone, bands), c.first_round) << c.host;
     }
 }
 
@@ -300,8 +302,14 @@ TEST_F(WcZones, AsiaDropsItsWeakestToFortyAndWaitsForNorthAndCentralAmericaForIt
     for (int32_t id = 1; id <= 5; ++id)
         EXPECT_FALSE(entered.count(side(id))) << id;
     EXPECT_TRUE(entered.count(side(6)));
-    // Without the North and Central American zone the play-off is no stage of it.
+    // Without the North and Central American zone the play-off is no stage of it; with
+    // that zone played it is the fourth, whatever the hosts.
     EXPECT_EQ(zone->get_stage_count(), 3);
+    auto *partner = new WC_CONCACAF;
+    database->get_table(table_ids::competitions)->add_record(partner);
+    EXPECT_EQ(start<WC_ASIA>()->get_stage_count(), 4);
+    partner->set_start_day(ACTUAL_COMP::switched_off);
+    EXPECT_EQ(start<WC_ASIA>()->get_stage_count(), 3);
 
     int16_t teams = -1;
     std::unique_ptr<STAGE_SETTINGS> made_final(zone->create_stage_settings(1, teams));
@@ -322,6 +330,42 @@ TEST_F(WcZones, AsiaDropsItsWeakestToFortyAndWaitsForNorthAndCentralAmericaForIt
               (std::vector<int>{2, 2, 3, 11, 2005, 4}));
     int16_t bands = 0;
     EXPECT_EQ(band_total(*zone, bands), 40);
+}
+
+TEST_F(WcZones, AsiasPlayOffWaitsForItsOtherZoneAndIsDroppedWithoutIt)
+{
+    add_nations(1, 40, 2);
+    auto *partner = new WC_CONCACAF;
+    database->get_table(table_ids::competitions)->add_record(partner);
+    auto *zone = start<WC_ASIA>();
+    ASSERT_EQ(zone->get_stage_count(), 4);
+    // The final groups and a single match whose team for the play-off is not known.
+    ARRAY<TEAM *, int16_t> ten;
+    ARRAY<TEAM *, int16_t> two;
+    for (int32_t id = 31; id <= 40; ++id)
+        ten.add(side(id));
+    two.add(side(39));
+    two.add(side(40));
+    ASSERT_TRUE(wc_zones::add_group_stage(*zone, 1, ten, nullptr));
+    ASSERT_TRUE(wc_zones::add_cup_stage(*zone, 2, two));
+    zone->get_stage(2)->set_finished(1);
+
+    // North and Central America's final round is still to come: Asia waits for it.
+    clear_captured_reports();
+    zone->try_build_inter_zone_playoff();
+    EXPECT_EQ(zone->get_stage_list_count(), 3);
+    EXPECT_EQ(zone->get_stage_count(), 4);
+    EXPECT_TRUE(get_captured_reports().empty());
+
+    // Once that zone is not played the edition ends without the play-off.
+    partner->set_start_day(ACTUAL_COMP::switched_off);
+    zone->try_build_inter_zone_playoff();
+    EXPECT_EQ(zone->get_stage_list_count(), 3);
+    EXPECT_EQ(zone->get_stage_count(), 3);
+    EXPECT_EQ(zone->is_results_pending(), 1);
+    EXPECT_EQ(count_captured_reports(
+                  "Zone - no North and Central American zone is played; the inter-zone play-off is not."),
+              1);
 }
 
 TEST_F(WcZones, NorthAndCentralAmericaSplitsItsListsByRegion)
