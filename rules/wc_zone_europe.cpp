@@ -43,13 +43,6 @@ constexpr uint8_t ranked_top = 4;
 constexpr int8_t runners_up_index = 1;
 constexpr int8_t playoffs_index = 2;
 
-int compare_strongest_first(const void *a, const void *b)
-{
-    const TEAM *first = *static_cast<const TEAM *const *>(a);
-    const TEAM *second = *static_cast<const TEAM *const *>(b);
-    return (second->get_reputation() > first->get_reputation()) - (second->get_reputation() < first->get_reputation());
-}
-
 } // namespace
 
 WC_EUROPE::WC_EUROPE() : WC_ZONE(europe_identity) {}
@@ -61,7 +54,7 @@ void WC_EUROPE::create_first_stages(bool)
     list_entrants(teams);
     while (teams.get_count() > most_entrants)
         teams.remove(teams.get_count() - 1, false, true);
-    teams.sort(compare_strongest_first);
+    sort_from_highest(teams);
     std::vector<uint8_t> pots;
     for (int32_t i = 0; i < teams.get_count(); ++i)
         pots.push_back(static_cast<uint8_t>(1 + i / group_count));

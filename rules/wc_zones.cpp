@@ -131,16 +131,32 @@ void add_templates(ACTUAL_COMP &comp, const ZONE_DATE *entries, int32_t count)
     }
 }
 
-void sort_from_lowest(ARRAY<TEAM *, int16_t> &list)
+namespace {
+
+void sort_by_reputation(ARRAY<TEAM *, int16_t> &list, bool highest_first)
 {
     std::vector<TEAM *> teams;
     for (int32_t i = 0; i < list.get_count(); ++i)
         teams.push_back(list.get(i));
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM *a, const TEAM *b) {
-        return (a ? a->get_reputation() : 0) < (b ? b->get_reputation() : 0);
+    std::stable_sort(teams.begin(), teams.end(), [highest_first](const TEAM *a, const TEAM *b) {
+        const int32_t first = a ? a->get_reputation() : 0;
+        const int32_t second = b ? b->get_reputation() : 0;
+        return highest_first ? first > second : first < second;
     });
     for (size_t i = 0; i < teams.size(); ++i)
         list.set(teams[i], static_cast<int32_t>(i), false);
+}
+
+} // namespace
+
+void sort_from_lowest(ARRAY<TEAM *, int16_t> &list)
+{
+    sort_by_reputation(list, false);
+}
+
+void sort_from_highest(ARRAY<TEAM *, int16_t> &list)
+{
+    sort_by_reputation(list, true);
 }
 
 int16_t teams_sent_on(STAGE *stage, int32_t key, ARRAY<TEAM *, int16_t> &list)

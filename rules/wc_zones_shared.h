@@ -115,8 +115,10 @@ struct ZONE_DATE
 // The entries with the competition's fixture manager, written in the 2000 edition.
 void add_templates(ACTUAL_COMP &comp, const ZONE_DATE *entries, int32_t count);
 
-// The list sorted by the teams' reputation, the lowest first; ties keep their order.
+// The list sorted by the teams' reputation, the lowest (the highest) first; ties keep
+// their order.
 void sort_from_lowest(ARRAY<TEAM *, int16_t> &list);
+void sort_from_highest(ARRAY<TEAM *, int16_t> &list);
 // The teams a finished stage sends on with the key, appended; none for a missing stage.
 int16_t teams_sent_on(STAGE *stage, int32_t key, ARRAY<TEAM *, int16_t> &list);
 // The stage at the index made from the teams (a group stage without pots, a cup or a
