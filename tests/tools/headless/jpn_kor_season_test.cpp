@@ -11,6 +11,7 @@
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/player.h"
@@ -240,6 +241,11 @@ TEST_F(SouthKoreaSeason, AllStarSidesPlayBothLeaguesGames)
             ASSERT_NE(team, nullptr);
             if (team->get_unique_id() == id)
                 continue;
+            // A player of one of the clubs may have gone down to its reserves since the
+            // draw: his club is what counts, known by its first team.
+            const auto *club = dynamic_cast<const CLUB *>(team->get_owner());
+            if (club && club->get_first_team())
+                team = club->get_first_team();
             EXPECT_EQ(korean[side].count(team->get_unique_id()), 1u) << side << " " << team->get_unique_id();
             ++picked;
         }
