@@ -810,10 +810,12 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
             ++passed_for_now;
             continue;
         }
-        // Nor is it offered to a man, in a post or out of work, who would weigh the club's
-        // terms against his demand and his interest in the club and refuse them: the
-        // approach would be lost, and count against him for every other club.
-        if (job == job_codes::manager && would_refuse_post(p, team, job, interest)) {
+        // Nor is any post offered to a man, in a post or out of work, who would weigh the
+        // club's terms against his demand and his interest in the club and refuse them: the
+        // approach would be lost (a manager's would count against him for every other
+        // club), and the next search would choose him again, so that the post stayed empty
+        // while men who would take it were out of work.
+        if (would_refuse_post(p, team, job, interest)) {
             ++refusing_terms;
             continue;
         }
