@@ -1101,8 +1101,16 @@ void SHORTLIST_MAN::set_countdowns(CLUB_SHORTLIST &shortlist, CLUB &club, TEAM &
     for (SHORTLIST_ENTRY &entry : shortlist.entries) {
         if (has_open_offer(entry))
             continue;
-        if (entry.holder < 0)
-            entry.countdown = static_cast<int16_t>(1 + random.get_number(10));
+        if (entry.holder < 0) {
+            const auto drawn = static_cast<int16_t>(1 + random.get_number(10));
+            // An empty staff post already counting down to its next look keeps the sooner
+            // day: a club reviewed every few days (each man who leaves it, each search that
+            // finds nobody asks for a review) drew its look afresh each time, further off
+            // than the days to the next review, and never approached the man it had chosen
+            // while its post stayed empty for good.
+            const bool running = !is_player_slot(entry) && entry.countdown >= 0 && entry.countdown < drawn;
+            entry.countdown = running ? entry.countdown : drawn;
+        }
         // A club whose manager has gone looks for the next one at once, not when the post's
         // last look said: the holder the review names there is only its staff member best
         // rated for the job.

@@ -451,6 +451,34 @@ TEST_F(ClubRequirements, ZeroBudgetSearchOrder)
     }
 }
 
+// A review draws the next look of an empty staff post, one to ten days off; a post
+// already counting down keeps the sooner day, or a club reviewed every few days would
+// never reach the man it chose.
+TEST_F(ClubRequirements, AReviewKeepsAnEmptyStaffPostsSoonerLook)
+{
+    RECORDING_SHORTLISTS recording;
+    CLUB *club = add_club(5000);
+    give_manager(club);
+    recording.setup(true);
+    CLUB_SHORTLIST *list = recording.get_club_shortlist(club->get_index());
+    ASSERT_NE(list, nullptr);
+    list->club = club->get_index();
+    list->count = 3;
+    list->entries.assign(3, SHORTLIST_ENTRY());
+    const struct { uint8_t job; int16_t countdown; } slots[] = {
+        {job_codes::assistant_manager, 2}, {job_codes::physiotherapist, 40}, {job_codes::scout, -1}};
+    for (size_t i = 0; i < std::size(slots); ++i) {
+        list->entries[i].job = slots[i].job;
+        list->entries[i].countdown = slots[i].countdown;
+    }
+    ASSERT_TRUE(recording.review_club_squad(*list, first_team(club), 0x41, nullptr));
+    EXPECT_EQ(list->entries[0].countdown, 2);
+    for (size_t i = 1; i < std::size(slots); ++i) {
+        EXPECT_GE(list->entries[i].countdown, 1) << i;
+        EXPECT_LE(list->entries[i].countdown, 10) << i;
+    }
+}
+
 TEST_F(ClubRequirements, SquadAssignmentFillsSlotsAndSetsStatuses)
 {
     NATION nation;
