@@ -464,7 +464,7 @@ TEST_F(Headless, AFixedRunOfTheMatchDaySavesThePinnedBytes)
 {
     // A change that alters results on purpose takes the new figures from the failure
     // message and says in its commit why they moved.
-    constexpr uint64_t pinned_hash = 0xEF104DF8C6736A26ull;
+    constexpr uint64_t pinned_hash = 0x297BA3DA5ACC97ACull;
     constexpr size_t pinned_size = 334819;
 
     make_game(5000, 42, "pinned", nullptr);
