@@ -169,9 +169,8 @@ LEAGUE_STAGE *finished_table(const ACTUAL_COMP &comp)
 // few never ends, which would hold the season's roll for ever. So the period winners come
 // first, then the table's other play-off clubs, then the best-placed clubs that neither go
 // up nor down, each in table order, up to three.
-void add_period_winners(const ACTUAL_COMP &group, ARRAY<TEAM *, int16_t> &teams)
+void add_period_winners(const ACTUAL_COMP &group, ARRAY<TEAM *, int16_t> &teams, int32_t per_group = 3)
 {
-    constexpr int32_t per_group = 3;
     LEAGUE_STAGE *table = finished_table(group);
     if (!table)
         return;
@@ -425,6 +424,14 @@ void BEL_SECOND::build_playoff_league()
         return;
     ARRAY<TEAM *, int16_t> teams;
     table->get_teams_for_next_stage(NEXT_STAGE_INFO(bel_ids::promotion_playoff), teams, 255);
+    // The league's dates hold four clubs. Period winners on places that are play-off places
+    // too can send five or more, and a league with a club too many never ends: then its
+    // four are chosen as the third division's groups choose theirs, period winners first.
+    constexpr int32_t playoff_league_clubs = 4;
+    if (teams.get_count() > playoff_league_clubs) {
+        teams.clear(false, false);
+        add_period_winners(*this, teams, playoff_league_clubs);
+    }
     auto *playoff = new (std::nothrow) LEAGUE_STAGE(2, teams, nullptr);
     if (playoff && !add_stage(playoff, true))
         delete playoff;

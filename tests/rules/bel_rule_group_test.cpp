@@ -424,6 +424,44 @@ TEST_F(BelgiumRules, PlayOffsAreBuiltOnceEveryTableTheyNeedHasFinished)
     EXPECT_EQ(second->get_stage_list_count(), 4);
 }
 
+// Period winners below the play-off places send a fifth club to the second division's
+// play-off league, whose dates hold four: it takes four, the period winners first.
+TEST_F(BelgiumRules, PromotionLeagueTakesFourWithThePeriodWinnersFirst)
+{
+    hold_plain({1});
+    BEL_SECOND *second = make<BEL_SECOND>();
+    make<BEL_THIRD>();
+    make<BEL_FOURTH>();
+    add_clubs(second, 18);
+    second->create_first_stages(true);
+    ASSERT_EQ(second->get_stage_list_count(), 2);
+    finish_table(*table_of(*second));
+    LEAGUE_STAGE *table = table_of(*second);
+    TEAM *rows[9];
+    for (int32_t r = 0; r < 9; ++r)
+        rows[r] = table->get_row(r)->team;
+    auto *periods = dynamic_cast<GROUP_STAGE *>(second->get_stage(1));
+    ASSERT_NE(periods, nullptr);
+    ASSERT_EQ(periods->get_group_count(), 3);
+    const TEAM *winners[] = {rows[0], rows[8], rows[1]};
+    for (int32_t p = 0; p < 3; ++p) {
+        LEAGUE_STAGE *period = periods->get_group(p);
+        ASSERT_NE(period, nullptr);
+        for (int32_t r = 0; r < period->get_team_count(); ++r) {
+            LEAGUE_TEAM *row = period->get_row(r);
+            row->overall.played = 10;
+            row->overall.points = static_cast<int16_t>(row->team == winners[p] ? 30 : 10);
+        }
+    }
+    for (const int32_t r : {1, 2, 3, 4, 8})
+        table->get_row(r)->fate = row_fates::upper_playoff;
+    second->on_stage_finished(second->get_stage(0));
+    ASSERT_GE(second->get_stage_list_count(), 3);
+    const std::vector<TEAM *> league_teams = teams_of(*second->get_stage(2));
+    const std::vector<TEAM *> expected = {rows[1], rows[8], rows[2], rows[3]};
+    EXPECT_EQ(league_teams, expected);
+}
+
 // A group's table sends its period winners and its play-off places on, which are four
 // clubs when its champion won a period and its seventh another: the cup has room for three
 // of each group and would never end with a club too many, holding the roll for ever.
