@@ -6,6 +6,7 @@
 #include "rules/inter_americas.h"
 #include "rules/inter_finals.h"
 #include "rules/inter_oceania.h"
+#include "rules/inter_qualifiers.h"
 #include "rules/inter_world_tournaments.h"
 
 #include <new>
@@ -45,8 +46,11 @@ void inter_setup_comps(RULE_GROUP *group, uint8_t)
     if (!group)
         return;
     add_comp(group, new (std::nothrow) INTER_AFRICA_NATIONS_CUP);
+    add_comp(group, new (std::nothrow) INTER_AFRICA_NATIONS_QUAL);
     add_comp(group, new (std::nothrow) INTER_ASIA_NATIONS_CUP);
+    add_comp(group, new (std::nothrow) INTER_ASIA_NATIONS_QUAL);
     add_comp(group, new (std::nothrow) INTER_EURO_CHAMP);
+    add_comp(group, new (std::nothrow) INTER_EURO_CHAMP_QUAL);
     add_comp(group, new (std::nothrow) INTER_GOLD_CUP);
     add_comp(group, new (std::nothrow) INTER_OCE_NATIONS_CUP);
     add_comp(group, new (std::nothrow) INTER_COPA_AMERICA);
