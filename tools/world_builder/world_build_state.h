@@ -145,6 +145,9 @@ public:
     bool build_asia_oceania();
     // The World Cup finals' competition and the names of its stages.
     bool build_national_tournaments();
+    // The continental championships' qualifying competitions, on their continents, and the
+    // names of their stages.
+    bool build_inter_qualifiers();
     // The continental championships' and world tournaments' competitions and holders,
     // grounds for the hosts without clubs and every nation's under-23 side; after every
     // other side is filed, as it files sides of its own.

@@ -566,7 +566,7 @@ bool WORLD_BUILD_STATE::build()
         return false;
     if (!build_asia_oceania() || !build_national_tournaments() || !build_wc_zones())
         return false;
-    if (!build_inter_finals())
+    if (!build_inter_qualifiers() || !build_inter_finals())
         return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_second_coaches(nation))

@@ -113,7 +113,9 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
     national->set_national(true);
     national->set_name(planned.row.name);
     national->set_reputation(planned.record->get_nation_reputation());
-    if (!file(table_ids::teams, national, next_id(table_ids::teams)))
+    const int32_t national_id =
+        world_manifest::is_national_side_id(planned.id) ? planned.id : next_id(table_ids::teams);
+    if (!file(table_ids::teams, national, national_id))
         return false;
     planned.record->get_teams().add(national);
     planned.national_team = national;
@@ -196,8 +198,6 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         if (!file(table_ids::clubs, club, club_id))
             return false;
 
-        // One side's stadium change is built into the load.
-        const bool changing_side = club_id == fixed_club_id(world_ids::united_states_league, 0);
         STADIUM *stadium = new STADIUM;
         const std::string person = world_names::make_name(planned.row.language, world_names::NAME_KIND::second_name, random);
         stadium->name = world_names::make_stadium_name(planned.row.language, city_name, person, random).c_str();
@@ -205,8 +205,7 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         const int32_t level = place.level;
         stadium->capacity = 2000 + random.get_number(60000 / (level + 1));
         stadium->second_capacity = stadium->capacity / 2;
-        if (!file(table_ids::stadiums, stadium,
-                  changing_side ? world_ids::stadium_of_stadium_change : next_id(table_ids::stadiums)))
+        if (!file(table_ids::stadiums, stadium, next_id(table_ids::stadiums)))
             return false;
 
         TEAM *team = new TEAM(TEAM_BASE::first_team, club, 1);
@@ -228,9 +227,7 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         team->set_reputation(static_cast<int16_t>(
             best > 1250 ? std::max(best - random.get_number(reputation_spread(level)), 200)
                         : 200 + random.get_number(800)));
-        const int32_t team_id = changing_side          ? world_ids::team_with_stadium_change
-                                : place.fixed_team_id != 0 ? place.fixed_team_id
-                                                           : next_id(table_ids::teams);
+        const int32_t team_id = place.fixed_team_id != 0 ? place.fixed_team_id : next_id(table_ids::teams);
         if (!file(table_ids::teams, team, team_id))
             return false;
         club->get_teams().add(team);
@@ -257,6 +254,14 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
             neighbour->add_link(rivalry);
         }
         planned.clubs.push_back(club);
+    }
+    // England's national side plays at the national ground the load's stadium change names.
+    if (planned.id == world_ids::england) {
+        STADIUM *ground = file_ground(world_ids::stadium_of_stadium_change, "National Stadium", 90000,
+                                      first_club_city(planned));
+        if (!ground)
+            return false;
+        national->set_stadium(ground);
     }
     // The tiny world's sides of four keep their draws: the tests' seasons on it are built
     // around them.

@@ -120,20 +120,6 @@ bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
     if (renamed && !used_ids[table_ids::clubs].count(club_with_deduction))
         move_id(table_ids::clubs, renamed, club_with_deduction);
 
-    // The Conference's final ground, and the national side's, each in the first club's city.
-    CITY *city = first_club_city(planned);
-    const struct
-    {
-        int32_t id;
-        const char *name;
-        int32_t capacity;
-    } grounds[] = {{conference_final_ground, "Conference Park", 20000}, {0, "National Stadium", 90000}};
-    for (const auto &row : grounds) {
-        STADIUM *ground = file_ground(row.id ? row.id : next_id(table_ids::stadiums), row.name, row.capacity, city);
-        if (!ground)
-            return false;
-        if (row.id == 0 && planned.national_team)
-            planned.national_team->set_stadium(ground);
-    }
-    return true;
+    // The Conference's final ground, in the first club's city.
+    return file_ground(conference_final_ground, "Conference Park", 20000, first_club_city(planned)) != nullptr;
 }

@@ -38,7 +38,6 @@ const FIXED_ID named_ids[] = {
     {table_ids::nations, world_ids::united_states, "the United States, whose divisionless first teams join the pool"},
     {table_ids::nations, world_ids::england, "England, whose names stand for English"},
     {table_ids::clubs, world_ids::club_keeping_ground_owner, "the club whose ground keeps its owner"},
-    {table_ids::teams, world_ids::team_with_stadium_change, "the side of the stadium change the load adds"},
     {table_ids::stadiums, world_ids::stadium_of_stadium_change, "the ground of the stadium change the load adds"},
     {table_ids::stadiums, world_ids::unknown_stadium, "the stand-in ground where a venue is not known"},
     {table_ids::stadiums, 425030, "the ground an Australian club shares for some home matches"},
@@ -85,6 +84,11 @@ std::vector<FIXED_ID> build_list()
         list.push_back({table_ids::clubs, id, "a club of the United States' second league"});
     for (const int32_t id : third_league_clubs)
         list.push_back({table_ids::clubs, id, "a club of the United States' third league"});
+    int32_t nation_count = 0;
+    world_nations::get_nations(nation_count);
+    for (int32_t i = 0; i < nation_count; ++i)
+        if (nations[i].id > 0 && is_national_side_id(nations[i].id))
+            list.push_back({table_ids::teams, nations[i].id, "a national side the qualifying's fixed groups name"});
     for (const int32_t id : korean_all_star_clubs)
         list.push_back({table_ids::teams, id, "a first team of South Korea's league an all-star side picks from"});
     int32_t languages = 0;
@@ -107,6 +111,11 @@ const std::vector<FIXED_ID> &fixed_list()
 }
 
 } // namespace
+
+bool is_national_side_id(int32_t nation_id)
+{
+    return (nation_id >= 5 && nation_id <= 55) || nation_id == 129511 || (nation_id >= 752 && nation_id <= 802);
+}
 
 const GROUP_NAME *get_group_names(int32_t &count)
 {

@@ -23,7 +23,8 @@ constexpr int32_t england = 765;
 constexpr int32_t english_top_division = 11;
 // The club whose ground keeps its owner when grounds pass to their clubs on load.
 constexpr int32_t club_keeping_ground_owner = 738;
-// The side and ground of the stadium change the load adds.
+// The side and ground of the stadium change the load adds: England's national side, whose
+// id is its nation's, and its national ground.
 constexpr int32_t team_with_stadium_change = 765;
 constexpr int32_t stadium_of_stadium_change = 102969;
 // The ground that stands in where a venue or a club's ground is not known: no club owns
@@ -58,6 +59,10 @@ struct FIXED_ID
 const FIXED_ID *get_fixed_ids(int32_t &count);
 // True when the id is fixed in that table.
 bool is_fixed(int32_t table_id, int32_t unique_id);
+
+// The nations whose national sides take the nation's own id as their team id: the
+// African and European qualifying place them in their fixed groups by it.
+bool is_national_side_id(int32_t nation_id);
 
 // The clubs the load links to others.
 const int32_t *get_linked_club_ids(int32_t &count);
