@@ -532,7 +532,10 @@ STAGE_SETTINGS *INTER_EURO_CHAMP_QUAL::create_playoff_settings(int16_t &team_cou
     round.draw_flags = 0;
     round.fixture_kind = 9;
     round.substitution_rule = 0;
-    round.first_match_rules = 15;
+    // The second leg settles a level tie: away goals, extra time, away goals again, then
+    // penalties.
+    round.first_match_rules = 0;
+    round.second_match_rules = 15;
     round.set_prize_money(0, 0, 0);
     round.set_draw_date(1200, 1, june, static_cast<uint16_t>(template_year + 1), friday);
     round.set_replay_dates_from_template(playoffs);

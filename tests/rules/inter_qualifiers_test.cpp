@@ -230,8 +230,10 @@ TEST_F(InterQualifiers, EuropeWithOneHostPlaysTenGroupsOfFiveAndFivePlayOffs)
     EXPECT_EQ(teams, 10);
     ASSERT_EQ(playoffs->get_rounds().get_count(), 1);
     const CUP_ROUND *round = playoffs->get_round(0);
-    EXPECT_EQ(std::vector<int>({round->team_count, round->tie_count, round->legs, round->fixture_kind}),
-              (std::vector<int>{10, 5, 2, 9}));
+    // The second leg settles a level tie, so no tie waits for a replay.
+    EXPECT_EQ(std::vector<int>({round->team_count, round->tie_count, round->legs, round->fixture_kind,
+                                round->first_match_rules, round->second_match_rules}),
+              (std::vector<int>{10, 5, 2, 9, 0, 15}));
     EXPECT_EQ(day_of(round->draw_date), (std::vector<int>{30, 4, 2003}));
     EXPECT_EQ(day_of(round->match_date), (std::vector<int>{8, 10, 2003}));
     EXPECT_EQ(round->days_between_legs, 4);
