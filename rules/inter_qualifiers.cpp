@@ -170,6 +170,20 @@ void add_template_days(ACTUAL_COMP &comp, uint16_t template_year, LEAGUE_SETTING
         builder.add_template_date(group_stage, part);
 }
 
+// A national side as a warning names it: by its own name, else by its nation's.
+void append_side_name(RAW_STRING &text, const TEAM &team)
+{
+    if (team.get_name().get_length() > 0) {
+        text.append_text(team.get_name().get_text());
+        return;
+    }
+    if (const NATION *nation = team.get_nation()) {
+        RAW_STRING name;
+        nation->get_text(name, "short");
+        text.append_text(name.get_text());
+    }
+}
+
 // The sides of the list still there after the first entries, for the warning.
 void name_left_out(const ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &list, int32_t keep, const char *why)
 {
@@ -179,7 +193,7 @@ void name_left_out(const ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &list, int32_
     for (int32_t i = keep; i < list.get_count(); ++i) {
         text.append_text(i == keep ? " " : ", ");
         if (const TEAM *team = list.get(i))
-            text.append_text(team->get_name().get_text());
+            append_side_name(text, *team);
     }
     warn(comp, text);
     while (list.get_count() > keep)
@@ -316,9 +330,10 @@ void INTER_AFRICA_NATIONS_QUAL::create_first_stages(bool)
             if (std::find(std::begin(africa_absent_2002), std::end(africa_absent_2002), nation_id_of(teams.get(i))) !=
                 std::end(africa_absent_2002))
                 teams.remove(i, false, true);
+    // The groups hold the 49 best ranked.
     teams.sort(TEAM::compare_by_nation);
-    if (teams.get_count() > most_entrants)
-        name_left_out(*this, teams, most_entrants, "more sides than the groups hold; left out:");
+    while (teams.get_count() > most_entrants)
+        teams.remove(teams.get_count() - 1, false, true);
     add_stage_or_drop(*this, new (std::nothrow) GROUP_STAGE(0, teams, nullptr));
 }
 

@@ -431,17 +431,19 @@ TEST_F(InterQualifiers, AfricaLeavesHostAndHoldersOutAndFillsTheirPlacesWithRunn
     EXPECT_EQ(last->get_match_dates().get_count(), 6);
 
     // Without a host or holders and without the 2002 edition's absentees, the 55 are cut
-    // to the 49 best ranked, the others named; all three places go to runners-up.
-    clear_captured_reports();
+    // to the 49 best ranked; all three places go to runners-up.
     finals->clear_qualified_teams();
     auto *later = make<INTER_AFRICA_NATIONS_QUAL>(noon(20, 7, 2004));
     ASSERT_EQ(later->get_season_year(), 2004);
     later->set_continent(continents[1]);
     later->create_first_stages(false);
     EXPECT_EQ(later->get_places_taken(), 0);
-    EXPECT_EQ(count_captured_reports("Qualifying - more sides than the groups hold; left out: Side 54, Side 55, "
-                                     "Side 129511, Side 917510, Side 918740, Side 919586"),
-              1);
+    auto *later_stage = dynamic_cast<GROUP_STAGE *>(later->get_stage(0));
+    ASSERT_NE(later_stage, nullptr);
+    EXPECT_EQ(later_stage->get_team_count(), 49);
+    for (const int32_t id : {54, 55, 129511, 917510, 918740, 919586})
+        EXPECT_EQ(later_stage->find_team_group(side(id)), nullptr) << id;
+    EXPECT_NE(later_stage->find_team_group(side(53)), nullptr);
     teams = -1;
     std::unique_ptr<STAGE_SETTINGS> later_groups(later->create_stage_settings(0, teams));
     auto *later_settings = dynamic_cast<GROUP_SETTINGS *>(later_groups.get());
