@@ -29,6 +29,7 @@ set(bw4_release_tests
   "WorldBuilderAsiaOceania\\."
   "WorldBuilderNationalTournaments\\."
   "WorldBuilderWcZones\\."
+  "WorldBuilderInterQualifiers\\."
   "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
   "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\."
   # A real chat server (Debian's ngircd) started on loopback.
