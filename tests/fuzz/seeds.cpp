@@ -4057,6 +4057,20 @@ SEEDS league_cup_entrants_seeds()
             std::string(1, char(255)), std::string()};
 }
 
+// ---- inter_qualifier_fields: a qualifying competition picked by the first byte (0 Africa,
+// 1 Europe), then its one byte: the places taken or the host count.
+
+SEEDS inter_qualifier_fields_seeds()
+{
+    SEEDS seeds;
+    for (const char pick : {char(0), char(1)})
+        for (const char value : {char(0), char(1), char(2), char(3), char(255)})
+            seeds.push_back(std::string(1, pick) + std::string(1, value));
+    seeds.push_back(std::string(1, char(0)));
+    seeds.push_back(std::string(1, char(1)));
+    return seeds;
+}
+
 // ---- welsh_cup_losers: the Welsh Cup's count of semi-final losers, then each team's
 // reference, over a small world with two club sides.
 
@@ -8164,6 +8178,7 @@ int main(int argc, char **argv)
         {"league_cup_entrants", league_cup_entrants_seeds},
         {"welsh_cup_losers", welsh_cup_losers_seeds},
         {"wc_zone_fields", wc_zone_fields_seeds},
+        {"inter_qualifier_fields", inter_qualifier_fields_seeds},
         {"brazil_state_record", brazil_state_record_seeds},
         {"continental_cup_hosts", continental_cup_hosts_seeds},
         {"news_filter", news_filter_seeds},
