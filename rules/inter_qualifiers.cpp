@@ -58,7 +58,6 @@ constexpr uint8_t qualified_fate = 5;
 constexpr uint8_t playoff_fate = 2;
 constexpr uint8_t eliminated_fate = 6;
 constexpr uint8_t qualifying_group_flags = 4;
-constexpr uint8_t runners_up_flags = 6;
 constexpr uint8_t pot_of_nobody = 255;
 
 // A template entry dated in its own year: the qualifying templates run over two seasons.
@@ -513,7 +512,9 @@ STAGE_SETTINGS *INTER_EURO_CHAMP_QUAL::create_runners_up_settings(int16_t &team_
     settings->set_stage_name(runners_up_ranking);
     settings->team_count = runners_up;
     settings->meetings = 2;
-    settings->flags = runners_up_flags;
+    // The top place qualifies (fate 5), which the finals' entry follows: a promotion zone
+    // would give it fate 1 and leave the best runner-up out of the finals.
+    settings->flags = qualifying_group_flags;
     for (const uint8_t rule : {0, 1})
         settings->add_tie_rule(rule);
     // The table is the runners-up's records against their groups' first four, carried from

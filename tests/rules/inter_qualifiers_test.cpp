@@ -290,7 +290,7 @@ TEST_F(InterQualifiers, EuropeWithTwoHostsRanksItsRunnersUpBeforeThePlayOffs)
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(std::vector<int>({teams, ranking->team_count, ranking->promotion_places, ranking->upper_playoff_places,
                                 ranking->flags}),
-              (std::vector<int>{9, 9, 1, 8, 6}));
+              (std::vector<int>{9, 9, 1, 8, 4}));
     teams = -1;
     std::unique_ptr<STAGE_SETTINGS> made_playoffs(qualifying->create_stage_settings(2, teams));
     auto *playoffs = dynamic_cast<CUP_SETTINGS *>(made_playoffs.get());
