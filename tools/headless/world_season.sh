@@ -87,11 +87,6 @@ allowed_warning() {
   "Warning: "*" - no clubs entered; not played this season.") ;;
   "Warning: "*" - its first round's dates have passed; not played this season.") ;;
   "Warning: Intercontinental Cup - no two clubs to play it this season.") ;;
-  # The African, Asian and European championships, whose qualifying competitions the world
-  # does not play, hold only their hosts and holders and are not played.
-  "Warning: "*" African Nations Championship - only N qualified teams, fewer than the N of the knock-out; not played this season.") ;;
-  "Warning: "*" Asian Nations Championship - only N qualified teams, fewer than the N of the knock-out; not played this season.") ;;
-  "Warning: "*" European Championship - only N qualified teams, fewer than the N of the knock-out; not played this season.") ;;
   *) return 1 ;;
   esac
 }
