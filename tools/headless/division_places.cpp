@@ -1129,8 +1129,14 @@ void DIVISION_WATCH::watch_champion_place(const std::string &code, ASSOCIATION &
         if (!is_first_team(team) || team->get_nation() != nation || team->get_last_position() != 1 ||
             id_of(team->get_last_division()) != top->get_unique_id())
             continue;
-        if (holder && holder != team && holder->get_nation() == nation)
+        if (holder && holder != team && holder->get_nation() == nation) {
+            // Then the holder is the nation's club in the cup, on a place of its nation's.
+            ++places_checked;
+            if (holder->get_continental_cup() != champions_cup && holder->get_continental_place() != champions_cup)
+                failures.push_back(code + " " + text(today.get_year()) + ": the holder, team " +
+                                   text(holder->get_unique_id()) + ", has no Champions Cup place");
             return;
+        }
         ++places_checked;
         const COMP *held = team->get_continental_cup() ? team->get_continental_cup() : team->get_continental_place();
         if (team->get_continental_cup() != champions_cup && team->get_continental_place() != champions_cup)

@@ -320,10 +320,12 @@ TEST_F(HongKongSeason, TwoSeasonsWithTheFourCups)
         }
         EXPECT_GE(latest, c.final_day) << c.id;
     }
+    // The league's days move round those the national sides' tournaments keep free, into
+    // the last days of April.
     int32_t league_matches = 0;
     for (const auto &[date, count] : match_days(league, first, last)) {
         EXPECT_GE(date, value(15, 9, 2002));
-        EXPECT_LE(date, value(26, 4, 2003));
+        EXPECT_LE(date, value(30, 4, 2003));
         league_matches += count;
     }
     EXPECT_EQ(league_matches, 56);

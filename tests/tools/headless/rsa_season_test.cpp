@@ -235,6 +235,7 @@ protected:
         EXPECT_EQ(watch.get_checked(), 2);
         // The champion's African place is looked at the day after each 4 January's seeding,
         // with the champion of that day: the one crowned in May waits for the next year's.
+        // When another South African club holds the cup, the holder's place is looked at.
         EXPECT_GE(watch.get_places_checked(), 1);
         for (const std::string &failure : watch.get_failures())
             ADD_FAILURE() << failure;
