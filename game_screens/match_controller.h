@@ -12,8 +12,8 @@
 #pragma once
 
 #include "foundation/message.h"
-#include "game_screens/match_key_incident.h"
 #include "match/match.h"
+#include "match/match_key_incident.h"
 #include "match/match_session.h"
 #include "match/match_sounds.h"
 #include "platform/colour.h"

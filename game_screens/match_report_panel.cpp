@@ -5,7 +5,7 @@
 #include "foundation/typed_value.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_screens/match_controller.h"
-#include "game_screens/match_key_incident.h"
+#include "match/match_key_incident.h"
 #include "widgets/arrange_attachment.h"
 #include "widgets/boxes.h"
 #include "widgets/event.h"

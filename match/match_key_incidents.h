@@ -4,7 +4,7 @@
 // through MATCH_INCIDENT_SOURCE, so its steps can be driven by a scripted log.
 #pragma once
 
-#include "game_screens/match_key_incident.h"
+#include "match/match_key_incident.h"
 #include "match/match_stop_time.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "match/match_protocol.h"
 
 #include "foundation/data_stream.h"
-#include "game_screens/match_key_incident.h"
+#include "match/match_key_incident.h"
 
 bool MATCH_STEP_MESSAGE::write(DATA_STREAM &stream) const
 {

@@ -10,7 +10,7 @@
 #include "foundation/folder.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
-#include "game_screens/match_key_incident.h"
+#include "match/match_key_incident.h"
 #include "match/match_protocol.h"
 #include "match/match_stop_time.h"
 

@@ -5,7 +5,7 @@
 // name, and what it writes reads again to the same bytes.
 #include "fuzz_support.h"
 
-#include "game_screens/match_key_incident.h"
+#include "match/match_key_incident.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

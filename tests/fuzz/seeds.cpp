@@ -83,7 +83,7 @@
 #include "match/tactic_change.h"
 #include "match/ts_player.h"
 #include "match/match_stats.h"
-#include "game_screens/match_key_incident.h"
+#include "match/match_key_incident.h"
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
 #include "match/tactics_info.h"

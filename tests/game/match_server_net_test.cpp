@@ -7,7 +7,7 @@
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "game/screen_factory.h"
-#include "game_screens/match_key_incident.h"
+#include "match/match_key_incident.h"
 #include "match/match_server_game.h"
 #include "match/match_stats.h"
 

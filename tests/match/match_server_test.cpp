@@ -3,8 +3,8 @@
 #include "report_capture.h"
 
 #include "database/database.h"
-#include "game_screens/match_key_incident.h"
 #include "game_screens/tactic_server.h"
+#include "match/match_key_incident.h"
 #include "match/match_tactic_edit_session.h"
 #include "match/tactics_info.h"
 #include "match/ts_substitution.h"

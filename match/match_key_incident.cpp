@@ -1,4 +1,4 @@
-#include "game_screens/match_key_incident.h"
+#include "match/match_key_incident.h"
 
 #include <new>
 
