@@ -4,7 +4,7 @@
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "kernel/process.h"
-#include "screen_framework/simple_form_state.h"
+#include "managers/edit_sessions/simple_form_state.h"
 #include "widgets/menu_item.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "database/persons/contract.h"
 #include "managers/contracts/contract_offer_context.h"
 #include "managers/edit_session.h"
-#include "screen_framework/simple_form_state.h"
+#include "managers/edit_sessions/simple_form_state.h"
 
 #include <cstdint>
 

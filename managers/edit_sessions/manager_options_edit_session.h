@@ -6,7 +6,7 @@
 #include "database/persons/staff_options.h"
 #include "foundation/array.h"
 #include "managers/edit_session.h"
-#include "screen_framework/simple_form_state.h"
+#include "managers/edit_sessions/simple_form_state.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "managers/edit_session.h"
-#include "screen_framework/simple_form_state.h"
+#include "managers/edit_sessions/simple_form_state.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "foundation/array.h"
 #include "foundation/del_array.h"
 #include "foundation/qv_date.h"
-#include "screen_framework/simple_form_state.h"
+#include "managers/edit_sessions/simple_form_state.h"
 
 #include <cstdint>
 
