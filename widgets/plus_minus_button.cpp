@@ -117,7 +117,7 @@ bool PLUS_MINUS_BUTTON::INTERNAL_BUTTON::handle_event(uint32_t type, EVENT &even
     TICK_TIMER &timer = get_repeat_timer();
     switch (type) {
     case double_click_type:
-        return ACTION_BUTTON::handle_event(click_type, event);
+        return LABELLED_BUTTON::handle_event(click_type, event);
     case mouse_down_type:
         timer.set_period(int32_t(skin.get_step_repeat_delay()));
         timer.restart();
@@ -125,19 +125,19 @@ bool PLUS_MINUS_BUTTON::INTERNAL_BUTTON::handle_event(uint32_t type, EVENT &even
     case mouse_held_type:
         if (timer.poll() > 0) {
             timer.set_period(int32_t(skin.get_step_repeat_interval()));
-            return ACTION_BUTTON::handle_event(click_type, event);
+            return LABELLED_BUTTON::handle_event(click_type, event);
         }
         break;
     default:
         break;
     }
-    return ACTION_BUTTON::handle_event(type, event);
+    return LABELLED_BUTTON::handle_event(type, event);
 }
 
 int16_t PLUS_MINUS_BUTTON::INTERNAL_BUTTON::get_preferred_width() const
 {
     // A skin without the step pictures still gives square buttons.
-    const int16_t width = ACTION_BUTTON::get_preferred_width();
+    const int16_t width = LABELLED_BUTTON::get_preferred_width();
     return width > 0 ? width : get_height();
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/class_info.h"
-#include "game_panels/action_button.h"
+#include "widgets/composite_button.h"
 #include "widgets/container.h"
 
 #include <cstdint>
@@ -28,13 +28,15 @@ public:
     static constexpr uint32_t down_code = 0x2B2D6462u;  // '+-db'
     static constexpr uint32_t up_code = 0x2B2D7562u;    // '+-ub'
 
-    // A step button: an action button in the skin look its kind names. A double click
-    // steps again; held down, it steps once each time the shared repeat timer is due.
-    class INTERNAL_BUTTON : public ACTION_BUTTON
+    // A step button: a labelled push button in the skin look its kind names, outlined
+    // round its label when focused, as the game's action buttons are. A double click steps
+    // again; held down, it steps once each time the shared repeat timer is due.
+    class INTERNAL_BUTTON : public LABELLED_BUTTON
     {
     public:
         explicit INTERNAL_BUTTON(STATE_IMAGE_SET &look) : look(look) {}
         STATE_IMAGE_SET &get_default_state_images() const override { return look; }
+        void get_outer_rectangle(RECTANGLE &out) const override { get_label_rectangle(out); }
         bool handle_event(uint32_t type, EVENT &event) override;
         int16_t get_preferred_width() const override;
 
