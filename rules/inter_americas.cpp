@@ -163,13 +163,9 @@ STAGE_SETTINGS *INTER_GOLD_CUP::create_stage_settings(int8_t stage_index, int16_
 
 STAGE_SETTINGS *INTER_GOLD_CUP::create_knock_out_settings(int16_t &team_count)
 {
-    if (team_count == -1)
-        team_count = knock_out_teams;
-    auto *settings = new (std::nothrow) CUP_SETTINGS;
+    CUP_SETTINGS *settings = new_knock_out_settings(team_count, knock_out_teams);
     if (!settings)
         return nullptr;
-    settings->set_stage_name(-1);
-    settings->team_count = knock_out_teams;
     CUP_ROUND round(template_year, *this, *settings);
     static const ROUND_PLAN rounds[] = {
         {quarter_finals, 8, 4, CUP_ROUND::following_round, CUP_ROUND::no_round, {0, 3, 0}, {4, -1, -1}},
@@ -275,13 +271,9 @@ STAGE_SETTINGS *INTER_COPA_AMERICA::create_stage_settings(int8_t stage_index, in
 
 STAGE_SETTINGS *INTER_COPA_AMERICA::create_knock_out_settings(int16_t &team_count)
 {
-    if (team_count == -1)
-        team_count = knock_out_teams;
-    auto *settings = new (std::nothrow) CUP_SETTINGS;
+    CUP_SETTINGS *settings = new_knock_out_settings(team_count, knock_out_teams);
     if (!settings)
         return nullptr;
-    settings->set_stage_name(-1);
-    settings->team_count = knock_out_teams;
     CUP_ROUND round(template_year, *this, *settings);
     static const ROUND_PLAN rounds[] = {
         {quarter_finals, 8, 4, CUP_ROUND::following_round, CUP_ROUND::no_round, {0, 3, 0}, {4, -1, -1}},

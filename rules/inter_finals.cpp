@@ -12,6 +12,7 @@
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
+#include "database/database.h"
 #include "database/find_nation.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
@@ -104,6 +105,46 @@ void finish_round(CUP_ROUND &round, const ROUND_PLAN &plan)
     round.set_fate_codes(cup_sides::winner, plan.winner_codes[0], plan.winner_codes[1], plan.winner_codes[2]);
     round.set_fate_codes(cup_sides::loser, plan.loser_codes[0], plan.loser_codes[1], plan.loser_codes[2]);
     round.add_to_settings();
+}
+
+CUP_SETTINGS *new_knock_out_settings(int16_t &team_count, int16_t teams)
+{
+    if (team_count == -1)
+        team_count = teams;
+    auto *settings = new (std::nothrow) CUP_SETTINGS;
+    if (!settings)
+        return nullptr;
+    settings->set_stage_name(-1);
+    settings->team_count = teams;
+    return settings;
+}
+
+CUP_SETTINGS *make_last_four_knock_out(ACTUAL_COMP &comp, uint16_t template_year, int16_t &team_count)
+{
+    CUP_SETTINGS *settings = new_knock_out_settings(team_count, 4);
+    if (!settings)
+        return nullptr;
+    CUP_ROUND round(template_year, comp, *settings);
+    static const ROUND_PLAN rounds[] = {
+        {semi_finals, 4, 2, 2, 1, {0, 1, 0}, {2, 3, 2}},
+        {third_place, 2, 1, CUP_ROUND::no_round, CUP_ROUND::no_round, {2, -1, -1}, {3, -1, -1}},
+        {final_round, 2, 1, CUP_ROUND::no_round, CUP_ROUND::no_round, {0, -1, -1}, {1, -1, -1}},
+    };
+    for (const ROUND_PLAN &p : rounds) {
+        start_round(round, p, p.name == semi_finals, cup_draw_flags::fixed, 35);
+        if (p.name == semi_finals) {
+            const DATABASE *database = get_database();
+            round.copy_draw_date(database ? database->get_current_date() : QV_DATE());
+            round.add_offset_dates_from_template(semi_finals, 0, {1});
+        } else {
+            round.set_draw_date_after_round(2100, semi_finals, 0);
+            round.set_match_dates_from_template(p.name, -1, -1, -1);
+            if (p.name == final_round)
+                round.add_tie_mapping(0, 0, 1);
+        }
+        finish_round(round, p);
+    }
+    return settings;
 }
 
 void reorder(ARRAY<TEAM *, int16_t> &list, const int8_t *order, int32_t count)
@@ -419,13 +460,9 @@ STAGE_SETTINGS *INTER_QUALIFIED_FINALS::create_stage_settings(int8_t stage_index
 
 STAGE_SETTINGS *INTER_QUALIFIED_FINALS::create_knock_out_settings(int16_t &team_count)
 {
-    if (team_count == -1)
-        team_count = knock_out_teams;
-    auto *settings = new (std::nothrow) CUP_SETTINGS;
+    CUP_SETTINGS *settings = new_knock_out_settings(team_count, knock_out_teams);
     if (!settings)
         return nullptr;
-    settings->set_stage_name(-1);
-    settings->team_count = knock_out_teams;
     const uint16_t year = plan.groups.template_year;
     CUP_ROUND round(year, *this, *settings);
     // With a match for third place: quarter-finals, semi-finals, third place, final.

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CUP_ROUND;
+class CUP_SETTINGS;
 class GROUP_SETTINGS;
 class STAGE;
 
@@ -93,6 +94,14 @@ void start_round(CUP_ROUND &round, const ROUND_PLAN &plan, bool first, uint16_t 
                  uint16_t fixture_flags);
 // The next rounds and fate codes, then the round into its settings.
 void finish_round(CUP_ROUND &round, const ROUND_PLAN &plan);
+
+// A knock-out's settings for its teams (a team count of -1 takes them), named by its rounds
+// alone; none when memory runs out.
+CUP_SETTINGS *new_knock_out_settings(int16_t &team_count, int16_t teams);
+// The knock-out of four from the group stage on the template's dates: the semi-finals drawn
+// at once, each tie in its own slot, then the match for third place and the final drawn
+// after them.
+CUP_SETTINGS *make_last_four_knock_out(ACTUAL_COMP &comp, uint16_t template_year, int16_t &team_count);
 
 // The entries of the list in the order given; an index past the list (a group stage left
 // short) is skipped.

@@ -135,34 +135,7 @@ STAGE_SETTINGS *INTER_OCE_NATIONS_CUP::create_stage_settings(int8_t stage_index,
 
 STAGE_SETTINGS *INTER_OCE_NATIONS_CUP::create_knock_out_settings(int16_t &team_count)
 {
-    if (team_count == -1)
-        team_count = knock_out_teams;
-    auto *settings = new (std::nothrow) CUP_SETTINGS;
-    if (!settings)
-        return nullptr;
-    settings->set_stage_name(-1);
-    settings->team_count = knock_out_teams;
-    CUP_ROUND round(template_year, *this, *settings);
-    static const ROUND_PLAN rounds[] = {
-        {semi_finals, 4, 2, 2, 1, {0, 1, 0}, {2, 3, 2}},
-        {third_place, 2, 1, CUP_ROUND::no_round, CUP_ROUND::no_round, {2, -1, -1}, {3, -1, -1}},
-        {final_round, 2, 1, CUP_ROUND::no_round, CUP_ROUND::no_round, {0, -1, -1}, {1, -1, -1}},
-    };
-    for (const ROUND_PLAN &p : rounds) {
-        start_round(round, p, p.name == semi_finals, cup_draw_flags::fixed, 35);
-        if (p.name == semi_finals) {
-            const DATABASE *database = get_database();
-            round.copy_draw_date(database ? database->get_current_date() : QV_DATE());
-            round.add_offset_dates_from_template(semi_finals, 0, {1});
-        } else {
-            round.set_draw_date_after_round(2100, semi_finals, 0);
-            round.set_match_dates_from_template(p.name, -1, -1, -1);
-            if (p.name == final_round)
-                round.add_tie_mapping(0, 0, 1);
-        }
-        finish_round(round, p);
-    }
-    return settings;
+    return make_last_four_knock_out(*this, template_year, team_count);
 }
 
 void INTER_OCE_NATIONS_CUP::on_stage_finished(STAGE *stage)
