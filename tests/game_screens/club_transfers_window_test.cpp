@@ -46,6 +46,14 @@
 
 namespace {
 
+// A nation's senior side whose squad may change today: a side called up for a match near
+// at hand keeps its squad locked until the match.
+inline bool is_open_senior_side(const TEAM *team)
+{
+    const auto *side = dynamic_cast<const NATIONAL_TEAM *>(team);
+    return side && side->get_kind() == TEAM_BASE::first_team && side->can_change_squad(true);
+}
+
 // The club screen, counting the requests it sends on to the game.
 class COUNTING_SCREEN : public TEAM_SCREEN
 {
@@ -310,7 +318,7 @@ TEST_F(ClubTransfersWindow, AShortlistedPlayerIsCalledUpAndLeftOutFromHisSquadCe
     const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
     TEAM *national = nullptr;
     for (int32_t i = 0; i < teams->get_count() && !national; ++i)
-        if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && team->is_national())
+        if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && is_open_senior_side(team))
             national = team;
     ASSERT_NE(national, nullptr);
     NATION *nation = national->get_nation();

@@ -45,6 +45,14 @@
 
 namespace {
 
+// A nation's senior side whose squad may change today: a side called up for a match near
+// at hand keeps its squad locked until the match.
+inline bool is_open_senior_side(const TEAM *team)
+{
+    const auto *side = dynamic_cast<const NATIONAL_TEAM *>(team);
+    return side && side->get_kind() == TEAM_BASE::first_team && side->can_change_squad(true);
+}
+
 using SCREEN_34 = NATION_CALLUP_SCREEN;
 constexpr uint32_t own_window = 1;
 constexpr uint32_t stranger_window = 99;
@@ -69,7 +77,7 @@ protected:
         window = std::make_unique<WINDOW_STAND_IN>(SCREEN_34::screen_id);
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
         for (int32_t i = 0; i < teams->get_count() && !senior; ++i)
-            if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && team->is_national())
+            if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && is_open_senior_side(team))
                 senior = team;
         if (!senior || !senior->get_nation())
             return;

@@ -52,6 +52,14 @@
 
 namespace {
 
+// A nation's senior side whose squad may change today: a side called up for a match near
+// at hand keeps its squad locked until the match.
+inline bool is_open_senior_side(const TEAM *team)
+{
+    const auto *side = dynamic_cast<const NATIONAL_TEAM *>(team);
+    return side && side->get_kind() == TEAM_BASE::first_team && side->can_change_squad(true);
+}
+
 namespace columns = squad_columns;
 using codes = TEAM_SCREEN::request_codes;
 
@@ -185,7 +193,7 @@ protected:
     {
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
         for (int32_t i = 0; i < teams->get_count(); ++i)
-            if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && team->is_national())
+            if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && is_open_senior_side(team))
                 return team;
         return nullptr;
     }
@@ -799,13 +807,14 @@ TEST_F(TeamScreenServer, ASeasonsTransfersRunFromItsStartDayForAYear)
     const uint16_t before = uint16_t(current - 2);
     const QV_SHORT_DATE dates[] = {QV_SHORT_DATE(int16_t(start_day + 1), before),
                                    QV_SHORT_DATE(int16_t(start_day + 1), last)};
-    for (const QV_SHORT_DATE &date : dates) {
+    // The history is kept oldest first, before the moves the game has made since it began.
+    for (int32_t d = 0; d < 2; ++d) {
         auto *move = new PAST_TRANSFER;
         move->person_index = moved->get_index();
         move->to_team = club_side;
         move->transfer_type = past_transfer_kinds::transfer;
-        move->date = date;
-        transfers->get_past_transfers().add(move);
+        move->date = dates[d];
+        transfers->get_past_transfers().insert(move, d);
     }
     for (const auto &[season, date] :
          {std::pair<uint16_t, QV_SHORT_DATE>{last, dates[1]}, {before, dates[0]}}) {
