@@ -352,8 +352,8 @@ void INFOBAR_PANEL::set_continue_button(WIDGET &button, int32_t state)
     case -11: text = "Latest Scores"; break;
     case -8: enabled = false; break;
     case -7: {
-        // On the match screen itself there is no match to go back to: the game goes on
-        // once the match is over, and until then the button has nothing to do.
+        // On the match screen itself there is no match to go back to: the button is
+        // greyed while the match is shown, and the game goes on once it is over.
         TYPED_VALUE mode;
         if (SCREEN::get_current_screen_property(play_mode_key, mode) && mode.get_type() != TYPED_VALUE::type_nothing)
             enabled = false;
