@@ -21,6 +21,7 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "game/game.h"
+#include "kernel/work_meter.h"
 #include "managers/media_manager.h"
 #include "match/match_stats.h"
 #include "news/kinds/national_team_squad_selection_news.h"
@@ -257,6 +258,7 @@ void NATIONAL_TEAMS::build_nation_pools()
 
 void NATIONAL_TEAMS::daily_step()
 {
+    const WORK_METER::SCOPE measured(meter);
     reschedule_clubs_for_callups();
     select_for_coming_fixtures();
     select_for_tournaments();
@@ -622,6 +624,7 @@ void NATIONAL_TEAMS::release_squad(NATIONAL_TEAM &side)
 
 void NATIONAL_TEAMS::process_match(RESULT &result)
 {
+    const WORK_METER::SCOPE measured(meter);
     if (const auto stats = read_result_match_stats(result))
         process_match(result, *stats);
 }

@@ -23,6 +23,7 @@ class PERSON;
 class PLAYER;
 class RESULT;
 class TEAM_BASE;
+class WORK_METER;
 
 // An international of two national sides, kept and saved as it was given.
 struct NATIONAL_FIXTURE
@@ -113,6 +114,9 @@ public:
     ARRAY<QV_SHORT_DATE, int8_t> &get_callup_dates() { return callup_dates; }
     ACTUAL_COMP *get_friendly_comp() const { return friendly_comp; }
     FIFA_RANKINGS *get_rankings() const { return rankings; }
+    // What measures the daily step and the matches' processing (call-ups, squads, caps and
+    // the ranking); none, the default, measures nothing.
+    void set_work_meter(WORK_METER *value) { meter = value; }
 
     bool load(const FOLDER &folder);
     bool save(const FOLDER &folder) const;
@@ -136,4 +140,5 @@ private:
     STEP_ARRAY<NATIONAL_TEAM *, int32_t, 50> national_sides;
     const DATABASE_TABLE *sides_table = nullptr;
     uint64_t sides_stamp = 0;
+    WORK_METER *meter = nullptr;
 };
