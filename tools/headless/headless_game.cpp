@@ -27,6 +27,7 @@
 #include "platform/host/host_preferences.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/finance_checks.h"
+#include "tools/headless/international_checks.h"
 #include "tools/headless/market_checks.h"
 #include "tools/headless/people_checks.h"
 #include "tools/headless/removal_reports.h"
@@ -348,6 +349,8 @@ void HEADLESS_GAME::watch_day_start()
         season_report->watch_day_start();
     if (division_watch)
         division_watch->watch_day_start();
+    if (international_watch)
+        international_watch->watch_day_start();
 }
 
 bool HEADLESS_GAME::run_deferred(const char *what)

@@ -24,6 +24,7 @@ class PEOPLE_WATCH;
 class REMOVAL_REPORTS;
 class JOB_WATCH;
 class FINANCE_WATCH;
+class INTERNATIONAL_WATCH;
 class MARKET_WATCH;
 class SEASON_REPORT;
 class QV_SHORT_DATE;
@@ -140,6 +141,9 @@ public:
     void set_market_watch(MARKET_WATCH *watch) { market_watch = watch; }
     // The watch of the clubs' money shown the game before every pass, none by default.
     void set_finance_watch(FINANCE_WATCH *watch) { finance_watch = watch; }
+    // The watch of the international calendar shown each day's first slot, none by
+    // default.
+    void set_international_watch(INTERNATIONAL_WATCH *watch) { international_watch = watch; }
     // At each day's first slot, before the rule groups play it (a roll falls there): the
     // season report and the division watch take the tables the roll will read.
     void watch_day_start();
@@ -258,6 +262,7 @@ private:
     JOB_WATCH *job_watch = nullptr;
     MARKET_WATCH *market_watch = nullptr;
     FINANCE_WATCH *finance_watch = nullptr;
+    INTERNATIONAL_WATCH *international_watch = nullptr;
     std::string failure;
     std::vector<std::string> reports;
     std::vector<double> *day_clock = nullptr;

@@ -2,6 +2,8 @@
 // its own, runs its clock through days and saves it, one line per step on stdout, and
 // ends with status 0 only when every step succeeded. Reports go to stderr.
 
+#include "competitions/comp_manager.h"
+#include "competitions/national_teams.h"
 #include "database/database.h"
 #include "foundation/qv_date.h"
 #include "game/game.h"
@@ -22,6 +24,7 @@
 #include "tools/headless/headless_game.h"
 #include "tools/headless/job_checks.h"
 #include "tools/headless/finance_checks.h"
+#include "tools/headless/international_checks.h"
 #include "tools/headless/market_checks.h"
 #include "tools/headless/match_figures.h"
 #include "tools/headless/match_play.h"
@@ -52,7 +55,7 @@ const char *const usage =
     "                [-save NAME] [-auto-save N] [-threads N]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-counters] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
-    "                [-finances] [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
+    "                [-finances] [-international] [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
     "                [-club-books] [-edits FILE] [-watch]] [-removal-reports] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID] [-rule_libraries]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
@@ -205,6 +208,22 @@ const char *const usage =
     "             made, and a club's income and wages; fails when more than 40 % of a\n"
     "             level's clubs end a season in debt, or a club stays in the in-debt state\n"
     "             a whole season with no receivership, rescue, loan or embargo\n"
+    "  -international  reads the national sides' tournaments, the World Cup's zones, the\n"
+    "             intercontinental club match and the world ranking at the first slot of\n"
+    "             every day and judges the cycle from 2002 to 2006 at the end: every edition\n"
+    "             of it complete, with its winner in its competition's history where it has\n"
+    "             one; the 2002 World Cup and Copa America 2005 and 2006 never held; Oceania's\n"
+    "             championship and the European qualifying of 2006 under way with their\n"
+    "             entrants; the African championships of 2004 and 2006, the European and\n"
+    "             the Asian of 2004 drawn with 16 entrants and the World Cup of 2006 with 32,\n"
+    "             no side twice, each host the host nation's first side, holders last\n"
+    "             edition's finalists and each qualifier given a qualifying fate by its\n"
+    "             qualifying competition (the World Cup's the host's side, each zone's places\n"
+    "             and the inter-zone play-off's winner); the intercontinental match played\n"
+    "             each December of 2002-2005; the ranking updated on the Wednesday nearest the\n"
+    "             15th of every month but June and on no other day, its positions 1 to n\n"
+    "             without gaps. Prints a line per edition, one per failed check and the\n"
+    "             checks made, and the run fails on any\n"
     "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
     "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days,\n"
     "             with the season report's lines since the checkpoint before as NAME_....report;\n"
@@ -325,6 +344,7 @@ struct OPTIONS
     bool jobs = false;
     bool market = false;
     bool finances = false;
+    bool international = false;
     std::string checkpoints;
     long checkpoint_seed = -1;
     std::string checkpoint_name = "checkpoint";
@@ -444,6 +464,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-finances") {
             options.finances = true;
+            continue;
+        }
+        if (name == "-international") {
+            options.international = true;
             continue;
         }
         if (name == "-market") {
@@ -751,6 +775,9 @@ int main(int argc, char **argv)
     FINANCE_WATCH finance_watch;
     if (options.finances)
         driver.set_finance_watch(&finance_watch);
+    INTERNATIONAL_WATCH international_watch;
+    if (options.international)
+        driver.set_international_watch(&international_watch);
     bool ok = step(driver.start(), "start", driver);
     if (ok && !options.load.empty())
         ok = step(driver.load(options.load), "load " + options.load, driver);
@@ -866,6 +893,7 @@ int main(int argc, char **argv)
     PROCESS_METER set_up_meter;
     PROCESS_METER play_meter;
     PROCESS_METER results_meter;
+    PROCESS_METER national_meter;
     MATCHDAY_MANAGER *match_day = show_timings ? get_matchday_manager() : nullptr;
     if (match_day)
         match_day->set_work_meters(&set_up_meter, &play_meter, &results_meter);
@@ -873,6 +901,10 @@ int main(int argc, char **argv)
     MANAGER_MANAGER *jobs = show_timings ? get_manager_manager() : nullptr;
     TRAINING_MANAGER *training = show_timings ? get_training_manager() : nullptr;
     FOG_OF_WAR *fog = show_timings ? get_fog_of_war() : nullptr;
+    NATIONAL_TEAMS *national_teams =
+        show_timings && get_comp_manager() ? get_comp_manager()->get_national_teams() : nullptr;
+    if (national_teams)
+        national_teams->set_work_meter(&national_meter);
     if (morale)
         morale->set_work_meter(&morale_meter);
     if (jobs)
@@ -912,7 +944,7 @@ int main(int argc, char **argv)
                  {std::pair{"manager jobs", &jobs_meter}, std::pair{"training", &training_meter},
                   std::pair{"fog of war", &fog_meter}, std::pair{"morale", &morale_meter},
                   std::pair{"match day set-up", &set_up_meter}, std::pair{"match day play", &play_meter},
-                  std::pair{"match day results", &results_meter}})
+                  std::pair{"match day results", &results_meter}, std::pair{"national teams", &national_meter}})
                 std::printf("time %s in %s %.3f s, peak %ld kB\n", name, what.c_str(), meter->seconds,
                             peak_resident_kb());
         if (ok && options.counters) {
@@ -930,6 +962,8 @@ int main(int argc, char **argv)
         training->set_work_meter(nullptr);
     if (fog)
         fog->set_work_meter(nullptr);
+    if (national_teams)
+        national_teams->set_work_meter(nullptr);
     if (match_day)
         match_day->set_work_meters(nullptr, nullptr, nullptr);
     if (ok && !options.save.empty())
@@ -1020,6 +1054,20 @@ int main(int argc, char **argv)
                     static_cast<int>(finance_watch.get_days_checked()),
                     static_cast<int>(finance_watch.get_failures().size()));
     }
+    if (options.international) {
+        international_watch.finish();
+        for (const std::string &line : international_watch.get_completed())
+            std::printf("international: edition %s\n", line.c_str());
+        for (const std::string &failure : international_watch.get_failures())
+            std::printf("%s\n", failure.c_str());
+        std::printf("international: %d days watched, %d editions, %d finals lists, %d ranking updates, "
+                    "%d failed checks\n",
+                    static_cast<int>(international_watch.get_days_watched()),
+                    static_cast<int>(international_watch.get_completed().size()),
+                    static_cast<int>(international_watch.get_finals_checked()),
+                    static_cast<int>(international_watch.get_ranking_updates()),
+                    static_cast<int>(international_watch.get_failures().size()));
+    }
     if (options.settled) {
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
         // Only the game's own match day asks for officials; a stand-in asks for none.
@@ -1052,7 +1100,7 @@ int main(int argc, char **argv)
     }
     return ok && edits_ok && division_watch.get_failures().empty() && people_watch.get_failures().empty() &&
                    job_watch.get_failures().empty() && market_watch.get_failures().empty() &&
-                   finance_watch.get_failures().empty()
+                   finance_watch.get_failures().empty() && international_watch.get_failures().empty()
                ? 0
                : 1;
 }
