@@ -19,7 +19,7 @@ export CCACHE_MAXSIZE ?= 10G
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps deps-fuzz install-packages run play bench match-figures season world-season transfer-season career-season test build-release build-test build-test-release build-fuzz fuzz clean
+.PHONY: deps deps-fuzz install-packages run play bench match-figures season world-season international transfer-season career-season test build-release build-test build-test-release build-fuzz fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -127,6 +127,14 @@ career-season: build-release
 # and checkpoint checked; ends non-zero on any failure.
 world-season: build-release
 	JOBS=$(JOBS) tools/headless/world_season.sh build/release 2005
+
+# The world's international calendar through its four-year cycle, June 2002 to 1 August
+# 2006, with western Europe in the foreground and the fixtures settled by reputation: every
+# national sides' tournament, the World Cup's zones, the world ranking and the
+# intercontinental club match checked, every checkpoint saved and checked, and a second run
+# beside the first saving the same bytes; ends non-zero on any failure.
+international: build-release
+	tools/headless/international.sh build/release 2005
 
 build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW4_TESTS=ON -DBW4_SANITIZE=ON
