@@ -19,7 +19,10 @@
 # every level from 1 June 2002, transfers and "Simulate Player Stats" off, 365 days with
 # every fixture settled by the stand-in's reputation rule, the making of the game not
 # counted, against the same target of fixtures a second, and its median game week against
-# a target of a second. Each figure is the median of RUNS runs, with the
+# a target of a second. Then the international calendar: the western season's game played
+# from its start to 1 August 2006 (every fixture settled by the stand-in's reputation rule,
+# the set-up not counted) against the same target of fixtures a second, with the time the
+# national teams manager takes of it. Each figure is the median of RUNS runs, with the
 # median peak resident memory after the step; a figure over its target says so, and so
 # does a season settling fewer fixtures a second than its target. The seasons run on one
 # core.
@@ -98,12 +101,12 @@ report "loading" "load bench" "$scratch/load.*" 0.5
 # settled a second, each run's own count over its own seconds.
 season_target=2500
 season() {
-  label=$1 files=$2
+  label=$1 files=$2 what=${3:-continue 365 days}
   # shellcheck disable=SC2086
-  cat $files | awk -v target="$season_target" -v runs="$runs" -v label="$label" '
-    index($0, "time continue 365 days ") == 1 { n++; s[n] = $(NF - 4); m[n] = $(NF - 1) }
+  cat $files | awk -v target="$season_target" -v runs="$runs" -v label="$label" -v what="$what" '
+    index($0, "time " what " ") == 1 { n++; s[n] = $(NF - 4); m[n] = $(NF - 1) }
     index($0, "settled ") == 1 { c[n] = $2 }
-    index($0, "continue 365 days: FAILED") == 1 { failed++; if (reason == "") reason = $0 }
+    index($0, what ": FAILED") == 1 { failed++; if (reason == "") reason = $0 }
     index($0, "auto setup: FAILED") == 1 { failed++; if (reason == "") reason = $0 }
     END {
       if (n == 0) {
@@ -122,7 +125,7 @@ season() {
       if (r[k] < target)
         printf "%-26s SHORT of its target of %d fixtures a second\n", "", target
       if (failed > 0)
-        printf "%-26s %d of %d runs did not finish the season: %s\n", "", failed, runs, reason
+        printf "%-26s %d of %d runs did not finish: %s\n", "", failed, runs, reason
     }'
 }
 season "a season of western Europe" "$scratch/season.*"
@@ -133,19 +136,19 @@ season "a season of western Europe" "$scratch/season.*"
 # runs, and its share of the season's median seconds. The fog of war works for human
 # managers alone, and the bench's season has none.
 share() {
-  label=$1 name=$2 files=$3
+  label=$1 name=$2 files=$3 what=${4:-continue 365 days} whole=${5:-season}
   # shellcheck disable=SC2086
-  cat $files | awk -v name="$name" -v label="$label" '
+  cat $files | awk -v name="$name" -v label="$label" -v what="$what" -v of="$whole" '
     function median(v, n,    i, j, t) {
       for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
       return v[int((n + 1) / 2)]
     }
-    index($0, "time " name " in continue 365 days ") == 1 { n++; s[n] = $(NF - 4) }
-    index($0, "time continue 365 days ") == 1 { m++; t[m] = $(NF - 4) }
+    index($0, "time " name " in " what " ") == 1 { n++; s[n] = $(NF - 4) }
+    index($0, "time " what " ") == 1 { m++; t[m] = $(NF - 4) }
     END {
       if (n == 0 || m == 0) { printf "%-26s no figure\n", label; exit }
       a = median(s, n); b = median(t, m)
-      printf "%-26s %8.3f s  %5.1f%% of the season\n", label, a, (b > 0 ? 100 * a / b : 0)
+      printf "%-26s %8.3f s  %5.1f%% of the %s\n", label, a, (b > 0 ? 100 * a / b : 0), of
     }'
 }
 share "  the manager jobs process" "manager jobs" "$scratch/season.*"
@@ -250,6 +253,28 @@ season "a season of the world" "$scratch/world.*"
 # A game week of that season: each run's median of its whole weeks, seven days each, and
 # the median of those over the runs.
 report "a game week of the world" "median game week in continue 365 days" "$scratch/world.*" 1
+
+# The international calendar: the western season's game played once from its start to
+# 1 August 2006 with every fixture settled by the stand-in's reputation rule, the set-up not
+# counted, against the seasons' target of fixtures a second; and what the national teams
+# manager (the call-ups and squads, caps, the ranking's daily checks and monthly updates)
+# takes of it.
+start=$("$build/headless" -program "$scratch/calendar_date" -auto "$western" -no-transfers -rule reputation -days 0 \
+  -describe 2>/dev/null | sed -n 's/^date \([0-9-]*\) .*/\1/p')
+if [ -n "$start" ]; then
+  calendar_days=$((($(date -u -d 2006-08-01 +%s) - $(date -u -d "$start" +%s)) / 86400))
+  i=0
+  while [ "$i" -lt "$runs" ]; do
+    # shellcheck disable=SC2086
+    $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days "$calendar_days" \
+      -rule reputation -timings -settled >"$scratch/calendar.$i" 2>"$scratch/calendar_err.$i" || true
+    i=$((i + 1))
+  done
+  season "the international calendar" "$scratch/calendar.*" "continue $calendar_days days"
+  share "  the national teams manager" "national teams" "$scratch/calendar.*" "continue $calendar_days days" calendar
+else
+  printf "%-26s no figure: the game's start date was not found\n" "the international calendar"
+fi
 
 # The game's window: the scripted player plays the bench's steps on a world of the same
 # preset and seed, on a display of its own; each clock its steps stop is a line.
