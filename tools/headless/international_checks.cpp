@@ -1,10 +1,13 @@
 #include "tools/headless/international_checks.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_stage.h"
+#include "competitions/fixture.h"
 #include "competitions/group_stage.h"
 #include "competitions/host_comp_choice.h"
+#include "competitions/league_date.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "database/clubs/nation.h"
@@ -46,6 +49,9 @@ const std::map<int32_t, int32_t> world_cup_places = {
     {national_tournaments::continents::africa, 5},        {national_tournaments::continents::asia, 4},
     {national_tournaments::continents::north_america, 3}, {national_tournaments::continents::europe, 13},
     {national_tournaments::continents::oceania, 1},       {national_tournaments::continents::south_america, 4}};
+// The European qualifying's first edition opens with the real fixtures of its groups.
+constexpr uint16_t real_fixtures_edition = 2002;
+constexpr int32_t europe_groups = 10;
 // The intercontinental club match is played each December of these years.
 constexpr uint16_t first_club_match = 2002;
 constexpr uint16_t last_club_match = 2005;
@@ -189,6 +195,8 @@ void INTERNATIONAL_WATCH::look(ACTUAL_COMP &comp, int64_t today)
     if (comp.get_stage_list_count() > 0 && seen.built < 0) {
         // What the draw took: the list is read on the day after its stages were built.
         seen.built = today - 1;
+        if (id == inter_qualifier_ids::europe_qualifying && year == real_fixtures_edition)
+            check_real_fixtures(comp);
         const auto &list = comp.get_qualified_teams();
         for (int32_t i = 0; i < list.get_count(); ++i)
             if (const COMP_QUALIFIED_TEAM *entry = list.get(i)) {
@@ -290,6 +298,41 @@ void INTERNATIONAL_WATCH::look_at_ranking(const DATABASE &database, int64_t toda
             }
     }
     ranking = std::move(now);
+}
+
+void INTERNATIONAL_WATCH::check_real_fixtures(const ACTUAL_COMP &comp)
+{
+    COMP_MANAGER *manager = get_comp_manager();
+    if (!manager)
+        return;
+    const std::string what = edition_text(comp.get_unique_id(), comp.get_season_year());
+    int32_t found = 0;
+    int32_t real = 0;
+    for (int32_t group = 0; group < europe_groups; ++group) {
+        int32_t count = 0;
+        const INTER_EURO_CHAMP_QUAL::REAL_MATCH *matches = INTER_EURO_CHAMP_QUAL::get_real_matches(group, count);
+        for (int32_t i = 0; matches && i < count; ++i) {
+            const INTER_EURO_CHAMP_QUAL::REAL_MATCH &match = matches[i];
+            ++real;
+            const QV_SHORT_DATE day(match.day, match.month, match.year, 0);
+            const std::unique_ptr<FIXTURE_LIST> list(manager->collect_fixtures(
+                make_slot_date(day, 0), make_slot_date(day, 95), false, &comp, nullptr, false, -1, -1));
+            bool there = false;
+            for (int32_t f = 0; list && f < list->get_count(); ++f) {
+                const FIXTURE *fixture = list->get(f);
+                there = there || (fixture && team_id(fixture->home_team) == match.home_id &&
+                                  team_id(fixture->away_team) == match.away_id &&
+                                  fixture->date.get_time_code() == match.hhmm);
+            }
+            if (there)
+                ++found;
+            else
+                fail(what + ": the real fixture of group " + text(group + 1) + " on " + date_text(day_number(day)) +
+                     ", " + text(match.home_id) + " against " + text(match.away_id) + ", is not in its calendar");
+        }
+    }
+    real_fixtures = real;
+    real_fixtures_found = found;
 }
 
 const INTERNATIONAL_WATCH::SEEN *INTERNATIONAL_WATCH::find(int32_t comp_id, uint16_t year) const
@@ -430,6 +473,8 @@ void INTERNATIONAL_WATCH::finish()
             continue;
         }
         std::string line = what + ": complete " + date_text(seen->complete) + ", " + text(seen->teams.size()) + " sides";
+        if (edition.comp_id == inter_qualifier_ids::europe_qualifying && edition.year == real_fixtures_edition)
+            line += ", " + text(real_fixtures_found) + " of its " + text(real_fixtures) + " real fixtures in";
         if (edition.has_winner) {
             const auto recorded = history.find({edition.comp_id, edition.year});
             if (recorded == history.end() || recorded->second < 0) {
@@ -474,9 +519,12 @@ void INTERNATIONAL_WATCH::finish()
     for (uint16_t year = first_club_match; year <= last_club_match; ++year) {
         bool played = false;
         for (const auto &[key, seen] : editions)
-            if (key.first == wwclub_comp_ids::intercontinental_cup && seen.complete >= 0) {
+            if (key.first == wwclub_comp_ids::intercontinental_cup && seen.complete >= 0 && !played) {
                 const QV_SHORT_DATE day = date_of(seen.complete);
-                played = played || (day.get_year() == year && day.get_month() == december && !seen.teams.empty());
+                played = day.get_year() == year && day.get_month() == december && !seen.teams.empty();
+                if (played)
+                    completed.push_back(edition_text(key.first, key.second) + ": played " + date_text(seen.complete) +
+                                        (seen.recorded ? ", won by " + seen.winner_name : std::string()));
             }
         if (!played)
             fail(edition_text(wwclub_comp_ids::intercontinental_cup, year) + ": not played in December " + text(year));

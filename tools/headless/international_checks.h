@@ -91,6 +91,9 @@ private:
     void look(ACTUAL_COMP &comp, int64_t today);
     void look_at_ranking(const DATABASE &database, int64_t today);
     void check_finals(const FINALS &finals);
+    // The European qualifying's first edition: every real fixture of its groups on its day
+    // and kick-off between its sides.
+    void check_real_fixtures(const ACTUAL_COMP &comp);
     const SEEN *find(int32_t comp_id, uint16_t year) const;
     // The latest edition before the year that the competition completed.
     const SEEN *last_completed_before(int32_t comp_id, uint16_t year) const;
@@ -116,6 +119,8 @@ private:
     // The day the first nation had a ranking result; -1 none yet.
     int64_t results_day = -1;
     int32_t finals_checked = 0;
+    int32_t real_fixtures = 0;
+    int32_t real_fixtures_found = 0;
     bool finished = false;
     std::vector<std::string> failures;
     std::vector<std::string> completed;
