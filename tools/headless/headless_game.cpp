@@ -346,7 +346,7 @@ void HEADLESS_GAME::watch_day_start()
     if (!kernel || !get_game().is_game_in_progress())
         return;
     if (season_report)
-        season_report->watch_day_start();
+        season_report->watch_day_start(reports);
     if (division_watch)
         division_watch->watch_day_start();
     if (international_watch)

@@ -1,6 +1,7 @@
 #include "tools/headless/season_report.h"
 
 #include "tools/headless/comp_lookups.h"
+#include "tools/headless/tournament_report.h"
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
@@ -61,16 +62,18 @@ std::string team_name(const TEAM_BASE *team)
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const char *const kind_names[SEASON_REPORT::fixture_kinds] = {"league",   "cup",           "European",
-                                                              "friendly", "international", "reserve"};
-const char *const european_code = "EUR";
-
 std::string utf8(const RAW_STRING &text)
 {
     return ::utf8(text.get_text());
 }
+
+std::string nation_code(const NATION *nation)
+{
+    return nation && nation->three_letter_code.get_text() ? nation->three_letter_code.get_text()
+                                                          : std::string();
+}
+
+} // namespace
 
 std::string comp_name(const COMP *comp)
 {
@@ -89,12 +92,6 @@ std::string stage_name_text(const STAGE_NAME *name)
     return utf8(text);
 }
 
-std::string nation_code(const NATION *nation)
-{
-    return nation && nation->three_letter_code.get_text() ? nation->three_letter_code.get_text()
-                                                          : std::string();
-}
-
 std::string nation_name(const NATION *nation)
 {
     if (!nation)
@@ -104,7 +101,6 @@ std::string nation_name(const NATION *nation)
     return name.is_empty() ? nation_code(nation) : utf8(name);
 }
 
-// Pads to a width counted in characters, not in the bytes of UTF-8.
 std::string padded(const std::string &text, size_t width)
 {
     size_t characters = 0;
@@ -112,6 +108,14 @@ std::string padded(const std::string &text, size_t width)
         characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return characters >= width ? text : text + std::string(width - characters, ' ');
 }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char *const kind_names[SEASON_REPORT::fixture_kinds] = {"league",   "cup",           "European",
+                                                              "friendly", "international", "reserve"};
+const char *const european_code = "EUR";
 
 std::string format(const char *pattern, int32_t a, int32_t b)
 {
@@ -802,14 +806,17 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
         }
     }
     check_european_end(first_watch);
+    check_editions(reports);
 }
 
-void SEASON_REPORT::watch_day_start()
+void SEASON_REPORT::watch_day_start(const std::vector<std::string> &reports)
 {
     const DATABASE *database = get_database();
     const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
     if (!database || !manager || !manager->get_comp_manager())
         return;
+    // One step of the clock may run from a final in the evening into a roll at midnight.
+    check_editions(reports);
     const int32_t today = database->get_current_date().get_day_of_year();
     for (int32_t i = 0; i < manager->get_group_count(); ++i) {
         RULE_GROUP *group = manager->get_group(i);
@@ -834,6 +841,9 @@ void SEASON_REPORT::watch_day_start()
 std::string SEASON_REPORT::take_checkpoint(const std::vector<std::string> &reports)
 {
     watch(reports);
+    // An edition closed since the watch of the same day goes into this checkpoint's lines:
+    // a game loaded here finds it closed and does not write it again.
+    check_editions(reports);
     std::string out = since_checkpoint + "Warnings since the " +
                       (checkpoint_date.empty() ? std::string("start") : "checkpoint of " + checkpoint_date) + "\n" +
                       warning_lines(reports, checkpoint_mark);
@@ -852,6 +862,8 @@ std::string SEASON_REPORT::take_checkpoint(const std::vector<std::string> &repor
     }
     for (auto &[code, association] : associations)
         association.reported_since_checkpoint = false;
+    for (auto &[name, edition] : editions)
+        edition.marked_since_checkpoint = false;
     return out;
 }
 
@@ -1065,15 +1077,62 @@ void SEASON_REPORT::write_association(RULE_GROUP *group, ASSOCIATION &associatio
 
     out += settled_text(nation_code(nation), get_database()->get_current_date());
 
-    if (association.reported_since_checkpoint || checkpoint_date.empty()) {
-        out += "\nWarnings\n" + warning_lines(reports, association.report_mark);
-    } else {
-        out += "\nWarnings since the checkpoint of " + checkpoint_date + "\n" +
-               warning_lines(reports, std::max(association.report_mark, checkpoint_mark));
-    }
-    association.report_mark = reports.size();
-    association.reported_since_checkpoint = true;
+    out += warnings_section("Warnings", association.report_mark, association.reported_since_checkpoint, reports);
     write_file(file_name(nation_code(nation), snapshot.season), out);
+}
+
+std::string SEASON_REPORT::warnings_section(const std::string &title, size_t &report_mark,
+                                            bool &marked_since_checkpoint,
+                                            const std::vector<std::string> &reports) const
+{
+    std::string out;
+    if (marked_since_checkpoint || checkpoint_date.empty()) {
+        out = "\n" + title + "\n" + warning_lines(reports, report_mark);
+    } else {
+        out = "\nWarnings since the checkpoint of " + checkpoint_date + "\n" +
+              warning_lines(reports, std::max(report_mark, checkpoint_mark));
+    }
+    report_mark = reports.size();
+    marked_since_checkpoint = true;
+    return out;
+}
+
+void SEASON_REPORT::check_editions(const std::vector<std::string> &reports)
+{
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    if (!manager || !get_database())
+        return;
+    const bool first = !editions_seen;
+    editions_seen = true;
+    for (int32_t i = 0; i < manager->get_group_count(); ++i) {
+        RULE_GROUP *group = manager->get_group(i);
+        if (!group || !group->active ||
+            (group->get_kind() != rule_group_kinds::world_cup && group->get_kind() != rule_group_kinds::international))
+            continue;
+        for (int32_t c = 0; c < group->get_comps().get_count(); ++c) {
+            ACTUAL_COMP *comp = group->get_comps().get(c);
+            if (!comp || !comp->is_active(true) || !has_begun(*comp))
+                continue;
+            const std::string name = edition_file_name(*comp);
+            if (editions_written.count(name))
+                continue;
+            // An edition seen first under way counts its warnings from here, which a game
+            // loaded at the last checkpoint reads as counted from that checkpoint.
+            const auto [found, added] = editions.try_emplace(name);
+            if (added) {
+                found->second.report_mark = reports.size();
+                found->second.marked_since_checkpoint = !first && !checkpoint_date.empty();
+            }
+            if (!is_closed_edition(*comp))
+                continue;
+            editions_written.insert(name);
+            if (!first)
+                write_file(name, edition_text(*comp) + warnings_section("Warnings during the edition",
+                                                                        found->second.report_mark,
+                                                                        found->second.marked_since_checkpoint, reports));
+            editions.erase(found);
+        }
+    }
 }
 
 void SEASON_REPORT::take_european_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const

@@ -1,6 +1,7 @@
 // The season report of a headless run: a plain-text file for each association when its
-// season rolls over, and one for the European club competitions when they have all
-// ended, or at their own roll at the latest. Names are turned from the game's Windows-1252 into UTF-8, and
+// season rolls over, one for the European club competitions when they have all ended, or
+// at their own roll at the latest, and one for each edition of a national sides'
+// tournament when the game has closed it (tools/headless/tournament_report.h). Names are turned from the game's Windows-1252 into UTF-8, and
 // nothing in a report depends on addresses or the clock, so two runs of one game write the same files.
 //
 // The driver shows the writer the game before each of its passes. A roll clears the
@@ -12,7 +13,8 @@
 // A game made or loaded on the way writes the reports due after that moment only: what
 // was due before was written by the game that played it. So a game loaded at a checkpoint
 // writes, up to the next one, the lines the run wrote there: everything a report says is
-// read from the game, the season's manager movements from the clubs' histories.
+// read from the game, the season's manager movements from the clubs' histories. The writer
+// only reads: a game played with the report saves the bytes of one played without it.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +25,11 @@
 #include <vector>
 
 class ACTUAL_COMP;
+class COMP;
+class NATION;
 class QV_DATE;
 class RULE_GROUP;
+class STAGE_NAME;
 class TEAM_BASE;
 
 // A game text (Windows-1252) as the driver prints it, in UTF-8; none gives an empty text.
@@ -33,6 +38,15 @@ std::string utf8(const char *text);
 // A team's name as the driver prints it: "(none)" for no team, "team <id>" for a
 // team without a name.
 std::string team_name(const TEAM_BASE *team);
+
+// A competition's long name, "competition <id>" without one and "no division" for none.
+std::string comp_name(const COMP *comp);
+// A stage name's long text; empty for none.
+std::string stage_name_text(const STAGE_NAME *name);
+// A nation's long name, its code without one and "(none)" for none.
+std::string nation_name(const NATION *nation);
+// Padded with spaces to a width counted in characters, not in the bytes of UTF-8.
+std::string padded(const std::string &text, size_t width);
 
 class SEASON_REPORT
 {
@@ -55,8 +69,9 @@ public:
     // Before each pass of the driver, with every report the driver captured so far.
     void watch(const std::vector<std::string> &reports);
     // At a day's first slot of the clock, before the rule groups play it: what a roll in
-    // that slot clears is taken afresh, with every result played since the last pass.
-    void watch_day_start();
+    // that slot clears is taken afresh, with every result played since the last pass, and
+    // an edition closed since then is written before the roll clears it.
+    void watch_day_start(const std::vector<std::string> &reports);
 
     // At a checkpoint, just before the game is saved there: the watch of that moment, then
     // the lines written since the checkpoint before (each file's name and text) and the
@@ -122,6 +137,15 @@ private:
     // first watch of a game an end already reached was due before it.
     void check_european_end(bool first_watch);
     void write_european(const std::string &season, const std::string &finals);
+    // The warnings of a report whose count began at the mark, under the title given; under
+    // "Warnings since the checkpoint of ..." from there when the mark lies before the last
+    // checkpoint, as a game loaded there counts them. The mark moves on to now.
+    std::string warnings_section(const std::string &title, size_t &report_mark, bool &marked_since_checkpoint,
+                                 const std::vector<std::string> &reports) const;
+    // Each national sides' edition that has begun takes its warnings' mark; each the game
+    // has closed is written once. At the first look of a game those closed already were
+    // written by the game that played them.
+    void check_editions(const std::vector<std::string> &reports);
     void write_file(const std::string &name, const std::string &text);
 
     std::string folder;
@@ -150,6 +174,18 @@ private:
     // By nation code; the European report's entry is "EUR".
     std::map<std::string, ASSOCIATION> associations;
     std::set<std::string> european_written;
+
+    // An edition's warnings are those captured from its first stage on.
+    struct EDITION
+    {
+        size_t report_mark = 0;
+        // Whether the mark lies after the last checkpoint.
+        bool marked_since_checkpoint = false;
+    };
+    bool editions_seen = false;
+    // By the edition's file name, while it is under way.
+    std::map<std::string, EDITION> editions;
+    std::set<std::string> editions_written;
     std::vector<std::string> written;
     std::string failure;
 };
