@@ -165,8 +165,19 @@ std::string reason_text(const ACTUAL_COMP &comp, const TEAM *team, uint8_t reaso
         return "seeded past the first stage";
     }
     default:
-        return "entered";
+        break;
     }
+    // A world tournament that invites the holders of the others (the confederations cup)
+    // lists none of them: their current history records say who they are.
+    if (comp.get_type_code() == comp_types::world_finals)
+        for (const int32_t place : {COMP_HISTORY::winner, COMP_HISTORY::runner_up})
+            for (const ACTUAL_COMP *other : national_tournaments()) {
+                const COMP_HISTORY *history = other != &comp ? other->get_history() : nullptr;
+                if (history && history->year < comp.get_season_year() && history->teams[place] == team)
+                    return std::string(place == COMP_HISTORY::winner ? "holders of " : "runners-up of ") +
+                           comp_name(other) + " " + std::to_string(history->year);
+            }
+    return "entered";
 }
 
 // Every entrant with how it came: hosts, holders, qualifiers (through which competition),
