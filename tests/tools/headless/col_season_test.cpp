@@ -166,7 +166,10 @@ TEST_F(ColombiaSeason, FromTheDefaultDateTwoYearsAndTheirReports)
         ADD_FAILURE() << failure;
     EXPECT_EQ(report.get_failure(), "");
     std::set<std::string> names;
+    // The national sides' editions of the same years have reports of their own.
     for (const std::string &file : report.get_written())
-        names.insert(std::filesystem::path(file).filename().string());
+        if (const std::string name = std::filesystem::path(file).filename().string();
+            name.rfind("INTER_", 0) != 0 && name.rfind("WC_", 0) != 0)
+            names.insert(name);
     EXPECT_EQ(names, (std::set<std::string>{"COL_2003.txt", "COL_2004.txt"}));
 }

@@ -48,8 +48,11 @@ std::set<int32_t> decided_years(int32_t id)
 std::set<std::string> report_names(const SEASON_REPORT &report)
 {
     std::set<std::string> names;
+    // The national sides' editions of the same years have reports of their own.
     for (const std::string &file : report.get_written())
-        names.insert(std::filesystem::path(file).filename().string());
+        if (const std::string name = std::filesystem::path(file).filename().string();
+            name.rfind("INTER_", 0) != 0 && name.rfind("WC_", 0) != 0)
+            names.insert(name);
     return names;
 }
 

@@ -133,7 +133,8 @@ protected:
         played.written = report.get_written();
         played.failure = report.get_failure();
         for (const std::string &file : played.written)
-            (file.find("/EUR_") != std::string::npos ? played.european : played.report) = read_text(file);
+            if (file.find("/INTER_") == std::string::npos)
+                (file.find("/EUR_") != std::string::npos ? played.european : played.report) = read_text(file);
     }
 
     GENERATED_WORLD world{world_options()};
@@ -150,9 +151,10 @@ TEST_F(ReportSeason, EnglandsRollWritesTheTablesMovesAndCupFinalInUtf8AndTwoRuns
     if (HasFatalFailure())
         return;
     EXPECT_EQ(one.failure, "");
-    // Europe's season rolls on 7 June, England's on 20 June.
-    ASSERT_EQ(one.written,
-              (std::vector<std::string>{root + "/one/EUR_2002-03.txt", root + "/one/ENG_2002-03.txt"}));
+    // Europe's season rolls on 7 June, England's on 20 June; the confederations cup ends
+    // between them.
+    ASSERT_EQ(one.written, (std::vector<std::string>{root + "/one/EUR_2002-03.txt", root + "/one/INTER_131306_2003.txt",
+                                                     root + "/one/ENG_2002-03.txt"}));
     const std::string &text = one.report;
 
     // The renamed champion comes out in UTF-8 at the top of its table.

@@ -143,7 +143,7 @@ TEST_F(TournamentReportSeason, TheConfederationsCupIsReportedInUtf8AlikeTwiceAnd
     const std::string entrants = section(text, "Entrants");
     EXPECT_TRUE(has_line(entrants, {"  8 sides"})) << entrants;
     EXPECT_TRUE(has_line(entrants, {"host"})) << entrants;
-    EXPECT_TRUE(has_line(entrants, {one.renamed, "entered"})) << entrants;
+    EXPECT_TRUE(has_line(entrants, {"  " + one.renamed + " "})) << entrants;
     // Two groups of four: the first two of each on to the semi-finals, the others out.
     const std::string stages = section(text, "Stages");
     for (const char *place : {"    1   ", "    2   "})
