@@ -1099,39 +1099,31 @@ std::string SEASON_REPORT::warnings_section(const std::string &title, size_t &re
 
 void SEASON_REPORT::check_editions(const std::vector<std::string> &reports)
 {
-    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
-    if (!manager || !get_database())
+    if (!get_rule_group_manager() || !get_database())
         return;
     const bool first = !editions_seen;
     editions_seen = true;
-    for (int32_t i = 0; i < manager->get_group_count(); ++i) {
-        RULE_GROUP *group = manager->get_group(i);
-        if (!group || !group->active ||
-            (group->get_kind() != rule_group_kinds::world_cup && group->get_kind() != rule_group_kinds::international))
+    for (ACTUAL_COMP *comp : running_national_tournaments()) {
+        if (!has_begun(*comp))
             continue;
-        for (int32_t c = 0; c < group->get_comps().get_count(); ++c) {
-            ACTUAL_COMP *comp = group->get_comps().get(c);
-            if (!comp || !comp->is_active(true) || !has_begun(*comp))
-                continue;
-            const std::string name = edition_file_name(*comp);
-            if (editions_written.count(name))
-                continue;
-            // An edition seen first under way counts its warnings from here, which a game
-            // loaded at the last checkpoint reads as counted from that checkpoint.
-            const auto [found, added] = editions.try_emplace(name);
-            if (added) {
-                found->second.report_mark = reports.size();
-                found->second.marked_since_checkpoint = !first && !checkpoint_date.empty();
-            }
-            if (!is_closed_edition(*comp))
-                continue;
-            editions_written.insert(name);
-            if (!first)
-                write_file(name, edition_text(*comp) + warnings_section("Warnings during the edition",
-                                                                        found->second.report_mark,
-                                                                        found->second.marked_since_checkpoint, reports));
-            editions.erase(found);
+        const std::string name = edition_file_name(*comp);
+        if (editions_written.count(name))
+            continue;
+        // An edition seen first under way counts its warnings from here, which a game
+        // loaded at the last checkpoint reads as counted from that checkpoint.
+        const auto [found, added] = editions.try_emplace(name);
+        if (added) {
+            found->second.report_mark = reports.size();
+            found->second.marked_since_checkpoint = !first && !checkpoint_date.empty();
         }
+        if (!is_closed_edition(*comp))
+            continue;
+        editions_written.insert(name);
+        if (!first)
+            write_file(name, edition_text(*comp) + warnings_section("Warnings during the edition",
+                                                                    found->second.report_mark,
+                                                                    found->second.marked_since_checkpoint, reports));
+        editions.erase(found);
     }
 }
 

@@ -80,29 +80,11 @@ bool is_entrant(const ACTUAL_COMP &comp, const TEAM *team)
     return false;
 }
 
-// The national sides' tournaments of every active World Cup and international group, in
-// the groups' and then the competitions' order.
-std::vector<ACTUAL_COMP *> national_tournaments()
-{
-    std::vector<ACTUAL_COMP *> list;
-    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
-    for (int32_t i = 0; manager && i < manager->get_group_count(); ++i) {
-        RULE_GROUP *group = manager->get_group(i);
-        if (!group || !group->active ||
-            (group->get_kind() != rule_group_kinds::world_cup && group->get_kind() != rule_group_kinds::international))
-            continue;
-        for (int32_t c = 0; c < group->get_comps().get_count(); ++c)
-            if (ACTUAL_COMP *comp = group->get_comps().get(c); comp && comp->is_active(true))
-                list.push_back(comp);
-    }
-    return list;
-}
-
 // The competition through which a qualifier reached the finals: the one linked to them
 // that holds the side among its entrants.
 const ACTUAL_COMP *qualified_through(const ACTUAL_COMP &finals, const TEAM *team)
 {
-    for (const ACTUAL_COMP *comp : national_tournaments())
+    for (const ACTUAL_COMP *comp : running_national_tournaments())
         if (comp != &finals && comp->get_linked_comp() == &finals && is_entrant(*comp, team))
             return comp;
     return nullptr;
@@ -159,7 +141,7 @@ std::string reason_text(const ACTUAL_COMP &comp, const TEAM *team, uint8_t reaso
     case seeded_reason: {
         // A zone's play-off against another zone's side: that side came through its own.
         const ACTUAL_COMP *finals = comp.get_linked_comp();
-        for (const ACTUAL_COMP *other : national_tournaments())
+        for (const ACTUAL_COMP *other : running_national_tournaments())
             if (finals && other != &comp && other->get_linked_comp() == finals && is_entrant(*other, team))
                 return "through " + comp_name(other);
         return "seeded past the first stage";
@@ -171,7 +153,7 @@ std::string reason_text(const ACTUAL_COMP &comp, const TEAM *team, uint8_t reaso
     // lists none of them: their current history records say who they are.
     if (comp.get_type_code() == comp_types::world_finals)
         for (const int32_t place : {COMP_HISTORY::winner, COMP_HISTORY::runner_up})
-            for (const ACTUAL_COMP *other : national_tournaments()) {
+            for (const ACTUAL_COMP *other : running_national_tournaments()) {
                 const COMP_HISTORY *history = other != &comp ? other->get_history() : nullptr;
                 if (history && history->year < comp.get_season_year() && history->teams[place] == team)
                     return std::string(place == COMP_HISTORY::winner ? "holders of " : "runners-up of ") +
@@ -623,11 +605,20 @@ std::string winners_text(ACTUAL_COMP &comp)
 
 } // namespace
 
-bool is_national_tournament(const ACTUAL_COMP &comp)
+std::vector<ACTUAL_COMP *> running_national_tournaments()
 {
-    const RULE_GROUP *group = comp.get_rule_group();
-    return group &&
-           (group->get_kind() == rule_group_kinds::world_cup || group->get_kind() == rule_group_kinds::international);
+    std::vector<ACTUAL_COMP *> list;
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    for (int32_t i = 0; manager && i < manager->get_group_count(); ++i) {
+        RULE_GROUP *group = manager->get_group(i);
+        if (!group || !group->active ||
+            (group->get_kind() != rule_group_kinds::world_cup && group->get_kind() != rule_group_kinds::international))
+            continue;
+        for (int32_t c = 0; c < group->get_comps().get_count(); ++c)
+            if (ACTUAL_COMP *comp = group->get_comps().get(c); comp && comp->is_active(true))
+                list.push_back(comp);
+    }
+    return list;
 }
 
 bool is_closed_edition(const ACTUAL_COMP &comp)

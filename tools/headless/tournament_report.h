@@ -11,11 +11,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class ACTUAL_COMP;
 
-// Whether the competition belongs to the World Cup or the international tournaments group.
-bool is_national_tournament(const ACTUAL_COMP &comp);
+// The running competitions of every active World Cup and international tournaments group,
+// in the groups' and then the competitions' order.
+std::vector<ACTUAL_COMP *> running_national_tournaments();
 
 // Whether the game has closed the edition: its season's closing (the winners recorded, the
 // managers reviewed) has run, which happens once its last stage is played.
