@@ -4,11 +4,28 @@
 #include "foundation/persistent.h"
 #include "foundation/typed_value.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t info_key = 0x696E666Fu; // 'info'
 
 CLASS_INFO_LIST *class_list = nullptr;
+
+struct ENTERED_CLASS
+{
+    uint32_t kind;
+    int32_t rank;
+    CLASS_INFO_ENTRY::ACCESSOR accessor;
+};
+
+// Built on first use: the entries are made while the program's static objects are, in an
+// order no file can rely on.
+std::vector<ENTERED_CLASS> &entered_classes()
+{
+    static std::vector<ENTERED_CLASS> entries;
+    return entries;
+}
 
 } // namespace
 
@@ -80,4 +97,24 @@ bool write_persistent(const PERSISTENT &object, DATA_STREAM &stream)
 {
     return stream.write_unsigned_long(object.get_class_code()) &&
            stream.write_unsigned_long(object.get_category()) && object.pack(stream);
+}
+
+CLASS_INFO_ENTRY::CLASS_INFO_ENTRY(uint32_t kind, ACCESSOR accessor, int32_t rank)
+{
+    if (accessor)
+        entered_classes().push_back(ENTERED_CLASS{kind, rank, accessor});
+}
+
+std::vector<CLASS_INFO_ENTRY::ACCESSOR> CLASS_INFO_ENTRY::accessors(uint32_t kind)
+{
+    std::vector<ENTERED_CLASS> of_kind;
+    for (const ENTERED_CLASS &entry : entered_classes())
+        if (entry.kind == kind)
+            of_kind.push_back(entry);
+    std::stable_sort(of_kind.begin(), of_kind.end(),
+                     [](const ENTERED_CLASS &a, const ENTERED_CLASS &b) { return a.rank < b.rank; });
+    std::vector<ACCESSOR> found;
+    for (const ENTERED_CLASS &entry : of_kind)
+        found.push_back(entry.accessor);
+    return found;
 }

@@ -3,10 +3,13 @@
 //
 // Every persistent class X has a nested X::CLASS_INFO deriving from
 // PERSISTANT_CLASS_INFO whose create() makes a default X, and one static record
-// built on first use by its accessor (the function behind get_class_info). Each
-// folder registers its classes explicitly, from one list, by calling those accessors
-// at start-up: a record that registered itself from a static initialiser could be
-// dropped by the linker.
+// built on first use by its accessor (the function behind get_class_info). The records
+// are registered at start-up by calling those accessors, never from a static initialiser:
+// a record names itself in the symbol table, and the order in which the files make their
+// static objects is not fixed.
+// The toolkit lists its classes in one fixed list; the game's own classes are entered by
+// the files that define them (CLASS_INFO_ENTRY), and start-up calls the entered accessors.
+// The programs link every object of a folder, so no entry is dropped by the linker.
 #pragma once
 
 #include "foundation/array.h"
@@ -14,6 +17,7 @@
 #include "foundation/symbol.h"
 
 #include <cstdint>
+#include <vector>
 
 class DATA_STREAM;
 class PERSISTENT;
@@ -71,3 +75,28 @@ PERSISTENT *create_persistent(uint32_t class_code, uint32_t category);
 PERSISTENT *read_persistent(DATA_STREAM &stream);
 // The class code, the category, then the object's own data.
 bool write_persistent(const PERSISTENT &object, DATA_STREAM &stream);
+
+// The kinds of entered class records.
+namespace class_entry_kinds {
+// The game's widget and attachment classes, which layouts name: listed again at every
+// start, since the kernel empties the class list at the end of a game.
+constexpr uint32_t widgets = 0x77646774u; // 'wdgt'
+// The stored filters' kinds, which share one code and category: the first record built
+// makes every stored filter, so their ranks fix the order.
+constexpr uint32_t filters = 0x66696C74u; // 'filt'
+} // namespace class_entry_kinds
+
+// A static object of the file that defines a class: it enters the class's record accessor
+// under a kind, for start-up to call. Only the accessor is kept while static objects are
+// made; the record is built when start-up calls it.
+class CLASS_INFO_ENTRY
+{
+public:
+    using ACCESSOR = const PERSISTANT_CLASS_INFO &(*)();
+
+    CLASS_INFO_ENTRY(uint32_t kind, ACCESSOR accessor, int32_t rank = 0);
+
+    // The accessors entered under a kind, lowest rank first; entries of one rank keep the
+    // order in which they were entered (the program's link order).
+    static std::vector<ACCESSOR> accessors(uint32_t kind);
+};

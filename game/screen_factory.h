@@ -1,5 +1,6 @@
 // The game's screen factory: the one place that turns a screen id into a screen class,
-// for both sides of the screen protocol.
+// for both sides of the screen protocol. It looks each id up in the screen registry, which
+// every screen's own file enters.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "game_panels/person_search_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "screen_framework/screen.h"
@@ -45,3 +46,10 @@ void PERSON_SEARCH_PANEL::report_hidden()
 {
     SCREEN::set_current_screen_property(hidden_key, TYPED_VALUE::construct_unsigned_long(get_id()));
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_person_search_panel(class_entry_kinds::widgets,
+                                                   &PERSON_SEARCH_PANEL::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/unread_news_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "managers/client_records/client_human.h"
@@ -82,3 +83,10 @@ void UNREAD_NEWS_PANEL::update(const EVENT &event)
     news_text->set_property(text_key, TYPED_VALUE::construct_string(text));
     show();
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_unread_news_panel(class_entry_kinds::widgets,
+                                                 &UNREAD_NEWS_PANEL::get_static_class_info);
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "database/find_nation.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/action_button.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/dialogs/date_dialog.h"
@@ -570,3 +571,16 @@ void ADD_MANAGER_SCREEN::choose_favourite_club(EVENT &event)
     data.favourite_club_id = id;
     data.favourite_club = id == NEW_MANAGER_DATA::no_favourite_club ? nullptr : find_club_by_id(id);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_add_manager_screen(
+    ADD_MANAGER_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new ADD_MANAGER_SCREEN(*message) : new ADD_MANAGER_SCREEN();
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        ADD_MANAGER_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

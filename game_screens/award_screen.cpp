@@ -9,6 +9,7 @@
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/info_panels/award_panels.h"
 #include "kernel/process.h"
 #include "widgets/event.h"
@@ -332,3 +333,14 @@ bool AWARD_SCREEN::handle_action(uint32_t action, EVENT &event)
         return XML_BASED_SCREEN::handle_action(action, event);
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_award_screen(
+    AWARD_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new AWARD_SCREEN(*message) : new AWARD_SCREEN(0, nullptr, nullptr, nullptr);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { AWARD_SCREEN::server_receive(message, request); });
+
+} // namespace

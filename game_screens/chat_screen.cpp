@@ -6,6 +6,7 @@
 #include "database/persons/person.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "kernel/irc_manager.h"
 #include "kernel/irc_server.h"
@@ -394,3 +395,12 @@ void CHAT_SCREEN::build_managers(CONTAINER &box)
         teams->set_property(align_key, TYPED_VALUE::construct_long(6));
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_chat_screen(
+    CHAT_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * { return message ? new CHAT_SCREEN(*message) : new CHAT_SCREEN(); },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { CHAT_SCREEN::server_receive(message, request); });
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "database/database_table.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/filters/nation_filter.h"
@@ -419,3 +420,15 @@ bool CLUB_LIST_SCREEN::handle_action(uint32_t action, EVENT &event)
     }
     return XML_BASED_SCREEN::handle_action(action, event);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_club_list_screen(
+    CLUB_LIST_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new CLUB_LIST_SCREEN(*message)
+                       : new CLUB_LIST_SCREEN(club_list_categories::league_clubs, nullptr, nullptr);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { handle_club_list_request(message, request); });
+
+} // namespace

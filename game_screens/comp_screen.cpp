@@ -14,6 +14,7 @@
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/action_button.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
@@ -1220,3 +1221,14 @@ void COMP_SCREEN::fill_comp_fixtures_panel(uint8_t mode)
         ++row;
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_comp_screen(
+    COMP_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new COMP_SCREEN(*message) : new COMP_SCREEN(nullptr, nullptr, nullptr, nullptr);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { comp_screen_server(message, request); });
+
+} // namespace

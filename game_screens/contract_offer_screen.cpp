@@ -11,7 +11,9 @@
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/cash_selection_list.h"
+#include "game_screens/contract_offer_server.h"
 #include "game_screens/contract_offer_texts.h"
 #include "platform/colour.h"
 #include "screen_framework/widget_xml_parser.h"
@@ -674,3 +676,14 @@ bool CONTRACT_OFFER_SCREEN::handle_action(uint32_t action, EVENT &event)
         return SIMPLE_FORM_SCREEN::handle_action(action, event);
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_contract_offer_screen(
+    CONTRACT_OFFER_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new CONTRACT_OFFER_SCREEN(*message) : new CONTRACT_OFFER_SCREEN(nullptr, nullptr, 0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { contract_offer_server(message, request); });
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "game_screens/credits_screen.h"
 
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "widgets/event.h"
 #include "widgets/scrolling_box.h"
 
@@ -40,3 +41,18 @@ void COMMUNITY_INFO_SCREEN::get_layout_name(TYPED_VALUE &value) const
 {
     value = TYPED_VALUE::construct_text("community info");
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_credits_screen(CREDITS_SCREEN::screen_id,
+                                                      [](MESSAGE *message) -> SCREEN * {
+                                                          return message ? new CREDITS_SCREEN(*message)
+                                                                         : new CREDITS_SCREEN();
+                                                      });
+
+const SCREEN_REGISTRY::ENTERED
+entered_community_info_screen(COMMUNITY_INFO_SCREEN::screen_id, [](MESSAGE *message) -> SCREEN * {
+    return message ? new COMMUNITY_INFO_SCREEN(*message) : new COMMUNITY_INFO_SCREEN();
+});
+
+} // namespace

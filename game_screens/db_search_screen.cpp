@@ -9,9 +9,11 @@
 #include "database/find_club.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/action_button.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
+#include "game_screens/db_search_server.h"
 #include "kernel/process.h"
 #include "widgets/arrange_attachment.h"
 #include "widgets/boxes.h"
@@ -539,3 +541,14 @@ void DB_SEARCH_SCREEN::fill_people_rows(TABLE &table) const
         ++row;
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_db_search_screen(
+    DB_SEARCH_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new DB_SEARCH_SCREEN(*message) : new DB_SEARCH_SCREEN();
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { handle_db_search_request(message, request); });
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "kernel/process.h"
@@ -162,3 +163,11 @@ void handle_fifa_rankings_request(MESSAGE &, const SELECT_SCREEN_INFO &request)
     if (server)
         server->send(reply, process_ids::screen_client_manager, request.connection);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_fifa_rankings_screen(
+    FIFA_RANKINGS_SCREEN::screen_id, [](MESSAGE *message) -> SCREEN * { return new FIFA_RANKINGS_SCREEN(); },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { handle_fifa_rankings_request(message, request); });
+
+} // namespace

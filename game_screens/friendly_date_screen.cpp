@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/info_panels/fixtures_panel.h"
 #include "game_screens/friendly_server.h"
 #include "kernel/process.h"
@@ -213,3 +214,15 @@ void FRIENDLY_DATE_SCREEN::read_data(int32_t code, MESSAGE &message)
     if (read_any)
         fill_rows(std::max(first, 0) + today, read_last + today);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_friendly_date_screen(
+    FRIENDLY_DATE_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new FRIENDLY_DATE_SCREEN(*message)
+                       : new FRIENDLY_DATE_SCREEN(static_cast<TEAM_BASE *>(nullptr));
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { handle_friendly_date_request(message, request); });
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "database/database_table.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_screens/club_list_screen.h"
 #include "game_screens/friendly_date_screen.h"
@@ -663,3 +664,14 @@ void FRIENDLY_SCREEN::read_data(int32_t code, MESSAGE &message)
     received = true;
     invalidate();
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_friendly_screen(
+    FRIENDLY_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new FRIENDLY_SCREEN(*message) : new FRIENDLY_SCREEN(nullptr, QV_SHORT_DATE(), -1);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { handle_friendly_request(message, request); });
+
+} // namespace

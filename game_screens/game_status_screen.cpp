@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "kernel/process.h"
@@ -383,3 +384,14 @@ void GAME_STATUS_SCREEN::build_manager_rows()
         set_action_property(add_manager_action, WIDGET::disabled_key, TYPED_VALUE::construct_bool(!allowed.get_bool()),
                             false);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_game_status_screen(
+    GAME_STATUS_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new GAME_STATUS_SCREEN(*message) : new GAME_STATUS_SCREEN(0, 0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { handle_game_status_request(message, request); });
+
+} // namespace

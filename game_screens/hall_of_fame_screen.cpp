@@ -3,6 +3,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "kernel/process.h"
 #include "screen_framework/screen_server.h"
 #include "widgets/boxes.h"
@@ -236,3 +237,16 @@ bool HALL_OF_FAME_SCREEN::server_receive(MESSAGE &, const SELECT_SCREEN_INFO &re
     server->send(reply, process_ids::screen_client_manager, request.connection);
     return true;
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_hall_of_fame_screen(
+    HALL_OF_FAME_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new HALL_OF_FAME_SCREEN(*message) : new HALL_OF_FAME_SCREEN();
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        HALL_OF_FAME_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

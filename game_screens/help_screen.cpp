@@ -3,6 +3,7 @@
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/dialogs/help_dialog.h"
 #include "widgets/event.h"
@@ -91,3 +92,11 @@ void HELP_SCREEN::fill_list()
     }
     table->request_layout();
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_help_screen(HELP_SCREEN::screen_id, [](MESSAGE *message) -> SCREEN * {
+    return message ? new HELP_SCREEN(*message) : new HELP_SCREEN();
+});
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "game_screens/talks_screen_support.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/job_talks_edit_sessions.h"
@@ -234,3 +235,16 @@ bool HOLD_TALKS_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INF
            database->write_person_reference(assistant, reply, 0) && reply.write_unsigned_long(session->outcome_flags) &&
            reply.write_long(session->news_serial) && talks_screens::send_reply(reply, request);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_hold_talks_screen(
+    HOLD_TALKS_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new HOLD_TALKS_SCREEN(*message) : new HOLD_TALKS_SCREEN(nullptr, nullptr, 0, 0, 0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        HOLD_TALKS_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

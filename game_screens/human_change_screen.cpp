@@ -4,6 +4,7 @@
 #include "database/database_table.h"
 #include "database/persons/person.h"
 #include "foundation/message.h"
+#include "game/screen_registry.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
 #include "screen_framework/screen_history.h"
@@ -60,3 +61,13 @@ void HUMAN_CHANGE_SCREEN::change_manager()
         database->write_person_reference(person, message, 0))
         send_message(message, process_ids::screen_server);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED
+entered_human_change_screen(HUMAN_CHANGE_SCREEN::screen_id, [](MESSAGE *message) -> SCREEN * {
+    return message ? new HUMAN_CHANGE_SCREEN(*message)
+                   : new HUMAN_CHANGE_SCREEN(HUMAN_CHANGE_SCREEN::no_code, EVENT());
+});
+
+} // namespace

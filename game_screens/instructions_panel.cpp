@@ -2,6 +2,7 @@
 
 #include "database/clubs/team.h"
 #include "database/persons/person.h"
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/string.h"
 #include "game_panels/frame/game_widget_frame.h"
@@ -574,3 +575,18 @@ BW4_INSTRUCTIONS_PANEL_KIND(TEAM_INSTRUCTIONS_PANEL, instruction_words::team, 0x
                             "team_instructions")
 BW4_INSTRUCTIONS_PANEL_KIND(TEAM_SET_PIECE_INSTRUCTIONS_PANEL, instruction_words::team_set_piece, 0x74737074u,
                             "team_sp_instructions")
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_player_instructions_panel(class_entry_kinds::widgets,
+                                                         &PLAYER_INSTRUCTIONS_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY
+    entered_player_set_piece_instructions_panel(class_entry_kinds::widgets,
+                                                &PLAYER_SET_PIECE_INSTRUCTIONS_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_team_instructions_panel(class_entry_kinds::widgets,
+                                                       &TEAM_INSTRUCTIONS_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY
+    entered_team_set_piece_instructions_panel(class_entry_kinds::widgets,
+                                              &TEAM_SET_PIECE_INSTRUCTIONS_PANEL::get_static_class_info);
+
+} // namespace

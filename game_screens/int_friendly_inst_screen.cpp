@@ -9,6 +9,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "kernel/process.h"
 #include "managers/edit_sessions/edit_session_manager.h"
@@ -251,3 +252,18 @@ void INT_FRIENDLY_INST_SCREEN::server_receive(MESSAGE &message, const SELECT_SCR
         send_reply(open_reply, request);
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_int_friendly_inst_screen(
+    INT_FRIENDLY_INST_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        // Only from the history's state: without one it has no players.
+        QVOS_MSG none;
+        return new INT_FRIENDLY_INST_SCREEN(message ? *message : none);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        INT_FRIENDLY_INST_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

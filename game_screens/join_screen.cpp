@@ -2,9 +2,10 @@
 
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
+#include "game/startup.h"
 #include "game_panels/action_button.h"
 #include "game_panels/buttons/column_labels.h"
-#include "game/startup.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_screens/game_status_screen.h"
 #include "kernel/game_discovery.h"
@@ -271,3 +272,11 @@ void JOIN_SCREEN::join(const RAW_STRING &address, uint16_t port, bool through_pr
     }
     goto_screen(new GAME_STATUS_SCREEN(0, 0));
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_join_screen(JOIN_SCREEN::screen_id, [](MESSAGE *message) -> SCREEN * {
+    return message ? new JOIN_SCREEN(*message) : new JOIN_SCREEN();
+});
+
+} // namespace

@@ -3,6 +3,8 @@
 #include "database/database.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
+#include "match/match_server.h"
 #include "widgets/event.h"
 
 LATEST_SCORES_SCREEN::LATEST_SCORES_SCREEN(COMP *competition) : XML_BASED_SCREEN(screen_id), competition(competition)
@@ -71,3 +73,18 @@ void LATEST_SCORES_SCREEN::run_update_step()
         panel->post_event(update);
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_latest_scores_screen(
+    LATEST_SCORES_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new LATEST_SCORES_SCREEN(*message)
+                       : new LATEST_SCORES_SCREEN(static_cast<COMP *>(nullptr));
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        if (MATCH_SERVER *match_server = get_match_server())
+            match_server->handle_request(message, request);
+    });
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "kernel/process.h"
@@ -321,3 +322,17 @@ bool LEAGUE_POSITIONS_SCREEN::server_receive(MESSAGE &message, const SELECT_SCRE
     server->send(reply, process_ids::screen_client_manager, request.connection);
     return true;
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_league_positions_screen(
+    LEAGUE_POSITIONS_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new LEAGUE_POSITIONS_SCREEN(*message)
+                       : new LEAGUE_POSITIONS_SCREEN(nullptr, 0, -1, nullptr);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        LEAGUE_POSITIONS_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "platform/colour.h"
 #include "widgets/arrange_attachment.h"
@@ -466,3 +467,17 @@ bool MANAGER_OPTIONS_SCREEN::handle_action(uint32_t action, EVENT &event)
     update_buttons();
     return true;
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_manager_options_screen(
+    MANAGER_OPTIONS_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new MANAGER_OPTIONS_SCREEN(*message)
+                       : new MANAGER_OPTIONS_SCREEN(static_cast<TEAM_BASE *>(nullptr));
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        MANAGER_OPTIONS_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
 #include "managers/manager_jobs/board_requests.h"
@@ -285,3 +286,14 @@ bool MANAGER_SCREEN::handle_action(uint32_t action, EVENT &event)
     }
     return XML_BASED_SCREEN::handle_action(action, event);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_manager_screen(
+    MANAGER_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new MANAGER_SCREEN(*message) : new MANAGER_SCREEN(nullptr, nullptr);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { MANAGER_SCREEN::server_receive(message, request); });
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "game_screens/talks_screen_support.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/response_edit_sessions.h"
@@ -252,3 +253,19 @@ bool MANAGER_SPECULATION_RESPONSE_SCREEN::server_receive(MESSAGE &message, const
            reply.write_long(session->news_id) && reply.write_char(session->mode) &&
            talks_screens::send_reply(reply, request);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_manager_speculation_response_screen(
+    MANAGER_SPECULATION_RESPONSE_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message
+                   ? new MANAGER_SPECULATION_RESPONSE_SCREEN(*message)
+                   : new MANAGER_SPECULATION_RESPONSE_SCREEN(
+                         nullptr, nullptr, nullptr, 0, MANAGER_SPECULATION_RESPONSE_SCREEN::own_club_buys);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        MANAGER_SPECULATION_RESPONSE_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_screens/match_action_zones_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_panels/buttons/pitch_action_zones.h"
@@ -201,3 +202,10 @@ void MATCH_ACTION_ZONES_PANEL::update_title()
     title.insert_string(1, get_period_name(chosen_period));
     set_child_property(box_id, TITLED_BOX::title_key, TYPED_VALUE::construct_string(title));
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_action_zones_panel(class_entry_kinds::widgets,
+                                                        &MATCH_ACTION_ZONES_PANEL::get_static_class_info);
+
+} // namespace

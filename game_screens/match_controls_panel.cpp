@@ -1,6 +1,7 @@
 #include "game_screens/match_controls_panel.h"
 
 #include "database/clubs/team.h"
+#include "foundation/class_info.h"
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
@@ -316,3 +317,10 @@ void MATCH_CONTROLS_PANEL::save_match_dialog()
     show_file_save_dialog(STRING(translated("Save match to file")), folder, FILE_NAME(plain_file_name(name)),
                           FILE_TYPE(".pkm"), MATCH_SCREEN::save_file_action);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_controls_panel(class_entry_kinds::widgets,
+                                                    &MATCH_CONTROLS_PANEL::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_screens/match_debug_panels.h"
 
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_panels/frame/game_widget_frame.h"
@@ -299,3 +300,12 @@ void MATCH_DEBUG_PITCH_PANEL::build_contents()
     if (!add_child(debug, true, -1))
         delete debug;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_debug_panel(class_entry_kinds::widgets,
+                                                 &MATCH_DEBUG_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_match_debug_pitch_panel(class_entry_kinds::widgets,
+                                                       &MATCH_DEBUG_PITCH_PANEL::get_static_class_info);
+
+} // namespace

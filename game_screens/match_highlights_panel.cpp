@@ -1,5 +1,6 @@
 #include "game_screens/match_highlights_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -196,3 +197,10 @@ void MATCH_HIGHLIGHTS_PANEL::refresh()
         pause_id, text_key,
         TYPED_VALUE::construct_string(translated(controller->is_replay_paused() ? "Play" : "Pause")));
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_highlights_panel(class_entry_kinds::widgets,
+                                                      &MATCH_HIGHLIGHTS_PANEL::get_static_class_info);
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -589,3 +590,15 @@ void BOTH_MATCH_INCIDENTS_PANELS::refresh_details()
         heading->show();
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_home_match_incidents_panel(class_entry_kinds::widgets,
+                                                          &HOME_MATCH_INCIDENTS_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_away_match_incidents_panel(class_entry_kinds::widgets,
+                                                          &AWAY_MATCH_INCIDENTS_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY
+    entered_both_match_incidents_panels(class_entry_kinds::widgets,
+                                        &BOTH_MATCH_INCIDENTS_PANELS::get_static_class_info);
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "database/clubs/nation.h"
 #include "database/database.h"
 #include "database/persons/person.h"
+#include "foundation/class_info.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "game_panels/action_button.h"
@@ -541,3 +542,10 @@ void MATCH_LATEST_SCORES_PANEL::update_title()
             break;
         }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_latest_scores_panel(class_entry_kinds::widgets,
+                                                         &MATCH_LATEST_SCORES_PANEL::get_static_class_info);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "competitions/fixture_name.h"
 #include "competitions/league_stage.h"
 #include "database/database.h"
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "game_panels/info_panels/league_stage_panel.h"
 #include "game_screens/match_controller.h"
@@ -225,3 +226,10 @@ void MATCH_LEAGUE_TABLE_PANEL::rebuild_table()
     if (table_panel)
         table_panel->fill(*live, false, nullptr, -1, -1, 0, before.get());
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_league_table_panel(class_entry_kinds::widgets,
+                                                        &MATCH_LEAGUE_TABLE_PANEL::get_static_class_info);
+
+} // namespace

@@ -1,12 +1,13 @@
 #include "game_screens/match_pitch_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "game_screens/match_controller.h"
 #include "widgets/event.h"
 #include "widgets/layout_flags.h"
-#include "widgets/widget.h"
 #include "widgets/pitch.h"
 #include "widgets/stick_to_sides_attachment.h"
+#include "widgets/widget.h"
 
 PERSISTENT *MATCH_PITCH_PANEL::CLASS_INFO::create() const
 {
@@ -76,3 +77,10 @@ bool MATCH_PITCH_PANEL::set_property(uint32_t key, const TYPED_VALUE &value)
     }
     return MATCH_PANEL::set_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_pitch_panel(class_entry_kinds::widgets,
+                                                 &MATCH_PITCH_PANEL::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_screens/match_report_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -282,3 +283,10 @@ void MATCH_REPORT_PANEL::build_report()
     }
     content->request_layout();
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_report_panel(class_entry_kinds::widgets,
+                                                  &MATCH_REPORT_PANEL::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_screens/match_screen.h"
 
+#include "game/screen_registry.h"
 #include "game_screens/match_controls_panel.h"
 
 #include "competitions/actual_comp.h"
@@ -12,6 +13,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "match/match.h"
+#include "match/match_server.h"
 #include "match/match_stats.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
@@ -203,3 +205,17 @@ void MATCH_SCREEN::read_data(int32_t code, MESSAGE &message)
     }
     controller.receive_server_message(code, message);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_match_screen(
+    MATCH_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new MATCH_SCREEN(*message) : new MATCH_SCREEN(-1, -1, 0, 0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        if (MATCH_SERVER *match_server = get_match_server())
+            match_server->handle_request(message, request);
+    });
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_screens/match_stats_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -190,3 +191,10 @@ bool MATCH_STATS_PANEL::get_row_text(const MATCH_TEAM_STATS &side, int32_t row, 
     text.assign_number(figure < 0 ? 0 : figure);
     return true;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_stats_panel(class_entry_kinds::widgets,
+                                                 &MATCH_STATS_PANEL::get_static_class_info);
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/string.h"
@@ -388,3 +389,23 @@ void BOTH_MATCH_TEAM_STATS_PANELS::build()
     away = dynamic_cast<MATCH_TEAM_STATS_PANEL *>(
         group->create_child(AWAY_MATCH_TEAM_STATS_PANEL::class_code, &no_box));
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY
+    entered_home_match_team_stats_panel(class_entry_kinds::widgets,
+                                        &HOME_MATCH_TEAM_STATS_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY
+    entered_away_match_team_stats_panel(class_entry_kinds::widgets,
+                                        &AWAY_MATCH_TEAM_STATS_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY
+    entered_home_full_match_team_stats_panel(class_entry_kinds::widgets,
+                                             &HOME_FULL_MATCH_TEAM_STATS_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY
+    entered_away_full_match_team_stats_panel(class_entry_kinds::widgets,
+                                             &AWAY_FULL_MATCH_TEAM_STATS_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY
+    entered_both_match_team_stats_panels(class_entry_kinds::widgets,
+                                         &BOTH_MATCH_TEAM_STATS_PANELS::get_static_class_info);
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "game_screens/match_titlebar_panel.h"
 
 #include "database/clubs/team.h"
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_panels/frame/game_widget_frame.h"
@@ -116,3 +117,10 @@ void MATCH_TITLEBAR_PANEL::set_team_title(uint32_t child_id, uint32_t plate_id, 
         set_child_property(plate_id, colour_key, TYPED_VALUE::construct_colour(colours.colour_2));
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_titlebar_panel(class_entry_kinds::widgets,
+                                                    &MATCH_TITLEBAR_PANEL::get_static_class_info);
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "kernel/process.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/response_edit_sessions.h"
@@ -323,3 +324,17 @@ bool MEDIA_RESPONSE_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN
         sessions->discard_edit_session(human, session);
     return replied;
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_media_response_screen(
+    MEDIA_RESPONSE_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new MEDIA_RESPONSE_SCREEN(*message)
+                       : new MEDIA_RESPONSE_SCREEN(0, 0, nullptr, nullptr, 0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        MEDIA_RESPONSE_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "kernel/process.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
@@ -272,3 +273,16 @@ void NATION_CALLUP_SCREEN::build_contents()
     text->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(body_text));
     text->set_property(WIDGET::height_key, TYPED_VALUE::construct_long(body_height));
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_nation_callup_screen(
+    NATION_CALLUP_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new NATION_CALLUP_SCREEN(*message) : new NATION_CALLUP_SCREEN(nullptr, 0, 0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        NATION_CALLUP_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

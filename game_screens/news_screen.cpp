@@ -9,6 +9,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/filters/simple_news_filter.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
@@ -753,3 +754,12 @@ bool NEWS_SCREEN::handle_action(uint32_t action, EVENT &event)
     }
     return XML_BASED_SCREEN::handle_action(action, event);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_news_screen(
+    NEWS_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * { return message ? new NEWS_SCREEN(*message) : new NEWS_SCREEN(); },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { NEWS_SCREEN::server_receive(message, request); });
+
+} // namespace

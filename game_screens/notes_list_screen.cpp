@@ -12,6 +12,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "managers/human_managers/notes_manager.h"
 #include "screen_framework/screen_server.h"
 
@@ -98,3 +99,16 @@ bool NOTES_LIST_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INF
         return false;
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_notes_list_screen(
+    NOTES_LIST_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new NOTES_LIST_SCREEN(*message) : new NOTES_LIST_SCREEN();
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        NOTES_LIST_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "foundation/qv_date.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "managers/human_managers/notes_manager.h"
 #include "screen_framework/screen_server.h"
 
@@ -83,3 +84,14 @@ bool NOTES_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &re
         return false;
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_notes_screen(
+    NOTES_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new NOTES_SCREEN(*message) : new NOTES_SCREEN(static_cast<PERSON *>(nullptr));
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { NOTES_SCREEN::server_receive(message, request); });
+
+} // namespace

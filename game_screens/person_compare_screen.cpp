@@ -17,6 +17,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "game_panels/info_panels/panel_support.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
@@ -577,3 +578,16 @@ void PERSON_COMPARE_SCREEN::build_positions(TABLE &table)
         put(table, column + 1, row, RAW_STRING(position_mark(d)), &colour);
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_person_compare_screen(
+    PERSON_COMPARE_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new PERSON_COMPARE_SCREEN(*message) : new PERSON_COMPARE_SCREEN(nullptr, nullptr);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        PERSON_COMPARE_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/info_panels/non_player_profile_panel.h"
 #include "game_panels/info_panels/non_player_records_panel.h"
 #include "game_panels/info_panels/person_information_panels.h"
@@ -477,3 +478,16 @@ void PERSON_SCREEN::build_information_page(CONTAINER &panes)
     if (NON_PLAYER_RECORDS_PANEL *records = panel->get_records_panel())
         records->fill(&summary);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_person_screen(
+    PERSON_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message
+                   ? new PERSON_SCREEN(*message)
+                   : new PERSON_SCREEN(nullptr, PERSON_SCREEN::profile_page, PERSON_SCREEN::default_panel);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { PERSON_SCREEN::server_receive(message, request); });
+
+} // namespace

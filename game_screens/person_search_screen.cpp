@@ -10,8 +10,10 @@
 #include "foundation/message.h"
 #include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
+#include "game_screens/person_search_server.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
 #include "widgets/container.h"
@@ -1253,3 +1255,14 @@ void PERSON_SEARCH_SCREEN::take_dialog_criteria(EVENT &event)
     if (TABLE *table = results_table())
         table->set_property(ps_rebuild_columns_key, TYPED_VALUE::construct_long(0));
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_person_search_screen(
+    PERSON_SEARCH_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new PERSON_SEARCH_SCREEN(*message) : new PERSON_SEARCH_SCREEN(0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { handle_person_search_request(message, request); });
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "game_screens/picking_panels.h"
 
 #include "foundation/array.h"
+#include "foundation/class_info.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "game_panels/buttons/state_icons.h"
@@ -336,3 +337,11 @@ bool PICKING_MENU::handle_action(uint32_t action, EVENT &event)
         return CONTAINER::handle_action(action, event);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_picking_panel(class_entry_kinds::widgets,
+                                             &PICKING_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_picking_menu(class_entry_kinds::widgets, &PICKING_MENU::get_static_class_info);
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "database/clubs/team.h"
 #include "database/persons/person.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/string.h"
@@ -564,3 +565,10 @@ void PITCH_WITH_TACTICS::draw(IMAGE_BASE &image)
     PITCH_WITH_PLAYERS::draw(image);
     draw_runs(image);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_pitch_with_tactics(class_entry_kinds::widgets,
+                                                  &PITCH_WITH_TACTICS::get_static_class_info);
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "game_screens/talks_screen_support.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/player_conflict_edit_session.h"
@@ -237,3 +238,17 @@ bool PLAYER_CONFLICT_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREE
            reply.write_long(session->news_id) && reply.write_char(session->kind) &&
            reply.write_unsigned_short(session->extra) && talks_screens::send_reply(reply, request);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_player_conflict_screen(
+    PLAYER_CONFLICT_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new PLAYER_CONFLICT_SCREEN(*message)
+                       : new PLAYER_CONFLICT_SCREEN(nullptr, nullptr, 0, 0, 0, 1, 0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        PLAYER_CONFLICT_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "kernel/process.h"
 #include "platform/colour.h"
@@ -394,3 +395,16 @@ void SELECT_TEAM_SCREEN::build_contents()
         button->setup(teams[k]);
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_select_team_screen(
+    SELECT_TEAM_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        // Built only from its arguments: without any it asks for no nation.
+        QVOS_MSG none;
+        return new SELECT_TEAM_SCREEN(message ? *message : none);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { select_team_server_handler(message, request); });
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
 #include "news/kinds/friendly_news.h"
@@ -173,3 +174,17 @@ bool SEND_NEWS_SCREEN::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO
     item.setup(sender, subject, body);
     return news->send_news_to_human(item, recipient, message_importance);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_send_news_screen(
+    SEND_NEWS_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new SEND_NEWS_SCREEN(*message)
+                       : new SEND_NEWS_SCREEN(static_cast<PERSON *>(nullptr));
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        SEND_NEWS_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

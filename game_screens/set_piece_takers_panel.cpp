@@ -2,6 +2,7 @@
 
 #include "database/persons/person.h"
 #include "database/record_lookup.h"
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_panels/action_button.h"
@@ -372,3 +373,10 @@ void SET_PIECE_TAKERS_PANEL::route_context_event(EVENT &event)
         routed.set_value(items_key, event.get_value(items_key));
     target->route_event_to_target(routed);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_set_piece_takers_panel(class_entry_kinds::widgets,
+                                                      &SET_PIECE_TAKERS_PANEL::get_static_class_info);
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/cash_selection_list.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "platform/colour.h"
@@ -466,3 +467,17 @@ bool SET_TRANSFER_STATUS_SCREEN::handle_action(uint32_t action, EVENT &event)
         return SIMPLE_FORM_SCREEN::handle_action(action, event);
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_set_transfer_status_screen(
+    SET_TRANSFER_STATUS_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new SET_TRANSFER_STATUS_SCREEN(*message)
+                       : new SET_TRANSFER_STATUS_SCREEN(nullptr, nullptr);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        SET_TRANSFER_STATUS_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "managers/weather_manager.h"
 #include "platform/qv_window.h"
 #include "screen_framework/screen_client.h"
@@ -397,3 +398,13 @@ bool SETTINGS_SCREEN::confirm()
     }
     return true;
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_settings_screen(SETTINGS_SCREEN::screen_id,
+                                                       [](MESSAGE *message) -> SCREEN * {
+                                                           return message ? new SETTINGS_SCREEN(*message)
+                                                                          : new SETTINGS_SCREEN();
+                                                       });
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "foundation/folder.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
@@ -143,3 +144,13 @@ bool SETUP_SCREEN::handle_action(uint32_t action, EVENT &event)
         return GLOBAL_SCREEN::handle_action(action, event);
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_setup_screen(SETUP_SCREEN::screen_id,
+                                                    [](MESSAGE *message) -> SCREEN * {
+                                                        return message ? new SETUP_SCREEN(*message)
+                                                                       : new SETUP_SCREEN();
+                                                    });
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "platform/colour.h"
 #include "platform/keyboard_language.h"
 #include "platform/machine_facts.h"
@@ -610,3 +611,12 @@ bool START_NEW_GAME_SCREEN::toggle_modelled(const EVENT &event)
     refresh_rows();
     return true;
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED
+entered_start_new_game_screen(START_NEW_GAME_SCREEN::screen_id, [](MESSAGE *message) -> SCREEN * {
+    return message ? new START_NEW_GAME_SCREEN(*message) : new START_NEW_GAME_SCREEN();
+});
+
+} // namespace

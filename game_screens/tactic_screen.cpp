@@ -10,6 +10,8 @@
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
+#include "game_screens/tactic_server.h"
 #include "kernel/process.h"
 #include "match/match_stats.h"
 #include "match/tactic_change.h"
@@ -780,3 +782,17 @@ bool TACTIC_SCREEN::handle_save_tactic(EVENT &event)
     set_subtitle(name);
     return true;
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_tactic_screen(
+    TACTIC_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new TACTIC_SCREEN(*message) : new TACTIC_SCREEN(nullptr, 0, -1);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        if (TACTIC_SERVER *tactic_server = get_tactic_server())
+            tactic_server->handle_request(message, request);
+    });
+
+} // namespace

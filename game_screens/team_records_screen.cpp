@@ -10,6 +10,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
+#include "game/screen_registry.h"
 #include "game_panels/info_panels/team_records_panel.h"
 #include "kernel/process.h"
 #include "managers/tcr_records.h"
@@ -341,3 +342,17 @@ bool TEAM_RECORDS_SCREEN::fill_entry_popup(uint32_t code, POPUP_BUTTON &popup) c
     }
     return false;
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_team_records_screen(
+    TEAM_RECORDS_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new TEAM_RECORDS_SCREEN(*message)
+                       : new TEAM_RECORDS_SCREEN(static_cast<TEAM_BASE *>(nullptr));
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        TEAM_RECORDS_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

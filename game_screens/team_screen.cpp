@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/persons/person.h"
 #include "foundation/message.h"
+#include "game/screen_registry.h"
 #include "game_panels/filters/squad_filter.h"
 #include "managers/client_records/finances_panel_info.h"
 #include "managers/client_records/key_staff.h"
@@ -609,3 +610,15 @@ void TEAM_SCREEN::read_data(int32_t code, MESSAGE &message)
     if (built)
         fill_current_tab();
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_team_screen(
+    TEAM_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new TEAM_SCREEN(*message)
+                       : new TEAM_SCREEN(static_cast<TEAM_BASE *>(nullptr), nullptr);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { TEAM_SCREEN::server_receive(message, request); });
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "game_screens/team_selection_panel.h"
 
 #include "database/persons/person.h"
+#include "foundation/class_info.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "foundation/string.h"
@@ -698,3 +699,10 @@ bool TEAM_SELECTION_PANEL::drop_pitch_marker(int32_t position, uint32_t target_k
     SCREEN::set_current_screen_property(sheet_drop_key, TYPED_VALUE::construct_unsigned_char(1));
     return false;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_team_selection_panel(class_entry_kinds::widgets,
+                                                    &TEAM_SELECTION_PANEL::get_static_class_info);
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/info_panels/competition_fixtures_panel.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
@@ -281,3 +282,12 @@ void TODAYS_FIXTURES_SCREEN::show_title()
     subtitle.insert_client(1, &today, -1);
     set_subtitle(subtitle);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED
+entered_todays_fixtures_screen(TODAYS_FIXTURES_SCREEN::screen_id, [](MESSAGE *message) -> SCREEN * {
+    return message ? new TODAYS_FIXTURES_SCREEN(*message) : new TODAYS_FIXTURES_SCREEN();
+});
+
+} // namespace

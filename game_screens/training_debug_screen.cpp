@@ -11,6 +11,7 @@
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/dialogs/training_view_dialogs.h"
@@ -487,3 +488,17 @@ bool TRAINING_DEBUG_SCREEN::handle_action(uint32_t action, EVENT &event)
     }
     return XML_BASED_SCREEN::handle_action(action, event);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_training_debug_screen(
+    TRAINING_DEBUG_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new TRAINING_DEBUG_SCREEN(*message)
+                       : new TRAINING_DEBUG_SCREEN(static_cast<TEAM_BASE *>(nullptr));
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        TRAINING_DEBUG_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_screens/training_screen.h"
 
+#include "game/screen_registry.h"
 #include "game_screens/training_debug_screen.h"
 
 #include "database/clubs/team.h"
@@ -1690,3 +1691,15 @@ bool TRAINING_SCREEN::handle_drop(EVENT &event)
     }
     return false;
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_training_screen(
+    TRAINING_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new TRAINING_SCREEN(*message)
+                       : new TRAINING_SCREEN(static_cast<TEAM_BASE *>(nullptr));
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { TRAINING_SCREEN::server_receive(message, request); });
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "platform/colour.h"
 #include "widgets/boxes.h"
 #include "widgets/layout_flags.h"
@@ -358,3 +359,17 @@ void TRANSFER_OFFER_CONFIRM_SCREEN::build_contents()
     text->set_property(alignment_key, TYPED_VALUE::construct_unsigned_long(text_alignment));
     text->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all), false, inset), true);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_transfer_offer_confirm_screen(
+    TRANSFER_OFFER_CONFIRM_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new TRANSFER_OFFER_CONFIRM_SCREEN(*message)
+                       : new TRANSFER_OFFER_CONFIRM_SCREEN(nullptr, nullptr, nullptr, nullptr, -1, 0, 0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        TRANSFER_OFFER_CONFIRM_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

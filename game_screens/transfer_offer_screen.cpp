@@ -10,6 +10,7 @@
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/cash_selection_list.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
@@ -1253,3 +1254,16 @@ void TRANSFER_OFFER_SCREEN::send_custom(int32_t code)
     if (begin_form_message(code, message))
         send_form_message(message);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_transfer_offer_screen(
+    TRANSFER_OFFER_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new TRANSFER_OFFER_SCREEN(*message) : new TRANSFER_OFFER_SCREEN(nullptr, nullptr, 0);
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        TRANSFER_OFFER_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

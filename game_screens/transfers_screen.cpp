@@ -7,6 +7,7 @@
 #include "foundation/filterable.h"
 #include "foundation/message.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/filters/nation_filter.h"
@@ -430,3 +431,16 @@ bool TRANSFERS_SCREEN::handle_action(uint32_t action, EVENT &event)
         return XML_BASED_SCREEN::handle_action(action, event);
     }
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_transfers_screen(
+    TRANSFERS_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new TRANSFERS_SCREEN(*message) : new TRANSFERS_SCREEN();
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) {
+        TRANSFERS_SCREEN::server_receive(message, request);
+    });
+
+} // namespace

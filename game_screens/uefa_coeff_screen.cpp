@@ -12,6 +12,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_value.h"
+#include "game/screen_registry.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "kernel/process.h"
@@ -211,3 +212,14 @@ void uefa_coeff_server_handler(MESSAGE &, const SELECT_SCREEN_INFO &request)
     if (server)
         server->send(reply, process_ids::screen_client_manager, request.connection);
 }
+
+namespace {
+
+const SCREEN_REGISTRY::ENTERED entered_uefa_coeff_screen(
+    UEFA_COEFF_SCREEN::screen_id,
+    [](MESSAGE *message) -> SCREEN * {
+        return message ? new UEFA_COEFF_SCREEN(*message) : new UEFA_COEFF_SCREEN();
+    },
+    [](MESSAGE &message, SELECT_SCREEN_INFO &request) { uefa_coeff_server_handler(message, request); });
+
+} // namespace

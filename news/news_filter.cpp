@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "foundation/class_info.h"
 #include "foundation/data_stream.h"
 #include "foundation/typed_value.h"
 #include "news/news_filter_context.h"
@@ -276,3 +277,10 @@ void NEWS_STATUS_FILTER_RULE::copy_from(const FILTER_RULE &other)
         negate = same->negate;
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_news_filter(class_entry_kinds::filters, &NEWS_FILTER::get_static_class_info,
+                                           0);
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "news/news_filter_panels.h"
 
 #include "database/clubs/team_container.h"
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "news/news_filter.h"
 #include "widgets/event.h"
@@ -220,3 +221,16 @@ bool NEWS_STATUS_FILTER_PANEL::apply_action(uint32_t action, const EVENT &event)
         return false;
     return true;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_news_category_filter_panel(class_entry_kinds::widgets,
+                                                          &NEWS_CATEGORY_FILTER_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_news_club_filter_panel(class_entry_kinds::widgets,
+                                                      &NEWS_CLUB_FILTER_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_news_content_filter_panel(class_entry_kinds::widgets,
+                                                         &NEWS_CONTENT_FILTER_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_news_status_filter_panel(class_entry_kinds::widgets,
+                                                        &NEWS_STATUS_FILTER_PANEL::get_static_class_info);
+
+} // namespace

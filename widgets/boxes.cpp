@@ -1,5 +1,6 @@
 #include "widgets/boxes.h"
 
+#include "foundation/class_info.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/text_fonts.h"
 #include "foundation/typed_value.h"
@@ -557,3 +558,11 @@ bool SUBSECTION_BOX::get_property(uint32_t key, TYPED_VALUE &value) const
         return CONTAINER::get_property(key, value);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_group_box(class_entry_kinds::widgets, &GROUP_BOX::get_static_class_info);
+const CLASS_INFO_ENTRY entered_plain_box(class_entry_kinds::widgets, &PLAIN_BOX::get_static_class_info);
+const CLASS_INFO_ENTRY entered_titled_box(class_entry_kinds::widgets, &TITLED_BOX::get_static_class_info);
+
+} // namespace

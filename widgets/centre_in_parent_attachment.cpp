@@ -1,5 +1,6 @@
 #include "widgets/centre_in_parent_attachment.h"
 
+#include "foundation/class_info.h"
 #include "widgets/container.h"
 
 PERSISTENT *CENTRE_IN_PARENT_ATTACHMENT::CLASS_INFO::create() const
@@ -38,3 +39,11 @@ bool CENTRE_IN_PARENT_ATTACHMENT::set_property(uint32_t key, const TYPED_VALUE &
     }
     return LAYOUT_ATTACHMENT::set_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY
+    entered_centre_in_parent_attachment(class_entry_kinds::widgets,
+                                        &CENTRE_IN_PARENT_ATTACHMENT::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "widgets/column_heading.h"
 
+#include "foundation/class_info.h"
 #include "foundation/string.h"
 #include "foundation/typed_value.h"
 #include "platform/image_base.h"
@@ -165,3 +166,10 @@ bool COLUMN_HEADING::get_property(uint32_t key, TYPED_VALUE &value) const
         return LABELLED_BUTTON_WITH_ICON::get_property(key, value);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_column_heading(class_entry_kinds::widgets,
+                                              &COLUMN_HEADING::get_static_class_info);
+
+} // namespace

@@ -392,3 +392,9 @@ WIDGET *show_text_dialog(const RAW_STRING &title, const RAW_STRING &prompt, cons
             screen->set_focus(entry);
     return shown;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_dialog(class_entry_kinds::widgets, &DIALOG::get_static_class_info);
+
+} // namespace

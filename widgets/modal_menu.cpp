@@ -1,5 +1,6 @@
 #include "widgets/modal_menu.h"
 
+#include "foundation/class_info.h"
 #include "foundation/string.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/text_fonts.h"
@@ -914,3 +915,9 @@ bool MODAL_MENU::get_property(uint32_t key, TYPED_VALUE &value) const
         return WIDGET::get_property(key, value);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_modal_menu(class_entry_kinds::widgets, &MODAL_MENU::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "widgets/modal_sheet.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "platform/image_base.h"
 #include "widgets/basic_button.h"
@@ -131,3 +132,9 @@ bool MODAL_SHEET::get_property(uint32_t key, TYPED_VALUE &value) const
         return CONTAINER::get_property(key, value);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_modal_sheet(class_entry_kinds::widgets, &MODAL_SHEET::get_static_class_info);
+
+} // namespace

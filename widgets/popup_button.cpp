@@ -1,5 +1,6 @@
 #include "widgets/popup_button.h"
 
+#include "foundation/class_info.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
@@ -573,3 +574,9 @@ bool MENU::set_property(uint32_t key, const TYPED_VALUE &value)
     }
     return POPUP_BUTTON::set_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_popup_button(class_entry_kinds::widgets, &POPUP_BUTTON::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "widgets/scroll_bar.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "platform/image_base.h"
 #include "widgets/basic_button.h"
@@ -415,3 +416,9 @@ bool WIDGET_SCROLLER::visit(WIDGET &widget)
                                    r.height));
     return false;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_scroll_bar(class_entry_kinds::widgets, &SCROLL_BAR::get_static_class_info);
+
+} // namespace

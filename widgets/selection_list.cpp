@@ -1,5 +1,6 @@
 #include "widgets/selection_list.h"
 
+#include "foundation/class_info.h"
 #include "widgets/event.h"
 #include "widgets/modal_menu.h"
 #include "widgets/state_image_set.h"
@@ -122,3 +123,10 @@ const PERSISTANT_CLASS_INFO &UP_DOWN_LIST::get_static_class_info()
     static const CLASS_INFO *info = new CLASS_INFO;
     return *info;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_selection_list(class_entry_kinds::widgets,
+                                              &SELECTION_LIST::get_static_class_info);
+
+} // namespace

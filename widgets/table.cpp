@@ -1,5 +1,6 @@
 #include "widgets/table.h"
 
+#include "foundation/class_info.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "foundation/text_align_flags.h"
@@ -775,3 +776,9 @@ bool TABLE::get_property(uint32_t key, TYPED_VALUE &value) const
         return CONTAINER::get_property(key, value);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_table(class_entry_kinds::widgets, &TABLE::get_static_class_info);
+
+} // namespace

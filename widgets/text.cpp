@@ -1,5 +1,6 @@
 #include "widgets/text.h"
 
+#include "foundation/class_info.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/typed_value.h"
 #include "platform/image_base.h"
@@ -165,3 +166,9 @@ void TEXT::draw(IMAGE_BASE &image)
     }
     text.draw(&image, get_rectangle(), is_enabled(), nullptr);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_text(class_entry_kinds::widgets, &TEXT::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/bars/bar_popup_buttons.h"
 
+#include "foundation/class_info.h"
 #include "foundation/text_align_flags.h"
 #include "widgets/state_image_set.h"
 
@@ -75,3 +76,14 @@ STATE_IMAGE_SET &BW3_TAB_STRIP::get_tab_look(bool selected) const
     static STATE_IMAGE_SET &chosen = bar_look("tab_selected");
     return selected ? chosen : plain;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_bw3_menu_popup_button(class_entry_kinds::widgets,
+                                                     &BW3_MENU_POPUP_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_bw3_titlebar_popup_button(class_entry_kinds::widgets,
+                                                         &BW3_TITLEBAR_POPUP_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_bw3_tab_strip(class_entry_kinds::widgets,
+                                             &BW3_TAB_STRIP::get_static_class_info);
+
+} // namespace

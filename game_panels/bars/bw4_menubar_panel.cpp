@@ -1,16 +1,17 @@
 #include "game_panels/bars/bw4_menubar_panel.h"
 
+#include "competitions/comp.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
-#include "competitions/comp.h"
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
-#include "game_panels/dialogs/help_dialog.h"
 #include "game_panels/bars/infobar_panel.h"
 #include "game_panels/bars/menu_bar_buttons.h"
+#include "game_panels/dialogs/help_dialog.h"
 #include "managers/client_records/client_human.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/skin_manager.h"
@@ -489,3 +490,10 @@ void BW4_MENUBAR_PANEL::build_manager_menu(CLIENT_HUMAN *human, uint8_t flags)
     button->set_property(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(menu.get()));
     button->enable();
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_bw4_menubar_panel(class_entry_kinds::widgets,
+                                                 &BW4_MENUBAR_PANEL::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/bars/bw4_titlebar_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "screen_framework/screen.h"
@@ -183,3 +184,10 @@ bool BW4_TITLEBAR_PANEL::update_from_screen(const EVENT &event)
     }
     return true;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_bw4_titlebar_panel(class_entry_kinds::widgets,
+                                                  &BW4_TITLEBAR_PANEL::get_static_class_info);
+
+} // namespace

@@ -1,7 +1,9 @@
 #include "game_panels/bars/infobar_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "game_panels/buttons/info_action_button.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/skin_manager.h"
 #include "widgets/arrange_attachment.h"
@@ -11,7 +13,6 @@
 #include "widgets/layout_attachment.h"
 #include "widgets/menu_item.h"
 #include "widgets/popup_button.h"
-#include "game_panels/buttons/info_action_button.h"
 
 #include <algorithm>
 #include <vector>
@@ -379,3 +380,10 @@ void INFOBAR_PANEL::set_continue_button(WIDGET &button, int32_t state)
     button.set_property(WIDGET::hint_key, TYPED_VALUE::construct_text(""));
     set_disabled(button, !enabled);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_infobar_panel(class_entry_kinds::widgets,
+                                             &INFOBAR_PANEL::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/bars/menu_bar_buttons.h"
 
+#include "foundation/class_info.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/typed_value.h"
 #include "game_panels/frame/game_widget_frame.h"
@@ -109,3 +110,14 @@ bool RECENT_ITEMS_BUTTON::handle_event(uint32_t type, EVENT &event)
     }
     return true;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_menu_option_button(class_entry_kinds::widgets,
+                                                  &MENU_OPTION_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_menu_popup_button(class_entry_kinds::widgets,
+                                                 &MENU_POPUP_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_recent_items_button(class_entry_kinds::widgets,
+                                                   &RECENT_ITEMS_BUTTON::get_static_class_info);
+
+} // namespace

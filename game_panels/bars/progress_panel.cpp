@@ -1,5 +1,6 @@
 #include "game_panels/bars/progress_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "screen_framework/screen.h"
 #include "widgets/event.h"
@@ -100,3 +101,10 @@ void PROGRESS_PANEL::step(int32_t n)
     if (PROGRESS_BAR *shown = bar.get(*this))
         shown->step(n);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_progress_panel(class_entry_kinds::widgets,
+                                              &PROGRESS_PANEL::get_static_class_info);
+
+} // namespace

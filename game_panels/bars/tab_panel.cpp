@@ -1,5 +1,6 @@
 #include "game_panels/bars/tab_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "screen_framework/screen.h"
@@ -78,3 +79,10 @@ void BW3_TAB_PANEL::fill_tabs(MENU_ITEM_SOURCE *source)
     }
     show();
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_bw3_tab_panel(class_entry_kinds::widgets,
+                                             &BW3_TAB_PANEL::get_static_class_info);
+
+} // namespace

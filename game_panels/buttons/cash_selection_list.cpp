@@ -3,6 +3,7 @@
 #include "database/persons/contract.h"
 #include "database/wage_text.h"
 #include "foundation/cash.h"
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "widgets/event.h"
 #include "widgets/popup_button.h"
@@ -201,3 +202,10 @@ void CASH_SELECTION_LIST::step(EVENT &event)
     }
     set_value(amount, false);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_cash_selection_list(class_entry_kinds::widgets,
+                                                   &CASH_SELECTION_LIST::get_static_class_info);
+
+} // namespace

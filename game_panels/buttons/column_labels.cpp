@@ -1,5 +1,6 @@
 #include "game_panels/buttons/column_labels.h"
 
+#include "foundation/class_info.h"
 #include "foundation/text_align_flags.h"
 #include "widgets/font_spec.h"
 #include "widgets/state_image_set.h"
@@ -59,3 +60,14 @@ const PERSISTANT_CLASS_INFO &STANDARD_COLUMN_LABEL::get_static_class_info()
     static const CLASS_INFO *info = new CLASS_INFO;
     return *info;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_first_column_label(class_entry_kinds::widgets,
+                                                  &FIRST_COLUMN_LABEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_last_column_label(class_entry_kinds::widgets,
+                                                 &LAST_COLUMN_LABEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_standard_column_label(class_entry_kinds::widgets,
+                                                     &STANDARD_COLUMN_LABEL::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/buttons/draggable_button.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "widgets/state_image_set.h"
 
@@ -71,3 +72,10 @@ bool DRAGGABLE_BUTTON::get_property(uint32_t key, TYPED_VALUE &value) const
         return true;
     return ACTION_BUTTON::get_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_draggable_button(class_entry_kinds::widgets,
+                                                &DRAGGABLE_BUTTON::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "game_panels/buttons/draggable_label.h"
 
+#include "foundation/class_info.h"
+
 PERSISTENT *DRAGGABLE_LABEL::CLASS_INFO::create() const
 {
     return new DRAGGABLE_LABEL;
@@ -43,3 +45,10 @@ bool DRAGGABLE_LABEL::get_property(uint32_t key, TYPED_VALUE &value) const
         return true;
     return STANDARD_COLUMN_LABEL::get_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_draggable_label(class_entry_kinds::widgets,
+                                               &DRAGGABLE_LABEL::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/buttons/game_buttons.h"
 
+#include "foundation/class_info.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/typed_value.h"
 #include "screen_framework/skin_manager.h"
@@ -189,3 +190,18 @@ bool STEPPED_PROGRESSBAR::get_property(uint32_t key, TYPED_VALUE &value) const
     }
     return BASIC_BUTTON::get_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_captain_button(class_entry_kinds::widgets,
+                                              &CAPTAIN_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_instruction_button(class_entry_kinds::widgets,
+                                                  &INSTRUCTION_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_selection_button(class_entry_kinds::widgets,
+                                                &SELECTION_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_standalone_label(class_entry_kinds::widgets,
+                                                &STANDALONE_LABEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_stepped_progressbar(class_entry_kinds::widgets,
+                                                   &STEPPED_PROGRESSBAR::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/buttons/game_date.h"
 
+#include "foundation/class_info.h"
 #include "foundation/qv_date.h"
 #include "foundation/typed_value.h"
 #include "screen_framework/screen.h"
@@ -84,3 +85,9 @@ bool GAME_DATE::update_from_screen()
         frame->hide();
     return true;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_game_date(class_entry_kinds::widgets, &GAME_DATE::get_static_class_info);
+
+} // namespace

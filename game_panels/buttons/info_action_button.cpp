@@ -1,5 +1,6 @@
 #include "game_panels/buttons/info_action_button.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "widgets/state_image_set.h"
 
@@ -46,3 +47,10 @@ bool INFO_ACTION_BUTTON::get_property(uint32_t key, TYPED_VALUE &value) const
     }
     return ACTION_BUTTON::get_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_info_action_button(class_entry_kinds::widgets,
+                                                  &INFO_ACTION_BUTTON::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/buttons/match_time_box.h"
 
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_panels/frame/game_widget_frame.h"
@@ -97,3 +98,10 @@ void MATCH_TIME_BOX::update_from_screen(const EVENT &event)
     if (event.get_bool(SCREEN_UPDATE::all_key))
         hide();
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_match_time_box(class_entry_kinds::widgets,
+                                              &MATCH_TIME_BOX::get_static_class_info);
+
+} // namespace

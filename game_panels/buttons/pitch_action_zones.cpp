@@ -1,5 +1,6 @@
 #include "game_panels/buttons/pitch_action_zones.h"
 
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/text_template.h"
 #include "foundation/typed_value.h"
@@ -127,3 +128,10 @@ void PITCH_ACTION_ZONES::pitch_area_changed(const RECTANGLE &area)
     zones->set_rectangle(area);
     request_layout();
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_pitch_action_zones(class_entry_kinds::widgets,
+                                                  &PITCH_ACTION_ZONES::get_static_class_info);
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "database/clubs/team_container.h"
 #include "database/link_properties.h"
 #include "database/persons/person.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/typed_value.h"
@@ -231,3 +232,17 @@ void FIXTURE_NAME_BUTTON::setup(const FIXTURE_NAME *name, const char *format)
         set_property(click_event_key, fixture_action(link_action, own));
     set_property(link_event_key, fixture_action(get_actions_action, own));
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_person_button(class_entry_kinds::widgets,
+                                             &PERSON_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_team_button(class_entry_kinds::widgets, &TEAM_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_club_button(class_entry_kinds::widgets, &CLUB_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_nation_button(class_entry_kinds::widgets,
+                                             &NATION_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_comp_button(class_entry_kinds::widgets, &COMP_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_fixture_name_button(class_entry_kinds::widgets,
+                                                   &FIXTURE_NAME_BUTTON::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/buttons/season_selection_list.h"
 
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "widgets/menu_item.h"
@@ -57,3 +58,10 @@ void SEASON_SELECTION_LIST::setup_seasons(uint16_t selected, uint16_t first, uin
     popup->set_property(POPUP_BUTTON::selected_key, TYPED_VALUE::construct_unsigned_long(selected));
     update_buttons();
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_season_selection_list(class_entry_kinds::widgets,
+                                                     &SEASON_SELECTION_LIST::get_static_class_info);
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "game_panels/buttons/state_icons.h"
 
 #include "database/clubs/team.h"
+#include "foundation/class_info.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/typed_value.h"
 #include "game_screens/team_screen.h"
@@ -438,3 +439,16 @@ bool TACTIC_STATUS_BUTTON::get_property(uint32_t key, TYPED_VALUE &value) const
     }
     return LABELLED_BUTTON::get_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_picked_button(class_entry_kinds::widgets,
+                                             &PICKED_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_player_status_button(class_entry_kinds::widgets,
+                                                    &PLAYER_STATUS_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_tactic_button(class_entry_kinds::widgets,
+                                             &TACTIC_BUTTON::get_static_class_info);
+const CLASS_INFO_ENTRY entered_tactic_status_button(class_entry_kinds::widgets,
+                                                    &TACTIC_STATUS_BUTTON::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/dialogs/edit_box_dialog.h"
 
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -86,3 +87,10 @@ bool EDIT_BOX_DIALOG::handle_action(uint32_t action, EVENT &event)
     }
     return DIALOG::handle_action(action, event);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_edit_box_dialog(class_entry_kinds::widgets,
+                                               &EDIT_BOX_DIALOG::get_static_class_info);
+
+} // namespace

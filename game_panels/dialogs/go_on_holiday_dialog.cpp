@@ -1,5 +1,6 @@
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
 
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -225,3 +226,10 @@ bool GO_ON_HOLIDAY_DIALOG::handle_action(uint32_t action, EVENT &event)
         return DIALOG::handle_action(action, event);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_go_on_holiday_dialog(class_entry_kinds::widgets,
+                                                    &GO_ON_HOLIDAY_DIALOG::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/dialogs/help_dialog.h"
 
+#include "foundation/class_info.h"
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "foundation/typed_value.h"
@@ -132,3 +133,9 @@ bool HELP_DIALOG::is_topic(const RAW_STRING &page_name)
 {
     return !get_page_category(page_name).equals(RAW_STRING("help"));
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_help_dialog(class_entry_kinds::widgets, &HELP_DIALOG::get_static_class_info);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/dialogs/information_dialog.h"
 
+#include "foundation/class_info.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -228,3 +229,14 @@ void INFORMATION_DIALOG::follow_scrolling()
         shown_picture->set_property(
             file_key, TYPED_VALUE::construct_string(without_trailing_spaces(spot->properties.get_value(file_key).get_string())));
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_information_dialog_text(class_entry_kinds::widgets,
+                                                       &INFORMATION_DIALOG_TEXT::get_static_class_info);
+const CLASS_INFO_ENTRY entered_information_dialog(class_entry_kinds::widgets,
+                                                  &INFORMATION_DIALOG::get_static_class_info);
+const CLASS_INFO_ENTRY entered_history_of_football_dialog(class_entry_kinds::widgets,
+                                                          &HISTORY_OF_FOOTBALL_DIALOG::get_static_class_info);
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "database/persons/person_search.h"
 #include "database/persons/playing_data.h"
 #include "foundation/cash.h"
+#include "foundation/class_info.h"
 #include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
@@ -1147,3 +1148,10 @@ SEARCH_FILTERS_DIALOG *open_search_filters_dialog(const PERSON_SEARCH_CRITERIA &
     }
     return dialog;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_search_filters_dialog(class_entry_kinds::widgets,
+                                                     &SEARCH_FILTERS_DIALOG::get_static_class_info);
+
+} // namespace

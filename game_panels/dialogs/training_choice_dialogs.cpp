@@ -1,6 +1,7 @@
 #include "game_panels/dialogs/training_choice_dialogs.h"
 
 #include "database/persons/position_mask.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -225,3 +226,12 @@ bool TRAINING_POSITION_DIALOG::handle_action(uint32_t action, EVENT &event)
     }
     return DIALOG::handle_action(action, event);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_training_schedule_dialog(class_entry_kinds::widgets,
+                                                        &TRAINING_SCHEDULE_DIALOG::get_static_class_info);
+const CLASS_INFO_ENTRY entered_training_position_dialog(class_entry_kinds::widgets,
+                                                        &TRAINING_POSITION_DIALOG::get_static_class_info);
+
+} // namespace

@@ -1,12 +1,13 @@
 #include "game_panels/dialogs/training_view_dialogs.h"
 
+#include "database/persons/person_parts.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "game_panels/frame/game_widget_frame.h"
-#include "database/persons/person_parts.h"
 #include "managers/training/training_human_info.h"
 #include "platform/colour.h"
 #include "screen_framework/widget_xml_parser.h"
@@ -174,3 +175,12 @@ void TRAINING_EDIT_DIALOG::fill_row(int32_t category)
         add_label(*table, level + 1, category, text, align_centre, &colour);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_training_coaches_dialog(class_entry_kinds::widgets,
+                                                       &TRAINING_COACHES_DIALOG::get_static_class_info);
+const CLASS_INFO_ENTRY entered_training_edit_dialog(class_entry_kinds::widgets,
+                                                    &TRAINING_EDIT_DIALOG::get_static_class_info);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "database/clubs/team_container.h"
 #include "database/persons/person.h"
 #include "foundation/cash.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -313,3 +314,10 @@ bool TRANSFER_REASON_DIALOG::handle_action(uint32_t action, EVENT &event)
     }
     return DIALOG::handle_action(action, event);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_transfer_reason_dialog(class_entry_kinds::widgets,
+                                                      &TRANSFER_REASON_DIALOG::get_static_class_info);
+
+} // namespace

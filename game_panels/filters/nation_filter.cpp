@@ -4,6 +4,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/class_info.h"
 #include "foundation/data_stream.h"
 #include "foundation/typed_value.h"
 #include "game_panels/filters/nation_filter_panels.h"
@@ -338,3 +339,10 @@ int32_t CONTINENT_FILTER_RULE::get_table_id() const
 {
     return table_ids::continents;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_nation_filter(class_entry_kinds::filters,
+                                             &NATION_FILTER::get_static_class_info, 1);
+
+} // namespace

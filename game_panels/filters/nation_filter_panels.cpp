@@ -4,6 +4,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 #include "game_panels/filters/nation_filter.h"
@@ -165,3 +166,12 @@ RAW_STRING CONTINENT_FILTER_PANEL::candidate_text(int32_t index) const
     return filled("<%continent#1-long>",
                   dynamic_cast<const CONTINENT *>(world_record(table_ids::continents, index)));
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_nation_filter_panel(class_entry_kinds::widgets,
+                                                   &NATION_FILTER_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_continent_filter_panel(class_entry_kinds::widgets,
+                                                      &CONTINENT_FILTER_PANEL::get_static_class_info);
+
+} // namespace

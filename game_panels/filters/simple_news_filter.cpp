@@ -1,5 +1,6 @@
 #include "game_panels/filters/simple_news_filter.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "game_panels/filters/simple_news_filter_panel.h"
 #include "widgets/container.h"
@@ -28,3 +29,10 @@ WIDGET *SIMPLE_NEWS_FILTER_RULE::create_panel(CONTAINER &container, const PROPER
         panel->set_property(SIMPLE_NEWS_FILTER_PANEL::value_key, TYPED_VALUE::construct_pointer(this));
     return panel;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_simple_news_filter(class_entry_kinds::filters,
+                                                  &SIMPLE_NEWS_FILTER::get_static_class_info, 3);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game_panels/filters/simple_news_filter_panel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 #include "game_panels/filters/simple_news_filter.h"
@@ -74,3 +75,10 @@ bool SIMPLE_NEWS_FILTER_PANEL::handle_action(uint32_t action, EVENT &event)
         rule->selected = event.get_value(index_key).get_long();
     return false;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_simple_news_filter_panel(class_entry_kinds::widgets,
+                                                        &SIMPLE_NEWS_FILTER_PANEL::get_static_class_info);
+
+} // namespace

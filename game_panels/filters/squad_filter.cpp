@@ -6,6 +6,7 @@
 #include "database/persons/person.h"
 #include "database/persons/player.h"
 #include "database/persons/playing_data.h"
+#include "foundation/class_info.h"
 #include "foundation/data_stream.h"
 #include "foundation/typed_value.h"
 #include "game_panels/filters/squad_filter_panels.h"
@@ -267,3 +268,10 @@ void HIDE_PLAYER_FILTER_RULE::copy_from(const FILTER_RULE &other)
         hide_unavailable = same->hide_unavailable;
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_squad_filter(class_entry_kinds::filters, &SQUAD_FILTER::get_static_class_info,
+                                            2);
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "game_panels/filters/squad_filter_panels.h"
 
 #include "database/clubs/team.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 #include "game_panels/filters/squad_filter.h"
@@ -244,3 +245,14 @@ bool HIDE_PLAYER_FILTER_PANEL::handle_action(uint32_t action, EVENT &event)
         rule->set_hide_unavailable(event.get_value(value_key).get_bool());
     return false;
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_squad_filter_panel(class_entry_kinds::widgets,
+                                                  &SQUAD_FILTER_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_position_filter_panel(class_entry_kinds::widgets,
+                                                     &POSITION_FILTER_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_hide_player_filter_panel(class_entry_kinds::widgets,
+                                                        &HIDE_PLAYER_FILTER_PANEL::get_static_class_info);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/persons/person.h"
 #include "database/persons/person_name.h"
+#include "foundation/class_info.h"
 #include "foundation/error_reporter.h"
 #include "foundation/message.h"
 #include "foundation/property_list.h"
@@ -368,3 +369,14 @@ void AWARD_TEAM_PANEL::fill_tables()
             set_team_cell(*table, 2, r, row.team, "<%team#1-short>");
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_award_year_panel(class_entry_kinds::widgets,
+                                                &AWARD_YEAR_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_award_month_panel(class_entry_kinds::widgets,
+                                                 &AWARD_MONTH_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_award_team_panel(class_entry_kinds::widgets,
+                                                &AWARD_TEAM_PANEL::get_static_class_info);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "competitions/fixture.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
+#include "foundation/class_info.h"
 #include "foundation/message.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
@@ -276,3 +277,10 @@ void COMPETITION_FIXTURES_PANEL::set_title(bool results)
     text.insert_string(1, translated(results ? "Results" : "Fixtures"));
     holder->set_property(panel_support::title_key, TYPED_VALUE::construct_string(text));
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_competition_fixtures_panel(class_entry_kinds::widgets,
+                                                          &COMPETITION_FIXTURES_PANEL::get_static_class_info);
+
+} // namespace

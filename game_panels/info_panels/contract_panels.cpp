@@ -1,6 +1,7 @@
 #include "game_panels/info_panels/contract_panels.h"
 
 #include "database/persons/contract.h"
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "game_panels/info_panels/panel_support.h"
 #include "game_screens/person_screen_records.h"
@@ -125,3 +126,12 @@ bool NON_PLAYER_CONTRACT_PANEL::get_property(uint32_t key, TYPED_VALUE &value) c
 {
     return answer_layout_name(key, "non player contract", value) || CONTAINER::get_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_player_contract_panel(class_entry_kinds::widgets,
+                                                     &PLAYER_CONTRACT_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_non_player_contract_panel(class_entry_kinds::widgets,
+                                                         &NON_PLAYER_CONTRACT_PANEL::get_static_class_info);
+
+} // namespace

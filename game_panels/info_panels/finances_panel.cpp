@@ -7,10 +7,11 @@
 #include "database/database_table.h"
 #include "database/persons/contract.h"
 #include "foundation/cash.h"
-#include "foundation/wide_cash.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "foundation/wide_cash.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "managers/client_records/finances_panel_info.h"
@@ -501,3 +502,10 @@ void FINANCES_PANEL::fill_summary(const FINANCES_PANEL_INFO &info)
     while (budgets->count_data_rows() > last_row + 1)
         budgets->remove_row(budgets->count_data_rows() - 1);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_finances_panel(class_entry_kinds::widgets,
+                                              &FINANCES_PANEL::get_static_class_info);
+
+} // namespace

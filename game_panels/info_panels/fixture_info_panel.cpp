@@ -3,6 +3,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
+#include "foundation/class_info.h"
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -218,3 +219,10 @@ void FIXTURE_INFO_PANEL::fill()
             text_child->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_fixture_info_panel(class_entry_kinds::widgets,
+                                                  &FIXTURE_INFO_PANEL::get_static_class_info);
+
+} // namespace

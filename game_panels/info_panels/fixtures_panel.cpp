@@ -4,6 +4,7 @@
 #include "competitions/fixture_reference.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
+#include "foundation/class_info.h"
 #include "foundation/message.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
@@ -535,3 +536,10 @@ void FIXTURES_PANEL::cancel_friendly(CLIENT_FIXTURE &fixture)
     list->remove(&fixture);
     refill(selected);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_fixtures_panel(class_entry_kinds::widgets,
+                                              &FIXTURES_PANEL::get_static_class_info);
+
+} // namespace

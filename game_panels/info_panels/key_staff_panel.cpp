@@ -3,6 +3,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/job.h"
 #include "database/persons/non_playing_data.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -219,3 +220,10 @@ void KEY_STAFF_PANEL::fill()
         }
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_key_staff_panel(class_entry_kinds::widgets,
+                                               &KEY_STAFF_PANEL::get_static_class_info);
+
+} // namespace

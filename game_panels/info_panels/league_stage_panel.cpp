@@ -3,6 +3,7 @@
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "database/clubs/team.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -248,3 +249,12 @@ bool COMPETITION_STAGE_PANEL::get_property(uint32_t key, TYPED_VALUE &value) con
 {
     return answer_layout_name(key, "competition stage", value) || TABLE::get_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_league_stage_panel(class_entry_kinds::widgets,
+                                                  &LEAGUE_STAGE_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_competition_stage_panel(class_entry_kinds::widgets,
+                                                       &COMPETITION_STAGE_PANEL::get_static_class_info);
+
+} // namespace

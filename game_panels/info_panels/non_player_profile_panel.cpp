@@ -1,6 +1,7 @@
 #include "game_panels/info_panels/non_player_profile_panel.h"
 
 #include "database/persons/non_playing_data.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/string.h"
@@ -228,3 +229,10 @@ void NON_PLAYER_PROFILE_PANEL::get_attribute_colour(int32_t attribute, int8_t va
     }
     colour = read_colour(*this, normal_key, white);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_non_player_profile_panel(class_entry_kinds::widgets,
+                                                        &NON_PLAYER_PROFILE_PANEL::get_static_class_info);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "database/clubs/team.h"
 #include "database/persons/person.h"
 #include "foundation/cash.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -202,3 +203,10 @@ void NON_PLAYER_RECORDS_PANEL::fill(const STAFF_RECORDS_SUMMARY *records)
         add(*results, c.column + 1, c.row, count_text(c.value), true, true);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_non_player_records_panel(class_entry_kinds::widgets,
+                                                        &NON_PLAYER_RECORDS_PANEL::get_static_class_info);
+
+} // namespace

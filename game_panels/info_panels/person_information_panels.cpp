@@ -1,5 +1,6 @@
 #include "game_panels/info_panels/person_information_panels.h"
 
+#include "foundation/class_info.h"
 #include "game_panels/info_panels/contract_panels.h"
 #include "game_panels/info_panels/non_player_records_panel.h"
 #include "game_panels/info_panels/player_advanced_stats_panel.h"
@@ -116,3 +117,17 @@ bool PLAYER_STATS_PANEL::get_property(uint32_t key, TYPED_VALUE &value) const
 {
     return answer_layout_name(key, "player stats", value) || CONTAINER::get_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_player_information_panel(class_entry_kinds::widgets,
+                                                        &PLAYER_INFORMATION_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY
+    entered_non_player_information_panel(class_entry_kinds::widgets,
+                                         &NON_PLAYER_INFORMATION_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_player_history_panel(class_entry_kinds::widgets,
+                                                    &PLAYER_HISTORY_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_player_stats_panel(class_entry_kinds::widgets,
+                                                  &PLAYER_STATS_PANEL::get_static_class_info);
+
+} // namespace

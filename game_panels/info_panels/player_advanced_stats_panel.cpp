@@ -1,6 +1,7 @@
 #include "game_panels/info_panels/player_advanced_stats_panel.h"
 
 #include "competitions/player_stats.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -91,3 +92,11 @@ void PLAYER_ADVANCED_STATS_PANEL::fill(const uint8_t *statistics, const PLAYER_S
         }
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY
+    entered_player_advanced_stats_panel(class_entry_kinds::widgets,
+                                        &PLAYER_ADVANCED_STATS_PANEL::get_static_class_info);
+
+} // namespace

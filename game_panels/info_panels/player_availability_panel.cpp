@@ -2,6 +2,7 @@
 
 #include "database/persons/injury.h"
 #include "database/persons/player_ban.h"
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_panels/info_panels/panel_support.h"
@@ -248,3 +249,10 @@ void PLAYER_AVAILABILITY_PANEL::fill_withdrawal(int8_t code)
     else
         set_text(widget, "None");
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_player_availability_panel(class_entry_kinds::widgets,
+                                                         &PLAYER_AVAILABILITY_PANEL::get_static_class_info);
+
+} // namespace

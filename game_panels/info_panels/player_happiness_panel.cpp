@@ -2,6 +2,7 @@
 
 #include "database/persons/contract.h"
 #include "foundation/array.h"
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "game_panels/info_panels/panel_support.h"
 #include "managers/morale/morale_manager.h"
@@ -102,3 +103,10 @@ void PLAYER_HAPPINESS_PANEL::fill(const PLAYER_HAPPINESS_INFO &happiness, uint16
         }
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_player_happiness_panel(class_entry_kinds::widgets,
+                                                      &PLAYER_HAPPINESS_PANEL::get_static_class_info);
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/playing_data.h"
 #include "database/persons/position_mask.h"
+#include "foundation/class_info.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -304,3 +305,10 @@ void PLAYER_PROFILE_PANEL::get_attribute_colour(int32_t attribute, int8_t value,
     }
     colour = read_colour(*this, normal_key, white);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_player_profile_panel(class_entry_kinds::widgets,
+                                                    &PLAYER_PROFILE_PANEL::get_static_class_info);
+
+} // namespace

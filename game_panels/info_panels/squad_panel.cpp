@@ -1,6 +1,7 @@
 #include "game_panels/info_panels/squad_panel.h"
 
 #include "database/persons/person.h"
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
@@ -272,3 +273,9 @@ void SQUAD_PANEL::fill_list(const FILL &fill, bool sort, SQUAD_COLUMN sort_colum
             add_value_label(*table, value_at + offset, line, properties, shown, row);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_squad_panel(class_entry_kinds::widgets, &SQUAD_PANEL::get_static_class_info);
+
+} // namespace

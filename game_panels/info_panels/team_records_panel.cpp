@@ -7,6 +7,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/class_info.h"
 #include "foundation/message.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
@@ -635,3 +636,10 @@ void TEAM_RECORDS_PANEL::read_record_by_season(MESSAGE &message)
         add_text_cell(*records_table, 1, row, TEXT::class_code, value);
     }
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_team_records_panel(class_entry_kinds::widgets,
+                                                  &TEAM_RECORDS_PANEL::get_static_class_info);
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "database/persons/person_name.h"
 #include "database/persons/scouted_person_tag.h"
 #include "foundation/cash.h"
+#include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "game_panels/info_panels/panel_support.h"
 #include "game_screens/person_actions.h"
@@ -273,3 +274,12 @@ bool NON_PLAYER_TRANSFER_PANEL::get_property(uint32_t key, TYPED_VALUE &value) c
 {
     return answer_layout_name(key, "non player transfer", value) || CONTAINER::get_property(key, value);
 }
+
+namespace {
+
+const CLASS_INFO_ENTRY entered_player_transfer_panel(class_entry_kinds::widgets,
+                                                     &PLAYER_TRANSFER_PANEL::get_static_class_info);
+const CLASS_INFO_ENTRY entered_non_player_transfer_panel(class_entry_kinds::widgets,
+                                                         &NON_PLAYER_TRANSFER_PANEL::get_static_class_info);
+
+} // namespace
