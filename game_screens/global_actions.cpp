@@ -269,7 +269,7 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         TEAM_BASE *team = event_team(event);
         if (!team)
             return true;
-        EVENT answer(action_type, 0);
+        EVENT answer(ACTION_EVENT::action_type, 0);
         answer.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(code_of("RSGD")));
         answer.set_value(team_key, TYPED_VALUE::construct_pointer(team));
         if (state.server_continue_state == match_day_state || state.server_continue_state == match_window_state) {
@@ -291,7 +291,7 @@ bool GLOBAL_SCREEN::handle_action(uint32_t action, EVENT &event)
         const CLIENT_HUMAN *own = get_client_human(true);
         if (!own)
             return true;
-        EVENT answer(action_type, 0);
+        EVENT answer(ACTION_EVENT::action_type, 0);
         answer.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(code_of("RTID")));
         show_yes_no_dialog_with_event(
             translated("Please Confirm?"),

@@ -193,7 +193,7 @@ uint8_t add_sub_option_from_list(SUB_OPTION_BLOCK &block, const RAW_STRING &text
 
 EVENT *make_fixture_link_event(const QV_SHORT_DATE &date, int32_t team)
 {
-    auto *event = new EVENT(WIDGET::action_type, 0);
+    auto *event = new EVENT(ACTION_EVENT::action_type, 0);
     event->set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(GLOBAL_SCREEN::link_action));
     event->set_value(date_type_key, TYPED_VALUE::construct_unsigned_long(date.get_value()));
     event->set_value(GLOBAL_SCREEN::team_key, TYPED_VALUE::construct_long(team));
@@ -202,7 +202,7 @@ EVENT *make_fixture_link_event(const QV_SHORT_DATE &date, int32_t team)
 
 EVENT *make_view_fixture_event(const QV_SHORT_DATE &date, int32_t team)
 {
-    auto *event = new EVENT(WIDGET::action_type, 0);
+    auto *event = new EVENT(ACTION_EVENT::action_type, 0);
     event->set_value(MENU_ITEM::action_key,
                      TYPED_VALUE::construct_unsigned_long(GLOBAL_SCREEN::view_fixture_action));
     event->set_value(info_1_key, TYPED_VALUE::construct_unsigned_long(date.get_value()));
@@ -222,7 +222,7 @@ GLOBAL_SCREEN::~GLOBAL_SCREEN()
 bool GLOBAL_SCREEN::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case action_type:
+    case ACTION_EVENT::action_type:
     case 0x6D73646Eu: // 'msdn'
         stop_countdown();
         break;

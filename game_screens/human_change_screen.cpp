@@ -11,20 +11,22 @@
 
 namespace {
 
-constexpr uint32_t action_type = 0x6163746Eu; // 'actn'
 constexpr uint32_t person_key = 0x70657273u;  // 'pers'
 
 } // namespace
 
 HUMAN_CHANGE_SCREEN::HUMAN_CHANGE_SCREEN(uint32_t change, const EVENT &asked)
-    : GLOBAL_SCREEN(screen_id), code(change), event(action_type)
+    : GLOBAL_SCREEN(screen_id), code(change), event(ACTION_EVENT::action_type)
 {
     event = asked;
     event.set_type(asked.get_type());
     event.set_flags(asked.get_flags());
 }
 
-HUMAN_CHANGE_SCREEN::HUMAN_CHANGE_SCREEN(MESSAGE &) : GLOBAL_SCREEN(screen_id), code(no_code), event(action_type) {}
+HUMAN_CHANGE_SCREEN::HUMAN_CHANGE_SCREEN(MESSAGE &)
+    : GLOBAL_SCREEN(screen_id), code(no_code), event(ACTION_EVENT::action_type)
+{
+}
 
 void HUMAN_CHANGE_SCREEN::build_contents()
 {

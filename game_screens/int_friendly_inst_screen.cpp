@@ -131,7 +131,7 @@ void INT_FRIENDLY_INST_SCREEN::fill_table()
         if (!choice)
             continue;
         PROPERTY_LIST chosen;
-        chosen.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(WIDGET::action_type));
+        chosen.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(ACTION_EVENT::action_type));
         chosen.set_value(EVENT::flags_key, TYPED_VALUE::construct_unsigned_long(0));
         chosen.set_value(ACTION_EVENT::action_key, TYPED_VALUE::construct_unsigned_long(instruct_action));
         chosen.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));

@@ -50,7 +50,7 @@ bool is_flag(uint8_t value)
 PROPERTY_LIST screen_action(uint32_t action, int32_t position)
 {
     PROPERTY_LIST event;
-    event.set_value(event_type_key, TYPED_VALUE::construct_unsigned_long(WIDGET::action_type));
+    event.set_value(event_type_key, TYPED_VALUE::construct_unsigned_long(ACTION_EVENT::action_type));
     event.set_value(WIDGET::action_key, TYPED_VALUE::construct_unsigned_long(action));
     event.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
     if (position >= 0)

@@ -687,7 +687,7 @@ bool NEWS_SCREEN::handle_event(uint32_t type, EVENT &event)
     case TABLE::selection_type:
         on_list_selection(event);
         return true;
-    case BASIC_BUTTON::key_type:
+    case EVENT::key_type:
         if (on_key(event))
             return true;
         break;

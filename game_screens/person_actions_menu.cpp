@@ -466,7 +466,7 @@ bool PERSON_ACTIONS::build_menu(MENU_ITEM_SOURCE &source)
 
 bool PERSON_ACTIONS::handle_event(uint32_t type, EVENT &event)
 {
-    if (type != WIDGET::action_type)
+    if (type != ACTION_EVENT::action_type)
         return false;
     return handle_action(event.get_value(MENU_ITEM::action_key).get_unsigned_long(), event);
 }
@@ -616,7 +616,7 @@ bool PERSON_ACTIONS::handle_action(uint32_t code, EVENT &event)
     const auto answer_event = [&](uint32_t action) {
         // The answer goes to the screen, which hands it to the actions it holds.
         PROPERTY_LIST yes;
-        yes.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(WIDGET::action_type));
+        yes.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(ACTION_EVENT::action_type));
         yes.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(action));
         yes.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
         return yes;

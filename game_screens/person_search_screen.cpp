@@ -16,6 +16,7 @@
 #include "game_screens/person_search_server.h"
 #include "kernel/process.h"
 #include "managers/client_records/client_human.h"
+#include "widgets/column_heading.h"
 #include "widgets/container.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
@@ -727,7 +728,7 @@ bool PERSON_SEARCH_SCREEN::handle_event(uint32_t type, EVENT &event)
         change_row_window(event.get_value(TABLE::from_row_key).get_long(), event.get_value(TABLE::to_row_key).get_long());
         return true;
     }
-    if (type == TABLE::sort_type) {
+    if (type == COLUMN_HEADING::sort_type) {
         sort_by_heading(event);
         return true;
     }

@@ -243,9 +243,9 @@ int32_t PITCH_WITH_TACTICS::marker_under(const EVENT &event, bool near) const
 bool PITCH_WITH_TACTICS::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case BASIC_BUTTON::click_type:
+    case EVENT::click_type:
         return handle_click(event);
-    case BASIC_BUTTON::double_click_type:
+    case EVENT::double_click_type:
         return handle_double_click(event);
     case DRAG_RECORD::start_type:
         return start_drag(event);

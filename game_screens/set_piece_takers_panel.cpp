@@ -24,7 +24,6 @@ constexpr uint32_t state_key = 0x73746174u;        // 'stat'
 constexpr uint32_t default_key = 0x64666C74u;      // 'dflt'
 constexpr uint32_t click_key = 0x636C6B65u;        // 'clke'
 constexpr uint32_t context_menu_key = 0x636F6E78u; // 'conx'
-constexpr uint32_t context_event = 0x636E7478u;    // 'cntx'
 constexpr uint32_t items_key = 0x69746D73u;        // 'itms'
 constexpr uint32_t no_select_key = 0x2173656Cu;    // '!sel'
 constexpr uint32_t refresh_event = 0x65736869u;    // 'eshi'
@@ -145,7 +144,7 @@ bool SET_PIECE_TAKERS_PANEL::handle_event(uint32_t type, EVENT &event)
     case DRAG_RECORD::drop_type:
         handle_drop(event);
         return true;
-    case context_event:
+    case EVENT::context_type:
         route_context_event(event);
         return true;
     case refresh_event:
@@ -245,7 +244,7 @@ void SET_PIECE_TAKERS_PANEL::fill_list()
         remove.set_value(id_key, TYPED_VALUE::construct_long(n));
         remove.set_value(person_index_key, TYPED_VALUE::construct_long(person_index));
         remove.set_value(WIDGET::text_key, TYPED_VALUE::construct_text("-"));
-        PROPERTY_LIST click(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(WIDGET::action_type));
+        PROPERTY_LIST click(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(ACTION_EVENT::action_type));
         click.set_value(WIDGET::action_key, TYPED_VALUE::construct_unsigned_long(remove_action));
         click.set_value(person_index_key, TYPED_VALUE::construct_long(person_index));
         remove.set_value(click_key, TYPED_VALUE::construct_property_list(click));

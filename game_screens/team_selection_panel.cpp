@@ -46,7 +46,6 @@ constexpr uint32_t kind_key = 0x6B696E64u;         // 'kind'
 constexpr uint32_t marker_kind = 0x74616370u;      // 'tacp'
 constexpr uint32_t click_key = 0x636C6B65u;        // 'clke'
 constexpr uint32_t context_menu_key = 0x636F6E78u; // 'conx'
-constexpr uint32_t context_event = 0x636E7478u;    // 'cntx'
 constexpr uint32_t items_key = 0x69746D73u;        // 'itms'
 constexpr uint32_t label_flag = 0x200;
 constexpr uint32_t captain_style = 0x202;
@@ -209,7 +208,7 @@ void TEAM_SELECTION_PANEL::text_of(uint32_t key, const char *fallback, RAW_STRIN
 bool TEAM_SELECTION_PANEL::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case context_event: {
+    case EVENT::context_type: {
         // A name carries its man's context menu: the event the menu names is routed from
         // the name, with the menu being built.
         auto *target = dynamic_cast<WIDGET *>(event.get_handler(EVENT::target_key));

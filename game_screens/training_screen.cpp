@@ -170,7 +170,7 @@ TYPED_VALUE long_value(int32_t value)
 void set_click(PROPERTY_LIST &properties, uint32_t action, uint32_t key, int32_t value)
 {
     PROPERTY_LIST click;
-    click.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(WIDGET::action_type));
+    click.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(ACTION_EVENT::action_type));
     click.set_value(WIDGET::action_key, TYPED_VALUE::construct_unsigned_long(action));
     click.set_value(keys::event_target, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
     click.set_value(key, long_value(value));

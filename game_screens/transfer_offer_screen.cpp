@@ -82,7 +82,7 @@ RAW_STRING translated(const char *text)
 PROPERTY_LIST screen_action(uint32_t action)
 {
     PROPERTY_LIST event;
-    event.set_value(event_type_key, TYPED_VALUE::construct_unsigned_long(WIDGET::action_type));
+    event.set_value(event_type_key, TYPED_VALUE::construct_unsigned_long(ACTION_EVENT::action_type));
     event.set_value(WIDGET::action_key, TYPED_VALUE::construct_unsigned_long(action));
     event.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
     return event;

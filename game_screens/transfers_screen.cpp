@@ -13,6 +13,7 @@
 #include "game_panels/filters/nation_filter.h"
 #include "kernel/process.h"
 #include "managers/transfers/past_transfer.h"
+#include "widgets/column_heading.h"
 #include "widgets/event.h"
 #include "widgets/filter_panel.h"
 #include "widgets/menu_item.h"
@@ -362,7 +363,7 @@ bool TRANSFERS_SCREEN::handle_event(uint32_t type, EVENT &event)
         request_refresh();
         return true;
     }
-    if (type == TABLE::sort_type) {
+    if (type == COLUMN_HEADING::sort_type) {
         if (const int32_t chosen = sort_of_column(event.get_value(column_key).get_long()); chosen >= 0)
             sort = static_cast<uint8_t>(chosen);
         if (auto *table = dynamic_cast<TABLE *>(find_child(table_id)))

@@ -35,28 +35,6 @@ SCREEN_CLIENT_MANAGER *find_screen_client_manager()
     return dynamic_cast<SCREEN_CLIENT_MANAGER *>(PROCESS_TABLE::find_process(process_ids::screen_client_manager));
 }
 
-// Event types the screen sends.
-constexpr uint32_t focus_lost_type = 0x666F636Cu;       // 'focl'
-constexpr uint32_t focus_gained_type = 0x666F6367u;     // 'focg'
-constexpr uint32_t deselected_type = 0x73656C2Du;       // 'sel-'
-constexpr uint32_t selected_type = 0x73656C2Bu;         // 'sel+'
-constexpr uint32_t key_type = 0x6B657970u;              // 'keyp'
-constexpr uint32_t modifiers_type = 0x6B65796Du;        // 'keym'
-constexpr uint32_t mouse_down_type = 0x6D73646Eu;       // 'msdn'
-constexpr uint32_t mouse_down_other_type = 0x6D73646Fu; // 'msdo'
-constexpr uint32_t mouse_up_type = 0x6D737570u;         // 'msup'
-constexpr uint32_t mouse_up_other_type = 0x6D73756Fu;   // 'msuo'
-constexpr uint32_t mouse_enter_type = 0x6D73656Eu;      // 'msen'
-constexpr uint32_t mouse_exit_type = 0x6D736578u;       // 'msex'
-constexpr uint32_t mouse_move_type = 0x6D736D76u;       // 'msmv'
-constexpr uint32_t click_type = 0x636C6963u;            // 'clic'
-constexpr uint32_t double_click_type = 0x64636C63u;     // 'dclc'
-constexpr uint32_t wheel_type = 0x77686C6Du;            // 'whlm'
-constexpr uint32_t mouse_over_type = 0x6D736F76u;       // 'msov'
-constexpr uint32_t mouse_held_type = 0x6D737364u;       // 'mssd'
-constexpr uint32_t mouse_held_over_type = 0x6D736476u;  // 'msdv'
-constexpr uint32_t context_type = 0x636E7478u;          // 'cntx'
-
 // Event properties.
 constexpr uint32_t all_key = 0x616C6C67u;           // 'allg'
 constexpr uint32_t character_key = 0x6B657920u;     // 'key '
@@ -740,7 +718,7 @@ void SCREEN::set_focus(WIDGET *widget)
         return;
     uint32_t old_id = null_code;
     if (WIDGET *old = focus) {
-        old->send_event(focus_lost_type);
+        old->send_event(EVENT::focus_lost_type);
         old->clear_flags(WIDGET_FLAGS::focused);
         old->invalidate();
         old_id = old->get_id();
@@ -748,7 +726,7 @@ void SCREEN::set_focus(WIDGET *widget)
     }
     if (!widget)
         return;
-    EVENT gained(focus_gained_type, 0);
+    EVENT gained(EVENT::focus_gained_type, 0);
     gained.set_value(id_key, TYPED_VALUE::construct_unsigned_long(old_id));
     widget->post_event(gained);
     focus = widget;
@@ -778,14 +756,14 @@ void SCREEN::set_selection(WIDGET *widget)
     if (widget && !widget->has_flags(WIDGET_FLAGS::highlightable))
         return;
     if (WIDGET *old = selection) {
-        old->send_event(deselected_type);
+        old->send_event(EVENT::deselected_type);
         old->clear_flags(WIDGET_FLAGS::highlighted);
         old->invalidate();
         selection = nullptr;
     }
     if (!widget)
         return;
-    widget->send_event(selected_type);
+    widget->send_event(EVENT::selected_type);
     selection = widget;
     widget->add_flags(WIDGET_FLAGS::highlighted);
     widget->invalidate();
@@ -901,7 +879,8 @@ void SCREEN::deliver_window_event()
     PROPERTY_LIST properties(pending);
     pending.clear();
     if (!properties.has_property(EVENT::type_key))
-        properties.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(action_type));
+        properties.set_value(EVENT::type_key,
+                             TYPED_VALUE::construct_unsigned_long(ACTION_EVENT::action_type));
     EVENT event(properties);
     route_to_focus(event);
 }
@@ -915,7 +894,7 @@ void SCREEN::deliver_key_event()
     const uint8_t now = window->get_modifier_bits();
     if (character != 0 || code != 0) {
         window->clear_typed_input();
-        EVENT event(key_type, 0);
+        EVENT event(EVENT::key_type, 0);
         event.set_value(character_key, TYPED_VALUE::construct_unsigned_char(character));
         event.set_value(code_key, TYPED_VALUE::construct_unsigned_long(code));
         event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(now));
@@ -924,7 +903,7 @@ void SCREEN::deliver_key_event()
     }
     if (now == modifiers)
         return;
-    EVENT event(modifiers_type, 0);
+    EVENT event(EVENT::modifiers_type, 0);
     event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(now));
     event.set_value(old_modifiers_key, TYPED_VALUE::construct_unsigned_char(modifiers));
     modifiers = now;
@@ -987,12 +966,12 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
         }
         WIDGET *found = get_window_root()->find_widget_at(position, hit_widget_mask, hit_container_mask);
         if (found == hover) {
-            send_mouse_event(hover, mouse_move_type, position, nullptr);
+            send_mouse_event(hover, EVENT::mouse_move_type, position, nullptr);
         } else {
             WIDGET *old = hover;
-            send_mouse_event(old, mouse_exit_type, position, found);
+            send_mouse_event(old, EVENT::mouse_exit_type, position, found);
             hover = found;
-            send_mouse_event(hover, mouse_enter_type, position, nullptr);
+            send_mouse_event(hover, EVENT::mouse_enter_type, position, nullptr);
             add_screen_flags(pointer_flag);
         }
     }
@@ -1017,7 +996,7 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
                 send_mouse_event(hover, hover_type, position, nullptr);
                 hint_timer.restart();
             } else {
-                send_mouse_event(hover, mouse_over_type, position, nullptr);
+                send_mouse_event(hover, EVENT::mouse_over_type, position, nullptr);
             }
         }
         break;
@@ -1055,8 +1034,8 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
             mouse_up(position);
         } else if (repeat_timer.poll() > 0) {
             WIDGET *held = pressed;
-            send_mouse_event(held, mouse_held_type, position, hover);
-            send_mouse_event(hover, mouse_held_over_type, position, nullptr);
+            send_mouse_event(held, EVENT::mouse_held_type, position, hover);
+            send_mouse_event(hover, EVENT::mouse_held_over_type, position, nullptr);
             repeat_timer.set_period(skin_interval(&SKIN_MANAGER::get_screen_repeat_interval, 100));
             repeat_timer.restart();
         }
@@ -1073,7 +1052,7 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
     }
 
     if (wheel != wheel_position) {
-        EVENT event(wheel_type, 0);
+        EVENT event(EVENT::wheel_type, 0);
         event.set_value(position_key, TYPED_VALUE::construct_long(wheel));
         event.set_value(delta_key, TYPED_VALUE::construct_long(wheel - wheel_position));
         event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(event_modifiers));
@@ -1086,7 +1065,7 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
         // What lies under the pointer once the scroll is done is found again on the next
         // pass, and only its hint shows.
         if (mouse_state == mouse_idle && hover) {
-            send_mouse_event(hover, mouse_exit_type, position, nullptr);
+            send_mouse_event(hover, EVENT::mouse_exit_type, position, nullptr);
             hover = nullptr;
         }
     }
@@ -1105,7 +1084,7 @@ void SCREEN::open_context_menu(POINT position)
     }
     auto *source = new MENU_ITEM_SOURCE(false, null_code);
     source->add_reference();
-    EVENT event(context_type, 0);
+    EVENT event(EVENT::context_type, 0);
     event.set_value(position_key, TYPED_VALUE::construct_coordinate(position));
     event.set_value(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(source));
     event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(event_modifiers));
@@ -1182,15 +1161,15 @@ void SCREEN::mouse_down(POINT position)
     if (WIDGET *widget = hover) {
         set_selection(widget);
         set_focus(widget);
-        send_mouse_event(widget, mouse_down_type, position, nullptr);
+        send_mouse_event(widget, EVENT::mouse_down_type, position, nullptr);
         pressed = widget;
         press_position = position;
         set_mouse_state(widget->is_draggable() ? mouse_pressed_draggable : mouse_pressed);
     }
     if (selection && selection != hover)
-        send_mouse_event(selection, mouse_down_other_type, position, hover);
+        send_mouse_event(selection, EVENT::mouse_down_outside_type, position, hover);
     if (focus && focus != hover)
-        send_mouse_event(focus, mouse_down_other_type, position, hover);
+        send_mouse_event(focus, EVENT::mouse_down_outside_type, position, hover);
     repeat_timer.set_period(skin_interval(&SKIN_MANAGER::get_screen_repeat_delay, 400));
     repeat_timer.restart();
 }
@@ -1198,17 +1177,17 @@ void SCREEN::mouse_down(POINT position)
 void SCREEN::mouse_up(POINT position)
 {
     set_mouse_state(mouse_idle);
-    send_mouse_event(hover, mouse_up_type, position, nullptr);
+    send_mouse_event(hover, EVENT::mouse_up_type, position, nullptr);
     if (pressed != hover)
-        send_mouse_event(pressed, mouse_up_other_type, position, nullptr);
+        send_mouse_event(pressed, EVENT::mouse_up_outside_type, position, nullptr);
     if (!pressed || !pressed->contains(position.x, position.y))
         return;
     if (pressed == last_clicked && double_click_timer.poll() == 0) {
-        send_mouse_event(pressed, double_click_type, press_position, nullptr);
+        send_mouse_event(pressed, EVENT::double_click_type, press_position, nullptr);
         return;
     }
     WIDGET *clicked = pressed;
-    send_mouse_event(clicked, click_type, press_position, nullptr);
+    send_mouse_event(clicked, EVENT::click_type, press_position, nullptr);
     // The click's receiver may have let the widget go.
     if (pressed == clicked) {
         last_clicked = clicked;

@@ -24,8 +24,6 @@ constexpr uint32_t full_action = 0x66756C6Cu;  // 'full'
 constexpr uint32_t next_action = 0x6E657874u;  // 'next'
 constexpr uint32_t previous_action = 0x70726576u; // 'prev'
 
-constexpr uint32_t key_type = 0x6B657970u;     // 'keyp'
-constexpr uint32_t wheel_type = 0x77686C6Du;   // 'whlm'
 constexpr uint32_t menu_opens_type = 0x6D757069u; // 'mupi'
 
 constexpr uint32_t code_key = 0x636F6465u;      // 'code'
@@ -293,9 +291,9 @@ bool SCREEN_CLIENT::handle_event(uint32_t type, EVENT &event)
         return handle_action(event.get_value(ACTION_EVENT::action_key).get_unsigned_long(), event);
     case WIDGET::goto_type:
         return go_to(event);
-    case key_type:
+    case EVENT::key_type:
         return handle_key(event);
-    case wheel_type:
+    case EVENT::wheel_type:
         return handle_wheel(event);
     case menu_opens_type: {
         if (event.get_value(WIDGET::id_key).get_unsigned_long() != caching_menu ||

@@ -3,6 +3,7 @@
 #include "foundation/typed_value.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
+#include "widgets/widget.h"
 
 PERSISTENT *AUTOSIZE_ATTACHMENT::CLASS_INFO::create() const
 {
@@ -17,7 +18,7 @@ const PERSISTANT_CLASS_INFO &AUTOSIZE_ATTACHMENT::get_static_class_info()
 
 bool AUTOSIZE_ATTACHMENT::handle_event(uint32_t type, EVENT &event)
 {
-    if (type == init_type) {
+    if (type == WIDGET::init_type) {
         uint32_t bits = 0;
         if (axes.names_horizontal())
             bits |= WIDGET_FLAGS::automatic_width;

@@ -13,7 +13,6 @@ class AUTOSIZE_ATTACHMENT : public LAYOUT_ATTACHMENT
 public:
     static constexpr uint32_t class_code = 0x6173697Au; // 'asiz'
     static constexpr uint32_t axes_key = 0x737A6E67u;   // 'szng'
-    static constexpr uint32_t init_type = 0x696E6974u;  // 'init'
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {

@@ -29,7 +29,7 @@ void set_event_from_value(std::unique_ptr<EVENT> &holder, const TYPED_VALUE &val
         holder = std::make_unique<EVENT>(value.get_property_list());
         break;
     default:
-        holder = std::make_unique<EVENT>(WIDGET::action_type, 0);
+        holder = std::make_unique<EVENT>(ACTION_EVENT::action_type, 0);
         holder->set_value(WIDGET::action_key, TYPED_VALUE::construct_unsigned_long(value.get_unsigned_long()));
         holder->set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::this_target));
         break;
@@ -62,21 +62,21 @@ BASIC_BUTTON::~BASIC_BUTTON() = default;
 bool BASIC_BUTTON::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case click_type:
+    case EVENT::click_type:
         return on_click(event);
-    case double_click_type:
+    case EVENT::double_click_type:
         return on_double_click(event);
-    case mouse_down_type:
+    case EVENT::mouse_down_type:
         return on_mouse_down(event);
-    case mouse_enter_type:
+    case EVENT::mouse_enter_type:
         return on_mouse_enter(event);
-    case mouse_exit_type:
+    case EVENT::mouse_exit_type:
         return on_mouse_exit(event);
-    case mouse_up_type:
+    case EVENT::mouse_up_type:
         return on_mouse_up(event);
-    case mouse_up_outside_type:
+    case EVENT::mouse_up_outside_type:
         return on_mouse_up_outside(event);
-    case key_type:
+    case EVENT::key_type:
         return on_key(event);
     default:
         return WIDGET::handle_event(type, event);

@@ -26,15 +26,6 @@ public:
     static constexpr uint32_t target_first_key = 0x65767466u;       // 'evtf'
     static constexpr uint32_t target_key = 0x65767467u;             // 'evtg'
 
-    static constexpr uint32_t click_type = 0x636C6963u;        // 'clic'
-    static constexpr uint32_t double_click_type = 0x64636C63u; // 'dclc'
-    static constexpr uint32_t mouse_down_type = 0x6D73646Eu;   // 'msdn'
-    static constexpr uint32_t mouse_enter_type = 0x6D73656Eu;  // 'msen'
-    static constexpr uint32_t mouse_exit_type = 0x6D736578u;   // 'msex'
-    static constexpr uint32_t mouse_up_type = 0x6D737570u;     // 'msup'
-    static constexpr uint32_t mouse_up_outside_type = 0x6D73756Fu; // 'msuo'
-    static constexpr uint32_t key_type = 0x6B657970u;          // 'keyp'
-
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {
     public:

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr uint32_t click_type = 0x636C6963u;        // 'clic'
-constexpr uint32_t double_click_type = 0x64636C63u; // 'dclc'
-constexpr uint32_t context_type = 0x636E7478u;      // 'cntx'
-constexpr uint32_t mouse_move_type = 0x6D736D76u;   // 'msmv'
-constexpr uint32_t mouse_exit_type = 0x6D736578u;   // 'msex'
 constexpr uint32_t click_event_key = 0x636C6B65u;   // 'clke'
 constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
 constexpr uint32_t context_event_key = 0x636F6E78u; // 'conx'
@@ -155,15 +150,15 @@ TITLED_BOX::TITLED_BOX()
 bool TITLED_BOX::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case click_type:
+    case EVENT::click_type:
         return click_title(event);
-    case double_click_type:
+    case EVENT::double_click_type:
         return double_click_title(event);
-    case context_type:
+    case EVENT::context_type:
         return context_title(event);
-    case mouse_move_type:
+    case EVENT::mouse_move_type:
         return track_title(event);
-    case mouse_exit_type:
+    case EVENT::mouse_exit_type:
         hot_spot = nullptr;
         return true;
     default:
@@ -367,7 +362,7 @@ bool COLLAPSABLE_BOX::click(uint32_t type, EVENT &event)
     const POINT at = event.get_value(position_key).get_coordinate();
     const RECTANGLE toggle = get_toggle_rectangle();
     // Beside the toggle only a double click on its strip folds or unfolds the box.
-    if (!holds(toggle, at) && !(type == double_click_type && at.y < toggle.top + toggle.height - 1))
+    if (!holds(toggle, at) && !(type == EVENT::double_click_type && at.y < toggle.top + toggle.height - 1))
         return TITLED_BOX::handle_event(type, event);
     collapsed = !collapsed;
     std::unique_ptr<EVENT> &sent = collapsed ? close_event : open_event;
@@ -388,8 +383,8 @@ bool COLLAPSABLE_BOX::handle_event(uint32_t type, EVENT &event)
         toggle_look(false).ensure_loaded();
         toggle_look(true).ensure_loaded();
         return TITLED_BOX::handle_event(type, event);
-    case click_type:
-    case double_click_type:
+    case EVENT::click_type:
+    case EVENT::double_click_type:
         return click(type, event);
     case layout_type:
         if (collapsed) {
@@ -399,7 +394,7 @@ bool COLLAPSABLE_BOX::handle_event(uint32_t type, EVENT &event)
             set_client_rectangle(client);
         }
         return TITLED_BOX::handle_event(type, event);
-    case mouse_move_type: {
+    case EVENT::mouse_move_type: {
         const bool over = holds(get_toggle_rectangle(), event.get_value(position_key).get_coordinate());
         if (over != over_toggle) {
             over_toggle = over;

@@ -120,30 +120,30 @@ bool BUTTON::send_held(const EVENT *held)
 bool BUTTON::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case BASIC_BUTTON::mouse_down_type:
+    case EVENT::mouse_down_type:
         add_flags(WIDGET_FLAGS::pressed);
         invalidate();
         return true;
-    case BASIC_BUTTON::mouse_up_type:
-    case BASIC_BUTTON::mouse_up_outside_type:
+    case EVENT::mouse_up_type:
+    case EVENT::mouse_up_outside_type:
         clear_flags(WIDGET_FLAGS::pressed);
         invalidate();
         return true;
-    case BASIC_BUTTON::mouse_enter_type:
+    case EVENT::mouse_enter_type:
         add_flags(WIDGET_FLAGS::mouse_over);
         invalidate();
         return true;
-    case BASIC_BUTTON::mouse_exit_type:
+    case EVENT::mouse_exit_type:
         clear_flags(WIDGET_FLAGS::mouse_over);
         invalidate();
         return true;
-    case BASIC_BUTTON::click_type:
+    case EVENT::click_type:
         return send_held(click_event.get());
     // A button without a double-click event leaves a double click alone: it is not
     // taken for a click.
-    case BASIC_BUTTON::double_click_type:
+    case EVENT::double_click_type:
         return send_held(double_click_event.get());
-    case BASIC_BUTTON::key_type:
+    case EVENT::key_type:
         if (event.get_value(code_key).get_long() == return_key)
             return send_held(click_event.get());
         return CONTAINER::handle_event(type, event);

@@ -8,6 +8,7 @@
 #include "widgets/basic_button.h"
 #include "widgets/centre_in_parent_attachment.h"
 #include "widgets/event.h"
+#include "widgets/modal_menu.h"
 #include "widgets/modal_sheet.h"
 #include "widgets/widget_iterator.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t key_type = 0x6B657970u;         // 'keyp'
-constexpr uint32_t closed_type = 0x6D63616Eu;      // 'mcan'
 constexpr uint32_t code_key = 0x636F6465u;         // 'code'
 constexpr uint32_t target_first_key = 0x65767466u; // 'evtf'
 constexpr uint32_t look_key = 0x6170726Eu;         // 'aprn'
@@ -81,8 +80,8 @@ bool DIALOG::handle_event(uint32_t event_type, EVENT &event)
                 if (id != 0)
                     set_child_property(id, hidden_key, TYPED_VALUE::construct_long(0));
         }
-    } else if ((event_type == key_type && event.get_value(code_key).get_long() == escape_code) ||
-               event_type == closed_type) {
+    } else if ((event_type == EVENT::key_type && event.get_value(code_key).get_long() == escape_code) ||
+               event_type == MODAL_MENU::closed_type) {
         cancel();
     }
     return TITLED_BOX::handle_event(event_type, event);

@@ -16,17 +16,6 @@
 
 namespace {
 
-constexpr uint32_t key_type = 0x6B657970u;            // 'keyp'
-constexpr uint32_t mouse_down_type = 0x6D73646Eu;     // 'msdn'
-constexpr uint32_t mouse_move_type = 0x6D736D76u;     // 'msmv'
-constexpr uint32_t mouse_up_type = 0x6D737570u;       // 'msup'
-constexpr uint32_t mouse_up_out_type = 0x6D73756Fu;   // 'msuo'
-constexpr uint32_t double_click_type = 0x64636C63u;   // 'dclc'
-constexpr uint32_t focus_gained_type = 0x666F6367u;   // 'focg'
-constexpr uint32_t focus_lost_type = 0x666F636Cu;     // 'focl'
-constexpr uint32_t hidden_parent_type = 0x68696470u;  // 'hidp'
-constexpr uint32_t shown_parent_type = 0x73687770u;   // 'shwp'
-constexpr uint32_t context_type = 0x636E7478u;        // 'cntx'
 constexpr uint32_t menu_opening_type = 0x6D757069u;   // 'mupi'
 constexpr uint32_t character_key = 0x6B657920u;       // 'key '
 constexpr uint32_t code_key = 0x636F6465u;            // 'code'
@@ -481,9 +470,9 @@ void EDIT_BOX::enable_menu_items(const EVENT &event)
 bool EDIT_BOX::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case key_type:
+    case EVENT::key_type:
         return handle_key(event);
-    case mouse_down_type: {
+    case EVENT::mouse_down_type: {
         const POINT at = event.get_value(position_key).get_coordinate();
         const int32_t i = index_at_point(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y));
         if (i == -1) {
@@ -494,7 +483,7 @@ bool EDIT_BOX::handle_event(uint32_t type, EVENT &event)
         }
         return true;
     }
-    case mouse_move_type: {
+    case EVENT::mouse_move_type: {
         if ((event.get_value(buttons_key).get_unsigned_long() & 1) == 0)
             return WIDGET::handle_event(type, event);
         const POINT at = event.get_value(position_key).get_coordinate();
@@ -503,10 +492,10 @@ bool EDIT_BOX::handle_event(uint32_t type, EVENT &event)
             set_caret(i, anchor == -1 ? caret : anchor);
         return true;
     }
-    case mouse_up_type:
-    case mouse_up_out_type:
+    case EVENT::mouse_up_type:
+    case EVENT::mouse_up_outside_type:
         return true;
-    case double_click_type: {
+    case EVENT::double_click_type: {
         const POINT at = event.get_value(position_key).get_coordinate();
         const int32_t i = index_at_point(static_cast<int16_t>(at.x), static_cast<int16_t>(at.y));
         if (i == -1)
@@ -520,13 +509,13 @@ bool EDIT_BOX::handle_event(uint32_t type, EVENT &event)
         set_caret(end, start);
         return true;
     }
-    case focus_gained_type:
+    case EVENT::focus_gained_type:
         register_for_idle();
         caret_visible = 1;
         focused = 1;
         invalidate();
         break;
-    case focus_lost_type:
+    case EVENT::focus_lost_type:
         unregister_for_idle();
         caret_visible = 0;
         focused = 0;
@@ -540,15 +529,15 @@ bool EDIT_BOX::handle_event(uint32_t type, EVENT &event)
         break;
     case disabled_type:
     case hidden_type:
-    case hidden_parent_type:
+    case CONTAINER::hidden_parent_type:
         lose_focus_ability();
         break;
     case enabled_type:
     case shown_type:
-    case shown_parent_type:
+    case CONTAINER::shown_parent_type:
         add_flags(WIDGET_FLAGS::accepts_focus);
         break;
-    case context_type:
+    case EVENT::context_type:
         add_menu_items(event);
         return true;
     case menu_opening_type:

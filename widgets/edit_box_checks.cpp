@@ -2,6 +2,7 @@
 
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "widgets/edit_box.h"
 #include "widgets/event.h"
 
 #include <cstring>
@@ -22,7 +23,7 @@ bool is_digit(char c)
 
 bool EDIT_BOX_ATTACHMENT::handle_event(uint32_t type, EVENT &event)
 {
-    if (type != validate_type)
+    if (type != EDIT_BOX::validate_type)
         return false;
     if (check_text(event.get_value(text_key).get_string()))
         return false;

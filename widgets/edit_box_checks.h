@@ -13,7 +13,6 @@ class RAW_STRING;
 class EDIT_BOX_ATTACHMENT : public ATTACHMENT
 {
 public:
-    static constexpr uint32_t validate_type = 0x766C6474u; // 'vldt'
     static constexpr uint32_t invalid_key = 0x6E766C64u;   // 'nvld'
     static constexpr uint32_t text_key = 0x74657874u;      // 'text'
 

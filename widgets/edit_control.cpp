@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t wheel_type = 0x77686C6Du;  // 'whlm'
 constexpr uint32_t sizing_key = 0x737A6E67u;  // 'szng'
 
 } // namespace
@@ -77,7 +76,7 @@ bool EDIT_CONTROL::handle_event(uint32_t type, EVENT &event)
     case EDIT_BOX::validate_type:
         update_scroll_range();
         break;
-    case wheel_type:
+    case EVENT::wheel_type:
         if (scroll_bar && scroll_bar->has_flags(WIDGET_FLAGS::visible))
             return scroll_bar->handle_event(type, event);
         break;

@@ -83,7 +83,7 @@ void EMBEDDABLE_BUTTON::update_link()
 bool EMBEDDABLE_BUTTON::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case context_type:
+    case EVENT::context_type:
         set_items(static_cast<MENU_ITEM_SOURCE *>(event.get_pointer(MENU_ITEM::items_key)));
         return true;
     case init_type: {

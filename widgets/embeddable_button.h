@@ -19,7 +19,6 @@ public:
     static constexpr uint32_t object_key = 0x6F626A74u;     // 'objt'
     static constexpr uint32_t format_key = 0x666D6174u;     // 'fmat'
     static constexpr uint32_t link_event_key = 0x636F6E78u; // 'conx'
-    static constexpr uint32_t context_type = 0x636E7478u;   // 'cntx'
 
     // No object, an empty format, no link event; answers the screen's context requests.
     EMBEDDABLE_BUTTON();

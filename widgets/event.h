@@ -21,6 +21,29 @@ public:
     static constexpr uint32_t direct_key = 0x65766474u;   // 'evdt'
     static constexpr uint32_t attached_key = 0x65766174u; // 'evat'
 
+    // The types of the events the screen makes from the platform's input and sends down the
+    // widget tree.
+    static constexpr uint32_t mouse_down_type = 0x6D73646Eu;         // 'msdn'
+    static constexpr uint32_t mouse_up_type = 0x6D737570u;           // 'msup'
+    static constexpr uint32_t mouse_up_outside_type = 0x6D73756Fu;   // 'msuo'
+    static constexpr uint32_t click_type = 0x636C6963u;              // 'clic'
+    static constexpr uint32_t double_click_type = 0x64636C63u;       // 'dclc'
+    static constexpr uint32_t mouse_held_type = 0x6D737364u;         // 'mssd'
+    static constexpr uint32_t mouse_move_type = 0x6D736D76u;         // 'msmv'
+    static constexpr uint32_t mouse_enter_type = 0x6D73656Eu;        // 'msen'
+    static constexpr uint32_t mouse_exit_type = 0x6D736578u;         // 'msex'
+    static constexpr uint32_t mouse_over_type = 0x6D736F76u;         // 'msov'
+    static constexpr uint32_t wheel_type = 0x77686C6Du;              // 'whlm'
+    static constexpr uint32_t context_type = 0x636E7478u;            // 'cntx'
+    static constexpr uint32_t key_type = 0x6B657970u;                // 'keyp'
+    static constexpr uint32_t focus_gained_type = 0x666F6367u;       // 'focg'
+    static constexpr uint32_t focus_lost_type = 0x666F636Cu;         // 'focl'
+    static constexpr uint32_t deselected_type = 0x73656C2Du;         // 'sel-'
+    static constexpr uint32_t mouse_down_outside_type = 0x6D73646Fu; // 'msdo'
+    static constexpr uint32_t mouse_held_over_type = 0x6D736476u;    // 'msdv'
+    static constexpr uint32_t selected_type = 0x73656C2Bu;           // 'sel+'
+    static constexpr uint32_t modifiers_type = 0x6B65796Du;          // 'keym'
+
     // Routing flags.
     static constexpr uint32_t to_children_flag = 0x1;
     static constexpr uint32_t stop_when_handled_flag = 0x2;

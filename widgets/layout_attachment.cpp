@@ -3,6 +3,7 @@
 #include "foundation/typed_value.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
+#include "widgets/widget.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ int16_t layout_coordinate(int64_t value)
 
 bool LAYOUT_ATTACHMENT::handle_event(uint32_t type, EVENT &event)
 {
-    if (type != layout_type)
+    if (type != WIDGET::layout_type)
         return false;
     auto *widget = dynamic_cast<WIDGET *>(event.get_handler(EVENT::attached_key));
     if (!widget)

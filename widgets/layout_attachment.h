@@ -19,7 +19,6 @@ int16_t layout_coordinate(int64_t value);
 class LAYOUT_ATTACHMENT : public ATTACHMENT
 {
 public:
-    static constexpr uint32_t layout_type = 0x6C61796Fu;    // 'layo'
     static constexpr uint32_t each_child_key = 0x6C617965u; // 'laye'
 
     LAYOUT_ATTACHMENT() = default;

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr uint32_t click_type = 0x636C6963u;          // 'clic'
-constexpr uint32_t focus_lost_type = 0x666F636Cu;     // 'focl'
-constexpr uint32_t mouse_down_outside_type = 0x6D73646Fu; // 'msdo'
-constexpr uint32_t deselected_type = 0x73656C2Du;     // 'sel-'
 constexpr uint32_t font_spec_key = 0x666E7473u;       // 'fnts'
 // The menu opens below the box, at least as wide.
 constexpr int32_t menu_mode = 2;
@@ -109,7 +105,7 @@ void LIST_BOX::select(uint32_t id)
 bool LIST_BOX::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case click_type:
+    case EVENT::click_type:
         if (!holds(button_square(), event.get_value(position_key).get_coordinate()))
             return false;
         if (choice_menu.get())
@@ -122,9 +118,9 @@ bool LIST_BOX::handle_event(uint32_t type, EVENT &event)
         if (choice_menu.get())
             close_menu();
         return true;
-    case focus_lost_type:
-    case mouse_down_outside_type:
-    case deselected_type:
+    case EVENT::focus_lost_type:
+    case EVENT::mouse_down_outside_type:
+    case EVENT::deselected_type:
         if (choice_menu.get())
             close_menu();
         return EDIT_BOX::handle_event(type, event);

@@ -19,17 +19,7 @@
 
 namespace {
 
-constexpr uint32_t idle_type = 0x69646C65u;         // 'idle'
-constexpr uint32_t key_type = 0x6B657970u;          // 'keyp'
-constexpr uint32_t click_type = 0x636C6963u;        // 'clic'
-constexpr uint32_t mouse_up_type = 0x6D737570u;     // 'msup'
-constexpr uint32_t mouse_move_type = 0x6D736D76u;   // 'msmv'
-constexpr uint32_t mouse_drag_type = 0x6D736476u;   // 'msdv'
 constexpr uint32_t mouse_hover_type = 0x6D736876u;  // 'mshv'
-constexpr uint32_t mouse_over_type = 0x6D736F76u;   // 'msov'
-constexpr uint32_t mouse_exit_type = 0x6D736578u;   // 'msex'
-constexpr uint32_t wheel_type = 0x77686C6Du;        // 'whlm'
-constexpr uint32_t focus_gained_type = 0x666F6367u; // 'focg'
 constexpr uint32_t target_first_key = 0x65767466u;  // 'evtf'
 constexpr uint32_t code_key = 0x636F6465u;          // 'code'
 constexpr uint32_t character_key = 0x6B657920u;     // 'key '
@@ -306,26 +296,26 @@ bool MODAL_MENU::handle_event(uint32_t type, EVENT &event)
             lay_out_items();
         }
         return false;
-    case idle_type:
+    case WIDGET::idle_type:
         open_pending_submenu();
         return true;
-    case mouse_move_type:
+    case EVENT::mouse_move_type:
         keyboard_mode = 0;
         if (!source)
             return false;
         track_mouse(event);
         return true;
-    case mouse_drag_type:
+    case EVENT::mouse_held_over_type:
     case mouse_hover_type:
-    case mouse_over_type:
+    case EVENT::mouse_over_type:
         if (!source)
             return false;
         if (!keyboard_mode)
             track_mouse(event);
         return true;
-    case key_type:
+    case EVENT::key_type:
         return handle_key(event);
-    case wheel_type: {
+    case EVENT::wheel_type: {
         const int32_t row = first_row - event.get_value(delta_key).get_long();
         if (row >= 0 && row <= last_first_row) {
             first_row = int16_t(row);
@@ -333,10 +323,10 @@ bool MODAL_MENU::handle_event(uint32_t type, EVENT &event)
         }
         return true;
     }
-    case click_type:
+    case EVENT::click_type:
         choose();
         return true;
-    case mouse_up_type:
+    case EVENT::mouse_up_type:
         if (press_drag)
             choose();
         return true;
@@ -347,7 +337,7 @@ bool MODAL_MENU::handle_event(uint32_t type, EVENT &event)
         if (press_drag)
             cancel();
         return true;
-    case mouse_exit_type: {
+    case EVENT::mouse_exit_type: {
         // Moving into the open submenu keeps its row highlighted.
         MODAL_MENU *open = highlighted ? highlighted->get_open_submenu() : nullptr;
         if (open && event.get_handler(item_key) == static_cast<EVENT_HANDLER *>(open))
@@ -355,7 +345,7 @@ bool MODAL_MENU::handle_event(uint32_t type, EVENT &event)
         highlight_item(source ? source->find_item_by_id(no_item_id, false) : nullptr);
         return true;
     }
-    case focus_gained_type:
+    case EVENT::focus_gained_type:
         focus_return = event.get_value(id_key).get_unsigned_long();
         return true;
     default:

@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr uint32_t click_type = 0x636C6963u;        // 'clic'
-constexpr uint32_t double_click_type = 0x64636C63u; // 'dclc'
-constexpr uint32_t mouse_up_type = 0x6D737570u;     // 'msup'
-constexpr uint32_t mouse_move_type = 0x6D736D76u;   // 'msmv'
-constexpr uint32_t wheel_type = 0x77686C6Du;        // 'whlm'
 constexpr uint32_t target_first_key = 0x65767466u;  // 'evtf'
 constexpr uint32_t covered_area_key = 0x61726374u;  // 'arct'
 
@@ -56,14 +51,14 @@ bool MODAL_SHEET::handle_event(uint32_t type, EVENT &event)
         if (const CONTAINER *parent = get_parent_container())
             set_rectangle(parent->get_rectangle());
         return CONTAINER::handle_event(type, event);
-    case click_type:
+    case EVENT::click_type:
         return send(click_event, event);
-    case double_click_type:
+    case EVENT::double_click_type:
         return send(double_click_event, event);
-    case mouse_up_type:
+    case EVENT::mouse_up_type:
         return send(mouse_up_event, event);
-    case mouse_move_type:
-    case wheel_type:
+    case EVENT::mouse_move_type:
+    case EVENT::wheel_type:
         return true;
     default:
         return CONTAINER::handle_event(type, event);

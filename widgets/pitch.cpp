@@ -607,13 +607,13 @@ bool PITCH_WITH_PLAYERS::handle_event(uint32_t type, EVENT &event)
 {
     bool handled = false;
     switch (type) {
-    case BASIC_BUTTON::click_type:
+    case EVENT::click_type:
         select_icon(icon_at(event.get_value(position_key).get_coordinate()));
         break;
     case hover_type:
         hovered = icon_at(event.get_value(position_key).get_coordinate());
         break;
-    case BASIC_BUTTON::key_type:
+    case EVENT::key_type:
         if (event.get_value(code_key).get_unsigned_long() == tab_code && count_icons() > 0) {
             select_icon((selected + 1) % count_icons());
             handled = true;

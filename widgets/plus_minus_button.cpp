@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t label_code = 0x6C61626Cu; // 'labl'
 constexpr uint32_t value_key = 0x76616C75u;  // 'valu'
-constexpr uint32_t mouse_held_type = 0x6D737364u; // 'mssd'
 
 constexpr uint32_t key(const char (&text)[5])
 {
@@ -116,16 +115,16 @@ bool PLUS_MINUS_BUTTON::INTERNAL_BUTTON::handle_event(uint32_t type, EVENT &even
     const SKIN_MANAGER &skin = *SKIN_MANAGER::get_instance();
     TICK_TIMER &timer = get_repeat_timer();
     switch (type) {
-    case double_click_type:
-        return LABELLED_BUTTON::handle_event(click_type, event);
-    case mouse_down_type:
+    case EVENT::double_click_type:
+        return LABELLED_BUTTON::handle_event(EVENT::click_type, event);
+    case EVENT::mouse_down_type:
         timer.set_period(int32_t(skin.get_step_repeat_delay()));
         timer.restart();
         break;
-    case mouse_held_type:
+    case EVENT::mouse_held_type:
         if (timer.poll() > 0) {
             timer.set_period(int32_t(skin.get_step_repeat_interval()));
-            return LABELLED_BUTTON::handle_event(click_type, event);
+            return LABELLED_BUTTON::handle_event(EVENT::click_type, event);
         }
         break;
     default:

@@ -21,9 +21,7 @@ constexpr uint32_t target_first_key = 0x65767466u; // 'evtf'
 constexpr uint32_t target_widget_key = 0x74617267u; // 'targ'
 constexpr uint32_t item_key = 0x6974656Du;         // 'item'
 constexpr uint32_t delta_key = 0x646C7461u;        // 'dlta'
-constexpr uint32_t wheel_type = 0x77686C6Du;       // 'whlm'
 constexpr uint32_t parent_target = 0x70726E74u;    // 'prnt'
-constexpr uint32_t mouse_held_type = 0x6D737364u;  // 'mssd'
 constexpr uint32_t down_arrow_key = 0x64617272u;   // 'darr'
 constexpr uint32_t no_action = 0x6E6F6E65u;        // 'none'
 
@@ -303,10 +301,10 @@ bool POPUP_BUTTON::handle_event(uint32_t type, EVENT &event)
         menu.set(nullptr);
         invalidate();
         return true;
-    case wheel_type:
+    case EVENT::wheel_type:
         step(-event.get_value(delta_key).get_long());
         return true;
-    case mouse_held_type:
+    case EVENT::mouse_held_type:
         if (hold_timer.elapsed() > uint32_t(hold_period) && !menu.get())
             open_menu(true);
         return LABELLED_BUTTON_WITH_ICON::handle_event(type, event);

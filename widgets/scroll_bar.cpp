@@ -13,16 +13,6 @@ namespace {
 
 constexpr uint32_t delta_key = 0x646C7461u;     // 'dlta'
 constexpr uint32_t modifiers_key = 0x6D6F6473u; // 'mods'
-constexpr uint32_t wheel_type = 0x77686C6Du;    // 'whlm'
-constexpr uint32_t click_type = 0x636C6963u;    // 'clic'
-constexpr uint32_t double_click_type = 0x64636C63u; // 'dclc'
-constexpr uint32_t mouse_down_type = 0x6D73646Eu;   // 'msdn'
-constexpr uint32_t mouse_held_type = 0x6D737364u;   // 'mssd'
-constexpr uint32_t mouse_move_type = 0x6D736D76u;   // 'msmv'
-constexpr uint32_t mouse_enter_type = 0x6D73656Eu;  // 'msen'
-constexpr uint32_t mouse_exit_type = 0x6D736578u;   // 'msex'
-constexpr uint32_t mouse_up_type = 0x6D737570u;     // 'msup'
-constexpr uint32_t mouse_up_outside_type = 0x6D73756Fu; // 'msuo'
 constexpr uint32_t target_first_key = 0x65767466u;  // 'evtf'
 
 // The mouse pointer's roles over the thumb.
@@ -292,12 +282,12 @@ bool SCROLL_BAR::handle_event(uint32_t type, EVENT &event)
     case layout_type:
         layout_bar();
         return WIDGET::handle_event(type, event);
-    case mouse_down_type:
-    case mouse_held_type:
+    case EVENT::mouse_down_type:
+    case EVENT::mouse_held_type:
         press(event);
         return true;
-    case mouse_move_type:
-    case mouse_enter_type: {
+    case EVENT::mouse_move_type:
+    case EVENT::mouse_enter_type: {
         const int32_t part = part_at(event.get_value(position_key).get_coordinate());
         if (part != hover_part) {
             hover_part = part;
@@ -306,24 +296,24 @@ bool SCROLL_BAR::handle_event(uint32_t type, EVENT &event)
         }
         return true;
     }
-    case mouse_exit_type:
+    case EVENT::mouse_exit_type:
         hover_part = no_part;
         invalidate();
         return true;
-    case mouse_up_type:
-    case mouse_up_outside_type:
+    case EVENT::mouse_up_type:
+    case EVENT::mouse_up_outside_type:
         if (pressed_part != no_part) {
             pressed_part = no_part;
             invalidate();
         }
         return true;
-    case wheel_type: {
+    case EVENT::wheel_type: {
         const int32_t step = (event.get_value(modifiers_key).get_long() & 1) ? page : unit;
         set_position(to_long(int64_t(position) - int64_t(event.get_value(delta_key).get_long()) * step));
         return true;
     }
-    case click_type:
-    case double_click_type:
+    case EVENT::click_type:
+    case EVENT::double_click_type:
         return true;
     default:
         return WIDGET::handle_event(type, event);

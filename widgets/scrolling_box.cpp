@@ -3,13 +3,12 @@
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 #include "widgets/event.h"
+#include "widgets/modal_menu.h"
 #include "widgets/scroll_bar.h"
 #include "widgets/widget_flags.h"
 
 namespace {
 
-constexpr uint32_t selected_type = 0x6974736Cu; // 'itsl'
-constexpr uint32_t wheel_type = 0x77686C6Du;    // 'whlm'
 constexpr uint32_t id_key = 0x69642020u;        // 'id  '
 
 int16_t to_short(int32_t value)
@@ -198,7 +197,7 @@ bool SCROLLING_BOX::handle_event(uint32_t type, EVENT &event)
         pending = no_id;
         unregister_for_idle();
         return GROUP_BOX::handle_event(type, event);
-    case selected_type: {
+    case MODAL_MENU::selected_type: {
         const PROPERTY_LIST &chosen = event.get_value(select_key).get_property_list();
         if (chosen.has_property(id_key)) {
             pending = chosen.get_value(id_key).get_unsigned_long();
@@ -210,7 +209,7 @@ bool SCROLLING_BOX::handle_event(uint32_t type, EVENT &event)
         if (!event.get_bool(sizing_key))
             layout_box();
         return GROUP_BOX::handle_event(type, event);
-    case wheel_type:
+    case EVENT::wheel_type:
         if (vertical_bar && vertical_bar->is_shown())
             return vertical_bar->handle_event(type, event);
         if (horizontal_bar && horizontal_bar->is_shown())

@@ -8,14 +8,13 @@
 #include "widgets/basic_button.h"
 #include "widgets/box_style.h"
 #include "widgets/composite_image.h"
+#include "widgets/modal_menu.h"
 #include "widgets/state_image_set.h"
 #include "widgets/widget_flags.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr uint32_t mouse_move_type = 0x6D736D76u; // 'msmv'
 
 // Every state of a tab look is one box style; the one under the mouse is drawn in the
 // skin's highlight colour, the others in its background colour.
@@ -71,7 +70,7 @@ TAB_STRIP::TAB_STRIP() : items(new (std::nothrow) MENU_ITEM_SOURCE(false, MENU_I
     text_look.apply_style_flags(FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::control));
     text_look.colour = skin.get_text_style(SKIN_MANAGER::text_style).colour;
     selected_colour = skin.get_selection_colour();
-    selection_event = std::make_unique<EVENT>(selected_type);
+    selection_event = std::make_unique<EVENT>(MODAL_MENU::selected_type);
     selection_event->set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(parent_target));
     add_flags(WIDGET_FLAGS::mouse_sensitive);
 }
@@ -149,8 +148,8 @@ bool TAB_STRIP::handle_event(uint32_t type, EVENT &event)
         set_rectangle(r);
         break;
     }
-    case BASIC_BUTTON::mouse_enter_type:
-    case mouse_move_type: {
+    case EVENT::mouse_enter_type:
+    case EVENT::mouse_move_type: {
         const int32_t over = hit_test(event.get_value(position_key).get_coordinate().x);
         if (over != hovered) {
             hovered = over;
@@ -158,12 +157,12 @@ bool TAB_STRIP::handle_event(uint32_t type, EVENT &event)
         }
         return true;
     }
-    case BASIC_BUTTON::mouse_exit_type:
+    case EVENT::mouse_exit_type:
         hovered = -1;
         invalidate();
         return true;
-    case BASIC_BUTTON::click_type:
-    case BASIC_BUTTON::double_click_type:
+    case EVENT::click_type:
+    case EVENT::double_click_type:
         if (hovered != -1) {
             MENU_ITEM *item = visible_item(hovered);
             if (item && item->get_value(MENU_ITEM::disabled_key).get_long() == 0)

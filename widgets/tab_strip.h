@@ -28,7 +28,6 @@ public:
     static constexpr uint32_t first_tab_key = 0x6F666673u;   // 'offs'
     static constexpr uint32_t tab_count_key = 0x74616273u;   // 'tabs'
     static constexpr uint32_t item_key = 0x6974656Du;        // 'item'
-    static constexpr uint32_t selected_type = 0x6974736Cu;   // 'itsl'
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {

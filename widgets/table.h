@@ -25,7 +25,6 @@ public:
     static constexpr uint32_t class_code = 0x7461626Cu; // 'tabl'
     static constexpr uint32_t get_rows_type = 0x67747264u;   // 'gtrd'
     static constexpr uint32_t selection_type = 0x6974736Cu;  // 'itsl'
-    static constexpr uint32_t sort_type = 0x736F7274u;       // 'sort'
     static constexpr uint32_t from_row_key = 0x66726D72u;    // 'frmr'
     static constexpr uint32_t to_row_key = 0x746F7277u;      // 'torw'
     static constexpr uint32_t scroll_bar_id = 0x56424152u;   // 'VBAR'

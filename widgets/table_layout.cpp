@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr uint32_t click_type = 0x636C6963u;        // 'clic'
-constexpr uint32_t double_click_type = 0x64636C63u; // 'dclc'
-constexpr uint32_t wheel_type = 0x77686C6Du;        // 'whlm'
 constexpr uint32_t modifiers_key = 0x6D6F6473u;     // 'mods'
 constexpr uint32_t column_key = 0x636F6C20u;        // 'col '
 constexpr uint32_t filled_key = 0x696E7464u;        // 'intd'
@@ -91,9 +88,9 @@ int32_t TABLE::get_reserved_right_width() const
 bool TABLE::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case click_type:
+    case EVENT::click_type:
         return on_click(event);
-    case double_click_type:
+    case EVENT::double_click_type:
         return on_double_click(event);
     case layout_type: {
         CONTAINER::handle_event(type, event);
@@ -107,7 +104,7 @@ bool TABLE::handle_event(uint32_t type, EVENT &event)
         place_children();
         return true;
     }
-    case sort_type:
+    case COLUMN_HEADING::sort_type:
         if (!table_flags.has(TABLE_FLAGS::manual_sort))
             if (LAYOUT *first = get_first_layout()) {
                 first->set_sort_column(event.get_value(column_key).get_long(),
@@ -126,7 +123,7 @@ bool TABLE::handle_event(uint32_t type, EVENT &event)
         }
         return CONTAINER::handle_event(type, event);
     }
-    case wheel_type:
+    case EVENT::wheel_type:
         if (scroll_bar && scroll_bar->is_shown())
             return scroll_bar->handle_event(type, event);
         return CONTAINER::handle_event(type, event);

@@ -8,16 +8,6 @@
 #include "widgets/event.h"
 #include "widgets/font_spec.h"
 
-namespace {
-
-constexpr uint32_t mouse_move_type = 0x6D736D76u;   // 'msmv'
-constexpr uint32_t mouse_exit_type = 0x6D736578u;   // 'msex'
-constexpr uint32_t click_type = 0x636C6963u;        // 'clic'
-constexpr uint32_t double_click_type = 0x64636C63u; // 'dclc'
-constexpr uint32_t context_type = 0x636E7478u;      // 'cntx'
-
-} // namespace
-
 PERSISTENT *TEXT::CLASS_INFO::create() const
 {
     return new TEXT;
@@ -47,7 +37,7 @@ bool TEXT::handle_event(uint32_t type, EVENT &event)
             text.update_wrapping(get_rectangle());
         }
         return WIDGET::handle_event(type, event);
-    case mouse_move_type: {
+    case EVENT::mouse_move_type: {
         const POINT at = event.get_value(position_key).get_coordinate();
         const HOT_SPOT *found = text.find_hot_spot(at, POINT(get_x(), get_y()));
         if (found != hot_spot) {
@@ -58,16 +48,16 @@ bool TEXT::handle_event(uint32_t type, EVENT &event)
         }
         return true;
     }
-    case mouse_exit_type:
+    case EVENT::mouse_exit_type:
         hot_spot = nullptr;
         invalidate();
         return true;
-    case click_type:
+    case EVENT::click_type:
         return send_hot_spot_event(click_event_key, event);
-    case double_click_type:
+    case EVENT::double_click_type:
         send_hot_spot_event(double_click_event_key, event);
         return hot_spot != nullptr;
-    case context_type:
+    case EVENT::context_type:
         return send_hot_spot_event(context_event_key, event);
     default:
         return WIDGET::handle_event(type, event);

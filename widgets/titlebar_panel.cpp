@@ -95,7 +95,7 @@ void TITLEBAR_PANEL::add_action_button(const PROPERTY_LIST &properties)
     PROPERTY_LIST copy(properties);
     if (copy.has_property(BASIC_BUTTON::click_event_key) &&
         copy.get_value(BASIC_BUTTON::click_event_key).get_type() != TYPED_VALUE::type_property_list) {
-        EVENT action(action_type);
+        EVENT action(ACTION_EVENT::action_type);
         action.set_value(action_key, TYPED_VALUE::construct_unsigned_long(
                                          copy.get_value(BASIC_BUTTON::click_event_key).get_unsigned_long()));
         for (uint32_t info : {MENU_ITEM::info_1_key, MENU_ITEM::info_2_key})

@@ -66,7 +66,7 @@ bool WIDGET::post_own(uint32_t type, uint32_t event_flags)
 bool WIDGET::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case action_type:
+    case ACTION_EVENT::action_type:
         return handle_action(event.get_value(action_key).get_unsigned_long(), event);
     case disable_type:
         disable();

@@ -73,7 +73,6 @@ public:
     static constexpr uint32_t idle_type = 0x69646C65u;     // 'idle'
     static constexpr uint32_t update_type = 0x75706467u;   // 'updg'
     // Requests a widget handles itself.
-    static constexpr uint32_t action_type = 0x6163746Eu;    // 'actn'
     static constexpr uint32_t disable_type = 0x64697361u;   // 'disa'
     static constexpr uint32_t enable_type = 0x656E6162u;    // 'enab'
     static constexpr uint32_t hide_type = 0x68696465u;      // 'hide'

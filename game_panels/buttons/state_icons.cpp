@@ -156,7 +156,7 @@ bool PICKED_BUTTON::get_property(uint32_t key, TYPED_VALUE &value) const
 bool PICKED_BUTTON::handle_event(uint32_t type, EVENT &event)
 {
     switch (type) {
-    case click_type:
+    case EVENT::click_type:
         if (is_place(state)) {
             if (TEAM_SCREEN *screen = club_screen())
                 screen->place_player(-1, get_subject());

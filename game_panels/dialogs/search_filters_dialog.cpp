@@ -296,7 +296,7 @@ void SEARCH_FILTERS_DIALOG::set_context(const SEARCH_FILTER_CONTEXT &context, in
 
 bool SEARCH_FILTERS_DIALOG::handle_event(uint32_t type, EVENT &event)
 {
-    if (type == action_type) {
+    if (type == ACTION_EVENT::action_type) {
         event.set_value(dialog_key, TYPED_VALUE::construct_pointer(static_cast<WIDGET *>(this)));
         return DIALOG::handle_event(type, event);
     }

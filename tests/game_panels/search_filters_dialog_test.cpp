@@ -281,7 +281,7 @@ protected:
     // A click on the check box, as the toolkit gives it.
     void click_box(SEARCH_FILTERS_DIALOG &dialog, const char (&id)[5])
     {
-        EVENT click(BASIC_BUTTON::click_type, 0);
+        EVENT click(EVENT::click_type, 0);
         WIDGET *box = dialog.find_child(code(id));
         ASSERT_NE(box, nullptr) << id;
         box->post_event(click);

@@ -122,7 +122,7 @@ TEST_F(StateIcons, APlaceShowsItsStateAndAClickAsksToEmptyIt)
     place->set_property(state_key, TYPED_VALUE::construct_long(1));
     EXPECT_EQ(look_of(*place), "picked/empty");
     EXPECT_TRUE(place->is_draggable());
-    post(*place, BASIC_BUTTON::click_type, nullptr);
+    post(*place, EVENT::click_type, nullptr);
     EXPECT_EQ(screen.change(), std::make_tuple(-1, -1, 7));
     // An unplaced player's state keeps the flag it had.
     place->set_property(state_key, TYPED_VALUE::construct_long(2));

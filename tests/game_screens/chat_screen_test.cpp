@@ -184,7 +184,7 @@ TEST_F(ChatScreen, ALineTypedComesBackToTheTableAndTheManagersListShowsAnn)
     window.keep_picture("chat.png");
 
     // An empty line goes too, listed with its sender and no text.
-    EVENT empty(WIDGET::action_type, 0);
+    EVENT empty(ACTION_EVENT::action_type, 0);
     empty.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING()));
     EXPECT_TRUE(chat->handle_action(CHAT_SCREEN::new_line_action, empty));
     window.settle();
@@ -366,7 +366,7 @@ TEST_F(ChatScreen, TheChatChannelIsJoinedFromTheActionsAndTakesTheTypedLine)
     window.settle();
     EXPECT_EQ(action(), std::make_pair(CHAT_SCREEN::part_action, std::string("Leave Chat Channel #talk")));
 
-    EVENT typed(WIDGET::action_type, 0);
+    EVENT typed(ACTION_EVENT::action_type, 0);
     typed.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING("hello channel")));
     EXPECT_TRUE(chat->handle_action(CHAT_SCREEN::new_line_action, typed));
     EXPECT_TRUE(relay.wait_for_line(0, "PRIVMSG #talk :hello channel", step));

@@ -356,7 +356,7 @@ TEST_F(ClubTransfersWindow, AShortlistedPlayerIsCalledUpAndLeftOutFromHisSquadCe
         auto *cell = dynamic_cast<PICKED_BUTTON *>(table->get_cell(0, 0));
         if (!cell)
             return false;
-        EVENT pressed(WIDGET::action_type, 0);
+        EVENT pressed(ACTION_EVENT::action_type, 0);
         cell->on_click(pressed);
         window.settle();
         return true;

@@ -199,7 +199,7 @@ TEST_F(ContractOfferScreen, AnOfferMadeOnTheFormReachesThePlayerAfterTheDaysStep
     own.club_team = side;
     PERSON_ACTIONS actions;
     actions.set_target(him, &own, menu_screen);
-    EVENT chosen(WIDGET::action_type, 0);
+    EVENT chosen(ACTION_EVENT::action_type, 0);
     ASSERT_TRUE(actions.handle_action(0x6F66636Eu, chosen)); // 'ofcn'
     window.settle();
     auto *form = dynamic_cast<FORM *>(SCREEN::get_current_screen());

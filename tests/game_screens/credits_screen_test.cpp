@@ -108,7 +108,7 @@ TEST_F(CreditsScreens, TheGlobalActionsOpenBothPagesAndTheButtonsScrollTheCredit
 {
     auto *from = new GLOBAL_SCREEN(0);
     show(from);
-    EVENT click(WIDGET::action_type, 0);
+    EVENT click(ACTION_EVENT::action_type, 0);
     ASSERT_TRUE(from->handle_action(code("CRED"), click));
     settle();
     auto *credits = dynamic_cast<CREDITS_SCREEN *>(SCREEN::get_current_screen());
@@ -163,7 +163,7 @@ TEST_F(CreditsScreens, WithoutTheBoxThePartActionIsTakenAndTheBoxNotSoughtAgain)
 {
     auto *credits = new BOXLESS_CREDITS;
     show(credits);
-    EVENT chosen(WIDGET::action_type, 0);
+    EVENT chosen(ACTION_EVENT::action_type, 0);
     chosen.set_value(SCROLLING_BOX::select_key, TYPED_VALUE::construct_unsigned_long(last_part_id));
     EXPECT_TRUE(credits->handle_action(CREDITS_SCREEN::show_part_action, chosen));
     EXPECT_TRUE(credits->handle_action(CREDITS_SCREEN::show_part_action, chosen));

@@ -98,7 +98,7 @@ std::string short_of(const TEAM_BASE *team)
 
 EVENT chosen(int32_t value, int32_t slot = 0)
 {
-    EVENT event(WIDGET::action_type, 0);
+    EVENT event(ACTION_EVENT::action_type, 0);
     event.set_value(selection_key, TYPED_VALUE::construct_long(value));
     event.set_value(first_info_key, TYPED_VALUE::construct_long(slot));
     return event;
@@ -542,7 +542,7 @@ TEST_F(FriendlyScreens, AMatchArrangedOnTheFormIsCommittedAndTheDateScreenShowsI
     ASSERT_GE(free_row, 0) << state_text(today + 1);
     EXPECT_EQ(state_text(today), "Date Unavailable") << "no friendly is played today";
     window.keep_picture("friendly_dates.png");
-    EVENT click(WIDGET::action_type, 0);
+    EVENT click(ACTION_EVENT::action_type, 0);
     click.set_value(first_info_key, TYPED_VALUE::construct_long(free_row));
     EXPECT_TRUE(dates->handle_action(FIXTURES_PANEL::choose_date_action, click));
     window.settle();
@@ -567,7 +567,7 @@ TEST_F(FriendlyScreens, AMatchArrangedOnTheFormIsCommittedAndTheDateScreenShowsI
     ASSERT_EQ(again->get_chosen().size(), 1u);
     EXPECT_EQ(again->get_chosen()[0], again->get_candidates()[0]);
     window.keep_picture("friendly_form.png");
-    EVENT confirm(WIDGET::action_type, 0);
+    EVENT confirm(ACTION_EVENT::action_type, 0);
     again->handle_action(FRIENDLY_SCREEN::confirm_action, confirm);
     window.settle();
     auto *question = find_on_top<YES_NO_DIALOG>(*again->get_window_root());
@@ -620,7 +620,7 @@ TEST_F(FriendlyScreens, AnOpponentPickedOnAClubScreenFromTheListFillsTheWaitingS
         opened);
     ASSERT_NE(club, nullptr);
     EXPECT_TRUE(club->get_status_flags() & TEAM_SCREEN::status_flags::friendly_opponent);
-    EVENT pick(WIDGET::action_type, 0);
+    EVENT pick(ACTION_EVENT::action_type, 0);
     club->handle_action(TEAM_SCREEN::actions::pick_friendly, pick);
     window.settle();
     auto *again = dynamic_cast<FRIENDLY_SCREEN *>(SCREEN::get_current_screen());
@@ -679,7 +679,7 @@ TEST_F(FriendlyScreens, TheNewManagersTeamAndFavouriteClubArePickedOnClubScreens
     ASSERT_NE(window.open(new ADD_MANAGER_SCREEN), nullptr);
     window.settle();
     const auto choose_other = [&](uint32_t action) {
-        EVENT other(WIDGET::action_type, 0);
+        EVENT other(ACTION_EVENT::action_type, 0);
         other.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(0));
         SCREEN::get_current_screen()->handle_action(action, other);
         window.settle();
@@ -701,7 +701,7 @@ TEST_F(FriendlyScreens, TheNewManagersTeamAndFavouriteClubArePickedOnClubScreens
         taken);
     ASSERT_NE(club, nullptr);
     EXPECT_TRUE(club->get_status_flags() & TEAM_SCREEN::status_flags::take_control);
-    EVENT take(WIDGET::action_type, 0);
+    EVENT take(ACTION_EVENT::action_type, 0);
     club->handle_action(TEAM_SCREEN::actions::take_control, take);
     window.settle();
     ADD_MANAGER_SCREEN *form = form_shown();
@@ -720,7 +720,7 @@ TEST_F(FriendlyScreens, TheNewManagersTeamAndFavouriteClubArePickedOnClubScreens
         favourite);
     ASSERT_NE(club, nullptr);
     EXPECT_TRUE(club->get_status_flags() & TEAM_SCREEN::status_flags::favourite_club);
-    EVENT pick(WIDGET::action_type, 0);
+    EVENT pick(ACTION_EVENT::action_type, 0);
     club->handle_action(TEAM_SCREEN::actions::favourite_club, pick);
     window.settle();
     form = form_shown();

@@ -528,7 +528,7 @@ namespace {
 
 EVENT action(const char (&name)[5])
 {
-    EVENT event(WIDGET::action_type, 0);
+    EVENT event(ACTION_EVENT::action_type, 0);
     event.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(code(name)));
     return event;
 }
@@ -1077,7 +1077,7 @@ TEST_F(GlobalScreen, APersonLinksMenuAsksForHisActionsAndShowsThemOnceTheyCame)
     get_client_game_state().own_human = human;
     TEST_SCREEN &shown = build();
     const auto open_menu = [&](MENU_ITEM_SOURCE &items) {
-        EVENT event(WIDGET::action_type, 0);
+        EVENT event(ACTION_EVENT::action_type, 0);
         event.set_value(MENU_ITEM::action_key, TYPED_VALUE::construct_unsigned_long(code_of("GETA")));
         event.set_value(code_of("pers"), TYPED_VALUE::construct_long(player->get_index()));
         event.set_value(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(&items));
@@ -1113,7 +1113,7 @@ TEST_F(GlobalScreen, APersonLinksMenuAsksForHisActionsAndShowsThemOnceTheyCame)
     items->release();
 
     // An action reaching the screen, as a dialog's answer does, is the person actions'.
-    EVENT answer(WIDGET::action_type, 0);
+    EVENT answer(ACTION_EVENT::action_type, 0);
     EXPECT_TRUE(shown.handle_action(code_of("srtl"), answer));
     EXPECT_EQ(shown.count_sent(person_action_requests::add_to_shortlist), 1);
 }
@@ -1141,7 +1141,7 @@ TEST_F(GlobalScreen, ARecordLinksMenuIsTheFirstKeysAndALinkToAClubOpensItsScreen
     for (const CASE &c : cases) {
         auto *items = new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id);
         items->add_reference();
-        EVENT event(WIDGET::action_type, 0);
+        EVENT event(ACTION_EVENT::action_type, 0);
         const int32_t index = c.key == GLOBAL_SCREEN::team_key ? team(c.index)->get_index() : c.index;
         event.set_value(c.key, TYPED_VALUE::construct_long(index));
         if (c.dated)
@@ -1156,7 +1156,7 @@ TEST_F(GlobalScreen, ARecordLinksMenuIsTheFirstKeysAndALinkToAClubOpensItsScreen
         }
         items->release();
     }
-    EVENT bare(WIDGET::action_type, 0);
+    EVENT bare(ACTION_EVENT::action_type, 0);
     bare.set_value(code("natn"), TYPED_VALUE::construct_long(0));
     EXPECT_FALSE(shown.handle_action(code("GETA"), bare)) << "no menu to fill";
 

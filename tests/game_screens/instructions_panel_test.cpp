@@ -127,8 +127,8 @@ protected:
     {
         WIDGET *box = row(panel, id);
         ASSERT_NE(box, nullptr);
-        EVENT click(BASIC_BUTTON::click_type, 0);
-        box->handle_event(BASIC_BUTTON::click_type, click);
+        EVENT click(EVENT::click_type, 0);
+        box->handle_event(EVENT::click_type, click);
         offscreen.step();
     }
     // A choice in a row's drop-down, then the screen's update.

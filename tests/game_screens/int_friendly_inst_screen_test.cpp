@@ -271,11 +271,11 @@ TEST_F(FriendlyInstructionsScreen, ThePlayersAtNoneAnswerTheNoticeAndTheScreenGo
         write_png(std::string(keep) + "/friendly_instructions.png", *window.offscreen.window);
 
     // All back to "None", then Finish: the notice is answered and the screen goes back.
-    EVENT none(WIDGET::action_type, 0);
+    EVENT none(ACTION_EVENT::action_type, 0);
     none.set_value(INT_FRIENDLY_INST_SCREEN::index_key, TYPED_VALUE::construct_short(1));
     none.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(INT_FRIENDLY_INST_SCREEN::none));
     EXPECT_TRUE(screen->handle_action(INT_FRIENDLY_INST_SCREEN::instruct_action, none));
-    EVENT finish(WIDGET::action_type, 0);
+    EVENT finish(ACTION_EVENT::action_type, 0);
     EXPECT_TRUE(screen->handle_action(INT_FRIENDLY_INST_SCREEN::finish_action, finish));
     window.settle(12);
     EXPECT_NE(dynamic_cast<CREDITS_SCREEN *>(SCREEN::get_current_screen()), nullptr) << "gone back";

@@ -312,9 +312,9 @@ TEST_F(NewsScreen, ItemsSitUnderTheirDaysAndTheOldestUnreadOpensRead)
     ASSERT_EQ(screen->get_selected_item()->get_serial_id(), 3);
     EXPECT_EQ(own.unread, 0);
     const auto press = [&](int32_t code) {
-        EVENT key(BASIC_BUTTON::key_type, 0);
+        EVENT key(EVENT::key_type, 0);
         key.set_value(0x636F6465u, TYPED_VALUE::construct_long(code)); // 'code'
-        screen->handle_event(BASIC_BUTTON::key_type, key);
+        screen->handle_event(EVENT::key_type, key);
         return screen->get_selected_item()->get_serial_id();
     };
     EXPECT_EQ(press(13), 4);

@@ -620,7 +620,7 @@ TEST_F(PersonActionMenu, ShortlistingTurnsTheItemAtOnceAndAReplyForAnotherPerson
     reply_of(message, player, data);
     ASSERT_TRUE(actions.receive_data(message));
     EXPECT_TRUE(has_text(menu_of(actions), "Add To Shortlist"));
-    EVENT event(WIDGET::action_type, 0);
+    EVENT event(ACTION_EVENT::action_type, 0);
     EXPECT_TRUE(actions.handle_action(code_of_text("srtl"), event));
     const std::vector<std::string> after = menu_of(actions);
     EXPECT_TRUE(has_text(after, "Remove From Shortlist"));
@@ -678,7 +678,7 @@ TEST_F(PersonActionMenu, DisciplineAndPhysioReportsWithoutTheGameWarnAndDoNothin
     // no game to act in.
     PERSON_ACTIONS actions;
     actions.set_target(player, &own_record, nullptr);
-    EVENT fine(WIDGET::action_type, 0);
+    EVENT fine(ACTION_EVENT::action_type, 0);
     fine.set_value(code_of_text("mode"), TYPED_VALUE::construct_unsigned_char(2));
     fine.set_value(code_of_text("type"), TYPED_VALUE::construct_unsigned_char(1));
     clear_captured_reports();
@@ -687,7 +687,7 @@ TEST_F(PersonActionMenu, DisciplineAndPhysioReportsWithoutTheGameWarnAndDoNothin
 
     PERSON_ACTIONS remote;
     remote.set_target(player, nullptr, nullptr);
-    EVENT report(WIDGET::action_type, 0);
+    EVENT report(ACTION_EVENT::action_type, 0);
     report.set_value(code_of_text("type"), TYPED_VALUE::construct_long(physio->get_index()));
     EXPECT_TRUE(remote.handle_action(PERSON_ACTIONS::physio_report_action, report));
     EXPECT_EQ(count_captured_reports("No game to ask the physio"), 1);

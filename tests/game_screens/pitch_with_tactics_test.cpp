@@ -88,10 +88,10 @@ protected:
     }
     void click(uint16_t cell, uint32_t old_buttons)
     {
-        EVENT event(BASIC_BUTTON::click_type, 0);
+        EVENT event(EVENT::click_type, 0);
         event.set_value(DRAG_RECORD::position_key, TYPED_VALUE::construct_coordinate(point_of(cell)));
         event.set_value(old_buttons_key, TYPED_VALUE::construct_unsigned_long(old_buttons));
-        pitch->handle_event(BASIC_BUTTON::click_type, event);
+        pitch->handle_event(EVENT::click_type, event);
         offscreen.step();
     }
 

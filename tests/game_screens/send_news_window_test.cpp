@@ -284,7 +284,7 @@ TEST_F(SendNewsWindow, TheHistoryRebuildsTheFormWithItsTexts)
             create_screen(SEND_NEWS_SCREEN::screen_id, screen_factory_modes::client, from, nullptr)));
     };
     SEND_NEWS_SCREEN typed(bob());
-    EVENT change(WIDGET::action_type, 0);
+    EVENT change(ACTION_EVENT::action_type, 0);
     change.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING("Friendly?")));
     typed.handle_action(SEND_NEWS_SCREEN::subject_action, change);
     change.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING("In July.")));

@@ -203,7 +203,7 @@ TEST_F(SetPieceTakersPanel, RemovingTakesASnapshotAndTheLastLeavesTheHintRow)
     ASSERT_NE(remove, nullptr);
     EXPECT_EQ(text_of(remove), "-");
     const int32_t undo_before = details.get_undo_count();
-    EVENT click(WIDGET::action_type, 0);
+    EVENT click(ACTION_EVENT::action_type, 0);
     click.set_value(WIDGET::action_key,
                     TYPED_VALUE::construct_unsigned_long(SET_PIECE_TAKERS_PANEL::remove_action));
     click.set_value(person_index_key, TYPED_VALUE::construct_long(a));

@@ -134,7 +134,7 @@ SHOWN_DIALOG shown_dialog(SCREEN &screen)
 
 bool act(WIDGET &screen, uint32_t action, const PROPERTY_LIST &with = PROPERTY_LIST())
 {
-    EVENT event(WIDGET::action_type, with, 0);
+    EVENT event(ACTION_EVENT::action_type, with, 0);
     event.set_value(ACTION_EVENT::action_key, TYPED_VALUE::construct_unsigned_long(action));
     return screen.handle_action(action, event);
 }
@@ -368,7 +368,7 @@ TEST_F(TacticScreen, AStepBackOutsideAMatchCommitsOrAsksFirst)
             EXPECT_EQ(dialog.text, "Do you want to keep the current changes?");
             ASSERT_NE(dialog.yes, nullptr);
             EXPECT_TRUE(shown.sent.empty());
-            (c.answer ? dialog.yes : dialog.no)->send_event(BASIC_BUTTON::click_type);
+            (c.answer ? dialog.yes : dialog.no)->send_event(EVENT::click_type);
         } else {
             EXPECT_EQ(dialog.box, nullptr);
         }
@@ -419,7 +419,7 @@ TEST_F(TacticScreen, ConfirmingAsksTheSameButItsNoOnlyCloses)
     SHOWN_DIALOG dialog = shown_dialog(shown);
     ASSERT_EQ(dialog.title, "Confirm Changes?");
     ASSERT_NE(dialog.no, nullptr);
-    dialog.no->send_event(BASIC_BUTTON::click_type);
+    dialog.no->send_event(EVENT::click_type);
     EXPECT_TRUE(shown.sent.empty());
     EXPECT_FALSE(shown.has_left());
 }
@@ -478,7 +478,7 @@ TEST_F(TacticScreen, InAMatchAnUntouchedTacticGoesBackAtOnceAndAChangedOneIsSumm
     EXPECT_EQ(dialog.box->get_rectangle().height, 400);
     EXPECT_TRUE(edited.sent.empty());
     ASSERT_NE(dialog.yes, nullptr);
-    dialog.yes->send_event(BASIC_BUTTON::click_type);
+    dialog.yes->send_event(EVENT::click_type);
     // The changes go to the match, and the window back to it as the continue button takes
     // it: the match screen has no place in the history to step back to.
     ASSERT_EQ(edited.codes(), (std::vector<int32_t>{TACTIC_SCREEN::requests::apply_in_match, -981}));
@@ -550,7 +550,7 @@ TEST_F(TacticScreen, UndoAndCancelFollowTheUndoStack)
     EXPECT_EQ(dialog.title, "Cancel Changes?");
     EXPECT_EQ(dialog.text, "Do you want to discard all your changes?");
     ASSERT_NE(dialog.yes, nullptr);
-    dialog.yes->send_event(BASIC_BUTTON::click_type);
+    dialog.yes->send_event(EVENT::click_type);
     EXPECT_EQ(shown.codes(), std::vector<int32_t>{TACTIC_SCREEN::requests::discard});
     EXPECT_TRUE(shown.has_left());
     shown.commit_changes();

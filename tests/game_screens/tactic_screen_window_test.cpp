@@ -101,7 +101,7 @@ protected:
 
     static void show_page(TACTIC_SCREEN &screen, uint32_t page)
     {
-        EVENT chosen(WIDGET::action_type, 0);
+        EVENT chosen(ACTION_EVENT::action_type, 0);
         chosen.set_value(select_key, TYPED_VALUE::construct_unsigned_long(page));
         screen.handle_action(TACTIC_SCREEN::actions::show_panel, chosen);
     }
@@ -210,7 +210,7 @@ TEST_F(TacticScreenWindow, HisMovesInstructionsAndTakersAreKeptWhenHeConfirms)
     EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "tactic_screen_takers.png", *game_window.offscreen.window));
 
     // Going back asks, and his yes keeps it all.
-    EVENT confirm(WIDGET::action_type, 0);
+    EVENT confirm(ACTION_EVENT::action_type, 0);
     EXPECT_TRUE(screen->handle_action(TACTIC_SCREEN::actions::confirm, confirm));
     game_window.settle(2);
     EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "tactic_screen_confirm.png", *game_window.offscreen.window));
@@ -293,7 +293,7 @@ TEST_F(TacticScreenWindow, WithNobodyPickedTheSideIsPickedForHimAndConfirmingAsk
     EXPECT_TRUE(write_png(game_window.offscreen.temp.path / "tactic_screen_picked.png", *game_window.offscreen.window));
 
     // Nothing changed: confirming keeps the side and leaves without a question.
-    EVENT confirm(WIDGET::action_type, 0);
+    EVENT confirm(ACTION_EVENT::action_type, 0);
     screen->handle_action(TACTIC_SCREEN::actions::confirm, confirm);
     game_window.settle(10);
     auto *layer = dynamic_cast<CONTAINER *>(SCREEN::get_current_screen()->get_top_layer());

@@ -875,7 +875,7 @@ TEST_F(TeamScreen, TheConfirmationsAskTheirQuestionsAndRefuseABrokenRule)
         EXPECT_TRUE(screen.sent.empty()) << "asking sends nothing: " << c.what;
         ASSERT_EQ(dialog.yes != nullptr, c.yes_sends >= 0) << c.what;
         if (dialog.yes) {
-            dialog.yes->send_event(BASIC_BUTTON::click_type);
+            dialog.yes->send_event(EVENT::click_type);
             ASSERT_EQ(screen.sent.size(), 1u) << c.what;
             EXPECT_EQ(screen.sent[0].code, c.yes_sends) << c.what;
             EXPECT_EQ(screen.get_mode(), 0) << "the mode ends once sent: " << c.what;
@@ -904,7 +904,7 @@ TEST_F(TeamScreen, TheTeamSelectionCheckConfirmsASideThatMayPlayAndOnlyTellsOfOn
         EXPECT_EQ(dialog.yes != nullptr, eleven == 11) << "only a side that may play is confirmed";
         if (dialog.yes) {
             EXPECT_NE(dialog.text.find("Proceed to match?"), std::string::npos) << dialog.text;
-            dialog.yes->send_event(BASIC_BUTTON::click_type);
+            dialog.yes->send_event(EVENT::click_type);
             ASSERT_EQ(screen.sent.size(), 1u);
             EXPECT_EQ(screen.sent[0].code, TEAM_SCREEN::request_codes::confirm_selection);
         } else {
@@ -948,7 +948,7 @@ TEST_F(TeamScreen, TheTeamSelectionCheckConfirmsASideThatMayPlayAndOnlyTellsOfOn
     const SHOWN_DIALOG dialog = shown_dialog(*screen);
     EXPECT_NE(dialog.text.find("Proceed to squad number selection?"), std::string::npos) << dialog.text;
     ASSERT_NE(dialog.yes, nullptr);
-    dialog.yes->send_event(BASIC_BUTTON::click_type);
+    dialog.yes->send_event(EVENT::click_type);
     EXPECT_TRUE(screen->sent.empty());
     auto *numbers = dynamic_cast<TEAM_SCREEN *>(window.opened.get());
     ASSERT_NE(numbers, nullptr) << "the squad numbers are opened";

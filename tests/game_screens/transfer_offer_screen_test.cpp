@@ -228,7 +228,7 @@ TEST_F(TransferOfferScreen, AnOfferMadeOnTheFormReachesTheTransferManager)
     own.club_team = side;
     PERSON_ACTIONS actions;
     actions.set_target(wanted, &own, menu_screen);
-    EVENT chosen(WIDGET::action_type, 0);
+    EVENT chosen(ACTION_EVENT::action_type, 0);
     chosen.set_value(0x7465616Du, TYPED_VALUE::construct_pointer(side)); // 'team'
     ASSERT_TRUE(actions.handle_action(0x61707462u, chosen));             // 'aptb'
     window.settle();

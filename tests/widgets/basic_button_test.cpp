@@ -46,44 +46,44 @@ protected:
 
 TEST_F(Button, WithoutAClickEventTheClickRisesUnchanged)
 {
-    EXPECT_FALSE(post(BASIC_BUTTON::click_type));
-    EXPECT_EQ(panel->count(BASIC_BUTTON::click_type), 1);
-    EXPECT_EQ(screen.count(BASIC_BUTTON::click_type), 1);
-    EXPECT_EQ(screen.count(WIDGET::action_type), 0);
+    EXPECT_FALSE(post(EVENT::click_type));
+    EXPECT_EQ(panel->count(EVENT::click_type), 1);
+    EXPECT_EQ(screen.count(EVENT::click_type), 1);
+    EXPECT_EQ(screen.count(ACTION_EVENT::action_type), 0);
 }
 
 TEST_F(Button, ANumberIsAnActionPostedToTheButtonThatRisesToTheScreen)
 {
     set("clke", TYPED_VALUE::construct_unsigned_long(77));
     ASSERT_NE(button->get_click_event(), nullptr);
-    EXPECT_EQ(button->get_click_event()->get_type(), WIDGET::action_type);
+    EXPECT_EQ(button->get_click_event()->get_type(), ACTION_EVENT::action_type);
     EXPECT_EQ(button->get_click_event()->get_value(EVENT::target_key).get_unsigned_long(), code("this"));
 
-    EXPECT_TRUE(post(BASIC_BUTTON::click_type));
-    EXPECT_EQ(panel->count(BASIC_BUTTON::click_type), 0);
-    ASSERT_EQ(screen.count(WIDGET::action_type), 1);
-    const EVENT &action = *screen.last(WIDGET::action_type);
+    EXPECT_TRUE(post(EVENT::click_type));
+    EXPECT_EQ(panel->count(EVENT::click_type), 0);
+    ASSERT_EQ(screen.count(ACTION_EVENT::action_type), 1);
+    const EVENT &action = *screen.last(ACTION_EVENT::action_type);
     EXPECT_EQ(action.get_value(WIDGET::action_key).get_unsigned_long(), 77u);
     // The incoming event's properties come along.
     EXPECT_EQ(action.get_value(code("posn")).get_long(), 1234);
 
     // A double click without its own event sends the click, once.
-    EXPECT_TRUE(post(BASIC_BUTTON::double_click_type));
-    EXPECT_EQ(screen.count(WIDGET::action_type), 2);
+    EXPECT_TRUE(post(EVENT::double_click_type));
+    EXPECT_EQ(screen.count(ACTION_EVENT::action_type), 2);
     // Return clicks; any other key does nothing.
-    EXPECT_TRUE(post(BASIC_BUTTON::key_type, code("code"), 4));
-    EXPECT_EQ(screen.count(WIDGET::action_type), 3);
-    EXPECT_FALSE(post(BASIC_BUTTON::key_type, code("code"), 1));
-    EXPECT_EQ(screen.count(WIDGET::action_type), 3);
+    EXPECT_TRUE(post(EVENT::key_type, code("code"), 4));
+    EXPECT_EQ(screen.count(ACTION_EVENT::action_type), 3);
+    EXPECT_FALSE(post(EVENT::key_type, code("code"), 1));
+    EXPECT_EQ(screen.count(ACTION_EVENT::action_type), 3);
 
     // With its own event the double click sends that instead.
     PROPERTY_LIST own;
     own.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(code("dbl!")));
     own.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(code("scrn")));
     set("dcle", TYPED_VALUE::construct_property_list(own));
-    EXPECT_TRUE(post(BASIC_BUTTON::double_click_type));
+    EXPECT_TRUE(post(EVENT::double_click_type));
     EXPECT_EQ(screen.count(code("dbl!")), 1);
-    EXPECT_EQ(screen.count(WIDGET::action_type), 3);
+    EXPECT_EQ(screen.count(ACTION_EVENT::action_type), 3);
 }
 
 TEST_F(Button, TargetsFillTheStoredEvents)
@@ -115,18 +115,18 @@ TEST_F(Button, TargetsFillTheStoredEvents)
 
 TEST_F(Button, MouseEventsSetTheStatesAndRise)
 {
-    EXPECT_FALSE(post(BASIC_BUTTON::mouse_enter_type, code("stat"), 2));
+    EXPECT_FALSE(post(EVENT::mouse_enter_type, code("stat"), 2));
     EXPECT_FALSE(button->has_flags(WIDGET_FLAGS::mouse_over));
-    EXPECT_FALSE(post(BASIC_BUTTON::mouse_enter_type, code("stat"), 1));
+    EXPECT_FALSE(post(EVENT::mouse_enter_type, code("stat"), 1));
     EXPECT_TRUE(button->has_flags(WIDGET_FLAGS::mouse_over));
-    EXPECT_FALSE(post(BASIC_BUTTON::mouse_down_type));
+    EXPECT_FALSE(post(EVENT::mouse_down_type));
     EXPECT_TRUE(button->has_flags(WIDGET_FLAGS::pressed));
-    EXPECT_FALSE(post(BASIC_BUTTON::mouse_up_outside_type));
+    EXPECT_FALSE(post(EVENT::mouse_up_outside_type));
     EXPECT_FALSE(button->has_flags(WIDGET_FLAGS::pressed));
-    EXPECT_FALSE(post(BASIC_BUTTON::mouse_exit_type));
+    EXPECT_FALSE(post(EVENT::mouse_exit_type));
     EXPECT_FALSE(button->has_flags(WIDGET_FLAGS::mouse_over));
-    EXPECT_EQ(panel->count(BASIC_BUTTON::mouse_down_type), 1);
-    EXPECT_EQ(panel->count(BASIC_BUTTON::mouse_enter_type), 2);
+    EXPECT_EQ(panel->count(EVENT::mouse_down_type), 1);
+    EXPECT_EQ(panel->count(EVENT::mouse_enter_type), 2);
 }
 
 TEST_F(Button, AnswersThePointerRoleOfItsState)

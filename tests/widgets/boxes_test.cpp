@@ -143,8 +143,9 @@ TEST_F(Boxes, TitleLinksPostTheirEventsAndOtherClicksRise)
     ASSERT_TRUE(box->get_property(code("curs"), pointer));
     EXPECT_EQ(pointer.get_long(), 1);
     EXPECT_TRUE(post(code("clic")));
-    ASSERT_EQ(panel->count(WIDGET::action_type), 1);
-    EXPECT_EQ(panel->last(WIDGET::action_type)->get_value(WIDGET::action_key).get_unsigned_long(), code("edit"));
+    ASSERT_EQ(panel->count(ACTION_EVENT::action_type), 1);
+    EXPECT_EQ(panel->last(ACTION_EVENT::action_type)->get_value(WIDGET::action_key).get_unsigned_long(),
+              code("edit"));
 
     post(code("msmv"), 84, 5);
     EXPECT_TRUE(post(code("clic")));
@@ -171,7 +172,7 @@ TEST(StoredEvents, AValueBecomesAnEventInThreeWays)
     EXPECT_EQ(held->get_flags(), EVENT::stop_when_handled_flag);
 
     set_event_from_value(held, TYPED_VALUE::construct_long(42));
-    EXPECT_EQ(held->get_type(), WIDGET::action_type);
+    EXPECT_EQ(held->get_type(), ACTION_EVENT::action_type);
     EXPECT_EQ(held->get_value(WIDGET::action_key).get_unsigned_long(), 42u);
     EXPECT_EQ(held->get_value(EVENT::target_key).get_unsigned_long(), code("this"));
 
@@ -275,7 +276,7 @@ TEST_F(SkinnedBoxes, TheToggleFoldsTheBoxAndADoubleClickOnItsStripDoesToo)
     box->set_property(code("clse"), TYPED_VALUE::construct_unsigned_long(code("FOLD")));
     EXPECT_TRUE(post(code("clic"), POINT(int16_t(toggle.left + 1), int16_t(toggle.top + 1))));
     EXPECT_TRUE(box->is_collapsed());
-    const EVENT *action = box->last(WIDGET::action_type);
+    const EVENT *action = box->last(ACTION_EVENT::action_type);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->get_value(WIDGET::action_key).get_unsigned_long(), code("FOLD"));
     TYPED_VALUE state;

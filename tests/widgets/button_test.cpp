@@ -86,13 +86,13 @@ TEST_F(Buttons, WithoutAClickEventNothingIsSentIndentedOrPointedAt)
     button->add_flags(WIDGET_FLAGS::pressed | WIDGET_FLAGS::mouse_over);
     TYPED_VALUE value;
     EXPECT_FALSE(button->get_property(code("curs"), value));
-    EXPECT_FALSE(post(*button, BASIC_BUTTON::click_type));
-    EXPECT_FALSE(post(*button, BASIC_BUTTON::double_click_type));
-    EXPECT_FALSE(post(*button, BASIC_BUTTON::key_type, 4));
+    EXPECT_FALSE(post(*button, EVENT::click_type));
+    EXPECT_FALSE(post(*button, EVENT::double_click_type));
+    EXPECT_FALSE(post(*button, EVENT::key_type, 4));
     // Each went on up to the screen unanswered.
-    EXPECT_EQ(screen.count(BASIC_BUTTON::click_type), 1);
-    EXPECT_EQ(screen.count(BASIC_BUTTON::double_click_type), 1);
-    EXPECT_EQ(screen.count(WIDGET::action_type), 0);
+    EXPECT_EQ(screen.count(EVENT::click_type), 1);
+    EXPECT_EQ(screen.count(EVENT::double_click_type), 1);
+    EXPECT_EQ(screen.count(ACTION_EVENT::action_type), 0);
 
     // Drawn flat: the caption stays at the margin. With something to send, the held
     // button's content moves a pixel right and down.
@@ -170,15 +170,15 @@ TEST_F(Buttons, EveryWayOfGivingAnActionSendsIt)
     for (const auto &c : cases) {
         BUTTON *button = add();
         ASSERT_TRUE(button->set_property(c.key, c.value)) << c.name;
-        const int before = screen.count(WIDGET::action_type);
-        EXPECT_TRUE(post(*button, BASIC_BUTTON::click_type)) << c.name;
-        ASSERT_EQ(screen.count(WIDGET::action_type), before + 1) << c.name;
-        EXPECT_EQ(screen.last(WIDGET::action_type)->get_value(code("actn")).get_unsigned_long(), c.sent)
+        const int before = screen.count(ACTION_EVENT::action_type);
+        EXPECT_TRUE(post(*button, EVENT::click_type)) << c.name;
+        ASSERT_EQ(screen.count(ACTION_EVENT::action_type), before + 1) << c.name;
+        EXPECT_EQ(screen.last(ACTION_EVENT::action_type)->get_value(code("actn")).get_unsigned_long(), c.sent)
             << c.name;
         // Return clicks; a double click without its own event is not a click.
-        EXPECT_TRUE(post(*button, BASIC_BUTTON::key_type, 4)) << c.name;
-        EXPECT_FALSE(post(*button, BASIC_BUTTON::double_click_type)) << c.name;
-        EXPECT_EQ(screen.count(WIDGET::action_type), before + 2) << c.name;
+        EXPECT_TRUE(post(*button, EVENT::key_type, 4)) << c.name;
+        EXPECT_FALSE(post(*button, EVENT::double_click_type)) << c.name;
+        EXPECT_EQ(screen.count(ACTION_EVENT::action_type), before + 2) << c.name;
     }
 
     // A dialog sets its buttons' actions by code.
@@ -188,15 +188,16 @@ TEST_F(Buttons, EveryWayOfGivingAnActionSendsIt)
     dialog.add_child(ok, false, -1);
     dialog.set_button_action(DIALOG::ok_id, code("DONE"));
     ASSERT_NE(ok->get_click_event(), nullptr);
-    EXPECT_EQ(ok->get_click_event()->get_type(), WIDGET::action_type);
+    EXPECT_EQ(ok->get_click_event()->get_type(), ACTION_EVENT::action_type);
     EXPECT_EQ(ok->get_click_event()->get_value(code("actn")).get_unsigned_long(), code("DONE"));
     EXPECT_EQ(ok->get_click_event()->get_value(code("evtg")).get_unsigned_long(), code("this"));
 
     // The double click has its own event.
     BUTTON *twice = add();
     twice->set_property(code("dcle"), TYPED_VALUE::construct_text("TWO"));
-    EXPECT_TRUE(post(*twice, BASIC_BUTTON::double_click_type));
-    EXPECT_EQ(screen.last(WIDGET::action_type)->get_value(code("actn")).get_unsigned_long(), code("TWO "));
+    EXPECT_TRUE(post(*twice, EVENT::double_click_type));
+    EXPECT_EQ(screen.last(ACTION_EVENT::action_type)->get_value(code("actn")).get_unsigned_long(),
+              code("TWO "));
 }
 
 TEST_F(Buttons, TheStatesRedrawButTheSameCaptionDoesNot)
@@ -207,12 +208,12 @@ TEST_F(Buttons, TheStatesRedrawButTheSameCaptionDoesNot)
         uint32_t type;
         uint32_t flags;
     } steps[] = {
-        {BASIC_BUTTON::mouse_enter_type, WIDGET_FLAGS::mouse_over},
-        {BASIC_BUTTON::mouse_down_type, WIDGET_FLAGS::mouse_over | WIDGET_FLAGS::pressed},
-        {BASIC_BUTTON::mouse_up_type, WIDGET_FLAGS::mouse_over},
-        {BASIC_BUTTON::mouse_down_type, WIDGET_FLAGS::mouse_over | WIDGET_FLAGS::pressed},
-        {BASIC_BUTTON::mouse_exit_type, WIDGET_FLAGS::pressed},
-        {BASIC_BUTTON::mouse_up_outside_type, 0},
+        {EVENT::mouse_enter_type, WIDGET_FLAGS::mouse_over},
+        {EVENT::mouse_down_type, WIDGET_FLAGS::mouse_over | WIDGET_FLAGS::pressed},
+        {EVENT::mouse_up_type, WIDGET_FLAGS::mouse_over},
+        {EVENT::mouse_down_type, WIDGET_FLAGS::mouse_over | WIDGET_FLAGS::pressed},
+        {EVENT::mouse_exit_type, WIDGET_FLAGS::pressed},
+        {EVENT::mouse_up_outside_type, 0},
     };
     for (const auto &s : steps) {
         EXPECT_TRUE(post(*button, s.type));

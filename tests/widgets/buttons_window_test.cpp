@@ -99,13 +99,14 @@ TEST_F(ButtonsWindow, APressedButtonIndentsTheReleaseActsAndAResizeCentresTheSta
     offscreen.press(true);
     EXPECT_TRUE(squad->has_flags(WIDGET_FLAGS::pressed | WIDGET_FLAGS::mouse_over));
     EXPECT_NE(offscreen.pixel(squad->get_x() + 1, squad->get_y() + 1), raised);
-    EXPECT_EQ(screen->count(WIDGET::action_type), 0);
+    EXPECT_EQ(screen->count(ACTION_EVENT::action_type), 0);
     ASSERT_TRUE(write_png(offscreen.temp.path / "buttons_pressed.png", *offscreen.window));
 
     // The release sends its action up to the screen, and the button is raised again.
     offscreen.press(false);
-    ASSERT_EQ(screen->count(WIDGET::action_type), 1);
-    EXPECT_EQ(screen->last(WIDGET::action_type)->get_value(code("actn")).get_unsigned_long(), code("SQUD"));
+    ASSERT_EQ(screen->count(ACTION_EVENT::action_type), 1);
+    EXPECT_EQ(screen->last(ACTION_EVENT::action_type)->get_value(code("actn")).get_unsigned_long(),
+              code("SQUD"));
     EXPECT_FALSE(squad->has_flags(WIDGET_FLAGS::pressed));
     EXPECT_EQ(offscreen.pixel(squad->get_x() + 1, squad->get_y() + 1), raised);
 

@@ -53,7 +53,7 @@ protected:
         button.get_property(code("valu"), value);
         return value.get_long();
     }
-    int picks() const { return group->count(WIDGET::action_type); }
+    int picks() const { return group->count(ACTION_EVENT::action_type); }
 
     OFFSCREEN_WINDOW offscreen;
     RECORDING<SCREEN, code("tscn")> screen;
@@ -80,7 +80,8 @@ TEST_F(CheckBoxes, AClickTurnsAnyStateButOnToOnAndOnToOff)
         click(*check);
         EXPECT_EQ(state(*check), c.after) << c.before;
         ASSERT_EQ(picks(), before + 1);
-        EXPECT_EQ(group->last(WIDGET::action_type)->get_value(code("valu")).get_long(), c.after) << c.before;
+        EXPECT_EQ(group->last(ACTION_EVENT::action_type)->get_value(code("valu")).get_long(), c.after)
+            << c.before;
     }
     // 'sltd' false leaves a mixed box mixed; true turns it on.
     check->set_property(code("stat"), TYPED_VALUE::construct_long(CHECK_BOX::mixed));
@@ -134,8 +135,9 @@ TEST_F(CheckBoxes, ARadioButtonWithoutAContainerOnlyPostsItsClick)
     alone.set_property(code("clke"), TYPED_VALUE::construct_unsigned_long(code("PICK")));
     click(alone);
     EXPECT_EQ(state(alone), 0);
-    ASSERT_EQ(alone.count(WIDGET::action_type), 1);
-    EXPECT_EQ(alone.last(WIDGET::action_type)->get_value(WIDGET::action_key).get_unsigned_long(), code("PICK"));
+    ASSERT_EQ(alone.count(ACTION_EVENT::action_type), 1);
+    EXPECT_EQ(alone.last(ACTION_EVENT::action_type)->get_value(WIDGET::action_key).get_unsigned_long(),
+              code("PICK"));
 }
 
 TEST_F(CheckBoxes, AnOptionButtonWearsTheOptionLookAtItsFixedHeight)

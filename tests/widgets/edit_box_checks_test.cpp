@@ -7,6 +7,7 @@
 
 #include "foundation/class_info.h"
 #include "foundation/typed_value.h"
+#include "widgets/edit_box.h"
 #include "widgets/event.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +35,9 @@ std::unique_ptr<EDIT_BOX_ATTACHMENT> made(const PERSISTANT_CLASS_INFO &record,
 // Whether the check lets the text through, seen as the box sees it: the event unmarked.
 bool passes(EDIT_BOX_ATTACHMENT &check, const std::string &text)
 {
-    EVENT event(EDIT_BOX_ATTACHMENT::validate_type, 0);
+    EVENT event(EDIT_BOX::validate_type, 0);
     event.set_value(code("text"), TYPED_VALUE::construct_string(RAW_STRING(text.c_str())));
-    const bool handled = check.handle_event(EDIT_BOX_ATTACHMENT::validate_type, event);
+    const bool handled = check.handle_event(EDIT_BOX::validate_type, event);
     const bool marked = event.get_value(EDIT_BOX_ATTACHMENT::invalid_key).get_long() == 1;
     EXPECT_EQ(handled, marked) << "a refusal is marked and handled, a pass neither";
     return !marked;
@@ -124,7 +125,7 @@ TEST(EditBoxChecks, ARefusingCheckHidesTheEventFromTheChecksAfterIt)
     auto *first = new MAX_LENGTH_ATTACHMENT(3);
     box.attach(first, true);
     for (const char *text : {"abc", "abcd"}) {
-        EVENT check(EDIT_BOX_ATTACHMENT::validate_type, 0);
+        EVENT check(EDIT_BOX::validate_type, 0);
         check.set_value(code("text"), TYPED_VALUE::construct_string(RAW_STRING(text)));
         box.post_event(check);
     }

@@ -140,7 +140,7 @@ TEST_F(EmbeddableButton, TheContextRequestGoesToTheLink)
 {
     auto *source = new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id);
     MENU_ITEM_REF held(source);
-    EVENT request(EMBEDDABLE_BUTTON::context_type);
+    EVENT request(EVENT::context_type);
     request.set_value(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(source));
     screen.send_init();
     const int before = screen.count(code("actn"));

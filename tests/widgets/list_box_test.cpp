@@ -58,7 +58,7 @@ protected:
         event.set_value(code("posn"), TYPED_VALUE::construct_coordinate(POINT(x, y)));
         return box->post_event(event);
     }
-    int changes() const { return panel->count(WIDGET::action_type); }
+    int changes() const { return panel->count(ACTION_EVENT::action_type); }
     int checks_made() const
     {
         int n = 0;
@@ -133,7 +133,8 @@ TEST_F(ListBox, ChoosingAnItemMakesItTheTextOnceAndChecksIt)
     box->set_property(code("slct"), TYPED_VALUE::construct_unsigned_long(code("CHE ")));
     EXPECT_EQ(changes(), 2);
     EXPECT_EQ(checks_made(), 2);
-    EXPECT_EQ(text_of(panel->last(WIDGET::action_type)->get_value(code("text")).get_string()), "Cotterby");
+    EXPECT_EQ(text_of(panel->last(ACTION_EVENT::action_type)->get_value(code("text")).get_string()),
+              "Cotterby");
     box->set_property(code("slct"), TYPED_VALUE::construct_unsigned_long(code("ZZZ ")));
     EXPECT_EQ(box->get_selection(), code("CHE "));
     TYPED_VALUE read;
@@ -175,5 +176,5 @@ TEST_F(ListBox, ABoxGoneWhileItsMenuIsOpenLeavesTheMenuReportingToNobody)
     // Chosen or closed now, it tells no one.
     menu->highlight_item(menu->get_source() ? menu->get_source()->get_item(0) : nullptr);
     menu->choose();
-    EXPECT_EQ(panel->count(WIDGET::action_type), 0);
+    EXPECT_EQ(panel->count(ACTION_EVENT::action_type), 0);
 }

@@ -93,14 +93,14 @@ TEST_F(MultiBox, ThreePagesShowTheFirstWithAPopupBelowAndTheTitleFollowsTheChoic
     EXPECT_EQ(text_of(box->get_menu()->get_item(2)->get_text()), "Defence");
 
     // Chosen in the popup, the third page shows and the box tells its parent.
-    const int before = panel->count(WIDGET::action_type);
+    const int before = panel->count(ACTION_EVENT::action_type);
     popup()->select_item(box->get_menu()->get_item(2), false);
     EXPECT_EQ(box->get_selected(), code("PGC "));
     EXPECT_TRUE(pages[2]->is_shown());
     EXPECT_FALSE(pages[0]->is_shown());
     EXPECT_EQ(outer_title(), "Defence");
-    ASSERT_EQ(panel->count(WIDGET::action_type), before + 1);
-    const EVENT *told = panel->last(WIDGET::action_type);
+    ASSERT_EQ(panel->count(ACTION_EVENT::action_type), before + 1);
+    const EVENT *told = panel->last(ACTION_EVENT::action_type);
     EXPECT_EQ(told->get_value(code("slct")).get_unsigned_long(), code("PGC "));
     EXPECT_EQ(text_of(told->get_value(code("titl")).get_string()), "Defence");
 }

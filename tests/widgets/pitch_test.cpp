@@ -92,15 +92,15 @@ protected:
     bool send(uint32_t type, EVENT &event) { return pitch->handle_event(type, event); }
     bool click(POINT at)
     {
-        EVENT event(BASIC_BUTTON::click_type);
+        EVENT event(EVENT::click_type);
         event.set_value(code("posn"), TYPED_VALUE::construct_coordinate(at));
-        return send(BASIC_BUTTON::click_type, event);
+        return send(EVENT::click_type, event);
     }
     bool tab()
     {
-        EVENT event(BASIC_BUTTON::key_type);
+        EVENT event(EVENT::key_type);
         event.set_value(code("code"), TYPED_VALUE::construct_unsigned_long(2));
-        return send(BASIC_BUTTON::key_type, event);
+        return send(EVENT::key_type, event);
     }
     int16_t player(const char *number, const char *name = nullptr)
     {

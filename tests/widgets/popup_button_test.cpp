@@ -310,8 +310,8 @@ TEST_F(PopupButton, AMenuBarEntryDeliversTheChosenItemsAction)
     EXPECT_EQ(label_of(*menu), "File");
 
     menu->select_item(save, false);
-    ASSERT_EQ(parent->count(WIDGET::action_type), 1) << "the action travels up from the entry";
-    const EVENT &sent = *parent->last(WIDGET::action_type);
+    ASSERT_EQ(parent->count(ACTION_EVENT::action_type), 1) << "the action travels up from the entry";
+    const EVENT &sent = *parent->last(ACTION_EVENT::action_type);
     EXPECT_EQ(sent.get_value(WIDGET::action_key).get_unsigned_long(), code("SAV?"));
     EXPECT_EQ(sent.get_value(code("inf1")).get_long(), 7);
     EXPECT_EQ(sent.get_value(code("inf2")).get_long(), -3);

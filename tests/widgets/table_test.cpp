@@ -375,22 +375,22 @@ TEST_F(Table, ClicksSelectDataRowsOnly)
         cell(0, r, "x");
     init();
     layout_pass();
-    EVENT heading_click = mouse(BASIC_BUTTON::click_type, 15);
-    EVENT plain = mouse(BASIC_BUTTON::click_type, 10 + 23 + 5);
-    EXPECT_FALSE(table->handle_event(BASIC_BUTTON::click_type, plain)) << "no select flags: not taken";
+    EVENT heading_click = mouse(EVENT::click_type, 15);
+    EVENT plain = mouse(EVENT::click_type, 10 + 23 + 5);
+    EXPECT_FALSE(table->handle_event(EVENT::click_type, plain)) << "no select flags: not taken";
 
     table->set_property(code("mode"), TYPED_VALUE::construct_text("select_rows"));
-    EXPECT_TRUE(table->handle_event(BASIC_BUTTON::click_type, heading_click));
+    EXPECT_TRUE(table->handle_event(EVENT::click_type, heading_click));
     EXPECT_EQ(table->count_selected_rows(), 0);
-    EXPECT_TRUE(table->handle_event(BASIC_BUTTON::click_type, plain));
+    EXPECT_TRUE(table->handle_event(EVENT::click_type, plain));
     EXPECT_EQ(selected(), "1000");
-    EVENT shifted = mouse(BASIC_BUTTON::click_type, 10 + 3 * 23 + 5, 1);
-    table->handle_event(BASIC_BUTTON::click_type, shifted);
+    EVENT shifted = mouse(EVENT::click_type, 10 + 3 * 23 + 5, 1);
+    table->handle_event(EVENT::click_type, shifted);
     EXPECT_EQ(selected(), "0010") << "without select_multiple a shift click selects only its row";
 
     table->set_property(code("mode"), TYPED_VALUE::construct_text("select_rows,select_multiple"));
-    table->handle_event(BASIC_BUTTON::click_type, plain);
-    table->handle_event(BASIC_BUTTON::click_type, shifted);
+    table->handle_event(EVENT::click_type, plain);
+    table->handle_event(EVENT::click_type, shifted);
     EXPECT_EQ(selected(), "1010");
     EXPECT_EQ(owner->count(TABLE::selection_type), 4) << "each click told the parent";
 }
@@ -399,12 +399,12 @@ TEST_F(Table, ASortUnderManualSortChangesNoKeyButRises)
 {
     table->add_layout(RAW_STRING("50 50"));
     table->set_property(code("mode"), TYPED_VALUE::construct_text("manual_sort"));
-    EVENT sort(TABLE::sort_type);
+    EVENT sort(COLUMN_HEADING::sort_type);
     sort.set_value(code("col "), number(1));
     table->post_event(sort);
     EXPECT_EQ(table->get_current_layout()->sort_key_count, 0);
     EXPECT_EQ(table->get_current_layout()->get_column(1)->sort_order, COLUMN::not_sorted);
-    EXPECT_EQ(owner->count(TABLE::sort_type), 1);
+    EXPECT_EQ(owner->count(COLUMN_HEADING::sort_type), 1);
     EXPECT_TRUE(layout_requested());
 
     table->set_property(code("mode"), number(0));
@@ -663,7 +663,7 @@ TEST_F(Table, RowsSortByKeyThenTextWithMissingCellsFirst)
     ids(5);
     table->select_rows(TYPED_VALUE::construct_unsigned_long(103), true); // "a"
     for (bool first_click : {true, false}) {
-        EVENT sort(TABLE::sort_type);
+        EVENT sort(COLUMN_HEADING::sort_type);
         sort.set_value(code("col "), number(1));
         table->post_event(sort);
         table->sort_rows();

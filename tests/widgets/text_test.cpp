@@ -144,15 +144,15 @@ TEST_F(Text, AHotSpotSendsItsEventsAndOthersRise)
     ASSERT_NE(text->get_hot_spot(), nullptr);
     EXPECT_EQ(number(*text, "curs"), 1);
     EXPECT_TRUE(post(code("clic")));
-    ASSERT_EQ(panel->count(WIDGET::action_type), 1);
-    const EVENT &action = *panel->last(WIDGET::action_type);
+    ASSERT_EQ(panel->count(ACTION_EVENT::action_type), 1);
+    const EVENT &action = *panel->last(ACTION_EVENT::action_type);
     EXPECT_EQ(action.get_value(WIDGET::action_key).get_unsigned_long(), code("open"));
     EXPECT_EQ(action.get_value(code("team")).get_long(), 9);
 
     // No double-click event: action 0; no context event: unhandled.
     EXPECT_TRUE(post(code("dclc")));
-    ASSERT_EQ(panel->count(WIDGET::action_type), 2);
-    EXPECT_EQ(panel->last(WIDGET::action_type)->get_value(WIDGET::action_key).get_unsigned_long(), 0u);
+    ASSERT_EQ(panel->count(ACTION_EVENT::action_type), 2);
+    EXPECT_EQ(panel->last(ACTION_EVENT::action_type)->get_value(WIDGET::action_key).get_unsigned_long(), 0u);
     EXPECT_FALSE(post(code("cntx")));
 
     // A new text drops the hot spot, and with it the underline, until the pointer moves.

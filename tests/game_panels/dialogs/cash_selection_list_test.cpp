@@ -65,7 +65,8 @@ protected:
     {
         int n = 0;
         for (const EVENT &e : screen->seen)
-            n += e.get_type() == WIDGET::action_type && e.get_value(WIDGET::action_key).get_unsigned_long() == code("cash");
+            n += e.get_type() == ACTION_EVENT::action_type &&
+                 e.get_value(WIDGET::action_key).get_unsigned_long() == code("cash");
         return n;
     }
 };

@@ -169,7 +169,7 @@ TEST_F(DateDialog, SelectSendsThePackedDateToTheOwnerOrElseTheScreen)
 
     // With an owner the date goes to it, not to the screen.
     auto *owner = new RECORDING_CONTAINER;
-    owner->takes.insert(WIDGET::action_type);
+    owner->takes.insert(ACTION_EVENT::action_type);
     screen->stage(owner);
     PROPERTY_LIST owned;
     owned.set_value(code("datg"), TYPED_VALUE::construct_pointer(static_cast<WIDGET *>(owner)));
@@ -180,7 +180,7 @@ TEST_F(DateDialog, SelectSendsThePackedDateToTheOwnerOrElseTheScreen)
     second->handle_action(code("slct"), select);
     std::vector<const EVENT *> told_actions;
     for (const EVENT &e : owner->seen)
-        if (e.get_type() == WIDGET::action_type)
+        if (e.get_type() == ACTION_EVENT::action_type)
             told_actions.push_back(&e);
     ASSERT_EQ(told_actions.size(), 2u) << "the date, then the select action";
     const EVENT &told = *told_actions[0];

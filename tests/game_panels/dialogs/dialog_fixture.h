@@ -59,14 +59,15 @@ protected:
     {
         std::vector<const EVENT *> out;
         for (const EVENT &e : screen->seen)
-            if (e.get_type() == WIDGET::action_type)
+            if (e.get_type() == ACTION_EVENT::action_type)
                 out.push_back(&e);
         return out;
     }
     const EVENT *last_action(uint32_t action) const
     {
         for (auto i = screen->seen.rbegin(); i != screen->seen.rend(); ++i)
-            if (i->get_type() == WIDGET::action_type && i->get_value(WIDGET::action_key).get_unsigned_long() == action)
+            if (i->get_type() == ACTION_EVENT::action_type &&
+                i->get_value(WIDGET::action_key).get_unsigned_long() == action)
                 return &*i;
         return nullptr;
     }

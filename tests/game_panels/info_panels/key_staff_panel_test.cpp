@@ -100,10 +100,10 @@ protected:
     }
     void choose(uint32_t view)
     {
-        EVENT event(WIDGET::action_type, 0);
+        EVENT event(ACTION_EVENT::action_type, 0);
         event.set_value(WIDGET::action_key, TYPED_VALUE::construct_unsigned_long(KEY_STAFF_PANEL::view_action));
         event.set_value(POPUP_BUTTON::selected_key, TYPED_VALUE::construct_unsigned_long(view));
-        EXPECT_TRUE(panel->handle_event(WIDGET::action_type, event));
+        EXPECT_TRUE(panel->handle_event(ACTION_EVENT::action_type, event));
     }
 
     // Made first, so that they outlive the cells that show them.
