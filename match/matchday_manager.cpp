@@ -30,6 +30,7 @@
 #include "managers/training/training_manager.h"
 #include "managers/virtual_manager.h"
 #include "match/match.h"
+#include "match/match_event_handler.h"
 #include "match/match_server_game.h"
 #include "match/match_workers.h"
 #include "match/match_stats.h"
@@ -213,6 +214,10 @@ void MATCHDAY_MANAGER::clear()
     discard_ahead();
     delete day_fixtures;
     day_fixtures = nullptr;
+    // The match events were read from the closed world's folder: they go with its data, and
+    // the next world's first match reads its own. Kept, a match made after the world has gone
+    // would take them for another language and look for a folder that no longer exists.
+    MATCH_EVENT_HANDLER::reset_event_table();
 }
 
 bool MATCHDAY_MANAGER::held_match_pending()

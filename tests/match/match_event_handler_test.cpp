@@ -10,6 +10,7 @@
 #include "match/event_type.h"
 #include "match/match.h"
 #include "match/match_event_handler.h"
+#include "match/matchday_manager.h"
 #include "match/match_team.h"
 #include "match/match_stats.h"
 #include "match/match_stadium.h"
@@ -122,6 +123,17 @@ std::string notes(int32_t count)
     for (int32_t i = 0; i < count; ++i)
         text += i % 2 ? "\n" : "# a note\n";
     return text;
+}
+
+TEST_F(MatchEventsFile, TheWorldsCloseDropsTheEventsReadFromItsFolder)
+{
+    // Kept past the world, the table would be taken for another language by the next match
+    // made, which would look for the gone world's file and end the program.
+    ASSERT_TRUE(load("=5,0\n"));
+    ASSERT_EQ(MATCH_EVENT_HANDLER::get_loaded_language(), 8);
+    MATCHDAY_MANAGER().clear();
+    EXPECT_EQ(MATCH_EVENT_HANDLER::get_loaded_language(), -1);
+    EXPECT_EQ(MATCH_EVENT_HANDLER::get_event_type(8000), nullptr);
 }
 
 TEST_F(MatchEventsFile, CommentsAndBlankLinesLoadQuietlyAndLeaveEveryTypeWithoutText)

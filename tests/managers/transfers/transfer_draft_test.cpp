@@ -4,6 +4,7 @@
 
 #include "../../database/world_fixture.h"
 #include "../../foundation/byte_stream.h"
+#include "../../foundation/file_fixture.h"
 #include "../enrolled_human.h"
 #include "report_capture.h"
 
@@ -74,8 +75,9 @@ public:
 };
 
 // Three clubs of one league (competition 40) whose players' contracts a league body holds
-// in its Superdraft side.
-class Drafts : public testing::Test
+// in its Superdraft side. The program folder is the test's own, so that the run folder the
+// market saves into goes with the test rather than staying for the tests after it.
+class Drafts : public FILE_FIXTURE
 {
 protected:
     Drafts()

@@ -2,6 +2,7 @@
 // files of the older version, and damaged files.
 #include "managers/transfers/transfer_manager.h"
 
+#include "../../foundation/file_fixture.h"
 #include "market_world.h"
 #include "report_capture.h"
 
@@ -52,7 +53,8 @@ BYTES empty_head()
     return bytes;
 }
 
-class TransferFile : public testing::Test
+// The program folder is the test's own: the run folder the market saves into goes with it.
+class TransferFile : public FILE_FIXTURE
 {
 protected:
     static void SetUpTestSuite() { world = new MARKET_WORLD; }
@@ -68,6 +70,12 @@ protected:
         market.run_setup();
         market.set_last_day(QV_SHORT_DATE(181, 2002));
         clear_captured_reports();
+    }
+    // The run folder is found once the program folder is the test's.
+    void SetUp() override
+    {
+        FILE_FIXTURE::SetUp();
+        folder = FOLDER(FOLDER::temporary_folder);
     }
 
     BYTES saved() const
@@ -97,7 +105,7 @@ protected:
 
     static MARKET_WORLD *world;
     TRANSFER_MANAGER market;
-    const FOLDER folder{FOLDER::temporary_folder};
+    FOLDER folder;
 };
 
 MARKET_WORLD *TransferFile::world = nullptr;

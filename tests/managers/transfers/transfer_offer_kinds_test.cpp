@@ -4,6 +4,7 @@
 #include "managers/transfers/transfer_offer_kinds.h"
 
 #include "../../foundation/byte_stream.h"
+#include "../../foundation/file_fixture.h"
 #include "market_world.h"
 
 #include "database/clubs/transfer_info.h"
@@ -31,7 +32,8 @@ using BYTES = std::vector<uint8_t>;
 
 // Club 0 holds the players, club 1 bids from the market's own rules and club 3 from the
 // association's, whose close season starts on 1 June.
-class OfferKinds : public testing::Test
+// The program folder is the test's own: the run folder the market saves into goes with it.
+class OfferKinds : public FILE_FIXTURE
 {
 protected:
     static void SetUpTestSuite() { world = new MARKET_WORLD; }
