@@ -32,7 +32,6 @@ namespace {
 constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
 constexpr uint32_t select_key = 0x73656C65u;      // 'sele'
 constexpr uint32_t selection_key = 0x736C6374u;   // 'slct'
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
 constexpr uint32_t table_strings_key = 0x74737472u; // 'tstr'
 constexpr uint32_t auto_rows_key = 0x61737277u;   // 'asrw'
 constexpr uint32_t columns_key = 0x6C61796Fu;     // 'layo'
@@ -251,7 +250,7 @@ void ADD_MANAGER_SCREEN::build_details_box(CONTAINER &group)
         return;
     ACTION_EVENT choose(birth_date_action);
     choose.set_value(event_target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
-    birth->set_property(click_event_key, TYPED_VALUE::construct_pointer(&choose));
+    birth->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&choose));
     birth->set_property(alignment_key, TYPED_VALUE::construct_long(left_middle));
     if (!add_caption(*table, 4, "Favourite Club", 0))
         return;
@@ -265,7 +264,7 @@ void ADD_MANAGER_SCREEN::build_details_box(CONTAINER &group)
     set_text(use, translated("Use Password?"));
     ACTION_EVENT toggle(use_password_action);
     toggle.set_value(event_target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
-    use->set_property(click_event_key, TYPED_VALUE::construct_pointer(&toggle));
+    use->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&toggle));
     if (!add_caption(*table, 6, "Password", password_label_id))
         return;
     add_password_box(*table, 6, password_id, true);

@@ -43,7 +43,6 @@ namespace {
 namespace view = comp_screen_views;
 
 constexpr uint32_t fixtures_panel_id = COMPETITION_FIXTURES_PANEL::class_code;
-constexpr uint32_t click_event_key = 0x636C6B65u;   // 'clke'
 constexpr uint32_t fixed_key = 0x66697865u;         // 'fixe'
 constexpr uint32_t mode_key = 0x6D6F6465u;          // 'mode'
 constexpr uint32_t columns_key = 0x6C61796Fu;       // 'layo'
@@ -146,7 +145,8 @@ WIDGET *button_cell(TABLE &table, int32_t column, int32_t row, const RAW_STRING 
     properties.set_value(panel_support::colour_key, TYPED_VALUE::construct_colour(colour));
     properties.set_value(button_style_key, TYPED_VALUE::construct_long(score_button_style));
     if (click)
-        properties.set_value(click_event_key, TYPED_VALUE::construct_pointer(const_cast<EVENT *>(click)));
+        properties.set_value(WIDGET::click_event_key,
+                             TYPED_VALUE::construct_pointer(const_cast<EVENT *>(click)));
     if (alignment >= 0)
         properties.set_value(panel_support::alignment_key, TYPED_VALUE::construct_long(alignment));
     return table.create_cell(column, row, BUTTON::class_code, properties);
@@ -1066,7 +1066,7 @@ void COMP_SCREEN::fill_comp_fixtures_panel(uint8_t mode)
         if (!back)
             return;
         back->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(return_date_action));
-        back->set_property(click_event_key, TYPED_VALUE::construct_unsigned_long(return_date_action));
+        back->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_unsigned_long(return_date_action));
         back->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(translated(
                                                  results_mode ? "Return To Latest Results" : "Return To Next Fixtures")));
         const bool enabled = results_mode ? (date_flags & 2) != 0 : (date_flags & 1) != 0;

@@ -11,12 +11,12 @@
 #include "foundation/typed_value.h"
 #include "managers/contracts/contract_offer_context.h"
 #include "managers/contracts/contract_offer_edit_session.h"
+#include "widgets/widget.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr uint32_t click_key = 0x636C6B65u;   // 'clke'
 constexpr uint32_t event_key = 0x65766964u;   // 'evid'
 constexpr uint32_t action_key = 0x6163746Eu;  // 'actn'
 constexpr uint32_t target_key = 0x65767467u;  // 'evtg'
@@ -346,7 +346,7 @@ PROPERTY_LIST contract_amount_link(uint32_t action, int32_t amount)
     event.set_value(contract_offer_links::value_key, TYPED_VALUE::construct_long(amount));
     event.set_value(target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
     PROPERTY_LIST link;
-    link.set_value(click_key, TYPED_VALUE::construct_property_list(event));
+    link.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(event));
     return link;
 }
 

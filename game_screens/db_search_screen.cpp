@@ -31,7 +31,6 @@ constexpr uint32_t mode_key = 0x6D6F6465u;          // 'mode'
 constexpr uint32_t table_strings_key = 0x74737472u; // 'tstr'
 constexpr uint32_t auto_rows_key = 0x61737277u;     // 'asrw'
 constexpr uint32_t top_headings_key = 0x746F7068u;  // 'toph'
-constexpr uint32_t click_event_key = 0x636C6B65u;   // 'clke'
 constexpr uint32_t event_target_key = 0x65767467u;  // 'evtg'
 constexpr int32_t striped_rows = 0x1000;
 
@@ -430,7 +429,7 @@ void DB_SEARCH_SCREEN::build_details(CONTAINER &box, TEXT first, TEXT last, uint
     // One column stays empty before the button.
     if (WIDGET *search = table->create_cell(column + 1, 0, ACTION_BUTTON::class_code, none)) {
         search->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(translated("Search")));
-        set_search_event(*search, click_event_key, action);
+        set_search_event(*search, WIDGET::click_event_key, action);
     }
 }
 

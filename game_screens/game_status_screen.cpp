@@ -25,8 +25,7 @@
 namespace {
 
 constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t font_key = 0x73706563u; // the text's font
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
+constexpr uint32_t font_key = 0x73706563u;        // the text's font
 constexpr uint32_t person_key = 0x70657273u;      // 'pers'
 constexpr uint32_t add_manager_allowed_key = 0x6761646Du; // 'gadm'
 constexpr uint32_t add_manager_action = 0x4144444Du;      // 'ADDM'
@@ -375,7 +374,7 @@ void GAME_STATUS_SCREEN::build_manager_rows()
         else if ((row.state & GS_MANAGER_INFO::own) && (row.state & GS_MANAGER_INFO::on_holiday))
             click = person_action(return_from_holiday_action, row.person);
         if (click) {
-            state->set_property(click_event_key, TYPED_VALUE::construct_pointer(click));
+            state->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(click));
             delete click;
         }
     }

@@ -770,8 +770,8 @@ void GLOBAL_SCREEN::update_busy_sheet()
     const uint32_t action = choice == sheet_holiday   ? return_from_holiday_action
                             : choice == sheet_playing ? break_progress_action
                                                       : 0;
-    sheet->set_property(MODAL_SHEET::click_event_key, action ? TYPED_VALUE::construct_unsigned_long(action)
-                                                             : TYPED_VALUE::construct_long(0));
+    sheet->set_property(WIDGET::click_event_key, action ? TYPED_VALUE::construct_unsigned_long(action)
+                                                        : TYPED_VALUE::construct_long(0));
     sheet->request_layout();
     update_screen_now(*screen);
 }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
 constexpr uint32_t align_key = 0x616C676Eu;       // 'algn'
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
 constexpr int32_t title_alignment = 4;
 
 // The category's number in the table of categories, "help" the only one; -1 for none.
@@ -86,7 +85,7 @@ void HELP_SCREEN::fill_list()
         ACTION_EVENT open(open_action);
         open.set_value(MENU_ITEM::info_1_key, TYPED_VALUE::construct_string(name));
         if (WIDGET *label = table->create_cell(0, row, STANDARD_COLUMN_LABEL::class_code, cell)) {
-            label->set_property(click_event_key, TYPED_VALUE::construct_pointer(&open));
+            label->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&open));
             ++row;
         }
     }

@@ -50,7 +50,7 @@ void set_click(WIDGET &widget, uint32_t action, int32_t info = -1)
     ACTION_EVENT click(action);
     if (info >= 0)
         click.set_value(MENU_ITEM::info_1_key, TYPED_VALUE::construct_unsigned_short(static_cast<uint16_t>(info)));
-    widget.set_property(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_pointer(&click));
+    widget.set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&click));
 }
 
 WIDGET *add_button(CONTAINER &box, const char *text, const char *hint, uint32_t action, uint16_t sides)

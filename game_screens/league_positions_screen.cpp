@@ -25,8 +25,7 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
+constexpr uint32_t colour_key = 0x636F6C72u; // 'colr'
 // The graph counts in signed bytes.
 constexpr int32_t most_on_axis = 127;
 
@@ -246,7 +245,7 @@ void LEAGUE_POSITIONS_SCREEN::fill_teams()
             button->set_property(WIDGET::hint_key, TYPED_VALUE::construct_string(hint));
             ACTION_EVENT click(pick_action);
             click.set_value(team_key, TYPED_VALUE::construct_pointer(team));
-            button->set_property(click_event_key, TYPED_VALUE::construct_pointer(&click));
+            button->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&click));
         }
         ++row;
     }

@@ -63,7 +63,7 @@ WIDGET *add_check_box(CONTAINER &parent, uint32_t id, const char *text, uint32_t
     PROPERTY_LIST properties;
     properties.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id));
     properties.set_value(text_key, TYPED_VALUE::construct_string(translated(text)));
-    properties.set_value(BASIC_BUTTON::click_event_key,
+    properties.set_value(WIDGET::click_event_key,
                          TYPED_VALUE::construct_property_list(screen_action(action, position)));
     if (position >= 0)
         properties.set_value(MANAGER_OPTIONS_SCREEN::team_key, TYPED_VALUE::construct_long(position));
@@ -412,7 +412,7 @@ bool MANAGER_OPTIONS_SCREEN::handle_event(uint32_t type, EVENT &event)
         } buttons[] = {{set_button_id, offer_action}, {revert_button_id, revert_action}, {discard_button_id, discard_action}};
         for (const auto &button : buttons)
             if (WIDGET *widget = find_child(button.id))
-                widget->set_property(BASIC_BUTTON::click_event_key,
+                widget->set_property(WIDGET::click_event_key,
                                      TYPED_VALUE::construct_property_list(screen_action(button.action, -1)));
     }
     return SIMPLE_FORM_SCREEN::handle_event(type, event);

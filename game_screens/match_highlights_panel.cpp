@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr uint32_t click_event_key = 0x636C6B65u;  // 'clke'
 constexpr uint32_t select_event_key = 0x73656C65u; // 'sele'
 constexpr uint32_t take_extent_key = 0x746B6578u;  // 'tkex'
 constexpr uint32_t selected_key = 0x736C6374u;     // 'slct'
@@ -44,7 +43,7 @@ WIDGET *add_button(CONTAINER &row, uint32_t id, const char *text, uint32_t actio
         properties.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id));
     if (text)
         properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(translated(text)));
-    properties.set_value(click_event_key, TYPED_VALUE::construct_unsigned_long(action));
+    properties.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_unsigned_long(action));
     properties.set_value(WIDGET::auto_size_key, TYPED_VALUE::construct_long(3));
     return row.create_child(ACTION_BUTTON::class_code, &properties);
 }

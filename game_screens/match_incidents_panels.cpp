@@ -35,7 +35,6 @@ namespace {
 
 constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
 constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
 constexpr uint32_t info_1_key = 0x696E6631u;      // 'inf1'
 constexpr uint32_t layout_key = 0x6C61796Fu;      // 'layo'
 constexpr uint32_t mode_key = 0x6D6F6465u;        // 'mode'
@@ -273,7 +272,7 @@ void MATCH_INCIDENTS_PANEL::fill_row(int32_t row, const MATCH_STATS &stats, cons
                 ACTION_EVENT replay(view_highlight_action);
                 replay.set_value(info_1_key, TYPED_VALUE::construct_long(other.tick));
                 PROPERTY_LIST link;
-                link.set_value(click_event_key, TYPED_VALUE::construct_property_list(replay));
+                link.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(replay));
                 part.insert_number(1, other.minute, &link);
             } else {
                 part.insert_number(1, other.minute);

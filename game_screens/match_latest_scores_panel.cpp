@@ -336,7 +336,7 @@ bool MATCH_LATEST_SCORES_PANEL::read_match_line(MESSAGE &message, int32_t row, b
         PROPERTY_LIST click;
         click.set_value(action_key, TYPED_VALUE::construct_unsigned_long(view_action));
         click.set_value(team_key, TYPED_VALUE::construct_pointer(home));
-        view->set_property(BUTTON::click_event_key, TYPED_VALUE::construct_property_list(click));
+        view->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
         view->show();
     }
     return true;

@@ -23,7 +23,6 @@ namespace {
 constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
 constexpr uint32_t alignment_key = 0x616C676Eu;    // 'algn'
 constexpr uint32_t style_key = 0x73706563u;        // the font record's style flags
-constexpr uint32_t click_event_key = 0x636C6B65u;  // 'clke'
 constexpr uint32_t fixed_key = 0x66697865u;        // 'fixe'
 constexpr uint32_t select_event_key = 0x73656C65u; // 'sele'
 
@@ -233,7 +232,7 @@ void MATCH_REPORT_PANEL::build_report()
         minute_properties.set_value(text_key, TYPED_VALUE::construct_string(minute));
         minute_properties.set_value(auto_size_key, TYPED_VALUE::construct_long(12));
         if (WIDGET *label = row->create_child(STANDARD_COLUMN_LABEL::class_code, &minute_properties))
-            label->set_property(click_event_key, TYPED_VALUE::construct_pointer(&replay));
+            label->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&replay));
         else
             break;
         bool stopped = false;
@@ -260,7 +259,7 @@ void MATCH_REPORT_PANEL::build_report()
                 stopped = true;
                 break;
             }
-            label->set_property(click_event_key, TYPED_VALUE::construct_pointer(&replay));
+            label->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&replay));
         }
         if (incident->is_shown_in_mode(goals_mode))
             goals = true;

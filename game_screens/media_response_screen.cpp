@@ -32,7 +32,6 @@ namespace {
 constexpr uint8_t screen_server_process = 1;
 constexpr uint32_t font_flags_key = 0x73706563u; // the font's style flags
 constexpr uint32_t colour_key = 0x636F6C72u;     // 'colr'
-constexpr uint32_t click_key = 0x636C6B65u;      // 'clke'
 constexpr uint32_t auto_rows_key = 0x61737277u;  // 'asrw'
 constexpr int32_t auto_size = 3;
 constexpr uint32_t question_font = 0x104;
@@ -239,7 +238,7 @@ void MEDIA_RESPONSE_SCREEN::build_contents()
         ACTION_EVENT click(change_action);
         click.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
         click.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(answer.bit));
-        button->set_property(click_key, TYPED_VALUE::construct_property_list(click));
+        button->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
         button->set_property(WIDGET::auto_size_key, TYPED_VALUE::construct_long(auto_size));
     }
 }

@@ -545,7 +545,7 @@ void NEWS_SCREEN::update_status()
         ACTION_EVENT click(mark_id);
         click.set_value(value_key, TYPED_VALUE::construct_bool(!read));
         click.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
-        mark->set_property(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(click));
+        mark->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
     }
     enable(delete_id, item && item->status() != NEWS_ITEM::needs_response);
     enable(save_id, false);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t click_event_key = 0x636C6B65u;  // 'clke'
 constexpr uint32_t background_key = 0x62636F6Cu;   // 'bcol'
 constexpr uint32_t translucency_key = 0x6274726Eu; // 'btrn'
 constexpr uint32_t top_headings_key = 0x746F7068u; // 'toph'
@@ -130,7 +129,7 @@ void NOTES_LIST_SCREEN::build_table()
         if (WIDGET *count = table->create_cell(1, row, STANDARD_COLUMN_LABEL::class_code, label(number))) {
             ACTION_EVENT open(open_notes_action);
             open.set_value(person_key, TYPED_VALUE::construct_pointer(entry->person));
-            count->set_property(click_event_key, TYPED_VALUE::construct_pointer(&open));
+            count->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&open));
         }
         if (auto *name = dynamic_cast<PERSON_BUTTON *>(table->create_cell(2, row, PERSON_BUTTON::class_code, none)))
             name->setup(entry->person, "<%person#1-reversed_initial>");

@@ -22,7 +22,6 @@ constexpr uint32_t id_key = 0x69642020u;           // 'id  '
 constexpr uint32_t person_index_key = 0x70657269u; // 'peri'
 constexpr uint32_t state_key = 0x73746174u;        // 'stat'
 constexpr uint32_t default_key = 0x64666C74u;      // 'dflt'
-constexpr uint32_t click_key = 0x636C6B65u;        // 'clke'
 constexpr uint32_t context_menu_key = 0x636F6E78u; // 'conx'
 constexpr uint32_t items_key = 0x69746D73u;        // 'itms'
 constexpr uint32_t no_select_key = 0x2173656Cu;    // '!sel'
@@ -234,7 +233,7 @@ void SET_PIECE_TAKERS_PANEL::fill_list()
         label.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(name));
         PROPERTY_LIST link;
         if (person->get_link_properties(link, -1))
-            for (const uint32_t key : {click_key, context_menu_key})
+            for (const uint32_t key : {WIDGET::click_event_key, context_menu_key})
                 if (link.has_property(key))
                     label.set_value(key, link.get_value(key));
         if (WIDGET *made = table->create_cell(1, row, DRAGGABLE_LABEL::class_code, label))
@@ -247,7 +246,7 @@ void SET_PIECE_TAKERS_PANEL::fill_list()
         PROPERTY_LIST click(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(ACTION_EVENT::action_type));
         click.set_value(WIDGET::action_key, TYPED_VALUE::construct_unsigned_long(remove_action));
         click.set_value(person_index_key, TYPED_VALUE::construct_long(person_index));
-        remove.set_value(click_key, TYPED_VALUE::construct_property_list(click));
+        remove.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
         RAW_STRING hint;
         hint.translate("Remove <%string#1> as a set piece taker", 0);
         hint.insert_string(1, name);

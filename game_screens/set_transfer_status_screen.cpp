@@ -84,7 +84,7 @@ WIDGET *add_choice(CONTAINER &parent, uint32_t class_code, int32_t id, const RAW
     properties.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(id));
     properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
     if (offered)
-        properties.set_value(BASIC_BUTTON::click_event_key,
+        properties.set_value(WIDGET::click_event_key,
                              TYPED_VALUE::construct_property_list(screen_action(action, id)));
     WIDGET *choice = parent.create_child(class_code, &properties);
     if (!choice)
@@ -299,14 +299,14 @@ void SET_TRANSFER_STATUS_SCREEN::prepare_widgets()
         PROPERTY_LIST click = screen_action(value_action);
         click.set_value(value_key, TYPED_VALUE::construct_long(player_value));
         PROPERTY_LIST link;
-        link.set_value(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(click));
+        link.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
         text.insert_cash(1, CASH(player_value), &link);
         sentence->set_property(value_key, TYPED_VALUE::construct_string(text));
     }
     for (int32_t i = 0; i < choice_count; ++i)
         if (WIDGET *choice = widget_at(first_choice_slot + i))
-            choice->set_property(BASIC_BUTTON::click_event_key,
-                                 TYPED_VALUE::construct_property_list(screen_action(policy_choices[i].action)));
+            choice->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(
+                                                              screen_action(policy_choices[i].action)));
     show_policies();
     if (choices_built)
         return;

@@ -42,7 +42,6 @@ constexpr uint32_t id_key = 0x69642020u;      // 'id  '
 constexpr uint32_t select_key = 0x736C6374u;  // 'slct'
 constexpr uint32_t value_key = 0x76616C75u;   // 'valu'
 constexpr uint32_t colour_key = 0x636F6C72u;  // 'colr'
-constexpr uint32_t click_key = 0x636C6B65u;   // 'clke'
 constexpr uint32_t choose_key = 0x73656C65u;  // 'sele'
 constexpr uint32_t target_key = 0x65767467u;  // 'evtg'
 constexpr uint32_t screen_target = 0x7363726Eu; // 'scrn'
@@ -400,12 +399,12 @@ void START_NEW_GAME_SCREEN::build_rows()
                 cell->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(name));
                 PROPERTY_LIST click = screen_action(model_action);
                 click.set_value(group_key, TYPED_VALUE::construct_pointer(group));
-                cell->set_property(click_key, TYPED_VALUE::construct_property_list(click));
+                cell->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
             }
             if (WIDGET *cell = table->create_cell(1, r, CHECK_BOX::class_code, none)) {
                 PROPERTY_LIST click = screen_action(detail_action);
                 click.set_value(group_key, TYPED_VALUE::construct_pointer(group));
-                cell->set_property(click_key, TYPED_VALUE::construct_property_list(click));
+                cell->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
             }
             if (WIDGET *cell = table->create_cell(2, r, RADIO_BUTTON::class_code, none)) {
                 RAW_STRING date = translated("<%date#1-short_month_and_year>");
@@ -418,7 +417,7 @@ void START_NEW_GAME_SCREEN::build_rows()
                                        nation)));
                 PROPERTY_LIST click = screen_action(start_action);
                 click.set_value(row_key, TYPED_VALUE::construct_short(static_cast<int16_t>(r)));
-                cell->set_property(click_key, TYPED_VALUE::construct_property_list(click));
+                cell->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
             }
             if (auto *popup = dynamic_cast<POPUP_BUTTON *>(table->create_cell(3, r, POPUP_BUTTON::class_code, none))) {
                 const RULE_GROUP_SETTINGS *settings = group->get_settings();

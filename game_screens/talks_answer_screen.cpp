@@ -56,7 +56,6 @@ bool TALKS_ANSWER_SCREEN::handle_action(uint32_t action, EVENT &event)
 
 bool TALKS_ANSWER_SCREEN::add_answer_button(TABLE &answers, int32_t row, const RAW_STRING &text, uint32_t code)
 {
-    constexpr uint32_t click_key = 0x636C6B65u; // 'clke'
     WIDGET *button = answers.create_cell(0, row, RADIO_BUTTON::class_code, PROPERTY_LIST());
     if (!button)
         return false;
@@ -64,7 +63,7 @@ bool TALKS_ANSWER_SCREEN::add_answer_button(TABLE &answers, int32_t row, const R
     ACTION_EVENT click(choose_action);
     click.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
     click.set_value(BUTTON::info_1_key, TYPED_VALUE::construct_unsigned_long(code));
-    button->set_property(click_key, TYPED_VALUE::construct_property_list(click));
+    button->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
     return true;
 }
 

@@ -44,7 +44,6 @@ constexpr uint32_t shown_panel_id = 0x73686F6Du;   // 'shom'
 constexpr uint32_t instructions_page = 0x706C7462u; // 'pltb'
 constexpr uint32_t kind_key = 0x6B696E64u;         // 'kind'
 constexpr uint32_t marker_kind = 0x74616370u;      // 'tacp'
-constexpr uint32_t click_key = 0x636C6B65u;        // 'clke'
 constexpr uint32_t context_menu_key = 0x636F6E78u; // 'conx'
 constexpr uint32_t items_key = 0x69746D73u;        // 'itms'
 constexpr uint32_t label_flag = 0x200;
@@ -428,7 +427,7 @@ void TEAM_SELECTION_PANEL::rebuild()
             // His name leads to him as his name does elsewhere.
             PROPERTY_LIST link;
             if (player->get_link_properties(link, -1))
-                for (const uint32_t key : {click_key, context_menu_key})
+                for (const uint32_t key : {WIDGET::click_event_key, context_menu_key})
                     if (link.has_property(key))
                         set(*label, key, link.get_value(key));
             label->add_flags(label_flag);

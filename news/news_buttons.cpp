@@ -12,7 +12,6 @@ namespace {
 
 constexpr uint32_t action_button_code = 0x6162746Eu; // 'abtn'
 constexpr uint32_t text_key = 0x74657874u;           // 'text'
-constexpr uint32_t click_event_key = 0x636C6B65u;    // 'clke'
 constexpr uint32_t auto_size_key = 0x6173697Au;      // 'asiz'
 constexpr int32_t auto_size_both = 3;
 
@@ -29,7 +28,7 @@ WIDGET *add_button(CONTAINER &container, const RAW_STRING &label, const PROPERTY
     if (!button)
         return nullptr;
     button->set_property(text_key, TYPED_VALUE::construct_string(label));
-    button->set_property(click_event_key, TYPED_VALUE::construct_property_list(click));
+    button->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
     button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
     return button;
 }

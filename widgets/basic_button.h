@@ -20,8 +20,7 @@ void set_event_from_value(std::unique_ptr<EVENT> &holder, const TYPED_VALUE &val
 class BASIC_BUTTON : public WIDGET
 {
 public:
-    static constexpr uint32_t class_code = 0x62627574u; // 'bbut'
-    static constexpr uint32_t click_event_key = 0x636C6B65u;        // 'clke'
+    static constexpr uint32_t class_code = 0x62627574u;             // 'bbut'
     static constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
     static constexpr uint32_t target_first_key = 0x65767466u;       // 'evtf'
     static constexpr uint32_t target_key = 0x65767467u;             // 'evtg'

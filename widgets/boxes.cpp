@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t click_event_key = 0x636C6B65u;   // 'clke'
 constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
 constexpr uint32_t context_event_key = 0x636F6E78u; // 'conx'
 constexpr uint32_t items_key = 0x69746D73u;         // 'itms'
@@ -198,7 +197,7 @@ bool TITLED_BOX::send_title_event(uint32_t key)
 
 bool TITLED_BOX::click_title(EVENT &event)
 {
-    return send_title_event(click_event_key);
+    return send_title_event(WIDGET::click_event_key);
 }
 
 bool TITLED_BOX::double_click_title(EVENT &event)

@@ -133,7 +133,6 @@ public:
     static constexpr uint32_t alignment_key = 0x616C676Eu;          // 'algn'
     static constexpr uint32_t background_key = 0x62636F6Cu;         // 'bcol'
     static constexpr uint32_t box_style_key = 0x62737479u;          // 'bsty'
-    static constexpr uint32_t click_event_key = 0x636C6B65u;        // 'clke'
     static constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
     static constexpr uint32_t info_key = 0x696E666Fu;               // 'info'
     static constexpr uint32_t type_key = 0x74797065u;               // 'type'

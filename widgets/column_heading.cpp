@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
-
 // Without heading pictures in the skin a heading is a light face with a darker line
 // below, so that the heading row reads apart from the rows.
 constexpr uint32_t plain_face_colour = 0xFFD8DCE4u;
@@ -48,7 +46,7 @@ COLUMN_HEADING::COLUMN_HEADING()
 {
     // A bare 'sort' with no target: posted to the heading, it rises to the table.
     EVENT sort(sort_type);
-    LABELLED_BUTTON::set_property(click_event_key, TYPED_VALUE::construct_pointer(&sort));
+    LABELLED_BUTTON::set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&sort));
     LABELLED_BUTTON_WITH_ICON::set_property(icon_shown_key, TYPED_VALUE::construct_bool(false));
 }
 
@@ -105,7 +103,8 @@ bool COLUMN_HEADING::set_property(uint32_t key, const TYPED_VALUE &value)
         if (const EVENT *click = get_click_event()) {
             EVENT changed(click->get_type(), *click, click->get_flags());
             changed.set_value(column_key, TYPED_VALUE::construct_long(column));
-            LABELLED_BUTTON_WITH_ICON::set_property(click_event_key, TYPED_VALUE::construct_pointer(&changed));
+            LABELLED_BUTTON_WITH_ICON::set_property(WIDGET::click_event_key,
+                                                    TYPED_VALUE::construct_pointer(&changed));
         }
         return true;
     // Any value places the heading.

@@ -110,7 +110,7 @@ bool DIALOG::handle_action(uint32_t action, EVENT &event)
 
 void DIALOG::set_button_action(uint32_t button_id, uint32_t action)
 {
-    set_child_property(button_id, BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_unsigned_long(action));
+    set_child_property(button_id, WIDGET::click_event_key, TYPED_VALUE::construct_unsigned_long(action));
     if (button_id == cancel_id)
         cancel_action = action;
 }
@@ -357,7 +357,7 @@ WIDGET *show_yes_no_dialog_with_event(const RAW_STRING &title, const RAW_STRING 
     DIALOG *dialog = create_dialog(YES_NO_DIALOG::get_static_class_info(), title);
     if (!dialog)
         return nullptr;
-    dialog->set_child_property(DIALOG::yes_id, BASIC_BUTTON::click_event_key,
+    dialog->set_child_property(DIALOG::yes_id, WIDGET::click_event_key,
                                TYPED_VALUE::construct_property_list(yes_event));
     return show_with_text(dialog, text);
 }

@@ -164,7 +164,7 @@ MODAL_MENU *MODAL_MENU::open_popup_menu(const PROPERTY_LIST &properties)
     cancel_event.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(menu_id));
     EVENT release_event(sheet_mouse_up_type, cancel_event, 0);
     PROPERTY_LIST sheet_properties;
-    sheet_properties.set_value(MODAL_SHEET::click_event_key, TYPED_VALUE::construct_pointer(&cancel_event));
+    sheet_properties.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&cancel_event));
     sheet_properties.set_value(MODAL_SHEET::double_click_event_key, TYPED_VALUE::construct_pointer(&cancel_event));
     sheet_properties.set_value(MODAL_SHEET::mouse_up_event_key, TYPED_VALUE::construct_pointer(&release_event));
     sheet_properties.set_value(MODAL_SHEET::dark_key, TYPED_VALUE::construct_bool(false));

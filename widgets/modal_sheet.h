@@ -12,8 +12,7 @@
 class MODAL_SHEET : public CONTAINER
 {
 public:
-    static constexpr uint32_t class_code = 0x6D736874u;            // 'msht'
-    static constexpr uint32_t click_event_key = 0x636C6B65u;        // 'clke'
+    static constexpr uint32_t class_code = 0x6D736874u;             // 'msht'
     static constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
     static constexpr uint32_t mouse_up_event_key = 0x6D737565u;     // 'msue'
     static constexpr uint32_t dark_key = 0x6461726Bu;               // 'dark'

@@ -268,10 +268,10 @@ void PLUS_MINUS_BUTTON::create_parts()
     // No target: the clicks rise to this container.
     EVENT down(step_type);
     down.set_value(value_key, TYPED_VALUE::construct_long(-step));
-    minus->set_property(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(down));
+    minus->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(down));
     EVENT up(step_type);
     up.set_value(value_key, TYPED_VALUE::construct_long(step));
-    plus->set_property(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(up));
+    plus->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(up));
     RECTANGLE r = get_rectangle();
     r.height = std::max({r.height, middle->get_height(), minus->get_height(), plus->get_height()});
     set_rectangle(r);

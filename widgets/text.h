@@ -15,7 +15,6 @@ public:
     static constexpr uint32_t class_code = 0x74657874u; // 'text'
     static constexpr uint32_t visible_lines_key = 0x767A6C6Eu; // 'vzln'
     static constexpr uint32_t shared_key = 0x73687264u;        // 'shrd'
-    static constexpr uint32_t click_event_key = 0x636C6B65u;   // 'clke'
     static constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
     static constexpr uint32_t context_event_key = 0x636F6E78u; // 'conx'
     static constexpr uint32_t items_key = 0x69746D73u;         // 'itms'

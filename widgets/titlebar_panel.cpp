@@ -93,16 +93,16 @@ void TITLEBAR_PANEL::add_action_button(const PROPERTY_LIST &properties)
     if (!actions)
         return;
     PROPERTY_LIST copy(properties);
-    if (copy.has_property(BASIC_BUTTON::click_event_key) &&
-        copy.get_value(BASIC_BUTTON::click_event_key).get_type() != TYPED_VALUE::type_property_list) {
+    if (copy.has_property(WIDGET::click_event_key) &&
+        copy.get_value(WIDGET::click_event_key).get_type() != TYPED_VALUE::type_property_list) {
         EVENT action(ACTION_EVENT::action_type);
         action.set_value(action_key, TYPED_VALUE::construct_unsigned_long(
-                                         copy.get_value(BASIC_BUTTON::click_event_key).get_unsigned_long()));
+                                         copy.get_value(WIDGET::click_event_key).get_unsigned_long()));
         for (uint32_t info : {MENU_ITEM::info_1_key, MENU_ITEM::info_2_key})
             if (properties.has_property(info))
                 action.set_value(info, properties.get_value(info));
         action.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
-        copy.set_value(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(action));
+        copy.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(action));
     }
     WIDGET *button = actions->create_child(ACTION_BUTTON::class_code, &copy);
     if (button)

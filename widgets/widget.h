@@ -55,6 +55,8 @@ public:
     static constexpr uint32_t sort_text_key = 0x73747874u;     // 'stxt'
     static constexpr uint32_t text_key = 0x74657874u;          // 'text'
     static constexpr uint32_t hint_key = 0x68696E74u;          // 'hint'
+    // The event a click sends, kept by any widget that raises one.
+    static constexpr uint32_t click_event_key = 0x636C6B65u;   // 'clke'
     static constexpr uint32_t sizing_key = 0x737A6E67u;        // 'szng'
     static constexpr uint32_t screen_key = 0x7363726Eu;        // 'scrn'
     static constexpr uint32_t history_index_key = 0x7363696Eu; // 'scin'

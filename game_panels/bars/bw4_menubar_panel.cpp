@@ -39,7 +39,6 @@ constexpr uint32_t continue_key = 0x636F6E74u;   // 'cont'
 constexpr uint32_t play_mode_key = 0x6D706C6Du;  // 'mplm'
 constexpr uint32_t tint_key = 0x72746872u;       // 'rthr'
 constexpr uint32_t ink_key = 0x636F6C72u;        // 'colr'
-constexpr uint32_t click_key = 0x636C6B65u;      // 'clke'
 constexpr uint32_t style_key = 0x7374796Cu;      // 'styl'
 constexpr uint32_t person_key = 0x70657273u;     // 'pers'
 constexpr uint32_t club_key = 0x636C7562u;       // 'club'
@@ -126,7 +125,7 @@ public:
         MENU_ITEM *item = add(text);
         if (!item)
             return;
-        const PROPERTY_LIST &event = link.get_value(click_key).get_property_list();
+        const PROPERTY_LIST &event = link.get_value(WIDGET::click_event_key).get_property_list();
         for (int32_t i = 0; i < event.get_count(); ++i)
             item->set_value(event.key_at(i), event.value_at(i));
         item->set_value(MENU_ITEM::id_key, TYPED_VALUE::construct_unsigned_long(last_id));
@@ -353,7 +352,7 @@ void BW4_MENUBAR_PANEL::build_sub_options(MENU_ITEM_SOURCE *source)
                          (item->is_submenu() && static_cast<const MENU_ITEM_SOURCE *>(item)->count_items() == 0);
         PROPERTY_LIST properties;
         properties.set_value(text_key, item->get_value(MENU_ITEM::text_key));
-        properties.set_value(click_key, TYPED_VALUE::construct_property_list(click));
+        properties.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
         properties.set_value(style_key, TYPED_VALUE::construct_long(item->get_value(MENU_ITEM::tick_key).get_long() == 1 ? 2 : 0));
         properties.set_value(disabled_key, TYPED_VALUE::construct_bool(off));
         // The column's width, so a long option's name fits.

@@ -29,7 +29,6 @@ constexpr uint32_t alert_key = 0x616C7274u;      // 'alrt'
 constexpr uint32_t tint_key = 0x72746872u;       // 'rthr'
 constexpr uint32_t ink_key = 0x636F6C72u;        // 'colr'
 constexpr uint32_t end_key = 0x656E642Eu;        // 'end.'
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
 constexpr uint32_t play_id = 0x706C6179u;        // 'play'
 constexpr uint32_t home_tactics_id = 0x68746163u; // 'htac'
 constexpr uint32_t away_tactics_id = 0x61746163u; // 'atac'
@@ -271,7 +270,7 @@ void INFOBAR_PANEL::add_action_button(MENU_ITEM &item)
         button->set_property(POPUP_BUTTON::items_key, TYPED_VALUE::construct_pointer(static_cast<MENU_ITEM_SOURCE *>(&item)));
         button->set_property(POPUP_BUTTON::select_event_key, TYPED_VALUE::construct_pointer(&raised));
     } else {
-        button->set_property(click_event_key, TYPED_VALUE::construct_pointer(&raised));
+        button->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&raised));
     }
     button->set_property(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
     if (row->count_children() == 1)

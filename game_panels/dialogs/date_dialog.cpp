@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
 constexpr uint32_t sorted_key = 0x73727464u;      // 'srtd'
 constexpr uint32_t day_key = 0x64617920u;         // 'day '
 constexpr uint32_t white = 0xFFFFFFFFu;
@@ -193,7 +192,7 @@ void DATE_DIALOG::fill_days()
         } else {
             ACTION_EVENT pick(day_action);
             pick.set_value(day_key, TYPED_VALUE::construct_short(static_cast<int16_t>(d)));
-            cell.set_value(click_event_key, TYPED_VALUE::construct_property_list(pick));
+            cell.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(pick));
             cell.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(d == chosen_day ? yellow : white)));
             if (d == chosen_day)
                 chosen_open = true;

@@ -20,8 +20,7 @@
 
 namespace {
 
-constexpr uint32_t alignment_key = 0x616C676Eu;  // 'algn'
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
+constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
 constexpr uint32_t info_key = 0x696E6631u;        // 'inf1'
 constexpr uint32_t height_key = 0x68656967u;      // 'heig'
 constexpr uint32_t width_key = 0x77696474u;       // 'widt'
@@ -232,7 +231,7 @@ void TRANSFER_REASON_DIALOG::build_contents()
         button.set_value(text_key, TYPED_VALUE::construct_string(text));
         button.set_value(CHECK_BOX::value_key, TYPED_VALUE::construct_long(reason.code == form->reason ? 1 : 0));
         button.set_value(info_key, TYPED_VALUE::construct_long(reason.code));
-        button.set_value(click_event_key, TYPED_VALUE::construct_property_list(click));
+        button.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
         const bool closed = (reason.closed == WHEN_CLOSED::no_money && no_money) ||
                             (reason.closed == WHEN_CLOSED::warning && !(offer->warnings & reason.warning));
         if (closed)
@@ -251,7 +250,8 @@ void TRANSFER_REASON_DIALOG::build_contents()
     for (int32_t i = 0; i < shown; ++i) {
         PROPERTY_LIST button;
         button.set_value(text_key, TYPED_VALUE::construct_string(translated(choices[i].text)));
-        button.set_value(click_event_key, TYPED_VALUE::construct_property_list(click_event(choices[i].action)));
+        button.set_value(WIDGET::click_event_key,
+                         TYPED_VALUE::construct_property_list(click_event(choices[i].action)));
         if (i == 0)
             button.set_value(CHECK_BOX::value_key, TYPED_VALUE::construct_long(1));
         options->create_cell(1, 2 + i, RADIO_BUTTON::class_code, button);

@@ -97,7 +97,7 @@ void NATION_FILTER_BASE_PANEL::set_rule(NATION_FILTER_BASE_RULE *new_rule)
         box->set_property(CHECK_BOX::selected_key, TYPED_VALUE::construct_bool(rule->get_all()));
         ACTION_EVENT event(all_action);
         event.set_value(rule_key, TYPED_VALUE::construct_pointer(this));
-        box->set_property(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(event));
+        box->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(event));
     }
     CONTAINER *area = candidate_area();
     if (!area)
@@ -112,7 +112,7 @@ void NATION_FILTER_BASE_PANEL::set_rule(NATION_FILTER_BASE_RULE *new_rule)
         event.set_value(index_key, TYPED_VALUE::construct_long(index));
         PROPERTY_LIST properties;
         properties.set_value(text_key, TYPED_VALUE::construct_string(candidate_text(index)));
-        properties.set_value(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(event));
+        properties.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(event));
         properties.set_value(CHECK_BOX::selected_key, TYPED_VALUE::construct_bool(rule->is_selected(index)));
         area->create_child(box_code, &properties);
     }

@@ -70,7 +70,7 @@ void SQUAD_RULE_PANEL::set_click(WIDGET &widget, uint32_t action)
 {
     ACTION_EVENT event(action);
     event.set_value(rule_key, TYPED_VALUE::construct_pointer(this));
-    widget.set_property(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(event));
+    widget.set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(event));
 }
 
 PERSISTENT *SQUAD_FILTER_PANEL::CLASS_INFO::create() const
@@ -136,7 +136,7 @@ void SQUAD_FILTER_PANEL::set_rule(SQUAD_FILTER_RULE *new_rule)
         event.set_value(rule_key, TYPED_VALUE::construct_pointer(this));
         event.set_value(index_key, TYPED_VALUE::construct_unsigned_long(bit));
         PROPERTY_LIST properties;
-        properties.set_value(BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_property_list(event));
+        properties.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(event));
         properties.set_value(text_key, TYPED_VALUE::construct_string(get_team_type_name(bit)));
         properties.set_value(CHECK_BOX::selected_key, TYPED_VALUE::construct_bool(rule->shows_team_type(bit)));
         // One line the width of the box, as the layout's own boxes have.

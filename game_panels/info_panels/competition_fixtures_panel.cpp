@@ -21,7 +21,6 @@ namespace {
 
 namespace flags_of = client_fixture_flags;
 
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
 constexpr uint32_t size_key = 0x73697A65u;        // 'size'
 constexpr uint32_t object_key = 0x6F626A74u;      // 'objt'
 constexpr uint32_t view_action = 0x56574658u;     // 'VWFX'
@@ -56,7 +55,8 @@ WIDGET *label(TABLE &grid, int32_t column, int32_t row, const RAW_STRING &text, 
     PROPERTY_LIST properties;
     properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
     if (click)
-        properties.set_value(click_event_key, TYPED_VALUE::construct_pointer(const_cast<EVENT *>(click)));
+        properties.set_value(WIDGET::click_event_key,
+                             TYPED_VALUE::construct_pointer(const_cast<EVENT *>(click)));
     return grid.create_cell(column, row, STANDARD_COLUMN_LABEL::class_code, properties);
 }
 

@@ -24,7 +24,6 @@ namespace {
 
 namespace flags_of = client_fixture_flags;
 
-constexpr uint32_t click_event_key = 0x636C6B65u; // 'clke'
 constexpr uint32_t row_count_key = 0x726F7763u;   // 'rowc'
 constexpr uint32_t first_info_key = 0x696E6631u;  // 'inf1'
 constexpr uint32_t object_key = 0x6F626A74u;      // 'objt'
@@ -86,7 +85,7 @@ void set_hint(WIDGET *cell, const RAW_STRING &hint)
 void set_click(WIDGET *cell, EVENT *click)
 {
     if (cell && click)
-        cell->set_property(click_event_key, TYPED_VALUE::construct_pointer(click));
+        cell->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(click));
     delete click;
 }
 
@@ -332,7 +331,7 @@ void FIXTURES_PANEL::fill_date_row(TABLE &grid, const QV_SHORT_DATE &date, int32
         if (state == day_available || state == day_chosen) {
             ACTION_EVENT choose(choose_date_action);
             choose.set_value(first_info_key, TYPED_VALUE::construct_long(row));
-            cell->set_property(click_event_key, TYPED_VALUE::construct_pointer(&choose));
+            cell->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&choose));
             cell->enable();
             if (state == day_chosen) {
                 set_text(cell, translated("Date Selected"));
@@ -492,7 +491,7 @@ void FIXTURES_PANEL::update_selection_buttons(const CLIENT_FIXTURE *fixture)
         if (fixture && (fixture->flags & flags_of::own_friendly) && to_come) {
             ACTION_EVENT ask(confirm_action);
             ask.set_value(fixture_key, TYPED_VALUE::construct_pointer(const_cast<CLIENT_FIXTURE *>(fixture)));
-            button->set_property(click_event_key, TYPED_VALUE::construct_pointer(&ask));
+            button->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&ask));
             button->enable();
         } else {
             button->disable();

@@ -26,7 +26,6 @@ constexpr uint32_t column_properties_key = 0x63647072u; // 'cdpr'
 constexpr uint32_t cell_alignment_key = 0x636C616Cu;    // 'clal'
 constexpr uint32_t ascending_first_key = 0x73727461u;   // 'srta'
 constexpr uint32_t sort_order_key = 0x7372746Fu;        // 'srto'
-constexpr uint32_t click_event_key = 0x636C6B65u;       // 'clke'
 constexpr uint32_t team_key = 0x7465616Du;              // 'team'
 constexpr uint32_t comp_key = 0x636F6D70u;              // 'comp'
 constexpr uint32_t first_info_key = 0x696E6631u;        // 'inf1'
@@ -165,7 +164,7 @@ void LEAGUE_STAGE_PANEL::fill(LEAGUE_STAGE &stage, bool clickable, COMP *competi
             click.set_value(comp_key, TYPED_VALUE::construct_pointer(competition));
             click.set_value(first_info_key, TYPED_VALUE::construct_char(first_info));
             click.set_value(second_info_key, TYPED_VALUE::construct_char(second_info));
-            position.set_value(click_event_key, TYPED_VALUE::construct_pointer(&click));
+            position.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&click));
         }
         create_cell(0, i, STANDARD_COLUMN_LABEL::class_code, position);
 

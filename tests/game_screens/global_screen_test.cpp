@@ -481,7 +481,7 @@ TEST_F(GlobalScreen, TheBusySheetFollowsTheGameAndTheManager)
         TYPED_VALUE value;
         ASSERT_TRUE(sheet->get_property(code("id  "), value));
         EXPECT_EQ(value.get_unsigned_long(), c.sheet);
-        ASSERT_TRUE(sheet->get_property(MODAL_SHEET::click_event_key, value));
+        ASSERT_TRUE(sheet->get_property(WIDGET::click_event_key, value));
         EXPECT_EQ(value.get_property_list().get_value(MENU_ITEM::action_key).get_unsigned_long(), c.click);
     }
     // A sheet of a screen that is gone is forgotten, not used.

@@ -469,7 +469,7 @@ TEST_F(MatchLatestScores, InAWindowTheScoresAndTheActionZonesAreDrawn)
     WIDGET *view = scores->get_table()->get_cell(4, 2);
     ASSERT_NE(view, nullptr);
     TYPED_VALUE click;
-    ASSERT_TRUE(view->get_property(BUTTON::click_event_key, click));
+    ASSERT_TRUE(view->get_property(WIDGET::click_event_key, click));
     EVENT chosen(ACTION_EVENT::action_type, click.get_property_list(), 0);
     EXPECT_TRUE(scores->handle_action(MATCH_LATEST_SCORES_PANEL::view_action, chosen));
     game_window.settle(4);

@@ -130,7 +130,7 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     // A click on the minute, as the text sends it: the goal is replayed on the highlights
     // page, whose controls show.
     const PROPERTY_LIST &spot = minutes->get_text().get_hot_spot(0)->properties;
-    EVENT click(spot.get_value(TEXT::click_event_key).get_property_list());
+    EVENT click(spot.get_value(WIDGET::click_event_key).get_property_list());
     click.reload_from_properties();
     minutes->route_event_to_target(click);
     ASSERT_NE(controller.get_replay_index(), -1);

@@ -58,7 +58,7 @@ protected:
         PROPERTY_LIST shared;
         shared.set_value(code("team"), TYPED_VALUE::construct_long(9));
         link.set_value(TEXT::shared_key, TYPED_VALUE::construct_property_list(shared));
-        link.set_value(TEXT::click_event_key, TYPED_VALUE::construct_unsigned_long(code("open")));
+        link.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_unsigned_long(code("open")));
         // "Open" covers its 24 pixels and one more, from the text's left edge.
         RAW_STRING words(link_text("Open", link));
         words.append_text(" squad");
@@ -110,7 +110,7 @@ TEST_F(Text, ATextCutAtItsFootShowsWholeAsItsHint)
     EXPECT_EQ(text_of(hint.get_string()), "one two three four");
     // The link's markup stays out of the hint.
     PROPERTY_LIST link;
-    link.set_value(TEXT::click_event_key, TYPED_VALUE::construct_unsigned_long(code("open")));
+    link.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_unsigned_long(code("open")));
     RAW_STRING words(link_text("Open", link));
     words.append_text(" the whole squad list");
     text->set_property(code("text"), TYPED_VALUE::construct_string(words));

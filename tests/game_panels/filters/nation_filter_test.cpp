@@ -273,7 +273,7 @@ protected:
     static bool click(NATION_FILTER_BASE_PANEL &panel, CHECK_BOX &box)
     {
         TYPED_VALUE sent;
-        EXPECT_TRUE(box.get_property(BASIC_BUTTON::click_event_key, sent));
+        EXPECT_TRUE(box.get_property(WIDGET::click_event_key, sent));
         PROPERTY_LIST event_properties = sent.get_property_list();
         ACTION_EVENT event(event_properties.get_value(ACTION_EVENT::action_key).get_unsigned_long());
         event.add_properties(event_properties);

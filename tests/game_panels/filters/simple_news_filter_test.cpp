@@ -80,7 +80,7 @@ TEST(SimpleNewsFilter, ThePanelOffersEachSavedFilterAndRecordsTheChoice)
         EXPECT_EQ(button->get_state(), i == 3 ? CHECK_BOX::on : CHECK_BOX::off) << i;
     }
     TYPED_VALUE sent;
-    ASSERT_TRUE(area->get_child(1)->get_property(BASIC_BUTTON::click_event_key, sent));
+    ASSERT_TRUE(area->get_child(1)->get_property(WIDGET::click_event_key, sent));
     ACTION_EVENT event(SIMPLE_NEWS_FILTER_PANEL::select_action);
     event.add_properties(sent.get_property_list());
     EXPECT_EQ(event.get_value(SIMPLE_NEWS_FILTER_PANEL::rule_key).get_pointer(), &panel);

@@ -190,7 +190,7 @@ protected:
     static uint32_t click(CONTAINER &panel, CHECK_BOX &box)
     {
         TYPED_VALUE sent;
-        EXPECT_TRUE(box.get_property(BASIC_BUTTON::click_event_key, sent));
+        EXPECT_TRUE(box.get_property(WIDGET::click_event_key, sent));
         const PROPERTY_LIST &properties = sent.get_property_list();
         const uint32_t action = properties.get_value(ACTION_EVENT::action_key).get_unsigned_long();
         ACTION_EVENT event(action);
