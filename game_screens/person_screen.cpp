@@ -388,8 +388,12 @@ void PERSON_SCREEN::build_profile_page(CONTAINER &panes)
     keys.set_value(PLAYER_PROFILE_PANEL::loaned_from_key, pointer(d.contract_team));
     keys.set_value(PLAYER_PROFILE_PANEL::free_transfer_key, TYPED_VALUE::construct_bool(free_transfer_pending));
     if (auto *profile =
-            dynamic_cast<PLAYER_PROFILE_PANEL *>(panes.create_child(PLAYER_PROFILE_PANEL::class_code, &keys)))
+            dynamic_cast<PLAYER_PROFILE_PANEL *>(panes.create_child(PLAYER_PROFILE_PANEL::class_code, &keys))) {
+        // The attributes take what the availability and statistics below leave: at the
+        // smallest window their tables scroll rather than run under the statistics.
+        profile->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all), false, 0), true);
         profile->fill();
+    }
 
     auto *box = dynamic_cast<GROUP_BOX *>(create_child(GROUP_BOX::class_code, nullptr));
     if (!box)

@@ -88,6 +88,9 @@ void PICKING_PANEL::build_buttons()
         WIDGET *button = box->create_child_by_code(PICKED_BUTTON::class_code);
         if (!button)
             return;
+        // Narrower than a place's own width, so that the substitutes' row of twelve fits
+        // beside the menu on the club screen of the smallest window.
+        button->set_property(WIDGET::width_key, TYPED_VALUE::construct_short(place_width));
         RAW_STRING number("<%number#1>");
         number.insert_number(1, i + 1);
         button->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(number));

@@ -25,6 +25,7 @@ public:
     static constexpr uint32_t box_id = 0x706B6278u;     // 'pkbx'
     static constexpr int32_t button_count = team_screen_rows::place_count;
     static constexpr int32_t starter_count = 11;
+    static constexpr int16_t place_width = 37;
     // The look of the places: the starters' and substitutes' text style, the colour of
     // the places past them and of a filled place whose player should not play.
     static constexpr uint32_t squad_style = 0x202;

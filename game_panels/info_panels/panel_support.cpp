@@ -102,6 +102,8 @@ void add_attribute_row(TABLE &table, const RAW_STRING &name, int8_t value, uint3
         text.assign_text("-");
     PROPERTY_LIST caption_cell;
     label_properties(caption_cell, name, align_left, white);
+    // A narrow table shortens the longer names: the whole name shows as the hint.
+    caption_cell.set_value(WIDGET::hint_key, TYPED_VALUE::construct_string(name));
     table.create_cell(0, row, LABEL::class_code, caption_cell);
     PROPERTY_LIST value_cell;
     label_properties(value_cell, text, align_centre, colour);

@@ -4,8 +4,8 @@
 // and today's fixtures. Every caption and text fits its box and none runs out of what its
 // containers show; one too long for its box ends in an ellipsis and has a hint; every
 // label reads at 4.5:1 or more against the ground drawn behind it; no two sibling texts
-// are drawn over each other; nothing is reported while a screen opens. The squad,
-// tactics and person screens are laid out for the large window and are held to it alone.
+// are drawn over each other; nothing is reported while a screen opens. A player's
+// information page is laid out for the large window and is held to it alone.
 // Each screen's picture is kept in the build folder's "screen_sweep".
 #include "club_side.h"
 #include "game_screen_window.h"
@@ -127,15 +127,15 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
     const std::vector<SWEPT_SCREEN> screens = {
         {"opening", [](GLOBAL_SCREEN &from) { from.goto_screen(new SETUP_SCREEN); }},
         {"status", [](GLOBAL_SCREEN &from) { from.goto_screen(new GAME_STATUS_SCREEN(0, 0)); }},
-        {"club", [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); }, -1, false},
-        {"tactics", [own](GLOBAL_SCREEN &from) { from.goto_screen(new TACTIC_SCREEN(own, 0, -1)); }, -1, false},
+        {"club", [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); }, -1, true},
+        {"tactics", [own](GLOBAL_SCREEN &from) { from.goto_screen(new TACTIC_SCREEN(own, 0, -1)); }, -1, true},
         {"person_profile",
          [player](GLOBAL_SCREEN &from) {
              ACTION_EVENT link(GLOBAL_SCREEN::link_action);
              link.set_value(code("pers"), TYPED_VALUE::construct_long(player->get_index()));
              from.handle_action(GLOBAL_SCREEN::link_action, link);
          },
-         -1, false},
+         -1, true},
         {"person_information",
          [player](GLOBAL_SCREEN &from) {
              ACTION_EVENT link(GLOBAL_SCREEN::link_action);
@@ -149,7 +149,7 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
              link.set_value(code("pers"), TYPED_VALUE::construct_long(player->get_index()));
              from.handle_action(GLOBAL_SCREEN::link_action, link);
          },
-         int32_t(PERSON_SCREEN::history_page), false},
+         int32_t(PERSON_SCREEN::history_page), true},
         {"news", [](GLOBAL_SCREEN &from) { from.goto_screen(new NEWS_SCREEN()); }},
         {"todays_fixtures", [](GLOBAL_SCREEN &from) { from.goto_screen(new TODAYS_FIXTURES_SCREEN()); }},
     };

@@ -35,6 +35,7 @@
 #include "widgets/drag_record.h"
 #include "widgets/event.h"
 #include "widgets/table.h"
+#include "widgets/scrolling_box.h"
 
 #include <gtest/gtest.h>
 
@@ -147,9 +148,16 @@ TEST_F(TacticScreenWindow, HisMovesInstructionsAndTakersAreKeptWhenHeConfirms)
     EXPECT_EQ(titled.rfind("Instructions for ", 0), 0u) << titled;
     EXPECT_EQ(titled.find("()"), std::string::npos) << titled;
     // Every row of his instructions shows inside their page, the last ("Hold Up Ball")
-    // among them.
+    // among them once the rows' box scrolls to it.
     WIDGET *last_row = screen->find_child(0x686F7562u); // 'houb'
     ASSERT_NE(last_row, nullptr);
+    SCROLLING_BOX *rows_box = nullptr;
+    for (CONTAINER *holder = last_row->get_parent_container(); holder && !rows_box;
+         holder = holder->get_parent_container())
+        rows_box = dynamic_cast<SCROLLING_BOX *>(holder);
+    ASSERT_NE(rows_box, nullptr) << "the rows scroll in a box of their own";
+    rows_box->bring_into_view(*last_row);
+    game_window.settle(2);
     // What shows of it is what every box round it leaves inside.
     int32_t lowest = game_window.offscreen.window->get_height();
     for (CONTAINER *holder = last_row->get_parent_container(); holder; holder = holder->get_parent_container()) {
