@@ -469,12 +469,16 @@ void TACTIC_SCREEN::show_tactic_name(bool modified)
     if (!details)
         return;
     RAW_STRING text(details->working.info.tactic.name);
-    if (modified) {
-        RAW_STRING mark = translated(" [<%string#1>]");
-        mark.insert_string(1, translated("Modified"));
-        text.append(mark);
-    }
+    if (modified)
+        text.append(modified_mark());
     set_subtitle(text);
+}
+
+RAW_STRING TACTIC_SCREEN::modified_mark()
+{
+    RAW_STRING mark = translated(" [<%string#1>]");
+    mark.insert_string(1, translated("Modified"));
+    return mark;
 }
 
 void TACTIC_SCREEN::tick_view_menu()
@@ -750,7 +754,11 @@ bool TACTIC_SCREEN::handle_open_tactic(EVENT &event)
         return true;
     details->push_undo();
     details->set_tactics(loaded);
-    set_subtitle(name);
+    // The file's name, marked as a change until it is confirmed, cancelled or undone: the
+    // side on the pitch is no longer the one the club holds.
+    RAW_STRING subtitle(name);
+    subtitle.append(modified_mark());
+    set_subtitle(subtitle);
     for (uint32_t id : {pitch_id, sheet_id})
         if (WIDGET *panel = find_child(id))
             panel->send_event(refresh_event);

@@ -164,6 +164,8 @@ private:
     void publish(uint32_t key, const TYPED_VALUE &value);
     // The tactic's name, with the modified mark when asked.
     void show_tactic_name(bool modified);
+    // " [Modified]", translated, as the subtitle ends while changes wait.
+    static RAW_STRING modified_mark();
 
     TEAM_BASE *team = nullptr;
     uint32_t session = 0;

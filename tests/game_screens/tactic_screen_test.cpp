@@ -642,6 +642,10 @@ TEST_F(TacticScreen, ATacticSavedToItsFileOpensAgain)
     EXPECT_TRUE(act(shown, actions::open_file, answer("Counter")));
     EXPECT_EQ(shown.get_details()->working.info.tactic, saved);
     EXPECT_EQ(shown.get_details()->get_undo_count(), 1) << "opening a file can be undone";
+    TYPED_VALUE subtitle;
+    ASSERT_TRUE(SCREEN::get_current_screen_property(GLOBAL_SCREEN::subtitle_key, subtitle));
+    EXPECT_EQ(std::string(subtitle.get_string().get_text()), "Counter [Modified]")
+        << "the opened side waits to be confirmed";
 
     // A missing file changes nothing; an answer without its properties is reported.
     EXPECT_TRUE(act(shown, actions::open_file, answer("Missing")));
