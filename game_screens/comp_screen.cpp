@@ -448,8 +448,18 @@ SCREEN *COMP_SCREEN::follow_link(const SCREEN_LINK &link)
 
 void COMP_SCREEN::read_data(int32_t code, MESSAGE &message)
 {
-    if (code == comp_screen_codes::reply && !read_reply(message))
-        return;
+    if (code == comp_screen_codes::not_shown) {
+        DATABASE *database = get_database();
+        COMP *refused = nullptr;
+        // An answer for another competition's screen is not this one's.
+        if (!database || !database->read_comp_reference(refused, message) || (refused && refused != comp))
+            return;
+        not_shown = 1;
+    } else if (code == comp_screen_codes::reply) {
+        if (!read_reply(message))
+            return;
+        not_shown = 0;
+    }
     data_received = 1;
     request_rebuild(true);
 }
@@ -765,6 +775,15 @@ void COMP_SCREEN::build_contents()
     if (comp_groups.size() > 1)
         fill_comp_menu();
     shown_view = static_cast<int32_t>(get_current_sub_option());
+    if (not_shown) {
+        // The game keeps no tables, fixtures or records of it to show today.
+        auto *box = new TITLED_BOX;
+        stick(*box, 0xF, 4);
+        box->set_property(TITLED_BOX::title_key,
+                          TYPED_VALUE::construct_string(translated("This competition is not being played at the moment.")));
+        add_child(box, true, -1);
+        return;
+    }
     switch (get_current_sub_option()) {
     case view::stages:
         build_comp_stages_view(*this);

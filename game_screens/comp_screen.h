@@ -217,6 +217,7 @@ public:
     const std::vector<CS_COMP_TEAM_STATS> &get_team_stats() const { return team_stats; }
     const std::vector<CS_COMP_PLAYER_STATS> &get_player_stats() const { return player_stats; }
     bool has_data() const { return data_received != 0; }
+    bool is_not_shown() const { return not_shown != 0; }
     const STAGE_NAME *get_link_stage_name() const { return link_stage_name; }
     const STAGE_NAME *get_link_sub_name() const { return link_sub_name; }
     const HOST_COMP_CHOICE &get_host_choice() const { return *host_choice; }
@@ -270,6 +271,8 @@ private:
     uint8_t search_forward = 0;
     uint8_t date_flags = 0;
     uint8_t data_received = 0;
+    // The game answered that it shows nothing of the competition.
+    uint8_t not_shown = 0;
     uint8_t requested = 0;
     uint8_t shown_team_stat_kind = 3;
     uint8_t shown_player_stat_kind = 17;

@@ -719,11 +719,28 @@ void comp_screen_server(MESSAGE &request, const SELECT_SCREEN_INFO &record)
     if (source.database)
         source.today = QV_SHORT_DATE(source.database->get_current_date());
     source.human = game ? game->get_human_for_client(record) : nullptr;
-    QVOS_MSG reply;
-    if (!SCREEN_SERVER::start_reply(reply, comp_screen_codes::reply, record) ||
-        !write_comp_screen_reply(request, reply, source))
-        return;
     PROCESS *server = record.server ? record.server : game;
-    if (server)
+    if (!server)
+        return;
+    const int32_t start = request.tell();
+    QVOS_MSG reply;
+    if (!SCREEN_SERVER::start_reply(reply, comp_screen_codes::reply, record))
+        return;
+    if (write_comp_screen_reply(request, reply, source)) {
         server->send(reply, process_ids::screen_client_manager, record.connection);
+        return;
+    }
+    request.seek(start);
+    QVOS_MSG refusal;
+    if (source.database && SCREEN_SERVER::start_reply(refusal, comp_screen_codes::not_shown, record) &&
+        write_comp_not_shown_reply(request, refusal, *source.database))
+        server->send(refusal, process_ids::screen_client_manager, record.connection);
+}
+
+bool write_comp_not_shown_reply(MESSAGE &request, MESSAGE &reply, DATABASE &database)
+{
+    COMP *record = nullptr;
+    if (!database.read_comp_reference(record, request))
+        record = nullptr;
+    return DATABASE::write_comp_reference(record, reply, true);
 }

@@ -40,6 +40,8 @@ namespace comp_screen_codes {
 constexpr uint32_t screen_id = 11;
 constexpr int32_t request = 1;
 constexpr int32_t reply = 2;
+// The answer for a competition the screen is not shown for.
+constexpr int32_t not_shown = 3;
 // The comp groups count is a byte.
 constexpr int32_t max_comp_groups = 255;
 // A cup tie's side lists at most this many teams.
@@ -77,6 +79,10 @@ void comp_screen_server(MESSAGE &request, const SELECT_SCREEN_INFO &record);
 // when nothing is to be sent: the request cannot be read, names no running competition or
 // one hidden from the screens, or the reply cannot be written.
 bool write_comp_screen_reply(MESSAGE &request, MESSAGE &reply, const COMP_SCREEN_SOURCE &source);
+// The answer to a request write_comp_screen_reply has none for (a competition not running
+// or kept from the screens, a record no rule group runs, a reference the world does not
+// hold): the competition asked for, or none. The screen that asked is never left waiting.
+bool write_comp_not_shown_reply(MESSAGE &request, MESSAGE &reply, DATABASE &database);
 
 // 0 "Draw", 1 "Rounds", 2 "Stages", 3 "Table", 4 "Tables", 5 "Groups".
 uint8_t comp_stage_kind(const ACTUAL_COMP &comp);

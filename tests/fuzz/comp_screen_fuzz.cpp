@@ -41,6 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::check(database.read_comp_reference(comp, reply) && comp &&
                             (comp == world.shown || comp == world.unscheduled),
                         "only a running competition is answered for");
+        } else {
+            // Every request it does not answer is answered as not shown, naming what it
+            // named or nothing.
+            body.seek(0);
+            QVOS_MSG refusal;
+            fuzz::check(write_comp_not_shown_reply(body, refusal, database), "a request is always answered");
+            refusal.seek(0);
+            COMP *comp = nullptr;
+            fuzz::check(database.read_comp_reference(comp, refusal), "the answer names a competition or none");
         }
         return 0;
     }

@@ -393,24 +393,47 @@ TEST_F(CompScreenServer, TheHeaderNamesTheTournamentAQualifierLeadsToAndOnlyTheR
     }
 }
 
-TEST_F(CompScreenServer, NoReplyForAHiddenInactiveOrMissingCompetition)
+TEST_F(CompScreenServer, AHiddenInactiveOrMissingCompetitionIsAnsweredAsNotShown)
 {
+    // The answer the game sends instead: the competition asked for, or none.
+    const auto refused = [this](const COMP *comp, bool with_view = true) {
+        QVOS_MSG request;
+        world->database.write_comp_reference(comp, request);
+        if (with_view)
+            request.write_unsigned_long(comp_screen_views::stages);
+        request.seek(0);
+        QVOS_MSG answer;
+        EXPECT_TRUE(write_comp_not_shown_reply(request, answer, world->database));
+        answer.seek(0);
+        COMP *named = nullptr;
+        EXPECT_TRUE(world->database.read_comp_reference(named, answer));
+        return named;
+    };
     EXPECT_FALSE(ask(nullptr, comp_screen_views::stages));
+    EXPECT_EQ(refused(nullptr), nullptr);
     world->comps[1]->set_start_day(ACTUAL_COMP::switched_off);
     EXPECT_FALSE(ask(world->comps[1], comp_screen_views::stages));
+    EXPECT_EQ(refused(world->comps[1]), world->comps[1]);
     auto *hidden = new TEST_COMP(104551);
     world->database.get_table(table_ids::competitions)->add_record(hidden);
     EXPECT_FALSE(ask(hidden, comp_screen_views::stages));
+    EXPECT_EQ(refused(hidden), hidden);
     // A record of the world that no rule group runs.
     auto *plain = new COMP;
     plain->set_unique_id(777);
     world->database.get_table(table_ids::competitions)->add_record(plain);
     EXPECT_FALSE(ask(plain, comp_screen_views::stages));
+    EXPECT_EQ(refused(plain), plain);
     // A request that ends before its view.
     QVOS_MSG request;
     world->database.write_comp_reference(&league(), request);
     request.seek(0);
     EXPECT_FALSE(write_comp_screen_reply(request, reply, source));
+    EXPECT_EQ(refused(&league(), false), &league());
+    // A request with nothing in it names no competition and is still answered.
+    QVOS_MSG empty;
+    QVOS_MSG answer;
+    EXPECT_TRUE(write_comp_not_shown_reply(empty, answer, world->database));
     EXPECT_TRUE(ask(&league(), comp_screen_views::stages));
 }
 

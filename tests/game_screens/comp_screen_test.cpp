@@ -517,6 +517,47 @@ TEST_F(CompScreen, AReplyForAnotherCompetitionIsReadNoFurtherThanItsView)
     EXPECT_EQ(screen.get_stage_kind(), 0);
 }
 
+TEST_F(CompScreen, ACompetitionTheGameDoesNotShowSaysSoRatherThanWaiting)
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    ACTUAL_COMP *kept_back = nullptr;
+    for (int32_t i = 0; i < comps->get_count() && !kept_back; ++i)
+        if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
+            comp && (!comp->is_active(true) || comp->is_hidden_from_screens()))
+            kept_back = comp;
+    ASSERT_NE(kept_back, nullptr) << "the tiny world keeps a competition from the screens";
+    COMP_SCREEN screen(kept_back, nullptr, nullptr, nullptr);
+    QVOS_MSG request;
+    ASSERT_TRUE(screen.write_view_request(request));
+    request.seek(0);
+    COMP_SCREEN_SOURCE source;
+    source.database = get_database();
+    source.today = today();
+    QVOS_MSG reply;
+    EXPECT_FALSE(write_comp_screen_reply(request, reply, source));
+    request.seek(0);
+    QVOS_MSG refusal;
+    ASSERT_TRUE(write_comp_not_shown_reply(request, refusal, *get_database()));
+
+    // The answer for another competition's screen leaves this one waiting for its own.
+    COMP_SCREEN other(league_of_side(), nullptr, nullptr, nullptr);
+    refusal.seek(0);
+    other.read_data(comp_screen_codes::not_shown, refusal);
+    EXPECT_FALSE(other.has_data());
+
+    refusal.seek(0);
+    screen.read_data(comp_screen_codes::not_shown, refusal);
+    EXPECT_TRUE(screen.has_data()) << "the screen no longer waits";
+    EXPECT_TRUE(screen.is_not_shown());
+    screen.clear_children(true);
+    screen.build_contents();
+    auto *box = find_of<TITLED_BOX>(&screen);
+    ASSERT_NE(box, nullptr);
+    TYPED_VALUE title;
+    ASSERT_TRUE(box->get_property(TITLED_BOX::title_key, title));
+    EXPECT_EQ(std::string(title.get_string().get_text()), "This competition is not being played at the moment.");
+}
+
 TEST_F(CompScreen, ALinkOpensTheTableAndTheViewsShowTheirDaysInTheirPanel)
 {
     // The kernel carries the window's requests to the game's own screens and the replies back.
