@@ -631,6 +631,7 @@ void MATCH_CONTROLLER::set_play_state(int32_t state)
     if (stored_match_number == -1 && (state == play_state_paused || state == play_state_full_time))
         show_clock();
     if (state == play_state_full_time) {
+        take_figure_positions();
         if (panels_container)
             set_panel_item(MULTI_BOX::enable_page_key, report_panel);
         if (stats)
@@ -774,8 +775,14 @@ void MATCH_CONTROLLER::set_up_panels()
     post_to_screen(panels_update_type, visible_mask);
     // The first step may have come before the layout was done; a match waiting at its
     // start is not stepped again until it is played, and its clock would stand empty.
-    if (stored_match_number == -1)
+    if (stored_match_number == -1) {
         show_clock();
+    } else {
+        // A match of the store was played to its end and no clock runs to name its period.
+        RAW_STRING ended;
+        ended.translate("Full Time", 0);
+        screen->set_child_property(0x74696D65u, 0x76616C75u, TYPED_VALUE::construct_string(ended)); // 'time', 'valu'
+    }
     // A screen made again (on coming back from the tactics while the match waits) has
     // its layout's goals until the match steps on: the score is shown at once.
     show_goals(true);

@@ -272,6 +272,8 @@ public:
     PITCH_WITH_PLAYERS *get_pitch() const { return pitch; }
     int16_t count_slots() const { return slots_used; }
     const FIGURE_SLOT &get_slot(int32_t index) const { return slots[index]; }
+    // The tick of the final whistle of the match shown, or -1 before it.
+    int32_t get_final_whistle_tick() const;
     int16_t get_player_count() const { return player_count; }
     int16_t get_official_count() const { return official_count; }
     int16_t get_ball_icon() const { return ball_icon; }
@@ -398,7 +400,8 @@ private:
     void add_players();
     void add_officials();
     bool add_slot(int16_t icon, MATCH_PERSON *figure);
-    // Every slot's new position (and with both its old one too) at the tick before now.
+    // Every slot's new position (and with both its old one too) at the tick before now;
+    // at full time at the final whistle's tick, before the players walked off.
     void read_figure_positions(bool both);
     void take_figure_positions();
     // After a side's substitution its players are dressed again, and a man who came on

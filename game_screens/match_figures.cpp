@@ -10,7 +10,9 @@
 
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "match/match.h"
 #include "match/match_ball.h"
+#include "match/match_event_handler.h"
 #include "match/match_manager.h"
 #include "match/match_official.h"
 #include "match/match_physio.h"
@@ -33,6 +35,8 @@ constexpr uint32_t direct_target = 0x64726374u;   // 'drct'
 constexpr uint32_t visible_mask = 2;
 // The icon flags the pitch draws a moving figure with.
 constexpr uint32_t figure_flags = 4 | 8;
+// The match event of the final whistle.
+constexpr int32_t full_time_event = 8193;
 
 // The official kinds of the pitch's icons.
 constexpr int32_t referee_kind = 2;
@@ -242,7 +246,12 @@ void MATCH_CONTROLLER::read_figure_positions(bool both)
 {
     if (!match)
         return;
-    const int32_t tick = match->now - 1 < 0 ? 0 : match->now - 1;
+    int32_t tick = match->now - 1 < 0 ? 0 : match->now - 1;
+    // The final whistle sends the players off to the tunnel beside the pitch: the pitch at
+    // full time keeps them where they stood when it blew, not empty.
+    if (play_state == play_state_full_time)
+        if (const int32_t whistle = get_final_whistle_tick(); whistle >= 0 && whistle < tick)
+            tick = whistle;
     for (int32_t i = 0; i < slots_used; ++i) {
         FIGURE_SLOT &slot = slots[i];
         if (!slot.figure) {
@@ -268,6 +277,16 @@ void MATCH_CONTROLLER::read_figure_positions(bool both)
             for (int32_t c = 0; c < 3; ++c)
                 slot.old_position[c] = slot.new_position[c];
     }
+}
+
+int32_t MATCH_CONTROLLER::get_final_whistle_tick() const
+{
+    const MATCH_EVENT_HANDLER *events = match ? match->get_event_handler() : nullptr;
+    if (!events || !(match->state_flags & (match_states::finished | match_states::over)))
+        return -1;
+    // The handler keeps each event type's last tick, and 0 for one not raised.
+    const int32_t tick = events->get_last_raised_tick(full_time_event - MATCH_EVENT_HANDLER::first_event_id);
+    return tick > 0 ? tick : -1;
 }
 
 void MATCH_CONTROLLER::take_figure_positions()

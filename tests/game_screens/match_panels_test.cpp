@@ -28,6 +28,7 @@
 #include "widgets/button.h"
 #include "widgets/clickable_text.h"
 #include "widgets/event.h"
+#include "widgets/label.h"
 #include "widgets/menu_item.h"
 #include "widgets/picture.h"
 #include "widgets/popup_button.h"
@@ -254,7 +255,13 @@ TEST_F(MatchPanels, TheActionsMenuHoldsTheMatchOptionsInOrderAndTicksTheSpeedAnd
 
 TEST_F(MatchPanels, AMatchWatchedFromItsStatisticsHasNeitherSubmenuNorTactics)
 {
+    // Its period line names its end, where no clock runs to fill it.
+    PROPERTY_LIST line;
+    line.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id_of("time")));
+    auto *period = dynamic_cast<LABEL *>(screen.create_child(LABEL::class_code, &line));
+    ASSERT_NE(period, nullptr);
     join_stored_match();
+    EXPECT_EQ(text_of(period->get_text()), "Full Time");
     auto &controls = make<MATCH_CONTROLS_PANEL>(MATCH_CONTROLS_PANEL::class_code);
     controls.build_match_options(1.0, 1);
     ASSERT_NE(actions(), nullptr);

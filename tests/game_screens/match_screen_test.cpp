@@ -16,6 +16,7 @@
 #include "game_screens/match_pitch_panel.h"
 #include "game_screens/match_screen.h"
 #include "match/match_person.h"
+#include "match/match_player.h"
 #include "match/match_server_world.h"
 #include "match/match_team.h"
 #include "platform/host/host.h"
@@ -167,6 +168,22 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     EXPECT_EQ(goal_seen, ended.teams[0]->goals + ended.teams[1]->goals > 0);
     EXPECT_TRUE(break_seen) << "the match stopped at half time";
     EXPECT_EQ(child_text(0x74696D65u), "Full Time");
+    // The players walk off after the final whistle; the pitch keeps them where they
+    // stood when it blew.
+    ASSERT_GT(controller.get_final_whistle_tick(), 0);
+    EXPECT_LT(controller.get_final_whistle_tick(), ended.now);
+    int32_t on_pitch = 0;
+    for (int32_t i = 0; i < controller.count_slots(); ++i) {
+        const MATCH_CONTROLLER::FIGURE_SLOT &slot = controller.get_slot(i);
+        const PITCH_POSITION &at = controller.get_pitch()->get_icon(slot.icon)->get_position();
+        bool player = false;
+        for (const MATCH_TEAM *team : ended.teams)
+            for (const MATCH_PLAYER *one : team->players)
+                player = player || (one && one == slot.figure);
+        if (player && at.x >= 0 && at.y >= 0)
+            ++on_pitch;
+    }
+    EXPECT_EQ(on_pitch, controller.get_player_count()) << "the pitch is empty at full time";
     picture("match_full_time.png");
     // The screen laid out again (as on coming back to it) shows the score at once, not its
     // layout's nought.
