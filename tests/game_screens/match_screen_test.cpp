@@ -3,6 +3,7 @@
 // server to the match server and the replies come back to the screen as they would. The
 // pitch shows the ball, the players and the officials; the continue button plays and
 // pauses; at full time the match is saved to a ".pkm" file that reads back as it began.
+#include "screen_sweep_checks.h"
 #include "text_helpers.h"
 #include "watched_match_window.h"
 
@@ -218,6 +219,26 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
     ASSERT_EQ(again.get_length(), original.get_length());
     EXPECT_EQ(std::vector<uint8_t>(again.get_body(), again.get_body() + again.get_length()),
               std::vector<uint8_t>(original.get_body(), original.get_body() + original.get_length()));
+}
+
+// The match screen at kick-off is held to the screen sweep's checks at
+// both window sizes.
+TEST_F(MatchScreen, ItsTextsReadWholeAtKickOffAtBothWindowSizes)
+{
+    for (const auto &[width, height] : {std::pair<int16_t, int16_t>{800, 600}, {1024, 768}}) {
+        SCOPED_TRACE(width);
+        if (width != 800) {
+            screen = nullptr;
+            window.reset();
+            server.reset();
+            open_window(width, height, 51);
+        }
+        ASSERT_NO_FATAL_FAILURE(open_screen());
+        picture(width == 800 ? "match_sweep_800.png" : "match_sweep_1024.png");
+        CONTAINER *root = screen->get_window_root();
+        ASSERT_NE(root, nullptr);
+        screen_sweep::expect_texts_read_whole(*root, *window->offscreen.window, width, height);
+    }
 }
 
 // The Actions menu's tactics items, as the bars show them, send their action to the

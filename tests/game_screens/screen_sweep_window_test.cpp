@@ -1,18 +1,18 @@
 // The screens a new manager meets in his first hour, each opened in a window on SDL's
 // offscreen driver at 800 by 600 and at 1024 by 768 over a game the headless driver made
-// of the tiny world: the opening screen, his club's status, squad, tactics, a player's three pages, the news
-// and today's fixtures. Every caption and text fits its box and none runs out of what its
-// containers show; one too long for its box ends in an ellipsis and has a hint; every
-// label reads at 4.5:1 or more against the ground drawn behind it; no two sibling texts
-// are drawn over each other; nothing is reported while a screen opens. A player's
-// information page is laid out for the large window and is held to it alone.
-// Each screen's picture is kept in the build folder's "screen_sweep".
+// of the tiny world: the opening screen, his club's status, squad, tactics, a player's
+// three pages, the news, today's fixtures and his club's competition. Every caption and
+// text fits its box and none runs out of what its containers show; one too long for its
+// box ends in an ellipsis and has a hint; every label reads at 4.5:1 or more against the
+// ground drawn behind it; no two sibling texts are drawn over each other; nothing is
+// reported while a screen opens. A player's information page is laid out for the large
+// window and is held to it alone. Each screen's picture is kept in the build folder's
+// "screen_sweep".
 #include "club_side.h"
 #include "game_screen_window.h"
 #include "png_writer.h"
 #include "report_capture.h"
-#include "text_contrast.h"
-#include "text_fit.h"
+#include "screen_sweep_checks.h"
 #include "text_helpers.h"
 #include "tiny_managed_game.h"
 #include "tiny_world.h"
@@ -23,8 +23,11 @@
 #include "database/database_table.h"
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
+#include "game/screen_factory.h"
+#include "game_screens/comp_screen.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/global_screen.h"
+#include "game_screens/match_screen.h"
 #include "game_screens/news_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/setup_screen.h"
@@ -34,6 +37,7 @@
 #include "managers/client_records/client_human.h"
 #include "database/persons/player.h"
 #include "platform/control.h"
+#include "screen_framework/screen_settings.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "screen_framework/screen.h"
 #include "widgets/event.h"
@@ -42,9 +46,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <iomanip>
 #include <memory>
-#include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,72 +90,60 @@ std::unique_ptr<HEADLESS_GAME> ScreenSweep::driver;
 bool ScreenSweep::made = false;
 TEAM *ScreenSweep::side = nullptr;
 
-// One screen of the sweep: its name, how it is opened from the window's first screen, the
-// sub-option (page) it is then turned to, or -1, and whether its texts are held to the
-// small window as well as the large one (its picture is kept at both).
+// One screen of the sweep: its name, its screen id, how it is opened from the window's
+// first screen, the sub-option (page) it is then turned to, or -1, and whether its texts
+// are held to the small window as well as the large one (its picture is kept at both).
 struct SWEPT_SCREEN
 {
     const char *name;
+    uint32_t screen_id;
     std::function<void(GLOBAL_SCREEN &)> open;
     int32_t page = -1;
     bool small_window = true;
 };
 
-std::string describe(const std::vector<TEXT_FIT_FAULT> &faults)
+void open_person(GLOBAL_SCREEN &from, const PLAYER *player)
 {
-    std::ostringstream out;
-    for (const TEXT_FIT_FAULT &fault : faults)
-        out << "\n  \"" << fault.text << "\": " << fault.what << " at " << fault.box.left << "," << fault.box.top
-            << " " << fault.box.width << "x" << fault.box.height;
-    return out.str();
+    ACTION_EVENT link(GLOBAL_SCREEN::link_action);
+    link.set_value(code("pers"), TYPED_VALUE::construct_long(player->get_index()));
+    from.handle_action(GLOBAL_SCREEN::link_action, link);
 }
 
-std::string describe(const std::vector<TEXT_CONTRAST_FAULT> &faults)
+// The screens of a new manager's first hour, of his club and of its competition.
+std::vector<SWEPT_SCREEN> swept_screens(TEAM *own, PLAYER *player)
 {
-    std::ostringstream out;
-    out << std::hex << std::setfill('0');
-    for (const TEXT_CONTRAST_FAULT &fault : faults)
-        out << "\n  \"" << fault.text << "\": ink " << std::setw(6) << fault.ink << " on " << std::setw(6)
-            << fault.ground << std::dec << " reads " << fault.ratio << ":1 at " << fault.box.left << ","
-            << fault.box.top << std::hex;
-    return out.str();
+    // The tiny world's club plays in "Friendlies", which the game shows no screen of: the
+    // competition screen says so.
+    COMP *division = own ? own->get_division() : nullptr;
+    return {
+        {"opening", SETUP_SCREEN::screen_id, [](GLOBAL_SCREEN &from) { from.goto_screen(new SETUP_SCREEN); }},
+        {"status", GAME_STATUS_SCREEN::screen_id,
+         [](GLOBAL_SCREEN &from) { from.goto_screen(new GAME_STATUS_SCREEN(0, 0)); }},
+        {"club", TEAM_SCREEN::screen_id, [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); }},
+        {"tactics", TACTIC_SCREEN::screen_id,
+         [own](GLOBAL_SCREEN &from) { from.goto_screen(new TACTIC_SCREEN(own, 0, -1)); }},
+        {"person_profile", PERSON_SCREEN::screen_id, [player](GLOBAL_SCREEN &from) { open_person(from, player); }},
+        {"person_information", PERSON_SCREEN::screen_id, [player](GLOBAL_SCREEN &from) { open_person(from, player); },
+         int32_t(PERSON_SCREEN::information_page), false},
+        {"person_history", PERSON_SCREEN::screen_id, [player](GLOBAL_SCREEN &from) { open_person(from, player); },
+         int32_t(PERSON_SCREEN::history_page)},
+        {"news", NEWS_SCREEN::screen_id, [](GLOBAL_SCREEN &from) { from.goto_screen(new NEWS_SCREEN()); }},
+        {"todays_fixtures", TODAYS_FIXTURES_SCREEN::screen_id,
+         [](GLOBAL_SCREEN &from) { from.goto_screen(new TODAYS_FIXTURES_SCREEN()); }},
+        {"competition", COMP_SCREEN::screen_id,
+         [division](GLOBAL_SCREEN &from) { from.goto_screen(new COMP_SCREEN(division, nullptr, nullptr, nullptr)); }},
+    };
 }
 
 } // namespace
 
 TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
 {
-    TEAM *own = side;
-    PLAYER *player = own->get_players().get(0).get();
-    const std::vector<SWEPT_SCREEN> screens = {
-        {"opening", [](GLOBAL_SCREEN &from) { from.goto_screen(new SETUP_SCREEN); }},
-        {"status", [](GLOBAL_SCREEN &from) { from.goto_screen(new GAME_STATUS_SCREEN(0, 0)); }},
-        {"club", [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); }, -1, true},
-        {"tactics", [own](GLOBAL_SCREEN &from) { from.goto_screen(new TACTIC_SCREEN(own, 0, -1)); }, -1, true},
-        {"person_profile",
-         [player](GLOBAL_SCREEN &from) {
-             ACTION_EVENT link(GLOBAL_SCREEN::link_action);
-             link.set_value(code("pers"), TYPED_VALUE::construct_long(player->get_index()));
-             from.handle_action(GLOBAL_SCREEN::link_action, link);
-         },
-         -1, true},
-        {"person_information",
-         [player](GLOBAL_SCREEN &from) {
-             ACTION_EVENT link(GLOBAL_SCREEN::link_action);
-             link.set_value(code("pers"), TYPED_VALUE::construct_long(player->get_index()));
-             from.handle_action(GLOBAL_SCREEN::link_action, link);
-         },
-         int32_t(PERSON_SCREEN::information_page), false},
-        {"person_history",
-         [player](GLOBAL_SCREEN &from) {
-             ACTION_EVENT link(GLOBAL_SCREEN::link_action);
-             link.set_value(code("pers"), TYPED_VALUE::construct_long(player->get_index()));
-             from.handle_action(GLOBAL_SCREEN::link_action, link);
-         },
-         int32_t(PERSON_SCREEN::history_page), true},
-        {"news", [](GLOBAL_SCREEN &from) { from.goto_screen(new NEWS_SCREEN()); }},
-        {"todays_fixtures", [](GLOBAL_SCREEN &from) { from.goto_screen(new TODAYS_FIXTURES_SCREEN()); }},
-    };
+    const std::vector<SWEPT_SCREEN> screens = swept_screens(side, side->get_players().get(0).get());
+    ASSERT_NE(side->get_division(), nullptr);
+    const auto *division = dynamic_cast<const ACTUAL_COMP *>(side->get_division());
+    ASSERT_TRUE(!division || division->is_hidden_from_screens() || !division->is_active(true))
+        << "the club's division is a competition the game shows no screen of";
     const std::filesystem::path pictures = std::filesystem::current_path() / "screen_sweep";
     std::filesystem::create_directories(pictures);
 
@@ -187,15 +178,7 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
             }
             CONTAINER *root = shown->get_window_root();
             ASSERT_NE(root, nullptr);
-            const std::vector<TEXT_CONTRAST_FAULT> faint = find_faint_texts(*root, *game_window.offscreen.window);
-            EXPECT_TRUE(faint.empty()) << describe(faint);
-            std::vector<TEXT_FIT_FAULT> cut;
-            for (const TEXT_FIT_FAULT &fault : find_unfit_texts(*root, width, height))
-                if (!fault.shortened || !fault.hinted)
-                    cut.push_back(fault);
-            EXPECT_TRUE(cut.empty()) << describe(cut);
-            const std::vector<TEXT_FIT_FAULT> overlapping = find_overlapping_texts(*root);
-            EXPECT_TRUE(overlapping.empty()) << describe(overlapping);
+            screen_sweep::expect_texts_read_whole(*root, *game_window.offscreen.window, width, height);
             for (const CAPTURED_REPORT &report : get_captured_reports()) {
                 // Each window of the test takes the program's run folder away as it closes,
                 // while the game made before them all keeps writing its year files there:
@@ -206,5 +189,31 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
             }
             game_window.offscreen.close();
         }
+    }
+}
+
+// Every screen the factory knows is swept here or by a window of its own, or is named
+// below with what keeps it out: a screen added to the factory fails until it is.
+TEST(ScreenSweepCover, EveryRegisteredScreenIsSweptOrNamedAsLeftOut)
+{
+    std::set<uint32_t> swept;
+    for (const SWEPT_SCREEN &screen : swept_screens(nullptr, nullptr))
+        swept.insert(screen.screen_id);
+    // Swept in a window of its own: the match screen watches the match tests' seeded
+    // session, a world of its own that this binary's sweep cannot hold beside the game.
+    swept.insert(MATCH_SCREEN::screen_id);
+    // Opened by their own tests but not yet held to the sweep's checks.
+    const std::set<uint32_t> left_out = {
+        3, 4, 8, 9, 16, 17, 18, 19, 20, 23, 24, 26, 27, 29, 31, 34, 35, 36, 37, 38, 39, 40, 42, 43,
+        44, 46, 47, 48, 49, 50, 51, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
+    };
+    for (uint32_t id = 0; id < 256; ++id) {
+        const bool registered = create_screen(id, screen_factory_modes::ask, nullptr, nullptr) != 0;
+        if (!registered) {
+            EXPECT_FALSE(swept.count(id) || left_out.count(id)) << "screen " << id << " is not registered";
+            continue;
+        }
+        EXPECT_TRUE(swept.count(id) || left_out.count(id)) << "screen " << id << " is neither swept nor named";
+        EXPECT_FALSE(swept.count(id) && left_out.count(id)) << "screen " << id << " is swept and named as left out";
     }
 }
