@@ -361,13 +361,18 @@ void TEAM_SELECTION_EDIT_SESSION::auto_select(const FIXTURE *fixture, PLAYER_FIL
     const int32_t bench_places =
         std::max<int32_t>(0, std::min<int32_t>(int32_t(bench.size()), int32_t(candidates.size()) - empty_starting));
     masks.insert(masks.end(), bench.begin(), bench.begin() + bench_places);
+    // Each starting place is valued for its side as well as its line: a left back's place
+    // asks for a man who plays on the left. The bench places name no side.
+    std::vector<uint16_t> sides(masks.size(), 0);
+    for (int32_t need = 0; need < empty_starting; ++need)
+        sides[size_t(need)] = uint16_t(masks[size_t(need)] & position_bits::sides);
     std::vector<PLAYER *> chosen(masks.size(), nullptr);
     if (!masks.empty() && !candidates.empty()) {
         const FIXTURE_RULES *fixture_rules = fixture ? fixture->get_fixture_rules() : nullptr;
         select_best_players_for_positions(
             candidates.data(), uint16_t(std::min<size_t>(candidates.size(), UINT16_MAX)), masks.data(),
             uint8_t(empty_starting), uint8_t(bench_places), chosen.data(), criteria, side, nullptr,
-            dynamic_cast<NON_PLAYER *>(side->get_manager()), 0, nullptr, nullptr,
+            dynamic_cast<NON_PLAYER *>(side->get_manager()), 0, sides.data(), nullptr,
             fixture_rules ? fixture_rules->get_rule_list() : nullptr, 0);
     }
 

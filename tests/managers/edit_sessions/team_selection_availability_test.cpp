@@ -1,15 +1,19 @@
 #include "competitions/fixture.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/person_data.h"
 #include "database/persons/player_injury.h"
+#include "database/persons/playing_data.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/tactics/squad_availability_report.h"
+#include "match/tactics.h"
 
 #include "tests/managers/tactics/tactics_world.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +116,91 @@ TEST_F(TeamSelectionAvailability, AutoSelectFillsTheEmptyPlacesUpToTheCandidates
     EXPECT_LE(filled_slots(), 10);
     for (int32_t slot = 11; slot < TACTICS_INFO::selection_count; ++slot)
         EXPECT_EQ(set().get_selected_player(slot), -1) << slot;
+}
+
+// The assistant's pick follows each place's line and side: of a squad of two keepers,
+// two men for each full-back's side, four centre-backs, wide and central midfielders and
+// three forwards, each place of the eleven goes to a man who plays its line and, on a
+// wing, its side; the reserves play nowhere.
+TEST_F(TeamSelectionAvailability, ThePickPutsEachManInALineAndOnASideHePlays)
+{
+    using namespace playing_items;
+    const struct
+    {
+        int32_t line;
+        int32_t side;
+        int32_t count;
+    } squad[] = {{goalkeeper, central, 2}, {defender, right_side, 2}, {defender, left_side, 2},
+                 {defender, central, 4},   {midfielder, right_side, 2}, {midfielder, left_side, 2},
+                 {midfielder, central, 3}, {attacker, central, 3}};
+    std::vector<std::unique_ptr<PERSON_DATA>> personal;
+    std::vector<std::unique_ptr<PLAYING_DATA>> playing;
+    size_t next = 0;
+    const auto give = [&](PLAYER *player, int32_t line, int32_t side) {
+        auto *actual = PERSON::as_actual_player(player);
+        ASSERT_NE(actual, nullptr);
+        personal.push_back(std::make_unique<PERSON_DATA>());
+        for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
+            personal.back()->set_attribute(a, 10);
+        actual->set_person_data(personal.back().get());
+        playing.push_back(std::make_unique<PLAYING_DATA>());
+        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+            playing.back()->set_item(item, item <= central ? 1 : 10);
+        if (line >= 0) {
+            playing.back()->set_item(line, PLAYING_DATA::natural_rating);
+            playing.back()->set_item(side, PLAYING_DATA::natural_rating);
+        }
+        actual->set_playing_data(playing.back().get());
+    };
+    for (const auto &kind : squad)
+        for (int32_t n = 0; n < kind.count; ++n)
+            give(players[next++], kind.line, kind.side);
+    ASSERT_EQ(next, 20u) << "the first team's squad";
+    for (; next < players.size(); ++next)
+        give(players[next], -1, -1);
+
+    TEAM_SELECTION_EDIT_SESSION session(human, first);
+    session.auto_select(nullptr, nullptr);
+    const TACTICS *tactic = world.tactics.get_team_tactics(first, -1);
+    ASSERT_NE(tactic, nullptr);
+    const auto data_of = [&](int32_t slot) -> const PLAYING_DATA * {
+        const int32_t index = set().get_selected_player(slot);
+        for (PLAYER *player : players)
+            if (player->get_index() == index)
+                return player->get_playing_data();
+        return nullptr;
+    };
+    const struct
+    {
+        uint16_t bit;
+        int32_t item;
+    } lines[] = {{position_bits::goalkeeper, goalkeeper}, {position_bits::defender, defender},
+                 {position_bits::midfielder, midfielder}, {position_bits::forward, attacker}},
+      sides[] = {{position_bits::left, left_side}, {position_bits::right, right_side}};
+    for (int32_t slot = 0; slot < 11; ++slot) {
+        const uint16_t flags = tactic->get_position_flags(slot);
+        const PLAYING_DATA *data = data_of(slot);
+        ASSERT_NE(data, nullptr) << slot;
+        for (const auto &line : lines) {
+            if (flags & line.bit) {
+                EXPECT_GE(data->get_item(line.item), PLAYING_DATA::can_play_rating)
+                    << "slot " << slot << " flags " << std::hex << flags;
+            }
+        }
+        for (const auto &side : sides) {
+            if (flags & side.bit) {
+                EXPECT_GE(data->get_item(side.item), PLAYING_DATA::can_play_rating)
+                    << "slot " << slot << " flags " << std::hex << flags;
+            }
+        }
+    }
+    // The second keeper waits on the bench, never a keeper there while another man is in
+    // goal.
+    int32_t keepers_on_bench = 0;
+    for (int32_t slot = 11; slot < TACTICS_INFO::selection_count; ++slot)
+        if (const PLAYING_DATA *data = data_of(slot); data && data->get_item(goalkeeper) >= 15)
+            ++keepers_on_bench;
+    EXPECT_EQ(keepers_on_bench, 1);
 }
 
 // Picking a side for a match: the injured give up their places, one placed in the eleven
