@@ -2,6 +2,7 @@
 
 #include "foundation/string.h"
 #include "foundation/text_align_flags.h"
+#include "foundation/text_fonts.h"
 #include "foundation/typed_value.h"
 #include "platform/image_base.h"
 #include "screen_framework/skin_manager.h"
@@ -235,8 +236,13 @@ void TAB_STRIP::draw_tab(IMAGE_BASE &image, const RECTANGLE &rectangle, const ME
     tab.draw(image, rectangle, flags);
     const RECTANGLE inner(int16_t(rectangle.left + 6), int16_t(rectangle.top + 2), int16_t(rectangle.width - 12),
                           int16_t(rectangle.height - 4));
-    STRING(item.get_text()).draw(&image, inner, TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::centre), look, nullptr, nullptr,
-                                 nullptr);
+    // A name wider than its tab ends in an ellipsis where it is cut, as a label's does,
+    // rather than losing its last letters at the tab's edge.
+    const RAW_STRING name = item.get_text();
+    RAW_STRING fitted;
+    const bool shortened = shorten_to_width(name, look, inner.width, fitted);
+    STRING(shortened ? fitted : name)
+        .draw(&image, inner, TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::centre), look, nullptr, nullptr, nullptr);
 }
 
 STATE_IMAGE_SET &TAB_STRIP::get_tab_look(bool selected) const
