@@ -6,6 +6,8 @@
 #include "foundation/typed_value.h"
 #include "game_panels/dialogs/date_dialog.h"
 #include "screen_framework/widget_xml_parser.h"
+#include "platform/colour.h"
+#include "widgets/box_style.h"
 #include "widgets/check_box.h"
 #include "widgets/event.h"
 #include "widgets/menu_item.h"
@@ -70,7 +72,7 @@ GO_ON_HOLIDAY_DIALOG *GO_ON_HOLIDAY_DIALOG::open(PERSON *manager, TEAM_BASE *tea
     if (!manager)
         return nullptr;
     PROPERTY_LIST properties;
-    properties.set_value(height_key, TYPED_VALUE::construct_short(300));
+    properties.set_value(height_key, TYPED_VALUE::construct_short(330));
     properties.set_value(width_key, TYPED_VALUE::construct_short(400));
     RAW_STRING title;
     title.translate("Go on holiday", 0);
@@ -92,6 +94,10 @@ GO_ON_HOLIDAY_DIALOG *GO_ON_HOLIDAY_DIALOG::open(PERSON *manager, TEAM_BASE *tea
         delete dialog;
         return nullptr;
     }
+    // The options stand on the dialog's own light ground: the table's darkened cells left
+    // their dark words reading faintly.
+    if (TABLE *grid = dialog->get_table())
+        grid->set_cell_look(BOX_STYLE_FLAGS::no_border | BOX_STYLE_FLAGS::transparent, COLOUR(0));
     dialog->fill(true);
     return dialog;
 }
