@@ -31,6 +31,7 @@
 #include "game_screens/news_screen.h"
 #include "game_screens/person_screen.h"
 #include "game_screens/setup_screen.h"
+#include "game_screens/start_new_game_screen.h"
 #include "game_screens/tactic_screen.h"
 #include "game_screens/team_screen.h"
 #include "game_screens/todays_fixtures_screen.h"
@@ -117,6 +118,8 @@ std::vector<SWEPT_SCREEN> swept_screens(TEAM *own, PLAYER *player)
     COMP *division = own ? own->get_division() : nullptr;
     return {
         {"opening", SETUP_SCREEN::screen_id, [](GLOBAL_SCREEN &from) { from.goto_screen(new SETUP_SCREEN); }},
+        {"new_game", START_NEW_GAME_SCREEN::screen_id,
+         [](GLOBAL_SCREEN &from) { from.goto_screen(new START_NEW_GAME_SCREEN); }},
         {"status", GAME_STATUS_SCREEN::screen_id,
          [](GLOBAL_SCREEN &from) { from.goto_screen(new GAME_STATUS_SCREEN(0, 0)); }},
         {"club", TEAM_SCREEN::screen_id, [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); }},
@@ -207,7 +210,7 @@ TEST(ScreenSweepCover, EveryRegisteredScreenIsSweptOrNamedAsLeftOut)
     swept.insert(MATCH_SCREEN::screen_id);
     // Opened by their own tests but not yet held to the sweep's checks.
     const std::set<uint32_t> left_out = {
-        3, 4, 8, 9, 16, 17, 18, 19, 20, 23, 24, 26, 27, 29, 31, 34, 35, 36, 37, 38, 39, 40, 42, 43,
+        3, 8, 9, 16, 17, 18, 19, 20, 23, 24, 26, 27, 29, 31, 34, 35, 36, 37, 38, 39, 40, 42, 43,
         44, 46, 47, 48, 49, 50, 51, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
     };
     for (uint32_t id = 0; id < 256; ++id) {
