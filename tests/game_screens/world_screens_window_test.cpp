@@ -89,10 +89,14 @@ public:
     bool handle_action(uint32_t action, EVENT &event) override
     {
         actions.emplace_back(action, PROPERTY_LIST(event));
+        if (kept)
+            kept->emplace_back(action, PROPERTY_LIST(event));
         return GLOBAL_SCREEN::handle_action(action, event);
     }
-    // The actions the screen was given, with their events.
+    // The actions the screen was given, with their events; and a copy for a test that
+    // goes on after the screen is gone.
     std::vector<std::pair<uint32_t, PROPERTY_LIST>> actions;
+    std::vector<std::pair<uint32_t, PROPERTY_LIST>> *kept = nullptr;
     // The competitions as the game sends them a window it knows: the nation's group, with
     // a competition it runs (the tiny world plays no group of its own here).
     void take_competitions(TEAM *side, COMP *running)
@@ -604,11 +608,17 @@ TEST_F(WorldScreensWindow, AChoiceInTheMenuBarsCompetitionsOrClubsOpensTheScreen
                     league_row = item;
                 }
     ASSERT_NE(league_row, nullptr);
+    std::vector<std::pair<uint32_t, PROPERTY_LIST>> actions;
+    first->kept = &actions;
     choose(code("cmps"), group, league_row);
-    // The link to the competition, which opens its screen as any link to it does.
-    ASSERT_FALSE(first->actions.empty());
-    EXPECT_EQ(first->actions.back().first, GLOBAL_SCREEN::link_action);
-    EXPECT_EQ(first->actions.back().second.get_value(COMP_SCREEN::comp_key).get_long(), league->get_index());
+    // The link to the competition, which opens its screen as any link to it does, in
+    // place of the first screen.
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.back().first, GLOBAL_SCREEN::link_action);
+    EXPECT_EQ(actions.back().second.get_value(COMP_SCREEN::comp_key).get_long(), league->get_index());
+    auto *shown = dynamic_cast<COMP_SCREEN *>(SCREEN::get_current_screen());
+    ASSERT_NE(shown, nullptr) << "the competition's row opens its screen";
+    EXPECT_EQ(shown->get_comp(), league);
 
     // "League", then the side's nation: its league clubs.
     const MENU_ITEM_SOURCE *leagues = nullptr;
