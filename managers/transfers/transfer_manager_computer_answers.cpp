@@ -48,6 +48,10 @@ constexpr int16_t trial_holder_reputation = 4000;
 constexpr int16_t trial_buyer_reputation = 7000;
 constexpr int32_t trial_player_value = 100000;
 
+// The valuation's reasons a refused bid names: squad member, recent signing, rival,
+// league rival, prospect.
+constexpr uint16_t refusal_reason_bits = 0x3F00;
+
 // The share of his valuation the holding club settles for, by squad status and listing.
 double acceptable_share(const CONTRACT *contract, bool listed)
 {
@@ -165,7 +169,12 @@ bool TRANSFER_MANAGER::computer_evaluate_transfer_offer(ACTUAL_PLAYER *player, T
     const double share = acceptable_share(contract, listed);
     if (offer->get_kind() == offer_kinds::league_swap ||
         (valuation * share > value && value + counter_margin < valuation) || offer->get_resubmission() != 0) {
-        reject_offer(offer, 0);
+        // The club says why: the reasons its valuation weighed, which the rejection's news
+        // puts into words. They are asked for apart, since a valuation asked for its reasons
+        // prices a hot prospect differently, and the answer stands on the plain valuation.
+        uint16_t reasons = 0;
+        player->get_transfer_fee_value(club, club_of(offer->get_buying_team()), &reasons, 1, 1);
+        reject_offer(offer, int16_t(reasons & refusal_reason_bits));
         return true;
     }
     if (counter_only)

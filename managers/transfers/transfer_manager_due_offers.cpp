@@ -105,6 +105,11 @@ void TRANSFER_MANAGER::process_due_offer(TRANSFER_OFFER *offer)
         }
         return;
     case offer_states::negotiating:
+        // A human's bid that was countered waits for his answer through the item in his
+        // inbox, whose deadline withdraws it when he gives none; the computer renewing or
+        // withdrawing it for him would spend his money or drop his bid behind his back.
+        if (is_run_by_active_human(offer->get_buying_team()))
+            return;
         computer_answer_counter_offer(offer, false);
         return;
     case offer_states::accepted:

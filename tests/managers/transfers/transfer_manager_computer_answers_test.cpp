@@ -28,9 +28,15 @@ public:
     int32_t get_transfer_fee_value(const CLUB *holding, const CLUB *buying, uint16_t *reasons, uint8_t options,
                                    uint8_t youth) const override
     {
+        // Asked for its reasons the valuation may price him otherwise (a hot prospect).
+        if (reasons) {
+            *reasons = reason_word;
+            return valuation / 100;
+        }
         return valuation;
     }
     int32_t valuation = 1000000;
+    uint16_t reason_word = 0;
 };
 
 // The answers are recorded, not carried out; a counter-offer is filed for real.
@@ -42,7 +48,11 @@ public:
         answers.push_back("accept");
         return true;
     }
-    void reject_offer(TRANSFER_OFFER *offer, int16_t reason) override { answers.push_back("reject"); }
+    void reject_offer(TRANSFER_OFFER *offer, int16_t reason) override
+    {
+        answers.push_back("reject");
+        reasons.push_back(reason);
+    }
 
     // The answer given, "counter" for a counter-offer, "" for none.
     std::string answer_to(TRANSFER_OFFER *offer) const
@@ -53,6 +63,7 @@ public:
     }
 
     std::vector<std::string> answers;
+    std::vector<int16_t> reasons;
 };
 
 class FIXED_FINANCE : public CLUB_FINANCE_BASE
@@ -148,6 +159,40 @@ TEST_F(ComputerAnswers, ABidIsJudgedByTheValuationAndTheSquadStatus)
     market.computer_decide_offer(short_bid, true);
     EXPECT_TRUE(market.answers.empty());
     EXPECT_EQ(market.answer_to(short_bid), "");
+}
+
+// A refused bid says why the club holds on to him: the reasons its valuation weighed,
+// while the answer itself stands on the plain valuation.
+TEST_F(ComputerAnswers, ARefusedBidNamesTheValuationsReasons)
+{
+    const struct
+    {
+        int8_t status;
+        int32_t bid;
+        uint16_t reasons;
+        const char *answer;
+        int16_t reason;
+    } cases[] = {
+        {1, 600000, 0x0200 | 0x0800, "reject", 0x0A00},
+        {4, 400000, 0x2000, "reject", 0x2000},
+        {4, 400000, 0, "reject", 0},
+        // Far above what the valuation with its reasons says, and still a counter-offer.
+        {2, 900000, 0x0400, "counter", -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reasons);
+        market.answers.clear();
+        market.reasons.clear();
+        VALUED_PLAYER *player = add_player(c.status);
+        player->reason_word = c.reasons;
+        TRANSFER_OFFER *offer = offer_for<TRANSFER_OFFER>(player, c.bid);
+        market.computer_decide_offer(offer, false);
+        EXPECT_EQ(market.answer_to(offer), c.answer);
+        if (c.reason >= 0)
+            EXPECT_EQ(market.reasons, std::vector<int16_t>{c.reason});
+        else
+            EXPECT_TRUE(market.reasons.empty());
+    }
 }
 
 TEST_F(ComputerAnswers, AnEnquiryIsAnsweredWithTheAskingPrice)

@@ -195,6 +195,39 @@ TEST_F(DueOffers, ABidForAHumansPlayerIsAnsweredWhileHeIsAwayAsHeAskedWhenHeLeft
     world->teams[3]->set_manager(manager);
 }
 
+// A counter-offer to a human's bid waits for his answer while he is at his desk; the
+// computer answers it only for a club no human runs or one whose human is away.
+TEST_F(DueOffers, ACounterOfferToAHumansBidWaitsForHisAnswer)
+{
+    HUMAN_NON_PLAYER human;
+    human.client_id = HUMAN_NON_PLAYER::local_client;
+    human.set_club_team(world->teams[3]);
+    PERSON *manager = world->teams[3]->get_manager();
+    world->teams[3]->set_manager(&human);
+    const struct
+    {
+        int32_t buyer;
+        uint8_t away;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {3, 0, {}},
+        {3, 1, {"answer"}},
+        {1, 0, {"answer"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.buyer << " " << int(c.away));
+        FULL_TRANSFER_OFFER *offer = bid(world->add_player(0), c.buyer);
+        offer->set_state(offer_states::negotiating);
+        human.away = c.away;
+        market.forget();
+        market.process_due_offer(offer);
+        EXPECT_EQ(market.calls, c.calls);
+        EXPECT_EQ(offer->get_state(), offer_states::negotiating);
+    }
+    human.away = 0;
+    world->teams[3]->set_manager(manager);
+}
+
 TEST_F(DueOffers, AClosedOfferLeavesEveryList)
 {
     PERSON *person = world->add_player(0);
