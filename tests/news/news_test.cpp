@@ -3,6 +3,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_search.h"
 #include "foundation/file_name.h"
@@ -29,6 +30,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 using game_fixture::date_at;
@@ -224,6 +226,77 @@ TEST_F(NewsProcess, AFullInboxDropsItsOldestItemThatDoesNotWaitForAnAnswer)
         }
         EXPECT_EQ(a->unread_count, 50) << c.name;
         a->unread_count = 0;
+    }
+}
+
+// Who hears of a man of another club: A, of the first nation's league, hears of his own
+// men wherever they play, of his league's rivals who count at their clubs, and of the
+// stars elsewhere; the ordinary men of other clubs reach him only in news of the highest
+// importance. A club's media stories are sent at 6, a player's move at 4.
+TEST_F(NewsProcess, AHumanHearsOfAnotherClubsPlayerOnlyByHisInterest)
+{
+    constexpr uint8_t media_story = 6;
+    constexpr uint8_t player_move = 4;
+    NATION *other_nation = world_fixture::record_at<NATION>(database, table_ids::nations, 1);
+    const struct
+    {
+        const char *what;
+        int32_t plays_for;
+        int32_t contracted_to;
+        int16_t reputation;
+        int8_t squad_status;
+        bool foreign;
+        uint8_t interest;
+        bool hears_story;
+        bool hears_move;
+    } cases[] = {
+        {"his own player", 0, 0, 1000, 4, false, 10, true, true},
+        {"his player on loan at another club", 3, 0, 1000, 4, false, 10, true, true},
+        {"a key man of a league rival", 1, 1, 7000, 1, false, 5, true, false},
+        {"a star of a league rival", 1, 1, 8000, 2, false, 9, true, true},
+        {"a backup of a league rival, little known", 1, 1, 3000, 4, false, 0, false, false},
+        {"a backup of a league rival, known at home", 1, 1, 6000, 4, false, 1, false, false},
+        {"a known man of a club outside his league", 3, 3, 8000, 1, false, 3, false, false},
+        {"a star of a club outside his league", 3, 3, 9500, 1, false, 9, true, true},
+        {"a known man abroad", 2, 2, 8000, 1, true, 2, false, false},
+        {"a star abroad", 2, 2, 9500, 1, true, 6, true, false},
+    };
+    int32_t id = 7100;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *player = dynamic_cast<ACTUAL_PLAYER *>(create_person(person_kinds::actual_player));
+        world_fixture::put(database, table_ids::persons, player, id++);
+        player->set_nationality(nation);
+        player->set_club_team(team(c.plays_for));
+        auto *contract = new FULL_CONTRACT;
+        contract->set_employer(team(c.contracted_to)->get_owner());
+        contract->set_squad_status(c.squad_status);
+        player->add_contract(contract);
+        player->set_home_reputation(c.reputation);
+        player->set_current_reputation(c.reputation);
+        player->set_world_reputation(c.reputation);
+        player->set_current_ability(100);
+        QV_SHORT_DATE born;
+        born.set_date(1, 0, 1973, 0);
+        player->set_date_of_birth(born);
+        auto *club = dynamic_cast<CLUB *>(team(c.plays_for)->get_owner());
+        NATION *home = club->get_nation();
+        COMP *division = team(c.plays_for)->get_division();
+        if (c.foreign) {
+            club->set_nation(other_nation);
+            team(c.plays_for)->set_division(nullptr);
+        }
+        EXPECT_EQ(NEWS::interest_in_person(a, player), c.interest);
+        for (const auto &[importance, hears] :
+             {std::pair{media_story, c.hears_story}, std::pair{player_move, c.hears_move}}) {
+            while (a->get_news_count() > 0)
+                a->remove_news_item(0);
+            WAITING_NEWS item;
+            news.send_news_to_interested_humans(item, player, importance);
+            EXPECT_EQ(a->get_news_count(), hears ? 1 : 0) << int(importance);
+        }
+        club->set_nation(home);
+        team(c.plays_for)->set_division(division);
     }
 }
 
