@@ -364,12 +364,26 @@ void NEWS_SCREEN::on_start()
     set_current_screen_property(filter_key, TYPED_VALUE::construct_pointer(panel_filter));
 }
 
+void NEWS_SCREEN::on_unread_count()
+{
+    const CLIENT_HUMAN *own = get_client_human(true);
+    if (!own || data_state != news_arrived)
+        return;
+    // News that arrived while the list is open joins it through the server's list, which
+    // applies the filter in force; until then the count line tells the count the side bar
+    // tells.
+    if (own->get_last_news_id() != newest_held)
+        request_news();
+    update_status();
+}
+
 void NEWS_SCREEN::fill_list()
 {
     const CLIENT_HUMAN *own = get_client_human(true);
     auto *table = widget<TABLE>(list_id);
     if (!own || !table)
         return;
+    newest_held = own->get_last_news_id();
     table->remove_data_rows();
     const QV_SHORT_DATE today(get_client_game_state().game_date);
     NEWS_ITEM *keep = nullptr;
@@ -684,6 +698,10 @@ bool NEWS_SCREEN::handle_event(uint32_t type, EVENT &event)
         send_filter_choice();
         request_news();
         return true;
+    case update_type:
+        if (event.has_property(unread_key))
+            on_unread_count();
+        break;
     case TABLE::selection_type:
         on_list_selection(event);
         return true;

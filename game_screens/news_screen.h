@@ -147,6 +147,8 @@ private:
     NEWS_ITEM *item_of_row(const TABLE &table, int32_t row) const;
     NEWS_ITEM *first_listed_unread() const;
     NEWS_ITEM *first_listed_needing_response() const;
+    // The unread count changed: news arrived, or an item was read.
+    void on_unread_count();
 
     int32_t data_state = nothing_asked;
     int32_t selected_id = -1;
@@ -157,4 +159,6 @@ private:
     int32_t selected_filter = 0;
     int32_t displayed_count = 0;
     int32_t select_on_start = -1;
+    // The newest item the window held when the list was last filled.
+    int32_t newest_held = -1;
 };

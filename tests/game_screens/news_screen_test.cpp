@@ -430,6 +430,37 @@ TEST_F(NewsScreen, AFilterPickedInThePanelListsOnlyWhatItPasses)
     EXPECT_EQ(text_of_widget(screen->find_child(NEWS_SCREEN::filter_button_id)), "Filter");
 }
 
+// News that arrives while the inbox is open joins its list at once, and the count line
+// and the side bar's line tell the same unread count; the item he reads stays chosen.
+TEST_F(NewsScreen, NewsArrivingWhileTheInboxIsOpenJoinsTheListAndItsCount)
+{
+    file(1, 0, NEWS_ITEM::no_response, true);
+    file(2, 0);
+    GAME_SCREEN_WINDOW window(true, 1024, 768);
+    WATCHED_SCREEN *screen = open(window);
+    ASSERT_EQ(screen->get_selected_item()->get_serial_id(), 2);
+    ASSERT_EQ(own.unread, 0);
+    CONTAINER *bars = SCREEN::get_global_panels();
+    ASSERT_NE(bars, nullptr);
+    auto *unread_line = dynamic_cast<CONTAINER *>(bars->find_child(0x75726E70u)); // 'urnp', in the side bar
+    ASSERT_NE(unread_line, nullptr);
+    for (int32_t arrivals = 1; arrivals <= 3; ++arrivals) {
+        SCOPED_TRACE(arrivals);
+        WAITING_NEWS item;
+        item.set_serial_id(10 + arrivals);
+        ASSERT_TRUE(get_news()->send_news_to_human(item, human, NEWS::ordinary_importance));
+        window.settle(10);
+        EXPECT_EQ(own.unread, arrivals);
+        EXPECT_EQ(list_of(*screen)->count_data_rows(), 3 + arrivals) << "a heading and the items";
+        EXPECT_GE(list_of(*screen)->find_row_index(static_cast<uint32_t>(item.get_serial_id())), 0);
+        EXPECT_EQ(screen->get_selected_item()->get_serial_id(), 2);
+        const std::string unread = arrivals == 1 ? "1 unread message" : std::to_string(arrivals) + " unread messages";
+        EXPECT_EQ(text_of_widget(unread_line->find_child(0x6E657773u)), "You have " + unread + "."); // 'news'
+        EXPECT_EQ(text_of_widget(screen->find_child(NEWS_SCREEN::count_id)),
+                  std::to_string(2 + arrivals) + " messages displayed, " + std::to_string(arrivals) + " unread.");
+    }
+}
+
 TEST_F(NewsScreen, TheMarkButtonTurnsTheChosenItemUnreadAndBack)
 {
     file(1, 0, NEWS_ITEM::no_response, true);
