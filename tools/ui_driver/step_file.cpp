@@ -23,6 +23,7 @@ const VERB verbs[] = {
     {"double", 1}, {"click_text", -1}, {"drag", 2},     {"type", -1}, {"key", 1},    {"capture", 1},
     {"bound", 1},  {"pause", 1},       {"box", 0},      {"boxes", 0}, {"settle", 0},
     {"repeat", 1}, {"until", 2},       {"close", 0},    {"clock", 2}, {"no_box", 0},
+    {"row_without", 2},
 };
 
 // The steps an until may wait on.

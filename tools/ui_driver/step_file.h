@@ -17,6 +17,12 @@
 //                              27.7.2002": the clock has moved past that day)
 //   filled NAME                waits for the widget to show a text, whatever it reads
 //                              ("filled class:ptbt#11": a list's eleventh row names a man)
+//   row_without NAME TEXT...   waits for no other widget on the widget's row to read one
+//                              of the texts; with "same:NAME", for every widget of its
+//                              class reading what it reads, two at least ("row_without
+//                              same:class:pkbt#3 Sus Inj": the man in the side's third
+//                              place, whose row in the squad reads that place, is neither
+//                              suspended nor injured)
 //   click NAME / double NAME / click_text TEXT / drag NAME NAME
 //                              (NAME@X,Y: the point at those fractions of its width
 //                              and height, "ptch@0.25,0.5"; else its centre)

@@ -561,6 +561,43 @@ bool UI_DRIVER::run_step(const STEP &step)
             : verb == "filled"    ? "widget " + step.words[0] + " showing a text"
                             : verb + " widget " + step.words[0]);
     }
+    if (verb == "row_without") {
+        // "same:NAME": every widget of NAME's class that reads what NAME reads, NAME itself
+        // and at least one more (a place of the side and the row of the man who fills it).
+        const std::string same_prefix = "same:";
+        const bool same = step.words[0].rfind(same_prefix, 0) == 0;
+        const std::string name = same ? step.words[0].substr(same_prefix.size()) : step.words[0];
+        uint32_t id = 0;
+        int32_t index = 0;
+        bool by_class = false;
+        if (!parse_widget_name(name, id, index, by_class))
+            return fail(step, "not a widget name");
+        const std::vector<std::string> marks(step.words.begin() + 1, step.words.end());
+        std::string marks_text;
+        for (const std::string &mark : marks)
+            marks_text += (marks_text.empty() ? "\"" : ", \"") + mark + "\"";
+        return wait_for(
+            step,
+            [&](const WIDGET_MAP_FILE &map) {
+                const MAPPED_WIDGET *widget = map.find(id, index, by_class);
+                if (!widget)
+                    return false;
+                if (!same)
+                    return !map.find_on_row(*widget, marks);
+                int32_t rows = 0;
+                for (const MAPPED_WIDGET &other : map.widgets) {
+                    if (other.class_code != widget->class_code || other.text != widget->text)
+                        continue;
+                    if (map.find_on_row(other, marks))
+                        return false;
+                    ++rows;
+                }
+                return rows >= 2;
+            },
+            (same ? "rows of the widgets of " + name + "'s class reading its text (two at least)"
+                  : "row of widget " + name) +
+                " free of " + marks_text);
+    }
     if (verb == "text") {
         const std::string text = expand(step.rest);
         return wait_for(

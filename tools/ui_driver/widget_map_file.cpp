@@ -1,5 +1,8 @@
 #include "tools/ui_driver/widget_map_file.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -216,6 +219,29 @@ const MAPPED_WIDGET *WIDGET_MAP_FILE::find_text_part(const std::string &text) co
     for (const MAPPED_WIDGET &widget : widgets)
         if (widget.text.find(text) != std::string::npos)
             return &widget;
+    return nullptr;
+}
+
+const MAPPED_WIDGET *WIDGET_MAP_FILE::find_on_row(const MAPPED_WIDGET &widget,
+                                                 const std::vector<std::string> &texts) const
+{
+    const auto on_row = [&widget](const MAPPED_WIDGET &other) {
+        const int32_t middle = other.y + other.height / 2;
+        return middle >= widget.y && middle < widget.y + widget.height;
+    };
+    // A list shown in columns side by side: the row ends where the next widget of its
+    // class on the same line begins the next column's row.
+    int32_t row_end = INT32_MAX;
+    for (const MAPPED_WIDGET &other : widgets)
+        if (&other != &widget && other.class_code == widget.class_code && other.x > widget.x && on_row(other))
+            row_end = std::min(row_end, other.x);
+    for (const MAPPED_WIDGET &other : widgets) {
+        if (&other == &widget || !on_row(other) || other.x < widget.x || other.x >= row_end)
+            continue;
+        for (const std::string &text : texts)
+            if (other.text == text)
+                return &other;
+    }
     return nullptr;
 }
 

@@ -39,6 +39,11 @@ public:
     const MAPPED_WIDGET *find_text(const std::string &text) const;
     // The first widget whose text holds the text.
     const MAPPED_WIDGET *find_text_part(const std::string &text) const;
+    // The first widget but the given one on its row whose text is one of the texts: a list
+    // row's marks beside its first cell. A widget is on the row when its middle lies within
+    // the given widget's height, from its left edge to the next widget of its class on the
+    // line (a list shown in columns side by side).
+    const MAPPED_WIDGET *find_on_row(const MAPPED_WIDGET &widget, const std::vector<std::string> &texts) const;
 
     uint32_t screen_id = 0;
     int32_t buffer_width = 0;

@@ -152,6 +152,43 @@ TEST(UiDriverMap, ReadsAWholeMapAndRefusesAnyOther)
     EXPECT_FALSE(map.read("/nonexistent/map", failure));
 }
 
+// A list row's marks: the widgets whose middle lies within the row widget's height, the
+// row widget itself left out, matched by their whole text.
+TEST(UiDriverMap, AWidgetsRowHoldsTheMarksBesideIt)
+{
+    const std::string row_widget = "widget\t4e554c4c\tNULL\t706b6274\tpkbt\t10\t100\t40\t20\t1\t";
+    const std::string mark = "widget\t4e554c4c\tNULL\t70737462\tpstb\t";
+    const std::string next_column = "widget\t4e554c4c\tNULL\t706b6274\tpkbt\t150\t100\t40\t20\t1\tSB1";
+    const struct
+    {
+        const char *what;
+        std::vector<std::string> lines;
+        bool marked;
+    } cases[] = {
+        {"a mark on the row", {mark + "52\t104\t30\t12\t1\tInj"}, true},
+        {"a mark just inside the row's foot", {mark + "52\t110\t30\t18\t1\tSus"}, true},
+        {"a mark on the next row", {mark + "52\t120\t30\t20\t1\tInj"}, false},
+        {"a mark on the row before", {mark + "52\t80\t30\t20\t1\tSus"}, false},
+        {"another text on the row", {mark + "52\t104\t30\t12\t1\tUnh"}, false},
+        {"a text that only holds the mark", {mark + "52\t104\t30\t12\t1\tInjured"}, false},
+        {"a mark left of the row", {mark + "0\t104\t8\t12\t1\tInj"}, false},
+        // A list in two columns: the next widget of the row widget's class begins the
+        // second column's row.
+        {"a mark in the next column's row", {next_column, mark + "192\t104\t30\t12\t1\tInj"}, false},
+        {"a mark before the next column", {next_column, mark + "52\t104\t30\t12\t1\tInj"}, true},
+    };
+    for (const auto &c : cases) {
+        WIDGET_MAP_FILE map;
+        std::string failure;
+        std::vector<std::string> lines = {row_widget + "Sus"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        ASSERT_TRUE(map.parse(map_text(1, 1024, 768, lines), failure)) << failure;
+        const MAPPED_WIDGET *row = map.find(0x706b6274, 1, true);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(map.find_on_row(*row, {"Sus", "Inj"}) != nullptr, c.marked) << c.what;
+    }
+}
+
 TEST(UiDriverMap, AMapReadWhileItIsWrittenIsNeverHalfAMap)
 {
     SCRATCH scratch;
@@ -225,7 +262,8 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
                               "within -1 click cont", "within 5", "pause 20000", "bound forever",
                               "until enabled nexr", "repeat 0\nuntil enabled nexr",
                               "repeat 2.5\nuntil enabled nexr", "repeat 5000\nuntil enabled nexr",
-                              "repeat 3\nclick cont", "clock start", "clock wind day", "clock stop day 2"}) {
+                              "repeat 3\nclick cont", "clock start", "clock wind day", "clock stop day 2",
+                              "row_without class:pkbt#1"}) {
         EXPECT_FALSE(steps.parse(wrong, failure)) << wrong;
         EXPECT_NE(failure.find("line 1"), std::string::npos) << wrong << ": " << failure;
     }
