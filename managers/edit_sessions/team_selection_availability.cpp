@@ -357,6 +357,22 @@ void TEAM_SELECTION_EDIT_SESSION::auto_select(const FIXTURE *fixture, PLAYER_FIL
     std::vector<uint16_t> masks;
     std::vector<uint16_t> bench;
     collect_selection_needs(fixture, filter, candidates, masks, bench);
+    // The eleven comes before the bench: while a starting place would stay empty for want
+    // of a free man, a man on the bench, the last first, gives up his place to be picked
+    // again with the others.
+    const int32_t shortfall = int32_t(masks.size()) - int32_t(candidates.size());
+    if (shortfall > 0) {
+        const int32_t bench_size =
+            fixture ? get_substitutes_on_bench(int8_t(fixture->substitution_rule)) : bench_without_fixture;
+        const int32_t end = std::min(starting_places + bench_size, TACTICS_INFO::selection_count);
+        int32_t freed = 0;
+        for (int32_t slot = end - 1; slot >= starting_places && freed < shortfall; --slot)
+            if (tactics->get_selected_player(team, slot, set_position) &&
+                tactics->clear_slot(team, slot, set_position))
+                ++freed;
+        if (freed > 0)
+            collect_selection_needs(fixture, filter, candidates, masks, bench);
+    }
     const int32_t empty_starting = int32_t(masks.size());
     const int32_t bench_places =
         std::max<int32_t>(0, std::min<int32_t>(int32_t(bench.size()), int32_t(candidates.size()) - empty_starting));

@@ -241,6 +241,38 @@ TEST_F(TeamSelectionAvailability, PickingASideLeavesOutTheInjuredAndFillsEveryPl
     EXPECT_EQ(session.get_working().get_selected_player(3), set().get_selected_player(3));
 }
 
+// A man of the eleven who may not play, and no free man to take his place: a man of the
+// bench moves up, so that the eleven is whole and the bench is one short.
+TEST_F(TeamSelectionAvailability, AnEmptyPlaceInTheElevenIsFilledFromTheBenchWhenNoOneElseIsFree)
+{
+    const QV_SHORT_DATE today(world.database.get_current_date());
+    FIXTURE match;
+    match.home_team = first;
+    match.date.assign_short_date(today.add_days(2));
+    const int32_t places = 11 + get_substitutes_on_bench(int8_t(match.substitution_rule));
+    // Only the men of the side and its bench pass the filter.
+    first_refused_index = players[size_t(places)]->get_index();
+    for (int32_t slot = 0; slot < places; ++slot)
+        ASSERT_TRUE(world.tactics.place_player(first, players[size_t(slot)], slot, -1));
+    auto *hurt = PERSON::as_actual_player(players[2]);
+    ASSERT_NE(hurt, nullptr);
+    auto *injury = new PLAYER_INJURY;
+    injury->injury_date = today;
+    injury->light_training_day = 30;
+    injury->days_out = 40;
+    ASSERT_TRUE(hurt->add_injury(injury));
+
+    TEAM_SELECTION_EDIT_SESSION session(human, first);
+    EXPECT_EQ(session.leave_out_unavailable(&match), 1);
+    session.auto_select(&match, first_ten_only);
+    for (int32_t slot = 0; slot < 11; ++slot) {
+        EXPECT_NE(set().get_selected_player(slot), -1) << slot;
+        EXPECT_NE(set().get_selected_player(slot), hurt->get_index()) << slot;
+    }
+    EXPECT_EQ(filled_slots(), places - 1);
+    EXPECT_EQ(set().get_selected_player(0), players[0]->get_index()) << "the eleven's fit men keep their places";
+}
+
 TEST_F(TeamSelectionAvailability, TheSelectionReportCountsTheSheetAndListsTakersOnce)
 {
     for (int32_t slot = 0; slot < 14; ++slot)
