@@ -20,9 +20,13 @@ namespace {
 
 // Category 3, team work, is listed but never trained into attributes.
 constexpr int32_t team_work = 3;
-// Items 12 to 22 are kept relative to the player's ability, on a wider scale.
+// Items 12 to 36 are kept relative to the player's ability, on a wider scale: a step of
+// Handling, Anticipation, Positioning or Reflexes (items 23-33) moves them by 6 there too.
+// Taken on the 1-20 scale, a step pulled every one of them into 1-20, lifting an outfield
+// man's Handling from far below his ability to about it and cutting a good keeper's
+// Reflexes down, and the world's defending and keeping drifted season by season.
 constexpr int32_t first_relative_item = 12;
-constexpr int32_t last_relative_item = 22;
+constexpr int32_t last_relative_item = 36;
 constexpr int32_t relative_step = 6;
 constexpr int32_t relative_limit = 125;
 constexpr int16_t course_complete = 15;

@@ -47,6 +47,12 @@ TEST_F(Training, EverySecondPointStepsTheCategorysAttributes)
         {1, 1, 1, 13, 124, 125},   // relative items step by 6, up to 125
         {1, 1, 1, 13, 100, 106},
         {7, -1, -1, 14, -120, -125},
+        // Handling and Positioning are relative too: an outfield man's Handling far below
+        // his ability and a defender's Positioning above it step by 6 as well, never into
+        // 1-20.
+        {5, 1, 1, 23, -100, -94},
+        {6, 0, -2, 32, 40, 34},
+        {8, -1, -1, 33, 30, 24},
         {3, 1, 1, 32, 10, 10},     // team work never moves anything
     };
     for (const auto &c : cases) {
