@@ -151,3 +151,8 @@ if(TARGET ui_driver)
     set_tests_properties(UiDriverShortGame PROPERTIES LABELS "season;ui" TIMEOUT 3600)
   endif()
 endif()
+
+# The training tests weigh the authored weeks the clubs train by.
+if(TARGET test_managers_training)
+  target_compile_definitions(test_managers_training PRIVATE BW4_TRAINING_FOLDER="${CMAKE_SOURCE_DIR}/assets/training")
+endif()

@@ -4,10 +4,17 @@
 
 #include "competitions/fixture.h"
 #include "database/persons/job.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
 #include "managers/training/training_schedule.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +163,66 @@ TEST_F(ScheduleTraining, CategoriesWithoutWeightRiseAsSoonAsTheirFigureIsAboveNo
     // Match fitness (10) has no figure at all and stays.
     EXPECT_EQ(record().accumulated.values[10], 0);
     EXPECT_EQ(record().last_change.values[9], record().accumulated.values[9]);
+}
+
+namespace {
+
+// The authored week the clubs train by, read as the training folder's file is read.
+TRAINING_SCHEDULE *read_authored_schedule(const char *name)
+{
+    std::ifstream authored(std::string(BW4_TRAINING_FOLDER) + "/" + name + ".tsc", std::ios::binary);
+    std::stringstream text;
+    text << authored.rdbuf();
+    const FOLDER folder(FOLDER::temporary_folder);
+    std::ofstream(folder.build_path("authored", ".tsc").get_text(), std::ios::binary) << text.str();
+    auto *schedule = new TRAINING_SCHEDULE(1);
+    FILE_STREAM in;
+    const bool read = in.open(folder, "authored", ".tsc", FILE_STREAM::read_text, 0, 0) && schedule->read_text(in);
+    EXPECT_TRUE(read) << name;
+    schedule->id = schedule_id;
+    return schedule;
+}
+
+} // namespace
+
+TEST_F(ScheduleTraining, TheAuthoredWeeksKeepTheirPlayersSkills)
+{
+    // A season and a half of the General week leaves outfield men's fitness, ball
+    // control, movement, set pieces, tactics, shooting and agility no lower on the whole
+    // than they began, and of the Goalkeeper week a keeper's fitness, shot stopping and
+    // reflexes: a week that trains a category below its weight wears every player's
+    // skills down to his floor.
+    const struct
+    {
+        const char *name;
+        bool keeper;
+        std::vector<int32_t> categories;
+    } weeks[] = {{"general", false, {0, 1, 2, 4, 6, 7, 8}}, {"goalkeeping", true, {0, 5, 8}}};
+    for (const auto &week : weeks) {
+        TRAINING_WORLD trained;
+        CLUB *own = trained.add_club(1);
+        own->set_training_code(TRAINING_SCHEDULE::first_team_group, schedule_id);
+        trained.training.add_schedule(read_authored_schedule(week.name));
+        std::vector<ACTUAL_PLAYER *> players;
+        for (int32_t i = 0; i < 40; ++i) {
+            ACTUAL_PLAYER *man = trained.add_player(TRAINING_WORLD::side(own, 0));
+            man->get_training_info().schedule_code = TRAINING_SCHEDULE::first_team_group;
+            man->get_playing_data()->set_item(64, 12);
+            man->get_playing_data()->set_item(0, week.keeper ? 20 : 1);
+            players.push_back(man);
+        }
+        for (int32_t update = 0; update < 3; ++update)
+            for (ACTUAL_PLAYER *man : players) {
+                man->get_training_info().last_training_day = -30;
+                trained.training.update_player(man, 0);
+            }
+        for (const int32_t category : week.categories) {
+            int32_t levels = 0;
+            for (const ACTUAL_PLAYER *man : players)
+                levels += man->get_training_info().accumulated.values[category];
+            EXPECT_GE(levels, 0) << week.name << " " << category;
+        }
+    }
 }
 
 TEST_F(ScheduleTraining, MissingObjectsAreWarnedAbout)
