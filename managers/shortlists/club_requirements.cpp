@@ -912,6 +912,13 @@ void SHORTLIST_MAN::settle_slot(SHORTLIST_ENTRY &entry, PLAYER *player, uint32_t
     entry.holder = player ? player->get_index() : -1;
     if (player)
         place_player_in_team(player, &club, &team);
+    // No club bids for its own man, so a number on a slot that goes after one of them is
+    // no offer of this slot's (a number placed by slot position after the slots moved
+    // round). Kept, it would keep the man as the slot's target after he had left, a
+    // target who no longer counts the club among his shortlisting clubs.
+    if (has_open_offer(entry) && entry.target >= 0)
+        if (const PERSON *wanted = person_at(entry.target); wanted && wanted->get_club() == &club)
+            entry.offer_id = -1;
     if (has_open_offer(entry))
         return;
     const int32_t rating =

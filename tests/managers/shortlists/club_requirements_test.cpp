@@ -512,6 +512,13 @@ TEST_F(ClubRequirements, SquadAssignmentFillsSlotsAndSetsStatuses)
     EXPECT_EQ(list.entries[1].cover, -demand);
     // The manager fills the manager's slot.
     EXPECT_EQ(list.entries[25].holder, first_team(club)->get_manager()->get_index());
+
+    // An offer's number on the slot of the club's own man is no bid of the slot's: the
+    // next review lets it go and the slot follows its holder again.
+    list.entries[0].offer_id = 7;
+    ASSERT_TRUE(shortlists.review_club_squad(list, first_team(club), 0xA3, nullptr));
+    EXPECT_EQ(list.entries[0].offer_id, -1);
+    EXPECT_EQ(list.entries[0].target, keeper->get_index());
     keeper->set_nationality(nullptr);
 }
 
