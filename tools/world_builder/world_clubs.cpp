@@ -276,6 +276,8 @@ namespace {
 
 // Mixed into the world's seed for the generator of the clubs' books.
 constexpr uint32_t books_seed_mix = 0xB00C5u;
+// The sponsors' deals draw from a generator of their own, so that the books draw as before.
+constexpr uint32_t sponsorship_seed_mix = 0x5B0D5u;
 
 // The middle weekly wage of the side's players, what a regular of the side earns.
 int32_t median_wage(TEAM &team)
@@ -299,6 +301,7 @@ int32_t median_wage(TEAM &team)
 bool WORLD_BUILD_STATE::build_club_books(PLANNED_NATION &planned)
 {
     RANDOM random(nation_seed(options.seed ^ books_seed_mix, planned.id));
+    RANDOM sponsors(nation_seed(options.seed ^ sponsorship_seed_mix, planned.id));
     for (CLUB *club : planned.clubs) {
         TEAM *team = dynamic_cast<TEAM *>(club->get_first_team());
         if (!team || club->get_status() == 3)
@@ -312,6 +315,12 @@ bool WORLD_BUILD_STATE::build_club_books(PLANNED_NATION &planned)
         // The better known the club, the more of what it sells it may spend again.
         books->revenue_share = std::clamp(50 + team->get_reputation() / 200, 50, 100);
         club->set_finance(books);
+        // Its shirt sponsor's deal, as the game makes a new one: the better known the club,
+        // its league and its nation, the more it pays a season.
+        auto *deal = new SPONSORSHIP_DEAL;
+        club->setup_sponsorship(*deal, &today, sponsors);
+        delete club->sponsorship;
+        club->sponsorship = deal;
     }
     return true;
 }

@@ -782,6 +782,7 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
         int32_t highest_wage = 0;
         int32_t smallest_bill = INT32_MAX;
         std::vector<std::pair<int32_t, int32_t>> reputation_and_balance;
+        std::vector<std::pair<int32_t, int32_t>> reputation_and_sponsorship;
         const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
         for (int32_t i = 0; i < clubs->get_count(); ++i) {
             CLUB *club = dynamic_cast<CLUB *>(clubs->get_record(i));
@@ -850,6 +851,12 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
             EXPECT_GE(books->get_revenue_share(), 50) << id;
             EXPECT_LE(books->get_revenue_share(), 100) << id;
             reputation_and_balance.emplace_back(team->get_reputation(), books->get_money());
+            // A shirt sponsor's deal that runs into a season to come.
+            ASSERT_NE(club->sponsorship, nullptr) << id;
+            EXPECT_GE(club->sponsorship->amount, 12500) << id;
+            EXPECT_GE(club->sponsorship->length, 2) << id;
+            EXPECT_GT(club->sponsorship->end_date.get_year(), 2002) << id;
+            reputation_and_sponsorship.emplace_back(team->get_reputation(), club->sponsorship->amount);
             if (team->get_reputation() < 2500) {
                 ++smallest_clubs[club->get_nation()];
                 auto [level, first] = smallest_level.emplace(club->get_nation(), team->get_reputation());
@@ -907,6 +914,17 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
             upper += reputation_and_balance[reputation_and_balance.size() - 1 - i].second;
         }
         EXPECT_GT(upper, lower);
+        // And, where its leagues are ranked, is paid more by its sponsors.
+        std::sort(reputation_and_sponsorship.begin(), reputation_and_sponsorship.end());
+        int64_t lower_deals = 0;
+        int64_t upper_deals = 0;
+        for (size_t i = 0; i < half; ++i) {
+            lower_deals += reputation_and_sponsorship[i].second;
+            upper_deals += reputation_and_sponsorship[reputation_and_sponsorship.size() - 1 - i].second;
+        }
+        if (preset == WORLD_BUILDER::PRESET::world) {
+            EXPECT_GT(upper_deals, 2 * lower_deals);
+        }
 
         // Each nation's staff out of work, of no side and under no contract: a manager for
         // about every four league clubs, a coach for every three, an assistant for every
