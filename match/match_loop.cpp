@@ -375,9 +375,13 @@ void MATCH::play_shoot_out_tick()
         // last, as the taker did on his run-up.
         const MATCH_PLAYER *touched_last = last_toucher ? last_toucher : last_ball_player;
         const bool frame_hit = code == 0 && now == ball.frame_hit_tick && !ball.out && !ball.scoring_side;
-        if (code == 4 || code == 5) {
+        // A kick struck while the ball was not in play crosses no line the clip can see;
+        // its plot still says where it went, and the kick is decided once it is there.
+        const bool gone_unseen = code == 0 && !(state_flags & match_states::ball_in_play) && ball.out &&
+                                 ball.out_of_play_tick >= 0 && now >= ball.out_of_play_tick;
+        if (code == 4 || code == 5 || (gone_unseen && ball.scoring_side)) {
             decide_shoot_out_kick(true, false);
-        } else if (code >= 1 && code <= 3) {
+        } else if ((code >= 1 && code <= 3) || gone_unseen) {
             decide_shoot_out_kick(false, true);
         } else if (frame_hit || (touched_last && touched_last != taker && !ball.scoring_side)) {
             decide_shoot_out_kick(false, false);
@@ -520,6 +524,13 @@ void MATCH::set_up_next_kick()
     restart_x = penalty_spot_x;
     restart_y = penalty_spot_y;
     balls[0]->place(penalty_spot_x, penalty_spot_y, 0);
+    // Nobody is on the ball lying on the spot: the keeper who held the last kick would
+    // keep his mark of having it, and a taker so marked thinks on the ball at once where
+    // his run-up is due, the run-up that puts the ball in play.
+    for (MATCH_TEAM *each : teams)
+        for (MATCH_PLAYER *player : each->squad)
+            if (player)
+                player->has_ball = 0;
     ball_player = nullptr;
     set_piece_taker = taker;
     MATCH_PLAYER *keeper = side.other_side ? side.other_side->get_goalkeeper() : nullptr;

@@ -698,6 +698,47 @@ TEST_F(MatchLoop, AShootOutEndsWhenTheOtherSideCannotCatchUp)
     EXPECT_EQ(match->stats->result.home.shootout_goals, 3);
 }
 
+// A shoot-out kick that went into the net or wide while the ball was not in play is
+// decided by where its plot took it: no line the clip can see was crossed, and with the
+// taker still marked as having the ball every tick left him to think on it, so the
+// shoot-out stood until the match's last tick.
+TEST_F(MatchLoop, AShootOutKickStruckOutOfPlayIsDecidedWhereItWent)
+{
+    for (const bool into_the_net : {true, false}) {
+        auto match = prepared();
+        match->state_flags = match_states::shoot_out;
+        match->next_decision_tick = match->now;
+        for (int32_t tick = 0; tick < 4000 && (match->state_flags & match_states::shoot_out || match->next_kick_due);
+             ++tick)
+            match->run(run_modes::one_tick, 0, 0, 0, -1);
+        ASSERT_TRUE(match->state_flags & match_states::shoot_out_running);
+        ASSERT_FALSE(match->state_flags & match_states::ball_in_play);
+        MATCH_PLAYER *taker = match->previous_taker;
+        ASSERT_NE(taker, nullptr);
+
+        MATCH_BALL &ball = *match->balls[0];
+        const int32_t beyond = match->shoot_out_at_high_end ? match->stadium->length + 40 : -40;
+        BALL_KICK kick;
+        kick.target_x = match->stadium->centre_x + (into_the_net ? 0 : 200);
+        kick.target_y = beyond;
+        kick.target_height = 5;
+        kick.speed = 900;
+        kick.lift = 1;
+        kick.tag = 300;
+        ball.plot_kick(kick);
+        ASSERT_EQ(ball.scoring_side != nullptr, into_the_net);
+        taker->has_ball = 1;
+        match->ball_player = nullptr;
+        match->next_decision_tick = match->now;
+
+        const int32_t before = match->stats->incident_count;
+        for (int32_t tick = 0; tick < 2000 && match->stats->incident_count == before; ++tick)
+            match->run(run_modes::one_tick, 0, 0, 0, -1);
+        ASSERT_EQ(match->stats->incident_count, before + 1) << "the kick was never decided";
+        EXPECT_EQ(match->stats->incidents[before].kind, into_the_net ? 7 : 8);
+    }
+}
+
 TEST_F(MatchLoop, APlayersEventWithoutASecondPersonNamesTheOtherSideForOne)
 {
     // The object of a player's lone event is no one on the other side, so that a text
