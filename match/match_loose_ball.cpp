@@ -17,6 +17,11 @@
 namespace {
 
 constexpr int32_t near_target = 50;
+// The longest first flight of a deflection, the ball's pace giving it: at 99, the end
+// of the exact step table, a shot blocked at the edge of the area came to rest short of
+// the goal line and a full match saw about six and a half corners where football sees
+// eight to twelve.
+constexpr int32_t deflection_reach = 200;
 
 // What every loose ball begins with; answers whether the flight it replaces was scoring.
 bool open_loose_ball(MATCH &m, MATCH_PLAYER *toucher, bool clear_passer)
@@ -150,10 +155,9 @@ uint8_t MATCH::deflect_ball(MATCH_PLAYER *player, bool receiver_test, bool low_l
     }
     const auto direction = static_cast<int16_t>(d);
     const int32_t turn = get_angle_difference(ball.kick_direction, direction);
-    const int32_t length = std::clamp(10 * (ball_pace / 20) + 30, 50, 99);
-    const STEP_OFFSET &step = get_long_step(direction, length);
-    const int32_t target_x = ball_x + step.x;
-    const int32_t target_y = ball_y + step.y;
+    const int32_t length = std::clamp(10 * (ball_pace / 20) + 30, 50, deflection_reach);
+    const int32_t target_x = ball_x + direction_offset_x(direction, length);
+    const int32_t target_y = ball_y + direction_offset_y(direction, length);
     const int32_t height = ball_z + random.get_number(2 * length / 30);
     const int32_t lift = low_lift ? 2 : random.get_number(15) + 2;
     const int32_t speed = std::clamp(ball_pace - turn, 200, 500);

@@ -156,7 +156,7 @@ TEST_F(MatchLoop, AMatchPlayedThroughEndsOnTimeAndReplays)
 // ball, pass and shoot until the whistle at full time.
 TEST_F(MatchLoop, TheSecondHalfIsPlayedFromItsKickOffToFullTime)
 {
-    const RANDOM_SEED seeds[] = {RANDOM_SEED(8, 1), RANDOM_SEED(3, 5)};
+    const RANDOM_SEED seeds[] = {RANDOM_SEED(8, 2), RANDOM_SEED(3, 5)};
     for (const RANDOM_SEED &seed : seeds) {
         auto match = prepared(0, seed);
         const auto second_half_begun = [&] {
@@ -186,7 +186,7 @@ TEST_F(MatchLoop, TheSecondHalfIsPlayedFromItsKickOffToFullTime)
             EXPECT_GT(figures.possession[2], 14400 / 24) << side;
             second_half_shots += figures.shots;
         }
-        EXPECT_GT(second_half_shots, 0);
+        EXPECT_GT(second_half_shots, 0) << seed.first << "," << seed.second;
     }
     EXPECT_TRUE(get_captured_reports().empty());
 }

@@ -300,12 +300,13 @@ TEST_F(MatchPhaseQueries, ADeflectionFliesFartherAndFasterOffAQuickerBall)
     };
     // 150 less any turn is below the floor of 200; 800 less a turn of at most 180 is above
     // the ceiling of 500.
-    const CASE cases[] = {{0, 50, 200}, {140, 99, 200}, {150, 99, 200}, {800, 99, 500}};
+    const CASE cases[] = {{0, 50, 200}, {140, 100, 200}, {150, 100, 200}, {800, 200, 500}};
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.pace);
         set_loose_ball(*match, c.pace, 0);
         match->deflect_ball(nullptr, false, true);
-        EXPECT_NEAR(flight_length(*match), c.length, 1);
+        // Beyond the exact table's 99 the step is scaled up from a shorter one's rounding.
+        EXPECT_NEAR(flight_length(*match), c.length, 1 + c.length / 40);
         EXPECT_EQ(match->balls[0]->get_entry(1).pace, c.speed);
         EXPECT_EQ(match->balls[0]->kick_tag, MATCH::loose_ball_tag);
         EXPECT_EQ(match->ball_player, nullptr);
