@@ -28,21 +28,22 @@ int32_t natural_position(int32_t place, int32_t squad)
 
 namespace {
 
-// The share, in hundredths, of the squad's ability a goalkeeper is drawn at.
-constexpr int32_t keeper_ability_share = 78;
+// The share, in hundredths, of the squad's ability a goalkeeper is drawn at (78 gave the
+// full match 2.38 goals once deflected shots ran on to the goal line).
+constexpr int32_t keeper_ability_share = 76;
 
 // The class (a side's players' ability, on average at their best) of the best-known side a
 // league division may have, by the division's level (0 the top).
 int32_t division_top_class(int32_t level)
 {
-    return level == 0 ? 190 : 185 - 10 * level;
+    return level == 0 ? 194 : 185 - 10 * level;
 }
 
 // How many points of class a league side stands below its division's best-known side for
 // each thousand of reputation it stands below that side's.
 int32_t class_per_thousand(int32_t level)
 {
-    return level == 0 ? 8 : 13;
+    return level == 0 ? 17 : 13;
 }
 
 // A club outside the leagues: its class by its reputation alone, from nothing.
@@ -172,15 +173,20 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
     // A side's players stand, on average at their best, by its division's level and its
     // reputation within it; each squad's players spread evenly over eighty points around
     // it by their ranks, from its reserves to its stars. A division's best-known side
-    // fields its level's class: 190 at the top, 175 at the second level, ten less at each
+    // fields its level's class: 194 at the top, 175 at the second level, ten less at each
     // level below. Its other sides fall by their reputations below that side's, so that a
     // division's order follows its elevens: a lower division's 2,000 points of reputation
-    // span 26 points of class, the top division's 3,000 points 24 (its sides are close,
-    // and its table is not decided before the season). Each level's squads thus stand a
-    // small step below the one above's, as football's do, and its matches score about as
-    // many goals. A club outside the leagues stands by its reputation alone, about 70 to
-    // 85, one known abroad up to about 120; a league's deepest levels, ten and more below
-    // the top, stand no lower than such a club of their reputation.
+    // span 26 points of class, the top division's 3,000 points 51: at 24 its top and
+    // bottom thirds stood so close that the better side won 45 % of their full matches,
+    // where football's win 55 % and more; its best side stands at 194 where it stood at
+    // 190, so that the division as a whole still stands above the second level. Each
+    // level's squads thus stand a step below the one above's, as football's do, and its
+    // matches score about as many goals. A club outside the leagues stands by its
+    // reputation alone, about 70 to 85, one known abroad up to about 120; a league's
+    // deepest levels, ten and more below the top, stand no lower than such a club of
+    // their reputation. That floor
+    // is not the top division's: its reputations, 6,000 and more, would lift its bottom
+    // sides to 150 and flatten its line back to 13 points a thousand.
     // The class once fell 13 points a thousand of reputation all the way down, one line
     // for every level, so each level stood far below the one above: the lower divisions'
     // attacks were too weak for the keepers, whose figures hardly move with their class,
@@ -195,8 +201,9 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
     int32_t base = unleagued_class + reputation * unleagued_class_per_thousand / 1000;
     if (standing != state.league_standings.end()) {
         const int32_t level = standing->second.level;
-        base = std::max(base, division_top_class(level) - (standing->second.best_reputation - reputation) *
-                                                              class_per_thousand(level) / 1000);
+        const int32_t in_division = division_top_class(level) - (standing->second.best_reputation - reputation) *
+                                                                    class_per_thousand(level) / 1000;
+        base = level == 0 ? in_division : std::max(base, in_division);
     }
     const int32_t position = natural_position(place, squad);
     const int32_t draw = random.get_number(81);
