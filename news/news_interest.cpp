@@ -82,7 +82,9 @@ uint8_t NEWS::interest_in_person(const HUMAN_NON_PLAYER *human, PERSON *person)
         const int32_t promise = 50 * int32_t(player->get_potential_ability());
         if (seen > talent_reputation_for_potential && promise > seen)
             measure = promise;
-        value = 2 * seen + measure / 3;
+        // Two parts his reputation to one his promise, on the scale of a reputation: the
+        // sum itself would make every talent of some note as notable as the world's best.
+        value = (2 * seen + measure) / 3;
     } else {
         const bool as_player = person->is_player();
         const int32_t seen = person->get_reputation_seen_by(human, as_player);

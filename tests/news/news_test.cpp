@@ -321,7 +321,12 @@ TEST_F(NewsProcess, InterestDecidesWhoHearsOfAPersonATeamOrACompetition)
     d->set_nationality(world_fixture::record_at<NATION>(database, table_ids::nations, 1));
 
     EXPECT_EQ(NEWS::interest_in_person(c, talent), 10);
-    // 2 x 4000 + 4000 / 3 = 9333.
+    // (2 x 4000 + 4000) / 3 = 4000: a talent of some note is news only at his own club.
+    EXPECT_EQ(NEWS::interest_in_person(a, talent), 0);
+    EXPECT_EQ(NEWS::interest_in_person(b, talent), 0);
+    // Seen as 9000 with a potential of 200: (2 x 9000 + 50 x 200) / 3 = 9333.
+    talent->set_current_reputation(9000);
+    talent->set_potential_ability(200);
     EXPECT_EQ(NEWS::interest_in_person(a, talent), 9);
     EXPECT_EQ(NEWS::interest_in_person(b, talent), 9);
     EXPECT_EQ(NEWS::interest_in_person(d, talent), 0);
