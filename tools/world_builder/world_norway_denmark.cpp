@@ -1,8 +1,7 @@
 // What Norway's and Denmark's rules expect of the world beyond their divisions: the records
 // of Norway's second level and both cups, the stage names their cups and Norway's play-off
 // play, last season's places of every club and last season's champion and cup winner; for
-// Denmark the non-league clubs that played in its second division last season and one
-// league club whose ground stands in no city.
+// Denmark the non-league clubs that played in its second division last season.
 #include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -56,14 +55,11 @@ bool WORLD_BUILD_STATE::build_norway_and_denmark(PLANNED_NATION &planned)
     // the cup's top-up and the division's refill.
     uint8_t place = 17;
     bool outside = false;
-    TEAM *last_of_second = nullptr;
     for (CLUB *club : planned.clubs) {
         auto *team = dynamic_cast<TEAM *>(club->get_first_team());
         const COMP *league = club->get_league_comp();
         if (!team || !league)
             continue;
-        if (league == second_division)
-            last_of_second = team;
         if (league->get_unique_id() != world_ids::non_league_pool)
             continue;
         outside = !outside;
@@ -72,8 +68,5 @@ bool WORLD_BUILD_STATE::build_norway_and_denmark(PLANNED_NATION &planned)
             team->set_last_position(place++);
         }
     }
-    // One league club's ground stands in no city: the cup lists it last.
-    if (STADIUM *ground = last_of_second ? last_of_second->get_stadium() : nullptr)
-        ground->set_city(nullptr);
     return true;
 }

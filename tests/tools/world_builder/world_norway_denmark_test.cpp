@@ -48,7 +48,7 @@ TEST_F(WorldBuilderNorwayDenmark, NorwaysLevelsAndCup)
 }
 
 // Denmark's three divisions, its cup's record, non-league clubs of which some played in the
-// second division last season, grounds in cities with a place but for one league club's.
+// second division last season, every league club's ground in a city.
 TEST_F(WorldBuilderNorwayDenmark, DenmarksDivisionsAndTheClubsBelow)
 {
     std::map<int32_t, std::vector<const TEAM *>> leagues = leagues_of(denmark);
@@ -70,5 +70,5 @@ TEST_F(WorldBuilderNorwayDenmark, DenmarksDivisionsAndTheClubsBelow)
             ASSERT_NE(team->get_stadium(), nullptr) << team->get_unique_id();
             without_city += team->get_stadium()->get_city() == nullptr;
         }
-    EXPECT_EQ(without_city, 1u);
+    EXPECT_EQ(without_city, 0u);
 }
