@@ -17,6 +17,7 @@
 #include "managers/manager_jobs/board_report.h"
 #include "managers/shortlists/shortlist_man.h"
 #include "managers/transfers/transfer_manager.h"
+#include "platform/host/host_clipboard.h"
 
 #include <algorithm>
 
@@ -386,7 +387,9 @@ void MANAGER_MANAGER::log_movement(const RAW_STRING &text)
     line.insert_client(1, &today);
     line.append(text);
     line.strip_link_markup();
-    file.print_format("%s\n", line.get_text());
+    // A report read outside the game, in UTF-8 as the driver's others are; the game's own
+    // texts stay Windows-1252.
+    file.print_format("%s\n", host::convert_1252_to_utf8(line.get_text()).c_str());
     file.close();
 }
 

@@ -30,6 +30,7 @@
 #include "news/kinds/manager_news.h"
 #include "news/news.h"
 #include "news/news_item.h"
+#include "platform/host/host_clipboard.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,13 +66,13 @@ std::string date_text(const QV_SHORT_DATE &date)
     return text;
 }
 
-// A club or person as the movement trace writes it.
+// A club or person as the movement trace writes it, in UTF-8.
 std::string trace_name(const STRING_CLIENT *client, const char *format)
 {
     RAW_STRING text(format);
     text.insert_client(1, client);
     text.strip_link_markup();
-    return text.get_text();
+    return host::convert_1252_to_utf8(text.get_text());
 }
 
 std::string club_text(const CLUB *club)

@@ -274,7 +274,8 @@ TEST(ManagerManagerTrace, EachRunStartsTheFileAfresh)
         run.log_movement(RAW_STRING("second"));
         EXPECT_EQ(read_trace(), "(1 1.3.2003) first\n(2 1.3.2003) second\n");
     }
+    // Written in UTF-8, from the game's Windows-1252.
     MANAGER_MANAGER next_run;
-    next_run.log_movement(RAW_STRING("again"));
-    EXPECT_EQ(read_trace(), "(1 1.3.2003) again\n");
+    next_run.log_movement(RAW_STRING("J\xF6rg Dahl\xE6 \x80"));
+    EXPECT_EQ(read_trace(), "(1 1.3.2003) J\xC3\xB6rg Dahl\xC3\xA6 \xE2\x82\xAC\n");
 }
