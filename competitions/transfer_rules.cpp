@@ -309,6 +309,17 @@ const COMP *parent_of(const COMP *comp)
     return actual ? actual->get_parent() : nullptr;
 }
 
+int32_t comp_id_of(const COMP *comp)
+{
+    return comp ? comp->get_unique_id() : any_comp;
+}
+
+// The id a rule keeps: a competition the world does not hold gives a rule for any.
+int32_t rule_comp_id(int32_t comp_id)
+{
+    return comp_id != any_comp && find_comp_by_id(comp_id) ? comp_id : any_comp;
+}
+
 bool is_player(const PERSON *person)
 {
     return dynamic_cast<const PLAYER *>(person) != nullptr;
@@ -419,7 +430,7 @@ void TRANSFER_RULES::add_same_division_loan_ban(uint8_t flag, int32_t comp_id)
     auto *rule = new LOAN_RULE;
     rule->kind = loan_rule_kinds::same_division_ban;
     rule->value = flag;
-    rule->comp = comp_id == -1 ? nullptr : find_comp_by_id(comp_id);
+    rule->comp_id = rule_comp_id(comp_id);
     if (loan_rules.add(rule) < 0)
         delete rule;
 }
@@ -430,7 +441,7 @@ void TRANSFER_RULES::add_loan_limit(uint8_t limit_kind, uint8_t limit, int32_t c
     rule->kind = loan_rule_kinds::limit;
     rule->value = limit_kind;
     rule->limit = limit;
-    rule->comp = comp_id == -1 ? nullptr : find_comp_by_id(comp_id);
+    rule->comp_id = rule_comp_id(comp_id);
     if (loan_rules.add(rule) < 0)
         delete rule;
 }
@@ -440,7 +451,7 @@ void TRANSFER_RULES::add_transfer_limit(uint8_t type, uint8_t limit, int32_t com
     auto *rule = new TRANSFER_RULE;
     rule->type = type;
     rule->limit = limit;
-    rule->comp = comp_id == -1 ? nullptr : find_comp_by_id(comp_id);
+    rule->comp_id = rule_comp_id(comp_id);
     if (transfer_limits.add(rule) < 0)
         delete rule;
 }
@@ -625,15 +636,18 @@ void TRANSFER_RULES::get_loan_length_message(uint8_t player_class, RAW_STRING &o
 
 const TRANSFER_RULE *TRANSFER_RULES::find_limit(uint8_t type, const COMP *comp) const
 {
+    const int32_t own = comp_id_of(comp);
     const COMP *parent = parent_of(comp);
+    const int32_t parent_id = parent ? parent->get_unique_id() : any_comp;
     for (int32_t i = 0; comp && i < transfer_limits.get_count(); ++i) {
         const TRANSFER_RULE *rule = transfer_limits.get(i);
-        if (rule && rule->type == type && rule->comp && (rule->comp == comp || rule->comp == parent))
+        if (rule && rule->type == type && rule->comp_id != any_comp &&
+            (rule->comp_id == own || rule->comp_id == parent_id))
             return rule;
     }
     for (int32_t i = 0; i < transfer_limits.get_count(); ++i) {
         const TRANSFER_RULE *rule = transfer_limits.get(i);
-        if (rule && rule->type == type && !rule->comp)
+        if (rule && rule->type == type && rule->comp_id == any_comp)
             return rule;
     }
     return nullptr;
@@ -663,7 +677,8 @@ const LOAN_RULE *TRANSFER_RULES::find_loan_limit(uint8_t limit_kind, const COMP 
 {
     for (int32_t i = 0; i < loan_rules.get_count(); ++i) {
         const LOAN_RULE *rule = loan_rules.get(i);
-        if (rule && rule->kind == loan_rule_kinds::limit && rule->value == limit_kind && rule->comp == comp)
+        if (rule && rule->kind == loan_rule_kinds::limit && rule->value == limit_kind &&
+            rule->comp_id == comp_id_of(comp))
             return rule;
     }
     return nullptr;
@@ -674,7 +689,7 @@ const LOAN_RULE *TRANSFER_RULES::find_same_division_ban(const COMP *comp) const
     for (int32_t i = 0; comp && i < loan_rules.get_count(); ++i) {
         const LOAN_RULE *rule = loan_rules.get(i);
         if (rule && rule->kind == loan_rule_kinds::same_division_ban && rule->value == 1 &&
-            rule->comp == comp)
+            rule->comp_id == comp->get_unique_id())
             return rule;
     }
     return nullptr;

@@ -115,13 +115,18 @@ private:
     bool work_out_dates(const QV_SHORT_DATE &date, QV_SHORT_DATE &first, QV_SHORT_DATE &last, bool &given) const;
 };
 
-// A limit on a club's transfers, for one competition or (none) any.
+// The competition a rule is for is kept by its id, never by its record: a new game puts
+// running competitions in place of the world's records after the rules are made, and a
+// rule holding the old record would match no competition until the next season.
+constexpr int32_t any_comp = -1;
+
+// A limit on a club's transfers, for one competition or (any_comp) any.
 struct TRANSFER_RULE
 {
     uint8_t kind = 0;
     uint8_t type = 0;
     uint8_t limit = 0;
-    COMP *comp = nullptr;
+    int32_t comp_id = any_comp;
 };
 
 // A loan rule: the lengths allowed to a class of player (the value is the class), a ban
@@ -130,7 +135,7 @@ struct TRANSFER_RULE
 struct LOAN_RULE
 {
     uint8_t kind = 0;
-    COMP *comp = nullptr;
+    int32_t comp_id = any_comp;
     uint8_t value = 0;
     uint8_t limit = 0;
     uint16_t lengths = 0;

@@ -512,7 +512,7 @@ TEST_F(TransferQueries, LimitsOfAChildCompetitionComeFromItsParent)
     EXPECT_EQ(rules.find_non_eu_limit(nullptr)->limit, 3);
     // An unknown competition id gives a limit for any competition.
     ASSERT_NE(rules.find_foreign_limit(other), nullptr);
-    EXPECT_EQ(rules.find_foreign_limit(other)->comp, nullptr);
+    EXPECT_EQ(rules.find_foreign_limit(other)->comp_id, any_comp);
     EXPECT_EQ(rules.find_contract_clause_rule(), nullptr);
 }
 
@@ -616,6 +616,44 @@ TEST_F(TransferQueries, BrokenLimitsAreRefusedWithCode41AndTheirRestriction)
     buying.set_division(nullptr);
     lending.set_division(nullptr);
     buying.get_players().clear(false, false);
+}
+
+// A new game puts the running competitions in the places of the world's records after
+// the rules were made for them: a rule made for the world's record holds for the running
+// competition of its id.
+TEST_F(TransferQueries, ARuleMadeForTheWorldsRecordHoldsForTheRunningCompetitionOfItsId)
+{
+    add_comp(710);
+    TEST_COMP running(710);
+    buying.set_division(&running);
+    lending.set_division(&running);
+    MOVING_PLAYER foreigner(&abroad);
+    foreigner.set_club_team(&lending);
+    const struct
+    {
+        const char *what;
+        void (*setup)(DAY_RULES &rules);
+        uint8_t kind;
+        bool loan;
+    } cases[] = {
+        {"players on loan", [](DAY_RULES &r) { r.add_loan_limit(2, 0, 710); }, 13, true},
+        {"loans within a division", [](DAY_RULES &r) { r.add_same_division_loan_ban(1, 710); }, 14, true},
+        {"foreign players", [](DAY_RULES &r) { r.add_transfer_limit(4, 0, 710); }, 21, false},
+    };
+    for (const auto &c : cases) {
+        DAY_RULES rules;
+        c.setup(rules);
+        std::unique_ptr<TRANSFER_OFFER> offer(
+            create_transfer_offer(c.loan ? offer_kinds::loan : offer_kinds::full_transfer));
+        offer->set_buying_team(&buying);
+        offer->set_person(&foreigner);
+        uint8_t refusal = 0;
+        SQUAD_SELECTION_RULE restriction{99, 0, 0};
+        EXPECT_NE(rules.check_offer(*offer, &buying, refusal, restriction), 0) << c.what;
+        EXPECT_EQ(restriction.kind, c.kind) << c.what;
+    }
+    buying.set_division(nullptr);
+    lending.set_division(nullptr);
 }
 
 TEST_F(TransferQueries, TheOfferRestrictionsCarryThePeriodOfTheCloseSeason)
