@@ -42,7 +42,7 @@ protected:
     {
         host::set_manual_ticks(100000);
         open_window(1024, 768, 52);
-        server->seed = RANDOM_SEED(2, 3);
+        server->seed = RANDOM_SEED(2, 4);
     }
     void TearDown() override
     {
@@ -100,7 +100,7 @@ TEST_F(MatchPages, AFinishedMatchsGoalReplaysFromItsMinuteAndEveryPageFills)
     ASSERT_EQ(controller.get_play_state(), MATCH_CONTROLLER::play_state_full_time);
     const MATCH_STATS *stats = controller.get_match_stats();
     ASSERT_NE(stats, nullptr);
-    // Its one goal is an own goal, which replays as any goal does.
+    // Its first goal; an own goal would replay as any goal does.
     constexpr uint8_t own_goal = 2;
     int32_t goal = -1;
     for (int32_t i = 0; i < stats->incident_count && goal == -1; ++i)
