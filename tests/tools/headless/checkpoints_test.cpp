@@ -1,3 +1,5 @@
+#include "season_support.h"
+
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/season_report.h"
@@ -55,12 +57,6 @@ HEADLESS_GAME::AUTO_SETUP england_only()
 std::string saved(const fs::path &program, const std::string &name)
 {
     return (program / "data" / (name + ".bw4")).string();
-}
-
-std::string read_text(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Each cup stage of the running competitions, with its competition.

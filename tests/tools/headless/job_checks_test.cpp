@@ -82,12 +82,6 @@ template <class KIND> int32_t told_of_himself(const HUMAN_NON_PLAYER *human, con
     return count;
 }
 
-std::string read_text(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The lines of the report's section under the title, to the blank line that ends it.
 std::vector<std::string> section(const std::string &text, const std::string &title)
 {

@@ -32,14 +32,6 @@
 
 namespace {
 
-std::string read_text(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void write_text(const std::filesystem::path &path, const std::string &text)
 {
     std::ofstream out(path, std::ios::binary);

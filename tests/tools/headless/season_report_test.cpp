@@ -41,27 +41,6 @@ std::string comp_name(int32_t id)
     return host::convert_1252_to_utf8(running(id)->get_long_name().get_text());
 }
 
-std::string read_text(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool has_line(const std::string &text, const std::vector<std::string> &parts)
-{
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        bool all = true;
-        for (const std::string &part : parts)
-            all = all && line.find(part) != std::string::npos;
-        if (all)
-            return true;
-    }
-    return false;
-}
-
 // What one season of England tells: the report's text and the facts to find in it.
 struct PLAYED
 {

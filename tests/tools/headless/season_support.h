@@ -38,6 +38,12 @@ int32_t days_until(const QV_SHORT_DATE &date);
 // list is too short to play it, which a club cup's season check leaves aside.
 bool is_short_finals_report(const std::string &report);
 
+// A file's bytes, empty when it cannot be read.
+std::string read_text(const std::string &path);
+
+// Whether a line of the text holds every one of the parts.
+bool has_line(const std::string &text, const std::vector<std::string> &parts);
+
 // The generated "world" preset at size 0.
 WORLD_BUILDER::OPTIONS season_world_options(uint32_t seed);
 

@@ -32,27 +32,6 @@ constexpr int32_t wales = 801;
 constexpr int32_t renamed_nation = 1653;
 const char *const report_name = "INTER_131306_2003.txt";
 
-std::string read_text(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool has_line(const std::string &text, const std::vector<std::string> &parts)
-{
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        bool all = true;
-        for (const std::string &part : parts)
-            all = all && line.find(part) != std::string::npos;
-        if (all)
-            return true;
-    }
-    return false;
-}
-
 // The lines from one that starts with the title to the next empty line, the last without
 // its line's end.
 std::string section(const std::string &text, const std::string &title)
