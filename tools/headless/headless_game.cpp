@@ -51,36 +51,6 @@ constexpr uint32_t window_id = 1;
 const char *const saved_game_type = ".bw4";
 const char *const auto_setup_file = "auto_setup.cfg";
 
-// The clubs train by the schedules of the "training" folder of the program folder, which
-// the build fills beside the programs. A driver's program folder is a folder of its own,
-// so it takes the authored files from beside the driver, keeping any it holds already;
-// without them the training manager makes its built-in week of rest, under which every
-// player loses a little of every skill each week until his floor. A failed copy leaves
-// that week in place, as the game has it without the folder.
-void place_training_files(const fs::path &program_folder)
-{
-    constexpr int32_t most_files = 1000;
-    std::error_code error;
-    const fs::path driver = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        return;
-    const fs::path source = driver.parent_path() / "training";
-    const fs::path target = program_folder / "training";
-    fs::directory_iterator entry(source, error);
-    if (error)
-        return;
-    fs::create_directories(target, error);
-    int32_t files = 0;
-    for (const fs::directory_iterator end; entry != end && files < most_files; entry.increment(error), ++files) {
-        const fs::path &path = entry->path();
-        const std::string type = path.extension().string();
-        if ((type == ".tat" || type == ".tsc") && entry->is_regular_file(error))
-            fs::copy_file(path, target / path.filename(), fs::copy_options::skip_existing, error);
-        if (error)
-            error.clear();
-    }
-}
-
 // The first 6-hour mark (00:00, 06:00, 12:00, 18:00) on or after the date.
 QV_DATE first_mark_from(QV_DATE date)
 {
@@ -163,7 +133,6 @@ HEADLESS_GAME::HEADLESS_GAME(const std::string &program_folder, uint32_t start_t
     fs::create_directories(fs::path(program_folder) / "data", error);
     fs::create_directories(fs::path(program_folder) / "config", error);
     fs::create_directories(fs::path(program_folder) / "run", error);
-    place_training_files(program_folder);
     // Everything the program keeps goes into its own folder, none into the user's.
     set_variable("BW4_PROGRAM_FOLDER", program_folder);
     set_variable("XDG_CONFIG_HOME", (fs::path(program_folder) / "config").string());
