@@ -370,8 +370,8 @@ void NEWS_SCREEN::on_unread_count()
     if (!own || data_state != news_arrived)
         return;
     // News that arrived while the list is open joins it through the server's list, which
-    // applies the filter in force; until then the count line tells the count the side bar
-    // tells.
+    // applies the filter in force; while that answer is on its way the count line shows
+    // the side bar's count.
     if (own->get_last_news_id() != newest_held)
         request_news();
     update_status();
