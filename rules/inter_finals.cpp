@@ -531,6 +531,15 @@ bool INTER_QUALIFIED_FINALS::get_position_description(uint8_t position,
         {1, final_round, 0, 0},    {1, final_round, 1, 0}, {1, semi_finals, 1, 0}, {1, semi_finals, 1, 0},
         {4, quarter_finals, 1, 0}, {4, group_stage, 9, 0}, {4, group_stage, 9, 0},
     };
+    // Without a match for third place both semi-finals' losers share one band, and every
+    // later band is one nearer the top: the rounds' and the groups' fates name them so.
+    static const STAGE_POSITION_DESCRIPTION without_third_place[] = {
+        {1, final_round, 0, 0},    {1, final_round, 1, 0}, {2, semi_finals, 1, 0},
+        {4, quarter_finals, 1, 0}, {4, group_stage, 9, 0}, {4, group_stage, 9, 0},
+    };
+    if (!plan.third_place_match)
+        return describe(without_third_place, static_cast<uint8_t>(std::size(without_third_place)), position,
+                        description, count);
     return describe(bands, static_cast<uint8_t>(std::size(bands)), position, description, count);
 }
 

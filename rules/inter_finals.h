@@ -171,7 +171,8 @@ public:
     void add_round_dates() override;
     // The knock-out's winners into the history.
     void on_stage_finished(STAGE *stage) override;
-    // Seven bands, from the winners to the groups' last two.
+    // Seven bands, from the winners to the groups' last two; six without a match for third
+    // place.
     bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                   int16_t *count) override;
 

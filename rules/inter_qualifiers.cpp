@@ -59,6 +59,10 @@ constexpr uint8_t playoff_fate = 2;
 constexpr uint8_t eliminated_fate = 6;
 constexpr uint8_t qualifying_group_flags = 4;
 constexpr uint8_t pot_of_nobody = 255;
+// The European qualifying's first three final-place bands, which its stages' fates name.
+constexpr uint8_t group_winners_band = 0;
+constexpr uint8_t playoff_winners_band = 1;
+constexpr uint8_t playoff_losers_band = 2;
 
 // A template entry dated in its own year: the qualifying templates run over two seasons.
 struct DATED_ENTRY
@@ -523,6 +527,15 @@ STAGE_SETTINGS *INTER_EURO_CHAMP_QUAL::create_runners_up_settings(int16_t &team_
     settings->matches_per_team = 6;
     settings->promotion_places = 1;
     settings->upper_playoff_places = static_cast<uint8_t>(runners_up - 1);
+    // The ranking's places are the competition's bands: its first straight through with the
+    // group winners, the rest among the play-offs' winners until they have played them.
+    uint8_t current[9] = {};
+    uint8_t worst[9] = {};
+    for (int32_t i = 1; i < runners_up && i < 9; ++i) {
+        current[i] = playoff_winners_band;
+        worst[i] = playoff_losers_band;
+    }
+    settings->set_fixture_orders(current, current, worst);
     settings->add_comp_qualification(qualified_fate, ids::europe_finals);
     settings->add_set_league_fate(playoff_fate, get_unique_id(), 0, 0, playoff_fate);
     settings->add_set_league_fate(qualified_fate, get_unique_id(), 0, 0, qualified_fate);
@@ -557,8 +570,8 @@ STAGE_SETTINGS *INTER_EURO_CHAMP_QUAL::create_playoff_settings(int16_t &team_cou
     round.set_replay_dates_from_template(playoffs);
     round.next_round_winner = CUP_ROUND::no_round;
     round.next_round_loser = CUP_ROUND::no_round;
-    round.set_fate_codes(cup_sides::winner, 2, -1, -1);
-    round.set_fate_codes(cup_sides::loser, 3, -1, -1);
+    round.set_fate_codes(cup_sides::winner, playoff_winners_band, -1, -1);
+    round.set_fate_codes(cup_sides::loser, playoff_losers_band, -1, -1);
     round.add_to_settings();
     settings->add_round_set_league_fate(playoffs, cup_sides::winner, get_unique_id(), 0, 0, qualified_fate);
     settings->add_round_set_league_fate(playoffs, cup_sides::loser, get_unique_id(), 0, 0, eliminated_fate);
@@ -651,11 +664,15 @@ void INTER_EURO_CHAMP_QUAL::add_real_results(STAGE *stage, LEAGUE_FIXTURE_LIST &
 bool INTER_EURO_CHAMP_QUAL::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                                      int16_t *count)
 {
+    // With two hosts the best runner-up goes straight through and stands with the group
+    // winners.
     const int16_t groups = get_group_count();
+    const int16_t direct = host_count == 2 ? 1 : 0;
+    const int16_t ties = static_cast<int16_t>(get_playoff_teams() / 2);
     const STAGE_POSITION_DESCRIPTION bands[] = {
-        {groups, group_stage, 8, 0},
-        {static_cast<int16_t>(get_playoff_teams() / 2), playoffs, 8, 0},
-        {5, playoffs, 1, 0},
+        {static_cast<int16_t>(groups + direct), group_stage, 8, 0},
+        {ties, playoffs, 8, 0},
+        {static_cast<int16_t>(groups - direct - ties), playoffs, 1, 0},
         {groups, group_stage, 9, 0},
         {groups, group_stage, 9, 0},
         {groups, group_stage, 9, 0},

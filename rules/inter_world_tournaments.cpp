@@ -322,9 +322,10 @@ void INTER_OLYMPICS::on_stage_finished(STAGE *stage)
 bool INTER_OLYMPICS::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                               int16_t *count)
 {
+    // The groups' thirds and fourths take a band each, as their tables name them.
     static const STAGE_POSITION_DESCRIPTION bands[] = {
-        {1, final_round, 0, 0}, {1, final_round, 1, 0},    {1, semi_finals, 1, 0},
-        {1, semi_finals, 1, 0}, {4, quarter_finals, 1, 0}, {8, group_stage, 9, 0},
+        {1, final_round, 0, 0},    {1, final_round, 1, 0}, {1, semi_finals, 1, 0}, {1, semi_finals, 1, 0},
+        {4, quarter_finals, 1, 0}, {4, group_stage, 9, 0}, {4, group_stage, 9, 0},
     };
     return describe(bands, static_cast<uint8_t>(std::size(bands)), position, description, count);
 }

@@ -73,11 +73,12 @@ STAGE_SETTINGS *WC_AFRICA::create_stage_settings(int8_t stage_index, int16_t &te
         CUP_ROUND round(template_year, *this, *settings);
         start_two_legged_round(round, first_round, size, size, 25, february, 0, friday);
         round.next_round_winner = CUP_ROUND::no_round;
+        // A winner may yet go through (band 0) or out in the groups' last band.
         if (hosts == 2) {
-            round.set_fate_codes(cup_sides::winner, 0, 0, 3);
+            round.set_fate_codes(cup_sides::winner, 0, 3, 0);
             round.set_fate_codes(cup_sides::loser, 4, -1, -1);
         } else {
-            round.set_fate_codes(cup_sides::winner, 0, 0, 4);
+            round.set_fate_codes(cup_sides::winner, 0, 4, 0);
             round.set_fate_codes(cup_sides::loser, 5, -1, -1);
         }
         round.add_to_settings();

@@ -34,6 +34,28 @@ constexpr int32_t entrants = 40;
 constexpr int8_t single_match_index = 2;
 constexpr int8_t inter_zone_index = 3;
 
+// The final places' bands, which the stages' fates name. Without a host: the final groups'
+// four through, the inter-zone play-off's winner and loser, the single match's loser, the
+// final groups' fourths and fifths, then the first groups. With one: the final groups' two
+// through, the single match's winner, the inter-zone play-off's winner and loser, the final
+// groups' other six, then the first groups. The inter-zone play-off's bands hold the other
+// zone's side too, which plays its stage of this zone.
+namespace no_host {
+constexpr uint8_t inter_zone_winner = 1;
+constexpr uint8_t inter_zone_loser = 2;
+constexpr uint8_t single_match_loser = 3;
+constexpr uint8_t fourths = 4;
+constexpr uint8_t fifths = 5;
+constexpr uint8_t first_groups_band = 6;
+} // namespace no_host
+namespace with_host {
+constexpr uint8_t single_match_winner = 1;
+constexpr uint8_t inter_zone_winner = 2;
+constexpr uint8_t inter_zone_loser = 3;
+constexpr uint8_t final_groups_out = 4;
+constexpr uint8_t first_groups_band = 5;
+} // namespace with_host
+
 } // namespace
 
 WC_ASIA::WC_ASIA() : WC_ZONE(asia_identity) {}
@@ -66,8 +88,12 @@ STAGE_SETTINGS *WC_ASIA::create_stage_settings(int8_t stage_index, int16_t &team
         auto settings = std::unique_ptr<GROUP_SETTINGS>(make_groups(first_groups, 10, draw_kinds::list_order));
         if (!settings)
             return nullptr;
-        static const uint8_t current[] = {0, 4, 5, 6};
-        static const uint8_t worst[] = {3, 4, 5, 6};
+        // A group winner may yet go out in the final groups' last band.
+        const uint8_t first = hosts == 0 ? no_host::first_groups_band : with_host::first_groups_band;
+        const uint8_t current[] = {0, first, static_cast<uint8_t>(first + 1),
+                                   static_cast<uint8_t>(first + 2)};
+        const uint8_t worst[] = {static_cast<uint8_t>(first - 1), first, static_cast<uint8_t>(first + 1),
+                                 static_cast<uint8_t>(first + 2)};
         for (int32_t g = 0; g < 10; ++g) {
             const int8_t size = g < 10 - hosts ? 4 : 3;
             LEAGUE_SETTINGS *group = make_league({size, 1, 0, {current, current, worst}, final_groups, false, -1});
@@ -84,13 +110,21 @@ STAGE_SETTINGS *WC_ASIA::create_stage_settings(int8_t stage_index, int16_t &team
         auto settings = std::unique_ptr<GROUP_SETTINGS>(make_groups(final_groups, 2, draw_kinds::list_order));
         if (!settings)
             return nullptr;
-        static const uint8_t two_places[] = {0, 0, 1, 2, 3};
-        static const uint8_t one_place[] = {0, 1, 3, 3, 3};
-        static const uint8_t one_place_worst[] = {0, 2, 3, 3, 3};
+        // The side bound for the single match may yet win the inter-zone play-off, or lose
+        // its way out.
+        using namespace no_host;
+        static const uint8_t two_places[] = {0, 0, single_match_loser, fourths, fifths};
+        static const uint8_t two_places_best[] = {0, 0, inter_zone_winner, fourths, fifths};
+        static const uint8_t one_place[] = {0, with_host::single_match_winner, with_host::final_groups_out,
+                                            with_host::final_groups_out, with_host::final_groups_out};
+        static const uint8_t one_place_worst[] = {0, with_host::inter_zone_loser, with_host::final_groups_out,
+                                                  with_host::final_groups_out, with_host::final_groups_out};
         for (int32_t g = 0; g < 2; ++g) {
             LEAGUE_SETTINGS *group =
-                hosts == 0 ? make_league({5, 2, 1, {two_places, two_places, two_places}, -1, true, single_match})
-                           : make_league({5, 1, 1, {one_place, one_place, one_place_worst}, -1, true, single_match});
+                hosts == 0
+                    ? make_league(
+                          {5, 2, 1, {two_places, two_places_best, two_places}, -1, true, single_match})
+                    : make_league({5, 1, 1, {one_place, one_place, one_place_worst}, -1, true, single_match});
             if (!group)
                 return nullptr;
             add_template_days(*this, *group, final_groups, 10, {});
@@ -118,8 +152,17 @@ STAGE_SETTINGS *WC_ASIA::create_stage_settings(int8_t stage_index, int16_t &team
         round.set_draw_date(1200, 1, june, template_year + 1, friday);
         round.set_match_dates_from_template(single_match, -1, -1, -1);
         round.next_round_winner = CUP_ROUND::no_round;
-        round.set_fate_codes(cup_sides::winner, 1, -1, -1);
-        round.set_fate_codes(cup_sides::loser, 2, -1, -1);
+        // The side that goes on to the inter-zone play-off stands among its losers until it
+        // has played it.
+        if (hosts >= 1) {
+            round.set_fate_codes(cup_sides::winner, with_host::single_match_winner, -1, -1);
+            round.set_fate_codes(cup_sides::loser, with_host::inter_zone_loser, with_host::inter_zone_loser,
+                                 with_host::inter_zone_winner);
+        } else {
+            round.set_fate_codes(cup_sides::winner, no_host::inter_zone_loser, no_host::inter_zone_loser,
+                                 no_host::inter_zone_winner);
+            round.set_fate_codes(cup_sides::loser, no_host::single_match_loser, -1, -1);
+        }
         round.add_to_settings();
         if (hosts >= 1) {
             settings->add_round_set_league_fate(single_match, cup_sides::winner, get_unique_id(), 0, 1,
@@ -142,8 +185,10 @@ STAGE_SETTINGS *WC_ASIA::create_stage_settings(int8_t stage_index, int16_t &team
     CUP_ROUND round(template_year, *this, *settings);
     start_two_legged_round(round, inter_zone, 2, 2, 1, june, 1, friday);
     round.next_round_winner = CUP_ROUND::no_round;
-    round.set_fate_codes(cup_sides::winner, 1, -1, -1);
-    round.set_fate_codes(cup_sides::loser, 2, -1, -1);
+    round.set_fate_codes(cup_sides::winner,
+                         hosts == 0 ? no_host::inter_zone_winner : with_host::inter_zone_winner, -1, -1);
+    round.set_fate_codes(cup_sides::loser,
+                         hosts == 0 ? no_host::inter_zone_loser : with_host::inter_zone_loser, -1, -1);
     round.add_to_settings();
     settings->add_round_set_league_fate(inter_zone, cup_sides::winner, get_unique_id(), 0, 1, qualified_fate);
     settings->add_round_set_league_fate(inter_zone, cup_sides::loser, get_unique_id(), 0, 1, 6);
@@ -252,19 +297,22 @@ bool WC_ASIA::load_extra(DATA_STREAM &stream)
 
 const STAGE_POSITION_DESCRIPTION *WC_ASIA::get_bands(int32_t &count)
 {
-    static STAGE_POSITION_DESCRIPTION with_host[] = {
-        {2, final_groups, went_through, 0}, {1, single_match, went_through, 0}, {1, single_match, losers, 0},
-        {6, final_groups, losers, 0},       {10, first_groups, went_out, 0},    {10, first_groups, went_out, 0},
-        {10, first_groups, went_out, 0},
+    static STAGE_POSITION_DESCRIPTION one_host[] = {
+        {2, final_groups, went_through, 0}, {1, single_match, went_through, 0},
+        {1, inter_zone, went_through, 0},   {1, inter_zone, losers, 0},
+        {6, final_groups, losers, 0},       {10, first_groups, went_out, 0},
+        {10, first_groups, went_out, 0},    {10, first_groups, went_out, 0},
     };
-    static const STAGE_POSITION_DESCRIPTION no_host[] = {
-        {4, final_groups, went_through, 0}, {2, final_groups, losers, 0},    {2, final_groups, losers, 0},
-        {2, final_groups, losers, 0},       {10, first_groups, went_out, 0}, {10, first_groups, went_out, 0},
-        {10, first_groups, went_out, 0},
+    static const STAGE_POSITION_DESCRIPTION none[] = {
+        {4, final_groups, went_through, 0}, {1, inter_zone, went_through, 0}, {1, inter_zone, losers, 0},
+        {1, single_match, losers, 0},       {2, final_groups, losers, 0},     {2, final_groups, losers, 0},
+        {10, first_groups, went_out, 0},    {10, first_groups, went_out, 0},  {10, first_groups, went_out, 0},
     };
-    count = 7;
-    if (hosts == 0)
-        return no_host;
-    with_host[6].count = static_cast<int16_t>(10 - hosts);
-    return with_host;
+    if (hosts == 0) {
+        count = static_cast<int32_t>(std::size(none));
+        return none;
+    }
+    one_host[7].count = static_cast<int16_t>(10 - hosts);
+    count = static_cast<int32_t>(std::size(one_host));
+    return one_host;
 }

@@ -361,9 +361,12 @@ const STAGE_POSITION_DESCRIPTION *WC_CONCACAF::get_bands(int32_t &count)
         bands_now[i] = {1, final_round, static_cast<uint8_t>(i < places ? went_through : losers), 0};
     bands_now[6] = {3, semi_final_groups, went_out, 0};
     bands_now[7] = {3, semi_final_groups, went_out, 0};
-    bands_now[8] = {0, -1, went_out, 0};
-    bands_now[9] = {0, -1, went_out, 0};
-    bands_now[10] = {static_cast<int16_t>(23 - hosts - hosts_b), playoffs, went_out, 0};
+    // The earlier stages' losers by the band their fates name: the play-offs' losers with
+    // the first groups' thirds, then the knock-out's second round and its first.
+    const int32_t thirds = (hosts_b < 2 ? 1 : 0) + (hosts_b < 1 ? 1 : 0);
+    bands_now[8] = {static_cast<int16_t>(3 + thirds), playoffs, went_out, 0};
+    bands_now[9] = {6, round_2, went_out, 0};
+    bands_now[10] = {static_cast<int16_t>(12 - hosts), round_1, went_out, 0};
     count = 11;
     return bands_now;
 }

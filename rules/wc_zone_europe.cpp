@@ -42,10 +42,24 @@ constexpr uint8_t group_count = 9;
 constexpr uint8_t ranked_top = 4;
 constexpr int8_t runners_up_index = 1;
 constexpr int8_t playoffs_index = 2;
+// The final places' first three bands, which the stages' fates name.
+constexpr uint8_t group_winners_band = 0;
+constexpr uint8_t playoff_winners_band = 1;
+constexpr uint8_t playoff_losers_band = 2;
 
 } // namespace
 
 WC_EUROPE::WC_EUROPE() : WC_ZONE(europe_identity) {}
+
+int32_t WC_EUROPE::direct_places() const
+{
+    return hosts == 0 ? 1 : 0;
+}
+
+int16_t WC_EUROPE::playoff_teams() const
+{
+    return hosts < 2 ? 8 : 6;
+}
 
 void WC_EUROPE::create_first_stages(bool)
 {
@@ -89,10 +103,28 @@ STAGE_SETTINGS *WC_EUROPE::create_stage_settings(int8_t stage_index, int16_t &te
     if (stage_index == runners_up_index) {
         if (team_count == -1)
             team_count = group_count;
-        static const uint8_t order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-        LEAGUE_SETTINGS *league = make_league({static_cast<int8_t>(group_count), static_cast<uint8_t>(hosts == 0 ? 1 : 0),
-                                               static_cast<uint8_t>(hosts < 2 ? 8 : 6), {order, order, order}, -1,
-                                               true, playoff_key, false, 6});
+        // The ranking's places are the zone's bands: a side straight through stands with the
+        // group winners, one bound for the play-offs among their winners until it has played
+        // them, one left out among the play-offs' losers.
+        const int32_t direct = direct_places();
+        const int32_t sent = direct + playoff_teams();
+        uint8_t current[group_count] = {};
+        uint8_t worst[group_count] = {};
+        for (int32_t i = 0; i < group_count; ++i) {
+            current[i] =
+                i < direct ? group_winners_band : (i < sent ? playoff_winners_band : playoff_losers_band);
+            worst[i] = i < direct ? group_winners_band : playoff_losers_band;
+        }
+        const ZONE_LEAGUE values{static_cast<int8_t>(group_count),
+                                 static_cast<uint8_t>(direct),
+                                 static_cast<uint8_t>(playoff_teams()),
+                                 {current, current, worst},
+                                 -1,
+                                 true,
+                                 playoff_key,
+                                 false,
+                                 6};
+        LEAGUE_SETTINGS *league = make_league(values);
         if (!league)
             return nullptr;
         league->set_stage_name(runners_up);
@@ -106,7 +138,7 @@ STAGE_SETTINGS *WC_EUROPE::create_stage_settings(int8_t stage_index, int16_t &te
     }
     if (stage_index != playoffs_index)
         return nullptr;
-    const int16_t teams = hosts < 2 ? 8 : 6;
+    const int16_t teams = playoff_teams();
     CUP_SETTINGS *settings = make_cup(teams, team_count);
     if (!settings)
         return nullptr;
@@ -114,8 +146,8 @@ STAGE_SETTINGS *WC_EUROPE::create_stage_settings(int8_t stage_index, int16_t &te
     CUP_ROUND round(template_year, *this, *settings);
     start_two_legged_round(round, playoffs, teams, teams, 1, june, 1, friday);
     round.next_round_winner = CUP_ROUND::no_round;
-    round.set_fate_codes(cup_sides::winner, 2, -1, -1);
-    round.set_fate_codes(cup_sides::loser, 3, -1, -1);
+    round.set_fate_codes(cup_sides::winner, playoff_winners_band, -1, -1);
+    round.set_fate_codes(cup_sides::loser, playoff_losers_band, -1, -1);
     round.add_to_settings();
     for (const uint8_t stage : {uint8_t{0}, uint8_t{1}}) {
         settings->add_round_set_league_fate(playoffs, cup_sides::winner, get_unique_id(), 0, stage, qualified_fate);
@@ -223,11 +255,14 @@ bool WC_EUROPE::load_extra(DATA_STREAM &stream)
 
 const STAGE_POSITION_DESCRIPTION *WC_EUROPE::get_bands(int32_t &count)
 {
-    const int16_t winners_count = hosts < 2 ? 4 : 3;
-    const int16_t losers_count = hosts < 2 ? 5 : 6;
-    bands_now[0] = {9, groups_name, went_through, 0};
-    bands_now[1] = {winners_count, playoffs, went_through, 0};
-    bands_now[2] = {losers_count, playoffs, losers, 0};
+    // The best runner-up straight through stands with the group winners; the runners-up
+    // the play-offs leave out stand with their losers.
+    const int32_t direct = direct_places();
+    const int32_t ties = playoff_teams() / 2;
+    bands_now[group_winners_band] = {static_cast<int16_t>(group_count + direct), groups_name, went_through,
+                                     0};
+    bands_now[playoff_winners_band] = {static_cast<int16_t>(ties), playoffs, went_through, 0};
+    bands_now[playoff_losers_band] = {static_cast<int16_t>(group_count - direct - ties), playoffs, losers, 0};
     bands_now[3] = {9, groups_name, went_out, 0};
     bands_now[4] = {9, groups_name, went_out, 0};
     bands_now[5] = {9, groups_name, went_out, 0};

@@ -353,6 +353,9 @@ constexpr int32_t second_seed_nation = 1438;
 constexpr int32_t shared_ground = 425030;
 constexpr uint8_t chosen_venue = 16;
 constexpr uint8_t venue_chooser = 2;
+// The final's sides take the zone's first two bands, its winner the first.
+constexpr uint8_t final_winner_band = 0;
+constexpr uint8_t final_loser_band = 1;
 const int32_t never_entered[] = {129532, 1439, 918745};
 
 } // namespace
@@ -437,8 +440,8 @@ STAGE_SETTINGS *WC_OCEANIA::create_stage_settings(int8_t stage_index, int16_t &t
     CUP_ROUND round(template_year, *this, *settings);
     start_two_legged_round(round, oceania_final, 2, 2, 16, april, 1, monday);
     round.next_round_winner = CUP_ROUND::no_round;
-    round.set_fate_codes(cup_sides::winner, 1, -1, -1);
-    round.set_fate_codes(cup_sides::loser, 2, -1, -1);
+    round.set_fate_codes(cup_sides::winner, final_winner_band, -1, -1);
+    round.set_fate_codes(cup_sides::loser, final_loser_band, -1, -1);
     round.add_to_settings();
     settings->add_round_comp_qualification(oceania_final, cup_sides::winner, finals_id, 1);
     return settings;
@@ -593,7 +596,8 @@ bool WC_SOUTH_AMERICA::load_extra(DATA_STREAM &stream)
 const STAGE_POSITION_DESCRIPTION *WC_SOUTH_AMERICA::get_bands(int32_t &count)
 {
     count = 10 - hosts;
+    // The places straight to the finals are four less the zone's hosts.
     for (int32_t i = 0; i < count; ++i)
-        bands[i] = {1, -1, static_cast<uint8_t>(i < 4 ? went_through : went_out), 0};
+        bands[i] = {1, -1, static_cast<uint8_t>(i < 4 - hosts ? went_through : went_out), 0};
     return bands;
 }

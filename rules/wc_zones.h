@@ -145,7 +145,10 @@ class WC_EUROPE : public WC_ZONE
 private:
     STAGE_POSITION_DESCRIPTION bands_now[7] = {};
 
-public:
+    // The runners-up straight through to the finals, and the sides of the play-offs.
+    int32_t direct_places() const;
+    int16_t playoff_teams() const;
+
 public:
     WC_EUROPE();
 

@@ -690,7 +690,9 @@ TEST_F(InterFinals, TheOlympicTournamentTakesEachContinentsStrongestUnder23Sides
     }
 }
 
-// The bands sum to each tournament's entrants.
+// The bands sum to each tournament's entrants, and the stages' fates name them: every
+// group place a band there is, and each knock-out round's losers a band of that round
+// (Europe, without a match for third place, puts both semi-finals' losers in one).
 TEST_F(InterFinals, BandsSumToTheEntrants)
 {
     const struct
@@ -701,16 +703,17 @@ TEST_F(InterFinals, BandsSumToTheEntrants)
         size_t band_count;
     } cases[] = {
         {"Africa", [this] { return make<INTER_AFRICA_NATIONS_CUP>(); }, 16, 7},
-        {"Europe", [this] { return make<INTER_EURO_CHAMP>(); }, 16, 7},
+        {"Europe", [this] { return make<INTER_EURO_CHAMP>(); }, 16, 6},
         {"Asia", [this] { return make<INTER_ASIA_NATIONS_CUP>(); }, 16, 7},
         {"Oceania", [this] { return make<INTER_OCE_NATIONS_CUP>(); }, 8, 6},
         {"Gold Cup", [this] { return make<INTER_GOLD_CUP>(); }, 12, 6},
         {"Copa America", [this] { return make<INTER_COPA_AMERICA>(); }, 12, 7},
         {"Confederations cup", [this] { return make<INTER_FIFA_CONFED>(); }, 8, 6},
-        {"Olympics", [this] { return make<INTER_OLYMPICS>(); }, 16, 6},
+        {"Olympics", [this] { return make<INTER_OLYMPICS>(); }, 16, 7},
     };
     for (const auto &c : cases) {
-        const std::vector<std::vector<int>> bands = bands_of(*c.make_comp());
+        ACTUAL_COMP *comp = c.make_comp();
+        const std::vector<std::vector<int>> bands = bands_of(*comp);
         EXPECT_EQ(bands.size(), c.band_count) << c.label;
         int32_t sum = 0;
         for (const auto &band : bands)
@@ -718,6 +721,31 @@ TEST_F(InterFinals, BandsSumToTheEntrants)
         EXPECT_EQ(sum, c.entrants) << c.label;
         ASSERT_FALSE(bands.empty());
         EXPECT_EQ(bands.front(), (std::vector<int>{1, 20, 0})) << c.label;
+
+        int16_t teams = -1;
+        std::unique_ptr<STAGE_SETTINGS> made_groups(comp->create_stage_settings(0, teams));
+        const auto *groups = dynamic_cast<const GROUP_SETTINGS *>(made_groups.get());
+        ASSERT_NE(groups, nullptr) << c.label;
+        for (int32_t g = 0; g < groups->group_count; ++g) {
+            const LEAGUE_SETTINGS *group = groups->get_group_settings(g);
+            ASSERT_NE(group, nullptr) << c.label;
+            ASSERT_NE(group->get_standing_codes(), nullptr) << c.label;
+            for (int32_t place = 0; place < group->team_count; ++place)
+                EXPECT_LT(group->get_standing_codes()->current[place], bands.size())
+                    << c.label << " " << place;
+        }
+        teams = -1;
+        std::unique_ptr<STAGE_SETTINGS> made_cup(comp->create_stage_settings(1, teams));
+        const auto *cup = dynamic_cast<const CUP_SETTINGS *>(made_cup.get());
+        ASSERT_NE(cup, nullptr) << c.label;
+        for (int32_t r = 0; r < cup->get_rounds().get_count(); ++r) {
+            const CUP_ROUND *round = cup->get_round(r);
+            const uint8_t code = round->get_place_codes(cup_sides::loser).current;
+            ASSERT_LT(code, bands.size()) << c.label << " round " << r;
+            const int32_t name = round->stage_name ? round->stage_name->get_unique_id() : -1;
+            // The match for third place is played by the semi-finals' losers.
+            EXPECT_EQ(bands[code][1], name == 19 ? 18 : name) << c.label << " round " << r;
+        }
     }
 }
 

@@ -299,6 +299,70 @@ TEST_F(InterQualifiers, EuropeWithTwoHostsRanksItsRunnersUpBeforeThePlayOffs)
     EXPECT_EQ(playoffs->get_round(0)->tie_count, 4);
 }
 
+// The play-offs' winners stand among the play-offs' winners and their losers among their
+// losers; with two hosts the runners-up ranking's first stands with the group winners and
+// the rest among the play-offs' winners until they have played them; the bands hold every
+// entrant.
+TEST_F(InterQualifiers, EuropesPlayOffsAndRankingPlaceTheirSidesInTheirOwnBands)
+{
+    add_europe();
+    const struct
+    {
+        int32_t host, co_host;
+        uint16_t year;
+        int8_t playoff_index;
+        int32_t entrants;
+    } cases[] = {{788, -1, 2002, 1, 50}, {755, 798, 2006, 2, 50}};
+    TEST_FINALS *finals = add_finals(ids::europe_finals, -1, -1);
+    for (const auto &c : cases) {
+        HOST_COMP_CHOICE choice;
+        choice.set(c.host, c.co_host);
+        finals->set_host_choice(choice);
+        auto *qualifying = make<INTER_EURO_CHAMP_QUAL>(noon(20, 7, c.year));
+        qualifying->create_first_stages(false);
+        const auto band = [qualifying](uint8_t code) {
+            STAGE_POSITION_DESCRIPTION found;
+            found.id = -2;
+            qualifying->get_position_description(code, &found, nullptr);
+            return std::vector<int>{found.id, found.code};
+        };
+        int16_t teams = -1;
+        std::unique_ptr<STAGE_SETTINGS> made_playoffs(
+            qualifying->create_stage_settings(c.playoff_index, teams));
+        auto *playoffs = dynamic_cast<CUP_SETTINGS *>(made_playoffs.get());
+        ASSERT_NE(playoffs, nullptr) << c.year;
+        const CUP_ROUND *round = playoffs->get_round(0);
+        EXPECT_EQ(band(round->get_place_codes(cup_sides::winner).current), (std::vector<int>{21, 8}))
+            << c.year;
+        EXPECT_EQ(band(round->get_place_codes(cup_sides::loser).current), (std::vector<int>{21, 1}))
+            << c.year;
+
+        int16_t bands = 0;
+        ASSERT_TRUE(qualifying->get_position_description(0, nullptr, &bands));
+        int32_t total = 0;
+        for (uint8_t i = 0; i < bands; ++i) {
+            STAGE_POSITION_DESCRIPTION each;
+            ASSERT_TRUE(qualifying->get_position_description(i, &each, nullptr));
+            total += each.count;
+        }
+        EXPECT_EQ(total, c.entrants) << c.year;
+        if (c.co_host < 0)
+            continue;
+        teams = -1;
+        std::unique_ptr<STAGE_SETTINGS> made_ranking(qualifying->create_stage_settings(1, teams));
+        auto *ranking = dynamic_cast<LEAGUE_SETTINGS *>(made_ranking.get());
+        ASSERT_NE(ranking, nullptr);
+        ASSERT_NE(ranking->get_standing_codes(), nullptr);
+        const STANDING_CODES &codes = *ranking->get_standing_codes();
+        EXPECT_EQ(band(codes.current[0]), (std::vector<int>{73, 8}));
+        EXPECT_EQ(band(codes.worst[0]), (std::vector<int>{73, 8}));
+        for (int32_t i = 1; i < ranking->team_count; ++i) {
+            EXPECT_EQ(band(codes.current[i]), (std::vector<int>{21, 8})) << i;
+            EXPECT_EQ(band(codes.worst[i]), (std::vector<int>{21, 1})) << i;
+        }
+    }
+}
+
 TEST_F(InterQualifiers, EuropeWithoutADecidedHostPlaysTheOneHostFormatWithNobodyLeftOut)
 {
     add_europe();

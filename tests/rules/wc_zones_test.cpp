@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,6 +66,39 @@ int32_t band_total(ACTUAL_COMP &comp, int16_t &bands)
             total += band.count;
     }
     return total;
+}
+
+// The band a side's fate code names, with its places.
+STAGE_POSITION_DESCRIPTION band_of(ACTUAL_COMP &comp, uint8_t code)
+{
+    STAGE_POSITION_DESCRIPTION band;
+    band.id = -2;
+    comp.get_position_description(code, &band, nullptr);
+    return band;
+}
+
+// Every round of the cup that sends its sides nowhere places its winners in a band of its
+// own round that went through (or won) and its losers in one of its own round that lost.
+void expect_fates_in_own_bands(ACTUAL_COMP &comp, const CUP_SETTINGS &cup, const std::string &what)
+{
+    for (int32_t r = 0; r < cup.get_rounds().get_count(); ++r) {
+        const CUP_ROUND *round = cup.get_round(r);
+        ASSERT_NE(round->stage_name, nullptr) << what;
+        const int32_t name = round->stage_name->get_unique_id();
+        if (round->next_round_winner == CUP_ROUND::no_round) {
+            const uint8_t code = round->get_place_codes(cup_sides::winner).current;
+            const STAGE_POSITION_DESCRIPTION band = band_of(comp, code);
+            EXPECT_EQ(band.id, name) << what << ": winners' band " << int(code);
+            EXPECT_TRUE(band.code == 8 || band.code == 0)
+                << what << ": winners' band " << int(code) << " outcome " << int(band.code);
+        }
+        if (round->next_round_loser == CUP_ROUND::no_round) {
+            const uint8_t code = round->get_place_codes(cup_sides::loser).current;
+            const STAGE_POSITION_DESCRIPTION band = band_of(comp, code);
+            EXPECT_EQ(band.id, name) << what << ": losers' band " << int(code);
+            EXPECT_EQ(band.code, 1) << what << ": losers' band " << int(code);
+        }
+    }
 }
 
 // Nations of every continent with their national sides, the World Cup finals in the
@@ -328,8 +362,10 @@ TEST_F(WcZones, AsiaDropsItsWeakestToFortyAndWaitsForNorthAndCentralAmericaForIt
     EXPECT_EQ(std::vector<int>({legs->legs, legs->team_count, legs->match_date.get_day_of_month(),
                                 legs->match_date.get_month(), legs->match_date.get_year(), legs->days_between_legs}),
               (std::vector<int>{2, 2, 3, 11, 2005, 4}));
+    // The forty and the other zone's side of the inter-zone play-off, which plays its
+    // stage of this zone.
     int16_t bands = 0;
-    EXPECT_EQ(band_total(*zone, bands), 40);
+    EXPECT_EQ(band_total(*zone, bands), 41);
 }
 
 TEST_F(WcZones, AsiasPlayOffWaitsForItsOtherZoneAndIsDroppedWithoutIt)
@@ -598,4 +634,93 @@ TEST_F(WcZones, TheZonesOwnFieldsGoWithTheGameAndAGoneSideIsPassedOver)
     BYTE_STREAM europe_read(1, europe_written.bytes);
     EXPECT_TRUE(europe->load_extra(europe_read));
     EXPECT_TRUE(europe_read.at_end());
+}
+
+// The zones' deciding rounds place their sides in the bands their final places describe:
+// the play-offs' and the final's winners among those through, their losers among the
+// losers. Europe's runners-up ranking places the best straight through with the group
+// winners, those bound for the play-offs among their winners and any left out among their
+// losers, and the bands hold every entrant.
+TEST_F(WcZones, TheDecidingRoundsPlaceTheirSidesInTheirOwnBands)
+{
+    add_nations(1, 52, 3);
+    add_nations(100, 50, 1);
+    add_nations(300, 45, 2);
+    for (const int32_t id : {1435, 1437, 1438, 1440, 1441, 1442, 1444, 1450, 1451, 1452})
+        add_nation(id, 5, 500);
+    const struct
+    {
+        const char *what;
+        int32_t host, co_host;
+        std::function<ACTUAL_COMP *()> zone;
+        int8_t cup_index;
+        // Europe's runners-up ranking: straight through, to the play-offs, entrants.
+        int32_t direct, playoffs, entrants;
+    } cases[] = {
+        {"Europe, no host", 200, -1, [this] { return start<WC_EUROPE>(); }, 2, 1, 8, 52},
+        {"Europe, one host", 52, -1, [this] { return start<WC_EUROPE>(); }, 2, 0, 8, 51},
+        {"Europe, two hosts", 51, 52, [this] { return start<WC_EUROPE>(); }, 2, 0, 6, 50},
+        {"Oceania", 200, -1, [this] { return start<WC_OCEANIA>(); }, 1, -1, -1, 10},
+        {"Africa, two hosts", 148, 149, [this] { return start<WC_AFRICA>(); }, 2, -1, -1, -1},
+        // The inter-zone play-off's bands hold the other zone's side too.
+        {"Asia, no host", 200, -1, [this] { return start<WC_ASIA>(); }, 3, -1, -1, 41},
+        {"Asia, one host", 344, -1, [this] { return start<WC_ASIA>(); }, 3, -1, -1, 40},
+    };
+    add_nation(200, 6, 100);
+    for (const auto &c : cases) {
+        host(c.host, c.co_host);
+        ACTUAL_COMP *zone = c.zone();
+        int16_t teams = -1;
+        std::unique_ptr<STAGE_SETTINGS> made_cup(zone->create_stage_settings(c.cup_index, teams));
+        auto *cup = dynamic_cast<CUP_SETTINGS *>(made_cup.get());
+        ASSERT_NE(cup, nullptr) << c.what;
+        expect_fates_in_own_bands(*zone, *cup, c.what);
+        int16_t bands = 0;
+        const int32_t total = band_total(*zone, bands);
+        if (c.entrants > 0) {
+            EXPECT_EQ(total, c.entrants) << c.what;
+        }
+        // Every table's places name a band there is.
+        for (int8_t index = 0; index < 5; ++index) {
+            teams = -1;
+            std::unique_ptr<STAGE_SETTINGS> made(zone->create_stage_settings(index, teams));
+            std::vector<const LEAGUE_SETTINGS *> tables;
+            if (const auto *groups = dynamic_cast<const GROUP_SETTINGS *>(made.get()))
+                for (int32_t g = 0; g < groups->group_count; ++g)
+                    tables.push_back(groups->get_group_settings(g));
+            if (const auto *league = dynamic_cast<const LEAGUE_SETTINGS *>(made.get()))
+                tables.push_back(league);
+            for (const LEAGUE_SETTINGS *table : tables) {
+                ASSERT_NE(table, nullptr) << c.what;
+                const STANDING_CODES *codes = table->get_standing_codes();
+                for (int32_t i = 0; codes && i < table->team_count; ++i)
+                    for (const uint8_t *kind : {codes->current, codes->best, codes->worst})
+                        EXPECT_LT(kind[i], bands) << c.what << ", stage " << int(index) << ", place " << i;
+            }
+        }
+        if (c.direct < 0)
+            continue;
+        teams = -1;
+        std::unique_ptr<STAGE_SETTINGS> made_ranking(zone->create_stage_settings(1, teams));
+        auto *ranking = dynamic_cast<LEAGUE_SETTINGS *>(made_ranking.get());
+        ASSERT_NE(ranking, nullptr) << c.what;
+        ASSERT_NE(ranking->get_standing_codes(), nullptr) << c.what;
+        for (int32_t i = 0; i < ranking->team_count; ++i) {
+            const STAGE_POSITION_DESCRIPTION current =
+                band_of(*zone, ranking->get_standing_codes()->current[i]);
+            const STAGE_POSITION_DESCRIPTION worst = band_of(*zone, ranking->get_standing_codes()->worst[i]);
+            const std::string place = std::string(c.what) + ", runner-up " + std::to_string(i + 1);
+            if (i < c.direct) {
+                EXPECT_EQ(std::vector<int>({current.id, current.code, worst.code}),
+                          (std::vector<int>{73, 8, 8}))
+                    << place;
+            } else if (i < c.direct + c.playoffs) {
+                EXPECT_EQ(std::vector<int>({current.id, current.code, worst.id, worst.code}),
+                          (std::vector<int>{21, 8, 21, 1}))
+                    << place;
+            } else {
+                EXPECT_EQ(std::vector<int>({current.id, current.code}), (std::vector<int>{21, 1})) << place;
+            }
+        }
+    }
 }
