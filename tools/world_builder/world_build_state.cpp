@@ -24,9 +24,14 @@ constexpr int16_t last_season = 2001;
 
 bool WORLD_BUILD_STATE::record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_BASE *runner_up)
 {
+    return record_last_edition(comp, last_season, winner, runner_up);
+}
+
+bool WORLD_BUILD_STATE::record_last_edition(COMP *comp, int16_t year, TEAM_BASE *winner, TEAM_BASE *runner_up)
+{
     auto *history = new COMP_HISTORY;
     history->comp = comp;
-    history->year = last_season;
+    history->year = year;
     history->teams[COMP_HISTORY::winner] = winner;
     history->teams[COMP_HISTORY::runner_up] = runner_up;
     if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))

@@ -221,6 +221,9 @@ public:
     // The competition's history of the season before the first: its winner and runner-up
     // (none: none recorded).
     bool record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_BASE *runner_up);
+    // The history of a competition held less often than every season: its last edition
+    // before the first season, held in that year.
+    bool record_last_edition(COMP *comp, int16_t year, TEAM_BASE *winner, TEAM_BASE *runner_up);
     // A season of the competition before last season, kept in its history; the new game
     // keeps the latest season as the competition's own.
     bool record_earlier_season(COMP *comp, int16_t year, TEAM_BASE *winner, TEAM_BASE *runner_up);

@@ -39,18 +39,24 @@ const struct
 {
     NAMED_COMP row;
     int32_t continent;
-    // Last season's winners and runners-up are read as holders or guests.
+    // The last edition's winners and runners-up are read as holders or guests.
     bool holders;
+    // The year of the last edition played before the world's first season (July 2002):
+    // the African championship and the Gold Cup were played that January and February,
+    // Oceania's next not till that July.
+    int16_t last_edition;
 } tournaments[] = {
-    {{1301390, "African Nations Championship", 6000}, africa, true},
-    {{102414, "Asian Nations Championship", 6000}, asia, true},
-    {{1301388, "European Championship", 9000}, europe, true},
-    {{129986, "Oceanian Nations Championship", 3000}, oceania, true},
-    {{145509, "Gold Cup", 5000}, north_america, true},
-    {{1301389, "Copa America", 8000}, south_america, true},
-    {{131306, "Confederations Cup", 7000}, no_continent, false},
-    {{1301387, "Olympic Football Tournament", 6000}, no_continent, false},
+    {{1301390, "African Nations Championship", 6000}, africa, true, 2002},
+    {{102414, "Asian Nations Championship", 6000}, asia, true, 2000},
+    {{1301388, "European Championship", 9000}, europe, true, 2000},
+    {{129986, "Oceanian Nations Championship", 3000}, oceania, true, 2000},
+    {{145509, "Gold Cup", 5000}, north_america, true, 2002},
+    {{1301389, "Copa America", 8000}, south_america, true, 2001},
+    {{131306, "Confederations Cup", 7000}, no_continent, false, 0},
+    {{1301387, "Olympic Football Tournament", 6000}, no_continent, false, 0},
 };
+// The World Cup before the world's first season: the 2002 finals are not played in it.
+constexpr int16_t last_world_cup = 1998;
 
 // The hosts that have no association's clubs, and so few grounds, of their own.
 const int32_t clubless_hosts[] = {51, 16, 1438, 1656};
@@ -85,14 +91,14 @@ bool WORLD_BUILD_STATE::build_inter_finals()
             comp->set_continent(continents[tournament.continent]);
         const std::vector<TEAM *> best = best_national_sides(nations, tournament.continent);
         if (tournament.holders && !comp->get_history() && best.size() >= 2 &&
-            !record_last_season(comp, best[0], best[1]))
+            !record_last_edition(comp, tournament.last_edition, best[0], best[1]))
             return false;
     }
     // The confederations cup reads the World Cup's holders too: the world's best-known.
     if (COMP *finals = comps.count(world_cup) ? comps[world_cup] : nullptr;
         finals && !finals->get_history()) {
         const std::vector<TEAM *> best = best_national_sides(nations, no_continent);
-        if (best.size() >= 2 && !record_last_season(finals, best[0], best[1]))
+        if (best.size() >= 2 && !record_last_edition(finals, last_world_cup, best[0], best[1]))
             return false;
     }
 

@@ -27,8 +27,9 @@ const TEAM *side_of_kind(const NATION &nation, int32_t kind, int32_t &count)
 
 } // namespace
 
-// The tournaments' competitions on their continents, with last season's winners and
-// runners-up where holders or guests are read from them.
+// The tournaments' competitions on their continents, with their last edition's winners and
+// runners-up where holders or guests are read from them, dated the year that edition was
+// played: the last before the world's first season (July 2002) on each one's own cycle.
 TEST_F(WorldBuilderInterFinals, TheTournamentsTheirContinentsAndHolders)
 {
     const struct
@@ -36,9 +37,11 @@ TEST_F(WorldBuilderInterFinals, TheTournamentsTheirContinentsAndHolders)
         int32_t id;
         int32_t continent;
         bool holders;
+        int16_t year;
     } cases[] = {
-        {1301390, 1, true}, {102414, 2, true},  {1301388, 3, true},  {129986, 5, true},  {145509, 4, true},
-        {1301389, 6, true}, {131306, 0, false}, {1301387, 0, false}, {1301385, 0, true},
+        {1301390, 1, true, 2002}, {102414, 2, true, 2000}, {1301388, 3, true, 2000},
+        {129986, 5, true, 2000},  {145509, 4, true, 2002}, {1301389, 6, true, 2001},
+        {131306, 0, false, 0},    {1301387, 0, false, 0},  {1301385, 0, true, 1998},
     };
     for (const auto &c : cases) {
         const COMP *record = comp(c.id);
@@ -50,6 +53,7 @@ TEST_F(WorldBuilderInterFinals, TheTournamentsTheirContinentsAndHolders)
         ASSERT_EQ(history != nullptr, c.holders) << c.id;
         if (!history)
             continue;
+        EXPECT_EQ(history->year, c.year) << c.id;
         const TEAM_BASE *winners = history->teams[COMP_HISTORY::winner];
         const TEAM_BASE *runners_up = history->teams[COMP_HISTORY::runner_up];
         ASSERT_NE(winners, nullptr) << c.id;
@@ -60,6 +64,13 @@ TEST_F(WorldBuilderInterFinals, TheTournamentsTheirContinentsAndHolders)
             ASSERT_NE(winners->get_nation(), nullptr);
             EXPECT_EQ(winners->get_nation()->get_continent(), continent) << c.id;
         }
+    }
+    // The club cups of every season keep the season before the first: the Champions
+    // League's and the South American cup's of 2001.
+    for (const int32_t id : {1301394, 102415}) {
+        ASSERT_NE(comp(id), nullptr) << id;
+        ASSERT_NE(comp(id)->get_history(), nullptr) << id;
+        EXPECT_EQ(comp(id)->get_history()->year, 2001) << id;
     }
 }
 
