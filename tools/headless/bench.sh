@@ -24,8 +24,10 @@
 # the set-up not counted) against the same target of fixtures a second, with the time the
 # national teams manager takes of it. Each figure is the median of RUNS runs, with the
 # median peak resident memory after the step; a figure over its target says so, and so
-# does a season settling fewer fixtures a second than its target. The seasons run on one
-# core.
+# does a season settling fewer fixtures a second than its target. Each timed run is pinned
+# to the core that was idlest as it started, and a step of which a run failed (it ended
+# with an error status, a step of it FAILED or it reported an error) says FAILED with the
+# first error in place of a figure.
 # Last, where the build has the scripted player and Xvfb is there, what a person waits for
 # in the game's own window on the same world, each the median of UI_BENCH_RUNS runs (1):
 # the opening screen shown, a new game made, a game day continued and a match day with
@@ -52,28 +54,86 @@ while [ "$i" -lt "$runs" ]; do
 done
 
 western="ENG SCO WAL IRL NIR FRA BEL NED ITA GER ESP POR"
-one_core=""
-if command -v taskset >/dev/null 2>&1; then
-  one_core="taskset -c 0"
-fi
+
+# The core of those this shell may use that was idlest over the last half second, or
+# nothing where there is no taskset: a timed run is pinned to it, not always to core 0,
+# which other work on the machine may be keeping busy.
+free_core() {
+  command -v taskset >/dev/null 2>&1 || return 0
+  allowed=$(taskset -cp $$ 2>/dev/null | sed 's/.*: *//')
+  first=$(grep '^cpu[0-9]' /proc/stat)
+  sleep 0.5
+  second=$(grep '^cpu[0-9]' /proc/stat)
+  printf '%s\n%s\n' "$first" "$second" | awk -v allowed="$allowed" '
+    BEGIN {
+      n = split(allowed, parts, ",")
+      for (i = 1; i <= n; i++) {
+        if (split(parts[i], r, "-") == 2) { for (c = r[1]; c <= r[2]; c++) ok[c] = 1 } else ok[parts[i]] = 1
+      }
+    }
+    {
+      c = substr($1, 4) + 0
+      idle = $5 + $6
+      if (c in seen) { d = idle - seen[c]; if ((c in ok) && (best == "" || d > most)) { best = c; most = d } }
+      else seen[c] = idle
+    }
+    END { if (best != "") print best }'
+}
+
+# Runs a timed step on the idlest core. Its standard output goes to $1 and its errors to
+# $2; a run that ends with a non-zero status, prints a step that FAILED or reports an error
+# gets a last line "run FAILED: " with the first error it met, so that no figure is taken
+# from it.
+timed_run() {
+  out=$1 err=$2
+  shift 2
+  core=$(free_core)
+  status=0
+  if [ -n "$core" ]; then
+    taskset -c "$core" "$@" >"$out" 2>"$err" || status=$?
+  else
+    "$@" >"$out" 2>"$err" || status=$?
+  fi
+  reason=$(grep -m 1 -e ': FAILED' "$out" || true)
+  [ -n "$reason" ] || reason=$(grep -m 1 -e '^Error: ' "$err" || true)
+  if [ -n "$reason" ]; then
+    echo "run FAILED: $reason" >>"$out"
+  elif [ "$status" -ne 0 ]; then
+    reason=$(grep -m 1 -v -e '^Warning: ' "$err" || true)
+    echo "run FAILED: exit status $status${reason:+: $reason}" >>"$out"
+  fi
+}
+
+# The first failure of a step's runs, empty when every run finished.
+first_failure() {
+  # shellcheck disable=SC2086
+  cat $1 | awk 'index($0, "run FAILED: ") == 1 { print substr($0, 13); exit }'
+}
+
+# Prints the line "label FAILED: reason" and succeeds where one of the runs failed.
+failed_line() {
+  why=$(first_failure "$2")
+  [ -n "$why" ] || return 1
+  printf "%-26s FAILED: %s\n" "$1" "$why"
+}
 i=0
 while [ "$i" -lt "$runs" ]; do
-  # A season that fails part way still gives its figures up to the failure.
-  # shellcheck disable=SC2086
-  $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
-    -rule matchday -timings -settled >"$scratch/season.$i" 2>"$scratch/season_err.$i" || true
-  # shellcheck disable=SC2086
-  $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
-    -rule quick -timings -settled >"$scratch/quick.$i" 2>"$scratch/quick_err.$i" || true
-  # shellcheck disable=SC2086
-  $one_core "$build/headless" -program "$scratch/program" -auto "$western" -days 365 \
-    -rule matchday -timings -settled -counters >"$scratch/transfers.$i" 2>"$scratch/transfers_err.$i" || true
+  timed_run "$scratch/season.$i" "$scratch/season_err.$i" \
+    "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
+    -rule matchday -timings -settled
+  timed_run "$scratch/quick.$i" "$scratch/quick_err.$i" \
+    "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
+    -rule quick -timings -settled
+  timed_run "$scratch/transfers.$i" "$scratch/transfers_err.$i" \
+    "$build/headless" -program "$scratch/program" -auto "$western" -days 365 \
+    -rule matchday -timings -settled -counters
   i=$((i + 1))
 done
 
 # The median of a step's seconds and of its peak memory over the runs.
 report() {
   label=$1 step=$2 files=$3 target=$4
+  failed_line "$label" "$files" && return 0
   # shellcheck disable=SC2086
   cat $files | awk -v step="$step" -v label="$label" -v target="$target" '
     index($0, "time " step " ") == 1 { n++; s[n] = $(NF - 4); m[n] = $(NF - 1) }
@@ -102,6 +162,7 @@ report "loading" "load bench" "$scratch/load.*" 0.5
 season_target=2500
 season() {
   label=$1 files=$2 what=${3:-continue 365 days}
+  failed_line "$label" "$files" && return 0
   # shellcheck disable=SC2086
   cat $files | awk -v target="$season_target" -v runs="$runs" -v label="$label" -v what="$what" '
     index($0, "time " what " ") == 1 { n++; s[n] = $(NF - 4); m[n] = $(NF - 1) }
@@ -137,6 +198,7 @@ season "a season of western Europe" "$scratch/season.*"
 # managers alone, and the bench's season has none.
 share() {
   label=$1 name=$2 files=$3 what=${4:-continue 365 days} whole=${5:-season}
+  failed_line "$label" "$files" && return 0
   # shellcheck disable=SC2086
   cat $files | awk -v name="$name" -v label="$label" -v what="$what" -v of="$whole" '
     function median(v, n,    i, j, t) {
@@ -174,7 +236,7 @@ median_seconds() {
 }
 without=$(median_seconds "$scratch/season.*")
 with=$(median_seconds "$scratch/transfers.*")
-awk -v a="$with" -v b="$without" -v target="$ratio_target" 'BEGIN {
+failed_line "transfers on against off" "$scratch/season.* $scratch/transfers.*" || awk -v a="$with" -v b="$without" -v target="$ratio_target" 'BEGIN {
   label = "transfers on against off"
   if (a == "" || b == "" || b + 0 <= 0) { printf "%-26s no figure\n", label; exit }
   r = a / b
@@ -183,7 +245,7 @@ awk -v a="$with" -v b="$without" -v target="$ratio_target" 'BEGIN {
 
 # The market's counters with transfers on. One world and one tick start play the same
 # season, so every run counts alike: the first run's are shown.
-awk 'index($0, "counter ") == 1 {
+failed_line "the market's counters" "$scratch/transfers.*" || awk 'index($0, "counter ") == 1 {
     if (!n++) print "the market with transfers on:"
     j = 2
     while (j < NF && $j !~ /^-?[0-9.]+$/) j++
@@ -201,7 +263,7 @@ awk 'index($0, "counter ") == 1 {
 # with its set-up.
 fixture_target=0.15
 # shellcheck disable=SC2086
-cat "$scratch"/quick.* | awk -v target="$fixture_target" '
+failed_line "a quick-simulated fixture" "$scratch/quick.*" || cat "$scratch"/quick.* | awk -v target="$fixture_target" '
   index($0, "engine ") == 1 && $2 > 0 && $9 == "median" { n++; v[n] = $11; w[n] = $14 }
   END {
     label = "a quick-simulated fixture"
@@ -217,19 +279,17 @@ cat "$scratch"/quick.* | awk -v target="$fixture_target" '
 
 # A full match: one fixture of the world's game (teams 1039 and 1040 unless MATCH_HOME and
 # MATCH_AWAY name others) played tick by tick from 20 seeds on one core; the median
-# seconds of a match, against a match day of ten full fixtures within a second.
-match_target=0.100
+# seconds of a match, against a match day of twenty full fixtures within a second.
+match_target=0.050
 match_home=${MATCH_HOME:-1039}
 match_away=${MATCH_AWAY:-1040}
 seed=1
-: >"$scratch/match"
 while [ "$seed" -le 20 ]; do
-  # shellcheck disable=SC2086
-  $one_core "$build/headless" -program "$scratch/program" -load bench -play-match "$match_home,$match_away" \
-    -seed "$seed,$seed" >>"$scratch/match" 2>"$scratch/match_err" || true
+  timed_run "$scratch/match.$seed" "$scratch/match_err.$seed" \
+    "$build/headless" -program "$scratch/program" -load bench -play-match "$match_home,$match_away" -seed "$seed,$seed"
   seed=$((seed + 1))
 done
-awk -v target="$match_target" '
+failed_line "a full match" "$scratch/match.*" || cat "$scratch"/match.* | awk -v target="$match_target" '
   index($0, "match ") == 1 { n++; s[n] = $(NF - 1) }
   index($0, "play-match: FAILED") == 1 && reason == "" { reason = $0 }
   END {
@@ -239,14 +299,14 @@ awk -v target="$match_target" '
     k = int((n + 1) / 2)
     over = s[k] > target ? sprintf("  OVER its target of %s s", target) : ""
     printf "%-26s %8.4f s, median of %d seeds%s\n", label, s[k], n, over
-  }' "$scratch/match"
+  }'
 
 # A season of the world: the whole world's game, 365 days from 1 June 2002.
 i=0
 while [ "$i" -lt "$runs" ]; do
-  # shellcheck disable=SC2086
-  $one_core "$build/headless" -program "$scratch/program" -create -start 01/06/2002 -no-transfers -no-player-stats \
-    -days 365 -rule reputation -timings -settled >"$scratch/world.$i" 2>"$scratch/world_err.$i" || true
+  timed_run "$scratch/world.$i" "$scratch/world_err.$i" \
+    "$build/headless" -program "$scratch/program" -create -start 01/06/2002 -no-transfers -no-player-stats \
+    -days 365 -rule reputation -timings -settled
   i=$((i + 1))
 done
 season "a season of the world" "$scratch/world.*"
@@ -265,9 +325,9 @@ if [ -n "$start" ]; then
   calendar_days=$((($(date -u -d 2006-08-01 +%s) - $(date -u -d "$start" +%s)) / 86400))
   i=0
   while [ "$i" -lt "$runs" ]; do
-    # shellcheck disable=SC2086
-    $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days "$calendar_days" \
-      -rule reputation -timings -settled >"$scratch/calendar.$i" 2>"$scratch/calendar_err.$i" || true
+    timed_run "$scratch/calendar.$i" "$scratch/calendar_err.$i" \
+      "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days "$calendar_days" \
+      -rule reputation -timings -settled
     i=$((i + 1))
   done
   season "the international calendar" "$scratch/calendar.*" "continue $calendar_days days"
@@ -283,16 +343,22 @@ ui_steps="$root/tests/tools/ui_driver/bench_game.steps"
 if [ -x "$build/ui_driver" ] && command -v Xvfb >/dev/null 2>&1; then
   i=0
   while [ "$i" -lt "$ui_runs" ]; do
+    # The window's game plays on every core, as a person's would: it is not pinned.
+    status=0
     "$build/ui_driver" --game "$build/bw4" --headless "$build/headless" --world-builder "$build/world_builder" \
       --data "$build/data" --training "$build/training" --preset world --seed 1 --out "$scratch/ui.$i" \
-      "$ui_steps" >"$scratch/window.$i" 2>"$scratch/window_err.$i" || true
+      "$ui_steps" >"$scratch/window.$i" 2>"$scratch/window_err.$i" || status=$?
+    reason=$(grep -m 1 -e "^ui_driver: " "$scratch/window_err.$i" || true)
+    if [ -n "$reason" ] || [ "$status" -ne 0 ]; then
+      echo "run FAILED: ${reason:-exit status $status}" >>"$scratch/window.$i"
+    fi
     i=$((i + 1))
   done
   echo "the game's window, median of $ui_runs runs"
   for label in "opening screen shown" "new game made" "a game day continued" \
                "a match day with the human's match watched"; do
     # shellcheck disable=SC2086
-    cat "$scratch"/window.* | awk -v label="$label" '
+    failed_line "$label" "$scratch/window.*" || cat "$scratch"/window.* | awk -v label="$label" '
       {
         at = index($0, " clock " label ": ")
         if (at == 0) next
@@ -308,13 +374,6 @@ if [ -x "$build/ui_driver" ] && command -v Xvfb >/dev/null 2>&1; then
       }'
   done
   printf "%-26s %s\n" "" "(his match watched at \"Very Fast\" and \"Key\")"
-  # A run that failed says where, once.
-  for err in "$scratch"/window_err.*; do
-    if grep -q "^ui_driver: " "$err"; then
-      printf "%-26s %s\n" "" "$(grep -m 1 "^ui_driver: " "$err")"
-      break
-    fi
-  done
 else
   echo "the game's window: not measured (the build has no ui_driver, or there is no Xvfb)"
 fi
