@@ -325,7 +325,6 @@ public:
     int32_t pending_exertion = 0;
     uint8_t exertion_byte = 0;
     int32_t recent_exertion = 0;
-    int32_t exertion_ring[exertion_ring_size] = {};
     // Every change of the plot's entries or of its span counts one.
     uint32_t plot_changes = 0;
     // What the ring was last brought up to date from: the tick (-1 none), the match's
@@ -376,4 +375,10 @@ private:
         const int64_t index = int64_t(tick) - plot_start_tick;
         return static_cast<int32_t>(index < 0 ? 0 : (index > plot_table_last ? plot_table_last : index));
     }
+
+public:
+    // The exertion of each of the last ticks, by tick modulo the ring's size: one slot is
+    // read a tick, so it is kept after the fields the match reads of every figure every
+    // tick, the plot among them.
+    int32_t exertion_ring[exertion_ring_size] = {};
 };

@@ -701,13 +701,36 @@ public:
     int8_t replaced_by = -1;
     int8_t replaces = -1;
 
-    mutable PLAYING_DATA playing_data;
+    // What every tick's scans over the players read of each man, kept together: his
+    // place on the pitch, his position, his decisions and where he stands in his side's
+    // orders this tick.
+    uint8_t pitch_status = pitch_statuses::on_bench;
+    uint16_t position_flags = 0;
     uint8_t team_list_index = 0;
+    uint8_t is_intended_receiver = 0;
+    uint8_t may_decide_early = 1;
+    DECISION decision;
+    DECISION current;
+    uint8_t has_ball = 0;
+    int32_t pressure = 0;
+    uint8_t pressure_valid = 0;
+    uint8_t action_imposed = 0;
+    int32_t imposed_tick = 0;
+    // His place (from 1) in his side's order of nearness to the ball; 255 unset.
+    uint8_t ball_order = 255;
+    // He chases the ball this tick, and his number among his side's chasers (100 none).
+    uint8_t chase_flag = 0;
+    uint8_t chaser_number = 100;
+    // More than 10 nearer his own goal than the ball is.
+    uint8_t goal_side = 0;
+    // He counts among his side's forwards this tick.
+    uint8_t forward_flag = 0;
+    int32_t next_decision_tick = 0;
+
+    mutable PLAYING_DATA playing_data;
     int8_t formation_slot = -1;
     int32_t shirt_number = -1;
     uint8_t is_real_player = 0;
-    uint8_t pitch_status = pitch_statuses::on_bench;
-    uint16_t position_flags = 0;
     uint16_t alt_position_flags = 0;
     int16_t condition = 10000;
     int16_t match_fitness = 10000;
@@ -830,8 +853,6 @@ public:
     int32_t standing = 0;
 
     // Think state.
-    uint8_t is_intended_receiver = 0;
-    uint8_t may_decide_early = 1;
     int32_t on_ball_flags = 1;
     int32_t contact_tick_1 = 0;
     int32_t contact_tick_2 = 0;
@@ -893,22 +914,6 @@ public:
     // Another player of the match has his surname.
     uint8_t shares_surname = 0;
 
-    DECISION decision;
-    DECISION current;
-    uint8_t has_ball = 0;
-    int32_t pressure = 0;
-    uint8_t pressure_valid = 0;
-    uint8_t action_imposed = 0;
-    int32_t imposed_tick = 0;
-    // His place (from 1) in his side's order of nearness to the ball; 255 unset.
-    uint8_t ball_order = 255;
-    // He chases the ball this tick, and his number among his side's chasers (100 none).
-    uint8_t chase_flag = 0;
-    uint8_t chaser_number = 100;
-    // More than 10 nearer his own goal than the ball is.
-    uint8_t goal_side = 0;
-    // He counts among his side's forwards this tick.
-    uint8_t forward_flag = 0;
     uint32_t state_bits = 0;
     uint8_t holding_low = 0;
     int32_t rating_points = 0;
@@ -1073,7 +1078,6 @@ public:
     // 2, 1 or 4 for playing far, well or somewhat out of his position, 8 upset at being
     // taken off, 0x10 the after-match roll.
     uint8_t rating_byte = 0;
-    int32_t next_decision_tick = 0;
 
     // ---- Kicks and shots carried out, and the commentary they raise ----
 
