@@ -15,7 +15,8 @@
 # time: a ratio over 1.5 is a shortfall), with how often a game day the market did its
 # costly work, its ring and shortlists' file at the end and the moves it completed by
 # kind. Then one fixture of the world played in
-# full, tick by tick, from twenty seeds. Last a season of the world: every playable group at
+# full, tick by tick, from twenty seeds, and a game week of the world's game with the match
+# engine on, on every core and on one thread. Last a season of the world: every playable group at
 # every level from 1 June 2002, transfers and "Simulate Player Stats" off, 365 days with
 # every fixture settled by the stand-in's reputation rule, the making of the game not
 # counted, against the same target of fixtures a second, and its median game week against
@@ -84,10 +85,12 @@ free_core() {
 # $2; a run that ends with a non-zero status, prints a step that FAILED or reports an error
 # gets a last line "run FAILED: " with the first error it met, so that no figure is taken
 # from it.
+pin=1
 timed_run() {
   out=$1 err=$2
   shift 2
-  core=$(free_core)
+  core=""
+  [ "$pin" -eq 0 ] || core=$(free_core)
   status=0
   if [ -n "$core" ]; then
     taskset -c "$core" "$@" >"$out" 2>"$err" || status=$?
@@ -300,6 +303,27 @@ failed_line "a full match" "$scratch/match.*" || cat "$scratch"/match.* | awk -v
     over = s[k] > target ? sprintf("  OVER its target of %s s", target) : ""
     printf "%-26s %8.4f s, median of %d seeds%s\n", label, s[k], n, over
   }'
+
+# A game week of the world as a new game plays it: the bench's game of every group, with
+# the match engine on, continued seven days from where it was saved, every fixture the
+# match day's rule picks played in full; on every core of the machine (not pinned) and on
+# one thread, the first against a target of 3 s.
+week_target=3
+cores=$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
+i=0
+while [ "$i" -lt "$runs" ]; do
+  pin=0
+  timed_run "$scratch/week_all.$i" "$scratch/week_all_err.$i" \
+    "$build/headless" -program "$scratch/program" -load bench -days 7 -threads "$cores" -timings
+  pin=1
+  timed_run "$scratch/week_one.$i" "$scratch/week_one_err.$i" \
+    "$build/headless" -program "$scratch/program" -load bench -days 7 -threads 1 -timings
+  i=$((i + 1))
+done
+report "a game week, engine on" "continue 7 days" "$scratch/week_all.*" "$week_target"
+printf "%-26s %s\n" "" "($cores threads)"
+report "  the same on one thread" "continue 7 days" "$scratch/week_one.*" ""
+share "  its match day's play" "match day play" "$scratch/week_all.*" "continue 7 days" "week"
 
 # A season of the world: the whole world's game, 365 days from 1 June 2002.
 i=0
