@@ -117,7 +117,7 @@ constexpr uint32_t root_up_from(uint32_t root, uint32_t value)
     return root;
 }
 
-// The whole-root tables get_length reads. Roots rise with their squares, so each entry's
+// The whole-root table get_length reads. Roots rise with their squares, so each entry's
 // root is walked up from the one before: the compiler's work is one step per entry and
 // per root, where the digit-by-digit root for every entry would outrun the step limit of
 // some compilers' constant evaluation.
@@ -129,17 +129,12 @@ constexpr ROOT_TABLES make_root_tables()
         root = root_up_from(root, n);
         t.small[n] = static_cast<uint8_t>(root);
     }
-    root = 0;
-    for (uint32_t n = 0; n < uint32_t(root_blocks); ++n) {
-        root = root_up_from(root, n << root_block_shift);
-        t.block[n] = static_cast<uint16_t>(root);
-    }
     return t;
 }
 
 } // namespace
 
-// The root tables, worked out by the compiler.
+// The root table, worked out by the compiler.
 extern constexpr geometry_tables::ROOT_TABLES geometry_tables::root_tables = make_root_tables();
 // Shared by every match without locking, as the others are.
 geometry_tables::STEP_TABLES geometry_tables::step_tables;

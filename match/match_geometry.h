@@ -8,6 +8,7 @@
 // 16-bit angle sums: floating point is used only while the tables are built.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // An offset of a given length along a direction.
@@ -113,35 +114,31 @@ int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32
 uint32_t get_square_root(uint32_t value);
 
 namespace geometry_tables {
-// Whole roots read from two tables, built when the program is compiled: below 16,384 the
-// root itself, and from there to 2^24 the root at the bottom of each block of 256 values.
-// A block holds at most one more square (the squares there lie more than 256 apart), so
-// the root is the block's or one more.
+// The whole roots below 16,384, read from a table built when the program is compiled.
 constexpr int32_t small_root_entries = 1 << 14;
-constexpr int32_t root_block_shift = 8;
-constexpr int32_t root_blocks = 1 << (24 - root_block_shift);
 
 struct ROOT_TABLES
 {
     uint8_t small[small_root_entries];
-    uint16_t block[root_blocks];
 };
 
 extern const ROOT_TABLES root_tables;
 } // namespace geometry_tables
 
 // The length of a vector, rounded down. Every figure measures many lengths a tick: the
-// look-up is made where it is asked for.
+// work is done where it is asked for. Short lengths come from the small table; up to 2^24
+// the processor's root is taken, which costs less than a second table of 128 kB read
+// from memory all over the pitch.
 inline int32_t get_length(int32_t dx, int32_t dy)
 {
     using namespace geometry_tables;
     const int64_t squared = int64_t(dx) * dx + int64_t(dy) * dy;
     if (squared < small_root_entries)
         return root_tables.small[squared];
-    if (squared < (int64_t(1) << 24)) {
-        const int32_t root = root_tables.block[squared >> root_block_shift];
-        return root + (int64_t(root + 1) * (root + 1) <= squared ? 1 : 0);
-    }
+    // Below 2^52 the rounded double root of a whole number never reaches the next whole
+    // root, so its whole part is the root rounded down.
+    if (squared < (int64_t(1) << 24))
+        return static_cast<int32_t>(std::sqrt(static_cast<double>(squared)));
     // Beyond the pitch the short root would go wrong: take the full one.
     return static_cast<int32_t>(
         get_square_root(squared < UINT32_MAX ? static_cast<uint32_t>(squared) : UINT32_MAX));
