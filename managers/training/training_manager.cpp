@@ -180,7 +180,13 @@ bool TRAINING_MANAGER::setup_new_game()
         if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i)))
             club->set_default_training_codes(false);
     }
-    load_training_files(training_folder);
+    // The world's own weeks, written with it, so that every program making a game of the
+    // world trains its clubs alike; the program's folder adds only the user's own files.
+    FOLDER world(FOLDER::database_folder);
+    if (world.enter_subfolder(training_folder_name))
+        load_training_files(world, training_folder);
+    else
+        load_training_files(training_folder);
     return true;
 }
 
@@ -202,32 +208,45 @@ bool TRAINING_MANAGER::export_schedule(const TRAINING_SCHEDULE &schedule) const
 
 void TRAINING_MANAGER::load_training_files(const FOLDER &training)
 {
-    load_default_activity(training);
-    load_default_schedule(training, "none", 0);
-    load_default_schedule(training, "general", 1);
-    load_default_schedule(training, "goalkeeping", 2);
-    merge_training_folder(training);
+    load_training_files(training, training);
 }
 
-void TRAINING_MANAGER::load_default_activity(const FOLDER &training)
+void TRAINING_MANAGER::load_training_files(const FOLDER &authored, const FOLDER &own)
 {
-    auto *activity = read_text_file<TRAINING_ACTIVITY>(training, FILE_NAME("none"), ".tat", 0);
+    const bool apart = !authored.equals(own);
+    load_default_activity(authored, own);
+    load_default_schedule(authored, own, "none", 0);
+    load_default_schedule(authored, own, "general", 1);
+    load_default_schedule(authored, own, "goalkeeping", 2);
+    merge_training_folder(authored);
+    if (apart)
+        merge_training_folder(own);
+}
+
+void TRAINING_MANAGER::load_default_activity(const FOLDER &authored, const FOLDER &own)
+{
+    auto *activity = read_text_file<TRAINING_ACTIVITY>(authored, FILE_NAME("none"), ".tat", 0);
+    if (!activity && !authored.equals(own))
+        activity = read_text_file<TRAINING_ACTIVITY>(own, FILE_NAME("none"), ".tat", 0);
     if (!activity) {
         activity = new TRAINING_ACTIVITY(0);
-        write_text_file(training, *activity, ".tat");
+        write_text_file(own, *activity, ".tat");
     }
     activities.add(activity);
 }
 
-void TRAINING_MANAGER::load_default_schedule(const FOLDER &training, const char *name, int32_t kind)
+void TRAINING_MANAGER::load_default_schedule(const FOLDER &authored, const FOLDER &own, const char *name,
+                                             int32_t kind)
 {
-    auto *schedule = read_text_file<TRAINING_SCHEDULE>(training, FILE_NAME(name), ".tsc", kind);
+    auto *schedule = read_text_file<TRAINING_SCHEDULE>(authored, FILE_NAME(name), ".tsc", kind);
+    if (!schedule && !authored.equals(own))
+        schedule = read_text_file<TRAINING_SCHEDULE>(own, FILE_NAME(name), ".tsc", kind);
     if (!schedule) {
         // Made by number, it takes the number as its key: the clubs' defaults and the
         // players name the built-in schedules by 0, 1 and 2.
         schedule = new TRAINING_SCHEDULE(kind);
         schedule->id = kind;
-        write_text_file(training, *schedule, ".tsc");
+        write_text_file(own, *schedule, ".tsc");
     }
     add_schedule(schedule);
 }
@@ -456,10 +475,10 @@ bool TRAINING_MANAGER::load(const FOLDER &folder)
         report_error(true, "TRAINING_MANAGER::load() - cannot load save file", 0);
         return false;
     }
-    if (!take_tables())
-        return false;
-    merge_training_folder(training_folder);
-    return true;
+    // The saved game's schedules and activities are the game's whole training: files of a
+    // training folder are not merged in, or a game loaded by a program with other files
+    // beside it would train, and play on, otherwise than the game that was saved.
+    return take_tables();
 }
 
 void TRAINING_MANAGER::get_modified_player_data(PERSON *person, const TRAINING_CATEGORIES &change)

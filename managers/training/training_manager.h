@@ -57,12 +57,16 @@ public:
     void set_work_meter(WORK_METER *value) { meter = value; }
 
     // A new game: every player with a team is given his group, every club its default
-    // schedules, and the defaults and the training folder's files are loaded.
+    // schedules, and the defaults and files of the world's "training" folder are loaded,
+    // with the training folder's own files whose names the world lacks (the training
+    // folder alone for a world without one).
     bool setup_new_game();
     void update_training_manager(int32_t day);
     // False, with the warning, when the file cannot be written; the folder is the saved
     // game's scratch folder.
     bool save(const FOLDER &folder) const;
+    // The saved schedules, activities and human entries alone: no training folder's files
+    // join a loaded game.
     bool load(const FOLDER &folder);
 
     // A goalkeeper (rating above 14) trains with the goalkeepers; a player whose squad
@@ -112,6 +116,9 @@ public:
 
     // The defaults and every file of the training folder, as a new game reads them.
     void load_training_files(const FOLDER &training);
+    // The same from the authored folder, then the files of the own folder whose display
+    // names are not yet known; a default neither holds is made and written to the own.
+    void load_training_files(const FOLDER &authored, const FOLDER &own);
     // The folder the files come from; tests point it elsewhere.
     const FOLDER &get_training_folder() const { return training_folder; }
     void set_training_folder(const FOLDER &folder) { training_folder = folder; }
@@ -184,8 +191,8 @@ public:
 
 private:
     void empty_lists();
-    void load_default_activity(const FOLDER &training);
-    void load_default_schedule(const FOLDER &training, const char *name, int32_t kind);
+    void load_default_activity(const FOLDER &authored, const FOLDER &own);
+    void load_default_schedule(const FOLDER &authored, const FOLDER &own, const char *name, int32_t kind);
     // Files whose display name is already known are dropped; the activities are sorted.
     void merge_training_folder(const FOLDER &training);
     bool take_tables() const;

@@ -1,7 +1,7 @@
 // Writing a built world: the host's and the client's world files, the people file and the
 // language file, each through the database's own writer, the inverse of its loader; then
 // the formation templates the computer managers play, the match events configuration
-// the commentary reads and the default training schedules beside the program.
+// the commentary reads and the training activities and schedules its clubs follow.
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "foundation/error_reporter.h"
@@ -35,11 +35,12 @@ bool WORLD_BUILDER::write(DATABASE &database, const FOLDER &folder) const
         report_error(true, "WORLD_BUILDER::write() - Could not write the match events configuration.", 0);
         return false;
     }
-    // The clubs' default schedules, so that players train in any game of the world; a
-    // program folder that cannot take them leaves the game's own empty defaults.
-    FOLDER training(FOLDER::program_folder);
-    if (training.enter_subfolder("training") || training.create_subfolder("training", true))
-        write_training_schedules(training);
+    // The clubs' training weeks go with the world, not beside the program that built it:
+    // every program that makes a game of the world reads the same ones.
+    if (!write_training_files(folder)) {
+        report_error(true, "WORLD_BUILDER::write() - Could not write the training files.", 0);
+        return false;
+    }
     return true;
 }
 

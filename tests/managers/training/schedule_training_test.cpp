@@ -187,17 +187,20 @@ TRAINING_SCHEDULE *read_authored_schedule(const char *name)
 
 TEST_F(ScheduleTraining, TheAuthoredWeeksKeepTheirPlayersSkills)
 {
-    // A season and a half of the General week leaves outfield men's fitness, ball
-    // control, movement, set pieces, tactics, shooting and agility no lower on the whole
-    // than they began, and of the Goalkeeper week a keeper's fitness, shot stopping and
-    // reflexes: a week that trains a category below its weight wears every player's
-    // skills down to his floor.
+    // A season and a half of the General, Hard work or Technical week leaves outfield
+    // men's fitness, ball control, movement, set pieces, tactics, shooting and agility no
+    // lower on the whole than they began, and of the Goalkeeper week a keeper's fitness,
+    // shot stopping and reflexes: a week that trains a category below its weight wears
+    // every player's skills down to his floor.
     const struct
     {
         const char *name;
         bool keeper;
         std::vector<int32_t> categories;
-    } weeks[] = {{"general", false, {0, 1, 2, 4, 6, 7, 8}}, {"goalkeeping", true, {0, 5, 8}}};
+    } weeks[] = {{"general", false, {0, 1, 2, 4, 6, 7, 8}},
+                 {"hard_work", false, {0, 1, 2, 4, 6, 7, 8}},
+                 {"technical", false, {0, 1, 2, 4, 6, 7, 8}},
+                 {"goalkeeping", true, {0, 5, 8}}};
     for (const auto &week : weeks) {
         TRAINING_WORLD trained;
         CLUB *own = trained.add_club(1);

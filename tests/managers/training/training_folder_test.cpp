@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -34,6 +35,12 @@ std::string activity(const char *type, const char *name)
            categories_text;
 }
 
+std::string read_file(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::string schedule(int32_t id, const char *name, const char *description)
 {
     return "version=2\r\nid=" + std::to_string(id) + "\r\ndisplay_name=" + name + "\r\ndescription=" + description +
@@ -49,6 +56,7 @@ protected:
         folder_path = temp.path / "training";
         fs::create_directories(folder_path);
         fs::create_directories(temp.path / "save");
+        fs::create_directories(temp.path / "again");
         manager.set_training_folder(as_folder("training"));
     }
 
@@ -112,7 +120,7 @@ TEST_F(TrainingFolder, MergesFilesTheLastListedWinningANameAndSortsActivities)
     EXPECT_EQ(names_of_activities(), "Rest;Zag;Alpha;Zig;");
 }
 
-TEST_F(TrainingFolder, SaveAndLoadKeepTheOrderAndTheSavedNameWins)
+TEST_F(TrainingFolder, ALoadedGameTrainsByItsSavedListsWhateverTheFolderHolds)
 {
     write(folder_path / "a.tsc", schedule(7, "Drills", "saved"));
     write(folder_path / "x.tat", activity("team", "Zig"));
@@ -121,11 +129,14 @@ TEST_F(TrainingFolder, SaveAndLoadKeepTheOrderAndTheSavedNameWins)
         manager.update_training_manager(day);
     const FOLDER save = as_folder("save");
     ASSERT_TRUE(manager.save(save));
+    const std::string saved = read_file(temp.path / "save" / "training_man.dat");
 
-    // The folder changes after the save: the saved schedule keeps its own text, a new
-    // file joins.
+    // A program with other files beside it loads the game: one of a saved name with its
+    // own text, a schedule and an activity the game never had. The loaded game holds the
+    // saved lists alone and saves them again byte for byte.
     write(folder_path / "a.tsc", schedule(7, "drills", "from the folder"));
-    write(folder_path / "n.tsc", schedule(12, "New", "joined"));
+    write(folder_path / "n.tsc", schedule(12, "New", "not in the game"));
+    write(folder_path / "y.tat", activity("outfield", "Zag"));
     TRAINING_MANAGER loaded;
     loaded.set_training_folder(manager.get_training_folder());
     ASSERT_TRUE(loaded.load(save));
@@ -133,16 +144,37 @@ TEST_F(TrainingFolder, SaveAndLoadKeepTheOrderAndTheSavedNameWins)
     std::string names;
     for (int32_t i = 0; i < loaded.get_schedules().get_count(); ++i)
         names += std::string(loaded.get_schedules().get(i)->display_name.get_text()) + ";";
-    EXPECT_EQ(names, names_of_schedules() + "New;");
+    EXPECT_EQ(names, names_of_schedules());
     EXPECT_EQ(loaded.find_schedule(7)->description.compare(RAW_STRING("saved")), 0);
+    EXPECT_EQ(loaded.find_schedule(12), nullptr);
     ASSERT_EQ(loaded.get_activities().get_count(), manager.get_activities().get_count());
-    for (int32_t i = 0; i < loaded.get_activities().get_count(); ++i)
-        EXPECT_EQ(loaded.get_activities().get(i)->display_name.compare(manager.get_activities().get(i)->display_name),
-                  0);
+    const FOLDER again = as_folder("again");
+    ASSERT_TRUE(loaded.save(again));
+    EXPECT_EQ(read_file(temp.path / "again" / "training_man.dat"), saved);
 
     // A second load starts again from nothing.
     ASSERT_TRUE(loaded.load(save));
-    EXPECT_EQ(loaded.get_schedules().get_count(), manager.get_schedules().get_count() + 1);
+    EXPECT_EQ(loaded.get_schedules().get_count(), manager.get_schedules().get_count());
+}
+
+TEST_F(TrainingFolder, ANewGameTakesTheWorldsWeeksAndOnlyTheFolderFilesOfOtherNames)
+{
+    const fs::path world_path = temp.path / "world";
+    fs::create_directories(world_path);
+    write(world_path / "general.tsc", schedule(1, "General", "the world's"));
+    write(world_path / "w.tsc", schedule(7, "Drills", "the world's"));
+    write(world_path / "none.tat", activity("none", "Rest"));
+    write(folder_path / "general.tsc", schedule(1, "General", "the folder's"));
+    write(folder_path / "a.tsc", schedule(8, "drills", "the folder's"));
+    write(folder_path / "u.tsc", schedule(12, "Own", "the user's"));
+    manager.load_training_files(as_folder("world"), manager.get_training_folder());
+    EXPECT_EQ(names_of_schedules(), "None;General;Goalkeeper;Drills;Own;");
+    EXPECT_EQ(manager.find_schedule(1)->description.compare(RAW_STRING("the world's")), 0);
+    EXPECT_EQ(manager.find_schedule(8), nullptr);
+    // The defaults neither folder holds are written to the program's folder, never to the
+    // world's.
+    EXPECT_TRUE(fs::exists(folder_path / "Goalkeeper.tsc"));
+    EXPECT_FALSE(fs::exists(world_path / "Goalkeeper.tsc"));
 }
 
 TEST_F(TrainingFolder, ImpossibleCountsFailTheLoad)
