@@ -1173,6 +1173,38 @@ TEST_F(Headless, ALoadedGameSettlesByReputationAsTheGameThatWasSaved)
     EXPECT_EQ(stored_matches(), played_on);
 }
 
+TEST_F(Headless, AGameLoadedBesideOtherTrainingFilesPlaysOnAsTheUnbrokenRun)
+{
+    {
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        ASSERT_TRUE(driver.save("halfway")) << driver.get_failure();
+        fs::copy_file(saved("halfway"), saved("kept"));
+        ASSERT_TRUE(driver.continue_days(20)) << driver.get_failure();
+        ASSERT_TRUE(driver.save("unbroken")) << driver.get_failure();
+    }
+    // The game is loaded by a program whose training folder holds a week and an activity
+    // the game never had.
+    const fs::path training = world.program / "training";
+    fs::create_directories(training);
+    const std::string categories = "Fitness=7\r\nBall control=0\r\nMovement=0\r\nteam work=0\r\nSet pieces=0\r\n"
+                                   "Shot stopping=0\r\nTactics=0\r\nShooting=0\r\nReflexes=0\r\n";
+    std::ofstream(training / "sprints.tat", std::ios::binary)
+        << "version=1\r\ntype=team\r\ndisplay_name=Sprints\r\ndescription=Short runs\r\n" << categories;
+    std::ofstream(training / "own_week.tsc", std::ios::binary)
+        << "version=2\r\nid=77\r\ndisplay_name=Own week\r\ndescription=A user's week\r\ncount=0\r\n";
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("kept")) << again.get_failure();
+    ASSERT_TRUE(again.continue_days(20)) << again.get_failure();
+    ASSERT_TRUE(again.save("loaded")) << again.get_failure();
+    const BYTES unbroken = file_bytes(saved("unbroken"));
+    ASSERT_FALSE(unbroken.empty());
+    EXPECT_TRUE(unbroken == file_bytes(saved("loaded")));
+}
+
 TEST_F(Headless, ASecondGameInOneProcessStartsAsAFreshOne)
 {
     // What a new game hands out from the state the program keeps between games: its next
