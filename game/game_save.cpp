@@ -41,6 +41,7 @@
 #include "platform/program_entry.h"
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
 namespace {
@@ -302,6 +303,15 @@ FOLDER saved_game_scratch_folder()
 {
     FOLDER folder(FOLDER::temporary_folder);
     folder.create_subfolder("savegame", true);
+    // The saved game's files are made only to be packed at once, and a load's only to be
+    // read back: they stay in memory, sparing the disk a write and a read of every byte.
+    static std::unique_ptr<host::MEMORY_FOLDER_HOLD> held;
+    static std::string held_path;
+    if (!held || held_path != folder.get_path()) {
+        held.reset();
+        held_path = folder.get_path();
+        held = std::make_unique<host::MEMORY_FOLDER_HOLD>(held_path);
+    }
     return folder;
 }
 

@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <sys/file.h>
@@ -205,7 +206,258 @@ void forget_all_listings()
     held_listings.clear();
 }
 
+// The folders held with MEMORY_FOLDER_HOLD, each with a trailing slash, and the entries
+// made inside them. A node's children are kept by their names as made, so that they list
+// in the disk listing's byte order. A file's bytes are shared with the streams open on
+// it: one made again ("w") gets fresh bytes, leaving a stream still reading the old ones
+// as the disk would.
+struct MEMORY_NODE
+{
+    bool folder = true;
+    uint64_t id = 0;
+    int64_t changed = 0;
+    std::shared_ptr<std::vector<uint8_t>> bytes;
+    std::map<std::string, MEMORY_NODE> children;
+};
+std::vector<std::pair<std::string, MEMORY_NODE>> memory_roots;
+std::recursive_mutex memory_mutex;
+std::atomic<int32_t> memory_count{0};
+uint64_t memory_ids = 0;
+int64_t memory_changes = 0;
+
+bool same_folded(const char *a, const char *b)
+{
+    for (;; ++a, ++b) {
+        const uint8_t ca = fold_case(static_cast<uint8_t>(*a));
+        if (ca != fold_case(static_cast<uint8_t>(*b)))
+            return false;
+        if (ca == 0)
+            return true;
+    }
+}
+
+// The child named exactly, else the first in sorted order that matches without regard
+// to case.
+std::map<std::string, MEMORY_NODE>::iterator find_child(MEMORY_NODE &folder, const std::string &name)
+{
+    auto found = folder.children.find(name);
+    if (found != folder.children.end())
+        return found;
+    for (auto child = folder.children.begin(); child != folder.children.end(); ++child)
+        if (same_folded(child->first.c_str(), name.c_str()))
+            return child;
+    return folder.children.end();
+}
+
+// Where a path leads inside a held folder: the root's node (null when the path is in no
+// held folder, or is the held folder itself), the path's names after the root, and the
+// path respelled with the names the entries have, the rest as given.
+struct MEMORY_PLACE
+{
+    MEMORY_NODE *root = nullptr;
+    std::string root_path;
+    std::vector<std::string> names;
+    // The deepest existing node on the way, the count of names it took, and the path
+    // spelled so far.
+    MEMORY_NODE *reached = nullptr;
+    size_t found = 0;
+    std::string spelled;
+
+    bool whole() const { return reached && found == names.size(); }
+    MEMORY_NODE *node() const { return whole() ? reached : nullptr; }
+    // The folder the last name would go in, when it exists.
+    MEMORY_NODE *parent() const
+    {
+        return reached && reached->folder && found + 1 == names.size() ? reached : nullptr;
+    }
+};
+
+MEMORY_PLACE memory_place(const std::string &path)
+{
+    MEMORY_PLACE place;
+    if (memory_count.load(std::memory_order_acquire) == 0)
+        return place;
+    for (auto &[root, node] : memory_roots) {
+        if (path.size() <= root.size() || path.compare(0, root.size(), root) != 0)
+            continue;
+        place.root = &node;
+        place.root_path = root;
+        size_t from = root.size();
+        while (from <= path.size()) {
+            size_t end = path.find('/', from);
+            if (end == std::string::npos)
+                end = path.size();
+            if (end > from)
+                place.names.push_back(path.substr(from, end - from));
+            from = end + 1;
+        }
+        place.reached = &node;
+        place.spelled = root;
+        for (const std::string &name : place.names) {
+            if (!place.reached->folder)
+                break;
+            const auto child = find_child(*place.reached, name);
+            if (child == place.reached->children.end())
+                break;
+            if (place.found > 0)
+                place.spelled += '/';
+            place.spelled += child->first;
+            place.reached = &child->second;
+            ++place.found;
+        }
+        for (size_t i = place.found; i < place.names.size(); ++i) {
+            if (i > 0)
+                place.spelled += '/';
+            place.spelled += place.names[i];
+        }
+        if (place.names.empty()) {
+            place.root = nullptr;
+            place.reached = nullptr;
+        }
+        return place;
+    }
+    return place;
+}
+
+bool is_in_memory(const std::string &path)
+{
+    if (memory_count.load(std::memory_order_acquire) == 0)
+        return false;
+    const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+    return memory_place(path).root != nullptr;
+}
+
+struct MEMORY_FILE
+{
+    std::shared_ptr<std::vector<uint8_t>> bytes;
+    int64_t position = 0;
+    bool append = false;
+    bool faulted = false;
+};
+
+ssize_t memory_read(void *cookie, char *buffer, size_t size)
+{
+    auto *file = static_cast<MEMORY_FILE *>(cookie);
+    const int64_t length = static_cast<int64_t>(file->bytes->size());
+    if (file->position >= length)
+        return 0;
+    const size_t count = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(size), length - file->position));
+    std::memcpy(buffer, file->bytes->data() + file->position, count);
+    file->position += static_cast<int64_t>(count);
+    return static_cast<ssize_t>(count);
+}
+
+ssize_t memory_write(void *cookie, const char *buffer, size_t size);
+int memory_seek(void *cookie, off64_t *offset, int whence)
+{
+    auto *file = static_cast<MEMORY_FILE *>(cookie);
+    int64_t at = *offset;
+    if (whence == SEEK_CUR)
+        at += file->position;
+    else if (whence == SEEK_END)
+        at += static_cast<int64_t>(file->bytes->size());
+    if (at < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    file->position = at;
+    *offset = at;
+    return 0;
+}
+
+int memory_close(void *cookie)
+{
+    delete static_cast<MEMORY_FILE *>(cookie);
+    return 0;
+}
+
+// Opens a file inside a held folder; the memory mutex is held.
+std::FILE *open_memory_file(MEMORY_PLACE &place, const char *mode, bool faulted)
+{
+    const bool reading = mode[0] == 'r';
+    const bool update = std::strchr(mode, '+') != nullptr;
+    MEMORY_NODE *node = place.node();
+    if (node && node->folder) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    if (!node && reading) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    if (!node) {
+        MEMORY_NODE *parent = place.parent();
+        if (!parent) {
+            errno = ENOENT;
+            return nullptr;
+        }
+        MEMORY_NODE made;
+        made.folder = false;
+        made.id = ++memory_ids;
+        made.bytes = std::make_shared<std::vector<uint8_t>>();
+        node = &parent->children.emplace(place.names.back(), std::move(made)).first->second;
+    }
+    if (mode[0] == 'w')
+        node->bytes = std::make_shared<std::vector<uint8_t>>();
+    if (mode[0] != 'r' || update)
+        node->changed = ++memory_changes;
+    auto *cookie = new MEMORY_FILE{node->bytes, 0, mode[0] == 'a', faulted};
+    const cookie_io_functions_t functions = {memory_read, memory_write, memory_seek, memory_close};
+    const char *const c_mode = mode[0] == 'r' ? (update ? "r+" : "r") : mode[0] == 'a' ? (update ? "a+" : "a")
+                                                                                         : (update ? "w+" : "w");
+    std::FILE *file = fopencookie(cookie, c_mode, functions);
+    if (!file)
+        delete cookie;
+    return file;
+}
+
+
+// The folder holding the entry a path leads to inside a held folder, and the entry's
+// name there; null when there is no such entry. The memory mutex is held.
+MEMORY_NODE *memory_parent(const std::string &path, std::string &name)
+{
+    const MEMORY_PLACE place = memory_place(path);
+    if (!place.whole())
+        return nullptr;
+    MEMORY_NODE *parent = place.root;
+    for (size_t i = 0; i + 1 < place.names.size(); ++i)
+        parent = &find_child(*parent, place.names[i])->second;
+    name = find_child(*parent, place.names.back())->first;
+    return parent;
+}
+
+// Copies a file byte for byte between any two places, in memory or on the disk.
+bool copy_through_streams(const std::string &from, const std::string &to);
+
 } // namespace
+
+MEMORY_FOLDER_HOLD::MEMORY_FOLDER_HOLD(const std::string &folder)
+{
+    const std::string bare = !folder.empty() && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
+    if (bare.empty() || !is_plain_path(bare))
+        return;
+    const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+    for (const auto &held : memory_roots)
+        if (held.first == bare + "/")
+            return;
+    root = bare + "/";
+    memory_roots.emplace_back(root, MEMORY_NODE());
+    memory_count.fetch_add(1, std::memory_order_release);
+}
+
+MEMORY_FOLDER_HOLD::~MEMORY_FOLDER_HOLD()
+{
+    if (root.empty())
+        return;
+    const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+    for (auto held = memory_roots.begin(); held != memory_roots.end(); ++held) {
+        if (held->first == root) {
+            memory_roots.erase(held);
+            memory_count.fetch_sub(1, std::memory_order_release);
+            return;
+        }
+    }
+}
 
 LISTING_HOLD::LISTING_HOLD(const std::string &folder)
 {
@@ -245,6 +497,12 @@ bool names_match(const char *a, const char *b)
 
 std::string resolve_path(const std::string &path)
 {
+    if (memory_count.load(std::memory_order_acquire) != 0) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        const MEMORY_PLACE place = memory_place(path);
+        if (place.root)
+            return place.spelled;
+    }
     if (path.empty() || exists_exactly(path))
         return path;
 
@@ -308,6 +566,10 @@ std::string resolve_path(const std::string &path)
 
 bool exists(const std::string &path)
 {
+    if (is_in_memory(path)) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        return memory_place(path).node() != nullptr;
+    }
     return !path.empty() && exists_exactly(resolve_path(path));
 }
 
@@ -329,6 +591,19 @@ bool FILE_STAMP::same_as(const FILE_STAMP &other) const
 bool get_stamp(const std::string &path, FILE_STAMP &stamp)
 {
     stamp = FILE_STAMP();
+    if (is_in_memory(path)) {
+        // Never settled: nothing here outlives the program.
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        const MEMORY_NODE *node = memory_place(path).node();
+        if (!node)
+            return false;
+        stamp.inode = node->id;
+        stamp.size = node->folder ? 0 : static_cast<int64_t>(node->bytes->size());
+        stamp.modified_ns = node->changed;
+        stamp.changed_ns = node->changed;
+        stamp.mode = node->folder ? S_IFDIR : S_IFREG;
+        return true;
+    }
     struct stat info;
     if (path.empty() || stat(path.c_str(), &info) != 0)
         return false;
@@ -350,24 +625,59 @@ bool get_stamp(const std::string &path, FILE_STAMP &stamp)
 
 bool is_folder(const std::string &path)
 {
+    if (is_in_memory(path)) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        const MEMORY_NODE *node = memory_place(path).node();
+        return node && node->folder;
+    }
     struct stat info;
     return stat(resolve_path(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool is_file(const std::string &path)
 {
+    if (is_in_memory(path)) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        const MEMORY_NODE *node = memory_place(path).node();
+        return node && !node->folder;
+    }
     struct stat info;
     return stat(resolve_path(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool is_link(const std::string &path)
 {
+    if (is_in_memory(path))
+        return false;
     struct stat info;
     return lstat(resolve_path(path).c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 bool list_folder(const std::string &path, std::vector<FOLDER_ENTRY> &entries)
 {
+    if (memory_count.load(std::memory_order_acquire) != 0) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        const std::string bare = !path.empty() && path.back() == '/' ? path.substr(0, path.size() - 1) : path;
+        const MEMORY_NODE *node = nullptr;
+        for (const auto &[root, held] : memory_roots)
+            if (bare + "/" == root)
+                node = &held;
+        if (!node)
+            node = memory_place(path).node();
+        if (node) {
+            if (!node->folder)
+                return false;
+            for (const auto &[name, child] : node->children) {
+                FOLDER_ENTRY entry;
+                entry.name = name;
+                entry.folder = child.folder;
+                entry.regular = !child.folder;
+                entry.size = child.folder ? 0 : static_cast<int64_t>(child.bytes->size());
+                entries.push_back(entry);
+            }
+            return true;
+        }
+    }
     const std::string folder = resolve_path(path);
     std::vector<std::string> names;
     if (!read_names(folder, names))
@@ -438,6 +748,32 @@ int faulty_close(void *cookie)
     const int closed = close(file->descriptor);
     delete file;
     return closed;
+}
+
+ssize_t memory_write(void *cookie, const char *buffer, size_t size)
+{
+    auto *file = static_cast<MEMORY_FILE *>(cookie);
+    if (file->faulted && write_fault_set && fault_bytes_left >= 0 && static_cast<int64_t>(size) > fault_bytes_left)
+        size = static_cast<size_t>(fault_bytes_left);
+    std::vector<uint8_t> &bytes = *file->bytes;
+    if (file->append)
+        file->position = static_cast<int64_t>(bytes.size());
+    const int64_t end = file->position + static_cast<int64_t>(size);
+    // A write at the end, nearly every one, appends without first filling the room.
+    if (file->position > static_cast<int64_t>(bytes.size()))
+        bytes.resize(static_cast<size_t>(file->position));
+    const size_t overlap = static_cast<size_t>(
+        std::min<int64_t>(static_cast<int64_t>(size), static_cast<int64_t>(bytes.size()) - file->position));
+    if (overlap > 0)
+        std::memcpy(bytes.data() + file->position, buffer, overlap);
+    bytes.insert(bytes.end(), buffer + overlap, buffer + size);
+    file->position = end;
+    if (file->faulted && write_fault_set && fault_bytes_left >= 0) {
+        fault_bytes_left -= static_cast<int64_t>(size);
+        if (fault_bytes_left == 0)
+            errno = write_fault.error;
+    }
+    return static_cast<ssize_t>(size);
 }
 
 // A C stream over the descriptor whose writes count against the set fault.
@@ -526,6 +862,11 @@ std::FILE *open_file(const std::string &path, const char *mode)
 {
     if (path.empty() || !mode)
         return nullptr;
+    if (is_in_memory(path)) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        MEMORY_PLACE place = memory_place(path);
+        return open_memory_file(place, mode, write_fault_set && is_writing_mode(mode));
+    }
     const std::string with_close_on_exec = std::string(mode) + "e";
     const std::string resolved = resolve_path(path);
     std::FILE *file = write_fault_set && is_writing_mode(mode) ? open_writing_with_fault(resolved, mode)
@@ -543,6 +884,20 @@ bool is_still_named(std::FILE *file)
 
 bool make_folder(const std::string &path)
 {
+    if (is_in_memory(path)) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        MEMORY_PLACE place = memory_place(path);
+        if (MEMORY_NODE *node = place.node())
+            return node->folder;
+        MEMORY_NODE *parent = place.parent();
+        if (!parent)
+            return false;
+        MEMORY_NODE made;
+        made.id = ++memory_ids;
+        made.changed = ++memory_changes;
+        parent->children.emplace(place.names.back(), std::move(made));
+        return true;
+    }
     const std::string resolved = resolve_path(path);
     if (mkdir(resolved.c_str(), 0777) != 0 && errno != EEXIST)
         return false;
@@ -552,6 +907,8 @@ bool make_folder(const std::string &path)
 
 bool make_owner_only(const std::string &path)
 {
+    if (is_in_memory(path))
+        return is_file(path);
     const std::string resolved = resolve_path(path);
     struct stat info;
     if (lstat(resolved.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -561,6 +918,15 @@ bool make_owner_only(const std::string &path)
 
 bool remove_file(const std::string &path)
 {
+    if (is_in_memory(path)) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        std::string name;
+        MEMORY_NODE *parent = memory_parent(path, name);
+        if (!parent || parent->children.at(name).folder)
+            return false;
+        parent->children.erase(name);
+        return true;
+    }
     const std::string resolved = resolve_path(path);
     struct stat info;
     if (lstat(resolved.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
@@ -573,6 +939,16 @@ bool remove_file(const std::string &path)
 
 bool remove_folder(const std::string &path)
 {
+    if (is_in_memory(path)) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        std::string name;
+        MEMORY_NODE *parent = memory_parent(path, name);
+        const MEMORY_NODE *node = parent ? &parent->children.at(name) : nullptr;
+        if (!node || !node->folder || !node->children.empty())
+            return false;
+        parent->children.erase(name);
+        return true;
+    }
     const std::string resolved = resolve_path(path);
     struct stat info;
     if (lstat(resolved.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
@@ -587,6 +963,50 @@ bool remove_folder(const std::string &path)
 
 bool rename_file(const std::string &from, const std::string &to, bool replace)
 {
+    const bool from_memory = is_in_memory(from);
+    const bool to_memory = is_in_memory(to);
+    if (from_memory && to_memory) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        std::string name;
+        MEMORY_NODE *parent = memory_parent(from, name);
+        if (!parent)
+            return false;
+        MEMORY_PLACE target = memory_place(to);
+        if (MEMORY_NODE *there = target.node()) {
+            if (there == &parent->children.at(name)) {
+                // The same entry in another letter case: renamed to the case asked for.
+                MEMORY_NODE moved = std::move(parent->children.at(name));
+                parent->children.erase(name);
+                parent->children.emplace(target.names.back(), std::move(moved));
+                return true;
+            }
+            if (!replace || there->folder)
+                return false;
+        }
+        MEMORY_NODE moved = std::move(parent->children.at(name));
+        parent->children.erase(name);
+        target = memory_place(to);
+        MEMORY_NODE *folder = target.node() ? nullptr : target.parent();
+        std::string target_name;
+        if (!folder && target.node()) {
+            folder = memory_parent(to, target_name);
+            folder->children.erase(target_name);
+        } else if (folder) {
+            target_name = target.names.back();
+        }
+        if (!folder) {
+            parent->children.emplace(name, std::move(moved));
+            return false;
+        }
+        folder->children.emplace(target_name, std::move(moved));
+        return true;
+    }
+    if (from_memory || to_memory) {
+        // Between the memory and the disk a file is copied and the source removed.
+        if (!is_file(from) || (!replace && exists(to)) || !copy_through_streams(from, to))
+            return false;
+        return remove_file(from);
+    }
     const std::string source = resolve_path(from);
     const std::string target = resolve_path(to);
     struct stat source_info;
@@ -613,8 +1033,45 @@ bool rename_file(const std::string &from, const std::string &to, bool replace)
     return renamed;
 }
 
+namespace {
+
+bool copy_through_streams(const std::string &from, const std::string &to)
+{
+    if (!is_file(from) || resolve_path(from) == resolve_path(to))
+        return false;
+    std::FILE *in = open_file(from, "rb");
+    if (!in)
+        return false;
+    std::FILE *out = open_file(to, "wb");
+    if (!out) {
+        std::fclose(in);
+        return false;
+    }
+    bool ok = true;
+    char buffer[65536];
+    for (;;) {
+        const size_t got = std::fread(buffer, 1, sizeof buffer, in);
+        if (got > 0 && std::fwrite(buffer, 1, got, out) != got) {
+            ok = false;
+            break;
+        }
+        if (got < sizeof buffer) {
+            ok = !std::ferror(in);
+            break;
+        }
+    }
+    std::fclose(in);
+    if (std::fclose(out) != 0)
+        ok = false;
+    return ok;
+}
+
+} // namespace
+
 bool copy_file(const std::string &from, const std::string &to)
 {
+    if (is_in_memory(from) || is_in_memory(to))
+        return copy_through_streams(from, to);
     const std::string source = resolve_path(from);
     const std::string target = resolve_path(to);
     const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -665,6 +1122,19 @@ bool copy_file(const std::string &from, const std::string &to)
 
 bool empty_folder(const std::string &path)
 {
+    if (memory_count.load(std::memory_order_acquire) != 0) {
+        const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+        const std::string bare = !path.empty() && path.back() == '/' ? path.substr(0, path.size() - 1) : path;
+        for (auto &[root, held] : memory_roots)
+            if (bare + "/" == root)
+                held.children.clear();
+        if (MEMORY_NODE *node = memory_place(path).node()) {
+            if (!node->folder)
+                return false;
+            node->children.clear();
+            return true;
+        }
+    }
     const std::string resolved = resolve_path(path);
     const int fd = open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -690,7 +1160,9 @@ void remove_scratch(REPLACEMENT &replacement)
 {
     if (write_fault_set && write_fault.leave_scratch)
         return;
-    if (unlink(replacement.scratch.c_str()) == 0)
+    if (is_in_memory(replacement.scratch))
+        remove_file(replacement.scratch);
+    else if (unlink(replacement.scratch.c_str()) == 0)
         note_entry(replacement.scratch, false);
 }
 
@@ -705,6 +1177,14 @@ bool begin_replacement(const std::string &target, REPLACEMENT &replacement, std:
         return false;
     }
     replacement.scratch = replacement.target + ".new";
+    if (is_in_memory(replacement.target)) {
+        replacement.file = open_file(replacement.scratch, "wb");
+        if (!replacement.file) {
+            reason = describe_failure(errno ? errno : ENOENT);
+            return false;
+        }
+        return true;
+    }
     // The scratch file is locked while it is written, so that two programs replacing one
     // file take turns; one that a killed program left behind is written over. A lock won
     // on a file that another has since renamed into place is let go, and the name tried
@@ -763,6 +1243,20 @@ bool finish_replacement(REPLACEMENT &replacement, std::string &reason)
     errno = 0;
     if (std::fflush(replacement.file) != 0 || std::ferror(replacement.file))
         error = errno ? errno : EIO;
+    if (replacement.descriptor < 0 && is_in_memory(replacement.target)) {
+        std::fclose(replacement.file);
+        replacement.file = nullptr;
+        if (error == 0 && write_fault_set && (write_fault.fail_sync || write_fault.fail_rename))
+            error = write_fault.error;
+        if (error == 0 && !rename_file(replacement.scratch, replacement.target, true))
+            error = EIO;
+        if (error != 0) {
+            remove_file(replacement.scratch);
+            reason = describe_failure(error);
+            return false;
+        }
+        return true;
+    }
     if (error == 0 && write_fault_set && write_fault.fail_sync)
         error = write_fault.error;
     if (error == 0 && fsync(replacement.descriptor) != 0)

@@ -41,6 +41,25 @@ private:
     std::string root;
 };
 
+// While one lives, what is made inside the folder named (an existing folder, a plain path
+// spelled as every path into it is) is kept in this program's memory instead of on the
+// disk: for a folder whose hundreds of files are made only to be read back by this
+// program at once. Every function here sees the memory's entries there as if the disk
+// held them (made, opened, listed, renamed, copied, removed; a copy or rename may cross
+// to the disk), and nothing the disk holds inside the folder; an emptying of the folder
+// empties both. The entries go with the hold. Holds of one folder do not nest.
+class MEMORY_FOLDER_HOLD
+{
+public:
+    explicit MEMORY_FOLDER_HOLD(const std::string &folder);
+    ~MEMORY_FOLDER_HOLD();
+    MEMORY_FOLDER_HOLD(const MEMORY_FOLDER_HOLD &) = delete;
+    MEMORY_FOLDER_HOLD &operator=(const MEMORY_FOLDER_HOLD &) = delete;
+
+private:
+    std::string root;
+};
+
 // What an entry was when looked at, to tell later whether it may have changed since: a
 // replaced entry has another inode, an edited one other times or size. The times step
 // by the system's clock tick, so a change within the tick after the look could leave

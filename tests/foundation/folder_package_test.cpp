@@ -434,3 +434,82 @@ TEST_F(CheckedPackage, OnAFileSystemThatFillsTheOldPackageStaysWhole)
     EXPECT_EQ(read_bytes(small / "save.sav"), old);
     EXPECT_FALSE(fs::exists(small / "save.sav.new"));
 }
+
+// A folder held in memory packs to the very bytes the same tree on the disk packs to,
+// takes a package's unpacking, and hands its files to the disk; nothing of it touches the
+// disk, and it is gone with the hold.
+TEST_F(FolderPackage, AFolderHeldInMemoryPacksAndUnpacksAsTheDiskDoes)
+{
+    std::string big(70000, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 31);
+    const std::map<std::string, std::string> files = {
+        {"big.bwt", big}, {"empty.dat", ""}, {"b.dat", "bee"}, {"A.dat", "ay"}, {"x/y/deep.txt", "deep"}};
+    for (const auto &[path, contents] : files)
+        write_file(program / "disk" / path, contents);
+    const FOLDER here(FOLDER::program_folder);
+    ASSERT_TRUE(pack_folder(folder_at(program / "disk"), here, "from_disk", ".bw4", 0, true));
+
+    fs::create_directories(program / "held");
+    write_file(program / "held" / "stale.dat", "on the disk");
+    const std::string base = (program / "held").string() + "/";
+    {
+        const host::MEMORY_FOLDER_HOLD hold(base);
+        EXPECT_FALSE(host::exists(base + "stale.dat"));
+        // Written the way the game's files are: made, appended to, updated in place.
+        ASSERT_TRUE(host::make_folder(base + "x"));
+        ASSERT_TRUE(host::make_folder(base + "X/y"));
+        for (const auto &[path, contents] : files) {
+            const size_t half = contents.size() / 2;
+            std::FILE *made = host::open_file(base + path, "wb");
+            ASSERT_NE(made, nullptr) << path;
+            EXPECT_EQ(std::fwrite(contents.data(), 1, half, made), half);
+            std::fclose(made);
+            made = host::open_file(base + path, "ab");
+            ASSERT_NE(made, nullptr) << path;
+            EXPECT_EQ(std::fwrite(contents.data() + half, 1, contents.size() - half, made), contents.size() - half);
+            std::fclose(made);
+        }
+        std::FILE *updated = host::open_file(base + "B.DAT", "r+b");
+        ASSERT_NE(updated, nullptr);
+        ASSERT_EQ(std::fseek(updated, 1, SEEK_SET), 0);
+        std::fputc('E', updated);
+        std::fclose(updated);
+        ASSERT_TRUE(host::rename_file(base + "b.dat", base + "gone.dat", false));
+        ASSERT_TRUE(host::copy_file(base + "gone.dat", base + "b.dat"));
+        ASSERT_TRUE(host::remove_file(base + "gone.dat"));
+        std::string reason;
+        ASSERT_TRUE(host::replace_file(base + "b.dat", "bee", 3, reason));
+
+        EXPECT_FALSE(fs::exists(program / "held" / "b.dat"));
+        EXPECT_EQ(host::resolve_path(base + "X/Y/DEEP.txt"), base + "x/y/deep.txt");
+        EXPECT_TRUE(host::is_folder(base + "x") && host::is_file(base + "a.dat") && !host::is_link(base + "a.dat"));
+        std::vector<host::FOLDER_ENTRY> entries;
+        ASSERT_TRUE(host::list_folder(base, entries));
+        std::vector<std::string> names;
+        for (const host::FOLDER_ENTRY &entry : entries)
+            names.push_back(entry.name + ":" + std::to_string(entry.size));
+        EXPECT_EQ(names, (std::vector<std::string>{"A.dat:2", "b.dat:3", "big.bwt:70000", "empty.dat:0", "x:0"}));
+
+        ASSERT_TRUE(pack_folder(folder_at(program / "held"), here, "from_memory", ".bw4", 0, true));
+        EXPECT_EQ(read_bytes(program / "from_memory.bw4"), read_bytes(program / "from_disk.bw4"));
+
+        // Unpacked into the memory and copied out, the files are the disk's own again.
+        ASSERT_TRUE(host::empty_folder(base));
+        EXPECT_FALSE(fs::exists(program / "held" / "stale.dat"));
+        ASSERT_TRUE(unpack_folder(folder_at(program / "held"), here, "from_disk", ".bw4"));
+        fs::create_directories(program / "out" / "x" / "y");
+        for (const auto &[path, contents] : files)
+            ASSERT_TRUE(host::copy_file(base + path, (program / "out" / path).string())) << path;
+        ASSERT_TRUE(host::rename_file(base + "a.dat", (program / "out" / "moved.dat").string(), false));
+        EXPECT_FALSE(host::exists(base + "a.dat"));
+        EXPECT_TRUE(host::open_file(base + "missing/file.dat", "wb") == nullptr);
+    }
+    EXPECT_EQ(read_file(program / "out" / "moved.dat"), "ay");
+    fs::remove(program / "out" / "moved.dat");
+    for (const auto &[path, contents] : files)
+        EXPECT_EQ(read_file(program / "out" / path), contents) << path;
+    EXPECT_TRUE(fs::is_empty(program / "held"));
+    EXPECT_FALSE(host::exists(base + "b.dat"));
+    EXPECT_TRUE(get_captured_reports().empty());
+}

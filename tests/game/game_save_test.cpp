@@ -10,6 +10,7 @@
 #include "game/save_game_summary.h"
 #include "game_fixture.h"
 #include "managers/human_non_players.h"
+#include "platform/host/host_files.h"
 #include "report_capture.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/screen_client_manager.h"
@@ -247,7 +248,8 @@ TEST_F(SavedGame, AFailingStepStopsTheSaveAndSaysSo)
     // Two steps in, something stands where a history file is to be copied.
     game.tick();
     game.tick();
-    fs::create_directories(scratch() / "history.bwt" / "in_the_way");
+    ASSERT_TRUE(host::make_folder((scratch() / "history.bwt").string()));
+    ASSERT_TRUE(host::make_folder((scratch() / "history.bwt" / "in_the_way").string()));
     run_save();
     EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
     EXPECT_FALSE(fs::exists(data() / "game.bw4"));
@@ -279,10 +281,11 @@ TEST_F(SavedGame, ASaveBeforeExitEndsTheProgramOnlyOnceWritten)
     ASSERT_TRUE(game.save_game(&target, &name, true, false));
     game.tick();
     game.tick();
-    fs::create_directories(scratch() / "history.bwt" / "in_the_way");
+    ASSERT_TRUE(host::make_folder((scratch() / "history.bwt").string()));
+    ASSERT_TRUE(host::make_folder((scratch() / "history.bwt" / "in_the_way").string()));
     EXPECT_EQ(ticks_to_end(), 0);
     EXPECT_EQ(count_captured_reports("The game could not be saved"), 1);
-    fs::remove_all(scratch());
+    ASSERT_TRUE(host::empty_folder(scratch().string()));
     ASSERT_TRUE(game.save_game(&target, &name, true, false));
     EXPECT_EQ(ticks_to_end(), 0);
     EXPECT_TRUE(fs::exists(data() / "game.bw4"));
