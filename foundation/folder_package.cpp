@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -395,6 +396,8 @@ bool unpack_folder(const FOLDER &destination, const FOLDER &package_folder, cons
     }
 
     package.seek(FILE_STREAM::header_size);
+    // A destination held in memory keeps its files as parts of the package itself.
+    const std::shared_ptr<const std::vector<uint8_t>> block = package.share();
     FOLDER cursor(destination);
     int32_t depth = 0;
     bool ended = false;
@@ -458,8 +461,11 @@ bool unpack_folder(const FOLDER &destination, const FOLDER &package_folder, cons
                 refuse("a file name is a link in the destination.", package_folder, name, type);
                 return fail("it is damaged");
             }
-            const uint8_t *contents = package.get_bytes() + package.tell();
-            package.seek(package.tell() + length);
+            const int32_t offset = package.tell();
+            const uint8_t *contents = package.get_bytes() + offset;
+            package.seek(offset + length);
+            if (host::place_memory_file(path.get_text(), block, offset, length))
+                continue;
             // A file that cannot be made is passed over; one that cannot be written stops
             // the unpack, as on a full disk every later one would fail the same way.
             FILE_STREAM file;

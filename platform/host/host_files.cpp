@@ -217,7 +217,22 @@ struct MEMORY_NODE
     uint64_t id = 0;
     int64_t changed = 0;
     std::shared_ptr<std::vector<uint8_t>> bytes;
+    // Or a part of a block shared with others, never written.
+    std::shared_ptr<const std::vector<uint8_t>> view;
+    int64_t view_offset = 0;
+    int64_t view_length = 0;
     std::map<std::string, MEMORY_NODE> children;
+
+    int64_t size() const { return view ? view_length : static_cast<int64_t>(bytes->size()); }
+    // The file's own bytes, to be written.
+    void own()
+    {
+        if (!view)
+            return;
+        const uint8_t *from = view->data() + view_offset;
+        bytes = std::make_shared<std::vector<uint8_t>>(from, from + view_length);
+        view.reset();
+    }
 };
 std::vector<std::pair<std::string, MEMORY_NODE>> memory_roots;
 std::recursive_mutex memory_mutex;
@@ -327,22 +342,29 @@ bool is_in_memory(const std::string &path)
     return memory_place(path).root != nullptr;
 }
 
+// A stream on a file's own bytes, or (read only) on the part of a shared block it is.
 struct MEMORY_FILE
 {
     std::shared_ptr<std::vector<uint8_t>> bytes;
     int64_t position = 0;
     bool append = false;
     bool faulted = false;
+    std::shared_ptr<const std::vector<uint8_t>> view;
+    int64_t view_offset = 0;
+    int64_t view_length = 0;
+
+    int64_t size() const { return view ? view_length : static_cast<int64_t>(bytes->size()); }
+    const uint8_t *data() const { return view ? view->data() + view_offset : bytes->data(); }
 };
 
 ssize_t memory_read(void *cookie, char *buffer, size_t size)
 {
     auto *file = static_cast<MEMORY_FILE *>(cookie);
-    const int64_t length = static_cast<int64_t>(file->bytes->size());
+    const int64_t length = file->size();
     if (file->position >= length)
         return 0;
     const size_t count = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(size), length - file->position));
-    std::memcpy(buffer, file->bytes->data() + file->position, count);
+    std::memcpy(buffer, file->data() + file->position, count);
     file->position += static_cast<int64_t>(count);
     return static_cast<ssize_t>(count);
 }
@@ -355,7 +377,7 @@ int memory_seek(void *cookie, off64_t *offset, int whence)
     if (whence == SEEK_CUR)
         at += file->position;
     else if (whence == SEEK_END)
-        at += static_cast<int64_t>(file->bytes->size());
+        at += file->size();
     if (at < 0) {
         errno = EINVAL;
         return -1;
@@ -397,11 +419,16 @@ std::FILE *open_memory_file(MEMORY_PLACE &place, const char *mode, bool faulted)
         made.bytes = std::make_shared<std::vector<uint8_t>>();
         node = &parent->children.emplace(place.names.back(), std::move(made)).first->second;
     }
-    if (mode[0] == 'w')
+    if (mode[0] == 'w') {
         node->bytes = std::make_shared<std::vector<uint8_t>>();
-    if (mode[0] != 'r' || update)
+        node->view.reset();
+    }
+    if (mode[0] != 'r' || update) {
+        node->own();
         node->changed = ++memory_changes;
-    auto *cookie = new MEMORY_FILE{node->bytes, 0, mode[0] == 'a', faulted};
+    }
+    auto *cookie = new MEMORY_FILE{node->bytes, 0, mode[0] == 'a', faulted, node->view, node->view_offset,
+                                   node->view_length};
     const cookie_io_functions_t functions = {memory_read, memory_write, memory_seek, memory_close};
     const char *const c_mode = mode[0] == 'r' ? (update ? "r+" : "r") : mode[0] == 'a' ? (update ? "a+" : "a")
                                                                                          : (update ? "w+" : "w");
@@ -457,6 +484,34 @@ MEMORY_FOLDER_HOLD::~MEMORY_FOLDER_HOLD()
             return;
         }
     }
+}
+
+bool place_memory_file(const std::string &path, const std::shared_ptr<const std::vector<uint8_t>> &block,
+                       int64_t offset, int64_t length)
+{
+    if (!block || offset < 0 || length < 0 || offset > static_cast<int64_t>(block->size()) ||
+        length > static_cast<int64_t>(block->size()) - offset || !is_in_memory(path))
+        return false;
+    const std::lock_guard<std::recursive_mutex> locked(memory_mutex);
+    MEMORY_PLACE place = memory_place(path);
+    MEMORY_NODE *node = place.node();
+    if (!node) {
+        MEMORY_NODE *parent = place.parent();
+        if (!parent)
+            return false;
+        MEMORY_NODE made;
+        made.folder = false;
+        made.id = ++memory_ids;
+        node = &parent->children.emplace(place.names.back(), std::move(made)).first->second;
+    } else if (node->folder) {
+        return false;
+    }
+    node->bytes.reset();
+    node->view = block;
+    node->view_offset = offset;
+    node->view_length = length;
+    node->changed = ++memory_changes;
+    return true;
 }
 
 LISTING_HOLD::LISTING_HOLD(const std::string &folder)
@@ -598,7 +653,7 @@ bool get_stamp(const std::string &path, FILE_STAMP &stamp)
         if (!node)
             return false;
         stamp.inode = node->id;
-        stamp.size = node->folder ? 0 : static_cast<int64_t>(node->bytes->size());
+        stamp.size = node->folder ? 0 : node->size();
         stamp.modified_ns = node->changed;
         stamp.changed_ns = node->changed;
         stamp.mode = node->folder ? S_IFDIR : S_IFREG;
@@ -672,7 +727,7 @@ bool list_folder(const std::string &path, std::vector<FOLDER_ENTRY> &entries)
                 entry.name = name;
                 entry.folder = child.folder;
                 entry.regular = !child.folder;
-                entry.size = child.folder ? 0 : static_cast<int64_t>(child.bytes->size());
+                entry.size = child.folder ? 0 : child.size();
                 entries.push_back(entry);
             }
             return true;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ public:
 private:
     std::string root;
 };
+// Makes a file inside a folder held in memory whose contents are the length bytes of the
+// block from the offset on, kept by sharing the block rather than copied (a write to the
+// file copies them first). False, with nothing made, when the path is in no held folder,
+// its folder is not there, a folder has its name or the bytes are not in the block.
+bool place_memory_file(const std::string &path, const std::shared_ptr<const std::vector<uint8_t>> &block,
+                       int64_t offset, int64_t length);
 
 // What an entry was when looked at, to tell later whether it may have changed since: a
 // replaced entry has another inode, an edited one other times or size. The times step

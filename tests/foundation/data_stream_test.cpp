@@ -1,12 +1,14 @@
 #include "byte_stream.h"
 #include "text_helpers.h"
 
+#include "foundation/memory_stream.h"
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "foundation/string_heap.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -211,4 +213,20 @@ TEST(DataStream, OnlyStringsFromLocalStreamsAreInterned)
     const COMMON_STRING_INTERRED_HEAP *heap = get_interned_text_heap();
     EXPECT_NE(heap->find_entry(from_file_text.c_str(), static_cast<int32_t>(from_file_text.size())), nullptr);
     EXPECT_EQ(heap->find_entry(from_peer_text.c_str(), static_cast<int32_t>(from_peer_text.size())), nullptr);
+}
+
+// What a memory stream shares keeps its bytes: the stream's later writes, over them or past
+// their end, go to a copy of its own.
+TEST(DataStream, AMemoryStreamsSharedBlockIsNeverWrittenAfter)
+{
+    MEMORY_STREAM stream;
+    ASSERT_TRUE(stream.write_long(0x01020304));
+    const std::shared_ptr<const std::vector<uint8_t>> shared = stream.share();
+    const std::vector<uint8_t> before = *shared;
+    stream.seek(0);
+    ASSERT_TRUE(stream.write_char(0xFF));
+    ASSERT_NE(stream.append_space(100), nullptr);
+    EXPECT_EQ(*shared, before);
+    EXPECT_EQ(stream.get_size(), 104);
+    EXPECT_EQ(stream.get_bytes()[0], 0xFF);
 }

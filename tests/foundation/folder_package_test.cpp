@@ -501,11 +501,16 @@ TEST_F(FolderPackage, AFolderHeldInMemoryPacksAndUnpacksAsTheDiskDoes)
         fs::create_directories(program / "out" / "x" / "y");
         for (const auto &[path, contents] : files)
             ASSERT_TRUE(host::copy_file(base + path, (program / "out" / path).string())) << path;
+        // A file unpacked into memory is a part of the package until it is written to.
+        std::FILE *appended = host::open_file(base + "a.dat", "ab");
+        ASSERT_NE(appended, nullptr);
+        std::fputc('!', appended);
+        std::fclose(appended);
         ASSERT_TRUE(host::rename_file(base + "a.dat", (program / "out" / "moved.dat").string(), false));
         EXPECT_FALSE(host::exists(base + "a.dat"));
         EXPECT_TRUE(host::open_file(base + "missing/file.dat", "wb") == nullptr);
     }
-    EXPECT_EQ(read_file(program / "out" / "moved.dat"), "ay");
+    EXPECT_EQ(read_file(program / "out" / "moved.dat"), "ay!");
     fs::remove(program / "out" / "moved.dat");
     for (const auto &[path, contents] : files)
         EXPECT_EQ(read_file(program / "out" / path), contents) << path;
