@@ -56,7 +56,31 @@ uint32_t crc_of(const uint8_t *bytes, int64_t length, uint32_t crc = 0)
     return crc;
 }
 
-bool write_file_entry(MEMORY_STREAM &package, const FOLDER &folder, const FILE_DESC &desc,
+// A package written as it is made, to the scratch file beside the one it replaces: the
+// entries gather in a block that goes to the file whenever it holds a few megabytes (or a
+// whole file longer than that), and the CRC of every byte before the block is kept.
+struct PACKAGE_OUT
+{
+    static constexpr int32_t flush_size = 4 << 20;
+
+    MEMORY_STREAM block;
+    FILE_STREAM file;
+    uint32_t crc = 0;
+    bool written = true;
+
+    bool flush()
+    {
+        if (block.get_size() == 0)
+            return written;
+        crc = crc_of(block.get_bytes(), block.get_size(), crc);
+        written = written && file.write_exactly(block.get_bytes(), block.get_size());
+        block.clear();
+        return written;
+    }
+    bool flush_when_full() { return block.get_size() < flush_size || flush(); }
+};
+
+bool write_file_entry(PACKAGE_OUT &out, const FOLDER &folder, const FILE_DESC &desc,
                       std::vector<uint32_t> *sums)
 {
     // A link could carry a file from anywhere on the machine into the package; links to
@@ -79,6 +103,7 @@ bool write_file_entry(MEMORY_STREAM &package, const FOLDER &folder, const FILE_D
         report_path("pack_folder()", "The file is too long for a package", folder.build_path(desc.name, desc.type));
         return false;
     }
+    MEMORY_STREAM &package = out.block;
     if (!package.write_char(file_marker) || !desc.name.pack(package) || !desc.type.pack(package) ||
         !package.write_long(length))
         return false;
@@ -93,34 +118,14 @@ bool write_file_entry(MEMORY_STREAM &package, const FOLDER &folder, const FILE_D
     }
     if (sums)
         sums->push_back(crc_of(contents, length));
-    return true;
-}
-
-// What a folder's entries take in a package, from the host's listing (which reports
-// nothing: the packing itself says what it cannot carry): the package's block is made
-// that large at once rather than grown by copies. Only an estimate, as a file may change
-// before it is read.
-int64_t package_size(const std::string &path, int32_t depth = 0)
-{
-    int64_t size = 1;
-    std::vector<host::FOLDER_ENTRY> entries;
-    if (!host::list_folder(path, entries))
-        return size;
-    for (const host::FOLDER_ENTRY &entry : entries) {
-        // The entry, its contents and its sum in the check.
-        if (entry.regular)
-            size += check_entry_head + entry.size + 4;
-        // Deeper folders than any game's grow the block as they are written.
-        else if (entry.folder && !entry.link && depth < 16)
-            size += 1 + 27 * 2 + package_size(path + "/" + entry.name, depth + 1);
-    }
-    return size;
+    return out.flush_when_full();
 }
 
 // Writes the entries of one folder, its sub-folders' whole contents first; the top
 // folder's end marker is left to the caller.
-bool write_entries(MEMORY_STREAM &package, const FOLDER &folder, std::vector<uint32_t> *sums, bool top)
+bool write_entries(PACKAGE_OUT &out, const FOLDER &folder, std::vector<uint32_t> *sums, bool top)
 {
+    MEMORY_STREAM &package = out.block;
     FILE_DESC_LIST list;
     int32_t unlisted = 0;
     folder.list_files(FILE_TYPE("fold"), &list, false, &unlisted);
@@ -133,7 +138,7 @@ bool write_entries(MEMORY_STREAM &package, const FOLDER &folder, std::vector<uin
             report_path("pack_folder()", "Could not read the folder", folder.build_path(desc->name, desc->type));
             return false;
         }
-        if (!package.write_char(folder_marker) || !desc->name.pack(package) || !write_entries(package, sub, sums, false))
+        if (!package.write_char(folder_marker) || !desc->name.pack(package) || !write_entries(out, sub, sums, false))
             return false;
     }
 
@@ -141,15 +146,15 @@ bool write_entries(MEMORY_STREAM &package, const FOLDER &folder, std::vector<uin
     if (unlisted > 0)
         return false;
     for (int32_t i = 0; i < list.get_count(); ++i)
-        if (!write_file_entry(package, folder, *list.get(i), sums))
+        if (!write_file_entry(out, folder, *list.get(i), sums))
             return false;
     return top || package.write_char(end_marker);
 }
 
-// The check's entry at the package's end, whose body begins after the header bytes given.
-bool write_check(MEMORY_STREAM &package, const uint8_t (&header)[FILE_STREAM::header_size],
-                 const std::vector<uint32_t> &sums)
+// The check's entry at the package's end.
+bool write_check(PACKAGE_OUT &out, const std::vector<uint32_t> &sums)
 {
+    MEMORY_STREAM &package = out.block;
     const int64_t length = static_cast<int64_t>(sums.size()) * 4 + check_tail;
     if (length > INT32_MAX / 2)
         return false;
@@ -161,7 +166,7 @@ bool write_check(MEMORY_STREAM &package, const uint8_t (&header)[FILE_STREAM::he
             return false;
     if (!package.write_long(static_cast<int32_t>(sums.size())))
         return false;
-    const uint32_t crc = crc_of(package.get_bytes(), package.get_size(), crc_of(header, FILE_STREAM::header_size));
+    const uint32_t crc = crc_of(package.get_bytes(), package.get_size(), out.crc);
     return package.write_unsigned_long(crc) && package.write_bytes(check_word, sizeof check_word);
 }
 
@@ -198,27 +203,29 @@ bool pack_folder(const FOLDER &source, const FOLDER &package_folder, const FILE_
             *failure = "the folder to pack is missing";
         return false;
     }
-    // The package is made whole in memory and written in one go, beside the file it
-    // replaces: a failure at any point leaves that file as it was.
-    MEMORY_STREAM package;
-    package.reserve(package_size(source.get_path()) + check_entry_head + check_tail + 4096);
+    // The package is written beside the file it replaces and renamed into place once
+    // whole: a failure at any point leaves that file as it was.
+    PACKAGE_OUT out;
     std::vector<uint32_t> sums;
     uint8_t header[FILE_STREAM::header_size];
     FILE_STREAM::make_header(type.get_text(), 1, revision, header);
-    if (!write_entries(package, source, checked ? &sums : nullptr, true) ||
-        (checked && !write_check(package, header, sums)) || !package.write_char(end_marker)) {
+    out.crc = crc_of(header, FILE_STREAM::header_size);
+    if (!out.file.open_replacing(package_folder, name, type, FILE_STREAM::write_binary, 1, revision)) {
         if (failure)
-            *failure = "a file of the game could not be read";
+            *failure = out.file.get_failure_reason();
         return false;
     }
-    FILE_STREAM file;
-    if (file.open_replacing(package_folder, name, type, FILE_STREAM::write_binary, 1, revision) &&
-        file.write_exactly(package.get_bytes(), package.get_size()) && file.close())
+    const bool made = write_entries(out, source, checked ? &sums : nullptr, true) &&
+                      (!checked || write_check(out, sums)) && out.block.write_char(end_marker);
+    if (made && out.flush() && out.file.close())
         return true;
-    if (file.is_open())
-        file.close();
     if (failure)
-        *failure = file.get_failure_reason();
+        *failure = out.written ? (made ? out.file.get_failure_reason() : "a file of the game could not be read")
+                               : out.file.get_failure_reason();
+    // Left unclosed, the scratch file is removed and the old package kept, without a word
+    // of a write that never failed.
+    if (!out.written && out.file.is_open())
+        out.file.close();
     return false;
 }
 

@@ -49,6 +49,12 @@ bool MEMORY_STREAM::write(const void *buffer, int32_t length, int32_t &count_wri
     return true;
 }
 
+void MEMORY_STREAM::clear()
+{
+    own().clear();
+    position = 0;
+}
+
 void MEMORY_STREAM::reserve(int64_t size)
 {
     if (size > 0 && size <= INT32_MAX)

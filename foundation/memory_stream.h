@@ -32,6 +32,8 @@ public:
     // Room for count more bytes at the end, to be filled by the caller; the position moves
     // past them. Null when the block would grow past what a position can name.
     uint8_t *append_space(int32_t count);
+    // Empty again, keeping the room the block had.
+    void clear();
     // Room for a block of that size, so that it grows without copies (beyond what a
     // position can name, nothing is reserved).
     void reserve(int64_t size);
