@@ -3170,13 +3170,11 @@ TEST_F(Headless, ASaveThatFailsKeepsTheSavedGameAndFailsTheRunAndADamagedOneIsRe
     {
         register_tst();
         HEADLESS_GAME again(program());
-        // A disk too full to unpack the game into the temporary folder is no damage.
+        // A disk too full for the game's files in the temporary folder is no damage.
         host::set_write_fault({0, ENOSPC});
         EXPECT_FALSE(again.load("kept"));
         host::clear_write_fault();
-        EXPECT_NE(again.get_failure().find("The save game could not be loaded: a file could not be written in the "
-                                           "temporary folder: the disk is full."),
-                  std::string::npos)
+        EXPECT_NE(again.get_failure().find("The save game could not be loaded: the disk is full."), std::string::npos)
             << again.get_failure();
         EXPECT_EQ(again.get_failure().find("damaged"), std::string::npos) << again.get_failure();
         EXPECT_FALSE(again.load("damaged"));
