@@ -7,12 +7,15 @@
 #include "report_capture.h"
 #include "text_helpers.h"
 
+#include "database/clubs/reference_records.h"
+#include "database/database_table.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_screens/match_panel.h"
+#include "match/event_type.h"
 #include "match/match_event_handler.h"
 #include "match/match_manager.h"
 #include "match/match_player.h"
@@ -240,6 +243,17 @@ protected:
     SCREEN_SERVER screens;
     std::vector<std::unique_ptr<VIEWER>> viewers;
 };
+
+// The game's own sounds, configuration and recordings, in the test world's data folder.
+void place_game_sounds()
+{
+    const FOLDER data(FOLDER::data_folder);
+    const std::filesystem::path into = std::filesystem::path(data.get_path()) / "sounds";
+    std::filesystem::create_directories(into);
+    for (const auto &file : std::filesystem::directory_iterator(std::filesystem::path(BW4_DATA_FOLDER) / "sounds"))
+        std::filesystem::copy_file(file.path(), into / file.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
 
 void step_message(QVOS_MSG &message, uint8_t kind, int32_t from, int32_t target, uint8_t finished = 0,
                   uint8_t resync = 0)
@@ -758,13 +772,7 @@ TEST_F(MatchController, AManWhoComesOnTakesTheSlotOfTheOneWhoWentOff)
 
 TEST_F(MatchController, TheCrowdIsHeardWhenPlayGoesOnAndSilencedWhenItStops)
 {
-    // The game's own sounds configuration, in the test world's data folder.
-    const FOLDER data(FOLDER::data_folder);
-    std::filesystem::create_directories(std::filesystem::path(data.get_path()) / "sounds");
-    for (const char *file : {"match_sounds.cfg", "crowd.wav"})
-        std::filesystem::copy_file(std::filesystem::path(BW4_DATA_FOLDER) / "sounds" / file,
-                                   std::filesystem::path(data.get_path()) / "sounds" / file,
-                                   std::filesystem::copy_options::overwrite_existing);
+    place_game_sounds();
     // The crowd's recording is one the sound player takes.
     FOLDER sounds(FOLDER::data_folder);
     ASSERT_TRUE(sounds.enter_subfolder("sounds"));
@@ -834,6 +842,79 @@ TEST_F(MatchController, TheCrowdIsHeardWhenPlayGoesOnAndSilencedWhenItStops)
     ASSERT_GE(controller.heard.size(), crowd.size());
     EXPECT_EQ(controller.heard.front(), "stop -1");
     EXPECT_EQ(std::vector<std::string>(controller.heard.end() - 4, controller.heard.end()), crowd);
+}
+
+TEST_F(MatchController, TheEffectsTheCommentaryNamesArePlayedOverTheCrowdAsTheirEventsHappen)
+{
+    place_game_sounds();
+    // Each effect row of the game's table names recordings the sound player takes.
+    MATCH_SOUNDS table;
+    table.load();
+    const std::vector<std::string> effects = {"whistle", "kick", "cheer", "groan", "goal_roar"};
+    ASSERT_GE(table.get_row_count(), 26);
+    FOLDER sounds(FOLDER::data_folder);
+    ASSERT_TRUE(sounds.enter_subfolder("sounds"));
+    for (int32_t row = 21; row <= 25; ++row) {
+        ASSERT_EQ(table.get_row(row).size(), 1u) << row;
+        const MATCH_SOUND_SAMPLE &sample = table.get_row(row)[0];
+        EXPECT_EQ(text_of(sample.name), effects[static_cast<size_t>(row - 21)]);
+        EXPECT_EQ(sample.kind, 2) << "a free channel, leaving the crowd's two alone";
+        EXPECT_EQ(sample.loop, 0);
+        FILE_STREAM stream;
+        ASSERT_TRUE(stream.open_without_header(sounds, FILE_NAME(sample.name), FILE_TYPE(".wav"), 0,
+                                               FILE_STREAM::read_binary));
+        SOUND sound;
+        EXPECT_EQ(read_wave_file(stream, sound), WAVE_READ::read) << row;
+        stream.close();
+        EXPECT_GT(sound.get_frame_count(), 1000) << row;
+    }
+
+    // The commentary in the world's language, English, whose texts name the sounds.
+    auto *english = new LANGUAGE;
+    english->set_unique_id(8);
+    server.world.database.get_table(table_ids::languages)->add_record(english);
+    server.world.database.set_current_language(english);
+    MATCH_EVENT_HANDLER::reset_event_table();
+    ASSERT_TRUE(MATCH_EVENT_HANDLER::load_events());
+    ASSERT_EQ(MATCH_EVENT_HANDLER::get_loaded_language(), 8);
+    struct FORGET_EVENTS
+    {
+        ~FORGET_EVENTS() { MATCH_EVENT_HANDLER::reset_event_table(); }
+    } forget;
+
+    VIEWER &viewer = add_viewer(4, 53);
+    join(viewer);
+    VIEWER_CONTROLLER &controller = viewer.controller;
+    MATCH &match = *controller.get_match_object();
+    const MATCH_EVENT_HANDLER &handler = *match.get_event_handler();
+    // Played tick by tick until a logged event's texts name a sound row.
+    controller.set_step_mode(MATCH_CONTROLLER::step_play);
+    int32_t named = -1;
+    std::vector<std::string> heard;
+    for (int i = 0; i < 40000 && named < 0 && match.is_usable(); ++i) {
+        const int32_t before = handler.get_count();
+        controller.heard.clear();
+        controller.advance_to(match.now, match.now + 1);
+        controller.step_match();
+        for (int32_t e = before; e < std::min(handler.get_count(), MATCH_EVENT_HANDLER::log_size) && named < 0; ++e) {
+            const EVENT_TYPE *type = MATCH_EVENT_HANDLER::get_event_type(handler.get_log()[e].event_id);
+            for (int32_t t = 0; type && t < type->texts.get_count() && named < 0; ++t)
+                if (type->texts.get(t)->sound_row >= 0)
+                    named = type->texts.get(t)->sound_row;
+        }
+        heard = controller.heard;
+    }
+    ASSERT_GE(named, 21) << "no event of a match named a sound";
+    ASSERT_LE(named, 25);
+    const std::string effect = effects[static_cast<size_t>(named - 21)];
+    const auto played = std::find_if(heard.begin(), heard.end(),
+                                     [&](const std::string &one) { return one.rfind("play " + effect + " ", 0) == 0; });
+    ASSERT_NE(played, heard.end()) << effect;
+    const int channel = std::stoi(played->substr(6 + effect.size()));
+    EXPECT_GE(channel, MATCH_SOUNDS::first_free_channel);
+    EXPECT_LT(channel, MATCH_SOUNDS::first_free_channel + MATCH_SOUNDS::free_channels);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "stop 0") + std::count(heard.begin(), heard.end(), "stop 1"), 0)
+        << "the crowd's channels go on";
 }
 
 TEST_F(MatchController, InAHighlightDeadBallIsPlayedThroughButTheWholeMatchModeShowsEveryTick)

@@ -30,6 +30,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -287,17 +288,22 @@ TEST_F(MatchEventsFile, TheAuthoredFileLoadsQuietlyWithBothFormsOfEveryText)
     ASSERT_TRUE(load(std::string(text, static_cast<size_t>(length))));
     EXPECT_TRUE(warnings().empty()) << (warnings().empty() ? "" : warnings()[0]);
     int32_t told = 0;
+    // The effects of the game's match sounds, rows 21 to 25, are each named somewhere.
+    std::set<int32_t> rows;
     for (int32_t id = 8000; id <= 8714; ++id) {
         const EVENT_TYPE &event = type(id);
         for (int16_t i = 0; i < event.texts.get_count(); ++i) {
             const EVENT_TEXT *one = event.texts.get(i);
             EXPECT_GT(one->game_text.get_length(), 0) << id;
             EXPECT_GT(one->report_text.get_length(), 0) << id;
-            EXPECT_EQ(one->sound_row, -1) << id;
+            EXPECT_TRUE(one->sound_row == -1 || (one->sound_row >= 21 && one->sound_row <= 25)) << id;
+            if (one->sound_row != -1)
+                rows.insert(one->sound_row);
         }
         told += event.texts.get_count() > 0 ? 1 : 0;
     }
     EXPECT_EQ(told, 715);
+    EXPECT_EQ(rows, (std::set<int32_t>{21, 22, 23, 24, 25}));
 }
 
 // ---- The log ----
