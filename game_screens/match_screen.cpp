@@ -192,7 +192,9 @@ bool MATCH_SCREEN::ensure_data_requested()
     }
     if (check_first)
         return available;
-    return available || controller.get_match_object() != nullptr;
+    // A played match's replay comes with its statistics alone: the whole match follows
+    // only when the report asks for it.
+    return available || controller.get_match_object() != nullptr || controller.get_match_stats() != nullptr;
 }
 
 void MATCH_SCREEN::read_data(int32_t code, MESSAGE &message)

@@ -171,24 +171,15 @@ uint8_t LATEST_SCORE_INFO::count_goals(int32_t side, int32_t cutoff, bool all_mi
     return goals;
 }
 
-STORED_MATCH_ENTRY::~STORED_MATCH_ENTRY()
-{
-    delete match;
-}
-
 void MATCH_SERVER_GAME::clear()
 {
     MATCH_SERVER::clear();
     clear_latest_scores();
-    stored_matches.clear(true, false);
 }
 
 void MATCH_SERVER_GAME::link_closed(int16_t connection)
 {
     MATCH_SERVER::link_closed(connection);
-    for (int32_t i = stored_matches.get_count() - 1; i >= 0; --i)
-        if (const STORED_MATCH_ENTRY *entry = stored_matches.get(i); !entry || entry->context.connection == connection)
-            stored_matches.remove(i, true, true);
     drop_unwatched_replays();
     if (GAME *game = get_game())
         game->send_match_states();
@@ -651,75 +642,35 @@ void MATCH_SERVER_GAME::open_replay(MESSAGE &message, const SELECT_SCREEN_INFO &
     send_reply(reply, request);
 }
 
-uint32_t MATCH_SERVER_GAME::add_stored_match_entry(const FIXTURE_ID &fixture, const SELECT_SCREEN_INFO &context,
-                                                   uint32_t &context_handle)
-{
-    context_handle = 0;
-    if (context.connection != local_connection || !is_known_screen(context))
-        return 0;
-    for (int32_t i = 0; i < stored_matches.get_count(); ++i) {
-        STORED_MATCH_ENTRY *entry = stored_matches.get(i);
-        if (entry && entry->fixture.get_date_key() == fixture.get_date_key() &&
-            entry->fixture.get_team_index() == fixture.get_team_index() &&
-            entry->context.client_key == context.client_key &&
-            entry->context.screen_serial == context.screen_serial) {
-            context_handle = entry->context_handle;
-            return entry->handle;
-        }
-    }
-    auto *entry = new STORED_MATCH_ENTRY;
-    entry->handle = make_handle();
-    entry->context_handle = make_handle();
-    entry->context = context;
-    entry->fixture = fixture;
-    // The list deletes an entry it cannot take.
-    if (stored_matches.add(entry) < 0)
-        return 0;
-    context_handle = entry->context_handle;
-    return entry->handle;
-}
-
-const STORED_MATCH_ENTRY *MATCH_SERVER_GAME::find_stored_match_entry(uint32_t handle) const
-{
-    for (int32_t i = 0; handle != 0 && i < stored_matches.get_count(); ++i)
-        if (const STORED_MATCH_ENTRY *entry = stored_matches.get(i); entry && entry->handle == handle)
-            return entry;
-    return nullptr;
-}
-
 void MATCH_SERVER_GAME::send_stored_match(MESSAGE &message, const SELECT_SCREEN_INFO &request)
 {
-    uint32_t entry_handle = 0;
-    uint32_t context_handle = 0;
-    if (!message.read_unsigned_long(entry_handle) || !message.read_unsigned_long(context_handle))
+    uint32_t session_handle = 0;
+    uint32_t viewer_handle = 0;
+    if (!message.read_unsigned_long(session_handle) || !message.read_unsigned_long(viewer_handle))
         return;
-    // Only the local screen keeps entries, and only its own are named.
+    // Only the local screen is sent a whole match this way, and only of its own replay.
     if (request.connection != local_connection)
         return;
-    auto *entry = const_cast<STORED_MATCH_ENTRY *>(find_stored_match_entry(entry_handle));
-    if (!entry || entry->context_handle != context_handle || entry->context.connection != request.connection ||
-        entry->context.client_key != request.client_key || entry->context.screen_serial != request.screen_serial)
+    MATCH_SESSION *session = nullptr;
+    const MATCH_SESSION_LIST &replays = get_replay_sessions();
+    for (int32_t i = 0; session_handle != 0 && !session && i < replays.get_count(); ++i)
+        if (MATCH_SESSION *replay = replays.get(i); replay && replay->get_handle() == session_handle)
+            session = replay;
+    const MATCH_CLIENT *viewer = session ? session->find_client(viewer_handle, request) : nullptr;
+    if (!viewer || viewer->context.screen_serial != request.screen_serial)
         return;
-    if (!entry->match) {
+    if (!session->get_stored_match() && session->get_statistics()) {
         COMP_MANAGER *comps = get_comp_manager();
-        const FIXTURE *stored = comps ? comps->find_fixture_by_id(entry->fixture) : nullptr;
         MATCH_STATS_MANAGER *store = comps ? comps->get_match_stats_manager() : nullptr;
-        if (stored && stored->is_result() && store) {
-            MATCH_STATS stats;
-            stats.result = static_cast<const RESULT &>(*stored);
-            entry->match = store->load_match(stats.result.stats_key, stats);
-        }
+        if (store)
+            session->keep_stored_match(store->load_match(session->get_match_number(), *session->get_statistics()));
     }
-    send_stored_match_message(*entry);
-}
-
-void MATCH_SERVER_GAME::send_stored_match_message(const STORED_MATCH_ENTRY &entry)
-{
+    const MATCH *match = session->get_stored_match();
     QVOS_MSG reply;
-    if (!SCREEN_SERVER::start_reply(reply, latest_scores_replies::stored_match, entry.context) ||
-        !reply.write_char(entry.match ? 1 : 0) || (entry.match && !entry.match->pack(reply)))
+    if (!SCREEN_SERVER::start_reply(reply, latest_scores_replies::stored_match, viewer->context) ||
+        !reply.write_char(match ? 1 : 0) || (match && !match->pack(reply)))
         return;
-    send_reply(reply, entry.context);
+    send_reply(reply, viewer->context);
 }
 
 bool MATCH_SERVER_GAME::get_matches_folder(FOLDER &folder)

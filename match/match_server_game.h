@@ -75,24 +75,6 @@ public:
 
 using LATEST_SCORES_LIST = DEL_STEP_ARRAY<COMP_LATEST_SCORES *, int16_t, 10>;
 
-// A played fixture whose stored match the local latest-scores screen shows: the screen
-// names it, and the request context to answer, by the handles the server gave out for
-// them, never by an address. The match is loaded at the first request and kept.
-class STORED_MATCH_ENTRY
-{
-public:
-    STORED_MATCH_ENTRY() = default;
-    ~STORED_MATCH_ENTRY();
-    STORED_MATCH_ENTRY(const STORED_MATCH_ENTRY &) = delete;
-    STORED_MATCH_ENTRY &operator=(const STORED_MATCH_ENTRY &) = delete;
-
-    uint32_t handle = 0;
-    uint32_t context_handle = 0;
-    SELECT_SCREEN_INFO context;
-    FIXTURE_ID fixture;
-    MATCH *match = nullptr;
-};
-
 namespace latest_scores_replies {
 constexpr int32_t latest_scores = 0x16;
 constexpr int32_t stored_match = 0x17;
@@ -142,13 +124,6 @@ public:
     // The league table of a running competition's stage: the stage itself, or the group
     // of a group stage; none for an index outside the lists or a cup.
     static LEAGUE_STAGE *get_league_stage(const ACTUAL_COMP *comp, int32_t stage_index, int32_t group_index);
-    // An entry of the local screen for the fixture's stored match, and the handle of the
-    // context to answer it in (the screen's own); the screen's entry for the fixture when
-    // it has one. 0 for a screen on another connection or one the screen server does not
-    // know.
-    uint32_t add_stored_match_entry(const FIXTURE_ID &fixture, const SELECT_SCREEN_INFO &context,
-                                    uint32_t &context_handle);
-    const STORED_MATCH_ENTRY *find_stored_match_entry(uint32_t handle) const;
     // "matches" in the program's folder, made when missing; false when it cannot be.
     static bool get_matches_folder(FOLDER &folder);
 
@@ -163,9 +138,9 @@ private:
     void send_latest_scores(MESSAGE &message, const SELECT_SCREEN_INFO &request);
     void send_stage_scores(MESSAGE &message, const SELECT_SCREEN_INFO &request);
     void open_replay(MESSAGE &message, const SELECT_SCREEN_INFO &request);
+    // Request 10: the whole match of the requester's replay session, read from the store
+    // at the first asking and kept in the session, sent in 0x17 to the viewer.
     void send_stored_match(MESSAGE &message, const SELECT_SCREEN_INFO &request);
-    // 0x17 to the entry's context: whether the match is there, then the match packed.
-    void send_stored_match_message(const STORED_MATCH_ENTRY &entry);
     LATEST_SCORE_INFO *find_fixture(const ACTUAL_COMP *comp, const TEAM_BASE *home) const;
     // The furthest tick the viewers of a live session have seen; -1 with none.
     int32_t get_live_viewer_tick() const;
@@ -174,7 +149,6 @@ private:
     bool has_live_session_today(const TEAM_BASE *home) const;
 
     LATEST_SCORES_LIST latest_scores;
-    DEL_STEP_ARRAY<STORED_MATCH_ENTRY *, int16_t, 10> stored_matches;
 };
 
 // The game's match server, or null while it does not exist.

@@ -81,6 +81,7 @@ MATCH_SESSION::~MATCH_SESSION()
         kept = nullptr;
     }
     delete kept;
+    delete stored_match;
     delete statistics;
 }
 
@@ -131,6 +132,14 @@ void MATCH_SESSION::set_replay(MATCH_STATS *new_statistics, int32_t new_match_nu
         delete statistics;
     statistics = new_statistics;
     match_number = new_match_number;
+    keep_stored_match(nullptr);
+}
+
+void MATCH_SESSION::keep_stored_match(MATCH *kept)
+{
+    if (kept != stored_match)
+        delete stored_match;
+    stored_match = kept;
 }
 
 void MATCH_SESSION::play_in_advance(bool fresh_lists)

@@ -133,8 +133,14 @@ public:
     // The match at kick-off with the changes made since, new and the caller's; none when
     // the start message does not read.
     MATCH *unpack_start_message();
-    // A replay session turns to other statistics (taken) and their match number.
+    // A replay session turns to other statistics (taken) and their match number, letting
+    // go of the whole match it kept for the old ones.
     void set_replay(MATCH_STATS *new_statistics, int32_t new_match_number);
+    // A replay session's whole match, read from the store when a viewer first asks for it
+    // and kept (taken) for the next; none before. It is never played: the viewer plays
+    // its own copy to build the report.
+    MATCH *get_stored_match() const { return stored_match; }
+    void keep_stored_match(MATCH *kept);
     void play_in_advance(bool fresh_lists);
     // The 0x11 state message to every client.
     void send_state();
@@ -199,6 +205,7 @@ private:
     int32_t kick_off_length = 0;
     MATCH_STATS *statistics = nullptr;
     int32_t match_number = -1;
+    MATCH *stored_match = nullptr;
     MATCH_CLIENT_LIST clients;
     MATCH_INCIDENT_LIST incidents;
     MATCH_STOP_TIME_LIST stops;

@@ -7,8 +7,7 @@
 // body. Handles are counted for the whole run, so the requester byte's bit 2 puts a
 // session's handle in the body's first four bytes (with bit 3 the replay's, else the live
 // one's), and bit 4 the requester's client handle in that session in the next four; in a
-// join bit 2 names the replay's fixture instead, in request 10 the local screen's stored
-// match entry and its context.
+// join bit 2 names the replay's fixture instead.
 //
 // Beyond not crashing: the counts a session keeps agree with its clients, no session
 // grows beyond the screens that asked, no step goes past the match end or back before
@@ -39,8 +38,6 @@ struct HARNESS
 {
     SEEDED_MATCH_SERVER server;
     SCREEN_SERVER screens;
-    uint32_t stored_entry = 0;
-    uint32_t stored_context = 0;
     const SELECT_SCREEN_INFO requesters[3] = {
         {nullptr, -1, 21, 1, MATCH_SERVER::match_screen_id, 0},
         {nullptr, 4, 22, 1, MATCH_SERVER::match_screen_id, 0},
@@ -73,11 +70,6 @@ struct HARNESS
         if (!(who & 4) || got < 8)
             return;
         MATCH_SESSION *session = (who & 8) ? server.get_replay_sessions().get(0) : server.get_live_sessions().get(0);
-        if (code == match_requests::stored_match) {
-            put_u32(body, 0, stored_entry);
-            put_u32(body, 4, stored_context);
-            return;
-        }
         if (code == match_requests::join) {
             put_u32(body, 0, replay_date_key);
             put_u32(body, 4, static_cast<uint32_t>(server.sides[1]->get_index()));
@@ -122,11 +114,6 @@ struct HARNESS
                 live->get_stops().add(stop);
             live->end_tick = harness_end;
         }
-        // The local screen's entry for the played fixture's stored match (kept across
-        // runs: asked again, the screen's entry is the same one).
-        stored_entry = server.add_stored_match_entry(FIXTURE_ID(replay_date_key, server.sides[1]->get_index()),
-                                                     requesters[0], stored_context);
-        fuzz::check(stored_entry != 0, "the local screen keeps an entry");
         auto *statistics = new MATCH_STATS;
         statistics->result.home_team = server.sides[1];
         statistics->result.away_team = server.sides[0];

@@ -3194,11 +3194,16 @@ SEEDS match_requests_seeds()
     table.write_char(0);
     table.write_char(255);
     record(scores, 13, first_network, table);
-    // The local screen's stored match, named by its handles, and named from a network.
+    // The local screen joins the played fixture's replay and asks for its whole match by
+    // the replay's and its own handles; a network screen names them too.
+    BYTE_STREAM stored_join;
+    handles(stored_join);
+    stored_join.write_char(0);
+    record(scores, 0, live, stored_join);
     BYTE_STREAM stored;
     handles(stored);
-    record(scores, 10, live, stored);
-    record(scores, 10, first_network | live, stored);
+    record(scores, 10, live | replay | client, stored);
+    record(scores, 10, first_network | live | replay | client, stored);
     BYTE_STREAM replay_of;
     replay_of.write_unsigned_long(0x7e90b01u);
     replay_of.write_long(1);

@@ -13,6 +13,7 @@
 #include "tiny_managed_game.h"
 
 #include "competitions/comp_manager.h"
+#include "competitions/match_stats_manager.h"
 #include "competitions/fixture.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -26,6 +27,7 @@
 #include "game_screens/global_screen.h"
 #include "game_screens/help_screen.h"
 #include "game_screens/match_pitch_panel.h"
+#include "game_screens/match_report_panel.h"
 #include "game_screens/match_screen.h"
 #include "game_screens/team_screen.h"
 #include "game_screens/tactic_screen.h"
@@ -36,6 +38,7 @@
 #include "match/match_stats.h"
 #include "match/tactic_change.h"
 #include "match/ts_tactics_details.h"
+#include "widgets/boxes.h"
 #include "widgets/dialog.h"
 #include "widgets/drag_record.h"
 #include "widgets/table.h"
@@ -51,6 +54,7 @@
 #include "widgets/pitch.h"
 #include "widgets/menu_item.h"
 #include "widgets/modal_menu.h"
+#include "widgets/multi_box.h"
 #include "widgets/popup_button.h"
 
 #include "game_screen_window.h"
@@ -943,4 +947,109 @@ TEST_F(MatchBarsInHerMatch, ActionsAndControlsHoldTheirTextsSideBySideAtBothWind
         EXPECT_EQ(row.size(), 5u);
         expect_a_clean_row(row, controls->get_rectangle());
     }
+}
+
+namespace {
+
+// Her match played while the game stood at the day, its result filed and its match kept
+// by the store: a match screen opened on it as the latest scores' "View" opens one joins its
+// replay, asks the server for the whole match when the report is shown and builds the
+// report from it.
+class StoredMatchOfHerDay : public WatchedMatchDayWindow
+{
+protected:
+    static void SetUpTestSuite() { make_day(true); }
+};
+
+} // namespace
+
+TEST_F(StoredMatchOfHerDay, HerPlayedMatchIsAskedOfTheServerAndItsReportBuilt)
+{
+    MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    GAME &game = driver->get_game();
+    game.set_running(false);
+    matchday->finish_batch();
+    FIXTURE_ID played;
+    played.set(sides[0], kick_off);
+    const FIXTURE *stored = get_comp_manager()->find_fixture_by_id(played);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored->is_result());
+    const auto &result = static_cast<const RESULT &>(*stored);
+    ASSERT_GE(result.stats_key, 0);
+
+    GAME_SCREEN_WINDOW game_window(true, 800, 600);
+    ASSERT_NE(game_window.offscreen.window, nullptr);
+    // The match the store keeps for the result, as a match played in full leaves it, in
+    // the run's temporary folder, which the window's program folder has yet to hold.
+    const std::filesystem::path run_folder =
+        std::filesystem::path(FOLDER(FOLDER::program_folder).get_path()) / "temp" / FOLDER::get_run_name();
+    const bool made_run_folder = std::filesystem::create_directories(run_folder);
+    struct REMOVE_RUN_FOLDER
+    {
+        ~REMOVE_RUN_FOLDER()
+        {
+            std::error_code ignored;
+            if (made)
+                std::filesystem::remove_all(path, ignored);
+        }
+        std::filesystem::path path;
+        bool made;
+    } remove_run_folder{run_folder, made_run_folder};
+    {
+        MATCH kept;
+        kept.setup_from_fixture(result, RANDOM_SEED(5, 9), false, true);
+        ASSERT_TRUE(kept.is_usable());
+        FILE_STREAM file;
+        const std::string name = "match_" + std::to_string(result.stats_key);
+        ASSERT_TRUE(file.open(FOLDER(FOLDER::temporary_folder), FILE_NAME(name.c_str()), FILE_TYPE(".pkm"),
+                              FILE_STREAM::write_binary, MATCH::file_version, 0));
+        ASSERT_TRUE(kept.pack(file));
+        ASSERT_TRUE(file.close());
+    }
+    auto *chooser = new CHOOSING_SCREEN;
+    game_window.first->goto_screen(chooser);
+    game_window.settle(4);
+    auto *screen = new MATCH_SCREEN(static_cast<int32_t>(played.get_date_key()), played.get_team_index(), 0, 0);
+    chooser->goto_screen(screen);
+    MATCH_CONTROLLER &controller = screen->get_controller();
+    // The replay's statistics are the screen's data: with them its layout is built.
+    for (int i = 0; i < 100 && !screen->find_child(MATCH_CONTROLLER::panels_container_id); ++i) {
+        host::advance_manual_ticks(100);
+        game_window.settle(1);
+    }
+    ASSERT_NE(screen->find_child(MATCH_CONTROLLER::panels_container_id), nullptr) << "the screen was shown";
+    EXPECT_GE(controller.get_stored_match_number(), 0) << "the screen joined the played match's replay";
+    ASSERT_NE(controller.get_match_stats(), nullptr);
+    EXPECT_EQ(controller.get_match_object(), nullptr) << "a replay comes without its match";
+
+    // The report's page: the whole match is asked for and comes.
+    screen->set_child_property(MATCH_CONTROLLER::panels_container_id, MULTI_BOX::selected_key,
+                               TYPED_VALUE::construct_unsigned_long(MATCH_REPORT_PANEL::class_code));
+    for (int i = 0; i < 200 && !controller.is_full_match_loaded(); ++i) {
+        host::advance_manual_ticks(100);
+        game_window.settle(1);
+    }
+    EXPECT_TRUE(controller.is_report_asked());
+    ASSERT_TRUE(controller.is_full_match_loaded()) << "the server answered";
+    // The server read the match from the store and keeps it in her screen's replay.
+    const MATCH_SESSION_LIST &replays = get_match_server_game()->get_replay_sessions();
+    ASSERT_EQ(replays.get_count(), 1);
+    const MATCH *kept = replays.get(0)->get_stored_match();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->teams[0]->team, sides[0]);
+    EXPECT_EQ(kept->teams[1]->team, sides[1]);
+    EXPECT_GT(controller.count_incidents(), 0) << "the report is built from it";
+    for (int i = 0; i < 20; ++i) {
+        host::advance_manual_ticks(100);
+        game_window.settle(1);
+    }
+    auto *report = dynamic_cast<MATCH_REPORT_PANEL *>(screen->find_child(MATCH_REPORT_PANEL::class_code));
+    ASSERT_NE(report, nullptr);
+    TYPED_VALUE title;
+    ASSERT_NE(report->find_child(MATCH_REPORT_PANEL::box_id), nullptr);
+    ASSERT_TRUE(report->find_child(MATCH_REPORT_PANEL::box_id)->get_property(TITLED_BOX::title_key, title));
+    RAW_STRING title_text;
+    title_text.assign_value(title);
+    EXPECT_EQ(text_of(title_text), "Match Report");
+    picture(game_window, "her_stored_match_report.png");
 }

@@ -1233,11 +1233,11 @@ TEST_F(MatchDay, ASessionsMatchesReadTheirFormationsWhereItsBuiltMatchFoundThem)
 namespace {
 
 // The screen server in front of the game's match server, as the game's factory hands
-// the latest-scores screen's requests on.
+// the match and latest-scores screens' requests on.
 intptr_t forward_scores_requests(uint32_t screen_id, int32_t mode, MESSAGE *message, SELECT_SCREEN_INFO *request)
 {
     if (mode == screen_factory_modes::server && message && request && request->request_code >= 0 &&
-        screen_id == MATCH_SERVER::latest_scores_screen_id)
+        (screen_id == MATCH_SERVER::latest_scores_screen_id || screen_id == MATCH_SERVER::match_screen_id))
         if (MATCH_SERVER *server = get_match_server())
             server->handle_request(*message, *request);
     return 0;
@@ -1317,7 +1317,7 @@ TEST_F(MatchDay, AReplayIsTheAskingScreensOwnAndGoesWithItsConnection)
     screens_server->link_closed(-1);
 }
 
-TEST_F(MatchDay, AStoredMatchGoesOnlyToTheLocalScreenWhoseEntryTheHandlesName)
+TEST_F(MatchDay, AStoredMatchGoesOnlyToTheLocalViewerOfTheReplayTheHandlesName)
 {
     const QV_DATE now = at(day(26, 1, 2002), 1500);
     set_now(now);
@@ -1344,17 +1344,17 @@ TEST_F(MatchDay, AStoredMatchGoesOnlyToTheLocalScreenWhoseEntryTheHandlesName)
     ASSERT_NE(server, nullptr);
     auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
     ASSERT_NE(kernel, nullptr);
-    // Request 10 of a latest-scores screen on a connection; the 0x17 bodies it got.
-    auto ask_stored = [&](uint32_t client_key, int16_t connection, uint32_t entry, uint32_t context) {
+    // Request 10 of a match screen on a connection; the 0x17 bodies it got.
+    auto ask_stored = [&](uint32_t client_key, int16_t connection, uint32_t session, uint32_t viewer) {
         kernel->tick();
         screens->replies.clear();
         QVOS_MSG message;
         message.write_unsigned_long(client_key);
         message.write_unsigned_long(1);
-        message.write_unsigned_long(MATCH_SERVER::latest_scores_screen_id);
+        message.write_unsigned_long(MATCH_SERVER::match_screen_id);
         message.write_long(match_requests::stored_match);
-        message.write_unsigned_long(entry);
-        message.write_unsigned_long(context);
+        message.write_unsigned_long(session);
+        message.write_unsigned_long(viewer);
         message.seek(0);
         screens_server->receive_message(message, process_ids::screen_client_manager, connection);
         kernel->tick();
@@ -1367,24 +1367,26 @@ TEST_F(MatchDay, AStoredMatchGoesOnlyToTheLocalScreenWhoseEntryTheHandlesName)
     // Each screen says hello with a request naming nothing, so the screen server knows it.
     for (const uint32_t key : {41u, 42u})
         EXPECT_TRUE(ask_stored(key, -1, 0, 0).empty());
+    // The local screen watches the played fixture: its replay session, the viewer in it.
     SELECT_SCREEN_INFO screen;
     screen.connection = -1;
     screen.client_key = 41;
     screen.screen_serial = 1;
-    screen.screen_id = MATCH_SERVER::latest_scores_screen_id;
-    uint32_t context = 0;
-    const uint32_t entry = server->add_stored_match_entry(played, screen, context);
-    ASSERT_NE(entry, 0u);
-    ASSERT_NE(context, 0u);
-    uint32_t again = 0;
-    EXPECT_EQ(server->add_stored_match_entry(played, screen, again), entry);
-    EXPECT_EQ(again, context);
-    // Only the local screen keeps entries.
-    SELECT_SCREEN_INFO remote = screen;
-    remote.connection = 5;
-    EXPECT_EQ(server->add_stored_match_entry(played, remote, again), 0u);
+    screen.screen_id = MATCH_SERVER::match_screen_id;
+    MATCH_SESSION *replay = server->find_replay_session(played, screen);
+    ASSERT_NE(replay, nullptr);
+    ASSERT_NE(replay->find_client_of(screen), nullptr);
+    const uint32_t entry = replay->get_handle();
+    const uint32_t context = replay->find_client_of(screen)->handle;
+    // The other screen watches it too, in a replay of its own.
+    SELECT_SCREEN_INFO other = screen;
+    other.client_key = 42;
+    MATCH_SESSION *others = server->find_replay_session(played, other);
+    ASSERT_NE(others, nullptr);
+    ASSERT_NE(others, replay);
+    const uint32_t other_viewer = others->find_client_of(other)->handle;
 
-    // A quick match keeps no match file: the entry says so.
+    // A quick match keeps no match file: the answer says so.
     EXPECT_EQ(ask_stored(41, -1, entry, context), (std::vector<std::vector<uint8_t>>{{0}}));
 
     // Its match file put in place, the next request loads it and sends it whole.
@@ -1411,24 +1413,30 @@ TEST_F(MatchDay, AStoredMatchGoesOnlyToTheLocalScreenWhoseEntryTheHandlesName)
     ASSERT_NE(shown.teams[0], nullptr);
     EXPECT_EQ(shown.teams[0]->team, sides[0]);
     EXPECT_EQ(shown.teams[1]->team, sides[1]);
-    ASSERT_NE(server->find_stored_match_entry(entry), nullptr);
-    EXPECT_NE(server->find_stored_match_entry(entry)->match, nullptr);
+    // The match is kept in the replay: asked again, it is not read again.
+    const MATCH *kept_match = replay->get_stored_match();
+    ASSERT_NE(kept_match, nullptr);
+    EXPECT_EQ(ask_stored(41, -1, entry, context), sent);
+    EXPECT_EQ(replay->get_stored_match(), kept_match);
 
-    // Handles that do not name that screen's entry and its context, or come from another
-    // connection, get nothing.
+    // Handles that do not name a replay and the requester's viewer in it, or come from
+    // another connection, get nothing.
     const struct
     {
         uint32_t key;
         int16_t connection;
         uint32_t entry, context;
-    } refused[] = {{41, -1, entry, entry},   {41, -1, context, context}, {42, -1, entry, context},
-                   {41, 5, entry, context},  {41, -1, 0, context},       {41, -1, entry + 1000, context}};
+    } refused[] = {{41, -1, entry, entry},        {41, -1, context, context}, {42, -1, entry, context},
+                   {42, -1, entry, other_viewer}, {41, -1, entry, other_viewer},
+                   {41, 5, entry, context},       {41, -1, 0, context},       {41, -1, entry + 1000, context}};
     for (const auto &r : refused)
         EXPECT_TRUE(ask_stored(r.key, r.connection, r.entry, r.context).empty()) << r.key << " " << r.connection;
 
-    // The entries go with their connection.
+    // The other screen's own replay has its own answer; the replays go with their
+    // connection.
+    EXPECT_EQ(ask_stored(42, -1, others->get_handle(), other_viewer).size(), 1u);
     server->link_closed(-1);
-    EXPECT_EQ(server->find_stored_match_entry(entry), nullptr);
+    EXPECT_EQ(server->get_replay_sessions().get_count(), 0);
     EXPECT_TRUE(ask_stored(41, -1, entry, context).empty());
 
     screens_server->set_screen_factory(factory);
