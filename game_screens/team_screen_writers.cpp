@@ -250,7 +250,8 @@ uint64_t first_advisory(const PLAYER &player, const SQUAD_ROW_CONTEXT &context, 
         if (contract->transfer_status & transfer_status_flags::available_for_loan)
             return 0x800u;
     }
-    if (club_side && (!contract || contract->days_until_end(&day) <= 0))
+    // A generated man, put in a side short of players, holds no contract to run out.
+    if (club_side && !player.is_virtual() && (!contract || contract->days_until_end(&day) <= 0))
         return 0x8000000u;
     if (player.get_flags() & person_flags::retirement_announced)
         return 0x10000000u;

@@ -19,6 +19,7 @@
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
 #include "database/persons/player.h"
 #include "database/persons/player_ban.h"
@@ -542,6 +543,83 @@ TEST_F(TeamScreenServer, TheTeamSelectionRequestsActOnlyForHisOwnSides)
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].code, TEAM_SCREEN::refresh_reply);
     EXPECT_EQ(tactics->get_selected_player(side, 0, TACTICS_MANAGER::current_set), nullptr);
+}
+
+// Pick Team on a side whose fit men are mostly generated ones, as the game fills a squad
+// short of players: the injured forward of the eleven gives up his place, every place of
+// the eleven is filled, and no generated man is marked out of contract, since he holds
+// no contract to run out.
+TEST_F(TeamScreenServer, PickTeamFillsTheElevenWhenAForwardIsHurt)
+{
+    TACTICS_MANAGER *tactics = get_tactics_manager();
+    const QV_SHORT_DATE today(get_database()->get_current_date());
+    FIXTURE next;
+    next.competition = running_comp();
+    next.home_team = side;
+    next.away_team = other_side();
+    next.date.assign_short_date(today.add_days(3));
+    ASSERT_NE(next.competition, nullptr);
+    ASSERT_TRUE(tactics->clear_selection(side, TACTICS_MANAGER::current_set));
+
+    // Generated men of every line, goalkeepers to forwards, the game's own kind of filler.
+    std::vector<PLAYER *> added;
+    for (int32_t n = 0; n < TACTICS::slot_count + 4; ++n) {
+        auto *filler = dynamic_cast<VIRTUAL_PLAYER *>(create_person(person_kinds::virtual_player));
+        ASSERT_NE(filler, nullptr);
+        const uint8_t line = uint8_t(n < 2 ? 1 : 2 + (n % 3));
+        filler->set_position_code(uint8_t((line << VIRTUAL_PLAYER::line_shift) | 2));
+        filler->set_team(side);
+        get_database()->get_table(table_ids::persons)->add_record(filler);
+        ASSERT_TRUE(side->get_club()->add_person(filler, job_codes::player, side, nullptr, 255));
+        added.push_back(filler);
+    }
+    static std::vector<std::unique_ptr<PERSON_DATA>> personal;
+    static std::vector<std::unique_ptr<PLAYING_DATA>> playing;
+    ACTUAL_PLAYER *hurt = make_plain_player(personal, playing, 1979);
+    get_database()->get_table(table_ids::persons)->add_record(hurt);
+    STORED_REFERENCE<PLAYER> entry;
+    entry.set(hurt);
+    side->get_players().add(entry);
+    hurt->set_club_team(side);
+    added.push_back(hurt);
+    auto *injury = new PLAYER_INJURY;
+    injury->injury_date = today;
+    injury->light_training_day = 60;
+    injury->days_out = 90;
+    ASSERT_TRUE(hurt->add_injury(injury));
+    const int32_t forward_slot = 9;
+    ASSERT_TRUE(tactics->place_player(side, hurt, forward_slot, TACTICS_MANAGER::current_set));
+
+    TEAM_SELECTION_EDIT_SESSION *session = find_team_selection_session(ann(), side, true);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->leave_out_unavailable(&next), 1);
+    session->auto_select(&next, nullptr);
+    for (int32_t slot = 0; slot < TACTICS::slot_count; ++slot) {
+        const PLAYER *player = tactics->get_selected_player(side, slot, TACTICS_MANAGER::current_set);
+        EXPECT_NE(player, nullptr) << "place " << slot << " left empty";
+        EXPECT_NE(player, hurt) << slot;
+    }
+
+    SQUAD_ROW_CONTEXT context;
+    context.shown = side;
+    context.next_fixture = &next;
+    int32_t generated = 0;
+    for (int32_t i = 0; i < side->get_players().get_count(); ++i) {
+        const PLAYER *player = side->get_players().get(i).get();
+        if (!player || !player->is_virtual())
+            continue;
+        ++generated;
+        EXPECT_EQ(squad_status_value(player, context) & 0x8000000u, 0u) << "generated man " << i;
+    }
+    EXPECT_GE(generated, TACTICS::slot_count);
+
+    tactics->clear_selection(side, TACTICS_MANAGER::current_set);
+    for (PLAYER *player : added) {
+        for (int32_t i = side->get_players().get_count() - 1; i >= 0; --i)
+            if (side->get_players().get(i).get() == player)
+                side->get_players().remove(i, false, true);
+        player->set_club_team(nullptr);
+    }
 }
 
 // Pick Team picks a side for the next match: a man banned in its competition and an
