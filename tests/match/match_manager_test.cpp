@@ -10,6 +10,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/player.h"
+#include "database/persons/player_injury.h"
 #include "database/persons/playing_data.h"
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
@@ -973,6 +974,53 @@ TEST_F(MatchManager, AnAwayHumansOptionsDecideWhatHisAssistantDoes)
             EXPECT_EQ(m.slot_codes[0], 1);
         }
     }
+}
+
+// On a match day of his holiday his assistant picks the side from men who may play: of
+// three of the club's best central midfielders, the one hurt and the one absent without
+// leave stay out of it; the third plays.
+TEST_F(MatchManager, AnAwayHumansAssistantLeavesOutTheHurtAndTheAbsent)
+{
+    auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(world.add_person(person_kinds::human_non_player));
+    sides[0]->set_manager(human);
+    human->away = 1;
+    human->client_id = HUMAN_NON_PLAYER::local_client;
+    human->away_options = 0x80;
+    FIXTURE fixture = MATCH_WORLD::make_fixture(world.league, sides[0], sides[1], grounds[0]);
+    const QV_SHORT_DATE day(fixture.date);
+    std::vector<ACTUAL_PLAYER *> best;
+    for (int32_t n = 0; n < 3; ++n) {
+        ACTUAL_PLAYER *player = add_player(sides[0]);
+        PLAYING_DATA *data = player->get_playing_data();
+        data->set_item(playing_items::midfielder, PLAYING_DATA::natural_rating);
+        data->set_item(playing_items::central, PLAYING_DATA::natural_rating);
+        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+            if (item > playing_items::central && item != 57)
+                data->set_item(item, 20);
+        player->set_current_ability(190);
+        player->set_current_reputation(9000);
+        player->set_world_reputation(9000);
+        best.push_back(player);
+    }
+    auto *injury = new PLAYER_INJURY;
+    injury->injury_date = day;
+    injury->light_training_day = 60;
+    injury->days_out = 90;
+    ASSERT_TRUE(best[0]->add_injury(injury));
+    best[1]->set_status_flags(0x01);
+    const uint8_t expected_reasons[] = {unavailable_reasons::injured, unavailable_reasons::status_flag};
+    for (size_t i = 0; i < std::size(expected_reasons); ++i) {
+        uint8_t reason = 0;
+        EXPECT_FALSE(best[i]->get_availability(sides[0], day, &fixture, reason, nullptr)) << i;
+        EXPECT_EQ(reason, expected_reasons[i]) << i;
+    }
+
+    match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), false, false);
+    ASSERT_TRUE(match.is_usable());
+    EXPECT_EQ(boss(0).control_flags & 0x8u, 0x8u) << "his assistant picks the side";
+    for (size_t i = 0; i < std::size(expected_reasons); ++i)
+        EXPECT_FALSE(holds(*match.teams[0], best[i])) << i;
+    EXPECT_TRUE(holds(*match.teams[0], best[2])) << "the fit one of the three plays";
 }
 
 // This match's weight: the competition's standing x 333 + the opponent's reputation / 3,
