@@ -29,6 +29,7 @@
 #include "widgets/fit_children_attachment.h"
 #include "widgets/layout_flags.h"
 #include "widgets/menu_item.h"
+#include "widgets/scrolling_box.h"
 #include "widgets/stick_to_sides_attachment.h"
 
 namespace {
@@ -355,10 +356,17 @@ void PERSON_SCREEN::build_page()
         build_information_page(*panes);
         break;
     case history_page:
-        if (WIDGET *history = panes->create_child(PLAYER_HISTORY_PANEL::class_code, nullptr)) {
-            history->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(12), false, 0), true);
-            if (auto *panel = dynamic_cast<CONTAINER *>(history))
-                build_history_tables(*panel);
+        // The history's tables scroll together in what the statistics below leave.
+        if (auto *scroller = dynamic_cast<SCROLLING_BOX *>(panes->create_child(SCROLLING_BOX::class_code, nullptr))) {
+            scroller->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all), false, 0), true);
+            if (WIDGET *history = scroller->create_child(PLAYER_HISTORY_PANEL::class_code, nullptr)) {
+                history->attach(
+                    new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::fill | LAYOUT_FLAGS::vertical), false, 0),
+                    true);
+                history->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::horizontal), true, 0), true);
+                if (auto *panel = dynamic_cast<CONTAINER *>(history))
+                    build_history_tables(*panel);
+            }
         }
         if (actions.is_a_player())
             build_statistics_panel(*this);
@@ -440,10 +448,20 @@ void PERSON_SCREEN::build_information_page(CONTAINER &panes)
 {
     PERSON_SCREEN_DATA &d = *data;
     if (actions.is_a_player()) {
-        auto *panel =
-            dynamic_cast<PLAYER_INFORMATION_PANEL *>(panes.create_child(PLAYER_INFORMATION_PANEL::class_code, nullptr));
+        // The page's parts stand one under another and scroll: side by side they are
+        // wider than the page at the smaller window sizes.
+        auto *scroller = dynamic_cast<SCROLLING_BOX *>(panes.create_child(SCROLLING_BOX::class_code, nullptr));
+        if (!scroller)
+            return;
+        scroller->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all), false, 0), true);
+        auto *panel = dynamic_cast<PLAYER_INFORMATION_PANEL *>(
+            scroller->create_child(PLAYER_INFORMATION_PANEL::class_code, nullptr));
         if (!panel)
             return;
+        panel->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::fill | LAYOUT_FLAGS::vertical), false, 4),
+                      true);
+        panel->attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::top), 6, 0), true);
+        panel->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::horizontal), true, 0), true);
         const PLAYER_DESCRIPTION description(d.description_flags);
         const PLAYER_STATS *records[PERSON_SCREEN_DATA::stats_categories];
         for (int32_t i = 0; i < PERSON_SCREEN_DATA::stats_categories; ++i)
