@@ -28,6 +28,7 @@
 #include "widgets/filter_panel.h"
 #include "widgets/layout_flags.h"
 #include "widgets/menu_item.h"
+#include "widgets/scrolling_box.h"
 #include "widgets/stick_to_sides_attachment.h"
 
 namespace {
@@ -171,10 +172,11 @@ void TEAM_SCREEN::build_contents()
         fill_screen(*national, shortlist_view);
 
     if (WIDGET *box = create_child_by_code(GROUP_BOX::class_code)) {
-        fill_screen(*box, fixtures_view);
-        box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 4), true);
-        box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(3), true, 0), true);
+        // The one attached last lays out first: the box takes its place, its children
+        // its width, and then the list takes the height the fixture's details leave.
         box->attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(0x48), 4, 4), true);
+        box->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(3), true, 0), true);
+        fill_screen(*box, fixtures_view);
         auto *container = dynamic_cast<CONTAINER *>(box);
         auto *fixtures = container ? dynamic_cast<FIXTURES_PANEL *>(
                                          container->create_child_by_code(FIXTURES_PANEL::class_code))
@@ -191,6 +193,9 @@ void TEAM_SCREEN::build_contents()
         }
         if (info) {
             info->set_team_of_interest(team);
+            // Until a fixture is chosen it shows that none is: its empty sections would
+            // take the height the fixture list needs.
+            info->fill();
             // Made by code, the panel takes the size its layout's sections give it.
             info->attach(new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all | LAYOUT_FLAGS::extend), false, 0),
                          true);
@@ -203,8 +208,17 @@ void TEAM_SCREEN::build_contents()
             fixtures->set_property(selected_key, TYPED_VALUE::construct_property_list(chosen));
         }
     }
-    if (WIDGET *finances = create_child_by_code(FINANCES_PANEL::class_code))
-        fill_screen(*finances, finances_view);
+    // The finances page's boxes stand one under another and scroll: side by side they are
+    // wider than the page at the smaller window sizes.
+    if (auto *scroller = dynamic_cast<SCROLLING_BOX *>(create_child_by_code(SCROLLING_BOX::class_code))) {
+        fill_screen(*scroller, finances_view);
+        if (WIDGET *finances = scroller->create_child_by_code(FINANCES_PANEL::class_code)) {
+            finances->attach(
+                new FIT_CHILDREN_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::fill | LAYOUT_FLAGS::vertical), false, 4), true);
+            finances->attach(new ARRANGE_VERTICAL_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::top), 6, 0), true);
+            finances->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::horizontal), true, 0), true);
+        }
+    }
 
     built = true;
     fill_current_tab();
@@ -224,7 +238,12 @@ void TEAM_SCREEN::fill_current_tab()
     if (shown)
         shown->show();
     if (tab == finances_view) {
-        if (auto *panel = dynamic_cast<FINANCES_PANEL *>(shown))
+        // The box takes its content into its viewport when it is first laid out.
+        auto *scroller = dynamic_cast<SCROLLING_BOX *>(shown);
+        WIDGET *content = scroller ? scroller->get_content() : nullptr;
+        if (scroller && !content && scroller->count_children() > 0)
+            content = scroller->get_child(0);
+        if (auto *panel = dynamic_cast<FINANCES_PANEL *>(content))
             panel->fill(team, own_team != 0, tab_data.get());
     } else if (tab == staff_view) {
         if (auto *panel = dynamic_cast<KEY_STAFF_PANEL *>(shown))

@@ -173,9 +173,11 @@ bool FIXTURES_PANEL::handle_event(uint32_t type, EVENT &event)
         read_reply(event);
         return true;
     }
-    if (type == init_type && list->fixtures.get_count() > 0) {
+    if (type == init_type) {
         const bool handled = LAYOUT_PANEL::handle_event(type, event);
-        refill(nullptr);
+        if (list->fixtures.get_count() > 0)
+            refill(nullptr);
+        // Until the seasons are known there is no other season to choose.
         fill_season_bar();
         return handled;
     }
