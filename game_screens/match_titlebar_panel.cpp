@@ -6,7 +6,9 @@
 #include "foundation/typed_value.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "game_screens/match_controller.h"
+#include "match/match.h"
 #include "match/match_stats.h"
+#include "match/match_team.h"
 #include "widgets/event.h"
 
 namespace {
@@ -82,9 +84,14 @@ bool MATCH_TITLEBAR_PANEL::refresh_titles()
         set_child_property(aggregate_id, colour_key, TYPED_VALUE::construct_colour(stats->sides[1].colour_1));
     }
     const RESULT &result = stats->result;
+    // The score of the match as it stands on the pitch, as the screen's own score shows
+    // it: a replay's statistics already hold its final result.
+    const MATCH_CONTROLLER *from = get_controller();
+    const MATCH *shown = from ? from->get_match_object() : nullptr;
     if (result.home.goals >= 0) {
-        set_child_value(home_goals_id, TYPED_VALUE::construct_long(result.home.goals));
-        set_child_value(away_goals_id, TYPED_VALUE::construct_long(result.away.goals));
+        const bool on_pitch = shown && shown->teams[0] && shown->teams[1];
+        set_child_value(home_goals_id, TYPED_VALUE::construct_long(on_pitch ? shown->teams[0]->goals : result.home.goals));
+        set_child_value(away_goals_id, TYPED_VALUE::construct_long(on_pitch ? shown->teams[1]->goals : result.away.goals));
     }
     if (result.home.aggregate_goals >= 0) {
         RAW_STRING aggregate;

@@ -20,9 +20,11 @@
 #include "game_screens/match_stats_panel.h"
 #include "game_screens/match_team_stats_panels.h"
 #include "game_screens/match_titlebar_panel.h"
+#include "match/match.h"
 #include "match/match_protocol.h"
 #include "match/match_server_world.h"
 #include "match/match_stats.h"
+#include "match/match_team.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/boxes.h"
 #include "widgets/button.h"
@@ -381,6 +383,23 @@ TEST_F(MatchPanels, TheTitleBarNamesTheTeamsOncePerResetAndShowsScoreAndAggregat
     bar.set_child_value(id_of("tea1"), TYPED_VALUE::construct_text("Shown"));
     post(bar, WIDGET::shown_type);
     EXPECT_EQ(value("tea1"), "Shown");
+
+    // A match played back: its statistics hold the final 3-1 while the pitch stands at
+    // 1-0, and the bar shows the score on the pitch, as the screen's own score does.
+    MATCH shown;
+    MATCH_TEAM home_side;
+    MATCH_TEAM away_side;
+    home_side.goals = 1;
+    away_side.goals = 0;
+    shown.teams[0] = &home_side;
+    shown.teams[1] = &away_side;
+    controller().set_match_object(&shown, false);
+    post(bar, MATCH_CONTROLLER::panels_update_type);
+    EXPECT_EQ(value("hgls"), "1");
+    EXPECT_EQ(value("agls"), "0");
+    controller().set_match_object(nullptr, false);
+    shown.teams[0] = nullptr;
+    shown.teams[1] = nullptr;
     stats.result.home_team = nullptr;
     stats.result.away_team = nullptr;
 }
