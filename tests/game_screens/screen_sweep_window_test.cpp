@@ -1,13 +1,13 @@
 // The screens a new manager meets in his first hour, each opened in a window on SDL's
 // offscreen driver at 800 by 600 and at 1024 by 768 over a game the headless driver made
-// of the tiny world: the opening screen, his club's status, squad, tactics, a player's
-// three pages, the news, today's fixtures and his club's competition. Every caption and
-// text fits its box and none runs out of what its containers show; one too long for its
-// box ends in an ellipsis and has a hint; every label reads at 4.5:1 or more against the
-// ground drawn behind it; no two sibling texts are drawn over each other; nothing is
-// reported while a screen opens. A player's information page is laid out for the large
-// window and is held to it alone. Each screen's picture is kept in the build folder's
-// "screen_sweep".
+// of the tiny world, the bars showing the game's date: the opening screen, his club's
+// status, squad, finances and fixtures, tactics, a player's three pages, the news,
+// today's fixtures and his club's competition. Every caption and text fits its box and
+// none runs out of what its containers show, nor does a table or a scrolling box, whose
+// rows may run on below but never out at the side; one too long for its box ends in an
+// ellipsis and has a hint; every label reads at 4.5:1 or more against the ground drawn
+// behind it; no two sibling texts are drawn over each other; nothing is reported while a
+// screen opens. Each screen's picture is kept in the build folder's "screen_sweep".
 #include "club_side.h"
 #include "game_screen_window.h"
 #include "png_writer.h"
@@ -74,11 +74,20 @@ protected:
         CLIENT_GAME_STATE &state = get_client_game_state();
         kept_human = state.own_human;
         state.own_human = &own;
+        // The date the game's server tells its windows: the bars show the game's day.
+        kept_date = state.game_date;
+        state.game_date = get_database()->get_current_date();
     }
-    void TearDown() override { get_client_game_state().own_human = kept_human; }
+    void TearDown() override
+    {
+        CLIENT_GAME_STATE &state = get_client_game_state();
+        state.own_human = kept_human;
+        state.game_date = kept_date;
+    }
 
     CLIENT_HUMAN own;
     CLIENT_HUMAN *kept_human = nullptr;
+    QV_DATE kept_date;
 
     static std::unique_ptr<TINY_WORLD> world;
     static std::unique_ptr<HEADLESS_GAME> driver;
@@ -92,15 +101,13 @@ bool ScreenSweep::made = false;
 TEAM *ScreenSweep::side = nullptr;
 
 // One screen of the sweep: its name, its screen id, how it is opened from the window's
-// first screen, the sub-option (page) it is then turned to, or -1, and whether its texts
-// are held to the small window as well as the large one (its picture is kept at both).
+// first screen, and the sub-option (page) it is then turned to, or -1.
 struct SWEPT_SCREEN
 {
     const char *name;
     uint32_t screen_id;
     std::function<void(GLOBAL_SCREEN &)> open;
     int32_t page = -1;
-    bool small_window = true;
 };
 
 void open_person(GLOBAL_SCREEN &from, const PLAYER *player)
@@ -126,11 +133,14 @@ std::vector<SWEPT_SCREEN> swept_screens(TEAM *own, PLAYER *player)
         {"club_finances", TEAM_SCREEN::screen_id,
          [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); },
          int32_t(TEAM_SCREEN::finances_view)},
+        {"club_fixtures", TEAM_SCREEN::screen_id,
+         [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); },
+         int32_t(TEAM_SCREEN::fixtures_view)},
         {"tactics", TACTIC_SCREEN::screen_id,
          [own](GLOBAL_SCREEN &from) { from.goto_screen(new TACTIC_SCREEN(own, 0, -1)); }},
         {"person_profile", PERSON_SCREEN::screen_id, [player](GLOBAL_SCREEN &from) { open_person(from, player); }},
         {"person_information", PERSON_SCREEN::screen_id, [player](GLOBAL_SCREEN &from) { open_person(from, player); },
-         int32_t(PERSON_SCREEN::information_page), false},
+         int32_t(PERSON_SCREEN::information_page)},
         {"person_history", PERSON_SCREEN::screen_id, [player](GLOBAL_SCREEN &from) { open_person(from, player); },
          int32_t(PERSON_SCREEN::history_page)},
         {"news", NEWS_SCREEN::screen_id, [](GLOBAL_SCREEN &from) { from.goto_screen(new NEWS_SCREEN()); }},
@@ -178,10 +188,6 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
                 game_window.settle(8);
             }
             EXPECT_TRUE(write_png(pictures / (name + ".png"), *game_window.offscreen.window));
-            if (width < 1024 && !swept.small_window) {
-                game_window.offscreen.close();
-                continue;
-            }
             CONTAINER *root = shown->get_window_root();
             ASSERT_NE(root, nullptr);
             screen_sweep::expect_texts_read_whole(*root, *game_window.offscreen.window, width, height);

@@ -107,20 +107,29 @@ inline bool caption_of(WIDGET &widget, std::string &text, std::vector<TEXT_FIT_F
     return false;
 }
 
+inline bool inside_across(const RECTANGLE &inner, const RECTANGLE &outer)
+{
+    return inner.left >= outer.left && int32_t(inner.left) + inner.width <= int32_t(outer.left) + outer.width;
+}
+
+// Under a table or a scrolling box the rows run on below by design, a scroll bar bringing
+// the rest, but nothing scrolls across: a cell or a box cut at the side stays cut.
 inline void walk(CONTAINER &parent, const RECTANGLE &area, bool scrolled, std::vector<TEXT_FIT_FAULT> &out)
 {
     for (int32_t i = 0; i < parent.count_children(); ++i) {
         WIDGET *child = parent.get_child(i);
         if (!child || !child->is_shown())
             continue;
+        const RECTANGLE box = child->get_rectangle();
+        const bool shown_whole = scrolled ? inside_across(box, area) : inside(box, area);
         std::string text;
-        if (caption_of(*child, text, out) && !scrolled && !inside(child->get_rectangle(), area))
+        if (caption_of(*child, text, out) && !shown_whole)
             describe(*child, text, "a text its containers cut off", false, out);
         if (auto *container = dynamic_cast<CONTAINER *>(child)) {
-            // Tables and scrolling boxes show part of their rows by design: a scroll bar
-            // brings the rest.
-            const bool scrolls = scrolled || dynamic_cast<TABLE *>(child) || dynamic_cast<SCROLLING_BOX *>(child);
-            walk(*container, intersect(area, child->get_rectangle()), scrolls, out);
+            const bool scrolls = dynamic_cast<TABLE *>(child) || dynamic_cast<SCROLLING_BOX *>(child);
+            if (scrolls && !shown_whole && box.width > 0 && box.height > 0)
+                out.push_back(TEXT_FIT_FAULT{"", "a table or scrolling box its containers cut off", box, false, false});
+            walk(*container, intersect(area, box), scrolled || scrolls, out);
         }
     }
 }
