@@ -10,6 +10,7 @@
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/buttons/record_buttons.h"
 #include "kernel/process.h"
+#include "rules/fifa_rankings.h"
 #include "screen_framework/screen_server.h"
 #include "widgets/boxes.h"
 #include "widgets/stick_to_sides_attachment.h"
@@ -38,9 +39,7 @@ RAW_STRING translated(const char *key)
 
 bool compare_fifa_rankings(const FRS_NATION_FIFA_RANKING &a, const FRS_NATION_FIFA_RANKING &b)
 {
-    if (a.points != b.points)
-        return a.points > b.points;
-    return a.nation->short_name.compare(b.nation->short_name) < 0;
+    return FIFA_RANKINGS::ranks_above(a.points, *a.nation, b.points, *b.nation);
 }
 
 bool FIFA_RANKINGS_SCREEN::ensure_data_requested()

@@ -9,7 +9,6 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "game/game.h"
-#include "game_screens/fifa_rankings_screen.h"
 
 #include <algorithm>
 #include <vector>
@@ -162,6 +161,14 @@ int16_t FIFA_RANKINGS::compute_rating(NATION &nation, int32_t month, int32_t yea
     return static_cast<int16_t>(std::clamp<int32_t>(rating, 0, most_rating));
 }
 
+bool FIFA_RANKINGS::ranks_above(int16_t points, const NATION &nation, int16_t other_points,
+                                const NATION &other)
+{
+    if (points != other_points)
+        return points > other_points;
+    return nation.short_name.compare(other.short_name) < 0;
+}
+
 void FIFA_RANKINGS::update_rankings()
 {
     const DATABASE *database = get_database();
@@ -169,7 +176,12 @@ void FIFA_RANKINGS::update_rankings()
     if (!nations)
         return;
     const QV_SHORT_DATE today(database->get_current_date());
-    std::vector<FRS_NATION_FIFA_RANKING> ranked;
+    struct RANKED
+    {
+        NATION *nation;
+        int16_t points;
+    };
+    std::vector<RANKED> ranked;
     for (int32_t i = 0; i < nations->get_count(); ++i) {
         auto *nation = dynamic_cast<NATION *>(nations->get_record(i));
         if (!nation || !nation->get_continent())
@@ -177,13 +189,15 @@ void FIFA_RANKINGS::update_rankings()
         const int16_t rating = compute_rating(*nation, today.get_month(), today.get_year());
         if (rating >= 0)
             nation->ranking_points = rating;
-        ranked.push_back({nation, 0, nation->ranking_points});
+        ranked.push_back({nation, nation->ranking_points});
     }
     // The ranking screen's order, kept stable so that equal names keep the table's order
     // and the positions read as the screen lists them.
-    std::stable_sort(ranked.begin(), ranked.end(), compare_fifa_rankings);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const RANKED &a, const RANKED &b) {
+        return ranks_above(a.points, *a.nation, b.points, *b.nation);
+    });
     int16_t position = 0;
-    for (const FRS_NATION_FIFA_RANKING &row : ranked)
+    for (const RANKED &row : ranked)
         row.nation->ranking_position = ++position;
 }
 

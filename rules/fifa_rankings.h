@@ -31,6 +31,9 @@ public:
     void process_match(const RESULT &result);
     // Every nation of a continent rated and numbered 1, 2, 3 ... best first.
     void update_rankings();
+    // The ranking's order: more points first, equal points by the nations' short names.
+    static bool ranks_above(int16_t points, const NATION &nation, int16_t other_points,
+                            const NATION &other);
     // The rating of the nation's last eight months with its recent total of the month as the
     // newest; -1, changing nothing, when it has no points of the last twelve months.
     int16_t compute_rating(NATION &nation, int32_t month, int32_t year);
