@@ -401,8 +401,8 @@ void INTERNATIONAL_WATCH::check_finals(const FINALS &finals)
                 fail(what + ": " + side + " is entered as holders but won no final of the edition before");
             break;
         case reasons::qualified: {
-            const bool found = std::any_of(sources.begin(), sources.end(), [team](const SEEN *source) {
-                return source && source->qualifying.count(team);
+            const bool found = std::any_of(sources.begin(), sources.end(), [entrant = team](const SEEN *source) {
+                return source && source->qualifying.count(entrant);
             });
             if (!found)
                 fail(what + ": " + side + " is entered as qualified but no qualifying stage gave it that fate");
