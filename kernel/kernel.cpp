@@ -3,16 +3,12 @@
 #include "foundation/class_info.h"
 #include "foundation/error_reporter.h"
 #include "foundation/message.h"
+#include "kernel/screen_side.h"
 #include "platform/dynlib.h"
 #include "platform/host/host.h"
 #include "platform/main_loop.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
-#include "screen_framework/resources.h"
-#include "screen_framework/screen_client_manager.h"
-#include "screen_framework/screen_server.h"
-#include "screen_framework/skin_manager.h"
-#include "widgets/state_image_set.h"
 
 #include <cstring>
 #include <deque>
@@ -89,14 +85,8 @@ KERNEL::KERNEL(const char *application_name, uint8_t console, const SCREEN_GEOME
     RAW_STRING skin;
     if (!read_preference(RAW_STRING("Screen"), RAW_STRING("Skin"), skin))
         skin = "retro";
-    SKIN_MANAGER::get_instance()->load_skin(skin, false);
-
-    SCREEN_SETTINGS::store(settings, screen_factory);
-    // A kernel without a factory (the tools' and the tests') leaves what the processes
-    // were given.
-    if (screen_factory)
-        if (auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server)))
-            server->set_screen_factory(screen_factory);
+    if (get_screen_side().start)
+        get_screen_side().start(skin, settings, screen_factory);
 }
 
 KERNEL::~KERNEL()
@@ -105,8 +95,8 @@ KERNEL::~KERNEL()
     disconnect(-1);
 
     CLASS_INFO_LIST::delete_list();
-    unload_all_state_images();
-    clear_resources();
+    if (get_screen_side().release)
+        get_screen_side().release();
     DYNLIB::release_registrations();
 
     for (int32_t id = PROCESS_TABLE::get_count() - 1; id >= 0; --id)
@@ -643,10 +633,8 @@ void KERNEL::start_ui(SCREEN *screen)
 {
     if (!screen)
         return;
-    auto *manager =
-        dynamic_cast<SCREEN_CLIENT_MANAGER *>(PROCESS_TABLE::find_process(process_ids::screen_client_manager));
-    if (manager)
-        manager->open_window(screen);
+    if (get_screen_side().open_window)
+        get_screen_side().open_window(screen);
 }
 
 void KERNEL::disconnect(int16_t connection)
