@@ -1,5 +1,6 @@
 #include "platform/qv_window.h"
 
+#include "foundation/event_codes.h"
 #include "foundation/typed_value.h"
 #include "platform/control.h"
 #include "platform/preferences.h"
@@ -9,8 +10,6 @@
 #include <new>
 
 namespace {
-
-constexpr uint32_t action_key = 0x6163746Eu; // 'actn'
 
 bool full_screen_flag = false;
 bool creating_window = false;
@@ -260,7 +259,7 @@ bool QV_WINDOW::load_placement(RECTANGLE &rectangle, bool &full_screen, bool &ma
 
 void QV_WINDOW::post_action(uint32_t code)
 {
-    pending_events.set_value(action_key, TYPED_VALUE::construct_unsigned_long(code));
+    pending_events.set_value(event_codes::action, TYPED_VALUE::construct_unsigned_long(code));
 }
 
 void QV_WINDOW::clear_typed_input()

@@ -1,5 +1,6 @@
 #include "platform/qv_window_platform.h"
 
+#include "foundation/event_codes.h"
 #include "foundation/typed_value.h"
 #include "platform/control.h"
 #include "platform/host/host_window.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr uint32_t event_target_key = 0x65767467u; // 'evtg'
-constexpr uint32_t screen_target = 0x7363726Eu;    // 'scrn'
 constexpr uint32_t quit_action = 0x51554954u;      // 'QUIT'
 
 QV_WINDOW_PLATFORM *active_window = nullptr;
@@ -476,7 +475,8 @@ void QV_WINDOW_PLATFORM::close_requested()
         return;
     }
     post_action(quit_action);
-    pending_events.set_value(event_target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
+    pending_events.set_value(event_codes::target_key,
+                             TYPED_VALUE::construct_unsigned_long(event_codes::screen_target));
 }
 
 void QV_WINDOW_PLATFORM::activate(bool active)

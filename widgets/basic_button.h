@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/class_info.h"
+#include "foundation/event_codes.h"
 #include "widgets/widget.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ public:
     static constexpr uint32_t class_code = 0x62627574u;             // 'bbut'
     static constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
     static constexpr uint32_t target_first_key = 0x65767466u;       // 'evtf'
-    static constexpr uint32_t target_key = 0x65767467u;             // 'evtg'
+    static constexpr uint32_t target_key = event_codes::target_key;
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
     {

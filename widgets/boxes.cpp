@@ -1,6 +1,7 @@
 #include "widgets/boxes.h"
 
 #include "foundation/class_info.h"
+#include "foundation/event_codes.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/text_fonts.h"
 #include "foundation/typed_value.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
-constexpr uint32_t context_event_key = 0x636F6E78u; // 'conx'
 constexpr uint32_t items_key = 0x69746D73u;         // 'itms'
 constexpr uint32_t target_first_key = 0x65767466u;  // 'evtf'
 constexpr uint32_t selection_key = 0x736C6374u;     // 'slct'
@@ -207,10 +207,10 @@ bool TITLED_BOX::double_click_title(EVENT &event)
 
 bool TITLED_BOX::context_title(EVENT &event)
 {
-    if (!hot_spot || !hot_spot->properties.has_property(context_event_key))
+    if (!hot_spot || !hot_spot->properties.has_property(event_codes::context_menu_key))
         return false;
     std::unique_ptr<EVENT> sent;
-    set_event_from_value(sent, hot_spot->properties.get_value(context_event_key));
+    set_event_from_value(sent, hot_spot->properties.get_value(event_codes::context_menu_key));
     if (!sent)
         return false;
     sent->set_value(items_key, event.get_value(items_key));

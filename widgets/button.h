@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/class_info.h"
+#include "foundation/event_codes.h"
 #include "foundation/string.h"
 #include "foundation/text_align_flags.h"
 #include "platform/colour.h"
@@ -129,7 +130,7 @@ class BUTTON : public CONTAINER
 {
 public:
     static constexpr uint32_t class_code = 0x6275746Eu;             // 'butn'
-    static constexpr uint32_t action_key = 0x6163746Eu;             // 'actn'
+    static constexpr uint32_t action_key = event_codes::action;
     static constexpr uint32_t alignment_key = 0x616C676Eu;          // 'algn'
     static constexpr uint32_t background_key = 0x62636F6Cu;         // 'bcol'
     static constexpr uint32_t box_style_key = 0x62737479u;          // 'bsty'

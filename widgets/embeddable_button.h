@@ -3,6 +3,7 @@
 // a link inside text: a left-aligned single line in the skin's "embeddable" look.
 #pragma once
 
+#include "foundation/event_codes.h"
 #include "foundation/raw_string.h"
 #include "widgets/composite_button.h"
 
@@ -18,7 +19,7 @@ class EMBEDDABLE_BUTTON : public LABELLED_BUTTON
 public:
     static constexpr uint32_t object_key = 0x6F626A74u;     // 'objt'
     static constexpr uint32_t format_key = 0x666D6174u;     // 'fmat'
-    static constexpr uint32_t link_event_key = 0x636F6E78u; // 'conx'
+    static constexpr uint32_t link_event_key = event_codes::context_menu_key;
 
     // No object, an empty format, no link event; answers the screen's context requests.
     EMBEDDABLE_BUTTON();

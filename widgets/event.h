@@ -3,6 +3,7 @@
 // the list under 'evid', so that an event stored as a property and made again is the same.
 #pragma once
 
+#include "foundation/event_codes.h"
 #include "foundation/property_list.h"
 
 #include <cstdint>
@@ -13,10 +14,10 @@ class EVENT : public PROPERTY_LIST
 {
 public:
     // Keys the toolkit itself reads or writes.
-    static constexpr uint32_t type_key = 0x65766964u;     // 'evid'
+    static constexpr uint32_t type_key = event_codes::type_key;
     static constexpr uint32_t flags_key = 0x6576666Cu;    // 'evfl'
     static constexpr uint32_t mask_key = 0x6D61736Bu;     // 'mask'
-    static constexpr uint32_t target_key = 0x65767467u;   // 'evtg'
+    static constexpr uint32_t target_key = event_codes::target_key;
     static constexpr uint32_t level_key = 0x65766C76u;    // 'evlv'
     static constexpr uint32_t direct_key = 0x65766474u;   // 'evdt'
     static constexpr uint32_t attached_key = 0x65766174u; // 'evat'
@@ -92,8 +93,8 @@ private:
 class ACTION_EVENT : public EVENT
 {
 public:
-    static constexpr uint32_t action_type = 0x6163746Eu; // 'actn'
-    static constexpr uint32_t action_key = 0x6163746Eu;  // 'actn'
+    static constexpr uint32_t action_type = event_codes::action;
+    static constexpr uint32_t action_key = event_codes::action;
 
     explicit ACTION_EVENT(uint32_t action);
 };

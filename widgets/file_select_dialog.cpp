@@ -1,5 +1,6 @@
 #include "widgets/file_select_dialog.h"
 
+#include "foundation/event_codes.h"
 #include "foundation/file_stream.h"
 #include "foundation/string.h"
 #include "foundation/typed_list.h"
@@ -25,7 +26,6 @@ constexpr uint32_t edit_key = 0x65646974u;      // 'edit'
 constexpr uint32_t title_key = 0x7469746Cu;     // 'titl'
 constexpr uint32_t items_key = 0x69746D73u;     // 'itms'
 constexpr uint32_t auto_size_key = 0x6173697Au; // 'asiz'
-constexpr uint32_t screen_target = 0x7363726Eu; // 'scrn'
 constexpr uint32_t type_key = 0x74797065u;      // 'type'
 constexpr uint32_t result_type_key = 0x73747970u; // 'styp'
 constexpr const char *folder_code = "fold";
@@ -489,7 +489,7 @@ WIDGET *show_file_dialog(const STRING &prompt, const FOLDER &start_folder, const
                              TYPED_VALUE::construct_string(RAW_STRING(start_name->get_text())));
     properties.set_value(FILE_SELECT_DIALOG::filter_key, TYPED_VALUE::construct_string(RAW_STRING(type.get_text())));
     ACTION_EVENT result(action);
-    result.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
+    result.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(event_codes::screen_target));
     if (action != 0)
         properties.set_value(DIALOG::result_event_key, TYPED_VALUE::construct_pointer(&result));
     WIDGET *made = create_widget(FILE_SELECT_DIALOG::class_code, properties);

@@ -4,6 +4,7 @@
 // built in code, filled from a layout's property lists or passed whole in a property value.
 #pragma once
 
+#include "foundation/event_codes.h"
 #include "foundation/finder.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
@@ -22,7 +23,7 @@ class MENU_ITEM : public PROPERTY_LIST, public REFERENCE_COUNTED
 public:
     static constexpr uint32_t id_key = 0x69642020u;          // 'id  '
     static constexpr uint32_t text_key = 0x74657874u;        // 'text'
-    static constexpr uint32_t action_key = 0x6163746Eu;      // 'actn'
+    static constexpr uint32_t action_key = event_codes::action;
     static constexpr uint32_t disabled_key = 0x64697361u;    // 'disa'
     static constexpr uint32_t hidden_key = 0x6869646Eu;      // 'hidn'
     static constexpr uint32_t tick_key = 0x7469636Bu;        // 'tick'

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "foundation/class_info.h"
+#include "foundation/event_codes.h"
 #include "platform/colour.h"
 #include "platform/image.h"
 #include "widgets/container.h"
@@ -95,7 +96,7 @@ public:
     static constexpr uint32_t select_key = 0x736C6374u;         // 'slct'
     static constexpr uint32_t selection_event_key = 0x73656C65u; // 'sele'
     static constexpr uint32_t target_first_key = 0x65767466u;   // 'evtf'
-    static constexpr uint32_t target_key = 0x65767467u;         // 'evtg'
+    static constexpr uint32_t target_key = event_codes::target_key;
     static constexpr int32_t kit_count = 6;
     // Persons and the ball stay small enough for the circle drawing and for pictures of
     // a sane size, whatever radius the pitch is given.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/class_info.h"
+#include "foundation/event_codes.h"
 #include "widgets/clickable_text.h"
 #include "widgets/widget.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr uint32_t visible_lines_key = 0x767A6C6Eu; // 'vzln'
     static constexpr uint32_t shared_key = 0x73687264u;        // 'shrd'
     static constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
-    static constexpr uint32_t context_event_key = 0x636F6E78u; // 'conx'
+    static constexpr uint32_t context_event_key = event_codes::context_menu_key;
     static constexpr uint32_t items_key = 0x69746D73u;         // 'itms'
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO

@@ -7,6 +7,7 @@
 // from layouts.
 #pragma once
 
+#include "foundation/event_codes.h"
 #include "foundation/persistent.h"
 #include "foundation/rectangle_base.h"
 #include "widgets/event_handler.h"
@@ -56,12 +57,12 @@ public:
     static constexpr uint32_t text_key = 0x74657874u;          // 'text'
     static constexpr uint32_t hint_key = 0x68696E74u;          // 'hint'
     // The event a click sends, kept by any widget that raises one.
-    static constexpr uint32_t click_event_key = 0x636C6B65u;   // 'clke'
+    static constexpr uint32_t click_event_key = event_codes::click_key;
     static constexpr uint32_t sizing_key = 0x737A6E67u;        // 'szng'
     static constexpr uint32_t screen_key = 0x7363726Eu;        // 'scrn'
     static constexpr uint32_t history_index_key = 0x7363696Eu; // 'scin'
     static constexpr uint32_t position_key = 0x706F736Eu;      // 'posn'
-    static constexpr uint32_t action_key = 0x6163746Eu;        // 'actn'
+    static constexpr uint32_t action_key = event_codes::action;
 
     // Event types of the widget's life.
     static constexpr uint32_t new_type = 0x6E657720u;      // 'new '
@@ -89,7 +90,7 @@ public:
     static constexpr uint32_t focus_target = 0x666F6375u;    // 'focu'
     static constexpr uint32_t parent_target = 0x70726E74u;   // 'prnt'
     static constexpr uint32_t root_target = 0x726F6F74u;     // 'root'
-    static constexpr uint32_t screen_target = 0x7363726Eu;   // 'scrn'
+    static constexpr uint32_t screen_target = event_codes::screen_target;
 
     // Flags 0x7 (not yet initialised, shown, enabled), id 'NULL', an empty rectangle, no
     // parent.

@@ -8,6 +8,7 @@
 #include "database/link_properties.h"
 #include "database/persons/person.h"
 #include "foundation/class_info.h"
+#include "foundation/event_codes.h"
 #include "foundation/property_list.h"
 #include "foundation/text_align_flags.h"
 #include "foundation/typed_value.h"
@@ -21,10 +22,7 @@ constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
 constexpr uint32_t comp_key = 0x636F6D70u;        // 'comp'
 constexpr uint32_t first_stage_key = 0x636D736Eu; // 'cmsn'
 constexpr uint32_t second_stage_key = 0x6373736Eu; // 'cssn'
-constexpr uint32_t event_type_key = 0x65766964u;  // 'evid'
-constexpr uint32_t action_key = 0x6163746Eu;      // 'actn'
-constexpr uint32_t link_action = 0x4C494E4Bu;     // 'LINK'
-constexpr uint32_t get_actions_action = 0x47455441u; // 'GETA'
+constexpr uint32_t action_key = 0x6163746Eu;       // 'actn'
 
 constexpr uint32_t human_yellow = 0xFFFFF000u;
 constexpr uint32_t badge_blue = 0xFF002080u;
@@ -71,7 +69,7 @@ TYPED_VALUE fixture_action(uint32_t action, const FIXTURE_NAME &name)
 {
     const auto stage_index = [&](int i) { return name.stage_names[i] ? name.stage_names[i]->get_index() : -1; };
     PROPERTY_LIST event;
-    event.set_value(event_type_key, TYPED_VALUE::construct_unsigned_long(action_key));
+    event.set_value(event_codes::type_key, TYPED_VALUE::construct_unsigned_long(action_key));
     event.set_value(action_key, TYPED_VALUE::construct_unsigned_long(action));
     event.set_value(comp_key, TYPED_VALUE::construct_long(name.get_comp_index()));
     event.set_value(first_stage_key, TYPED_VALUE::construct_long(stage_index(0)));
@@ -229,8 +227,8 @@ void FIXTURE_NAME_BUTTON::setup(const FIXTURE_NAME *name, const char *format)
     if (own.get_comp_index() < 0)
         return;
     if (!get_click_event())
-        set_property(click_event_key, fixture_action(link_action, own));
-    set_property(link_event_key, fixture_action(get_actions_action, own));
+        set_property(click_event_key, fixture_action(event_codes::link_action, own));
+    set_property(link_event_key, fixture_action(event_codes::get_actions_action, own));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "database/persons/person.h"
 #include "foundation/array.h"
 #include "foundation/data_stream.h"
+#include "foundation/event_codes.h"
 #include "foundation/typed_value.h"
 #include "widgets/event.h"
 
@@ -232,7 +233,6 @@ bool CLIENT_FIXTURE::equal(const CLIENT_FIXTURE &other) const
 
 namespace {
 
-constexpr uint32_t link_action = 0x4C494E4Bu; // 'LINK'
 constexpr uint32_t view_action = 0x56574658u; // 'VWFX'
 constexpr uint32_t date_key = 0x64617465u;    // 'date'
 constexpr uint32_t team_key = 0x7465616Du;    // 'team'
@@ -253,7 +253,7 @@ EVENT *make_fixture_event(uint32_t action, const CLIENT_FIXTURE &fixture)
 
 EVENT *CLIENT_FIXTURE::link_event() const
 {
-    return make_fixture_event(link_action, *this);
+    return make_fixture_event(event_codes::link_action, *this);
 }
 
 EVENT *CLIENT_FIXTURE::view_event()

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/persons/human_non_player.h"
 #include "foundation/array.h"
+#include "foundation/event_codes.h"
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -16,12 +17,7 @@
 
 namespace {
 
-constexpr uint32_t menu_code = 0x4E554C4Cu;   // 'NULL'
-constexpr uint32_t event_id_key = 0x65766964u; // 'evid'
-constexpr uint32_t target_key = 0x65767467u;   // 'evtg'
-constexpr uint32_t action_key = 0x6163746Eu;   // 'actn'
-constexpr uint32_t screen_code = 0x7363726Eu;  // 'scrn'
-constexpr uint32_t link_code = 0x4C494E4Bu;    // 'LINK'
+constexpr uint32_t menu_code = 0x4E554C4Cu; // 'NULL'
 constexpr uint8_t index_only_kind = 0;
 constexpr uint8_t team_by_index = 0;
 
@@ -247,9 +243,10 @@ MENU_ITEM_SOURCE *CLIENT_HUMAN::get_recent_menu()
         auto *made = new (std::nothrow) MENU_ITEM_SOURCE(false, menu_code);
         if (!made)
             return nullptr;
-        made->set_value(event_id_key, TYPED_VALUE::construct_unsigned_long(action_key));
-        made->set_value(target_key, TYPED_VALUE::construct_unsigned_long(screen_code));
-        made->set_value(action_key, TYPED_VALUE::construct_unsigned_long(link_code));
+        made->set_value(event_codes::type_key, TYPED_VALUE::construct_unsigned_long(event_codes::action));
+        made->set_value(event_codes::target_key,
+                        TYPED_VALUE::construct_unsigned_long(event_codes::screen_target));
+        made->set_value(event_codes::action, TYPED_VALUE::construct_unsigned_long(event_codes::link_action));
         made->add_submenu(RAW_STRING("People"), recent_people);
         made->add_submenu(RAW_STRING("Teams"), recent_teams);
         recent_menu = share(made);
