@@ -18,7 +18,8 @@ void start_screens(const RAW_STRING &skin, const SCREEN_GEOMETRY &settings, SCRE
     // A kernel without a factory (the tools' and the tests') leaves what the processes
     // were given.
     if (factory)
-        if (auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server)))
+        if (auto *server =
+                dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server)))
             server->set_screen_factory(factory);
 }
 
@@ -35,6 +36,7 @@ void release_screens()
     clear_resources();
 }
 
-[[maybe_unused]] const bool entered = (enter_screen_side({start_screens, open_window, release_screens}), true);
+[[maybe_unused]] const bool entered =
+    (enter_screen_side({start_screens, open_window, release_screens}), true);
 
 } // namespace
