@@ -160,7 +160,6 @@ class SUBSECTION_BOX : public CONTAINER
 public:
     static constexpr uint32_t class_code = 0x75626F78u; // 'ubox'
     static constexpr uint32_t title_key = 0x7469746Cu;  // 'titl'
-    static constexpr uint32_t alignment_key = 0x616C676Eu; // 'algn'
     // The children's indent from the left.
     static constexpr int16_t indent = 20;
 

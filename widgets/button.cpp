@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr uint32_t code_key = 0x636F6465u;  // 'code'
-constexpr uint32_t value_key = 0x76616C75u; // 'valu'
+constexpr uint32_t code_key = 0x636F6465u; // 'code'
 // The key code of Return.
 constexpr int32_t return_key = 4;
 
@@ -365,7 +364,7 @@ bool BUTTON::set_property(uint32_t key, const TYPED_VALUE &value)
         }
         return true;
     case text_key:
-    case value_key: {
+    case WIDGET::value_key: {
         STRING caption(value.get_string());
         caption.strip_link_markup();
         if (caption.differs(look.text)) {

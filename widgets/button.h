@@ -131,7 +131,6 @@ class BUTTON : public CONTAINER
 public:
     static constexpr uint32_t class_code = 0x6275746Eu;             // 'butn'
     static constexpr uint32_t action_key = event_codes::action;
-    static constexpr uint32_t alignment_key = 0x616C676Eu;          // 'algn'
     static constexpr uint32_t background_key = 0x62636F6Cu;         // 'bcol'
     static constexpr uint32_t box_style_key = 0x62737479u;          // 'bsty'
     static constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'

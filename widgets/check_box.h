@@ -13,7 +13,6 @@ class CHECK_BOX : public LABELLED_BUTTON
 {
 public:
     static constexpr uint32_t class_code = 0x63626F78u;   // 'cbox'
-    static constexpr uint32_t value_key = 0x76616C75u;    // 'valu'
     static constexpr uint32_t select_key = 0x736C6374u;   // 'slct'
     static constexpr uint32_t selected_key = 0x736C7464u; // 'sltd'
 

@@ -25,7 +25,6 @@ public:
     static constexpr uint32_t file_key = 0x66696C65u;               // 'file'
     static constexpr uint32_t own_state_key = 0x6F737461u;          // 'osta'
     static constexpr uint32_t children_state_key = 0x65737461u;     // 'esta'
-    static constexpr uint32_t value_key = 0x76616C75u;              // 'valu'
     static constexpr uint32_t hidden_parent_type = 0x68696470u;     // 'hidp'
     static constexpr uint32_t shown_parent_type = 0x73687770u;      // 'shwp'
 

@@ -29,7 +29,6 @@ public:
     static constexpr uint32_t hidden_text_key = 0x68647478u;    // 'hdtx'
     static constexpr uint32_t multi_line_key = 0x6D6C7469u;     // 'mlti'
     static constexpr uint32_t top_line_key = 0x746F706Cu;       // 'topl'
-    static constexpr uint32_t value_key = 0x76616C75u;          // 'valu'
     static constexpr uint32_t validate_type = 0x766C6474u;      // 'vldt'
     static constexpr uint32_t invalid_key = 0x6E766C64u;        // 'nvld'
 

@@ -14,9 +14,6 @@ class LABEL : public WIDGET
 {
 public:
     static constexpr uint32_t class_code = 0x6C61626Cu;     // 'labl'
-    static constexpr uint32_t text_key = 0x74657874u;       // 'text'
-    static constexpr uint32_t value_key = 0x76616C75u;      // 'valu'
-    static constexpr uint32_t alignment_key = 0x616C676Eu;  // 'algn'
     static constexpr uint32_t sizing_key = 0x737A6E67u;     // 'szng'
 
     class CLASS_INFO : public PERSISTANT_CLASS_INFO

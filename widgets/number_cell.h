@@ -12,7 +12,6 @@
 class SORTABLE_CELL : public LABELLED_BUTTON
 {
 public:
-    static constexpr uint32_t value_key = 0x76616C75u;      // 'valu'
     static constexpr uint32_t sort_order_key = 0x7372746Fu; // 'srto'
 
     // The skin's "number" look.

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr uint32_t label_code = 0x6C61626Cu; // 'labl'
-constexpr uint32_t value_key = 0x76616C75u;  // 'valu'
 
 constexpr uint32_t key(const char (&text)[5])
 {
@@ -222,7 +221,7 @@ bool PLUS_MINUS_BUTTON::set_property(uint32_t key, const TYPED_VALUE &value)
         minus_class = value.get_unsigned_long();
         return true;
     case state_key:
-        if (middle && middle->set_property(value_key, value))
+        if (middle && middle->set_property(WIDGET::value_key, value))
             value_changed();
         return true;
     default:
@@ -238,7 +237,7 @@ bool PLUS_MINUS_BUTTON::set_property(uint32_t key, const TYPED_VALUE &value)
 bool PLUS_MINUS_BUTTON::get_property(uint32_t key, TYPED_VALUE &value) const
 {
     if (key == state_key)
-        return middle && middle->get_property(value_key, value);
+        return middle && middle->get_property(WIDGET::value_key, value);
     if ((is_container_key(key) && key != WIDGET::id_key) || !middle)
         return CONTAINER::get_property(key, value);
     return middle->get_property(key, value);
@@ -247,11 +246,12 @@ bool PLUS_MINUS_BUTTON::get_property(uint32_t key, TYPED_VALUE &value) const
 bool PLUS_MINUS_BUTTON::apply_step(EVENT &event)
 {
     TYPED_VALUE value;
-    if (middle && middle->get_property(value_key, value)) {
-        const int64_t sum = int64_t(value.get_long()) + int64_t(event.get_value(value_key).get_long());
+    if (middle && middle->get_property(WIDGET::value_key, value)) {
+        const int64_t sum =
+            int64_t(value.get_long()) + int64_t(event.get_value(WIDGET::value_key).get_long());
         const int64_t bounded = std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max());
-        middle->set_property(value_key, TYPED_VALUE::construct_long(int32_t(bounded)));
+        middle->set_property(WIDGET::value_key, TYPED_VALUE::construct_long(int32_t(bounded)));
     }
     return true;
 }
@@ -267,10 +267,10 @@ void PLUS_MINUS_BUTTON::create_parts()
         return;
     // No target: the clicks rise to this container.
     EVENT down(step_type);
-    down.set_value(value_key, TYPED_VALUE::construct_long(-step));
+    down.set_value(WIDGET::value_key, TYPED_VALUE::construct_long(-step));
     minus->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(down));
     EVENT up(step_type);
-    up.set_value(value_key, TYPED_VALUE::construct_long(step));
+    up.set_value(WIDGET::value_key, TYPED_VALUE::construct_long(step));
     plus->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(up));
     RECTANGLE r = get_rectangle();
     r.height = std::max({r.height, middle->get_height(), minus->get_height(), plus->get_height()});

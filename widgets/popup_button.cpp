@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t value_key = 0x76616C75u;        // 'valu'
 constexpr uint32_t target_first_key = 0x65767466u; // 'evtf'
 constexpr uint32_t target_widget_key = 0x74617267u; // 'targ'
 constexpr uint32_t item_key = 0x6974656Du;         // 'item'
@@ -189,8 +188,8 @@ void POPUP_BUTTON::select_item(MENU_ITEM *item, bool quiet)
     sent.set_value(selected_key, TYPED_VALUE::construct_unsigned_long(selection));
     sent.set_value(item_key, TYPED_VALUE::construct_pointer(item));
     sent.set_handler(target_widget_key, this);
-    if (item && !item->has_property(value_key))
-        sent.set_value(value_key, TYPED_VALUE::construct_unsigned_long(item->get_id()));
+    if (item && !item->has_property(WIDGET::value_key))
+        sent.set_value(WIDGET::value_key, TYPED_VALUE::construct_unsigned_long(item->get_id()));
     route_event_to_target(sent);
 }
 
@@ -315,7 +314,7 @@ bool POPUP_BUTTON::handle_event(uint32_t type, EVENT &event)
 
 bool POPUP_BUTTON::set_property(uint32_t key, const TYPED_VALUE &value)
 {
-    if (key == value_key)
+    if (key == WIDGET::value_key)
         key = selected_key;
     switch (key) {
     case items_key: {
@@ -406,7 +405,7 @@ void POPUP_BUTTON::restore_state(const PROPERTY_LIST &state)
 
 bool POPUP_BUTTON::get_property(uint32_t key, TYPED_VALUE &value) const
 {
-    if (key == value_key)
+    if (key == WIDGET::value_key)
         key = selected_key;
     switch (key) {
     case selected_key:

@@ -19,7 +19,6 @@ class PROGRESS_BAR : public WIDGET
 {
 public:
     static constexpr uint32_t class_code = 0x70726F67u;      // 'prog'
-    static constexpr uint32_t value_key = 0x76616C75u;       // 'valu'
     static constexpr uint32_t state_value_key = 0x73746174u; // 'stat'
     static constexpr uint32_t maximum_key = 0x6D617876u;     // 'maxv'
     static constexpr uint32_t label_width_key = 0x696E7365u; // 'inse'

@@ -21,7 +21,6 @@ class SCROLL_BAR : public WIDGET
 public:
     static constexpr uint32_t class_code = 0x73626172u;    // 'sbar'
     static constexpr uint32_t changed_type = 0x76616C63u;  // 'valc'
-    static constexpr uint32_t value_key = 0x76616C75u;     // 'valu'
     static constexpr uint32_t unit_key = 0x756E6974u;      // 'unit'
     static constexpr uint32_t page_key = 0x70616765u;      // 'page'
     static constexpr uint32_t maximum_key = 0x6D617876u;   // 'maxv'

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t value_key = 0x76616C75u; // 'valu'
-
 STATE_IMAGE_SET &popup_look()
 {
     static STATE_IMAGE_SET *set = new STATE_IMAGE_SET(RAW_STRING("selection/button"), true, false, true);
@@ -81,7 +79,7 @@ MENU_ITEM *SELECTION_LIST::add_item(const RAW_STRING &text, uint32_t id, uint32_
 bool SELECTION_LIST::apply_step(EVENT &event)
 {
     if (POPUP_BUTTON *popup = get_popup())
-        popup->step(event.get_value(value_key).get_long());
+        popup->step(event.get_value(WIDGET::value_key).get_long());
     return true;
 }
 

@@ -24,7 +24,6 @@ public:
     static constexpr uint32_t selected_key = 0x736C6374u;    // 'slct'
     static constexpr uint32_t state_key = 0x73746174u;       // 'stat'
     static constexpr uint32_t select_event_key = 0x73656C65u; // 'sele'
-    static constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
     static constexpr uint32_t first_tab_key = 0x6F666673u;   // 'offs'
     static constexpr uint32_t tab_count_key = 0x74616273u;   // 'tabs'
     static constexpr uint32_t item_key = 0x6974656Du;        // 'item'

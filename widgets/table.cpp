@@ -50,7 +50,6 @@ constexpr uint32_t sort_key = 0x736F7274u;             // 'sort'
 constexpr uint32_t index_key = 0x696E6478u;            // 'indx'
 constexpr uint32_t filled_key = 0x696E7464u;           // 'intd'
 constexpr uint32_t hidden_key = 0x6869646Eu;           // 'hidn'
-constexpr uint32_t align_key = 0x616C676Eu;            // 'algn'
 constexpr uint32_t cell_align_key = 0x636C616Cu;       // 'clal'
 constexpr uint32_t ascending_first_key = 0x73727461u;  // 'srta'
 constexpr uint32_t sort_disabled_key = 0x73727464u;    // 'srtd'
@@ -513,7 +512,7 @@ bool TABLE::set_column_property(int32_t column, uint32_t key, const TYPED_VALUE 
         return taken;
     }
     switch (key) {
-    case align_key:
+    case WIDGET::alignment_key:
     case cell_align_key:
         target->cell_alignment = alignment_from(value);
         return true;

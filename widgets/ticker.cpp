@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint32_t text_key = 0x74657874u;        // 'text'
-constexpr uint32_t value_key = 0x76616C75u;       // 'valu'
 constexpr COLOUR ticker_green{0xFF00C800u};
 
 STATE_IMAGE_SET &frame_look()
@@ -143,10 +141,10 @@ bool TICKER::set_property(uint32_t key, const TYPED_VALUE &value)
             timer.set_period(period);
         return true;
     }
-    if (key == text_key || key == value_key) {
+    if (key == WIDGET::text_key || key == WIDGET::value_key) {
         if (value.get_string().equals(get_label().get_text()))
             return true;
-        LABELLED_BUTTON::set_property(text_key, value);
+        LABELLED_BUTTON::set_property(WIDGET::text_key, value);
         offset = 0;
         text_width = 0;
         update_idle_registration();

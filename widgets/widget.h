@@ -55,6 +55,8 @@ public:
     static constexpr uint32_t state_key = 0x73746174u;         // 'stat'
     static constexpr uint32_t sort_text_key = 0x73747874u;     // 'stxt'
     static constexpr uint32_t text_key = 0x74657874u;          // 'text'
+    static constexpr uint32_t value_key = 0x76616C75u;         // 'valu'
+    static constexpr uint32_t alignment_key = 0x616C676Eu;     // 'algn'
     static constexpr uint32_t hint_key = 0x68696E74u;          // 'hint'
     // The event a click sends, kept by any widget that raises one.
     static constexpr uint32_t click_event_key = event_codes::click_key;
