@@ -8,11 +8,11 @@
 #include "foundation/file_stream.h"
 #include "foundation/message.h"
 #include "game/game.h"
+#include "game/game_screen_side.h"
 #include "kernel/kernel.h"
 #include "match/match_event_handler.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
-#include "game_screens/global_screen.h"
 #include "screen_framework/local_progress.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
@@ -54,7 +54,8 @@ void GAME::send_progress_text(uint8_t kind, const RAW_STRING &text, int32_t done
         return;
     if (local->get_screen()) {
         show_local_progress(kind, text, done, total);
-        GLOBAL_SCREEN::show_progress(kind, text, done, total);
+        if (get_game_screen_side().show_progress)
+            get_game_screen_side().show_progress(kind, text, done, total);
     }
     QVOS_MSG body;
     if (!body.write_char(kind) || !text.pack(body) || !body.write_long(done) || !body.write_long(total) ||
@@ -73,7 +74,8 @@ void GAME::send_progress_step()
         return;
     if (local->get_screen()) {
         step_local_progress();
-        GLOBAL_SCREEN::step_progress(1);
+        if (get_game_screen_side().step_progress)
+            get_game_screen_side().step_progress(1);
     }
     if (SCREEN_SERVER *server = find_screen_server()) {
         SEND_GUARD guard(*this);
@@ -88,7 +90,8 @@ void GAME::end_progress()
         return;
     if (local->get_screen()) {
         end_local_progress();
-        GLOBAL_SCREEN::end_progress();
+        if (get_game_screen_side().end_progress)
+            get_game_screen_side().end_progress();
     }
     if (SCREEN_SERVER *server = find_screen_server()) {
         SEND_GUARD guard(*this);
@@ -150,6 +153,7 @@ bool GAME::join_network_game(bool schedule)
     MATCH_EVENT_HANDLER::load_events();
     send_progress_step();
     end_progress();
-    GLOBAL_SCREEN::show_join();
+    if (get_game_screen_side().show_join)
+        get_game_screen_side().show_join();
     return true;
 }

@@ -8,11 +8,11 @@
 #include "foundation/language_text.h"
 #include "foundation/random.h"
 #include "game/client_window.h"
+#include "game/game_screen_side.h"
 #include "managers/tactics/tactic_server_game.h"
 #include "platform/keyboard_language.h"
 #include "platform/preferences.h"
 #include "platform/sound_player.h"
-#include "game_screens/global_screen.h"
 #include "screen_framework/shared_screen_state.h"
 
 namespace {
@@ -141,7 +141,8 @@ void GAME::setup()
 void GAME::clear()
 {
     reset_shared_screen_state();
-    reset_client_state();
+    if (get_game_screen_side().reset_client_state)
+        get_game_screen_side().reset_client_state();
 }
 
 void GAME::set_start_choice(uint8_t choice, const QV_SHORT_DATE &date, const DATABASE_RECORD *nation)

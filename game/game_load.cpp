@@ -14,6 +14,7 @@
 #include "foundation/folder_package.h"
 #include "game/client_window.h"
 #include "game/deferred_command.h"
+#include "game/game_screen_side.h"
 #include "game/saved_game_folder.h"
 #include "game/startup.h"
 #include "kernel/kernel.h"
@@ -48,7 +49,6 @@
 #include "platform/host/host_files.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
-#include "game_screens/global_screen.h"
 #include "screen_framework/shared_screen_state.h"
 
 #include <cstring>
@@ -549,9 +549,10 @@ bool GAME::run_load()
         write_console_line(ready);
     }
     // A machine without a window of its own keeps its screen state.
-    if (SCREEN::get_current_screen()) {
+    if (get_game_screen_side().shows_a_screen && get_game_screen_side().shows_a_screen()) {
         reset_shared_screen_state();
-        GLOBAL_SCREEN::show_game_status_after_load();
+        if (get_game_screen_side().show_game_status_after_load)
+            get_game_screen_side().show_game_status_after_load();
     }
     // The windows a game knows are noted while a status screen is open; a console server
     // has none of its own, and its players' windows are the only ones it serves: without

@@ -16,6 +16,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
 #include "game/deferred_command.h"
+#include "game/game_screen_side.h"
 #include "game/startup.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
@@ -46,7 +47,6 @@
 #include "match/matchday_manager.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
-#include "game_screens/global_screen.h"
 #include "screen_framework/shared_screen_state.h"
 
 namespace {
@@ -387,7 +387,8 @@ bool GAME::load_new_game_database(bool schedule)
         manager->create_rule_groups(false);
     end_progress();
     if (!continue_auto_setup())
-        GLOBAL_SCREEN::show_start_new_game();
+        if (get_game_screen_side().show_start_new_game)
+            get_game_screen_side().show_start_new_game();
     return true;
 }
 
@@ -493,9 +494,10 @@ void GAME::create_new_game(bool schedule)
         return;
     }
     // A machine without a window of its own keeps its screen state.
-    if (SCREEN::get_current_screen()) {
+    if (get_game_screen_side().shows_a_screen && get_game_screen_side().shows_a_screen()) {
         reset_shared_screen_state();
-        GLOBAL_SCREEN::show_game_status_after_new_game();
+        if (get_game_screen_side().show_game_status_after_new_game)
+            get_game_screen_side().show_game_status_after_new_game();
     }
     if (auto_setup)
         save_auto_setup_quick_start();

@@ -1,0 +1,27 @@
+// What the game shows on the global screen of its local window, when the window shows a
+// screen: a long operation's progress, the join of a network game, the game status after a
+// load or a new game, the new-game screen, and the clients' state that goes when the game is
+// cleared. The screens enter it when the program starts (game_screens/game_screen_side.cpp);
+// a program built without them leaves it empty, and the game then shows none of it.
+#pragma once
+
+#include <cstdint>
+
+class RAW_STRING;
+
+struct GAME_SCREEN_SIDE
+{
+    // Whether the local window shows a screen.
+    bool (*shows_a_screen)() = nullptr;
+    void (*show_progress)(uint8_t kind, const RAW_STRING &text, int32_t done, int32_t total) = nullptr;
+    void (*step_progress)(int32_t steps) = nullptr;
+    void (*end_progress)() = nullptr;
+    void (*show_join)() = nullptr;
+    void (*show_game_status_after_load)() = nullptr;
+    void (*show_game_status_after_new_game)() = nullptr;
+    void (*show_start_new_game)() = nullptr;
+    void (*reset_client_state)() = nullptr;
+};
+
+void enter_game_screen_side(const GAME_SCREEN_SIDE &side);
+const GAME_SCREEN_SIDE &get_game_screen_side();
