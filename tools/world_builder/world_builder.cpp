@@ -51,6 +51,44 @@ bool is_eu_member(const world_nations::NATION_ROW &row)
     return false;
 }
 
+// The nations' football standing in the world's era, as the middle of their reputation; a
+// nation drawn at random would let a minor association outrank the game's great sides, lead
+// its clubs to the great leagues' money and win the World Cup on reputation.
+struct NATION_STANDING
+{
+    const char *code;
+    int16_t reputation;
+};
+
+constexpr NATION_STANDING standings[] = {
+    {"BRA", 9300}, {"FRA", 9200}, {"ARG", 9100}, {"ITA", 9000}, {"GER", 8900}, {"ESP", 8800},
+    {"ENG", 8700}, {"NED", 8600}, {"POR", 8300}, {"CRO", 7900}, {"CZE", 7900}, {"TUR", 7800},
+    {"SWE", 7700}, {"DEN", 7700}, {"BEL", 7600}, {"URU", 7600}, {"MEX", 7500}, {"KOR", 7400},
+    {"RUS", 7400}, {"YUG", 7400}, {"ROU", 7400}, {"IRL", 7300}, {"USA", 7300}, {"CMR", 7300},
+    {"NGA", 7300}, {"SEN", 7200}, {"JPN", 7200}, {"POL", 7100}, {"COL", 7100}, {"PAR", 7100},
+    {"SCO", 6900}, {"NOR", 6900}, {"SUI", 6800}, {"GRE", 6700}, {"AUT", 6700}, {"UKR", 6700},
+    {"BUL", 6600}, {"CHI", 6600}, {"ECU", 6500}, {"ISR", 6400}, {"RSA", 6400}, {"TUN", 6400},
+    {"MAR", 6400}, {"EGY", 6300}, {"KSA", 6200}, {"IRN", 6200}, {"CRC", 6200}, {"SVK", 6100},
+    {"SVN", 6100}, {"FIN", 6000}, {"HUN", 6000}, {"CIV", 6000}, {"GHA", 5900}, {"AUS", 5900},
+    {"NIR", 5600}, {"WAL", 5700}, {"CHN", 5500}, {"PER", 5600}, {"VEN", 5000}, {"BOL", 5200},
+    {"JAM", 5200}, {"HON", 5100}, {"ALG", 5300}, {"ZAM", 5000}, {"MLI", 5000}, {"BIH", 5300},
+    {"GEO", 5000}, {"LVA", 4900}, {"BLR", 5000}, {"CAN", 5000}, {"IRQ", 5000}, {"UZB", 4900},
+    {"QAT", 4800}, {"UAE", 4800}, {"ANG", 4800}, {"TRI", 4800}, {"NZL", 4700}, {"IND", 3600},
+    {"SIN", 3800}, {"HKG", 3400},
+};
+
+// The middle of a nation's reputation by its standing; 0 for a nation the list leaves to chance.
+int16_t standing_reputation(const world_nations::NATION_ROW &row)
+{
+    if (!row.code)
+        return 0;
+    for (const NATION_STANDING &standing : standings) {
+        if (std::strcmp(standing.code, row.code) == 0)
+            return standing.reputation;
+    }
+    return 0;
+}
+
 constexpr int32_t english = 8;
 
 using world_nations::ASSOCIATION_ROW;
@@ -291,9 +329,12 @@ bool WORLD_BUILD_STATE::build_reference_records()
             nation->domestic_status = eu_member_status;
         if (languages.count(planned.row.language))
             nation->set_first_language(languages[planned.row.language]);
-        // Associations are the stronger football nations.
+        // A nation of the standings list lies within 250 of its place there; the others are drawn,
+        // associations above the nations without one.
+        const int16_t middle = standing_reputation(planned.row);
         const int16_t reputation = static_cast<int16_t>(
-            planned.association ? 4500 + random.get_number(5000) : 500 + random.get_number(4000));
+            middle ? middle - 250 + random.get_number(500)
+                   : (planned.association ? 4500 + random.get_number(1500) : 500 + random.get_number(4000)));
         nation->set_nation_reputation(reputation);
         nation->set_standing(static_cast<int8_t>(reputation / 500));
         if (!file(table_ids::nations, nation, planned.id))

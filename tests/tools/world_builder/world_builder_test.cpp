@@ -383,6 +383,16 @@ TEST(WorldBuilderWorld, EveryAssociationHoldsItsLeaguesAtTheirCounts)
     for (const int32_t id : {1649, 1650, 1651, 1652, 1653, 1654, 1655, 1656, 1657, 1658, 1435, 1438, 379, 390, 119})
         EXPECT_NE(find<NATION>(database, table_ids::nations, id), nullptr) << id;
 
+    // Nations stand as football ranks them: the great sides above the lesser associations,
+    // whose clubs' money follows, and a great side without an association above a minor one.
+    const auto reputation_of = [&database](int32_t id) {
+        const NATION *nation = find<NATION>(database, table_ids::nations, id);
+        return nation ? int32_t(nation->get_nation_reputation()) : -1;
+    };
+    const int32_t ordered[] = {1651, 776, 765, 1657, 801, 110, 131012, 109};
+    for (size_t i = 1; i < std::size(ordered); ++i)
+        EXPECT_GT(reputation_of(ordered[i - 1]), reputation_of(ordered[i])) << ordered[i - 1] << " " << ordered[i];
+
     // Every fixed id of the manifest is in its table, except the club the load builds.
     int32_t count = 0;
     const world_manifest::FIXED_ID *fixed = world_manifest::get_fixed_ids(count);
