@@ -2,6 +2,7 @@
 
 #include "competitions/comp_manager.h"
 #include "competitions/fixture.h"
+#include "competitions/fixture_manager.h"
 #include "competitions/friendly_manager.h"
 #include "competitions/proposed_friendly.h"
 #include "database/clubs/team.h"
@@ -40,8 +41,21 @@ void FRIENDLY_COMP::on_friendly_clash(FIXTURE *cancelled, FIXTURE *displacing, T
 
     // The stored fixture may go with the block's fixtures: its block id is read first.
     const int16_t block_id = cancelled->block_id;
+    if (block_id < 0)
+        return;
+    // A match between national sides holds their days either side with a block of its
+    // own; called off, it holds them no more. Left behind, the block would still hold back
+    // the sides' later fixtures on those days, and a loaded game, which finds no fixture
+    // to tell it the block was a friendly's, would hold them back harder than the game
+    // that saved it.
+    for (TEAM_BASE *side : {cancelled->home_team, cancelled->away_team}) {
+        auto *team = dynamic_cast<TEAM *>(side);
+        const TEAM_FIXTURE_BLOCK *own = team ? team->find_fixture_block(block_id) : nullptr;
+        if (own && own->kind == fixture_block_kinds::international)
+            team->remove_fixture_block(block_id);
+    }
     COMP_MANAGER *calendar = get_comp_manager();
-    if (!organiser || block_id < 0 || !calendar)
+    if (!organiser || !calendar)
         return;
     if (const TEAM_FIXTURE_BLOCK *block = organiser->find_fixture_block(block_id)) {
         calendar->remove_block_fixtures(block);

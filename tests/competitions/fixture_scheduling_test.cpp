@@ -1,6 +1,8 @@
 #include "schedule_world.h"
 
 #include "competitions/fixture_manager.h"
+#include "competitions/friendly_comp.h"
+#include "foundation/folder.h"
 #include "competitions/host_comp_choice.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -195,6 +197,42 @@ TEST_F(Scheduling, AnInternationalBlocksItsSidesButNotItself)
     std::unique_ptr<FIXTURE> during(league(2, 3, wednesday.add_days(65)));
     EXPECT_TRUE(manager->find_team_block_clash(world->teams[2], during.get(), during->date, nullptr, hard, -1));
     EXPECT_FALSE(hard);
+}
+
+TEST_F(Scheduling, ACalledOffInternationalFriendlyFreesItsSidesDaysInTheGameAndAfterALoad)
+{
+    // Two nations' friendly holds their days either side; a qualifier of one of them on
+    // the day calls it off. The other side's days are free again, in the game that goes on
+    // and in a game loaded from it, which would find no fixture to tell it a left-over
+    // block was a friendly's and would hold the days hard.
+    auto *friendlies = new FRIENDLY_COMP;
+    world->database.get_table(table_ids::competitions)->add_record(friendlies);
+    auto *qualifying = add_comp(400, comp_types::world_qualifying);
+    FIXTURE *arranged = make(qualifying, national[0], national[1], wednesday, 1);
+    arranged->competition = friendlies;
+    ASSERT_TRUE(manager->add_fixture(arranged, 5));
+    const FIXTURE *friendly = find(national[0], national[1], friendlies);
+    ASSERT_NE(friendly, nullptr);
+    const int16_t friendly_block = friendly->block_id;
+    ASSERT_NE(national[1]->find_fixture_block(friendly_block), nullptr);
+    ASSERT_TRUE(manager->add_fixture(make(qualifying, national[0], national[2], wednesday, 4), 5));
+    EXPECT_EQ(find(national[0], national[1], friendlies), nullptr);
+    for (TEAM *side : {national[0], national[1]})
+        EXPECT_EQ(side->find_fixture_block(friendly_block), nullptr);
+    ASSERT_NE(find(national[0], national[2], qualifying), nullptr);
+
+    // A qualifier of the other side the day after finds the day free.
+    std::unique_ptr<FIXTURE> probe(make(qualifying, national[1], world->teams[2], wednesday.add_days(1), 4));
+    EXPECT_EQ(manager->check_clashes(*probe, nullptr, 1, nullptr, nullptr), 0);
+    // The team records keep their blocks without the competitions' types: a load finds
+    // them again from the blocks' fixtures.
+    for (TEAM *side : national)
+        for (int32_t b = 0; b < side->get_fixture_blocks().get_count(); ++b)
+            side->get_fixture_blocks().get(b)->comp_type = 0;
+    const FOLDER folder(FOLDER::temporary_folder);
+    ASSERT_TRUE(manager->FIXTURE_MANAGER::save(folder));
+    ASSERT_TRUE(manager->FIXTURE_MANAGER::load(folder));
+    EXPECT_EQ(manager->check_clashes(*probe, nullptr, 1, nullptr, nullptr), 0);
 }
 
 TEST_F(Scheduling, FriendlyCompetitionsAreCancelledNotMovedAndAreTold)
