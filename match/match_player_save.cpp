@@ -14,11 +14,12 @@
 namespace {
 
 constexpr int32_t contact_next_tick = 3;
-// A keeper's reach is three quarters of his goalkeeping, agility and reflexes together: at
-// two thirds he kept out some two shots on target in three where football's keepers keep
-// out seven in ten, once shots that miss their line miss the goal as they do.
-constexpr int32_t reach_numerator = 3;
-constexpr int32_t reach_denominator = 4;
+// A keeper's reach is seven tenths of his goalkeeping, agility and reflexes together. At
+// two thirds he kept out some two shots on target in three; at three quarters, once the
+// keepers stood on their squads' class, a match gave 2.4 goals where a league sees
+// 2.6-2.8, and fewer than the quick simulation gives the same fixture.
+constexpr int32_t reach_numerator = 7;
+constexpr int32_t reach_denominator = 10;
 // A save quality beyond this is as good (or as hopeless) as any.
 constexpr int64_t quality_bound = 1000000000;
 

@@ -38,7 +38,7 @@ constexpr uint16_t central_bits = 0x700;
 // The share of the defence's roll, in per cent, that an attack must beat to end in a
 // shot, and what the finish's die adds to the shooter's odds of missing the target.
 constexpr int32_t quick_attack_held = 65;
-constexpr int32_t quick_finish_margin = 5;
+constexpr int32_t quick_finish_margin = 7;
 
 enum class SHOOTER_CLASS
 {
@@ -477,8 +477,8 @@ bool MATCH::play_quick_chance(MATCH_TEAM &attacker, MATCH_TEAM &defender)
             R = P;
     }
 
-    // A third of the shots are on target, and so the goals stay as many as before
-    // the shots doubled.
+    // Some three shots in ten are on target, and a match gives the goals a league sees
+    // and a full match of the same fixture gives.
     Q += quick_finish_margin;
     if (random.get_number(Q) >= q)
         return false;

@@ -481,10 +481,10 @@ TEST_F(MatchPlayerContact, TheSaveOutOfReachLaterAndMade)
     EXPECT_GT(saves, 0);
 }
 
-// A keeper reaches three quarters of his goalkeeping rating and his agility and reflexes
-// rolls: with both rolls held at 0, a keeper rated 20 takes a low shot 15 to his side and
-// not one 16 away, which with no look ahead is his to meet next tick; rated 16, 12 and 13.
-TEST_F(MatchPlayerContact, AKeepersReachIsThreeQuartersOfHisRatingAndRolls)
+// A keeper reaches seven tenths of his goalkeeping rating and his agility and reflexes
+// rolls: with both rolls held at 0, a keeper rated 20 takes a low shot 14 to his side and
+// not one 15 away, which with no look ahead is his to meet next tick; rated 16, 11 and 12.
+TEST_F(MatchPlayerContact, AKeepersReachIsSevenTenthsOfHisRatingAndRolls)
 {
     MATCH_PLAYER &keeper = player(up, 0);
     MATCH_PLAYER &shooter = player(1 - up, 9);
@@ -496,8 +496,8 @@ TEST_F(MatchPlayerContact, AKeepersReachIsThreeQuartersOfHisRatingAndRolls)
         int8_t rating;
         int32_t dx;
         bool saved;
-    } cases[] = {{20, 15, true},   {20, -15, true}, {20, 16, false},
-                 {20, -16, false}, {16, 12, true},  {16, 13, false}};
+    } cases[] = {{20, 14, true},   {20, -14, true}, {20, 15, false},
+                 {20, -15, false}, {16, 11, true},  {16, 12, false}};
     for (const auto &c : cases) {
         keeper.playing_data.set_item(playing_items::goalkeeper, c.rating);
         keeper.place_at(375, pitch_y(keeper, 20), attacking(keeper));
