@@ -146,6 +146,13 @@ int32_t CLUB_FINANCE::sell_season_tickets(int32_t support, bool book)
     const double g = std::clamp(reputation * 0.00025, 0.05, 0.5);
     const int32_t target = std::min(money_from_real(capacity * 0.875), money_from_real(g * d * club_attendance(club)));
     const int32_t days = days_to_season_start();
+    // The count is of tickets for the coming season. Outside the weeks before a start no
+    // season is coming: the season sold for has begun, and the next one's sales start
+    // from none. Kept, the count would stand at its target for good and the club would
+    // sell no season ticket after its first season. The share the cup gates take stays
+    // the last season's.
+    if (days == 0)
+        season_tickets_sold = 0;
     if (days == 0 || target == 0 || season_tickets_sold >= target)
         return 0;
     static const double shares[9] = {0.5, 0.2, 0.15, 0.1, 0.25, 0.2, 0.1, 0.05, 0.01};

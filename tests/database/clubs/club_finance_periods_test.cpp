@@ -6,7 +6,9 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/database.h"
 #include "database/persons/job.h"
+#include "foundation/qv_date.h"
 #include "foundation/random.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,42 @@ TEST(ClubFinanceWeek, MerchandiseSellsBetweenFortyFiveAndAHundredPerCentOfItsBas
         EXPECT_GE(sold, 4500) << seed;
         EXPECT_LT(sold, 10000) << seed;
     }
+}
+
+TEST(ClubFinanceWeek, EverySeasonSellsItsSeasonTicketsAfresh)
+{
+    // A club without a competition starts its season on 1 June and sells its tickets in
+    // the weekly steps of the sixty days before (months count from 0).
+    GROUNDED_CLUB owner(2000, 10000);
+    owner.club.average_attendance = 6000;
+    CLUB_FINANCE finance(&owner.club, 0);
+    DATABASE database;
+    const auto on = [&](int32_t day, int32_t month, uint16_t year) {
+        QV_DATE date;
+        date.set_date_and_time(0, day, month, year, 0);
+        database.set_current_date(date);
+        return finance.sell_season_tickets(4750, true);
+    };
+    const auto sell_before_the_start = [&](uint16_t year) {
+        int32_t first_week = on(4, 3, year);
+        for (int32_t day : {11, 18, 25})
+            on(day, 3, year);
+        for (int32_t day : {2, 9, 16, 23, 30})
+            on(day, 4, year);
+        return first_week;
+    };
+    const int32_t first_season = sell_before_the_start(2003);
+    ASSERT_GT(first_season, 0);
+    const int32_t sold = finance.season_tickets_sold;
+    const double share = finance.season_ticket_share;
+    // The season under way sells none, and its cup gates still know the holders.
+    EXPECT_EQ(on(5, 7, 2003), 0);
+    EXPECT_DOUBLE_EQ(finance.season_ticket_share, share);
+    // The next summer's first week sells as the first summer's did, within the draw.
+    const int32_t second_season = sell_before_the_start(2004);
+    EXPECT_GE(second_season, first_season * 9 / 10);
+    EXPECT_NEAR(finance.season_tickets_sold, sold, sold / 10);
+    EXPECT_GE(finance.get_this_season().figures[season_tickets], first_season + second_season);
 }
 
 TEST(ClubFinanceMonth, RollsAllNineteenFiguresIntoLastMonth)
