@@ -39,17 +39,27 @@ PERSON *TRANSFER_INFO::get_person() const
     const STORED_REFERENCE<PERSON> *reference = get_person_reference();
     if (!reference)
         return nullptr;
-    // A person who has left the person table is no longer the record's player.
-    if (reference->is_resolved()) {
-        PERSON *person = reference->get();
-        return person && person->get_index() >= 0 ? person : nullptr;
-    }
-    const int32_t index = reference->get_stored_index();
     const DATABASE *database = get_database();
-    if (!database || index < 0)
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    const auto at = [persons](int32_t index) {
+        return persons && index >= 0 && index < persons->get_count()
+                   ? dynamic_cast<PERSON *>(persons->get_record(index))
+                   : nullptr;
+    };
+    if (!reference->is_resolved())
+        return at(reference->get_stored_index());
+    // A person who has left the person table is no longer the record's player.
+    PERSON *person = reference->get();
+    if (!person || person->get_index() < 0)
         return nullptr;
-    const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
-    return index < persons->get_count() ? dynamic_cast<PERSON *>(persons->get_record(index)) : nullptr;
+    // A player who leaves the world gives way at his index to his successor (a retired
+    // person, or a staff record), and the old record, its id taken, lives on outside the
+    // table. A saved game names the player by that index, so a loaded game's record is the
+    // successor's: the running game's must be too, or the shares, options and clauses of a
+    // retired player would be settled by a game until it is saved and loaded, and
+    // differently after.
+    PERSON *holder = at(person->get_index());
+    return holder && holder != person && person->get_unique_id() == -1 ? holder : person;
 }
 
 int32_t TRANSFER_INFO::get_person_index() const

@@ -10,6 +10,7 @@
 #include "database/clubs/club_finance.h"
 #include "database/clubs/transfer_info.h"
 #include "database/persons/contract_offer.h"
+#include "database/persons/light_persons.h"
 #include "foundation/message.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 
@@ -229,6 +230,36 @@ TEST_F(CompleteTransfer, InstalmentsArePaidMonthlyWithTheShareOnEach)
         EXPECT_EQ(share_of(0, player) == nullptr, month == 6) << month;
     }
     EXPECT_EQ(market.get_instalments().count, 0);
+}
+
+TEST_F(CompleteTransfer, ARetiredPlayersInstalmentsPayTheShareAsTheGameLoadedSinceWould)
+{
+    // He retires between the instalments: a retired person takes his index and his id, and
+    // the old record lives on outside the table, as the regeneration leaves them.
+    ACTUAL_PLAYER *player = squad_player(0);
+    owe_share(0, player, 2, 20);
+    auto *offer = registered(new FULL_TRANSFER_OFFER, player, 1, 0);
+    offer->instalment_amount = 200000;
+    offer->instalment_months = 2;
+    market.complete_transfer(offer);
+    const int32_t index = player->get_index();
+    auto *retired = new RETIRED_PERSON(player->get_unique_id(), RAW_STRING("Old"), RAW_STRING("Boy"));
+    retired->set_unique_id(player->get_unique_id());
+    world->database.replace_person(retired, index);
+
+    // A loaded game's share names him by his index, so it names his successor.
+    NEXT_SALE_PERCENTAGE_INFO loaded;
+    loaded.set_person_index(index);
+    ASSERT_EQ(loaded.get_person(), retired);
+    EXPECT_NE(share_of(0, retired), nullptr)
+        << "the running game's share names the one who holds his index too";
+
+    for (int32_t month = 1; month <= 2; ++month) {
+        pay_day(2 + month);
+        EXPECT_EQ(balance(0), start_balance + 80000 * month) << month;
+        EXPECT_EQ(balance(2), start_balance + 20000 * month) << month;
+    }
+    EXPECT_EQ(share_of(0, retired), nullptr) << "the last instalment settles the share";
 }
 
 TEST_F(CompleteTransfer, InstalmentRemainderIsPaidSoTheWholeTotalArrives)
