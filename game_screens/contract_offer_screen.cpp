@@ -431,7 +431,10 @@ void CONTRACT_OFFER_SCREEN::refresh_terms()
     }
     set_value(job_id, POPUP_BUTTON::selected_key, TYPED_VALUE::construct_unsigned_long(offer.job));
     const int32_t maximum = get_wage_maximum();
+    // Terms the club cannot pay stand at its limit in the form, his demands among them, so
+    // that the terms the form opened with read as unchanged and Revert returns to them.
     offer.wage = lowered(offer.wage, maximum);
+    demands.wage = lowered(demands.wage, maximum);
     setup_cash_list(wage_id, maximum, wage_steps);
     set_value(wage_id, CASH_SELECTION_LIST::amount_key, TYPED_VALUE::construct_long(offer.wage));
 
@@ -455,6 +458,7 @@ void CONTRACT_OFFER_SCREEN::refresh_terms()
     set_hidden(fee_panel_id, offer.kind == league_contract);
     if (offer.kind != league_contract) {
         offer.signing_fee = lowered(offer.signing_fee, block.maximum_signing_fee);
+        demands.signing_fee = lowered(demands.signing_fee, block.maximum_signing_fee);
         set_value(fee_id, CASH_SELECTION_LIST::amount_key, TYPED_VALUE::construct_long(offer.signing_fee));
     }
 
@@ -470,15 +474,19 @@ void CONTRACT_OFFER_SCREEN::refresh_terms()
 void CONTRACT_OFFER_SCREEN::refresh_bonus_values()
 {
     const int32_t maximum = get_wage_maximum();
+    demands.bonuses[0] = lowered(demands.bonuses[0], maximum);
     int32_t *const appearance = &offer.bonuses[0];
     *appearance = lowered(*appearance, maximum);
     set_value(appearance_id, CASH_SELECTION_LIST::amount_key, TYPED_VALUE::construct_long(*appearance));
     if (is_goalkeeper()) {
         offer.bonuses[3] = lowered(offer.bonuses[3], maximum);
+        demands.bonuses[3] = lowered(demands.bonuses[3], maximum);
         set_value(clean_id, CASH_SELECTION_LIST::amount_key, TYPED_VALUE::construct_long(offer.bonuses[3]));
     } else {
         offer.bonuses[1] = lowered(offer.bonuses[1], maximum);
         offer.bonuses[2] = lowered(offer.bonuses[2], maximum);
+        demands.bonuses[1] = lowered(demands.bonuses[1], maximum);
+        demands.bonuses[2] = lowered(demands.bonuses[2], maximum);
         set_value(goal_id, CASH_SELECTION_LIST::amount_key, TYPED_VALUE::construct_long(offer.bonuses[1]));
         set_value(assist_id, CASH_SELECTION_LIST::amount_key, TYPED_VALUE::construct_long(offer.bonuses[2]));
     }
