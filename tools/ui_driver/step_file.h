@@ -12,7 +12,9 @@
 //                              "class:cbox#3": the third check box listed)
 //   enabled NAME / disabled NAME
 //   text TEXT                  waits for a widget whose text holds the text
-//   reads NAME TEXT            waits for the widget's text to hold the text
+//   reads NAME TEXT            waits for the widget's text to hold the text; "${place:N}"
+//                              in it stands for any place 1st to Nth ("reads subs
+//                              ${place:16} in Kelalminster First Division")
 //   reads_not NAME TEXT        waits for the widget's text to lose it ("reads_not date
 //                              27.7.2002": the clock has moved past that day)
 //   filled NAME                waits for the widget to show a text, whatever it reads

@@ -549,9 +549,9 @@ bool UI_DRIVER::run_step(const STEP &step)
                 if (verb == "disabled")
                     return !widget->enabled;
                 if (verb == "reads")
-                    return widget->text.find(text) != std::string::npos;
+                    return text_holds(widget->text, text);
                 if (verb == "reads_not")
-                    return widget->text.find(text) == std::string::npos;
+                    return !text_holds(widget->text, text);
                 if (verb == "filled")
                     return widget->text.find_first_not_of(' ') != std::string::npos;
                 return true;

@@ -217,7 +217,7 @@ const MAPPED_WIDGET *WIDGET_MAP_FILE::find_text(const std::string &text) const
 const MAPPED_WIDGET *WIDGET_MAP_FILE::find_text_part(const std::string &text) const
 {
     for (const MAPPED_WIDGET &widget : widgets)
-        if (widget.text.find(text) != std::string::npos)
+        if (text_holds(widget.text, text))
             return &widget;
     return nullptr;
 }
@@ -317,4 +317,56 @@ std::string code_text(uint32_t code)
     char number[16];
     std::snprintf(number, sizeof number, "%u", code);
     return number;
+}
+
+namespace {
+
+std::string place_text(int32_t place)
+{
+    const int32_t tens = place % 100;
+    const int32_t units = place % 10;
+    const char *suffix = tens >= 11 && tens <= 13 ? "th"
+                         : units == 1             ? "st"
+                         : units == 2             ? "nd"
+                         : units == 3             ? "rd"
+                                                  : "th";
+    return std::to_string(place) + suffix;
+}
+
+} // namespace
+
+bool text_holds(const std::string &shown, const std::string &wanted)
+{
+    const std::string opening = "${place:";
+    const size_t at = wanted.find(opening);
+    if (at == std::string::npos)
+        return shown.find(wanted) != std::string::npos;
+    const size_t close = wanted.find('}', at);
+    const std::string count_text =
+        close == std::string::npos ? "" : wanted.substr(at + opening.size(), close - at - opening.size());
+    int32_t count = 0;
+    bool digits = !count_text.empty() && count_text.size() <= 3;
+    for (const char c : count_text) {
+        if (c < '0' || c > '9')
+            digits = false;
+        count = count * 10 + (c - '0');
+    }
+    if (!digits)
+        count = 0;
+    if (count < 1)
+        return shown.find(wanted) != std::string::npos;
+    // A place is a whole number: "16th" must not pass as "6th", so the text before the
+    // place must not end in a digit where it shows.
+    const std::string before = wanted.substr(0, at);
+    const std::string after = wanted.substr(close + 1);
+    for (int32_t place = 1; place <= count; ++place) {
+        const std::string candidate = before + place_text(place) + after;
+        for (size_t found = shown.find(candidate); found != std::string::npos;
+             found = shown.find(candidate, found + 1)) {
+            const size_t number_at = found + before.size();
+            if (number_at == 0 || shown[number_at - 1] < '0' || shown[number_at - 1] > '9')
+                return true;
+        }
+    }
+    return false;
 }

@@ -62,3 +62,8 @@ bool parse_widget_name(const std::string &text, uint32_t &id, int32_t &index, bo
 // and height, from 0 to 1; a name without "@" names its centre.
 bool split_widget_point(const std::string &text, std::string &name, double &across, double &down);
 std::string code_text(uint32_t code);
+// Whether the shown text holds the wanted one. In the wanted text "${place:N}" stands for
+// any place from "1st" to the Nth ("${place:12} in First Division" reads "6th in First
+// Division" and "12th in ...", not "13th" nor "0th"); N runs from 1 to 999, and a
+// malformed form is taken as it is written.
+bool text_holds(const std::string &shown, const std::string &wanted);

@@ -189,6 +189,42 @@ TEST(UiDriverMap, AWidgetsRowHoldsTheMarksBesideIt)
     }
 }
 
+// A wanted text's "${place:N}" reads any place from 1st to the Nth with its own suffix,
+// and a whole number only.
+TEST(UiDriverMap, APlaceInAWantedTextReadsAnyPlaceUpToItsCount)
+{
+    const std::string wanted = "${place:16} in First Division";
+    const struct
+    {
+        const char *shown;
+        const char *wanted;
+        bool holds;
+    } cases[] = {
+        {"Won 2, 6th in First Division", wanted.c_str(), true},
+        {"1st in First Division", wanted.c_str(), true},
+        {"2nd in First Division", wanted.c_str(), true},
+        {"3rd in First Division", wanted.c_str(), true},
+        {"11th in First Division", wanted.c_str(), true},
+        {"12th in First Division", wanted.c_str(), true},
+        {"16th in First Division", wanted.c_str(), true},
+        {"17th in First Division", wanted.c_str(), false},
+        {"0th in First Division", wanted.c_str(), false},
+        {"2th in First Division", wanted.c_str(), false},
+        {"116th in First Division", wanted.c_str(), false},
+        {"6th in Second Division", wanted.c_str(), false},
+        {"21st in First Division", "${place:24} in First Division", true},
+        {"22nd in First Division", "${place:24} in First Division", true},
+        {"113th", "${place:200}", true},
+        // Not the form: read as written.
+        {"${place:x} here", "${place:x} here", true},
+        {"${place:0}", "${place:0}", true},
+        {"6th", "${place:6", false},
+        {"plain text", "plain", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(text_holds(c.shown, c.wanted), c.holds) << c.shown << " / " << c.wanted;
+}
+
 TEST(UiDriverMap, AMapReadWhileItIsWrittenIsNeverHalfAMap)
 {
     SCRATCH scratch;
