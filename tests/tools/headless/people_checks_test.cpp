@@ -648,19 +648,28 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     ACTUAL_COMP *league = running(premier_division);
     ASSERT_NE(league, nullptr);
     ASSERT_NE(league->get_comp_stats(), nullptr);
-    PERSON *unplayed = nullptr;
+    // Every squad player who never played in the league; the first still at a club of more
+    // than one side once the summer has come is the one taken below (some leave as their
+    // contracts end).
+    std::vector<PERSON *> unplayed_players;
     for (TEAM *side : teams_of(premier_division))
-        for (int32_t p = 0; p < side->get_players().get_count() && !unplayed; ++p) {
+        for (int32_t p = 0; p < side->get_players().get_count(); ++p) {
             PERSON *player = side->get_players().get(p).get();
             const PERSON_COMP_STATS *played = league->get_comp_stats()->get_person_stats(player, false);
             if (PERSON::as_actual_player(player) && !PERSON::as_player(player)->is_on_loan() && side->get_club() &&
                 side->get_club()->get_team_count() > 1 &&
                 (!played || played->appearances + played->substitute_appearances == 0))
-                unplayed = player;
+                unplayed_players.push_back(player);
         }
-    ASSERT_NE(unplayed, nullptr);
+    ASSERT_FALSE(unplayed_players.empty());
 
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
+    PERSON *unplayed = nullptr;
+    for (PERSON *player : unplayed_players)
+        if (!unplayed && player->get_club_team() && player->get_club_team()->get_club() &&
+            player->get_club_team()->get_club()->get_team_count() > 1 && !PERSON::as_player(player)->is_on_loan())
+            unplayed = player;
+    ASSERT_NE(unplayed, nullptr);
     watch.finish();
     EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
     // Eleven of the team, at least one for each of the other four, and the winners of
@@ -680,7 +689,7 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
             if (club->get_team(t) != club->get_first_team())
                 other_side = club->get_team(t);
         const PLAYER *player = PERSON::as_player(place.person);
-        if (!other_side || !player || player->is_on_loan())
+        if (!other_side || !player || player->is_on_loan() || place.person == unplayed)
             continue;
         fielded = place.person;
         place.team = other_side;
