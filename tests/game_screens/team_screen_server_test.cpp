@@ -190,6 +190,46 @@ protected:
                 return team;
         return nullptr;
     }
+    // A home match of the side in the running competition three days on.
+    static FIXTURE next_home_match()
+    {
+        FIXTURE next;
+        next.competition = running_comp();
+        next.home_team = side;
+        next.away_team = other_side();
+        next.date.assign_short_date(QV_SHORT_DATE(get_database()->get_current_date()).add_days(3));
+        return next;
+    }
+    // A plain player born in the given year, taken on by the side for a test.
+    static ACTUAL_PLAYER *take_on_player(uint16_t born)
+    {
+        static std::vector<std::unique_ptr<PERSON_DATA>> personal;
+        static std::vector<std::unique_ptr<PLAYING_DATA>> playing;
+        ACTUAL_PLAYER *player = make_plain_player(personal, playing, born);
+        get_database()->get_table(table_ids::persons)->add_record(player);
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(player);
+        side->get_players().add(entry);
+        player->set_club_team(side);
+        return player;
+    }
+    // The side lets a man go: he is off its list and of no team.
+    static void let_go(PLAYER *player)
+    {
+        for (int32_t i = side->get_players().get_count() - 1; i >= 0; --i)
+            if (side->get_players().get(i).get() == player)
+                side->get_players().remove(i, false, true);
+        player->set_club_team(nullptr);
+    }
+    // An injury from today that keeps him out for ninety days.
+    static bool injure(ACTUAL_PLAYER *player)
+    {
+        auto *injury = new PLAYER_INJURY;
+        injury->injury_date = QV_SHORT_DATE(get_database()->get_current_date());
+        injury->light_training_day = 60;
+        injury->days_out = 90;
+        return player->add_injury(injury);
+    }
     static TEAM *national_side()
     {
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
@@ -552,12 +592,7 @@ TEST_F(TeamScreenServer, TheTeamSelectionRequestsActOnlyForHisOwnSides)
 TEST_F(TeamScreenServer, PickTeamFillsTheElevenWhenAForwardIsHurt)
 {
     TACTICS_MANAGER *tactics = get_tactics_manager();
-    const QV_SHORT_DATE today(get_database()->get_current_date());
-    FIXTURE next;
-    next.competition = running_comp();
-    next.home_team = side;
-    next.away_team = other_side();
-    next.date.assign_short_date(today.add_days(3));
+    FIXTURE next = next_home_match();
     ASSERT_NE(next.competition, nullptr);
     ASSERT_TRUE(tactics->clear_selection(side, TACTICS_MANAGER::current_set));
 
@@ -573,20 +608,9 @@ TEST_F(TeamScreenServer, PickTeamFillsTheElevenWhenAForwardIsHurt)
         ASSERT_TRUE(side->get_club()->add_person(filler, job_codes::player, side, nullptr, 255));
         added.push_back(filler);
     }
-    static std::vector<std::unique_ptr<PERSON_DATA>> personal;
-    static std::vector<std::unique_ptr<PLAYING_DATA>> playing;
-    ACTUAL_PLAYER *hurt = make_plain_player(personal, playing, 1979);
-    get_database()->get_table(table_ids::persons)->add_record(hurt);
-    STORED_REFERENCE<PLAYER> entry;
-    entry.set(hurt);
-    side->get_players().add(entry);
-    hurt->set_club_team(side);
+    ACTUAL_PLAYER *hurt = take_on_player(1979);
     added.push_back(hurt);
-    auto *injury = new PLAYER_INJURY;
-    injury->injury_date = today;
-    injury->light_training_day = 60;
-    injury->days_out = 90;
-    ASSERT_TRUE(hurt->add_injury(injury));
+    ASSERT_TRUE(injure(hurt));
     const int32_t forward_slot = 9;
     ASSERT_TRUE(tactics->place_player(side, hurt, forward_slot, TACTICS_MANAGER::current_set));
 
@@ -614,12 +638,8 @@ TEST_F(TeamScreenServer, PickTeamFillsTheElevenWhenAForwardIsHurt)
     EXPECT_GE(generated, TACTICS::slot_count);
 
     tactics->clear_selection(side, TACTICS_MANAGER::current_set);
-    for (PLAYER *player : added) {
-        for (int32_t i = side->get_players().get_count() - 1; i >= 0; --i)
-            if (side->get_players().get(i).get() == player)
-                side->get_players().remove(i, false, true);
-        player->set_club_team(nullptr);
-    }
+    for (PLAYER *player : added)
+        let_go(player);
 }
 
 // Pick Team picks a side for the next match: a man banned in its competition and an
@@ -627,30 +647,16 @@ TEST_F(TeamScreenServer, PickTeamFillsTheElevenWhenAForwardIsHurt)
 TEST_F(TeamScreenServer, PickingASideLeavesOutTheBannedAndTheInjured)
 {
     TACTICS_MANAGER *tactics = get_tactics_manager();
-    const QV_SHORT_DATE today(get_database()->get_current_date());
-    FIXTURE next;
-    next.competition = running_comp();
-    next.home_team = side;
-    next.away_team = other_side();
-    next.date.assign_short_date(today.add_days(3));
+    FIXTURE next = next_home_match();
     ASSERT_NE(next.competition, nullptr);
     const QV_SHORT_DATE match_day(next.date);
     ASSERT_TRUE(tactics->clear_selection(side, TACTICS_MANAGER::current_set));
 
     // Two men of the side who can be banned and hurt: the generated world's squads are
     // mostly generated players, so the side takes on two of its own for the test.
-    static std::vector<std::unique_ptr<PERSON_DATA>> personal;
-    static std::vector<std::unique_ptr<PLAYING_DATA>> playing;
     std::vector<ACTUAL_PLAYER *> real;
-    for (int32_t n = 0; n < 2; ++n) {
-        ACTUAL_PLAYER *player = make_plain_player(personal, playing, 1980);
-        get_database()->get_table(table_ids::persons)->add_record(player);
-        STORED_REFERENCE<PLAYER> entry;
-        entry.set(player);
-        side->get_players().add(entry);
-        player->set_club_team(side);
-        real.push_back(player);
-    }
+    for (int32_t n = 0; n < 2; ++n)
+        real.push_back(take_on_player(1980));
     ACTUAL_PLAYER *banned = real[0];
     ACTUAL_PLAYER *injured = real[1];
     ASSERT_NE(banned, nullptr);
@@ -661,11 +667,7 @@ TEST_F(TeamScreenServer, PickingASideLeavesOutTheBannedAndTheInjured)
     ban->until_date = QV_SHORT_DATE(0, 1900);
     ban->set_comp_scope(next.competition);
     ASSERT_TRUE(banned->add_ban(ban));
-    auto *injury = new PLAYER_INJURY;
-    injury->injury_date = today;
-    injury->light_training_day = 60;
-    injury->days_out = 90;
-    ASSERT_TRUE(injured->add_injury(injury));
+    ASSERT_TRUE(injure(injured));
     uint8_t reason = 0;
     ASSERT_FALSE(banned->get_availability(side, match_day, &next, reason, nullptr));
     EXPECT_EQ(reason, unavailable_reasons::suspended);
@@ -687,12 +689,8 @@ TEST_F(TeamScreenServer, PickingASideLeavesOutTheBannedAndTheInjured)
     EXPECT_EQ(session->leave_out_unavailable(&next), 0) << "a picked side leaves nobody to take out";
 
     tactics->clear_selection(side, TACTICS_MANAGER::current_set);
-    for (ACTUAL_PLAYER *player : real) {
-        for (int32_t i = side->get_players().get_count() - 1; i >= 0; --i)
-            if (side->get_players().get(i).get() == player)
-                side->get_players().remove(i, false, true);
-        player->set_club_team(nullptr);
-    }
+    for (ACTUAL_PLAYER *player : real)
+        let_go(player);
 }
 
 // Back from a holiday on which he kept his selection, he finds a side that can play the
@@ -717,20 +715,11 @@ TEST_F(TeamScreenServer, ComingBackFromHolidayFindsASideThatCanPlay)
     const FIXTURE *next = comps->find_fixture(today, today.add_days(200), side, nullptr, nullptr, true);
     ASSERT_EQ(next, match);
 
-    static std::vector<std::unique_ptr<PERSON_DATA>> personal;
-    static std::vector<std::unique_ptr<PLAYING_DATA>> playing;
     // The tiny world's side is too small for a squad: it takes on enough men of its own
     // for an eleven, a bench and a few to spare.
     std::vector<ACTUAL_PLAYER *> real;
-    for (int32_t n = 0; n < TACTICS::slot_count + 6; ++n) {
-        ACTUAL_PLAYER *player = make_plain_player(personal, playing, 1981);
-        get_database()->get_table(table_ids::persons)->add_record(player);
-        STORED_REFERENCE<PLAYER> entry;
-        entry.set(player);
-        side->get_players().add(entry);
-        player->set_club_team(side);
-        real.push_back(player);
-    }
+    for (int32_t n = 0; n < TACTICS::slot_count + 6; ++n)
+        real.push_back(take_on_player(1981));
     ASSERT_TRUE(tactics->clear_selection(side, TACTICS_MANAGER::current_set));
     TEAM_SELECTION_EDIT_SESSION *session = find_team_selection_session(ann(), side, true);
     ASSERT_NE(session, nullptr);
@@ -755,15 +744,8 @@ TEST_F(TeamScreenServer, ComingBackFromHolidayFindsASideThatCanPlay)
 
     // While he is away one man leaves the club and another is hurt.
     ASSERT_TRUE(tactics->remove_player_from_club_selections(side->get_club(), leaver, TACTICS_MANAGER::current_set));
-    for (int32_t i = side->get_players().get_count() - 1; i >= 0; --i)
-        if (side->get_players().get(i).get() == leaver)
-            side->get_players().remove(i, false, true);
-    leaver->set_club_team(nullptr);
-    auto *injury = new PLAYER_INJURY;
-    injury->injury_date = today;
-    injury->light_training_day = 60;
-    injury->days_out = 90;
-    ASSERT_TRUE(hurt->add_injury(injury));
+    let_go(leaver);
+    ASSERT_TRUE(injure(hurt));
     EXPECT_EQ(tactics->get_selected_player(side, leaver_slot, TACTICS_MANAGER::current_set), nullptr);
     EXPECT_EQ(tactics->get_selected_player(side, hurt_slot, TACTICS_MANAGER::current_set), hurt);
 
@@ -784,12 +766,8 @@ TEST_F(TeamScreenServer, ComingBackFromHolidayFindsASideThatCanPlay)
 
     tactics->clear_selection(side, TACTICS_MANAGER::current_set);
     EXPECT_TRUE(comps->remove_fixture(*next));
-    for (ACTUAL_PLAYER *player : real) {
-        for (int32_t i = side->get_players().get_count() - 1; i >= 0; --i)
-            if (side->get_players().get(i).get() == player)
-                side->get_players().remove(i, false, true);
-        player->set_club_team(nullptr);
-    }
+    for (ACTUAL_PLAYER *player : real)
+        let_go(player);
 }
 
 TEST_F(TeamScreenServer, DeletingHisOnlyTacticDeletesNothingAndTheTacticsFollow)
