@@ -18,6 +18,7 @@
 #include "tiny_world.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/rule_group_settings.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -54,12 +55,32 @@
 
 namespace {
 
+// The open test rules, with the test association's leagues named in two levels as a real
+// association's are, so that the new-game screen lists the nation with its depths. The
+// world's records of the two ids stand for them: the tiny world's English and American
+// top leagues, which no rule group of this game runs.
+RULE_GROUP_SETTINGS *settings_with_league_levels()
+{
+    RULE_GROUP_SETTINGS *settings = open_test_rules::get_settings();
+    settings->add_league_id(world_ids::english_top_division);
+    settings->add_league_id(world_ids::united_states_league);
+    return settings;
+}
+
+const DYNLIB::ENTRY_POINT rules_with_league_levels[] = {
+    {"tst_get_settings", open_test_rules::entry(settings_with_league_levels)},
+    {"tst_setup_transfer_rules", open_test_rules::entry(open_test_rules::setup_transfer_rules)},
+    {"tst_setup_comps", open_test_rules::entry(open_test_rules::setup_comps)},
+    {"tst_get_minimum_division_teams", open_test_rules::entry(open_test_rules::get_minimum_division_teams)},
+};
+
 class ScreenSweep : public testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        made = make_tiny_managed_game(world, driver, side, first_club_side) && driver->continue_days(1);
+        made = make_tiny_managed_game(world, driver, side, first_club_side, rules_with_league_levels) &&
+               driver->continue_days(1);
     }
     static void TearDownTestSuite() { end_tiny_managed_game(world, driver); }
     void SetUp() override

@@ -15,11 +15,14 @@
 #include <vector>
 
 // True when the world was written, the game made on 15 March 2002 and the manager added.
+// The test association plays by the open test rules unless the test gives its own four
+// entry points.
 inline bool make_tiny_managed_game(std::unique_ptr<TINY_WORLD> &world, std::unique_ptr<HEADLESS_GAME> &driver,
-                                   TEAM *&side, TEAM *(*choose_side)())
+                                   TEAM *&side, TEAM *(*choose_side)(),
+                                   const DYNLIB::ENTRY_POINT *rules = open_test_rules::entry_points)
 {
     world = std::make_unique<TINY_WORLD>();
-    DYNLIB::register_table({world_ids::test_nation_code, open_test_rules::entry_points, 4});
+    DYNLIB::register_table({world_ids::test_nation_code, rules, 4});
     driver = std::make_unique<HEADLESS_GAME>(world->program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
     const QV_SHORT_DATE start(15, 3, 2002, 0);
     const bool made = world->written && driver->create_new_game({{world_ids::test_nation_code, true, -1}}, &start);
