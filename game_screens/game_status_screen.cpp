@@ -30,9 +30,12 @@ constexpr uint32_t person_key = 0x70657273u;      // 'pers'
 constexpr uint32_t add_manager_allowed_key = 0x6761646Du; // 'gadm'
 constexpr uint32_t add_manager_action = 0x4144444Du;      // 'ADDM'
 constexpr uint32_t attach_absent_action = 0x41444F43u;    // 'ADOC'
-constexpr uint32_t own_yellow = 0xFFFFF000u;
-constexpr uint32_t playing_red = 0xFFE00000u;
-constexpr uint32_t waiting_green = 0xFF008030u;
+// The manager's own name and the states, dark enough to read on the rows and on the state
+// buttons' faces (5.2, 5.7 and 5.0 to 1 on the faces), where yellow stood at 1.1 to 1 and
+// the brighter red and green below 3.5.
+constexpr uint32_t own_colour = 0xFF5C5400u;
+constexpr uint32_t playing_red = 0xFFA00000u;
+constexpr uint32_t waiting_green = 0xFF006428u;
 constexpr uint32_t seconds_a_day = 86400;
 constexpr int32_t caption_width = 200;
 constexpr uint32_t seconds_an_hour = 3600;
@@ -347,7 +350,7 @@ void GAME_STATUS_SCREEN::build_manager_rows()
             break;
         button->setup(row.person);
         if (row.state & GS_MANAGER_INFO::own)
-            button->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(own_yellow)));
+            button->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(own_colour)));
         WIDGET *teams = table->create_cell(1, at, TEXT::class_code, none);
         if (!teams)
             break;

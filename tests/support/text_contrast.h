@@ -1,5 +1,5 @@
 // Which texts of a widget tree read too faintly against what is drawn behind them: each
-// shown label's ink against the ground of its box as the window drew it, the colour most of
+// shown label's, button caption's or text box's ink against the ground of its box as the window drew it, the colour most of
 // the box's pixels have (the letters cover the lesser part), by the relative luminance of
 // the two and the usual (L1 + 0.05) / (L2 + 0.05) ratio. A greyed label is left out: it
 // says that it cannot be used, not what it reads.
@@ -7,10 +7,14 @@
 
 #include "text_helpers.h"
 
+#include "foundation/raw_string.h"
+#include "game_panels/bars/bar_popup_buttons.h"
 #include "platform/colour.h"
 #include "platform/image.h"
+#include "widgets/composite_button.h"
 #include "widgets/container.h"
 #include "widgets/label.h"
+#include "widgets/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +62,34 @@ inline uint32_t ground_of(const uint32_t *pixels, int16_t stride, const RECTANGL
     return found;
 }
 
+// The text a widget draws, its ink and the box it is drawn in: a label's, a button's
+// caption inside its borders, a text box's words. False for a widget that draws none.
+inline bool shown_text(WIDGET &widget, std::string &text, uint32_t &ink, RECTANGLE &box)
+{
+    if (auto *label = dynamic_cast<LABEL *>(&widget)) {
+        text = text_of(label->get_text());
+        ink = label->get_font().colour.get_value();
+        box = label->get_rectangle();
+    } else if (dynamic_cast<BW3_TITLEBAR_POPUP_BUTTON *>(&widget)) {
+        // The title bar's drop-down button draws no caption.
+        return false;
+    } else if (auto *button = dynamic_cast<LABELLED_BUTTON *>(&widget)) {
+        text = text_of(button->get_label().get_text());
+        ink = button->get_label().get_font().colour.get_value();
+        button->get_label_rectangle(box);
+    } else if (auto *shown = dynamic_cast<TEXT *>(&widget)) {
+        RAW_STRING words(shown->get_text().get_text());
+        words.strip_link_markup();
+        text = text_of(words);
+        ink = shown->get_text().get_font().colour.get_value();
+        box = shown->get_rectangle();
+    } else {
+        return false;
+    }
+    ink &= 0x00FFFFFFu;
+    return !text.empty();
+}
+
 inline void walk(CONTAINER &parent, const uint32_t *pixels, int16_t stride, int16_t width, int16_t height,
                  double least, std::vector<TEXT_CONTRAST_FAULT> &out)
 {
@@ -65,14 +97,15 @@ inline void walk(CONTAINER &parent, const uint32_t *pixels, int16_t stride, int1
         WIDGET *child = parent.get_child(i);
         if (!child || !child->is_shown() || !child->is_enabled())
             continue;
-        if (auto *label = dynamic_cast<LABEL *>(child); label && !label->get_text().is_empty()) {
-            const RECTANGLE box = label->get_rectangle();
+        std::string text;
+        uint32_t ink = 0;
+        RECTANGLE box;
+        if (shown_text(*child, text, ink, box)) {
             const int32_t left = std::max<int32_t>(box.left, 0);
             const int32_t top = std::max<int32_t>(box.top, 0);
             const int32_t right = std::min<int32_t>(int32_t(box.left) + box.width, width);
             const int32_t bottom = std::min<int32_t>(int32_t(box.top) + box.height, height);
             if (right > left && bottom > top) {
-                const uint32_t ink = label->get_font().colour.get_value() & 0x00FFFFFFu;
                 const uint32_t ground = ground_of(
                     pixels, stride,
                     RECTANGLE(int16_t(left), int16_t(top), int16_t(right - left), int16_t(bottom - top)));
@@ -80,7 +113,7 @@ inline void walk(CONTAINER &parent, const uint32_t *pixels, int16_t stride, int1
                 const double b = luminance(ground);
                 const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
                 if (ratio < least)
-                    out.push_back(TEXT_CONTRAST_FAULT{text_of(label->get_text()), box, ink, ground, ratio});
+                    out.push_back(TEXT_CONTRAST_FAULT{text, box, ink, ground, ratio});
             }
         }
         if (auto *container = dynamic_cast<CONTAINER *>(child))
