@@ -12,6 +12,8 @@
 #include "widgets/font_spec.h"
 #include "widgets/state_image_set.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
@@ -144,6 +146,7 @@ TITLED_BOX::TITLED_BOX()
     title.set_property(0x6D6C7469u /* 'mlti' */, TYPED_VALUE::construct_bool(false), changed);
     title.get_font().apply_style_flags(FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::title | FONT_SPEC_FLAGS::small));
     title.get_font().colour = SKIN_MANAGER::get_instance()->get_selection_colour();
+    title.set_shortens_to_box(true);
 }
 
 bool TITLED_BOX::handle_event(uint32_t type, EVENT &event)
@@ -171,7 +174,8 @@ bool TITLED_BOX::track_title(EVENT &event)
     RECTANGLE frame, patch;
     get_title_frame(frame, patch);
     // The title's links lie where it was last wrapped and drawn: in its patch.
-    const HOT_SPOT *found = title.find_hot_spot(at, POINT(patch.left, patch.top));
+    const RECTANGLE words = get_title_box(patch);
+    const HOT_SPOT *found = title.find_hot_spot(at, POINT(words.left, words.top));
     if (found != hot_spot) {
         hot_spot = found;
         request_pointer_update();
@@ -267,9 +271,30 @@ bool TITLED_BOX::get_property(uint32_t key, TYPED_VALUE &value) const
     case title_key:
         value = TYPED_VALUE::construct_string(title.get_text());
         return true;
+    case hint_key:
+        // A title shortened to its frame shows whole as the box's hint.
+        if (PLAIN_BOX::get_property(key, value))
+            return true;
+        if (!is_title_shortened())
+            return false;
+        value = TYPED_VALUE::construct_string(title.get_text());
+        return true;
     default:
         return PLAIN_BOX::get_property(key, value);
     }
+}
+
+RECTANGLE TITLED_BOX::get_title_box(const RECTANGLE &patch)
+{
+    return RECTANGLE(static_cast<int16_t>(patch.left + 4), patch.top, static_cast<int16_t>(std::max(patch.width - 8, 0)),
+                     patch.height);
+}
+
+bool TITLED_BOX::is_title_shortened() const
+{
+    RECTANGLE frame, patch;
+    get_title_frame(frame, patch);
+    return title.get_width() > get_title_box(patch).width;
 }
 
 void TITLED_BOX::get_title_frame(RECTANGLE &frame, RECTANGLE &patch) const
@@ -283,8 +308,11 @@ void TITLED_BOX::get_title_frame(RECTANGLE &frame, RECTANGLE &patch) const
     frame.width = static_cast<int16_t>(frame.width - 4);
     frame.height = static_cast<int16_t>(frame.height - 4 - half);
 
+    // A title wider than the frame leaves 8 pixels of the frame at either end and ends in an
+    // ellipsis: it never runs past the box's edge.
+    const int32_t widest = std::max<int32_t>(frame.width - 16, 0);
     patch = RECTANGLE(static_cast<int16_t>(frame.left + 8), static_cast<int16_t>(frame.top - half),
-                      static_cast<int16_t>(title.get_width() + 8), h);
+                      static_cast<int16_t>(std::min<int32_t>(title.get_width() + 8, widest)), h);
     const uint32_t align = title.get_alignment().get_value();
     if (align & TEXT_ALIGN_FLAGS::right)
         patch.left = static_cast<int16_t>(box.left + box.width - patch.width);
@@ -324,7 +352,7 @@ void TITLED_BOX::draw(IMAGE_BASE &image)
 
     const TEXT_ALIGN_FLAGS own = title.get_alignment();
     title.set_alignment(TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::centre_x | TEXT_ALIGN_FLAGS::centre_y));
-    title.draw(&image, patch, is_enabled(), nullptr);
+    title.draw(&image, get_title_box(patch), is_enabled(), nullptr);
     title.set_alignment(own);
 }
 

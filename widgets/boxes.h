@@ -102,12 +102,16 @@ public:
     virtual bool track_title(EVENT &event);
 
     CLICKABLE_TEXT &get_title() { return title; }
+    // Whether the title is wider than the frame lets it be, and ends in an ellipsis.
+    bool is_title_shortened() const;
     const HOT_SPOT *get_hot_spot() const { return hot_spot; }
 
 private:
     bool send_title_event(uint32_t key);
     // The frame inside the borders, and the patch the title is drawn in across its top.
     void get_title_frame(RECTANGLE &frame, RECTANGLE &patch) const;
+    // Where the title's words go inside its patch.
+    static RECTANGLE get_title_box(const RECTANGLE &patch);
 
     CLICKABLE_TEXT title;
     const HOT_SPOT *hot_spot = nullptr;

@@ -12,6 +12,7 @@
 #include "foundation/text_fonts.h"
 #include "foundation/typed_value.h"
 #include "game_panels/bars/bar_popup_buttons.h"
+#include "widgets/boxes.h"
 #include "widgets/composite_button.h"
 #include "widgets/container.h"
 #include "widgets/label.h"
@@ -92,6 +93,16 @@ inline bool caption_of(WIDGET &widget, std::string &text, std::vector<TEXT_FIT_F
                     describe(widget, text, "a button's caption wider than its box", true, out);
                     break;
                 }
+        return true;
+    }
+    if (auto *box = dynamic_cast<TITLED_BOX *>(&widget)) {
+        RAW_STRING whole(box->get_title().get_text());
+        whole.strip_link_markup();
+        text = text_of(whole);
+        if (text.empty())
+            return false;
+        if (box->is_title_shortened())
+            describe(widget, text, "a box's title wider than its frame", true, out);
         return true;
     }
     if (auto *shown = dynamic_cast<TEXT *>(&widget)) {

@@ -112,6 +112,36 @@ TEST_F(Boxes, TheFrameIsInterruptedBehindTheTitleOnly)
     }
 }
 
+TEST_F(Boxes, ATitleWiderThanItsFrameEndsInsideItWithItsWholeTextAsTheHint)
+{
+    box->set_property(code("bcol"), TYPED_VALUE::construct_colour(COLOUR(0xFF406080u)));
+    const uint32_t light = COLOUR::adjust_lightness(COLOUR(0xFF406080u), 10, false).get_value();
+    TYPED_VALUE hint;
+    box->set_property(code("titl"), TYPED_VALUE::construct_string(RAW_STRING("Team")));
+    EXPECT_FALSE(box->is_title_shortened());
+    EXPECT_FALSE(box->get_property(WIDGET::hint_key, hint));
+
+    // 60 letters of 5 pixels: 300 wide in a frame of 196.
+    const RAW_STRING long_title("Instructions for Wolstenholme-Featherstonehaugh-Smythe (GK)");
+    box->set_property(code("titl"), TYPED_VALUE::construct_string(long_title));
+    IMAGE image;
+    image.create(200, 100, COLOUR(0xFFFFFFFFu));
+    box->draw(image);
+    EXPECT_TRUE(box->is_title_shortened());
+    // The frame's top line shows for its last 8 pixels, up to its corner.
+    for (const int16_t x : {int16_t(190), int16_t(196)})
+        EXPECT_EQ(pixel(image, x, 8), light) << x;
+    ASSERT_TRUE(box->get_property(WIDGET::hint_key, hint));
+    RAW_STRING shown;
+    shown.assign_value(hint);
+    EXPECT_EQ(text_of(shown), text_of(long_title));
+    // An own hint stays the box's.
+    box->set_property(WIDGET::hint_key, TYPED_VALUE::construct_string(RAW_STRING("Orders")));
+    ASSERT_TRUE(box->get_property(WIDGET::hint_key, hint));
+    shown.assign_value(hint);
+    EXPECT_EQ(text_of(shown), "Orders");
+}
+
 TEST_F(Boxes, TitleLinksPostTheirEventsAndOtherClicksRise)
 {
     PROPERTY_LIST by_code;
