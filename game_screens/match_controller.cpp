@@ -787,6 +787,11 @@ void MATCH_CONTROLLER::set_up_panels()
     // its layout's goals until the match steps on: the score is shown at once.
     show_goals(true);
     if (stats && info_container) {
+        // The information strip names both sides beside their goals, plain as its clock.
+        info_container->set_child_property(home_name_id, WIDGET::text_key,
+                                           TYPED_VALUE::construct_string(team_text("<%team#1-short>", stats->result.home_team)));
+        info_container->set_child_property(away_name_id, WIDGET::text_key,
+                                           TYPED_VALUE::construct_string(team_text("<%team#1-short>", stats->result.away_team)));
         info_container->set_child_property(possession_bar_id, home_colour_key,
                                            TYPED_VALUE::construct_colour(stats->sides[0].colour_2));
         info_container->set_child_property(possession_bar_id, away_colour_key,

@@ -116,6 +116,8 @@ public:
     static constexpr uint32_t action_zones_panel = 0x6D617A70u;  // 'mazp'
     static constexpr uint32_t both_incidents_panel = 0x626D696Eu; // 'bmin'
     static constexpr uint32_t info_container_id = 0x636D6966u;   // 'cmif'
+    static constexpr uint32_t home_name_id = 0x686E616Du;        // 'hnam', in 'cmif'
+    static constexpr uint32_t away_name_id = 0x616E616Du;        // 'anam', in 'cmif'
     static constexpr uint32_t panels_container_id = 0x706E6C73u; // 'pnls'
     static constexpr uint32_t controls_panel_id = 0x6D746374u;   // 'mtct'
 

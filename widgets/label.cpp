@@ -114,6 +114,17 @@ bool LABEL::get_property(uint32_t key, TYPED_VALUE &value) const
     case value_key:
         value = TYPED_VALUE::construct_string(text);
         return true;
+    case hint_key: {
+        // A text shortened to its box shows whole as the label's hint.
+        if (WIDGET::get_property(key, value))
+            return true;
+        RAW_STRING fitted;
+        if ((alignment.get_value() & TEXT_ALIGN_FLAGS::can_scale) != 0 ||
+            !shorten_to_width(text, font, get_width(), fitted))
+            return false;
+        value = TYPED_VALUE::construct_string(text);
+        return true;
+    }
     default:
         return WIDGET::get_property(key, value);
     }

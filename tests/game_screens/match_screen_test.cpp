@@ -3,6 +3,7 @@
 // server to the match server and the replies come back to the screen as they would. The
 // pitch shows the ball, the players and the officials; the continue button plays and
 // pauses; at full time the match is saved to a ".pkm" file that reads back as it began.
+#include "png_writer.h"
 #include "screen_sweep_checks.h"
 #include "text_helpers.h"
 #include "watched_match_window.h"
@@ -13,6 +14,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
+#include "game_screens/match_controller.h"
 #include "game_screens/match_controls_panel.h"
 #include "game_screens/match_pitch_panel.h"
 #include "game_screens/match_screen.h"
@@ -38,14 +40,31 @@ namespace {
 class MatchScreen : public WATCHED_MATCH_WINDOW
 {
 protected:
-    void SetUp() override
+    void SetUp() override { open_named_window(800, 600); }
+
+    // The clubs are named, as a game's are.
+    void open_named_window(int16_t width, int16_t height, const char *away = "Millbrook")
     {
-        open_window(800, 600, 51);
+        open_window(width, height, 51);
         if (HasFatalFailure())
             return;
-        // The clubs are named, as a game's are.
         server->sides[0]->get_owner()->short_name = RAW_STRING("Harbour Town");
-        server->sides[1]->get_owner()->short_name = RAW_STRING("Millbrook");
+        server->sides[1]->get_owner()->short_name = RAW_STRING(away);
+    }
+
+    // The text of one of the information strip's labels and its hint ("" for none).
+    std::pair<std::string, std::string> strip_text(uint32_t id)
+    {
+        WIDGET *label = screen->find_child(id);
+        TYPED_VALUE value;
+        if (!label || !label->is_shown() || !label->get_property(WIDGET::text_key, value))
+            return {"(none)", ""};
+        const std::string text = text_of(value.get_string());
+        if (!label->get_property(WIDGET::hint_key, value))
+            return {text, ""};
+        RAW_STRING hint;
+        hint.assign_value(value);
+        return {text, text_of(hint)};
     }
 
     std::string child_text(uint32_t id)
@@ -221,8 +240,8 @@ TEST_F(MatchScreen, ShowsTheLiveMatchOnThePitchPlaysFromContinueAndSavesItAtFull
               std::vector<uint8_t>(original.get_body(), original.get_body() + original.get_length()));
 }
 
-// The match screen at kick-off is held to the screen sweep's checks at
-// both window sizes.
+// The match screen at kick-off is held to the screen sweep's checks at both window sizes,
+// its top strip naming both sides with the score and the clock.
 TEST_F(MatchScreen, ItsTextsReadWholeAtKickOffAtBothWindowSizes)
 {
     for (const auto &[width, height] : {std::pair<int16_t, int16_t>{800, 600}, {1024, 768}}) {
@@ -231,14 +250,35 @@ TEST_F(MatchScreen, ItsTextsReadWholeAtKickOffAtBothWindowSizes)
             screen = nullptr;
             window.reset();
             server.reset();
-            open_window(width, height, 51);
+            open_named_window(width, height);
         }
         ASSERT_NO_FATAL_FAILURE(open_screen());
-        picture(width == 800 ? "match_sweep_800.png" : "match_sweep_1024.png");
+        // Kept beside the screen sweep's pictures for a person to look at.
+        const std::filesystem::path pictures = std::filesystem::current_path() / "screen_sweep";
+        std::filesystem::create_directories(pictures);
+        screen->invalidate_window();
+        window->settle(2);
+        EXPECT_TRUE(write_png(pictures / (width == 800 ? "match_800.png" : "match_1024.png"), *window->offscreen.window));
         CONTAINER *root = screen->get_window_root();
         ASSERT_NE(root, nullptr);
         screen_sweep::expect_texts_read_whole(*root, *window->offscreen.window, width, height);
+        // The strip at the top names both sides whole beside the score and the clock.
+        EXPECT_EQ(strip_text(MATCH_CONTROLLER::home_name_id), std::make_pair(std::string("Harbour Town"), std::string()));
+        EXPECT_EQ(strip_text(MATCH_CONTROLLER::away_name_id), std::make_pair(std::string("Millbrook"), std::string()));
+        EXPECT_EQ(child_text(code("time")), "Kick Off");
     }
+    // A name too long for the strip at 800 ends in an ellipsis and shows whole as its hint.
+    const std::string long_name = "Millbrook and Kingsbridge United Football Club";
+    screen = nullptr;
+    window.reset();
+    server.reset();
+    open_named_window(800, 600, long_name.c_str());
+    ASSERT_NO_FATAL_FAILURE(open_screen());
+    EXPECT_EQ(strip_text(MATCH_CONTROLLER::away_name_id), std::make_pair(long_name, long_name));
+    const RECTANGLE name = screen->find_child(MATCH_CONTROLLER::away_name_id)->get_rectangle();
+    const RECTANGLE goals = screen->find_child(code("agls"))->get_rectangle();
+    EXPECT_GT(name.left, goals.left + goals.width - 1) << "the name stands clear of the away goals";
+    EXPECT_LE(name.left + name.width, 800);
 }
 
 // The Actions menu's tactics items, as the bars show them, send their action to the
