@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint32_t selection_key = 0x736C6374u; // 'slct'
 // More teams than any competition holds; a list that goes on is read no further.
 constexpr int32_t most_clubs = 4096;
 constexpr int32_t most_comps = 4096;
@@ -250,5 +249,5 @@ void ADD_MANAGER_SCREEN::fill_nationality_popup()
         }
         items->sort_items();
     }
-    popup->set_property(selection_key, TYPED_VALUE::construct_long(data.nation ? data.nation->get_unique_id() : 0));
+    popup->set_property(WIDGET::select_key, TYPED_VALUE::construct_long(data.nation ? data.nation->get_unique_id() : 0));
 }

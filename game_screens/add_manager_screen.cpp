@@ -29,9 +29,7 @@
 
 namespace {
 
-constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
-constexpr uint32_t select_key = 0x73656C65u;      // 'sele'
-constexpr uint32_t selection_key = 0x736C6374u;   // 'slct'
+constexpr uint32_t select_event_key = 0x73656C65u;      // 'sele'
 constexpr uint32_t table_strings_key = 0x74737472u; // 'tstr'
 constexpr uint32_t auto_rows_key = 0x61737277u;   // 'asrw'
 constexpr uint32_t columns_key = 0x6C61796Fu;     // 'layo'
@@ -88,7 +86,7 @@ bool add_caption(TABLE &table, int32_t row, const char *caption, uint32_t id)
     WIDGET *label = table.create_cell(0, row, STANDARD_COLUMN_LABEL::class_code, none);
     if (!label)
         return false;
-    label->set_property(alignment_key, TYPED_VALUE::construct_long(left_middle));
+    label->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(left_middle));
     set_text(label, translated(caption));
     if (id)
         set_id(label, id);
@@ -227,7 +225,7 @@ void ADD_MANAGER_SCREEN::build_profile_box(CONTAINER &group)
     if (!popup)
         return;
     popup->set_property(WIDGET::width_key, TYPED_VALUE::construct_long(250));
-    popup->set_property(select_key, TYPED_VALUE::construct_long(0));
+    popup->set_property(select_event_key, TYPED_VALUE::construct_long(0));
     set_text(popup, RAW_STRING("  "));
 }
 
@@ -251,13 +249,13 @@ void ADD_MANAGER_SCREEN::build_details_box(CONTAINER &group)
     ACTION_EVENT choose(birth_date_action);
     choose.set_value(event_target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
     birth->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_pointer(&choose));
-    birth->set_property(alignment_key, TYPED_VALUE::construct_long(left_middle));
+    birth->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(left_middle));
     if (!add_caption(*table, 4, "Favourite Club", 0))
         return;
     WIDGET *favourite = add_input(*table, 4, POPUP_BUTTON::class_code, favourite_popup_id);
     if (!favourite)
         return;
-    favourite->set_property(select_key, TYPED_VALUE::construct_long(0));
+    favourite->set_property(select_event_key, TYPED_VALUE::construct_long(0));
     WIDGET *use = add_input(*table, 5, CHECK_BOX::class_code, use_password_id);
     if (!use)
         return;
@@ -286,7 +284,7 @@ void ADD_MANAGER_SCREEN::build_team_box(CONTAINER &group)
     WIDGET *popup = add_input(*table, 0, POPUP_BUTTON::class_code, team_popup_id);
     if (!popup)
         return;
-    popup->set_property(select_key, TYPED_VALUE::construct_long(0));
+    popup->set_property(select_event_key, TYPED_VALUE::construct_long(0));
     set_text(popup, RAW_STRING("  "));
 }
 
@@ -481,7 +479,7 @@ void ADD_MANAGER_SCREEN::fill_details()
             data.favourite_club->get_text(name, "short");
             details->set_child_property(favourite_popup_id, WIDGET::text_key, TYPED_VALUE::construct_string(name));
         } else if (data.favourite_club_id == NEW_MANAGER_DATA::no_favourite_club) {
-            details->set_child_property(favourite_popup_id, selection_key,
+            details->set_child_property(favourite_popup_id, WIDGET::select_key,
                                         TYPED_VALUE::construct_long(NEW_MANAGER_DATA::no_favourite_club));
         } else {
             details->set_child_property(favourite_popup_id, WIDGET::text_key, TYPED_VALUE::construct_text(""));
@@ -492,7 +490,7 @@ void ADD_MANAGER_SCREEN::fill_details()
         details->set_child_value(verify_id, TYPED_VALUE::construct_string(data.verification));
         details->set_child_property(use_password_id, CHECK_BOX::selected_key,
                                     TYPED_VALUE::construct_bool(data.use_password != 0));
-        details->set_child_property(nationality_id, selection_key,
+        details->set_child_property(nationality_id, WIDGET::select_key,
                                     TYPED_VALUE::construct_long(data.nation ? data.nation->get_unique_id() : 0));
         for (const uint32_t id : {password_id, verify_id, password_label_id, verify_label_id})
             details->set_child_property(id, WIDGET::disabled_key, TYPED_VALUE::construct_bool(data.use_password == 0));

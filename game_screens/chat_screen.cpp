@@ -29,7 +29,6 @@ constexpr uint32_t mode_key = 0x6D6F6465u;        // 'mode'
 constexpr uint32_t layout_key = 0x6C61796Fu;      // 'layo'
 constexpr uint32_t top_row_key = 0x746F7072u;     // 'topr'
 constexpr uint32_t top_headings_key = 0x746F7068u; // 'toph'
-constexpr uint32_t align_key = 0x616C676Eu;       // 'algn'
 constexpr uint32_t font_key = 0x73706563u;        // the text's font
 constexpr uint32_t info_key = 0x696E666Fu;        // 'info'
 constexpr uint32_t view_one = 1;
@@ -369,7 +368,7 @@ void CHAT_SCREEN::build_managers(CONTAINER &box)
     table->set_property(mode_key, TYPED_VALUE::construct_long(0));
     table->set_property(top_headings_key, TYPED_VALUE::construct_long(1));
     table->set_property(layout_key, TYPED_VALUE::construct_text("-1, -1"));
-    table->set_property(align_key, TYPED_VALUE::construct_long(6));
+    table->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(6));
     table->add_column_heading_text(0, translated("Manager"), RAW_STRING());
     table->add_column_heading_text(1, translated("Team"), RAW_STRING());
     const PROPERTY_LIST none;
@@ -392,7 +391,7 @@ void CHAT_SCREEN::build_managers(CONTAINER &box)
         text.insert_client(2, row->national_team, 0);
         teams->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
         teams->set_property(font_key, TYPED_VALUE::construct_long(0x204));
-        teams->set_property(align_key, TYPED_VALUE::construct_long(6));
+        teams->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(6));
     }
 }
 

@@ -29,7 +29,7 @@ namespace category = club_list_categories;
 
 constexpr uint32_t columns_key = 0x6C61796Fu;   // 'layo'
 constexpr uint32_t mode_key = 0x6D6F6465u;      // 'mode'
-constexpr uint32_t colour_key = 0x62636F6Cu;    // 'bcol'
+constexpr uint32_t back_colour_key = 0x62636F6Cu;    // 'bcol'
 constexpr uint32_t gap_mode = 2;
 constexpr uint32_t gap_colour = 0xFF808080u;
 
@@ -290,7 +290,7 @@ void CLUB_LIST_SCREEN::set_up_table()
                         TYPED_VALUE::construct_text(wide ? "-1, 40, 40, 30, -1, 40, 40" : "-1, 40, 30, -1, 40"));
     const int32_t gap = wide ? 3 : 2;
     table->set_column_property(gap, mode_key, TYPED_VALUE::construct_long(gap_mode));
-    table->set_column_property(gap, colour_key, TYPED_VALUE::construct_colour(COLOUR(gap_colour)));
+    table->set_column_property(gap, back_colour_key, TYPED_VALUE::construct_colour(COLOUR(gap_colour)));
 }
 
 void CLUB_LIST_SCREEN::fill_table()

@@ -45,7 +45,6 @@ constexpr uint32_t widget_ids[CONTRACT_OFFER_SCREEN::widget_count] = {
 };
 
 constexpr uint32_t collapsed_key = 0x636F6C61u; // 'cola'
-constexpr uint32_t value_key = 0x76616C75u;     // 'valu'
 constexpr uint32_t index_key = 0x696E6478u;     // 'indx'
 constexpr uint32_t info_key = 0x696E6631u;      // 'inf1'
 constexpr uint32_t event_type_key = 0x65766964u; // 'evid'
@@ -583,7 +582,7 @@ void CONTRACT_OFFER_SCREEN::remove_selected_clause()
 bool CONTRACT_OFFER_SCREEN::handle_action(uint32_t action, EVENT &event)
 {
     const auto chosen = [&event] { return int32_t(event.get_value(POPUP_BUTTON::selected_key).get_long()); };
-    const auto linked = [&event] { return int32_t(event.get_value(value_key).get_long()); };
+    const auto linked = [&event] { return int32_t(event.get_value(WIDGET::value_key).get_long()); };
     switch (action) {
     case job_action:
         offer.job = uint8_t(chosen());
@@ -602,7 +601,7 @@ bool CONTRACT_OFFER_SCREEN::handle_action(uint32_t action, EVENT &event)
         refresh_requirement();
         return true;
     case terms_action:
-        offer.contract_flag = event.get_value(value_key).get_bool() ? 1 : 0;
+        offer.contract_flag = event.get_value(WIDGET::value_key).get_bool() ? 1 : 0;
         refresh_terms();
         update_buttons();
         return true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "foundation/raw_string.h"
+#include "widgets/widget.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +19,7 @@ namespace contract_offer_links {
 // The form's actions a link in its texts sends, with the amount in 'valu'.
 constexpr uint32_t set_wage = 0x73657477u;        // 'setw'
 constexpr uint32_t set_signing_fee = 0x73657473u; // 'sets'
-constexpr uint32_t value_key = 0x76616C75u;       // 'valu'
+constexpr uint32_t value_key = WIDGET::value_key;
 } // namespace contract_offer_links
 
 // The link whose click sends the action to the screen with the amount.

@@ -28,9 +28,7 @@
 
 namespace {
 
-constexpr uint32_t alignment_key = 0x616C676Eu;  // 'algn'
-constexpr uint32_t select_key = 0x73656C65u;     // 'sele'
-constexpr uint32_t selection_key = 0x736C6374u;  // 'slct'
+constexpr uint32_t select_event_key = 0x73656C65u;     // 'sele'
 constexpr uint32_t first_info_key = 0x696E6631u; // 'inf1'
 constexpr int32_t left_middle = 4;
 constexpr uint32_t pick_item = 0xFFFFFFFFu;
@@ -174,7 +172,7 @@ void FRIENDLY_SCREEN::build_row(CONTAINER &details, uint32_t row_id, const char 
 
     auto *label = new STANDARD_COLUMN_LABEL;
     label->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(caption ? translated(caption) : RAW_STRING()));
-    label->set_property(alignment_key, TYPED_VALUE::construct_long(left_middle));
+    label->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(left_middle));
     if (label_id)
         label->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(label_id));
     label->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(12), false, 4), true);
@@ -186,7 +184,7 @@ void FRIENDLY_SCREEN::build_row(CONTAINER &details, uint32_t row_id, const char 
     input->set_property(WIDGET::width_key, TYPED_VALUE::construct_long(250));
     input->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(12), false, 0), true);
     if (input_class != EDIT_BOX::class_code)
-        input->set_property(select_key, TYPED_VALUE::construct_unsigned_long(0));
+        input->set_property(select_event_key, TYPED_VALUE::construct_unsigned_long(0));
     row->add_child(input, true, -1);
 }
 
@@ -231,7 +229,7 @@ void FRIENDLY_SCREEN::build_contents()
     if (POPUP_BUTTON *venues = find_popup(venue_popup_id)) {
         venues->add_item(translated("Home"), 1, 0);
         venues->add_item(translated("Away"), 0, 0);
-        venues->set_property(select_key, TYPED_VALUE::construct_unsigned_long(venue_action));
+        venues->set_property(select_event_key, TYPED_VALUE::construct_unsigned_long(venue_action));
     }
     if (POPUP_BUTTON *match_rules = find_popup(rules_popup_id)) {
         const struct
@@ -271,9 +269,9 @@ void FRIENDLY_SCREEN::apply_state()
 {
     update_visibility();
     if (POPUP_BUTTON *venues = find_popup(venue_popup_id))
-        venues->set_property(selection_key, TYPED_VALUE::construct_unsigned_long(venue));
+        venues->set_property(WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(venue));
     if (POPUP_BUTTON *match_rules = find_popup(rules_popup_id))
-        match_rules->set_property(selection_key, TYPED_VALUE::construct_unsigned_long(rules));
+        match_rules->set_property(WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(rules));
     fill_date_popup();
     set_widget_text(name_box_id, name);
     RAW_STRING country = translated("Choose...");
@@ -293,7 +291,7 @@ void FRIENDLY_SCREEN::update_visibility()
         fill_date_popup();
     }
     if (POPUP_BUTTON *type = find_popup(type_popup_id))
-        type->set_property(selection_key, TYPED_VALUE::construct_unsigned_long(static_cast<uint32_t>(kind)));
+        type->set_property(WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(static_cast<uint32_t>(kind)));
     const auto show = [&](uint32_t id, bool shown) {
         if (WIDGET *widget = find_child(id))
             shown ? widget->show() : widget->hide();
@@ -457,7 +455,7 @@ bool FRIENDLY_SCREEN::handle_event(uint32_t type, EVENT &event)
 
 bool FRIENDLY_SCREEN::handle_action(uint32_t action, EVENT &event)
 {
-    const int32_t chosen_value = event.get_value(selection_key).get_long();
+    const int32_t chosen_value = event.get_value(WIDGET::select_key).get_long();
     switch (action) {
     case kind_action: {
         if (chosen_value < kinds::match || chosen_value > kinds::league || chosen_value == kind)

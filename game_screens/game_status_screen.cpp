@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
 constexpr uint32_t font_key = 0x73706563u;        // the text's font
 constexpr uint32_t person_key = 0x70657273u;      // 'pers'
 constexpr uint32_t add_manager_allowed_key = 0x6761646Du; // 'gadm'
@@ -350,7 +349,7 @@ void GAME_STATUS_SCREEN::build_manager_rows()
             break;
         button->setup(row.person);
         if (row.state & GS_MANAGER_INFO::own)
-            button->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(own_colour)));
+            button->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(own_colour)));
         WIDGET *teams = table->create_cell(1, at, TEXT::class_code, none);
         if (!teams)
             break;
@@ -369,7 +368,7 @@ void GAME_STATUS_SCREEN::build_manager_rows()
             break;
         state->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(get_state_text(row.state)));
         if (!(row.state & (GS_MANAGER_INFO::not_connected | GS_MANAGER_INFO::on_holiday)))
-            state->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(
+            state->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(
                                                 (row.state & GS_MANAGER_INFO::not_ready) ? playing_red : waiting_green)));
         EVENT *click = nullptr;
         if (row.state & GS_MANAGER_INFO::not_connected)

@@ -26,7 +26,6 @@ constexpr uint32_t items_key = 0x69746D73u;      // 'itms'
 constexpr uint32_t hint_key = 0x68696E74u;       // 'hint'
 constexpr uint32_t enabled_key = 0x656E6162u;    // 'enab'
 constexpr uint32_t max_value_key = 0x6D617876u;  // 'maxv'
-constexpr uint32_t value_key = 0x76616C75u;      // 'valu'
 constexpr uint32_t screen_code = 0x7363726Eu;    // 'scrn'
 constexpr uint32_t game_open_key = 0x676F706Eu;  // 'gopn'
 constexpr uint32_t game_new_key = 0x676E6577u;   // 'gnew'
@@ -709,7 +708,7 @@ void GLOBAL_SCREEN::show_progress(uint8_t kind, const RAW_STRING &text, int32_t 
             if (SCREEN *screen = get_current_screen())
                 update_screen_now(*screen);
         }
-        panel->set_property(value_key, TYPED_VALUE::construct_long(value));
+        panel->set_property(WIDGET::value_key, TYPED_VALUE::construct_long(value));
     }
     update_busy_sheet();
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u; // 'colr'
 constexpr uint32_t white = 0xFFFFFFFFu;
 
 RAW_STRING translated(const char *key)
@@ -28,7 +27,7 @@ RAW_STRING translated(const char *key)
 PROPERTY_LIST white_label(const RAW_STRING &text)
 {
     PROPERTY_LIST cell(WIDGET::text_key, TYPED_VALUE::construct_string(text));
-    cell.set_value(colour_key, TYPED_VALUE::construct_unsigned_long(white));
+    cell.set_value(WIDGET::colour_key, TYPED_VALUE::construct_unsigned_long(white));
     return cell;
 }
 

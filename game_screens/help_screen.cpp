@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t align_key = 0x616C676Eu;       // 'algn'
 constexpr int32_t title_alignment = 4;
 
 // The category's number in the table of categories, "help" the only one; -1 for none.
@@ -79,8 +77,8 @@ void HELP_SCREEN::fill_list()
         if (title.is_empty())
             continue;
         PROPERTY_LIST cell;
-        cell.set_value(colour_key, TYPED_VALUE::construct_unsigned_long(0xFFFFFFFFu));
-        cell.set_value(align_key, TYPED_VALUE::construct_long(title_alignment));
+        cell.set_value(WIDGET::colour_key, TYPED_VALUE::construct_unsigned_long(0xFFFFFFFFu));
+        cell.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(title_alignment));
         cell.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(title));
         ACTION_EVENT open(open_action);
         open.set_value(MENU_ITEM::info_1_key, TYPED_VALUE::construct_string(name));

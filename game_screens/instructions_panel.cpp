@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint32_t select_key = 0x736C6374u;  // 'slct'
 constexpr uint32_t checked_key = 0x736C7464u; // 'sltd'
 constexpr uint32_t title_key = 0x7469746Cu;   // 'titl'
 constexpr uint32_t items_key = MENU_ITEM::items_key;
@@ -222,7 +221,7 @@ uint64_t INSTRUCTIONS_PANEL::read_word()
             continue;
         TYPED_VALUE chosen;
         const int32_t number =
-            linked->get_property(select_key, chosen) ? int32_t(chosen.get_unsigned_long()) : -1;
+            linked->get_property(WIDGET::select_key, chosen) ? int32_t(chosen.get_unsigned_long()) : -1;
         // A choice outside the row's own bits (a layout's stray item) keeps the row on
         // the team's default rather than setting another group's bit.
         if (number < group.first_bit || number > get_scan_last(group))
@@ -315,7 +314,7 @@ void INSTRUCTIONS_PANEL::show_word(uint64_t value)
             continue;
         for (uint8_t number = group.first_bit; number <= get_scan_last(group) && number < 64; ++number)
             if (value & bit(number)) {
-                linked->set_property(select_key, TYPED_VALUE::construct_unsigned_long(number));
+                linked->set_property(WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(number));
                 break;
             }
         enable_widget(linked, is_checked(box));
@@ -515,7 +514,7 @@ bool INSTRUCTIONS_PANEL::handle_instruction_check(EVENT &event)
             items.get_type() == TYPED_VALUE::type_pointer) {
             auto *source = static_cast<MENU_ITEM_SOURCE *>(items.get_pointer());
             if (source && source->count_items() > 0 && source->get_item(0))
-                linked->set_property(select_key,
+                linked->set_property(WIDGET::select_key,
                                      TYPED_VALUE::construct_unsigned_long(source->get_item(0)->get_id()));
         }
     }

@@ -25,8 +25,7 @@
 namespace {
 
 constexpr uint32_t person_key = 0x70657273u;    // 'pers'
-constexpr uint32_t selection_key = 0x736C6374u; // 'slct'
-constexpr uint32_t select_key = 0x73656C65u;    // 'sele'
+constexpr uint32_t select_event_key = 0x73656C65u;    // 'sele'
 
 RAW_STRING translated(const char *key)
 {
@@ -137,11 +136,11 @@ void INT_FRIENDLY_INST_SCREEN::fill_table()
         chosen.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
         chosen.set_value(index_key, TYPED_VALUE::construct_short(static_cast<int16_t>(i)));
         chosen.set_value(WIDGET::id_key, TYPED_VALUE::construct_char(static_cast<int8_t>(instructions.get(i))));
-        choice->set_property(select_key, TYPED_VALUE::construct_property_list(chosen));
+        choice->set_property(select_event_key, TYPED_VALUE::construct_property_list(chosen));
         choice->add_item(translated("None"), none, 0);
         choice->add_item(translated("45 Minutes Per Game"), half_game, 0);
         choice->add_item(translated("Withdraw From Squad"), withdraw, 0);
-        choice->set_property(selection_key, TYPED_VALUE::construct_char(static_cast<int8_t>(instructions.get(i))));
+        choice->set_property(WIDGET::select_key, TYPED_VALUE::construct_char(static_cast<int8_t>(instructions.get(i))));
     }
 }
 

@@ -30,7 +30,6 @@ namespace {
 constexpr uint32_t top_headings_key = 0x746F7068u; // 'toph'
 constexpr uint32_t mode_key = 0x6D6F6465u;         // 'mode'
 constexpr uint32_t layout_key = 0x6C61796Fu;       // 'layo'
-constexpr uint32_t align_key = 0x616C676Eu;        // 'algn'
 
 RAW_STRING translated(const char *key)
 {
@@ -211,7 +210,7 @@ void JOIN_SCREEN::add_rows(TABLE &table)
         if (!name || !ping || !address)
             return;
         set_text(*name, WIDGET::text_key, game.game_name);
-        name->set_property(align_key, TYPED_VALUE::construct_long(4));
+        name->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(4));
         // The click names the game's place in the copy, not its row.
         set_click(*name, join_listed_action, i);
         set_text(*ping, WIDGET::text_key,

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u; // 'colr'
 // The graph counts in signed bytes.
 constexpr int32_t most_on_axis = 127;
 
@@ -237,7 +236,7 @@ void LEAGUE_POSITIONS_SCREEN::fill_teams()
             const uint32_t colour = team && team == first_team    ? first_colour
                                     : team && team == second_team ? second_colour
                                                                   : plain;
-            button->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(colour)));
+            button->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(colour)));
             RAW_STRING hint = translated("Select to toggle viewing <%team#1-long>{s} league progress.\n"
                                          "<%team#1-long> are currently <%number#1-nth> in the table");
             hint.insert_client(1, team);

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr uint8_t index_only = 0;
-constexpr uint32_t text_key = 0x74657874u;        // 'text'
 constexpr uint32_t auto_size_key = 0x6173697Au;   // 'asiz'
 constexpr uint32_t text_style_key = 0x73706563u;  // the text's style
 constexpr uint32_t event_type_key = 0x65766964u;  // 'evid'
@@ -62,7 +61,7 @@ WIDGET *add_check_box(CONTAINER &parent, uint32_t id, const char *text, uint32_t
 {
     PROPERTY_LIST properties;
     properties.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id));
-    properties.set_value(text_key, TYPED_VALUE::construct_string(translated(text)));
+    properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(translated(text)));
     properties.set_value(WIDGET::click_event_key,
                          TYPED_VALUE::construct_property_list(screen_action(action, position)));
     if (position >= 0)
@@ -275,7 +274,7 @@ void MANAGER_OPTIONS_SCREEN::build_assistant_box(CONTAINER &box)
     line.insert_client(1, staff.assistant, 0);
     line.insert_client(1, team, 0);
     PROPERTY_LIST text;
-    text.set_value(text_key, TYPED_VALUE::construct_string(line));
+    text.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(line));
     text.set_value(auto_size_key, TYPED_VALUE::construct_long(12));
     text.set_value(text_style_key, TYPED_VALUE::construct_long(4));
     if (WIDGET *shown = box.create_child(TEXT::class_code, &text))

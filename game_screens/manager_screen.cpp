@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr uint32_t text_key = 0x74657874u; // 'text'
 constexpr uint8_t screen_server_process = 1;
 constexpr int32_t expectation_style = 3;
 constexpr uint32_t text_ids[MANAGER_SCREEN::text_count] = {
@@ -208,7 +207,7 @@ void MANAGER_SCREEN::fill_texts()
     report.get_supporters_expectation_text(words[3], expectation_style);
     for (int32_t i = 0; i < text_count; ++i)
         if (WIDGET *widget = text_widget(i))
-            widget->set_property(text_key, TYPED_VALUE::construct_string(words[i]));
+            widget->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(words[i]));
 }
 
 void MANAGER_SCREEN::fill_league_teams()

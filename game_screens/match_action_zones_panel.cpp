@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint32_t vertical_key = 0x76657274u; // 'vert'
-constexpr uint32_t align_key = 0x616C676Eu;    // 'algn'
 
 // The match's period codes the popup follows.
 namespace periods {

@@ -29,8 +29,6 @@ namespace {
 constexpr uint32_t possession_bar_id = 0x6C73356Du; // 'ls5m'
 constexpr uint32_t home_colour_key = 0x68636F6Cu;   // 'hcol'
 constexpr uint32_t away_colour_key = 0x61636F6Cu;   // 'acol'
-constexpr uint32_t value_key = 0x76616C75u;         // 'valu'
-constexpr uint32_t text_key = 0x74657874u;          // 'text'
 constexpr uint32_t action_event_key = 0x6163746Eu;  // 'actn'
 constexpr uint32_t grab_action = 0x67726162u;       // 'grab'
 constexpr uint32_t visible_mask = 2;
@@ -660,11 +658,11 @@ void MATCH_CONTROLLER::set_possession_bar(double share)
     // maximum, 50 filled the bar whole, and the layout's bar had no maximum to fill.
     const int32_t percent = share >= 100.0 ? 100 : share > 0.0 ? static_cast<int32_t>(share + 0.5) : 0;
     info_container->set_child_property(possession_bar_id, PROGRESS_BAR::maximum_key, TYPED_VALUE::construct_long(100));
-    info_container->set_child_property(possession_bar_id, value_key, TYPED_VALUE::construct_long(percent));
+    info_container->set_child_property(possession_bar_id, WIDGET::value_key, TYPED_VALUE::construct_long(percent));
     if (play_state == play_state_full_time) {
         RAW_STRING text;
         text.translate("Possession", 0);
-        info_container->set_child_property(possession_bar_id, text_key, TYPED_VALUE::construct_string(text));
+        info_container->set_child_property(possession_bar_id, WIDGET::text_key, TYPED_VALUE::construct_string(text));
     }
 }
 

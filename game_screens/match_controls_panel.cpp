@@ -25,7 +25,6 @@ constexpr uint32_t incidents_id = 0x696E6365u;  // 'ince'
 constexpr uint32_t matches_id = 0x6C6F6164u;    // 'load'
 constexpr uint32_t all_key = 0x616C6C67u;       // 'allg'
 constexpr uint32_t id_key = 0x69642020u;        // 'id  '
-constexpr uint32_t selection_key = 0x736C6374u; // 'slct'
 
 struct SPEED_ITEM
 {
@@ -129,7 +128,7 @@ bool MATCH_CONTROLS_PANEL::handle_action(uint32_t action, EVENT &event)
         controller->exit_replay();
         return false;
     case incident_action:
-        controller->request_jump_to_tick(event.get_value(selection_key).get_long());
+        controller->request_jump_to_tick(event.get_value(WIDGET::select_key).get_long());
         return true;
     case load_action:
         controller->request_join(event.get_value(id_key).get_long(), -1);

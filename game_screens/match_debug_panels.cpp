@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint32_t value_key = 0x76616C75u; // 'valu'
 
 namespace ids {
 constexpr uint32_t incidents = 0x696E6365u;    // 'ince'
@@ -172,7 +171,7 @@ int32_t MATCH_DEBUG_PANEL::read_number(uint32_t id, int32_t otherwise)
 {
     WIDGET *child = find_child(id);
     TYPED_VALUE value;
-    if (!child || !child->get_property(value_key, value))
+    if (!child || !child->get_property(WIDGET::value_key, value))
         return otherwise;
     if (value.get_type() == TYPED_VALUE::type_string)
         return static_cast<int32_t>(std::strtol(value.get_string().get_text(), nullptr, 10));

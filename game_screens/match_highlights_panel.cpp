@@ -23,7 +23,6 @@ namespace {
 
 constexpr uint32_t select_event_key = 0x73656C65u; // 'sele'
 constexpr uint32_t take_extent_key = 0x746B6578u;  // 'tkex'
-constexpr uint32_t selected_key = 0x736C6374u;     // 'slct'
 constexpr uint32_t title_key = 0x7469746Cu;        // 'titl'
 
 const char *const speed_names[] = {"Very Slow", "Slow", "Normal", "Fast", "Very Fast"};
@@ -190,7 +189,7 @@ void MATCH_HIGHLIGHTS_PANEL::refresh()
     const bool later = controller->find_shown_incident(replayed + 1, true) != -1;
     set_child_property(previous_id, disabled_key, TYPED_VALUE::construct_long(earlier ? 0 : 1));
     set_child_property(next_id, disabled_key, TYPED_VALUE::construct_long(later ? 0 : 1));
-    set_child_property(speed_id, selected_key,
+    set_child_property(speed_id, WIDGET::select_key,
                        TYPED_VALUE::construct_unsigned_long(controller->get_replay_speed()));
     set_child_property(
         pause_id, text_key,

@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
 constexpr uint32_t info_1_key = 0x696E6631u;      // 'inf1'
 constexpr uint32_t layout_key = 0x6C61796Fu;      // 'layo'
 constexpr uint32_t mode_key = 0x6D6F6465u;        // 'mode'
@@ -112,8 +110,8 @@ PROPERTY_LIST cell_properties(const RAW_STRING &text, uint32_t colour)
     PROPERTY_LIST cell;
     if (!text.is_empty())
         cell.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
-    cell.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(colour)));
-    cell.set_value(alignment_key, TYPED_VALUE::construct_long(4));
+    cell.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(colour)));
+    cell.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(4));
     return cell;
 }
 
@@ -245,7 +243,7 @@ void MATCH_INCIDENTS_PANEL::fill_row(int32_t row, const MATCH_STATS &stats, cons
         format = RAW_STRING(look.text);
     format.insert_string(1, person ? RAW_STRING("<%person#1>") : RAW_STRING());
     name->setup(person, format.get_text());
-    name->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(look.colour)));
+    name->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(look.colour)));
 
     RAW_STRING shown;
     if (incident.is_shoot_out_kick()) {
@@ -374,8 +372,8 @@ WIDGET *add_heading_line(CONTAINER &content, uint32_t id)
     properties.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id));
     properties.set_value(WIDGET::hidden_key, TYPED_VALUE::construct_long(1));
     properties.set_value(WIDGET::height_key, TYPED_VALUE::construct_long(24));
-    properties.set_value(alignment_key, TYPED_VALUE::construct_long(4));
-    properties.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(heading_colour)));
+    properties.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(4));
+    properties.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(heading_colour)));
     properties.set_value(WIDGET::auto_size_key, TYPED_VALUE::construct_long(3));
     WIDGET *line = content.create_child(STANDARD_COLUMN_LABEL::class_code, &properties);
     if (line)
@@ -480,7 +478,7 @@ bool BOTH_MATCH_INCIDENTS_PANELS::build()
         PROPERTY_LIST line;
         line.set_value(id_key, TYPED_VALUE::construct_unsigned_long(commentary_id));
         line.set_value(size_key, TYPED_VALUE::construct_long(17));
-        line.set_value(alignment_key, TYPED_VALUE::construct_long(3));
+        line.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(3));
         line.set_value(auto_size_key, TYPED_VALUE::construct_long(12));
         if (WIDGET *text = plate->create_child(TEXT::class_code, &line)) {
             text->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(3), false, 4), true);

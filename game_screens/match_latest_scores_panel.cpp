@@ -30,8 +30,6 @@ namespace {
 constexpr uint32_t columns_key = 0x6C61796Fu;    // 'layo'
 constexpr uint32_t mode_key = 0x6D6F6465u;       // 'mode'
 constexpr uint32_t style_key = 0x73706563u;      // the font record's style flags
-constexpr uint32_t colour_key = 0x636F6C72u;     // 'colr'
-constexpr uint32_t align_key = 0x616C676Eu;      // 'algn'
 constexpr uint32_t filled_key = 0x696E7464u;     // 'intd'
 constexpr uint32_t row_count_key = 0x726F7763u;  // 'rowc'
 constexpr uint32_t top_row_key = 0x746F7072u;    // 'topr'
@@ -69,7 +67,7 @@ RAW_STRING translated(const char *key)
 PROPERTY_LIST left_aligned()
 {
     PROPERTY_LIST list;
-    list.set_value(align_key, TYPED_VALUE::construct_long(4));
+    list.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(4));
     return list;
 }
 
@@ -300,7 +298,7 @@ bool MATCH_LATEST_SCORES_PANEL::read_match_line(MESSAGE &message, int32_t row, b
         if (auto *button = dynamic_cast<TEAM_BUTTON *>(cell_of(side.column, row, TEAM_BUTTON::class_code))) {
             button->setup(side.team);
             button->set_property(style_key, TYPED_VALUE::construct_long(0x104));
-            button->set_property(align_key, TYPED_VALUE::construct_long(side.align));
+            button->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(side.align));
             button->show();
         }
     if (WIDGET *score = cell_of(score_column, row, STANDARD_COLUMN_LABEL::class_code)) {
@@ -309,8 +307,8 @@ bool MATCH_LATEST_SCORES_PANEL::read_match_line(MESSAGE &message, int32_t row, b
         text.insert_number(2, away_goals);
         score->set_property(text_key, TYPED_VALUE::construct_string(text));
         score->set_property(style_key, TYPED_VALUE::construct_long(0x104));
-        score->set_property(colour_key, TYPED_VALUE::construct_colour(yellow));
-        score->set_property(align_key, TYPED_VALUE::construct_long(3));
+        score->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(yellow));
+        score->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(3));
         score->show();
     }
     MATCH_CONTROLLER *controller = get_controller();
@@ -387,8 +385,8 @@ bool MATCH_LATEST_SCORES_PANEL::read_incident_line(MESSAGE &message, int32_t row
                 dynamic_cast<PERSON_BUTTON *>(cell_of(side.column, row, PERSON_BUTTON::class_code))) {
             button->setup(person, text.get_text());
             button->set_property(style_key, TYPED_VALUE::construct_long(0x204));
-            button->set_property(colour_key, TYPED_VALUE::construct_colour(colour));
-            button->set_property(align_key, TYPED_VALUE::construct_long(side.align));
+            button->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(colour));
+            button->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(side.align));
             button->show();
         }
     }
@@ -535,7 +533,7 @@ void MATCH_LATEST_SCORES_PANEL::update_title()
     title.translate("<%comp#1-short> Latest", 0);
     title.insert_client(1, controller->get_comp(), -1);
     box->set_property(TITLED_BOX::title_key, TYPED_VALUE::construct_string(title));
-    box->set_property(align_key, TYPED_VALUE::construct_long(3));
+    box->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(3));
     for (int32_t i = 0; popup && i < competitions.get_count(); ++i)
         if (competitions.get(i)->competition == controller->get_comp()) {
             popup->set_property(POPUP_BUTTON::selected_key, TYPED_VALUE::construct_long(i));

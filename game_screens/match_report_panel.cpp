@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
-constexpr uint32_t alignment_key = 0x616C676Eu;    // 'algn'
 constexpr uint32_t style_key = 0x73706563u;        // the font record's style flags
 constexpr uint32_t fixed_key = 0x66697865u;        // 'fixe'
 constexpr uint32_t select_event_key = 0x73656C65u; // 'sele'
@@ -251,9 +249,9 @@ void MATCH_REPORT_PANEL::build_report()
             entry_properties.set_value(text_key, TYPED_VALUE::construct_string(entry->text));
             entry_properties.set_value(auto_size_key, TYPED_VALUE::construct_long(12));
             entry_properties.set_value(style_key, TYPED_VALUE::construct_long(4));
-            entry_properties.set_value(alignment_key, TYPED_VALUE::construct_long(6));
+            entry_properties.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(6));
             entry_properties.set_value(
-                colour_key, TYPED_VALUE::construct_colour(COLOUR(entry_colour(entry->event_type))));
+                WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(entry_colour(entry->event_type))));
             WIDGET *label = row->create_child(STANDARD_COLUMN_LABEL::class_code, &entry_properties);
             if (!label) {
                 stopped = true;

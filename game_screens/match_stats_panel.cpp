@@ -18,8 +18,6 @@ namespace {
 
 constexpr uint32_t style_key = 0x73706563u;       // the font record's style flags
 constexpr uint32_t size_key = 0x73697A65u;        // 'size'
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
 constexpr uint32_t layout_key = 0x6C61796Fu;      // 'layo'
 constexpr uint32_t mode_key = 0x6D6F6465u;        // 'mode'
 constexpr uint32_t auto_rows_key = 0x61737277u;   // 'asrw'
@@ -86,7 +84,7 @@ bool MATCH_STATS_PANEL::build_contents()
     table->set_property(auto_rows_key, TYPED_VALUE::construct_long(1));
     table->set_property(stretch_key, TYPED_VALUE::construct_long(1));
     for (int32_t column : {0, 2}) {
-        table->set_column_cell_property(column, alignment_key, TYPED_VALUE::construct_long(3));
+        table->set_column_cell_property(column, WIDGET::alignment_key, TYPED_VALUE::construct_long(3));
         table->set_column_property(column, box_style_key, TYPED_VALUE::construct_long(16));
         table->set_column_property(column, box_colour_key, TYPED_VALUE::construct_colour(COLOUR(blue)));
         table->set_column_property(column, box_opacity_key, TYPED_VALUE::construct_double(0.3));
@@ -104,9 +102,9 @@ bool MATCH_STATS_PANEL::build_contents()
         cell.set_value(text_key, TYPED_VALUE::construct_string(label));
         WIDGET *name = table->create_cell(1, row, STANDARD_COLUMN_LABEL::class_code, cell);
         if (name && row == 12)
-            name->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(yellow)));
+            name->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(yellow)));
         if (name && row == 13)
-            name->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(red)));
+            name->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(red)));
     }
     return true;
 }

@@ -30,8 +30,6 @@
 namespace {
 
 constexpr uint32_t style_key = 0x73706563u;        // the font record's style flags
-constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
-constexpr uint32_t alignment_key = 0x616C676Eu;    // 'algn'
 constexpr uint32_t layout_key = 0x6C61796Fu;       // 'layo'
 constexpr uint32_t mode_key = 0x6D6F6465u;         // 'mode'
 constexpr uint32_t top_headings_key = 0x746F7068u; // 'toph'
@@ -137,7 +135,7 @@ bool MATCH_TEAM_STATS_PANEL::build_contents()
     if (!table)
         return true;
     table->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(15), false, 4), true);
-    table->set_column_cell_property(0, alignment_key, TYPED_VALUE::construct_long(3));
+    table->set_column_cell_property(0, WIDGET::alignment_key, TYPED_VALUE::construct_long(3));
     table->set_column_property(0, box_style_key, TYPED_VALUE::construct_long(16));
     table->set_column_property(0, box_colour_key, TYPED_VALUE::construct_colour(COLOUR(blue)));
     table->set_column_property(0, box_opacity_key, TYPED_VALUE::construct_double(0.3));
@@ -149,7 +147,7 @@ bool MATCH_TEAM_STATS_PANEL::build_contents()
         properties.set_value(hint_key, TYPED_VALUE::construct_string(hint));
         properties.set_value(style_key, TYPED_VALUE::construct_long(0x202));
         if (alignment)
-            properties.set_value(alignment_key, TYPED_VALUE::construct_long(alignment));
+            properties.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(alignment));
         table->add_column_heading(column, &properties);
         table->set_column_property(column, sorted_key, TYPED_VALUE::construct_long(1));
     };
@@ -230,7 +228,7 @@ void MATCH_TEAM_STATS_PANEL::fill_row(const MATCH_PLAYER_STATS &player, int32_t 
         }
     }
     if (name && player.person == man_of_the_match)
-        name->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(man_of_the_match_colour)));
+        name->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(man_of_the_match_colour)));
 
     if (player.yellow_cards != 0 || player.red_cards != 0) {
         WIDGET *card = table->get_cell(1, row);
@@ -257,7 +255,7 @@ void MATCH_TEAM_STATS_PANEL::fill_row(const MATCH_PLAYER_STATS &player, int32_t 
             text.assign_number(value);
         cell->set_property(CONTAINER::value_key, TYPED_VALUE::construct_string(text));
         if (stat == goals_stat)
-            cell->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(goals_colour)));
+            cell->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(goals_colour)));
     }
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr uint32_t area_key = 0x61726374u;            // 'arct'
 constexpr uint32_t contents_height_key = 0x63686569u; // 'chei'
-constexpr uint32_t colour_key = 0x636F6C72u;          // 'colr'
 constexpr uint32_t threshold_key = 0x72746872u;       // 'rthr'
 constexpr int32_t plate_threshold = 68;
 
@@ -81,7 +80,7 @@ bool MATCH_TITLEBAR_PANEL::refresh_titles()
     if (home_name.is_empty()) {
         set_team_title(home_name_id, home_plate_id, *stats, 0);
         set_team_title(away_name_id, away_plate_id, *stats, 1);
-        set_child_property(aggregate_id, colour_key, TYPED_VALUE::construct_colour(stats->sides[1].colour_1));
+        set_child_property(aggregate_id, WIDGET::colour_key, TYPED_VALUE::construct_colour(stats->sides[1].colour_1));
     }
     const RESULT &result = stats->result;
     // The score of the match as it stands on the pitch, as the screen's own score shows
@@ -118,10 +117,10 @@ void MATCH_TITLEBAR_PANEL::set_team_title(uint32_t child_id, uint32_t plate_id, 
         return;
     const MATCH_TEAM_STATS &colours = stats.sides[side];
     set_child_value(child_id, TYPED_VALUE::construct_string(text));
-    set_child_property(child_id, colour_key, TYPED_VALUE::construct_colour(colours.colour_1));
+    set_child_property(child_id, WIDGET::colour_key, TYPED_VALUE::construct_colour(colours.colour_1));
     if (find_child(plate_id)) {
         set_child_property(plate_id, threshold_key, TYPED_VALUE::construct_long(plate_threshold));
-        set_child_property(plate_id, colour_key, TYPED_VALUE::construct_colour(colours.colour_2));
+        set_child_property(plate_id, WIDGET::colour_key, TYPED_VALUE::construct_colour(colours.colour_2));
     }
 }
 

@@ -31,7 +31,6 @@ namespace {
 
 constexpr uint8_t screen_server_process = 1;
 constexpr uint32_t font_flags_key = 0x73706563u; // the font's style flags
-constexpr uint32_t colour_key = 0x636F6C72u;     // 'colr'
 constexpr uint32_t auto_rows_key = 0x61737277u;  // 'asrw'
 constexpr int32_t auto_size = 3;
 constexpr uint32_t question_font = 0x104;
@@ -218,7 +217,7 @@ void MEDIA_RESPONSE_SCREEN::build_contents()
                                TYPED_VALUE::construct_string(
                                    translated("Choose how you want to respond to this news item:")));
         question->set_property(font_flags_key, TYPED_VALUE::construct_unsigned_long(question_font));
-        question->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(yellow)));
+        question->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(yellow)));
         question->set_property(WIDGET::auto_size_key, TYPED_VALUE::construct_long(auto_size));
     }
     auto *table = dynamic_cast<TABLE *>(create_child_by_code(TABLE::class_code));

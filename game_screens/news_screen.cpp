@@ -30,9 +30,7 @@ constexpr uint32_t cannot_select_key = 0x2173656Cu; // '!sel'
 constexpr uint32_t column_span_key = 0x636C7370u;   // 'clsp'
 constexpr uint32_t auto_size_key = 0x6173697Au;     // 'asiz'
 constexpr uint32_t style_key = 0x7374796Cu;         // 'styl'
-constexpr uint32_t select_key = 0x736C6374u;        // 'slct'
 constexpr uint32_t index_key = 0x696E6478u;         // 'indx'
-constexpr uint32_t value_key = 0x76616C75u;         // 'valu'
 constexpr uint32_t filter_key = 0x66696C74u;        // 'filt'
 constexpr uint32_t hide_when_empty_key = 0x68647765u; // 'hdwe'
 constexpr uint32_t character_key = 0x6B657920u;     // 'key '
@@ -557,7 +555,7 @@ void NEWS_SCREEN::update_status()
         mark->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(
                                                  translated(read ? "Mark As Unread" : "Mark As Read")));
         ACTION_EVENT click(mark_id);
-        click.set_value(value_key, TYPED_VALUE::construct_bool(!read));
+        click.set_value(WIDGET::value_key, TYPED_VALUE::construct_bool(!read));
         click.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(WIDGET::screen_target));
         mark->set_property(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
     }
@@ -660,7 +658,7 @@ void NEWS_SCREEN::on_list_selection(const EVENT &event)
         select_item(nullptr);
         return;
     }
-    const TYPED_VALUE &chosen = event.get_value(select_key);
+    const TYPED_VALUE &chosen = event.get_value(WIDGET::select_key);
     if (chosen.get_type() != TYPED_VALUE::type_property_list || !chosen.get_property_list().has_property(index_key))
         return;
     const int32_t row = chosen.get_property_list().get_value(index_key).get_long();
@@ -737,7 +735,7 @@ bool NEWS_SCREEN::handle_action(uint32_t action, EVENT &event)
         update_status();
         return true;
     case mark_id:
-        mark_selected(event.get_value(value_key).get_bool());
+        mark_selected(event.get_value(WIDGET::value_key).get_bool());
         return true;
     case news_buttons::answer_action:
         if (NEWS_ITEM *item = get_selected_item()) {

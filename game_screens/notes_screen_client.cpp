@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
-constexpr uint32_t align_key = 0x616C676Eu;        // 'algn'
 constexpr uint32_t background_key = 0x62636F6Cu;   // 'bcol'
 constexpr uint32_t translucency_key = 0x6274726Eu; // 'btrn'
 constexpr uint32_t top_headings_key = 0x746F7068u; // 'toph'
@@ -132,7 +130,7 @@ void fill_items(WIDGET *popup, const MENU_ITEM_REF &items)
 PROPERTY_LIST cell_properties(const RAW_STRING &text, int32_t alignment)
 {
     PROPERTY_LIST cell(WIDGET::text_key, TYPED_VALUE::construct_string(text));
-    cell.set_value(align_key, TYPED_VALUE::construct_long(alignment));
+    cell.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(alignment));
     return cell;
 }
 
@@ -404,7 +402,7 @@ void NOTES_SCREEN::build_row(TABLE &table, int32_t row, int32_t index)
 {
     const NOTE &note = note_at(index);
     PROPERTY_LIST created = cell_properties(date_text(note.created, "<%date#1-short>"), align_centre);
-    created.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(0xFFFFFFFFu)));
+    created.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(0xFFFFFFFFu)));
     table.create_cell_with_sort_key(0, row, LABEL::class_code, created, static_cast<int32_t>(note.created.get_value()));
 
     PROPERTY_LIST text = cell_properties(one_line(note.text), align_left);
@@ -424,7 +422,7 @@ void NOTES_SCREEN::build_row(TABLE &table, int32_t row, int32_t index)
         reminds ? (passed ? translated("Inactive") : date_text(note.reminder_date, "<%date#1-short>")) : RAW_STRING(),
         align_left);
     reminder.set_value(WIDGET::hint_key, TYPED_VALUE::construct_string(trigger_name(note.reminder_kind)));
-    reminder.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(passed ? inactive_colour : reminder_colour)));
+    reminder.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(passed ? inactive_colour : reminder_colour)));
     table.create_cell_with_sort_key(3, row, LABEL::class_code, reminder,
                                     static_cast<int32_t>(note.reminder_date.get_value()));
     table.set_row_property(row, WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(static_cast<uint32_t>(index)));

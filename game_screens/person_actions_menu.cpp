@@ -52,7 +52,6 @@ constexpr uint32_t team_key = code_of("team");
 constexpr uint32_t type_key = code_of("type");
 constexpr uint32_t mode_key = code_of("mode");
 constexpr uint32_t blocked_key = code_of("inac");
-constexpr uint32_t value_key = code_of("valu");
 constexpr uint32_t width_key = code_of("widt");
 constexpr uint32_t height_key = code_of("heig");
 constexpr uint32_t direct_target = code_of("drct");
@@ -857,7 +856,7 @@ bool PERSON_ACTIONS::handle_action(uint32_t code, EVENT &event)
         open(new (std::nothrow) NOTES_SCREEN(person));
         return true;
     case code_of("rps "): {
-        pending_statement_value = int32_t(event.get_value(value_key).get_long());
+        pending_statement_value = int32_t(event.get_value(WIDGET::value_key).get_long());
         RAW_STRING text = translated("Do you want to release a statement to the press ");
         text.append(translated((pending_statement_value & 0x1)   ? "indicating that you are happy with this player's recent performances?"
                                : (pending_statement_value & 0x2) ? "indicating that you are not happy with this player's recent performances?"

@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr uint32_t text_key = 0x74657874u; // 'text'
 constexpr int32_t overall = 5;
 constexpr double default_rating = 6.5;
 constexpr uint32_t foot_colour = 0xFFFF7000u;
@@ -82,7 +81,7 @@ PERSON *own_person()
 void put(TABLE &table, int32_t column, int32_t row, const RAW_STRING &text, const uint32_t *colour)
 {
     PROPERTY_LIST list;
-    list.set_value(text_key, TYPED_VALUE::construct_string(text));
+    list.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
     if (colour)
         list.set_value(panel_support::colour_key, TYPED_VALUE::construct_colour(COLOUR(*colour)));
     table.create_cell(column, row, LABEL::class_code, list);
@@ -441,7 +440,7 @@ void PERSON_COMPARE_SCREEN::build()
     }
     if (auto *popup = dynamic_cast<POPUP_BUTTON *>(find_child(compare_with_id))) {
         popup->clear_items();
-        popup->set_property(text_key,
+        popup->set_property(WIDGET::text_key,
                             TYPED_VALUE::construct_string(translated(
                                 two ? "Compare With"
                                     : "Compare With<COMMENT: person compare compare with 'other' generic button text>")));

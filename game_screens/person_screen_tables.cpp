@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint32_t text_key = 0x74657874u;       // 'text'
 constexpr uint32_t sort_key = 0x73727464u;       // 'srtd'
 constexpr uint32_t text_colour_key = 0x74636F6Cu; // 'tcol'
 constexpr uint32_t previous_page_id = 0x70737474u; // 'pstt'
@@ -63,7 +62,7 @@ RAW_STRING translated(const char *text)
 PROPERTY_LIST text_properties(const RAW_STRING &text)
 {
     PROPERTY_LIST list;
-    list.set_value(text_key, TYPED_VALUE::construct_string(text));
+    list.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
     return list;
 }
 

@@ -43,7 +43,6 @@ constexpr uint32_t ps_top_row_key = code_of("topr");
 constexpr uint32_t ps_layout_key = code_of("layo");
 constexpr uint32_t ps_person_index_key = code_of("idx ");
 constexpr uint32_t ps_row_index_key = code_of("indx");
-constexpr uint32_t ps_selected_key = code_of("slct");
 constexpr uint32_t ps_shown_key = code_of("pscp");
 constexpr uint32_t ps_hidden_key = code_of("psci");
 constexpr uint32_t ps_current_panel_key = code_of("pscp");
@@ -971,7 +970,7 @@ bool PERSON_SEARCH_SCREEN::handle_action(uint32_t action, EVENT &event)
         switch_filter();
         return true;
     case actions::filter_popup: {
-        const uint32_t choice = event.get_value(ps_selected_key).get_unsigned_long();
+        const uint32_t choice = event.get_value(WIDGET::select_key).get_unsigned_long();
         if (choice == actions::define_filter)
             define_filter();
         else if (choice == actions::switch_filter)

@@ -50,7 +50,6 @@ constexpr uint32_t inset_key = code_of("inse");
 constexpr uint32_t person_index_key = code_of("idx ");
 constexpr uint32_t column_span_key = code_of("clsp");
 constexpr uint32_t unselectable_key = code_of("!sel");
-constexpr uint32_t align_key = code_of("algn");
 constexpr uint32_t heading_action_key = code_of("acte");
 constexpr uint32_t box_opacity_key = code_of("btrn");
 constexpr uint32_t box_colour_key = code_of("bcol");
@@ -309,7 +308,7 @@ struct ROW_CELLS
     PROPERTY_LIST properties(int32_t column, const RAW_STRING *text) const
     {
         PROPERTY_LIST list;
-        list.set_value(align_key, TYPED_VALUE::construct_long(column == 0 ? 3 : 4));
+        list.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(column == 0 ? 3 : 4));
         if (text)
             list.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(*text));
         return list;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;     // 'colr'
 constexpr uint32_t text_style_key = 0x73706563u; // the font record's style flags
 constexpr uint8_t screen_server_process = 1;
 
@@ -110,7 +109,7 @@ void PICKING_PANEL::mark_squad(uint8_t substitutes)
         if (i < squad)
             button->set_property(text_style_key, TYPED_VALUE::construct_unsigned_long(squad_style));
         else
-            button->set_property(colour_key, TYPED_VALUE::construct_colour(place_ink(spare_colour)));
+            button->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(place_ink(spare_colour)));
     }
 }
 
@@ -124,7 +123,7 @@ void PICKING_PANEL::fill(const TS_PLAYER_SELECTION *places, int32_t count)
         button->set_property(state_key, TYPED_VALUE::construct_long(place.person ? PICKED_BUTTON::filled_place
                                                                                  : PICKED_BUTTON::empty_place));
         if (place.warning && place.person)
-            button->set_property(colour_key, TYPED_VALUE::construct_colour(place_ink(warning_colour)));
+            button->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(place_ink(warning_colour)));
         if (i == starter_count)
             button->set_property(ARRANGE_ITEMS_ATTACHMENT::fold_before_key, TYPED_VALUE::construct_long(1));
     }

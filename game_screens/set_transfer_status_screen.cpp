@@ -28,8 +28,6 @@ namespace {
 
 constexpr uint8_t index_only = 0;
 constexpr uint32_t event_type_key = 0x65766964u; // 'evid'
-constexpr uint32_t value_key = 0x76616C75u;      // 'valu'
-constexpr uint32_t selection_key = 0x736C6374u;  // 'slct'
 constexpr uint8_t squad_status_count = 7;
 constexpr uint8_t hot_prospect = 5;
 constexpr uint8_t decent_youngster = 6;
@@ -297,11 +295,11 @@ void SET_TRANSFER_STATUS_SCREEN::prepare_widgets()
         RAW_STRING text = translated("<%person#1> is currently valued at <%cash#1-long-roundlarge>.");
         text.insert_client(1, player, -1);
         PROPERTY_LIST click = screen_action(value_action);
-        click.set_value(value_key, TYPED_VALUE::construct_long(player_value));
+        click.set_value(WIDGET::value_key, TYPED_VALUE::construct_long(player_value));
         PROPERTY_LIST link;
         link.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(click));
         text.insert_cash(1, CASH(player_value), &link);
-        sentence->set_property(value_key, TYPED_VALUE::construct_string(text));
+        sentence->set_property(WIDGET::value_key, TYPED_VALUE::construct_string(text));
     }
     for (int32_t i = 0; i < choice_count; ++i)
         if (WIDGET *choice = widget_at(first_choice_slot + i))
@@ -435,7 +433,7 @@ bool SET_TRANSFER_STATUS_SCREEN::handle_action(uint32_t action, EVENT &event)
             for (const FLAG_CHOICE &entry : flag_choices) {
                 if (entry.flag != flag)
                     continue;
-                if (event.get_value(value_key).get_long() == CHECK_BOX::on)
+                if (event.get_value(WIDGET::value_key).get_long() == CHECK_BOX::on)
                     current.transfer_status |= entry.flag;
                 else
                     current.transfer_status &= static_cast<uint8_t>(~entry.flag);
@@ -455,11 +453,11 @@ bool SET_TRANSFER_STATUS_SCREEN::handle_action(uint32_t action, EVENT &event)
         return true;
     case price_action:
         current.transfer_status &= static_cast<uint8_t>(~price_is_value);
-        current.asking_price = static_cast<int32_t>(event.get_value(selection_key).get_unsigned_long());
+        current.asking_price = static_cast<int32_t>(event.get_value(WIDGET::select_key).get_unsigned_long());
         update_buttons();
         return true;
     case value_action:
-        current.asking_price = event.get_value(value_key).get_long();
+        current.asking_price = event.get_value(WIDGET::value_key).get_long();
         update_buttons();
         show_price();
         return true;

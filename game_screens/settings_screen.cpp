@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr uint32_t select_key = 0x736C6374u; // 'slct'
-constexpr uint32_t value_key = 0x76616C75u;  // 'valu'
 constexpr int32_t currency_count = 25;
 constexpr int32_t scale_count = 3;
 // The history entry before the current one.
@@ -228,7 +226,7 @@ void SETTINGS_SCREEN::fill_temperature_scales()
         get_temperature_unit_text(name, i, false);
         popup->add_item(name, static_cast<uint32_t>(i), 0);
     }
-    popup->set_property(select_key, TYPED_VALUE::construct_unsigned_long(preferences.temperature_scale));
+    popup->set_property(WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(preferences.temperature_scale));
 }
 
 int32_t SETTINGS_SCREEN::current_skin_index()
@@ -260,9 +258,9 @@ void SETTINGS_SCREEN::fill_skins()
         if (folder.equals(skins->get_skin_name()))
             current = i;
     }
-    popup->set_property(select_key, TYPED_VALUE::construct_unsigned_long(static_cast<uint32_t>(current)));
+    popup->set_property(WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(static_cast<uint32_t>(current)));
     ACTION_EVENT details(skin_action);
-    details.set_value(select_key, TYPED_VALUE::construct_unsigned_long(static_cast<uint32_t>(current)));
+    details.set_value(WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(static_cast<uint32_t>(current)));
     show_skin_details(details);
 }
 
@@ -301,9 +299,9 @@ void SETTINGS_SCREEN::show_values()
 
 bool SETTINGS_SCREEN::show_skin_details(const EVENT &event)
 {
-    if (!event.has_property(select_key))
+    if (!event.has_property(WIDGET::select_key))
         return false;
-    const int32_t index = event.get_value(select_key).get_long();
+    const int32_t index = event.get_value(WIDGET::select_key).get_long();
     RAW_STRING folder, display_name, author, description, version;
     SKIN_MANAGER::get_instance()->get_skin_info(index, folder, display_name, author, description, version);
     CONTAINER *display = container_of(*this, display_id);

@@ -39,9 +39,6 @@ constexpr int32_t england_id = 765;
 constexpr int32_t regional_continent_id = 3;
 
 constexpr uint32_t id_key = 0x69642020u;      // 'id  '
-constexpr uint32_t select_key = 0x736C6374u;  // 'slct'
-constexpr uint32_t value_key = 0x76616C75u;   // 'valu'
-constexpr uint32_t colour_key = 0x636F6C72u;  // 'colr'
 constexpr uint32_t choose_key = 0x73656C65u;  // 'sele'
 constexpr uint32_t target_key = 0x65767467u;  // 'evtg'
 constexpr uint32_t screen_target = 0x7363726Eu; // 'scrn'
@@ -343,7 +340,7 @@ bool START_NEW_GAME_SCREEN::handle_action(uint32_t action, EVENT &event)
     case depth_action: {
         const int32_t row = event.get_value(row_key).get_long();
         const uint32_t chosen = event.has_property(id_key) ? event.get_value(id_key).get_unsigned_long()
-                                                           : event.get_value(select_key).get_unsigned_long();
+                                                           : event.get_value(WIDGET::select_key).get_unsigned_long();
         if (row >= 0 && row < static_cast<int32_t>(depths.size()))
             depths[row] = clamp_depth(row, chosen);
         else
@@ -430,7 +427,7 @@ void START_NEW_GAME_SCREEN::build_rows()
                 popup->set_property(WIDGET::hint_key,
                                     TYPED_VALUE::construct_string(nation_text(
                                         "Select the <%nation#1-nationality> leagues you wish to model", nation)));
-                popup->set_property(select_key, TYPED_VALUE::construct_unsigned_long(depths[r]));
+                popup->set_property(WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(depths[r]));
                 PROPERTY_LIST choice = screen_action(depth_action);
                 choice.set_value(row_key, TYPED_VALUE::construct_short(static_cast<int16_t>(r)));
                 popup->set_property(choose_key, TYPED_VALUE::construct_property_list(choice));
@@ -469,7 +466,7 @@ void START_NEW_GAME_SCREEN::refresh_rows()
         const bool modelled = is_modelled(group);
         if (WIDGET *cell = table ? table->get_cell(0, r) : nullptr) {
             enable_widget(*cell, !group->is_unplayable());
-            cell->set_property(value_key, TYPED_VALUE::construct_long(modelled ? 1 : 0));
+            cell->set_property(WIDGET::value_key, TYPED_VALUE::construct_long(modelled ? 1 : 0));
             cell->set_property(WIDGET::hint_key,
                                TYPED_VALUE::construct_string(nation_text(
                                    modelled ? "De-Select to stop the <%nation#1-nationality> leagues from being modeled"
@@ -477,7 +474,7 @@ void START_NEW_GAME_SCREEN::refresh_rows()
                                    nation)));
         }
         if (WIDGET *cell = table ? table->get_cell(1, r) : nullptr) {
-            cell->set_property(value_key, TYPED_VALUE::construct_long(group->is_foreground() ? 1 : 0));
+            cell->set_property(WIDGET::value_key, TYPED_VALUE::construct_long(group->is_foreground() ? 1 : 0));
             cell->set_property(
                 WIDGET::hint_key,
                 TYPED_VALUE::construct_string(nation_text(
@@ -494,10 +491,10 @@ void START_NEW_GAME_SCREEN::refresh_rows()
         }
         if (WIDGET *cell = table ? table->get_cell(2, r) : nullptr) {
             enable_widget(*cell, modelled);
-            cell->set_property(value_key, TYPED_VALUE::construct_long(r == start_row ? 1 : 0));
+            cell->set_property(WIDGET::value_key, TYPED_VALUE::construct_long(r == start_row ? 1 : 0));
         }
         if (WIDGET *cell = table ? table->get_cell(3, r) : nullptr) {
-            cell->set_property(select_key, TYPED_VALUE::construct_unsigned_long(depths[r]));
+            cell->set_property(WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(depths[r]));
             enable_widget(*cell, modelled);
         }
         if (modelled) {
@@ -541,7 +538,7 @@ void START_NEW_GAME_SCREEN::refresh_rows()
         text_widget->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
         // The advice sits on the light box of the screen: dark ink, dark red for the
         // warning, both legible on it (yellow and red were not).
-        text_widget->set_property(colour_key, TYPED_VALUE::construct_colour(
+        text_widget->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(
                                                   COLOUR(divisions > limit ? advice_warning_ink : advice_ink)));
     }
     set_action_property(finish_action, MENU_ITEM::disabled_key, TYPED_VALUE::construct_bool(nations == 0), false);

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr uint32_t info_key = 0x696E666Fu;        // 'info'
-constexpr uint32_t select_key = 0x736C6374u;      // 'slct'
 constexpr uint32_t folder_key = 0x73666F6Cu;      // 'sfol'
 constexpr uint32_t file_key = 0x7366696Cu;        // 'sfil'
 constexpr uint32_t store_event = 0x65737469u;     // 'esti'
@@ -341,7 +340,7 @@ bool TACTIC_SCREEN::handle_event(uint32_t type, EVENT &event)
         set_titles();
         // Before a panel was chosen the chooser names the page the box shows first.
         if (const auto *pages = dynamic_cast<const MULTI_BOX *>(find_child(pages_id)); pages && selected_panel < 0)
-            set_child_property(panel_chooser_id, select_key, TYPED_VALUE::construct_unsigned_long(pages->get_selected()));
+            set_child_property(panel_chooser_id, WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(pages->get_selected()));
         break;
     case update_type: {
         bool changed = false;
@@ -440,7 +439,7 @@ void TACTIC_SCREEN::handle_init()
             else
                 widget->enable();
         }
-    set_child_property(panel_chooser_id, select_key,
+    set_child_property(panel_chooser_id, WIDGET::select_key,
                        TYPED_VALUE::construct_unsigned_long(uint32_t(selected_panel < 0 ? 0 : selected_panel)));
     // The page shown when the history left the screen comes back with it.
     if (selected_panel > 0)
@@ -663,7 +662,7 @@ bool TACTIC_SCREEN::show_panel(EVENT &event)
         return false;
     publish(shown_key, TYPED_VALUE::construct_unsigned_char(1));
     PROPERTY_LIST chosen;
-    chosen.set_value(select_key, event.get_value(select_key));
+    chosen.set_value(WIDGET::select_key, event.get_value(WIDGET::select_key));
     pages->send_event_with_properties(MULTI_BOX::chosen_type, chosen);
     return true;
 }
@@ -671,11 +670,11 @@ bool TACTIC_SCREEN::show_panel(EVENT &event)
 void TACTIC_SCREEN::select_view(EVENT &event)
 {
     // A menu item names its view by its id when it carries no choice of its own.
-    if (!event.has_property(select_key))
-        event.set_value(select_key, event.get_value(WIDGET::id_key));
+    if (!event.has_property(WIDGET::select_key))
+        event.set_value(WIDGET::select_key, event.get_value(WIDGET::id_key));
     if (WIDGET *sheet = find_child(sheet_id))
         sheet->handle_action(actions::view, event);
-    selected_view = event.get_value(select_key).get_unsigned_long();
+    selected_view = event.get_value(WIDGET::select_key).get_unsigned_long();
     publish(view_key, TYPED_VALUE::construct_unsigned_long(selected_view));
     tick_view_menu();
 }
@@ -693,7 +692,7 @@ bool TACTIC_SCREEN::get_tactics_folder(FOLDER &folder)
 bool TACTIC_SCREEN::handle_file_menu(EVENT &event)
 {
     const uint32_t choice =
-        event.has_property(select_key) ? event.get_value(select_key).get_unsigned_long() : event.get_value(WIDGET::id_key).get_unsigned_long();
+        event.has_property(WIDGET::select_key) ? event.get_value(WIDGET::select_key).get_unsigned_long() : event.get_value(WIDGET::id_key).get_unsigned_long();
     if (choice != actions::open_choice && choice != actions::save_choice)
         return false;
     FOLDER folder;

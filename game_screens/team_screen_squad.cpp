@@ -35,7 +35,6 @@ constexpr int32_t place_count = team_screen_rows::place_count;
 constexpr int32_t dialog_width = 450;
 constexpr int32_t dialog_height = 250;
 constexpr uint32_t layout_key = 0x6C61796Fu; // 'layo'
-constexpr uint32_t colour_key = 0x636F6C72u; // 'colr'
 // The rules table's cells: left-aligned, the values in yellow, a salary as a weekly wage
 // in the long form, unrounded.
 constexpr int32_t rule_alignment = 4;
@@ -298,7 +297,7 @@ void TEAM_SCREEN::fill_rules_table(WIDGET &widget)
                 continue;
             cell->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(row == 0 ? heading : value));
             if (row == 1)
-                cell->set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(rule_value_colour)));
+                cell->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(rule_value_colour)));
         }
     }
     table->show();

@@ -30,10 +30,7 @@ namespace {
 constexpr uint32_t layout_key = 0x6C61796Fu;       // 'layo'
 constexpr uint32_t top_headings_key = 0x746F7068u; // 'toph'
 constexpr uint32_t style_key = 0x73706563u;        // the font record's style flags
-constexpr uint32_t align_key = 0x616C676Eu;        // 'algn'
 constexpr uint32_t sort_off_key = 0x73727464u;     // 'srtd'
-constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
-constexpr uint32_t value_key = 0x76616C75u;        // 'valu'
 constexpr uint32_t person_key = 0x70657273u;       // 'pers'
 constexpr uint32_t heading_yellow = 0xFFFFF000u;
 constexpr int32_t person_style = 0x104;
@@ -205,7 +202,7 @@ void TEAM_SCREEN::fill_transfers_tab()
                 RAW_STRING heading;
                 pick->describe(heading, 1, team);
                 PROPERTY_LIST cell = text_cell(heading, RAW_STRING());
-                cell.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(heading_yellow)));
+                cell.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(heading_yellow)));
                 if (!table->create_cell(0, row, STANDARD_COLUMN_LABEL::class_code, cell))
                     break;
                 ++row;
@@ -222,7 +219,7 @@ void TEAM_SCREEN::fill_transfers_tab()
         table->set_property(layout_key, TYPED_VALUE::construct_string(RAW_STRING("100, -1, -1, 100")));
         table->set_property(top_headings_key, TYPED_VALUE::construct_long(1));
         table->set_column_cell_property(1, style_key, TYPED_VALUE::construct_long(person_style));
-        table->set_column_property(3, align_key, TYPED_VALUE::construct_long(align_right));
+        table->set_column_property(3, WIDGET::alignment_key, TYPED_VALUE::construct_long(align_right));
         const char *headings[column_count] = {"Date", "Person", kind_texts[transfer_kind - 1].other_side, "Fee"};
         for (int32_t c = 0; c < column_count; ++c) {
             table->add_column_heading_text(c, translated(headings[c]), RAW_STRING());
@@ -321,7 +318,7 @@ bool TEAM_SCREEN::handle_transfers_action(uint32_t action, EVENT &event)
         return true;
     }
     case actions::transfer_season:
-        season_shown = event.get_value(value_key).get_unsigned_short();
+        season_shown = event.get_value(WIDGET::value_key).get_unsigned_short();
         request_refresh();
         return true;
     default:

@@ -28,11 +28,8 @@ constexpr uint32_t state_key = 0x73746174u;        // 'stat'
 constexpr uint32_t id_key = 0x69642020u;           // 'id  '
 constexpr uint32_t person_key = 0x70657273u;       // 'pers'
 constexpr uint32_t person_index_key = 0x70657269u; // 'peri'
-constexpr uint32_t colour_key = 0x636F6C72u;       // 'colr'
-constexpr uint32_t align_key = 0x616C676Eu;        // 'algn'
 constexpr uint32_t style_key = 0x73706563u;         // the font record's style flags
 constexpr uint32_t action_key = 0x6163746Eu;       // 'actn'
-constexpr uint32_t select_key = 0x736C6374u;       // 'slct'
 constexpr uint32_t index_key = 0x696E6478u;        // 'indx'
 constexpr uint32_t no_select_key = 0x2173656Cu;    // '!sel'
 constexpr uint32_t sorted_key = 0x73727464u;       // 'srtd'
@@ -251,11 +248,11 @@ bool TEAM_SELECTION_PANEL::handle_action(uint32_t action, EVENT &event)
         if (TABLE *table = get_table())
             table->select_rows(TYPED_VALUE::construct_unsigned_long(static_cast<uint32_t>(slot + 1)), true);
         if (SCREEN *screen = SCREEN::get_current_screen())
-            screen->set_child_property(shown_panel_id, select_key, TYPED_VALUE::construct_unsigned_long(instructions_page));
+            screen->set_child_property(shown_panel_id, WIDGET::select_key, TYPED_VALUE::construct_unsigned_long(instructions_page));
         return true;
     }
     if (action == view_action) {
-        view = event.get_value(select_key).get_unsigned_long();
+        view = event.get_value(WIDGET::select_key).get_unsigned_long();
         rebuild();
         return true;
     }
@@ -293,7 +290,7 @@ void TEAM_SELECTION_PANEL::handle_update(const EVENT &event)
 
 bool TEAM_SELECTION_PANEL::handle_player_selected(const EVENT &event)
 {
-    if (!event.has_property(select_key)) {
+    if (!event.has_property(WIDGET::select_key)) {
         report_error(true, "TEAM_SELECTION_PANEL::handle_player_selected - No selection to select.", 0);
         return false;
     }
@@ -395,7 +392,7 @@ void TEAM_SELECTION_PANEL::rebuild()
                                                             : sent_off ? "<%string#1> has been sent off"
                                                                        : "<%string#1> has been booked",
                                                             name)));
-                set(*mark, colour_key, TYPED_VALUE::construct_colour(COLOUR(booked ? booked_colour : captain_colour)));
+                set(*mark, WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(booked ? booked_colour : captain_colour)));
             }
         } else {
             hide_cell(1, slot);
@@ -421,7 +418,7 @@ void TEAM_SELECTION_PANEL::rebuild()
             set(*label, state_key, TYPED_VALUE::construct_long(drag_mode));
             set(*label, row_kind_key, TYPED_VALUE::construct_unsigned_long(name_row));
             set(*label, id_key, TYPED_VALUE::construct_long(slot));
-            set(*label, colour_key, TYPED_VALUE::construct_colour(COLOUR(on_pitch ? on_pitch_colour : off_pitch_colour)));
+            set(*label, WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(on_pitch ? on_pitch_colour : off_pitch_colour)));
             set(*label, WIDGET::hint_key,
                 TYPED_VALUE::construct_string(with_text("Select to view <%string#1>{s} profile", name)));
             // His name leads to him as his name does elsewhere.
@@ -442,10 +439,10 @@ void TEAM_SELECTION_PANEL::rebuild()
         if (WIDGET *armband = cell(4, slot, is_captain ? CAPTAIN_BUTTON::class_code : DRAGGABLE_LABEL::class_code)) {
             set(*armband, WIDGET::text_key, TYPED_VALUE::construct_string(is_captain ? captain_text : RAW_STRING("")));
             set(*armband, row_kind_key, TYPED_VALUE::construct_unsigned_long(is_captain ? captain_row : no_captain_row));
-            set(*armband, align_key, TYPED_VALUE::construct_long(centred));
+            set(*armband, WIDGET::alignment_key, TYPED_VALUE::construct_long(centred));
             set(*armband, style_key, TYPED_VALUE::construct_unsigned_long(captain_style));
             set(*armband, state_key, TYPED_VALUE::construct_long(read_only ? 3 : 0));
-            set(*armband, colour_key, TYPED_VALUE::construct_colour(COLOUR(captain_colour)));
+            set(*armband, WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(captain_colour)));
             set(*armband, WIDGET::hint_key, TYPED_VALUE::construct_string(captain_hint));
             set(*armband, id_key, TYPED_VALUE::construct_long(slot));
             // A read-only sheet hands out no armband.
@@ -484,7 +481,7 @@ void TEAM_SELECTION_PANEL::rebuild()
     if (top) {
         set(*top, WIDGET::text_key, TYPED_VALUE::construct_string(heading));
         set(*top, WIDGET::hint_key, TYPED_VALUE::construct_string(heading_hint));
-        set(*top, align_key, TYPED_VALUE::construct_long(centred));
+        set(*top, WIDGET::alignment_key, TYPED_VALUE::construct_long(centred));
     }
     for (int32_t column = 0; column < column_count; ++column)
         table->set_column_property(column, sorted_key, TYPED_VALUE::construct_long(1));

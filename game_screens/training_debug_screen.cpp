@@ -30,10 +30,7 @@ constexpr uint32_t code_of(const char (&text)[5])
 }
 
 constexpr uint32_t table_id = code_of("trtb");
-constexpr uint32_t selected_key = code_of("slct");
 constexpr uint32_t columns_key = code_of("layo");
-constexpr uint32_t alignment_key = code_of("algn");
-constexpr uint32_t colour_key = code_of("colr");
 constexpr uint32_t top_heading_key = code_of("toph");
 
 constexpr uint32_t red = 0xFFE00000u;
@@ -112,8 +109,8 @@ bool same_name(const RAW_STRING &a, const RAW_STRING &b)
 // A menu's or a button's choice: its 'slct', else its id.
 uint32_t choice_of(const EVENT &event)
 {
-    if (event.has_property(selected_key))
-        return event.get_value(selected_key).get_unsigned_long();
+    if (event.has_property(WIDGET::select_key))
+        return event.get_value(WIDGET::select_key).get_unsigned_long();
     return event.has_property(WIDGET::id_key) ? event.get_value(WIDGET::id_key).get_unsigned_long() : 0;
 }
 
@@ -409,7 +406,7 @@ void TRAINING_DEBUG_SCREEN::fill_table()
                 kind = FIRST_COLUMN_LABEL::class_code;
                 text = name;
             } else if (column.code == code_of("name") && held->has_person) {
-                properties.set_value(alignment_key, TYPED_VALUE::construct_long(4));
+                properties.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(4));
                 if (auto *button =
                         dynamic_cast<PERSON_BUTTON *>(table->create_cell(cell, row, PERSON_BUTTON::class_code, properties)))
                     button->setup(held->person);
@@ -436,7 +433,7 @@ void TRAINING_DEBUG_SCREEN::fill_table()
                 const int32_t improvement = (both - value) / 256;
                 text.assign_text("<%number#1>");
                 text.insert_number(1, view == improvements_view ? improvement : value);
-                properties.set_value(colour_key, TYPED_VALUE::construct_colour(
+                properties.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(
                                                      COLOUR(improvement < 0 ? red : improvement == 0 ? yellow : green)));
             } else if (column.code == code_of("catr") && held->categories.count(column.key)) {
                 text.assign_text("<%number#1>");

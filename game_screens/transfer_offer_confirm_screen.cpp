@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint8_t screen_server_process = 1;
 constexpr uint32_t font_flags_key = 0x73706563u; // the font record's style flags
-constexpr uint32_t alignment_key = 0x616C676Eu;  // 'algn'
 // Text and large; left and top.
 constexpr uint32_t text_font = 0x104;
 constexpr uint32_t text_alignment = 0x14;
@@ -356,7 +355,7 @@ void TRANSFER_OFFER_CONFIRM_SCREEN::build_contents()
         return;
     text->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(body_text()));
     text->set_property(font_flags_key, TYPED_VALUE::construct_unsigned_long(text_font));
-    text->set_property(alignment_key, TYPED_VALUE::construct_unsigned_long(text_alignment));
+    text->set_property(WIDGET::alignment_key, TYPED_VALUE::construct_unsigned_long(text_alignment));
     text->attach(new STICK_TO_SIDES_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all), false, inset), true);
 }
 

@@ -46,11 +46,8 @@ constexpr uint32_t code(const char (&text)[5])
 
 constexpr int8_t plain = -1;
 constexpr uint32_t collapsed_key = code("cola");
-constexpr uint32_t value_key = code("valu");
 constexpr uint32_t index_key = code("indx");
 constexpr uint32_t suggested_key = code("ceqv");
-constexpr uint32_t colour_key = code("colr");
-constexpr uint32_t align_key = code("algn");
 constexpr uint32_t event_type_key = code("evid");
 constexpr uint32_t text_class = code("text");
 constexpr uint32_t red_note = 0xFFE00000u;
@@ -698,7 +695,7 @@ void TRANSFER_OFFER_SCREEN::show_notes()
         PROPERTY_LIST properties;
         properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(note.text));
         if (note.red)
-            properties.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(red_note)));
+            properties.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(red_note)));
         WIDGET *text = create_widget(text_class, properties);
         if (!text)
             continue;
@@ -750,7 +747,7 @@ void TRANSFER_OFFER_SCREEN::show_draft_picks()
         pick->describe(text, 0, nullptr);
         PROPERTY_LIST properties;
         properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
-        properties.set_value(align_key, TYPED_VALUE::construct_long(4));
+        properties.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(4));
         table->create_cell(1, table->count_rows(), STANDARD_COLUMN_LABEL::class_code, properties);
     }
     update_remove_buttons();
@@ -920,14 +917,14 @@ int32_t clause_of(uint32_t action)
 
 bool target_ticked(EVENT &event)
 {
-    if (event.has_property(value_key))
-        return event.get_value(value_key).get_bool();
+    if (event.has_property(WIDGET::value_key))
+        return event.get_value(WIDGET::value_key).get_bool();
     const TYPED_VALUE target = event.get_value(EVENT::target_key);
     auto *widget = target.get_type() == TYPED_VALUE::type_pointer
                        ? static_cast<WIDGET *>(target.get_pointer())
                        : nullptr;
     TYPED_VALUE ticked;
-    return widget && widget->get_property(value_key, ticked) && ticked.get_bool();
+    return widget && widget->get_property(WIDGET::value_key, ticked) && ticked.get_bool();
 }
 
 } // namespace
@@ -976,7 +973,7 @@ bool TRANSFER_OFFER_SCREEN::handle_action(uint32_t action, EVENT &event)
     // A popup's or list's choice, or a check box's new state.
     const int32_t chosen = event.has_property(POPUP_BUTTON::selected_key)
                                ? int32_t(event.get_value(POPUP_BUTTON::selected_key).get_long())
-                               : int32_t(event.get_value(value_key).get_long());
+                               : int32_t(event.get_value(WIDGET::value_key).get_long());
     switch (action) {
     case transfer_offer_actions::kind:
         current.kind = uint8_t(chosen);
@@ -998,7 +995,7 @@ bool TRANSFER_OFFER_SCREEN::handle_action(uint32_t action, EVENT &event)
         return true;
     case transfer_offer_actions::set_amount: {
         const int32_t amount =
-            event.has_property(value_key) ? int32_t(event.get_value(value_key).get_long()) : chosen;
+            event.has_property(WIDGET::value_key) ? int32_t(event.get_value(WIDGET::value_key).get_long()) : chosen;
         if (current.kind == loan_kind)
             current.loan_amount = amount;
         else if (current.kind == first_option_kind)

@@ -57,6 +57,9 @@ public:
     static constexpr uint32_t text_key = 0x74657874u;          // 'text'
     static constexpr uint32_t value_key = 0x76616C75u;         // 'valu'
     static constexpr uint32_t alignment_key = 0x616C676Eu;     // 'algn'
+    // A text's colour and a control's chosen item, kept by the widgets that have them.
+    static constexpr uint32_t colour_key = 0x636F6C72u;        // 'colr'
+    static constexpr uint32_t select_key = 0x736C6374u;        // 'slct'
     static constexpr uint32_t hint_key = 0x68696E74u;          // 'hint'
     // The event a click sends, kept by any widget that raises one.
     static constexpr uint32_t click_event_key = event_codes::click_key;

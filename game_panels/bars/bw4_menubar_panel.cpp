@@ -31,14 +31,13 @@ constexpr uint32_t humans_key = 0x636C6875u;     // 'clhu'
 constexpr uint32_t competitions_key = 0x636D7073u; // 'cmps'
 constexpr uint32_t nations_key = 0x6E74636Cu;    // 'ntcl'
 constexpr uint32_t sub_options_key = 0x7375626Fu; // 'subo'
-constexpr uint32_t colour_key = 0x62636F6Cu;     // 'bcol'
+constexpr uint32_t back_colour_key = 0x62636F6Cu;     // 'bcol'
 constexpr uint32_t switch_key = 0x6368706Cu;     // 'chpl'
 constexpr uint32_t active_key = 0x6E686D73u;     // 'nhms'
 constexpr uint32_t waiting_key = 0x6E686D77u;    // 'nhmw'
 constexpr uint32_t continue_key = 0x636F6E74u;   // 'cont'
 constexpr uint32_t play_mode_key = 0x6D706C6Du;  // 'mplm'
 constexpr uint32_t tint_key = 0x72746872u;       // 'rthr'
-constexpr uint32_t ink_key = 0x636F6C72u;        // 'colr'
 constexpr uint32_t style_key = 0x7374796Cu;      // 'styl'
 constexpr uint32_t person_key = 0x70657273u;     // 'pers'
 constexpr uint32_t club_key = 0x636C7562u;       // 'club'
@@ -205,7 +204,7 @@ bool BW4_MENUBAR_PANEL::update_from_screen(const EVENT &event)
         build_sub_options(screen_pointer<MENU_ITEM_SOURCE>(sub_options_key));
     uint16_t tint = 0;
     COLOUR colour;
-    if (update.wants(colour_key) && screen_value(colour_key, value)) {
+    if (update.wants(back_colour_key) && screen_value(back_colour_key, value)) {
         colour = value.get_colour();
         tint = colour_tint;
     }
@@ -231,7 +230,7 @@ bool BW4_MENUBAR_PANEL::update_from_screen(const EVENT &event)
     if (SKIN_MANAGER::get_instance()->get_menu_bar_colour_mode() == 0 && backdrop) {
         backdrop->set_property(tint_key, TYPED_VALUE::construct_unsigned_short(tint));
         if (tint != 0)
-            backdrop->set_property(ink_key, TYPED_VALUE::construct_colour(colour));
+            backdrop->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(colour));
     }
     SCREEN *screen = SCREEN::get_current_screen();
     if (WIDGET *back = find_child(previous_id))

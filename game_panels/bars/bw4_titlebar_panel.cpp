@@ -21,7 +21,6 @@ constexpr uint32_t text_colour_key = 0x74636F6Cu; // 'tcol'
 constexpr uint32_t outline_key = 0x6F636F6Cu;   // 'ocol'
 constexpr uint32_t background_key = 0x62636F6Cu; // 'bcol'
 constexpr uint32_t uses_colours_key = 0x75736574u; // 'uset'
-constexpr uint32_t ink_key = 0x636F6C72u;       // 'colr'
 constexpr uint32_t tint_key = 0x72746872u;      // 'rthr'
 constexpr uint32_t tint_colour_key = 0x72636C72u; // 'rclr'
 constexpr uint16_t title_tint = 68;
@@ -157,7 +156,7 @@ bool BW4_TITLEBAR_PANEL::update_from_screen(const EVENT &event)
             plain = outline.get_alpha() != 0 && COLOUR::contrast(outline, ground) >= COLOUR::legible_contrast
                         ? outline
                         : COLOUR::legible_on(ink, ground);
-        colour_texts(ink_key, plain, 5);
+        colour_texts(WIDGET::colour_key, plain, 5);
         colour_texts(outline_key, COLOUR(0u), 2);
     }
     if (update.wants(background_key)) {
@@ -173,7 +172,7 @@ bool BW4_TITLEBAR_PANEL::update_from_screen(const EVENT &event)
                     continue;
                 backdrop->set_property(tint_key, TYPED_VALUE::construct_unsigned_short(tint));
                 if (tint != 0)
-                    backdrop->set_property(ink_key, TYPED_VALUE::construct_colour(colour));
+                    backdrop->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(colour));
             }
             if (WIDGET *related = also.get(*this)) {
                 related->set_property(tint_key, TYPED_VALUE::construct_unsigned_short(tint));

@@ -24,10 +24,9 @@ constexpr uint32_t multi_line_key = 0x6D6C7469u; // 'mlti'
 constexpr uint32_t also_key = 0x616C736Fu;       // 'also'
 constexpr uint32_t target_widget_key = 0x61637477u; // 'actw'
 constexpr uint32_t continue_key = 0x636F6E74u;   // 'cont'
-constexpr uint32_t colour_key = 0x62636F6Cu;     // 'bcol'
+constexpr uint32_t back_colour_key = 0x62636F6Cu;     // 'bcol'
 constexpr uint32_t alert_key = 0x616C7274u;      // 'alrt'
 constexpr uint32_t tint_key = 0x72746872u;       // 'rthr'
-constexpr uint32_t ink_key = 0x636F6C72u;        // 'colr'
 constexpr uint32_t end_key = 0x656E642Eu;        // 'end.'
 constexpr uint32_t play_id = 0x706C6179u;        // 'play'
 constexpr uint32_t home_tactics_id = 0x68746163u; // 'htac'
@@ -315,10 +314,10 @@ bool INFOBAR_PANEL::update_from_screen(const EVENT &event)
             state = value.get_long();
         set_continue_button(*button, state);
     }
-    if (update.wants(colour_key)) {
+    if (update.wants(back_colour_key)) {
         uint16_t tint = 0;
         COLOUR colour;
-        if (SCREEN::get_current_screen_property(colour_key, value)) {
+        if (SCREEN::get_current_screen_property(back_colour_key, value)) {
             colour = value.get_colour();
             tint = colour_tint;
         }
@@ -326,7 +325,7 @@ bool INFOBAR_PANEL::update_from_screen(const EVENT &event)
         if (SKIN_MANAGER::get_instance()->get_menu_bar_colour_mode() == 0 && backdrop) {
             backdrop->set_property(tint_key, TYPED_VALUE::construct_unsigned_short(tint));
             if (tint != 0)
-                backdrop->set_property(ink_key, TYPED_VALUE::construct_colour(colour));
+                backdrop->set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(colour));
         }
     }
     refresh_play_buttons(*this, event);

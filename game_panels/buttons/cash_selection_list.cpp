@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t value_key = 0x76616C75u; // 'valu'
 // The long wage with the short period suffix.
 constexpr uint8_t wage_flags = 0x02 | 0x08;
 // A step cannot take more moves than there are round figures between two 32-bit amounts;
@@ -88,7 +87,7 @@ bool CASH_SELECTION_LIST::set_property(uint32_t key, const TYPED_VALUE &value)
         extra_item_text.assign_value(value);
         return true;
     case amount_key:
-    case value_key:
+    case WIDGET::value_key:
         set_value(value.get_long(), true);
         return true;
     default:
@@ -178,7 +177,7 @@ bool CASH_SELECTION_LIST::apply_step(EVENT &event)
 
 void CASH_SELECTION_LIST::step(EVENT &event)
 {
-    const int32_t direction = event.get_value(value_key).get_long();
+    const int32_t direction = event.get_value(WIDGET::value_key).get_long();
     const int32_t current = get_amount();
     int32_t amount = current;
     const bool down = direction < 0;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t alignment_key = 0x616C676Eu; // 'algn'
 constexpr uint32_t style_key = 0x73706563u;     // the font record's style flags
 constexpr int32_t centred = 3;
 
@@ -24,7 +23,7 @@ WIDGET *add_label(CONTAINER &box, uint32_t id, int16_t height, uint32_t style, c
     properties.set_value(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(id));
     if (height > 0)
         properties.set_value(WIDGET::height_key, TYPED_VALUE::construct_short(height));
-    properties.set_value(alignment_key, TYPED_VALUE::construct_long(centred));
+    properties.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(centred));
     properties.set_value(style_key, TYPED_VALUE::construct_unsigned_long(style));
     properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_text(text));
     return box.create_child(LABEL::class_code, &properties);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
-constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
 constexpr uint32_t comp_key = 0x636F6D70u;        // 'comp'
 constexpr uint32_t first_stage_key = 0x636D736Eu; // 'cmsn'
 constexpr uint32_t second_stage_key = 0x6373736Eu; // 'cssn'
@@ -32,7 +30,7 @@ constexpr uint32_t amber = 0xFFFFC000u;
 
 void set_colour(EMBEDDABLE_BUTTON &button, uint32_t colour)
 {
-    button.set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(colour)));
+    button.set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(colour)));
 }
 
 // The hint: the template, first through the language table when asked, filled with the
@@ -61,7 +59,7 @@ int32_t display_type(const EMBEDDABLE_BUTTON &button, uint32_t key)
 void show_badge(EMBEDDABLE_BUTTON &button, const STRING_CLIENT &record, const RAW_STRING &code)
 {
     set_colour(button, badge_blue);
-    button.set_property(alignment_key, TYPED_VALUE::construct_long(TEXT_ALIGN_FLAGS::centre));
+    button.set_property(WIDGET::alignment_key, TYPED_VALUE::construct_long(TEXT_ALIGN_FLAGS::centre));
     button.set_object(&record, code);
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;               // 'colr'
 constexpr uint32_t pick_player_action = 0x706B706Cu;       // 'pkpl'
 constexpr uint32_t choose_squad_action = 0x63686E73u;      // 'chns'
 constexpr uint32_t competition_squad_action = 0x73706973u; // 'spis'
@@ -232,7 +231,7 @@ void PICKED_BUTTON::setup(const TS_PLAYER_SELECTION *selection, int32_t count, c
                 break;
             }
         if (row.is_unavailable())
-            set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(unavailable_red)));
+            set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(unavailable_red)));
         break;
     case squad_views::national_squad:
         TEAM_BASE::get_squad_type_label(row.national_squad_kind, text, true);
@@ -285,7 +284,7 @@ void PICKED_BUTTON::setup(const TS_PLAYER_SELECTION *selection, int32_t count, c
                                    (row.competition_squad & squad_changeable) ? &row : nullptr);
         set_property(click_event_key, TYPED_VALUE::construct_pointer(&click));
         if (row.competition_squad & squad_marked)
-            set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(highlight_yellow)));
+            set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(highlight_yellow)));
         break;
     }
     case squad_views::squad_numbers: {
@@ -293,7 +292,7 @@ void PICKED_BUTTON::setup(const TS_PLAYER_SELECTION *selection, int32_t count, c
         click.set_value(index_key, TYPED_VALUE::construct_long(-1));
         set_property(click_event_key, TYPED_VALUE::construct_pointer(&click));
         if (row.squad_number < -1)
-            set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(highlight_yellow)));
+            set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(highlight_yellow)));
         set_property(person_key, TYPED_VALUE::construct_pointer(const_cast<TS_SQUAD_PLAYER *>(&row)));
         add_flags(WIDGET_FLAGS::context_menu);
         break;
@@ -345,7 +344,7 @@ void PLAYER_STATUS_BUTTON::setup(const TS_SQUAD_PLAYER &row, uint8_t view_type)
     row.get_status_texts(view_type, text, explanation);
     set_property(text_key, TYPED_VALUE::construct_string(text));
     set_property(hint_key, TYPED_VALUE::construct_string(explanation));
-    set_property(colour_key, TYPED_VALUE::construct_colour(COLOUR(status_colour)));
+    set_property(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(status_colour)));
     ACTION_EVENT action(0);
     if (row.get_status_action(action))
         set_property(click_event_key, TYPED_VALUE::construct_pointer(&action));

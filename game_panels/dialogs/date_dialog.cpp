@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t colour_key = 0x636F6C72u;      // 'colr'
 constexpr uint32_t sorted_key = 0x73727464u;      // 'srtd'
 constexpr uint32_t day_key = 0x64617920u;         // 'day '
 constexpr uint32_t white = 0xFFFFFFFFu;
@@ -188,12 +187,12 @@ void DATE_DIALOG::fill_days()
         cell.set_value(hint_key, TYPED_VALUE::construct_string(hint));
         const bool closed = !earlier_allowed && (past || (this_month && d < today_day));
         if (closed) {
-            cell.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(d == chosen_day ? yellow : grey)));
+            cell.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(d == chosen_day ? yellow : grey)));
         } else {
             ACTION_EVENT pick(day_action);
             pick.set_value(day_key, TYPED_VALUE::construct_short(static_cast<int16_t>(d)));
             cell.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(pick));
-            cell.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(d == chosen_day ? yellow : white)));
+            cell.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(d == chosen_day ? yellow : white)));
             if (d == chosen_day)
                 chosen_open = true;
         }

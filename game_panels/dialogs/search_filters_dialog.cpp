@@ -44,8 +44,6 @@ constexpr uint32_t height_key = 0x68656967u;       // 'heig'
 constexpr uint32_t hidden_key = 0x6869646Eu;       // 'hidn'
 constexpr uint32_t disabled_key = 0x64697361u;     // 'disa'
 constexpr uint32_t collapsed_key = 0x636F6C61u;    // 'cola'
-constexpr uint32_t text_key = 0x74657874u;         // 'text'
-constexpr uint32_t align_key = 0x616C676Eu;        // 'algn'
 constexpr uint32_t auto_size_key = 0x6173697Au;    // 'asiz'
 constexpr uint32_t id_key = 0x69642020u;           // 'id  '
 constexpr uint32_t folder_key = 0x73666F6Cu;       // 'sfol'
@@ -437,7 +435,7 @@ MENU_ITEM *SEARCH_FILTERS_DIALOG::chosen_item(uint32_t popup_id)
         return nullptr;
     // The label tells apart two items of the same id.
     TYPED_VALUE label;
-    popup->get_property(text_key, label);
+    popup->get_property(WIDGET::text_key, label);
     const RAW_STRING shown = label.get_string();
     if (MENU_ITEM *item = find_item(*items.get(), popup->get_selection(), 0, &shown, 0))
         return item;
@@ -447,7 +445,7 @@ MENU_ITEM *SEARCH_FILTERS_DIALOG::chosen_item(uint32_t popup_id)
 bool SEARCH_FILTERS_DIALOG::read_number(uint32_t id, int32_t &out)
 {
     TYPED_VALUE value;
-    if (!get_child_property(id, text_key, value))
+    if (!get_child_property(id, WIDGET::text_key, value))
         return false;
     return small_number(value.get_string(), out);
 }
@@ -567,7 +565,7 @@ void SEARCH_FILTERS_DIALOG::fill_common(const CRITERION_IDS &ids)
     // Name words.
     const bool named = criteria_option(name_option) && !criteria.text.is_empty();
     set_box(ids.name_box, named, true);
-    set_child_property(ids.name_edit, text_key,
+    set_child_property(ids.name_edit, WIDGET::text_key,
                        TYPED_VALUE::construct_string(named ? criteria.text : RAW_STRING()));
 
     // Ages: the boxes always show what is stored.
@@ -575,10 +573,10 @@ void SEARCH_FILTERS_DIALOG::fill_common(const CRITERION_IDS &ids)
                                                        static_cast<int8_t>(criteria.age_max) >= 1);
     set_box(ids.age_box, aged, true);
     set_child_property(
-        ids.age_minimum, text_key,
+        ids.age_minimum, WIDGET::text_key,
         TYPED_VALUE::construct_string(RAW_STRING(std::to_string(int8_t(criteria.age_min)).c_str())));
     set_child_property(
-        ids.age_maximum, text_key,
+        ids.age_maximum, WIDGET::text_key,
         TYPED_VALUE::construct_string(RAW_STRING(std::to_string(int8_t(criteria.age_max)).c_str())));
 
     // Language.
@@ -735,7 +733,7 @@ WIDGET *add_range_box(GROUP_BOX &group, uint32_t id, int32_t value)
     PROPERTY_LIST properties;
     properties.set_value(id_key, TYPED_VALUE::construct_unsigned_long(id));
     properties.set_value(width_key, TYPED_VALUE::construct_short(25));
-    properties.set_value(text_key, TYPED_VALUE::construct_string(RAW_STRING(std::to_string(value).c_str())));
+    properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(RAW_STRING(std::to_string(value).c_str())));
     WIDGET *box = group.create_child(EDIT_BOX::class_code, &properties);
     if (!box)
         return nullptr;
@@ -776,8 +774,8 @@ void SEARCH_FILTERS_DIALOG::fill_attribute_grid(bool staff)
         else
             player_attribute_name(i, name, 2);
         PROPERTY_LIST caption;
-        caption.set_value(align_key, TYPED_VALUE::construct_long(4));
-        caption.set_value(text_key, TYPED_VALUE::construct_string(name));
+        caption.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(4));
+        caption.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(name));
         if (!table->create_cell(walk.column, walk.row, LABEL::class_code, caption))
             return;
         auto *group = dynamic_cast<GROUP_BOX *>(
@@ -791,7 +789,7 @@ void SEARCH_FILTERS_DIALOG::fill_attribute_grid(bool staff)
         if (!add_range_box(*group, range_minimum_id, minimum < range_bottom ? range_bottom : minimum))
             return;
         PROPERTY_LIST dash;
-        dash.set_value(text_key, TYPED_VALUE::construct_string(
+        dash.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(
                                      translated("-<COMMENT: range separator. F.ex: '0' - '1'>")));
         dash.set_value(auto_size_key, TYPED_VALUE::construct_long(3));
         if (!group->create_child(LABEL::class_code, &dash))
@@ -805,7 +803,7 @@ void SEARCH_FILTERS_DIALOG::read_common(const CRITERION_IDS &ids)
 {
     if (is_box_on(ids.name_box)) {
         TYPED_VALUE words;
-        get_child_property(ids.name_edit, text_key, words);
+        get_child_property(ids.name_edit, WIDGET::text_key, words);
         criteria.text = words.get_string();
         set_option(name_option);
     } else {
@@ -977,10 +975,10 @@ void SEARCH_FILTERS_DIALOG::read_attribute_grid(bool staff)
             continue;
         int32_t value = 0;
         TYPED_VALUE text;
-        if (group->get_child_property(range_minimum_id, text_key, text) &&
+        if (group->get_child_property(range_minimum_id, WIDGET::text_key, text) &&
             small_number(text.get_string(), value))
             minimums[i] = static_cast<uint8_t>(value);
-        if (group->get_child_property(range_maximum_id, text_key, text) &&
+        if (group->get_child_property(range_maximum_id, WIDGET::text_key, text) &&
             small_number(text.get_string(), value))
             maximums[i] = static_cast<uint8_t>(value);
         const int32_t low = static_cast<int8_t>(minimums[i]);

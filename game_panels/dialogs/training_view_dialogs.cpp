@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint32_t alignment_key = 0x616C676Eu; // 'algn'
-constexpr uint32_t colour_key = 0x636F6C72u;    // 'colr'
 constexpr uint32_t layout_key = 0x6C61796Fu;    // 'layo'
 constexpr int32_t align_centre = 3;
 constexpr int32_t align_left = 4;
@@ -30,9 +28,9 @@ WIDGET *add_label(TABLE &table, int32_t column, int32_t row, const RAW_STRING &t
 {
     PROPERTY_LIST label;
     label.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(text));
-    label.set_value(alignment_key, TYPED_VALUE::construct_long(alignment));
+    label.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(alignment));
     if (colour)
-        label.set_value(colour_key, TYPED_VALUE::construct_colour(COLOUR(*colour)));
+        label.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(*colour)));
     return table.create_cell(column, row, STANDARD_COLUMN_LABEL::class_code, label);
 }
 
@@ -95,7 +93,7 @@ void TRAINING_COACHES_DIALOG::fill()
         if (!coach)
             continue;
         PROPERTY_LIST name;
-        name.set_value(alignment_key, TYPED_VALUE::construct_long(align_left));
+        name.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(align_left));
         if (auto *button = dynamic_cast<PERSON_BUTTON *>(table->create_cell(0, i, PERSON_BUTTON::class_code, name)))
             button->setup(coach->staff);
         // The first schedule a coach is given is the one he takes.

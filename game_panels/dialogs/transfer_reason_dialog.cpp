@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr uint32_t alignment_key = 0x616C676Eu;   // 'algn'
 constexpr uint32_t info_key = 0x696E6631u;        // 'inf1'
 constexpr uint32_t height_key = 0x68656967u;      // 'heig'
 constexpr uint32_t width_key = 0x77696474u;       // 'widt'
@@ -91,7 +90,7 @@ WIDGET *add_heading(TABLE &table, const char *text)
     table.add_layout(RAW_STRING("-1"));
     PROPERTY_LIST heading;
     heading.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(translated(text)));
-    heading.set_value(alignment_key, TYPED_VALUE::construct_long(align_left));
+    heading.set_value(WIDGET::alignment_key, TYPED_VALUE::construct_long(align_left));
     WIDGET *made = table.create_cell(0, 1, STANDARD_COLUMN_LABEL::class_code, heading);
     table.add_layout(RAW_STRING("20, -1"));
     return made;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint32_t value_key = 0x76616C75u; // 'valu'
 
 const DATABASE_TABLE *world_table(int32_t table_id)
 {
@@ -221,7 +220,7 @@ WIDGET *NATION_FILTER_BASE_RULE::make_panel(uint32_t panel_code, CONTAINER &cont
 {
     WIDGET *panel = container.create_child(panel_code, properties);
     if (panel)
-        panel->set_property(value_key, TYPED_VALUE::construct_pointer(this));
+        panel->set_property(WIDGET::value_key, TYPED_VALUE::construct_pointer(this));
     return panel;
 }
 

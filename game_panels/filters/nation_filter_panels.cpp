@@ -15,8 +15,6 @@
 namespace {
 
 constexpr uint32_t file_key = 0x66696C65u;  // 'file'
-constexpr uint32_t value_key = 0x76616C75u; // 'valu'
-constexpr uint32_t text_key = 0x74657874u;  // 'text'
 
 const DATABASE_RECORD *world_record(int32_t table_id, int32_t index)
 {
@@ -39,7 +37,7 @@ RAW_STRING filled(const char *pattern, const STRING_CLIENT *client)
 
 bool NATION_FILTER_BASE_PANEL::set_property(uint32_t key, const TYPED_VALUE &value)
 {
-    if (key == value_key) {
+    if (key == WIDGET::value_key) {
         set_rule(static_cast<NATION_FILTER_BASE_RULE *>(value.get_pointer()));
         return true;
     }
@@ -111,7 +109,7 @@ void NATION_FILTER_BASE_PANEL::set_rule(NATION_FILTER_BASE_RULE *new_rule)
         event.set_value(rule_key, TYPED_VALUE::construct_pointer(this));
         event.set_value(index_key, TYPED_VALUE::construct_long(index));
         PROPERTY_LIST properties;
-        properties.set_value(text_key, TYPED_VALUE::construct_string(candidate_text(index)));
+        properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(candidate_text(index)));
         properties.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(event));
         properties.set_value(CHECK_BOX::selected_key, TYPED_VALUE::construct_bool(rule->is_selected(index)));
         area->create_child(box_code, &properties);
@@ -124,11 +122,11 @@ bool NATION_FILTER_BASE_PANEL::handle_action(uint32_t action, EVENT &event)
     if (!rule)
         return false;
     if (action == all_action) {
-        rule->set_all(event.get_value(value_key).get_bool());
+        rule->set_all(event.get_value(WIDGET::value_key).get_bool());
         if (CONTAINER *area = candidate_area())
             area->set_property(WIDGET::disabled_key, TYPED_VALUE::construct_bool(rule->get_all()));
     } else if (action == select_action) {
-        rule->set_selected(event.get_value(index_key).get_long(), event.get_value(value_key).get_bool());
+        rule->set_selected(event.get_value(index_key).get_long(), event.get_value(WIDGET::value_key).get_bool());
     }
     return false;
 }

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr uint32_t file_key = 0x66696C65u; // 'file'
-constexpr uint32_t text_key = 0x74657874u; // 'text'
 
 } // namespace
 
@@ -62,7 +61,7 @@ void SIMPLE_NEWS_FILTER_PANEL::set_rule(SIMPLE_NEWS_FILTER_RULE *new_rule)
         event.set_value(index_key, TYPED_VALUE::construct_long(i));
         event.set_value(filter_key, TYPED_VALUE::construct_pointer(filter));
         PROPERTY_LIST properties;
-        properties.set_value(text_key, TYPED_VALUE::construct_string(filter ? filter->get_name() : RAW_STRING()));
+        properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(filter ? filter->get_name() : RAW_STRING()));
         properties.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(event));
         properties.set_value(CHECK_BOX::selected_key, TYPED_VALUE::construct_bool(i == rule->selected));
         area->create_child(RADIO_BUTTON::class_code, &properties);

@@ -17,7 +17,6 @@ class SIMPLE_NEWS_FILTER_PANEL : public CONTAINER
 {
 public:
     static constexpr uint32_t class_code = 0x736E6670u;    // 'snfp'
-    static constexpr uint32_t value_key = 0x76616C75u;     // 'valu'
     static constexpr uint32_t rule_key = 0x72756C65u;      // 'rule'
     static constexpr uint32_t index_key = 0x696E6478u;     // 'indx'
     static constexpr uint32_t filter_key = 0x66696C74u;    // 'filt'

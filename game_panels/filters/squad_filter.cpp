@@ -15,13 +15,12 @@
 
 namespace {
 
-constexpr uint32_t value_key = 0x76616C75u; // 'valu'
 
 WIDGET *make_panel(FILTER_RULE &rule, uint32_t panel_code, CONTAINER &container, const PROPERTY_LIST *properties)
 {
     WIDGET *panel = container.create_child(panel_code, properties);
     if (panel)
-        panel->set_property(value_key, TYPED_VALUE::construct_pointer(&rule));
+        panel->set_property(WIDGET::value_key, TYPED_VALUE::construct_pointer(&rule));
     return panel;
 }
 

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr uint32_t file_key = 0x66696C65u;  // 'file'
-constexpr uint32_t value_key = 0x76616C75u; // 'valu'
-constexpr uint32_t text_key = 0x74657874u;  // 'text'
 
 // The position panel's boxes: the child's id and the group or side code it sends.
 struct POSITION_BOX
@@ -41,7 +39,7 @@ TYPED_VALUE ticked(bool on)
 
 bool SQUAD_RULE_PANEL::set_property(uint32_t key, const TYPED_VALUE &value)
 {
-    if (key == value_key) {
+    if (key == WIDGET::value_key) {
         bind(value.get_pointer());
         return true;
     }
@@ -137,7 +135,7 @@ void SQUAD_FILTER_PANEL::set_rule(SQUAD_FILTER_RULE *new_rule)
         event.set_value(index_key, TYPED_VALUE::construct_unsigned_long(bit));
         PROPERTY_LIST properties;
         properties.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(event));
-        properties.set_value(text_key, TYPED_VALUE::construct_string(get_team_type_name(bit)));
+        properties.set_value(WIDGET::text_key, TYPED_VALUE::construct_string(get_team_type_name(bit)));
         properties.set_value(CHECK_BOX::selected_key, TYPED_VALUE::construct_bool(rule->shows_team_type(bit)));
         // One line the width of the box, as the layout's own boxes have.
         properties.set_value(WIDGET::rectangle_key, TYPED_VALUE::construct_rectangle(RECTANGLE(0, 0, 220, 18)));
@@ -157,7 +155,7 @@ bool SQUAD_FILTER_PANEL::handle_action(uint32_t action, EVENT &event)
         if (CONTAINER *area = squads())
             area->set_property(WIDGET::disabled_key, TYPED_VALUE::construct_bool(rule->all != 0));
     } else if (action == squad_action) {
-        rule->set_team_type(event.get_value(index_key).get_unsigned_long(), event.get_value(value_key).get_bool());
+        rule->set_team_type(event.get_value(index_key).get_unsigned_long(), event.get_value(WIDGET::value_key).get_bool());
     }
     return false;
 }
@@ -197,7 +195,7 @@ bool POSITION_FILTER_PANEL::handle_action(uint32_t action, EVENT &event)
     for (const POSITION_BOX &entry : position_boxes) {
         if (entry.code != action)
             continue;
-        const bool on = event.get_value(value_key).get_bool();
+        const bool on = event.get_value(WIDGET::value_key).get_bool();
         if (entry.side)
             rule->set_side(action, on);
         else
@@ -240,9 +238,9 @@ bool HIDE_PLAYER_FILTER_PANEL::handle_action(uint32_t action, EVENT &event)
     if (!rule)
         return false;
     if (action == loaned_action)
-        rule->set_hide_loaned(event.get_value(value_key).get_bool());
+        rule->set_hide_loaned(event.get_value(WIDGET::value_key).get_bool());
     else if (action == unavailable_id)
-        rule->set_hide_unavailable(event.get_value(value_key).get_bool());
+        rule->set_hide_unavailable(event.get_value(WIDGET::value_key).get_bool());
     return false;
 }
 

@@ -27,7 +27,6 @@ namespace flags_of = client_fixture_flags;
 constexpr uint32_t row_count_key = 0x726F7763u;   // 'rowc'
 constexpr uint32_t first_info_key = 0x696E6631u;  // 'inf1'
 constexpr uint32_t object_key = 0x6F626A74u;      // 'objt'
-constexpr uint32_t value_key = 0x76616C75u;       // 'valu'
 constexpr uint32_t target_first_key = 0x65767466u; // 'evtf'
 
 constexpr int32_t date_column = 0;
@@ -442,7 +441,7 @@ bool FIXTURES_PANEL::handle_action(uint32_t action, EVENT &event)
         else if (event.has_property(WIDGET::id_key))
             list->season = uint16_t(event.get_value(WIDGET::id_key).get_unsigned_long());
         else
-            list->season = uint16_t(event.get_value(value_key).get_unsigned_long());
+            list->season = uint16_t(event.get_value(WIDGET::value_key).get_unsigned_long());
         request_season();
         return true;
     case view_action:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/raw_string.h"
+#include "widgets/widget.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,6 @@
 class COLOUR;
 class PROPERTY_LIST;
 class TABLE;
-class WIDGET;
 
 namespace panel_support {
 
@@ -21,9 +21,9 @@ constexpr uint32_t yellow = 0xFFFFF000u;
 // The ground of the attribute tables' cells.
 constexpr uint32_t attribute_cell_grey = 0xFF605F5Cu;
 
-constexpr uint32_t colour_key = 0x636F6C72u;    // 'colr'
+constexpr uint32_t colour_key = WIDGET::colour_key;
 constexpr uint32_t style_key = 0x73706563u;     // the font record's style flags
-constexpr uint32_t alignment_key = 0x616C676Eu; // 'algn'
+constexpr uint32_t alignment_key = WIDGET::alignment_key;
 constexpr uint32_t span_key = 0x636C7370u;      // 'clsp'
 constexpr uint32_t title_key = 0x7469746Cu;     // 'titl'
 constexpr uint32_t excellent_key = 0x65786361u; // 'exca'
