@@ -189,6 +189,10 @@ void CLUB_FINANCE::attach_to_club(CLUB *owner)
     // The ground of a club short of money decays sooner.
     if (STADIUM *stadium = first ? first->get_stadium() : nullptr)
         stadium->level = balance > 2500000 ? 0 : balance >= 1 ? 5 : 10;
-    // The club keeps no sponsorship deal, so none is made here.
+    // A club without a deal makes its first one here: the deal is only ever renewed once it
+    // has run out, so a club brought up from outside the leagues with new books, which
+    // keeps none, would otherwise never earn from a sponsor.
+    if (!club->sponsorship)
+        club->renew_sponsorship();
     balance = limit_starting_debt(balance);
 }

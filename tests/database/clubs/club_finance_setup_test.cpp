@@ -177,13 +177,43 @@ TEST(ClubFinanceSetup, WithPeopleOnContractsTheBudgetsAndTheGroundAreSet)
     EXPECT_GE(finance.get_balance(), -36350000);
     EXPECT_LE(finance.get_balance(), -35150000);
 
-    // Without contracts the wage figures stay 0 and the rest is skipped.
+    // Without contracts the wage figures stay 0 and the rest is skipped, the sponsorship
+    // deal too.
     STAFFED_CLUB empty(5000, false);
     CLUB_FINANCE idle(nullptr, 0);
     idle.attach_to_club(&empty.club);
     EXPECT_EQ(idle.wage_total, 0);
     EXPECT_EQ(idle.update_wage_total(), 1000);
     EXPECT_EQ(empty.ground.level, 5);
+    EXPECT_EQ(empty.club.sponsorship, nullptr);
+}
+
+// A club set up without a sponsorship deal, as one brought up from outside the leagues
+// with new books is, makes its first; one with a deal keeps it. Without a first deal the
+// club's season start would never pay it sponsorship money.
+TEST(ClubFinanceSetup, AClubWithoutASponsorMakesItsFirstDeal)
+{
+    STAFFED_CLUB owner(3000);
+    owner.club.set_nation(&owner.nation);
+    CLUB_FINANCE finance(nullptr, 100000);
+    finance.attach_to_club(&owner.club);
+    ASSERT_NE(owner.club.sponsorship, nullptr);
+    EXPECT_GE(owner.club.sponsorship->amount, 12500);
+    EXPECT_GE(owner.club.sponsorship->length, 2);
+    const int32_t before = finance.get_overall()[finance_categories::sponsorship];
+    finance.collect_sponsorship();
+    EXPECT_EQ(finance.get_overall()[finance_categories::sponsorship] - before, owner.club.sponsorship->amount);
+
+    STAFFED_CLUB sponsored(3000);
+    sponsored.club.set_nation(&sponsored.nation);
+    auto *deal = new SPONSORSHIP_DEAL;
+    deal->amount = 77777;
+    deal->length = 3;
+    sponsored.club.sponsorship = deal;
+    CLUB_FINANCE kept(nullptr, 100000);
+    kept.attach_to_club(&sponsored.club);
+    EXPECT_EQ(sponsored.club.sponsorship, deal);
+    EXPECT_EQ(deal->amount, 77777);
 }
 
 TEST(ClubFinanceSetup, MerchandiseRateIsPickedByReputationAndTheChairmansAttribute)
