@@ -89,6 +89,20 @@ int16_t standing_reputation(const world_nations::NATION_ROW &row)
     return 0;
 }
 
+// How rich a nation's clubs are, 1 the richest to 3 the poorest, by the nation's standing
+// (its reputation over 500): the nations of a standing of 11 or more, every association
+// of western Europe among them, hold football's money.
+uint8_t club_wealth_level(int32_t standing)
+{
+    return standing >= 11 ? 1 : standing >= 8 ? 2 : 3;
+}
+
+// How well a nation's clubs pay, 0 the best to 3 the worst, by its standing.
+uint8_t wage_level(int32_t standing)
+{
+    return standing >= 16 ? 0 : standing >= 11 ? 1 : standing >= 8 ? 2 : 3;
+}
+
 constexpr int32_t english = 8;
 
 using world_nations::ASSOCIATION_ROW;
@@ -337,6 +351,8 @@ bool WORLD_BUILD_STATE::build_reference_records()
                    : (planned.association ? 4500 + random.get_number(1500) : 500 + random.get_number(4000)));
         nation->set_nation_reputation(reputation);
         nation->set_standing(static_cast<int8_t>(reputation / 500));
+        nation->club_wealth_level = club_wealth_level(nation->get_standing());
+        nation->set_wage_level(wage_level(nation->get_standing()));
         if (!file(table_ids::nations, nation, planned.id))
             return false;
         planned.record = nation;
