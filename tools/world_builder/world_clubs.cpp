@@ -77,6 +77,19 @@ int32_t reputation_spread(int32_t level)
     return level == 0 ? 3000 : 2000;
 }
 
+// A ground by its level: at the two professional levels from 2,000 up to 62,000 seats at
+// the top and up to 32,000 at the second; below, where the clubs are semi-professional, a
+// few thousand, fewer at each level down. A ground's upkeep is paid for every seat every
+// week, and its crowd fills about half of it: a small club's ground of 10,000 seats costs
+// it more than its gates bring in.
+int32_t ground_capacity(int32_t level, WORLD_BUILDER::PRESET preset, RANDOM &random)
+{
+    constexpr int32_t first_semi_professional_level = 2;
+    if (preset != WORLD_BUILDER::PRESET::world || level < first_semi_professional_level)
+        return 2000 + random.get_number(60000 / (level + 1));
+    return 1500 + random.get_number(60000 / ((level + 1) * (level + 1)));
+}
+
 // Crowds in line with the ground: the better known the side, the fuller it is.
 void set_attendances(CLUB &club, const TEAM &team)
 {
@@ -203,7 +216,7 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         stadium->name = world_names::make_stadium_name(planned.row.language, city_name, person, random).c_str();
         stadium->set_city(city);
         const int32_t level = place.level;
-        stadium->capacity = 2000 + random.get_number(60000 / (level + 1));
+        stadium->capacity = ground_capacity(level, options.preset, random);
         stadium->second_capacity = stadium->capacity / 2;
         if (!file(table_ids::stadiums, stadium, next_id(table_ids::stadiums)))
             return false;
