@@ -8,6 +8,7 @@
 #include "database/clubs/team.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
+#include "foundation/work_threads.h"
 #include "game/game.h"
 #include "game/screen_factory.h"
 #include "game/startup_logos.h"
@@ -117,8 +118,8 @@ KERNEL *create_kernel()
     register_filter_classes();
     register_widget_classes();
     const bool console = find_command_line_switch(RAW_STRING("-console_server"));
-    // "-threads N": the threads that play a match day's full matches; the machine's cores
-    // without it.
+    // "-threads N": the threads that play a match day's full matches and share out the pure
+    // work of a new game's set-up; the machine's cores without it.
     RAW_STRING threads;
     if (find_command_line_switch(RAW_STRING("-threads"), &threads)) {
         int32_t count = 0;
@@ -129,6 +130,7 @@ KERNEL *create_kernel()
             report_fatal_error(text.c_str(), 0);
         }
         MATCH_WORKERS::set_thread_count(count);
+        WORK_THREADS::set_thread_count(count);
     }
     const bool small_screen = find_command_line_switch(RAW_STRING("-small_screen"));
     const SCREEN_GEOMETRY geometry = make_screen_geometry(small_screen);

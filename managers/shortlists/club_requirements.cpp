@@ -289,6 +289,7 @@ void SHORTLIST_MAN::build_club_requirements()
             entry.countdown = -1;
     }
 
+    rate_ahead = true;
     for (int32_t pass = 0; pass < 2; ++pass) {
         if (pass == 1)
             open_shared_verdicts();
@@ -303,6 +304,8 @@ void SHORTLIST_MAN::build_club_requirements()
             }
         }
     }
+    rate_ahead = false;
+    ahead_facts = {};
     close_shared_verdicts();
 }
 

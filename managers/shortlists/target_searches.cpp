@@ -27,6 +27,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/exact_cast.h"
 #include "foundation/qv_date.h"
+#include "foundation/work_threads.h"
 #include "managers/contracts/contract_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
@@ -34,6 +35,7 @@
 #include "managers/morale/morale_values.h"
 #include "managers/shortlists/shortlist_checks.h"
 #include "managers/transfers/transfer_manager.h"
+#include "managers/valuation/player_rating.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,6 +131,11 @@ constexpr int32_t slot_lead = 32;
 constexpr int32_t record_lead = 16;
 constexpr int32_t parts_lead = 8;
 constexpr int32_t stats_lead = 4;
+
+// A walk rates ahead on the work threads from a pool of this many (fewer would not pay for
+// the threads' waking), in pieces of this many candidates.
+constexpr int32_t least_pool_rated_ahead = 256;
+constexpr int32_t pool_piece_rated_ahead = 512;
 
 // Every line of an object of the given size.
 void ask_for_object(const void *object, size_t bytes)
@@ -345,10 +352,139 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         own = own_tests_from_table(homes_of_pool[k]);
         return own >= 0;
     };
+    // The tests that hold for the whole review (steps 1 to 4 and 6), each only a reading:
+    // those no club changes, then this club's own.
+    const auto ruled_out_anywhere = [&](const PLAYER *p) {
+        if (!p)
+            return true;
+        // 1. Not a member of staff.
+        if (job_has_staff_role(p->get_club_job()))
+            return true;
+        // 3. A real player.
+        const ACTUAL_PLAYER *actual = PERSON::as_actual_player(const_cast<PLAYER *>(p));
+        if (!actual)
+            return true;
+        // 4. Free to move (a player without a team is not, nor one lent out to the end of
+        // the season), and settled at his club long enough.
+        if (actual->is_unavailable_for_transfer() != 0 || p->has_agreed_move() ||
+            p->get_days_at_club(false) < 10 * (loyalty(p) + 15))
+            return true;
+        // 6. Fit again soon.
+        return injury_days_left(actual) > 20;
+    };
+    const auto ruled_out_here = [&](const PLAYER *p) {
+        if (!p)
+            return true;
+        // 1. Not one of this side.
+        TEAM_BASE *p_team = p->get_club_team();
+        if (p_team == team)
+            return true;
+        // 2. Small clubs shop at home.
+        const NATION *p_nation = p->get_nationality();
+        if (team->get_reputation() < 5000 && p_nation && club_nation && p_nation != club_nation && p_team &&
+            p_team->get_nation() != club_nation)
+            return true;
+        // 3. A foreigner playing abroad must be known there.
+        return PERSON::as_actual_player(const_cast<PLAYER *>(p)) && p->get_home_reputation() < 3250 && p_team &&
+               p_team->get_nation() != team_nation && p->is_foreign_to_nation(club_nation, true);
+    };
+    NON_PLAYER *const walk_judge = PERSON::as_non_player(team->get_manager());
+    const uint16_t request_position = entry.position_flags;
+    // 7. Young enough for a prospect's slot, and known to the club.
+    const auto screened_out = [&](const PLAYER *p) {
+        return p == excluded || (entry.squad_status == 5 && p->get_age(nullptr) > 23) || !club->can_scout_player(p) ||
+               !club->knows_person(p);
+    };
+    using FACTS = AHEAD_FACTS;
+    const FACTS *facts = nullptr;
+    if (rate_ahead && !rating_ahead && size >= least_pool_rated_ahead && WORK_THREADS::get_thread_count() > 1) {
+        // The tests as the walk will find the review's record as it starts; where the
+        // record changes meanwhile the walk works out what it needs itself. Whom it may
+        // rate is a guess (the price screen and whether another slot wants him are left to
+        // the walk): a wrong one costs a rating and nothing else.
+        const bool sharing = shared && shared_verdicts.open;
+        const bool live_reading = recorded && reading && walks.open == serial;
+        const uint8_t *turned_away = sharing && !reading ? abroad : nullptr;
+        // Those the recorded verdicts turn away are not read, as in the walk.
+        const auto recorded_out = [&](int32_t step) {
+            if (live_reading)
+                return verdicts[step] == 1 || (homes_of_pool && sharing && homes_of_pool[step].known &&
+                                               homes_of_pool[step].age > 23);
+            return sharing && (shared[step] == 1 || (turned_away && turned_away[step] == 1));
+        };
+        const auto find_facts = [&](int32_t k, FACTS &f) {
+            if (recorded_out(k))
+                return;
+            if (int32_t own = -1; passed_over_as_older(k, sharing, live_reading, own))
+                return;
+            const PLAYER *p = PERSON::as_player(
+                records[k].person < persons->get_count() ? persons->get_person(records[k].person) : nullptr);
+            if (!p)
+                return;
+            if (!live_reading) {
+                const uint8_t known_anywhere = sharing ? shared[k] : 0;
+                if (known_anywhere == 0) {
+                    f.anywhere = ruled_out_anywhere(p) ? 1 : 0;
+                    f.known |= FACTS::anywhere_known;
+                }
+                f.here = ruled_out_here(p) ? 1 : 0;
+                f.known |= FACTS::here_known;
+                if (f.here || (known_anywhere == 0 ? f.anywhere != 0 : known_anywhere == 1))
+                    return;
+            }
+            if (entry.search_mode != 2) {
+                int32_t t = 0;
+                if (live_reading && verdicts[k] == 3) {
+                    t = waits[k];
+                } else {
+                    t = days_to_move(rules, team, p);
+                    f.wait = t;
+                    f.known |= FACTS::wait_known;
+                }
+                if (t > longest_wait)
+                    return;
+            }
+            f.screened_out = screened_out(p) ? 1 : 0;
+            f.known |= FACTS::screen_known;
+            if (f.screened_out || is_held_or_targeted(shortlist, p->get_index(), true))
+                return;
+            const REVIEW_WALKS::KEPT_RATING *kept = ratings && walks.open == serial ? &ratings[k] : nullptr;
+            if (kept && kept->serial == serial && kept->position == request_position && kept->criteria == criteria &&
+                kept->judge == walk_judge)
+                return;
+            f.rating = rate(const_cast<PLAYER *>(p), request_position, criteria, team, walk_judge, -2000000000);
+            f.known |= FACTS::rating_known;
+        };
+        if (ahead_facts.size() < static_cast<size_t>(size))
+            ahead_facts.resize(static_cast<size_t>(size));
+        FACTS *found = ahead_facts.data();
+        rating_ahead = true;
+        WORK_THREADS::run(size, pool_piece_rated_ahead, [&](int32_t begin, int32_t end) {
+            const UNCOUNTED_RATINGS counted_when_taken;
+            for (int32_t k = begin; k < end; ++k) {
+                ask_ahead_skipping(*persons, records, size, k, recorded_out, shape);
+                FACTS f;
+                find_facts(k, f);
+                found[k] = f;
+            }
+        });
+        facts = found;
+    }
+    // Whether what was found ahead turns him away before the price screen.
+    const auto found_out = [&](int32_t step) {
+        const FACTS &f = facts[step];
+        return ((f.known & FACTS::here_known) && f.here) || ((f.known & FACTS::anywhere_known) && f.anywhere) ||
+               ((f.known & FACTS::wait_known) && f.wait > longest_wait && entry.search_mode != 2) ||
+               ((f.known & FACTS::screen_known) && f.screened_out);
+    };
+    // Held to the walk's end: a walk inside it would write the same places.
+    const bool holds_ahead = facts != nullptr;
     for (int32_t k = 0; k < size; ++k) {
         const bool sharing = shared && shared_verdicts.open;
         const uint8_t *turned_away = sharing && !reading ? abroad : nullptr;
         const auto skipped_ahead = [&](int32_t step) {
+            if (facts && found_out(step))
+                return true;
             if (reading)
                 return verdicts[step] == 1 || (homes_of_pool && sharing && homes_of_pool[step].known &&
                                                homes_of_pool[step].age > 23);
@@ -372,66 +508,45 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                 verdicts[k] = own == 1 ? 1 : 2;
             continue;
         }
-        PLAYER *p = PERSON::as_player(
-            records[k].person < persons->get_count() ? persons->get_person(records[k].person)
-                                                     : nullptr);
+        // His record is read only where what was found ahead does not answer.
+        const FACTS *f = facts ? &facts[k] : nullptr;
+        PLAYER *p = nullptr;
+        bool p_read = false;
+        const auto player = [&]() {
+            if (!p_read) {
+                p = PERSON::as_player(records[k].person < persons->get_count()
+                                          ? persons->get_person(records[k].person)
+                                          : nullptr);
+                p_read = true;
+            }
+            return p;
+        };
+        const auto anywhere = [&]() {
+            return f && (f->known & FACTS::anywhere_known) ? f->anywhere != 0 : ruled_out_anywhere(player());
+        };
+        const auto here = [&]() { return f && (f->known & FACTS::here_known) ? f->here != 0 : ruled_out_here(player()); };
         if (!(live && reading)) {
-            // The tests that hold for the whole review (steps 1 to 4 and 6), each only a
-            // reading: those no club changes, then this club's own.
-            const auto ruled_out_anywhere = [&]() {
-                if (!p)
-                    return true;
-                // 1. Not a member of staff.
-                if (job_has_staff_role(p->get_club_job()))
-                    return true;
-                // 3. A real player.
-                const ACTUAL_PLAYER *actual = PERSON::as_actual_player(p);
-                if (!actual)
-                    return true;
-                // 4. Free to move (a player without a team is not, nor one lent out to the
-                // end of the season), and settled at his club long enough.
-                if (actual->is_unavailable_for_transfer() != 0 || p->has_agreed_move() ||
-                    p->get_days_at_club(false) < 10 * (loyalty(p) + 15))
-                    return true;
-                // 6. Fit again soon.
-                return injury_days_left(actual) > 20;
-            };
-            const auto ruled_out_here = [&]() {
-                if (!p)
-                    return true;
-                // 1. Not one of this side.
-                TEAM_BASE *p_team = p->get_club_team();
-                if (p_team == team)
-                    return true;
-                // 2. Small clubs shop at home.
-                const NATION *p_nation = p->get_nationality();
-                if (team->get_reputation() < 5000 && p_nation && club_nation && p_nation != club_nation && p_team &&
-                    p_team->get_nation() != club_nation)
-                    return true;
-                // 3. A foreigner playing abroad must be known there.
-                return PERSON::as_actual_player(p) && p->get_home_reputation() < 3250 && p_team &&
-                       p_team->get_nation() != team_nation && p->is_foreign_to_nation(club_nation, true);
-            };
             bool out = false;
             if (sharing) {
                 if (shared[k] == 0)
-                    shared[k] = ruled_out_anywhere() ? 1 : 2;
-                out = shared[k] == 1 || ruled_out_here();
+                    shared[k] = anywhere() ? 1 : 2;
+                out = shared[k] == 1 || here();
             } else {
-                out = ruled_out_here() || ruled_out_anywhere();
+                out = here() || anywhere();
             }
             if (live)
                 verdicts[k] = out ? 1 : 2;
             if (out)
                 continue;
         }
+        p = player();
         // 5. The move not too far away.
         int32_t t = 0;
         if (entry.search_mode != 2) {
             if (live && verdicts[k] == 3) {
                 t = waits[k];
             } else {
-                t = days_to_move(rules, team, p);
+                t = f && (f->known & FACTS::wait_known) ? f->wait : days_to_move(rules, team, p);
                 if (live) {
                     waits[k] = t;
                     verdicts[k] = 3;
@@ -440,9 +555,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
             if (t > longest_wait)
                 continue;
         }
-        // 7. Young enough for a prospect's slot, and known to the club.
-        if (p == excluded || (entry.squad_status == 5 && p->get_age(nullptr) > 23) || !club->can_scout_player(p) ||
-            !club->knows_person(p))
+        if (f && (f->known & FACTS::screen_known) ? f->screened_out != 0 : screened_out(p))
             continue;
         TEAM_CONTAINER *p_club = p->get_club();
         const int32_t v = p_club && p->value_marker ? p->get_value() : 0;
@@ -496,7 +609,13 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
             kept->judge == judge) {
             w = kept->value;
         } else {
-            w = rate(p, entry.position_flags, criteria, team, judge, -2000000000);
+            if (f && (f->known & FACTS::rating_known) && judge == walk_judge &&
+                entry.position_flags == request_position) {
+                w = f->rating;
+                ++market_counters.ratings;
+            } else {
+                w = rate(p, entry.position_flags, criteria, team, judge, -2000000000);
+            }
             if (kept)
                 *kept = {serial, entry.position_flags, criteria, judge, w};
         }
@@ -554,6 +673,8 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         }
     }
 
+    if (holds_ahead)
+        rating_ahead = false;
     if (recorded && walks.open == serial)
         walks.done[pool] = serial;
 

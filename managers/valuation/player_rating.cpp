@@ -1044,9 +1044,18 @@ int32_t position_score_of(const PLAYER &p, const VALUE_REQUEST &r, const PLAYER_
                               : position_score(p, start.natural, r.position, r.criteria, r.alt_position, false);
 }
 
+// Set while an UNCOUNTED_RATINGS of the thread lives.
+thread_local bool ratings_uncounted = false;
+
+void count_rating()
+{
+    if (!ratings_uncounted)
+        ++market_counters.ratings;
+}
+
 int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAYER_RATING_START &start)
 {
-    ++market_counters.ratings;
+    count_rating();
     if (start.answered)
         return start.answer;
     const int32_t pos = position_score_of(p, r, start);
@@ -1068,6 +1077,16 @@ KEPT_RATING_STARTS::KEPT_RATING_STARTS() : outer(active_starts)
 KEPT_RATING_STARTS::~KEPT_RATING_STARTS()
 {
     active_starts = outer;
+}
+
+UNCOUNTED_RATINGS::UNCOUNTED_RATINGS() : outer(ratings_uncounted)
+{
+    ratings_uncounted = true;
+}
+
+UNCOUNTED_RATINGS::~UNCOUNTED_RATINGS()
+{
+    ratings_uncounted = outer;
 }
 
 KEPT_RATING_STARTS *KEPT_RATING_STARTS::get_active()
@@ -1129,7 +1148,7 @@ int32_t KEPT_RATING_STARTS::rate_player(const PLAYER &player, const VALUE_REQUES
 {
     ENTRY &entry = find_entry(player, request);
     const PLAYER_RATING_START &start = entry.start;
-    ++market_counters.ratings;
+    count_rating();
     if (start.answered)
         return start.answer;
     const int32_t pos = position_score_of(player, request, start);

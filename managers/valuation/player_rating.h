@@ -81,6 +81,19 @@ struct VALUE_REQUEST
 // under-24 criterion, below the floor); -1000000: over 42 under the senior criterion;
 // below -25000: far short of fitness.
 int32_t rate_player_value_to_club(const PLAYER &player, const VALUE_REQUEST &request);
+// While one lives, the ratings its thread works out are not counted in the market's
+// counters: work threads rate side by side, and whoever takes an answer counts it.
+class UNCOUNTED_RATINGS
+{
+public:
+    UNCOUNTED_RATINGS();
+    ~UNCOUNTED_RATINGS();
+    UNCOUNTED_RATINGS(const UNCOUNTED_RATINGS &) = delete;
+    UNCOUNTED_RATINGS &operator=(const UNCOUNTED_RATINGS &) = delete;
+
+private:
+    bool outer;
+};
 // The position and side ratings, feet, jumping and pace the position terms read.
 struct POSITION_RATINGS
 {

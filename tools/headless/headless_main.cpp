@@ -6,6 +6,7 @@
 #include "competitions/national_teams.h"
 #include "database/database.h"
 #include "foundation/qv_date.h"
+#include "foundation/work_threads.h"
 #include "game/game.h"
 #include "kernel/work_meter.h"
 #include "managers/human_managers/fog_of_war.h"
@@ -87,9 +88,9 @@ const char *const usage =
     "  -auto-save the game's automatic save while the clock runs: 0 off, the default, so that only\n"
     "             -save writes a file; 1 a week, 2 a month, 3 three months, 4 a year, into the file\n"
     "             the game was loaded from or last saved to\n"
-    "  -threads   the threads that play a match day's full matches, 1 or more (by default the\n"
-    "             machine's cores, at most 48); every count plays the same matches to the same\n"
-    "             results\n"
+    "  -threads   the threads that play a match day's full matches and share out a new game's\n"
+    "             shortlist ratings, 1 or more (by default the machine's cores, at most 48);\n"
+    "             every count plays the same matches to the same results and makes the same game\n"
     "  -ticks     the tick count the run starts at: one world and one tick start give the same\n"
     "             saved game\n"
     "  -rule      matchday (the default): the game's own match day plays every fixture at its\n"
@@ -570,6 +571,7 @@ bool parse(int argc, char **argv, OPTIONS &options)
                 return false;
             }
             MATCH_WORKERS::set_thread_count(count);
+            WORK_THREADS::set_thread_count(count);
         } else {
             std::fprintf(stderr, "headless: %s %s is not understood\n", name.c_str(), value);
             return false;
