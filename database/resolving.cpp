@@ -50,6 +50,14 @@ DATABASE_RECORD *resolved_entry(const DATABASE &database, int32_t table_id, int3
     return database.get_table(table_id)->get_record(index);
 }
 
+// A person of the persons table, asked of the record itself: the cast across the
+// persons' shared base would be the dearest part of resolving every squad and staff list.
+PERSON *person_entry(const DATABASE &database, int32_t index)
+{
+    DATABASE_RECORD *record = resolved_entry(database, table_ids::persons, index);
+    return record ? record->get_person_record() : nullptr;
+}
+
 template <class T>
 bool resolve_field(const DATABASE &database, STORED_REFERENCE<T> &field, int32_t table_id,
                    TABLE_SOURCE source)
@@ -67,8 +75,7 @@ bool resolve_person_as(const DATABASE &database, STORED_REFERENCE<T> &field, T *
     if (!phase_serves(database.get_load_phase(), TABLE_SOURCE::people))
         return false;
     if (!field.is_resolved())
-        field.set(cast(
-            dynamic_cast<PERSON *>(resolved_entry(database, table_ids::persons, field.get_stored_index()))));
+        field.set(cast(person_entry(database, field.get_stored_index())));
     return true;
 }
 
@@ -183,7 +190,11 @@ bool DATABASE::resolve_common_name(STORED_REFERENCE<PERSON_NAME> &field)
 
 bool DATABASE::resolve_person(STORED_REFERENCE<PERSON> &field)
 {
-    return resolve_field(*this, field, table_ids::persons, TABLE_SOURCE::people);
+    if (!phase_serves(get_load_phase(), TABLE_SOURCE::people))
+        return false;
+    if (!field.is_resolved())
+        field.set(person_entry(*this, field.get_stored_index()));
+    return true;
 }
 
 bool DATABASE::resolve_non_playing_data(STORED_REFERENCE<NON_PLAYING_DATA> &field)
