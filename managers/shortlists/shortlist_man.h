@@ -380,6 +380,9 @@ protected:
     virtual int32_t make_loan_offer(PERSON *person, TEAM_BASE *team, SHORTLIST_ENTRY &entry);
     // The caretaker takes the manager's post at the club's first team.
     void appoint_caretaker(CLUB &club, TEAM &first, PERSON &caretaker);
+    // Whether the transfer searches of large pools work out their candidates ahead on the
+    // work threads (see AHEAD_FACTS): on while the game is made.
+    void set_rate_ahead(bool on) { rate_ahead = on; }
     // The level a caretaker at the club has reached, which the club weighs before keeping
     // him on (the manager jobs' rating; a test may stand in for it).
     virtual int32_t rate_caretaker(const CLUB &club) const;

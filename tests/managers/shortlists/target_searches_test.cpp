@@ -5,6 +5,7 @@
 
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
+#include "foundation/work_threads.h"
 #include "managers/human_non_players.h"
 #include "managers/transfers/transfer_offer.h"
 #include "managers/transfers/transfer_offer_kinds.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 using namespace shortlist_test;
 
@@ -933,4 +935,93 @@ TEST_F(TargetSearches, AManagersPostGoesToNoManAnotherClubIsAfter)
     slot.target = -1;
     shortlists.remove_shortlisted_staff(sought, first);
     EXPECT_EQ(search(second), sought->get_index()) << "the first club let him go";
+}
+
+namespace {
+
+class AHEAD_SHORTLISTS : public VISITING_SHORTLISTS
+{
+public:
+    using SHORTLIST_MAN::set_rate_ahead;
+};
+
+class TargetSearchesAhead : public SHORTLIST_WORLD_OF<AHEAD_SHORTLISTS>
+{
+protected:
+    PERSON *person_at_index(int32_t index) { return database.get_table(table_ids::persons)->get_person(index); }
+};
+
+} // namespace
+
+// A walk of a large pool that works its candidates out ahead on several threads chooses
+// and scores as one thread's walk does, rating each man it reaches once, whoever the
+// slot's own exclusion and the club's other slots turn away.
+TEST_F(TargetSearchesAhead, SeveralThreadsChooseAsOne)
+{
+    CLUB *buyer = add_club(6000);
+    CLUB *seller = add_club(6000);
+    std::vector<RATED_PLAYER *> keepers;
+    for (int32_t i = 0; i < 700; ++i) {
+        // Every fifth is the buyer's own.
+        CLUB *club = i % 5 == 0 ? buyer : seller;
+        auto *player = new RATED_PLAYER;
+        player->worth = 1000 + (i * 7919) % 9000;
+        player->set_unique_id(next_id++);
+        database.get_table(table_ids::persons)->add_record(player);
+        CONTRACT *contract = create_contract(contract_kinds::full);
+        contract->set_employer(club);
+        player->add_contract(contract);
+        player->set_club_team(first_team(club));
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(player);
+        first_team(club)->get_players().add(entry);
+        keepers.push_back(player);
+    }
+    shortlists.setup(true);
+    // The best of the seller's men is wanted by a third slot already.
+    size_t best = 1;
+    for (size_t i = 1; i < keepers.size(); ++i)
+        if (i % 5 != 0 && keepers[i]->worth > keepers[best]->worth)
+            best = i;
+    struct OUTCOME
+    {
+        std::vector<int32_t> targets;
+        std::vector<int32_t> scores;
+        int32_t ratings = 0;
+        bool operator==(const OUTCOME &) const = default;
+    };
+    const auto walk = [&](int32_t threads) {
+        WORK_THREADS::set_thread_count(threads);
+        shortlists.set_rate_ahead(threads > 1);
+        for (RATED_PLAYER *keeper : keepers)
+            keeper->rated = 0;
+        CLUB_SHORTLIST &list = give_slots(buyer, 3);
+        list.entries[2].target = keepers[best]->get_index();
+        OUTCOME outcome;
+        for (int32_t slot = 0; slot < 2; ++slot) {
+            SHORTLIST_ENTRY &entry = list.entries[static_cast<size_t>(slot)];
+            entry.position_flags = 0x1;
+            entry.squad_status = 2;
+            entry.wage_level = 1000;
+            int32_t score = 0;
+            // The second slot excludes the first slot's man.
+            const PERSON *excluded = slot == 1 ? person_at_index(outcome.targets[0]) : nullptr;
+            shortlists.get_playing_staff_for_position(first_team(buyer), entry, excluded, 0, false, &score);
+            outcome.targets.push_back(entry.target);
+            outcome.scores.push_back(score);
+            // Let go again, so that the second slot does not pass him over as wanted.
+            entry.target = -1;
+        }
+        for (const RATED_PLAYER *keeper : keepers)
+            outcome.ratings += keeper->rated;
+        shortlists.set_rate_ahead(false);
+        WORK_THREADS::set_thread_count(1);
+        return outcome;
+    };
+    const OUTCOME one = walk(1);
+    ASSERT_NE(one.targets[0], -1);
+    EXPECT_NE(one.targets[0], keepers[best]->get_index());
+    EXPECT_NE(one.targets[1], one.targets[0]);
+    for (const int32_t threads : {4, 3})
+        EXPECT_TRUE(walk(threads) == one) << threads << " threads";
 }
