@@ -540,21 +540,20 @@ private:
     REVIEW_WALKS review_walks;
     SHARED_VERDICTS shared_verdicts;
     // While the game is made, a transfer search's walk of a large pool first works out on
-    // the work threads what its tests would find of each candidate that the recorded
-    // verdicts leave in: the tests that hold for the whole review, the wait for his move,
-    // the prospect's and scouting test and, for one those leave in the running, his rating
-    // (test 12), each into his own place of ahead_facts. The walk then reads them where it
+    // the work threads what its tests would find of each real player that the recorded
+    // verdicts leave in: the tests that hold for the whole review, the prospect's and
+    // scouting test and, for one those leave in the running, his rating (test 12), each
+    // into his own place of ahead_facts. The walk then reads them where it
     // would work them out. Each only reads, and nothing the walk does changes what they
     // read, so the walk decides and draws as it would without them. A walk inside another
     // works out its own.
     struct AHEAD_FACTS
     {
-        enum : uint8_t { anywhere_known = 1, here_known = 2, wait_known = 4, screen_known = 8, rating_known = 16 };
+        enum : uint8_t { anywhere_known = 1, here_known = 2, screen_known = 4, rating_known = 8 };
         uint8_t known = 0;
         uint8_t anywhere = 0;
         uint8_t here = 0;
         uint8_t screened_out = 0;
-        int32_t wait = 0;
         int32_t rating = 0;
     };
     bool rate_ahead = false;

@@ -417,8 +417,11 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                 return;
             if (int32_t own = -1; passed_over_as_older(k, sharing, live_reading, own))
                 return;
-            const PLAYER *p = PERSON::as_player(
-                records[k].person < persons->get_count() ? persons->get_person(records[k].person) : nullptr);
+            // Only a real player's record is read here: a lightweight person's getters
+            // make his full form as they are first asked, which is the walk's to do.
+            PERSON *person =
+                records[k].person < persons->get_count() ? persons->get_person(records[k].person) : nullptr;
+            const PLAYER *p = PERSON::as_actual_player(person) ? PERSON::as_player(person) : nullptr;
             if (!p)
                 return;
             if (!live_reading) {
@@ -427,23 +430,17 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                     f.anywhere = ruled_out_anywhere(p) ? 1 : 0;
                     f.known |= FACTS::anywhere_known;
                 }
+                if (known_anywhere == 0 ? f.anywhere != 0 : known_anywhere == 1)
+                    return;
                 f.here = ruled_out_here(p) ? 1 : 0;
                 f.known |= FACTS::here_known;
-                if (f.here || (known_anywhere == 0 ? f.anywhere != 0 : known_anywhere == 1))
+                if (f.here)
                     return;
             }
-            if (entry.search_mode != 2) {
-                int32_t t = 0;
-                if (live_reading && verdicts[k] == 3) {
-                    t = waits[k];
-                } else {
-                    t = days_to_move(rules, team, p);
-                    f.wait = t;
-                    f.known |= FACTS::wait_known;
-                }
-                if (t > longest_wait)
-                    return;
-            }
+            // The wait is the walk's to work out: a transfer window keeps the dates it last
+            // found, which threads side by side would overwrite. Only a recorded one is read.
+            if (entry.search_mode != 2 && live_reading && verdicts[k] == 3 && waits[k] > longest_wait)
+                return;
             f.screened_out = screened_out(p) ? 1 : 0;
             f.known |= FACTS::screen_known;
             if (f.screened_out || is_held_or_targeted(shortlist, p->get_index(), true))
@@ -474,7 +471,6 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     const auto found_out = [&](int32_t step) {
         const FACTS &f = facts[step];
         return ((f.known & FACTS::here_known) && f.here) || ((f.known & FACTS::anywhere_known) && f.anywhere) ||
-               ((f.known & FACTS::wait_known) && f.wait > longest_wait && entry.search_mode != 2) ||
                ((f.known & FACTS::screen_known) && f.screened_out);
     };
     // Held to the walk's end: a walk inside it would write the same places.
@@ -546,7 +542,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
             if (live && verdicts[k] == 3) {
                 t = waits[k];
             } else {
-                t = f && (f->known & FACTS::wait_known) ? f->wait : days_to_move(rules, team, p);
+                t = days_to_move(rules, team, p);
                 if (live) {
                     waits[k] = t;
                     verdicts[k] = 3;
