@@ -13,6 +13,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/player.h"
 #include "foundation/exact_cast.h"
@@ -333,7 +334,13 @@ int32_t CLUB_FINANCE::get_wage_guideline(const PERSON *person, uint8_t job, int3
     default: break;
     }
     int32_t wage = money_from_real(w);
-    return adjust_wage_for_nation(wage, league, club->get_nation(), r, club->get_status());
+    wage = adjust_wage_for_nation(wage, league, club->get_nation(), r, club->get_status());
+    // A small club's guideline for a physiotherapist or a scout (a quarter of the staff
+    // table) falls below the least any man of the job asks, so that every man out of work
+    // turned its terms down and its post stayed empty for good: it pays at least that.
+    if (staff && job != 0 && !(job & 1))
+        wage = std::max(wage, CONTRACT::get_least_staff_wage(job));
+    return wage;
 }
 
 int32_t CLUB_FINANCE::adjust_wage_for_nation(int32_t &wage, const COMP *league, const NATION *nation,

@@ -155,6 +155,8 @@ public:
     // and bit 1 ignores the player's band.
     static int32_t calculate_weekly_wage(PERSON *person, TEAM_CONTAINER *employer, int32_t ref, int8_t status,
                                          uint8_t job, uint8_t special, uint8_t flags);
+    // The least a member of staff of the job asks of any club: what a man out of work asks.
+    static int32_t get_least_staff_wage(uint8_t job);
     // Fills the contract with the terms the person demands of the club (contract_terms.cpp):
     // wage_flags as for the weekly wage, transfer_fee -1 without a transfer, job 0 lets his
     // own job decide. Nothing happens without a person or a club.

@@ -111,20 +111,19 @@ double staff_wage(PERSON *person, uint8_t job)
             v = 2.0 * nation->get_wage_level();
     }
     const double m = r * t * w / v;
+    const double least = CONTRACT::get_least_staff_wage(job);
     switch (job & 0xFE) {
     case job_codes::manager:
     case 18:
-        return std::max(250.0, m);
+        return std::max(least, m);
     case job_codes::assistant_manager:
     case job_codes::caretaker_assistant:
-        return std::max(200.0, 0.1 * m);
+        return std::max(least, 0.1 * m);
     case job_codes::coach:
     case job_codes::caretaker_coach:
-        return std::max(175.0, 0.075 * m);
-    case job_codes::physiotherapist:
-        return std::max(150.0, 0.015 * m);
+        return std::max(least, 0.075 * m);
     default:
-        return std::max(120.0, 0.015 * m);
+        return std::max(least, 0.015 * m);
     }
 }
 
@@ -341,6 +340,25 @@ double weigh_current_contract(double b, const CONTRACT &current, const PERSON &p
 }
 
 } // namespace
+
+int32_t CONTRACT::get_least_staff_wage(uint8_t job)
+{
+    switch (job & 0xFE) {
+    case job_codes::manager:
+    case 18:
+        return 250;
+    case job_codes::assistant_manager:
+    case job_codes::caretaker_assistant:
+        return 200;
+    case job_codes::coach:
+    case job_codes::caretaker_coach:
+        return 175;
+    case job_codes::physiotherapist:
+        return 150;
+    default:
+        return 120;
+    }
+}
 
 int32_t CONTRACT::calculate_weekly_wage(PERSON *person, TEAM_CONTAINER *employer, int32_t ref, int8_t status,
                                         uint8_t job_arg, uint8_t special, uint8_t flags)

@@ -177,6 +177,23 @@ TEST_F(Judgements, TheWageGuidelineOfThePartsClub)
     EXPECT_EQ(CLUB_FINANCE().get_wage_guideline(&player, 1, 2), 0);
 }
 
+// A small club's share of the staff table for a physiotherapist or a scout is below the
+// least any man of the job asks, and every man out of work turned its terms down: its
+// guideline is at least that least. A bigger club's share stands above it.
+TEST_F(Judgements, AStaffGuidelineIsNeverBelowTheLeastAManOfTheJobAsks)
+{
+    CLUB_FINANCE finance(&club, 0);
+    const struct { uint8_t job; int16_t reputation; int32_t wage; } cases[] = {
+        {12, 1000, 150}, {14, 1000, 120}, {2, 1000, 318}, {20, 1000, 425},
+        {12, 6000, 170}, {14, 6000, 170},
+    };
+    for (const auto &c : cases) {
+        first.set_reputation(c.reputation);
+        EXPECT_EQ(finance.get_wage_guideline(&scout, c.job, 7), c.wage) << int(c.job) << " " << c.reputation;
+        EXPECT_GE(c.wage, CONTRACT::get_least_staff_wage(c.job));
+    }
+}
+
 TEST_F(Judgements, TheWageGuidelineOfTheMinimalKinds)
 {
     CLUB_FINANCE_BASE clubless(0);
