@@ -113,6 +113,9 @@ public:
     // The weight of a run before any factor: 25 a win, -30 a defeat, -5 a game without a
     // win, 5 one without a defeat, growing with the square of a short run's length.
     static int32_t get_form_term(int32_t won, int32_t lost, int32_t unbeaten, int32_t winless);
+    // The reputation the league's clubs hold on average; 500 a point of the league's own
+    // figure before its table has its clubs.
+    static int32_t get_league_standing(const LEAGUE_PLACE &place, int32_t league_figure);
     // The record's part of a change of manager.
     void on_manager_sacked(PERSON *manager, uint8_t news_flag, uint8_t reason);
     void on_manager_resigned(PERSON *manager, bool flag);

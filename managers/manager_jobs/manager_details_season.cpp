@@ -53,13 +53,15 @@ void fade_components(CONFIDENCE_BLOCK &block)
 // together they set a quarter of every top division's boards to win the league.
 constexpr int32_t most_places_above_prediction = 1;
 
+} // namespace
+
 // What the board measures its club against: the reputation the league's clubs hold on
 // average, or, before its table has its clubs, 500 for each point of the league's own
 // figure. The figure ranks the leagues for the continental places and stands at 6500 for
 // every top division, below nearly every club in one: measured against it, a top
 // division's clubs were two or three places better than their bookmakers' place, a
 // quarter of them set to win the league, and most boards sacked within the season.
-int32_t league_standing(const LEAGUE_PLACE &place, int32_t league_figure)
+int32_t MANAGER_DETAILS::get_league_standing(const LEAGUE_PLACE &place, int32_t league_figure)
 {
     const COMP_STATS *stats = place.league ? place.league->get_comp_stats_for(place.team) : nullptr;
     int64_t total = 0;
@@ -71,8 +73,6 @@ int32_t league_standing(const LEAGUE_PLACE &place, int32_t league_figure)
         }
     return clubs > 0 ? static_cast<int32_t>(total / clubs) : 500 * league_figure;
 }
-
-} // namespace
 
 bool MANAGER_DETAILS::find_table_place(const COMP *league, LEAGUE_PLACE &place) const
 {
@@ -131,7 +131,7 @@ bool MANAGER_DETAILS::set_season_expectations(const LEAGUE_PLACE &place)
     const int32_t a = static_cast<int8_t>(entry->positions[position_kinds::best_possible]);
     int32_t b = static_cast<int8_t>(entry->positions[position_kinds::worst_possible]);
     b = b < 0 ? n - 1 : std::min(b, n - 1);
-    const int32_t standing = league_standing(place, league->get_reputation_level());
+    const int32_t standing = get_league_standing(place, league->get_reputation_level());
     const int32_t reputation = club->get_reputation();
 
     // 1. The bookmakers' place, moved halfway toward the worst reachable once the table

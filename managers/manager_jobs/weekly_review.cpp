@@ -258,11 +258,16 @@ int32_t MANAGER_DETAILS::weekly_review()
     add_to(board, &CONFIDENCE_BLOCK::transfers, penalty);
     add_to(supporters, &CONFIDENCE_BLOCK::transfers, static_cast<int32_t>(1.25 * penalty));
 
-    // 4. The pace at which a gap in the table counts: small leagues and big clubs judge
-    // each place more harshly.
+    // 4. The pace at which a gap in the table counts: small leagues and clubs above their
+    // league judge each place more harshly. A club is above its league by the reputation
+    // its league's clubs hold on average, as its board's expectation measures it: the
+    // league's own figure stands at 6500 for every top division, below nearly every club
+    // in one, so that each place a top division's club fell short counted two to four
+    // times over, and 40-44 % of the top divisions' clubs changed their manager a season.
     double pace = teams == 0 ? 1 : 22.0 / teams;
-    if (level >= 10 && reputation > 500 * level)
-        pace *= 1 + ((reputation - 500 * level) + (reputation - 5000)) * 0.0002;
+    const int32_t standing = get_league_standing(place, level);
+    if (level >= 10 && reputation > standing)
+        pace *= 1 + ((reputation - standing) + (reputation - 5000)) * 0.0002;
     pace = std::pow(pace, 1.5);
 
     // 5 to 7. The league position, once the manager has had time to settle.

@@ -131,3 +131,42 @@ TEST_F(BoardVerdict, TheReviewWaitsWhileTheClubHasJustSacked)
     EXPECT_EQ(record.weekly_review(), 0);
     EXPECT_EQ(record.board.confidence, 6000);
 }
+
+// A place short counts more at a club above its league, and a club is above its league by
+// the reputation its league's clubs hold on average, not by the league's own figure: that
+// stands at 6500 for every top division, below nearly every club in one. Two clubs, each
+// as well known as the rest of its league of figure 13, one of 6000 and one of 7000, that
+// finish four places below what their boards expect lose the same confidence.
+TEST(WeeklyReview, APlaceShortCountsAlikeAtClubsAsWellKnownAsTheirLeagues)
+{
+    TEMP_FOLDER folder;
+    SCOPED_VARIABLE program{"BW4_PROGRAM_FOLDER", folder.path.string()};
+    std::vector<int32_t> lost;
+    for (const int16_t reputation : {6000, 7000}) {
+        JOBS_WORLD world;
+        SHORTLIST_MAN shortlists;
+        MANAGER_MANAGER jobs;
+        world.league->set_reputation_level(13);
+        CLUB *club = world.add_club(reputation);
+        world.add_clubs(19, reputation);
+        world.make_table();
+        world.add_manager(club, 3000, 400);
+        jobs.create_details();
+        MANAGER_DETAILS &record = *jobs.get_details(club);
+        TEAM_COMP_STATS *entry = world.entry_of(club);
+        ASSERT_NE(entry, nullptr);
+        entry->positions[position_kinds::current] = 12;
+        entry->positions[position_kinds::best_possible] = 0;
+        entry->positions[position_kinds::worst_possible] = 19;
+        entry->games = 20;
+        record.board.expected_position = 8;
+        record.supporters.expected_position = 8;
+        record.board.confidence = record.supporters.confidence = 6000;
+        record.board.results = 0;
+        record.finance_status = 0;
+        record.weekly_review();
+        lost.push_back(record.board.results);
+    }
+    EXPECT_LT(lost[0], 0);
+    EXPECT_EQ(lost[0], lost[1]);
+}
