@@ -250,13 +250,21 @@ MARKET_WATCH::SIGNINGS MARKET_WATCH::measure_signings(const SUMMARY &summary)
     return signings;
 }
 
+int32_t MARKET_WATCH::signing_floor(int32_t kind, int32_t clubs)
+{
+    const int32_t full = signing_floors[kind];
+    if (clubs >= full_division_clubs)
+        return full;
+    return (full * std::max(clubs, 0) + full_division_clubs - 1) / full_division_clubs;
+}
+
 std::vector<std::string> MARKET_WATCH::judge_signings(const SIGNINGS &signings)
 {
     std::vector<std::string> faults;
     for (int32_t i = 0; i < 3; ++i)
-        if (signings.figures[i] < signing_floors[i])
+        if (const int32_t floor = signing_floor(i, signings.clubs); signings.figures[i] < floor)
             faults.push_back(std::string("saw ") + std::to_string(signings.figures[i]) + " " + signing_names[i] +
-                             ", below its floor of " + std::to_string(signing_floors[i]));
+                             ", below its floor of " + std::to_string(floor));
     if (signings.ratios > 0 &&
         (signings.median_ratio < least_top_fee_ratio || signings.median_ratio > most_top_fee_ratio)) {
         char text[120];
@@ -407,7 +415,7 @@ std::vector<std::string> MARKET_WATCH::describe_summary() const
         std::string line = "market top division " + key + " (" + std::to_string(signings.clubs) + " clubs):";
         for (int32_t i = 0; i < 3; ++i)
             line += std::string(i ? "," : "") + " " + signing_names[i] + " " + std::to_string(signings.figures[i]) +
-                    " (floor " + std::to_string(signing_floors[i]) + ")";
+                    " (floor " + std::to_string(signing_floor(i, signings.clubs)) + ")";
         char median[120];
         std::snprintf(median, sizeof median, "; median fee %.2f times the player's value of %d (%.1f-%.1f)",
                       signings.median_ratio, static_cast<int>(signings.ratios), least_top_fee_ratio,

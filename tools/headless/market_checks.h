@@ -75,7 +75,11 @@ public:
         double median_ratio = 0;
         size_t ratios = 0;
     };
+    // The floors of a division of 20 clubs or more; a smaller one's are as many for each
+    // of its clubs (Scotland's twelve sign 18 for a fee, 3 on loan, 6 on free transfers).
     static constexpr int32_t signing_floors[3] = {30, 5, 10};
+    static constexpr int32_t full_division_clubs = 20;
+    static int32_t signing_floor(int32_t kind, int32_t clubs);
     static constexpr double least_top_fee_ratio = 0.8;
     static constexpr double most_top_fee_ratio = 1.5;
     // Each way the signings fall short of their floors or band, none when they meet them.

@@ -48,8 +48,8 @@
 # transfers, every club keeps its books and each season watched to its end sees paid
 # transfers, loans, free transfers and renewals above their floors at a median fee near
 # the players' values, and each top division's clubs sign at least 30 players for a fee,
-# 5 on loan and 10 on free transfers at a median fee of 0.8-1.5 times their values
-# (-market); in every run, at most 40 % of a level's clubs end a season in debt, and no
+# 5 on loan and 10 on free transfers (a division of fewer than 20 clubs as many for each
+# of its clubs) at a median fee of 0.8-1.5 times their values (-market); in every run, at most 40 % of a level's clubs end a season in debt, and no
 # club stays in debt a whole season with nothing following: no receivership, rescue,
 # loan or embargo (-finances). A run in which none of this happens fails.
 #

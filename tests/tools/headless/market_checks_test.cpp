@@ -589,12 +589,13 @@ TEST(MarketActivity, FloorsAndTheMedianFeeAllowForTheirSamplingError)
 
 // A top division's season meets its floors at them and its band at its ends; each count
 // short of its floor and a median fee outside the band is one fault, and a season without
-// a paid fee has no median to judge.
+// a paid fee has no median to judge. A division under 20 clubs has floors by its clubs.
 TEST(MarketActivity, TopDivisionSigningsAreHeldToTheirFloorsAndTheFeeBand)
 {
-    const auto signings = [](int32_t paid, int32_t loans, int32_t free, double median, size_t ratios) {
+    const auto signings = [](int32_t paid, int32_t loans, int32_t free, double median, size_t ratios,
+                             int32_t clubs = 20) {
         MARKET_WATCH::SIGNINGS s;
-        s.clubs = 20;
+        s.clubs = clubs;
         s.figures[0] = paid;
         s.figures[1] = loans;
         s.figures[2] = free;
@@ -616,6 +617,12 @@ TEST(MarketActivity, TopDivisionSigningsAreHeldToTheirFloorsAndTheFeeBand)
         {signings(40, 5, 10, 0.79, 40), 1, "paid a median fee of 0.79 times"},
         {signings(40, 5, 10, 1.51, 40), 1, "paid a median fee of 1.51 times"},
         {signings(0, 0, 0, 0.0, 0), 3, "saw 0 paid signings"},
+        // A division of more clubs keeps the floors; a smaller one has as many a club,
+        // rounded up: twelve clubs sign 18 for a fee, 3 on loan and 6 free.
+        {signings(29, 5, 10, 1.0, 29, 23), 1, "saw 29 paid signings, below its floor of 30"},
+        {signings(18, 3, 6, 1.0, 18, 12), 0, ""},
+        {signings(17, 3, 6, 1.0, 17, 12), 1, "saw 17 paid signings, below its floor of 18"},
+        {signings(20, 2, 7, 1.0, 20, 13), 1, "saw 2 loans, below its floor of 4"},
     };
     for (const auto &c : cases) {
         const std::vector<std::string> faults = MARKET_WATCH::judge_signings(c.season);
