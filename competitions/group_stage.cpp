@@ -579,7 +579,10 @@ void GROUP_STAGE::rank_extra_fate_places()
             ++rules->upper_playoff_places;
             row->fate = row_fates::upper_playoff;
         }
+        row->flags |= row_flags::extra_place;
         group->apply_decided_fate(*row, -1, true, false);
+        if (!group->is_secondary_table())
+            group->update_comp_stats(*row);
     }
 }
 

@@ -986,11 +986,16 @@ void LEAGUE_STAGE::update_comp_stats(LEAGUE_TEAM &row)
     auto code = [table_size](const uint8_t *table, int32_t position) {
         return table && position >= 0 && position < table_size ? table[position] : static_cast<uint8_t>(position);
     };
-    stats->set_team_position(entry, position_kinds::current, code(codes ? codes->current : nullptr, row.index));
+    // A place given across the groups is the first of its kind's: the group's top row for a
+    // qualifier, its first play-off row for a play-off side.
+    const bool extra = (row.flags & row_flags::extra_place) != 0;
+    const int32_t extra_position = row.fate == row_fates::upper_playoff ? settings->promotion_places : 0;
+    stats->set_team_position(entry, position_kinds::current,
+                             code(codes ? codes->current : nullptr, extra ? extra_position : row.index));
     stats->set_team_position(entry, position_kinds::best_possible,
-                             code(codes ? codes->best : nullptr, row.best_position));
+                             code(codes ? codes->best : nullptr, extra ? extra_position : row.best_position));
     stats->set_team_position(entry, position_kinds::worst_possible,
-                             code(codes ? codes->worst : nullptr, row.worst_position));
+                             code(codes ? codes->worst : nullptr, extra ? extra_position : row.worst_position));
     if (row.best_position == row.worst_position && row.overall.played >= settings->matches_per_team && comp)
         comp->on_team_out(row.team);
 }

@@ -29,6 +29,9 @@ constexpr uint16_t becomes_not_eligible_top = 0x20;
 constexpr uint16_t place_told = 0x40;
 constexpr uint16_t kept_by_playoff = 0x80;
 constexpr uint16_t minor_champion = 0x100;
+// The row holds a place its group stage gave across the groups (a best runner-up's): it
+// stands where the places of its kind stand, not at its own position.
+constexpr uint16_t extra_place = 0x200;
 } // namespace row_flags
 
 // The column codes of a record.

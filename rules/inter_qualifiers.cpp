@@ -388,8 +388,13 @@ bool INTER_AFRICA_NATIONS_QUAL::load_extra(DATA_STREAM &stream)
 bool INTER_AFRICA_NATIONS_QUAL::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                                          int16_t *count)
 {
-    static const STAGE_POSITION_DESCRIPTION bands[] = {
-        {13, group_stage, 8, 0}, {13, group_stage, 9, 0}, {13, group_stage, 9, 0}, {10, group_stage, 9, 0}};
+    // The runners-up the places left by the hosts and holders send on stand with the group
+    // winners, who go through with them.
+    const int16_t extra = places_taken < open_places ? static_cast<int16_t>(open_places - places_taken) : 0;
+    const STAGE_POSITION_DESCRIPTION bands[] = {{static_cast<int16_t>(group_count + extra), group_stage, 8, 0},
+                                                {static_cast<int16_t>(group_count - extra), group_stage, 9, 0},
+                                                {13, group_stage, 9, 0},
+                                                {10, group_stage, 9, 0}};
     return continental_club_cups::describe_bands(bands, static_cast<uint8_t>(std::size(bands)), position,
                                                  description, count);
 }

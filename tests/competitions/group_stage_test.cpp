@@ -2,7 +2,9 @@
 #include "group_world.h"
 
 #include "competitions/comp_schedule_date.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
+#include "competitions/team_comp_stats.h"
 #include "competitions/virtual_group_stage.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,38 @@ TEST(GroupStage, ExtraPlacesGoToTheBestRowOfTheZoneAcrossGroups)
     EXPECT_EQ(stage->get_group(0)->get_row(2)->fate, row_fates::none);
     EXPECT_EQ(stage->get_group(1)->get_league_settings()->promotion_places, 3);
     EXPECT_EQ(stage->get_group(0)->get_league_settings()->promotion_places, 2);
+}
+
+// A runner-up sent on across the groups stands in the competition's placings with the
+// group winners, and again when its table is brought up to date, where its own position
+// would leave it among the sides that went out; the runner-up left behind stays there.
+TEST(GroupStage, ARunnerUpGivenAnExtraPlaceStandsWithTheGroupWinners)
+{
+    GROUP_WORLD world(8, 2);
+    GROUP_STAGE *stage = world.add(world.make_stage(draw_kinds::list_order, {4, 4}));
+    static const uint8_t codes[] = {0, 1, 2, 3};
+    for (int32_t g = 0; g < 2; ++g) {
+        LEAGUE_SETTINGS *rules = stage->get_group(g)->get_league_settings();
+        rules->promotion_places = 1;
+        rules->set_fixture_orders(codes, codes, codes);
+    }
+    stage->get_group_settings()->set_extra_fate_places(1, extra_place_zones::middle, 0, 4, 1);
+    COMP_STATS *stats = world.comp->setup_comp_stats();
+    for (TEAM *team : world.teams)
+        stats->get_team_stats(team, true);
+    set_record(*stage->get_group(0)->get_row(1), 10, 6, 3);
+    set_record(*stage->get_group(1)->get_row(1), 9, 8, 3);
+    const auto band_of = [&](int32_t group, int32_t kind) {
+        return stats->get_team_stats(stage->get_group(group)->get_row(1)->team, false)->positions[kind];
+    };
+    stage->rank_extra_fate_places();
+    EXPECT_EQ(stage->get_group(0)->get_row(1)->fate, row_fates::qualified);
+    for (const int32_t kind : {position_kinds::current, position_kinds::best_possible, position_kinds::worst_possible})
+        EXPECT_EQ(band_of(0, kind), 0) << kind;
+    stage->get_group(0)->update_comp_stats(*stage->get_group(0)->get_row(1));
+    EXPECT_EQ(band_of(0, position_kinds::current), 0);
+    stage->get_group(1)->update_comp_stats(*stage->get_group(1)->get_row(1));
+    EXPECT_EQ(band_of(1, position_kinds::current), 1);
 }
 
 TEST(GroupStage, ExtraPlacesKeepEachGroupsRowsInTableOrder)

@@ -514,6 +514,17 @@ TEST_F(InterQualifiers, AfricaLeavesHostAndHoldersOutAndFillsTheirPlacesWithRunn
     ASSERT_NE(later_settings, nullptr);
     EXPECT_EQ(later_settings->draw_kind, draw_kinds::reputation_pots);
     EXPECT_EQ(later_settings->get_extra_places()->places, 3);
+
+    // The runners-up sent on stand in the group winners' band, not among those out.
+    const auto bands_of = [](INTER_AFRICA_NATIONS_QUAL &comp) {
+        std::vector<int> counts;
+        STAGE_POSITION_DESCRIPTION band;
+        for (uint8_t i = 0; comp.get_position_description(i, &band, nullptr); ++i)
+            counts.insert(counts.end(), {band.count, band.code});
+        return counts;
+    };
+    EXPECT_EQ(bands_of(*qualifying), (std::vector<int>{14, 8, 12, 9, 13, 9, 10, 9}));
+    EXPECT_EQ(bands_of(*later), (std::vector<int>{16, 8, 10, 9, 13, 9, 10, 9}));
 }
 
 TEST_F(InterQualifiers, AsiaGivesTheStrongestByesAndPlaysTheRestInPreliminaryGroups)
