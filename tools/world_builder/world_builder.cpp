@@ -360,7 +360,7 @@ bool WORLD_BUILD_STATE::build_reference_records()
     std::vector<NATION *> rated;
     for (const PLANNED_NATION &planned : nations)
         rated.push_back(planned.record);
-    world_rankings::rate_nations(rated);
+    world_rankings::rate_nations(rated, today.get_year());
     // The stand-in ground, with no city and no owner.
     STADIUM *unknown = new STADIUM;
     unknown->name = "Unknown Stadium";

@@ -13,7 +13,8 @@ namespace world_rankings {
 // eighths, so that the ranking's points work out exactly.
 float continent_weight(int32_t continent_id);
 // Ratings in the order of the nations' reputations, the best highest; equal reputations in
-// the order given.
-void rate_nations(const std::vector<NATION *> &nations);
+// the order given. Each nation also gets the past year's internationals before the first
+// season (the June of the start year) as ranking points on its rating's scale.
+void rate_nations(const std::vector<NATION *> &nations, int32_t start_year);
 
 } // namespace world_rankings
