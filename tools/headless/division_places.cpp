@@ -564,7 +564,9 @@ std::vector<TEAM *> decided_order(const DIVISION_PLACES &row, const std::vector<
 
 // The clubs that the division's period tables (a group stage besides the one that decides
 // its places) sent to the promotion play-off: the first of each period table, as many as
-// its play-off places.
+// its play-off places. A winner of the last period whom the season's table had already
+// relegated when his period ended goes down: his play-off place passes to the next club
+// of the table, and his own bottom place is his.
 std::set<const TEAM *> period_play_off_clubs(int32_t id)
 {
     std::set<const TEAM *> clubs;
@@ -574,6 +576,7 @@ std::set<const TEAM *> period_play_off_clubs(int32_t id)
         return clubs;
     const ACTUAL_COMP *comp = running(id);
     const int8_t decider = std::max<int8_t>(deciding_stage(id), 0);
+    const LEAGUE_STAGE *decided = table_of(id);
     for (int32_t s = 0; comp && s < comp->get_stage_list_count(); ++s) {
         const auto *periods = s == decider ? nullptr : dynamic_cast<const GROUP_STAGE *>(comp->get_stage(s));
         for (int32_t g = 0; periods && g < periods->get_group_count(); ++g) {
@@ -581,9 +584,12 @@ std::set<const TEAM *> period_play_off_clubs(int32_t id)
             const LEAGUE_SETTINGS *settings = period ? period->get_league_settings() : nullptr;
             const int32_t places = settings ? std::min<int32_t>(settings->upper_playoff_places, period->get_team_count())
                                             : 0;
-            for (int32_t r = 0; r < places; ++r)
-                if (const LEAGUE_TEAM *entry = period->get_row(r); entry && entry->team)
+            for (int32_t r = 0; r < places; ++r) {
+                const LEAGUE_TEAM *entry = period->get_row(r);
+                const LEAGUE_TEAM *own = entry && decided ? decided->find_table_row(entry->team) : nullptr;
+                if (entry && entry->team && !(own && own->fate == row_fates::relegated))
                     clubs.insert(dynamic_cast<const TEAM *>(entry->team));
+            }
         }
     }
     return clubs;

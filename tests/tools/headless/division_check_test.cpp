@@ -355,17 +355,19 @@ TEST(DivisionCheck, ABelgianGroupPassesOverAPeriodWinnerWhenItGivesOutItsBottomP
     // A third-division group of 16 relegates its fifteenth and sixteenth and sends its
     // fourteenth into the relegation play-off, walking up from the bottom; a club a period
     // table has sent to the promotion play-off is passed over, and the next club up takes
-    // his place. Without such a winner down there, the thirteenth going down is a fault.
+    // his place. Without such a winner down there, the thirteenth going down is a fault. A
+    // winner of the last period whom the table had relegated before goes down from his own
+    // place, the fourteenth losing the relegation play-off beside him.
     const struct
     {
         int32_t period_winner;
+        bool winner_relegated;
         std::vector<int32_t> relegated;
-        bool relegated_from_no_place;
+        int32_t relegated_from_no_place;
     } cases[] = {
-        {0, {15, 16}, false},
-        {0, {13, 15, 16}, true},
-        {14, {13, 15, 16}, false},
-        {16, {13, 14, 15}, false},
+        {0, false, {15, 16}, 0},          {0, false, {13, 15, 16}, 13}, {14, false, {13, 15, 16}, 0},
+        {16, false, {13, 14, 15}, 0},     {15, true, {14, 15, 16}, 0},  {15, true, {13, 15, 16}, 13},
+        {15, false, {14, 15, 16}, 15},
     };
     for (const auto &c : cases) {
         ASSOCIATION belgium("BEL");
@@ -388,17 +390,23 @@ TEST(DivisionCheck, ABelgianGroupPassesOverAPeriodWinnerWhenItGivesOutItsBottomP
                 rolled.emplace_back(belgium.club(fourth, static_cast<int16_t>(900 - n)), group);
         }
         // The other period table's winner stands near the top.
-        TEAM *thirteenth = ASSOCIATION::at(groups[0], 13);
         std::vector<std::vector<TEAM *>> periods = {{ASSOCIATION::at(groups[0], 3)}};
         if (c.period_winner > 0)
             periods.push_back({ASSOCIATION::at(groups[0], c.period_winner)});
+        if (c.winner_relegated) {
+            auto *table = dynamic_cast<LEAGUE_STAGE *>(groups[0]->get_stage(0));
+            ASSERT_NE(table, nullptr);
+            table->get_row(c.period_winner - 1)->fate = row_fates::relegated;
+        }
         ASSERT_TRUE(groups[0]->add_stage(new PERIODS(periods), true));
         const std::vector<std::string> expected =
             c.relegated_from_no_place
-                ? std::vector<std::string>{"3 place 13 (team " + id(thirteenth) +
+                ? std::vector<std::string>{"3 place " + std::to_string(c.relegated_from_no_place) + " (team " +
+                                           id(ASSOCIATION::at(groups[0], c.relegated_from_no_place)) +
                                            ") now in 146961, relegated from no relegation place"}
                 : std::vector<std::string>{};
-        EXPECT_EQ(belgium.check(rolled), expected) << c.period_winner << ", " << c.relegated.size();
+        EXPECT_EQ(belgium.check(rolled), expected)
+            << c.period_winner << (c.winner_relegated ? " relegated, " : ", ") << c.relegated.size();
     }
 }
 
