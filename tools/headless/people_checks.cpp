@@ -218,6 +218,14 @@ void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &
     const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
     snapshot.person_count = persons->get_count();
     snapshot.nationality_of.assign(static_cast<size_t>(persons->get_count()), -2);
+    // The nation of each club by its id, for the free players the intakes count as a
+    // nation's by the club they came from.
+    std::map<int32_t, int32_t> club_nations;
+    const DATABASE_TABLE *all_clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; all_clubs && i < all_clubs->get_count(); ++i)
+        if (const auto *club = dynamic_cast<const CLUB *>(all_clubs->get_record(i)); club && club->get_nation())
+            club_nations[club->get_unique_id()] = club->get_nation()->get_index();
+    const QV_SHORT_DATE season_end = today.add_days(1);
     for (int32_t i = 0; i < persons->get_count(); ++i) {
         auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
         if (PERSON::as_actual_player(person)) {
@@ -230,6 +238,14 @@ void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &
                 snapshot.club_players[home->get_index()].push_back(i);
                 if (person->get_age(&today) >= old_age)
                     ++snapshot.old_players[home->get_index()];
+            } else if (!team && REGENERATION_MANAGER::is_due_to_retire(person, season_end)) {
+                const auto *player = PERSON::as_actual_player(person);
+                const auto origin = club_nations.find(get_origin_club_id(*player));
+                const int32_t home_index = origin != club_nations.end() ? origin->second
+                                           : get_origin_club_id(*player) == -1 && nation ? nation->get_index()
+                                                                                          : -1;
+                if (home_index >= 0)
+                    snapshot.freed_players[home_index].push_back(i);
             }
         }
     }
@@ -378,6 +394,13 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
                     !PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(person))))
                     ++tally.retired;
         }
+        if (const auto freed = snapshot.freed_players.find(index); freed != snapshot.freed_players.end()) {
+            tally.freed_before = static_cast<int32_t>(freed->second.size());
+            for (const int32_t person : freed->second)
+                if (person < persons->get_count() &&
+                    !PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(person))))
+                    ++tally.freed_retired;
+        }
         if (const auto old = snapshot.old_players.find(index); old != snapshot.old_players.end())
             tally.old_players_before = old->second;
         if (const auto sides = snapshot.youth_sides.find(index); sides != snapshot.youth_sides.end()) {
@@ -434,10 +457,15 @@ void PEOPLE_WATCH::check_season_end(const QV_SHORT_DATE &today, const std::strin
         return whole > 0 ? static_cast<double>(part) / whole : 0.0;
     };
     char text[300];
-    if (tally.players_before > 0 && share(tally.retired, tally.players_before) < least_retired_share) {
-        std::snprintf(text, sizeof text, "on %s %d of the %d players at the clubs of %s retired (%.1f %%, at least %.0f %%)",
+    const int32_t retired = tally.retired + tally.freed_retired;
+    const int32_t players = tally.players_before + tally.freed_before;
+    if (tally.players_before > 0 && share(retired, players) < least_retired_share) {
+        std::snprintf(text, sizeof text,
+                      "on %s %d of the %d players at the clubs of %s and %d of its %d free players due to retire "
+                      "retired (%.1f %%, at least %.0f %%)",
                       day.c_str(), static_cast<int>(tally.retired), static_cast<int>(tally.players_before), code.c_str(),
-                      100 * share(tally.retired, tally.players_before), 100 * least_retired_share);
+                      static_cast<int>(tally.freed_retired), static_cast<int>(tally.freed_before),
+                      100 * share(retired, players), 100 * least_retired_share);
         fail(text);
     }
     if (share(tally.old_players_before, tally.players_before) > most_old_share) {
@@ -471,7 +499,7 @@ std::vector<std::string> PEOPLE_WATCH::describe_figures() const
         const SEASON_FIGURES *base = first == first_season.end() ? nullptr : &season_figures.at(first->second);
         const auto made = first_ages.find(key.substr(0, key.find(' ')));
         const double base_age = made != first_ages.end() ? made->second : base ? base->mean_age_before : 0.0;
-        char text[400];
+        char text[500];
         std::snprintf(text, sizeof text,
                       "%s: %d of %d clubs with room in their youth teams took an intake of %d players, %d had no "
                       "free player of their own; %d players at clubs (first %d; within %.0f %%), mean age %.2f, "
@@ -483,10 +511,12 @@ std::vector<std::string> PEOPLE_WATCH::describe_figures() const
                       base_age, most_mean_age_change);
         lines.push_back(text);
         std::snprintf(text, sizeof text,
-                      "%s: %d of %d players at clubs retired (at least %.0f %%), %d were %d or older the day before "
+                      "%s: %d of %d players at clubs and %d of %d free players due retired (at least %.0f %%), %d "
+                      "were %d or older the day before "
                       "(at most %.0f %%); %d clubs with room took no intake; of %d youth teams %d were empty the day "
                       "before%s and %d after (at most %.0f %%)",
                       key.c_str(), static_cast<int>(tally.retired), static_cast<int>(tally.players_before),
+                      static_cast<int>(tally.freed_retired), static_cast<int>(tally.freed_before),
                       100 * least_retired_share, static_cast<int>(tally.old_players_before),
                       static_cast<int>(old_age), 100 * most_old_share, static_cast<int>(tally.clubs_without_intake),
                       static_cast<int>(tally.youth_sides), static_cast<int>(tally.empty_youth_before),

@@ -68,6 +68,12 @@ public:
         // world (their careers ended with the season), the clubs with room that took nobody,
         // and the youth teams of those clubs empty after the intakes.
         int32_t players_before = 0;
+        // The free players of the association the day before (by the club they came from, as
+        // the intakes take them) whose careers were due to end with the season: contracts
+        // run out before some seasons end, and an old player let go then retires from the
+        // free players. On the day, those of them who left the world.
+        int32_t freed_before = 0;
+        int32_t freed_retired = 0;
         int32_t old_players_before = 0;
         int32_t youth_sides = 0;
         int32_t empty_youth_before = 0;
@@ -84,7 +90,8 @@ public:
     // players at clubs down by about two years.
     static constexpr double most_mean_age_change = 2.5;
     // Each season's end retires at least this share of the players at an association's
-    // clubs, and at most this share of them are of old_age or more before it.
+    // clubs (with the free players due to retire beside them), and at most this share of
+    // them are of old_age or more before it.
     static constexpr double least_retired_share = 0.02;
     static constexpr int32_t old_age = 36;
     static constexpr double most_old_share = 0.02;
@@ -112,6 +119,7 @@ private:
         // The actual players at each nation's clubs (person indexes), and of them those of
         // old_age or more, by the index of the clubs' nation.
         std::map<int32_t, std::vector<int32_t>> club_players;
+        std::map<int32_t, std::vector<int32_t>> freed_players;
         std::map<int32_t, int32_t> old_players;
         // By the index of the clubs' nation: the clubs of played levels with a youth team,
         // and those whose youth team held no actual player.

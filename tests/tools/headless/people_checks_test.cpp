@@ -65,7 +65,7 @@ constexpr int32_t premier_division = 11;
 constexpr int32_t premier_id = 130023;
 
 // A player who came from the club and has been free for two months, as the intake takes.
-bool add_free_player(DATABASE &database, CLUB &club, const QV_SHORT_DATE &today)
+bool add_free_player(DATABASE &database, CLUB &club, const QV_SHORT_DATE &today, uint16_t born = 1980)
 {
     auto *player = new ACTUAL_PLAYER;
     auto *personal = new PERSON_DATA;
@@ -79,7 +79,7 @@ bool add_free_player(DATABASE &database, CLUB &club, const QV_SHORT_DATE &today)
     player->set_person_data(personal);
     player->set_playing_data(playing);
     player->set_nationality(club.get_nation());
-    player->set_date_of_birth(QV_SHORT_DATE(10, 1980));
+    player->set_date_of_birth(QV_SHORT_DATE(10, born));
     player->set_potential_ability(90);
     player->set_current_ability(80);
     player->set_club_team_date(today.subtract_days(60));
@@ -528,8 +528,54 @@ TEST_F(PeopleChecks, ASeasonStartWithoutRetirementsOrIntakesFailsTheChecks)
         return std::any_of(watch.get_failures().begin(), watch.get_failures().end(),
                            [&](const std::string &f) { return f.find(text) != std::string::npos; });
     };
-    EXPECT_TRUE(has("players at the clubs of NIR retired (0.0 %, at least 2 %)")) << joined(watch.get_failures());
+    EXPECT_TRUE(has("players at the clubs of NIR and 0 of its 0 free players due to retire retired (0.0 %, at least 2 %)"))
+        << joined(watch.get_failures());
     EXPECT_TRUE(has("clubs of NIR with room in their youth teams took no intake")) << joined(watch.get_failures());
+}
+
+// A player whose contract ran out before his season ended retires from the free players:
+// the checks count him among the association's retirements. Nobody at Northern Ireland's
+// clubs is old enough to retire; one in twenty of their number, let go at 34, are free.
+TEST_F(PeopleChecks, OldPlayersLetGoBeforeTheSeasonEndsCountAmongItsRetirements)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    const QV_SHORT_DATE start = day(16, 6, 2002);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    DATABASE &database = *get_database();
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    int32_t at_clubs = 0;
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)))) {
+            player->set_date_of_birth(QV_SHORT_DATE(100, 1982));
+            const TEAM_BASE *team = player->get_club_team();
+            const CLUB *club = team ? team->get_club() : nullptr;
+            at_clubs += club && club->get_nation() && club->get_nation()->get_unique_id() == northern_ireland;
+        }
+    const int32_t freed = at_clubs / 20 + 1;
+    const QV_SHORT_DATE today(database.get_current_date());
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    int32_t added = 0;
+    for (int32_t round = 0; round < 20 && added < freed; ++round)
+        for (int32_t i = 0; i < clubs->get_count() && added < freed; ++i) {
+            auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+            if (club && club->get_nation() && club->get_nation()->get_unique_id() == northern_ireland &&
+                club->get_youth_squad_vacancies() > round)
+                added += add_free_player(database, *club, today, 1968) ? 1 : 0;
+        }
+    ASSERT_EQ(added, freed);
+    ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
+    watch.finish();
+
+    const auto figures = watch.get_season_figures().find("NIR 2002");
+    ASSERT_NE(figures, watch.get_season_figures().end());
+    EXPECT_EQ(figures->second.retired, 0);
+    EXPECT_EQ(figures->second.freed_before, freed);
+    EXPECT_EQ(figures->second.freed_retired, freed);
+    for (const std::string &failure : watch.get_failures())
+        EXPECT_EQ(failure.find(" retired ("), std::string::npos) << failure;
 }
 
 // On its intake day the squad review of a club that took new players may settle them
