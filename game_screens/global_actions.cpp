@@ -623,13 +623,30 @@ void GLOBAL_SCREEN::open_person_actions(const EVENT &event, MENU_ITEM_SOURCE &it
     PERSON *person = dynamic_cast<PERSON *>(event_record(get_database(), event, person_key, table_ids::persons));
     if (!person)
         return;
-    if (person_actions && person_actions->get_person() == person) {
+    person_menu = nullptr;
+    if (person_actions && person_actions->get_person() == person && person_actions->has_received()) {
         person_actions->build_menu(items);
         return;
     }
-    person_actions = std::make_unique<PERSON_ACTIONS>();
-    person_actions->set_target(person, get_client_human(true), this);
-    person_actions->request_data();
+    if (!person_actions || person_actions->get_person() != person) {
+        person_actions = std::make_unique<PERSON_ACTIONS>();
+        person_actions->set_target(person, get_client_human(true), this);
+        if (!person_actions->request_data())
+            return;
+    }
+    // The menu opens once the server has answered, rather than empty now.
+    person_menu = &items;
+    hold_context_menu();
+}
+
+void GLOBAL_SCREEN::receive_person_actions(MESSAGE &message)
+{
+    if (!person_actions || !person_actions->receive_data(message) || !person_menu)
+        return;
+    const MENU_ITEM_REF items(person_menu);
+    person_menu = nullptr;
+    person_actions->build_menu(*items.get());
+    open_held_context_menu();
 }
 
 void GLOBAL_SCREEN::follow_record_link(const EVENT &event)

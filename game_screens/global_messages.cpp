@@ -171,8 +171,7 @@ void GLOBAL_SCREEN::receive_server_message(int32_t code, MESSAGE &message)
         open_holiday_dialog(message);
         return;
     case -984:
-        if (person_actions)
-            person_actions->receive_data(message);
+        receive_person_actions(message);
         return;
     case -982:
         read_recent_items(message);

@@ -335,9 +335,11 @@ protected:
     // GETA: the menu of the record the event names filled into its 'itms'; false without
     // one.
     bool open_context_menu(const EVENT &event);
-    // A person's actions into the link's menu once their data is here, else the data asked
-    // for (the next menu shows them).
+    // A person's actions into the link's menu once their data is here; else the data is
+    // asked for and the empty menu kept, to be filled and opened when the data comes.
     void open_person_actions(const EVENT &event, MENU_ITEM_SOURCE &items);
+    // The person actions' data read; a menu kept for it is filled and opened.
+    void receive_person_actions(MESSAGE &message);
     static void publish_property(uint32_t key, const TYPED_VALUE &value) { set_current_screen_property(key, value); }
 
 private:
@@ -349,6 +351,8 @@ private:
 
     // The actions of the person whose link menu was opened last.
     std::unique_ptr<PERSON_ACTIONS> person_actions;
+    // The link's menu that waits for the person actions' data.
+    MENU_ITEM_REF person_menu;
     mutable MENU_ITEM_REF also_menu;
     mutable MENU_ITEM_REF actions_menu;
     MENU_ITEM_REF sub_options_menu;

@@ -1084,32 +1084,60 @@ void SCREEN::open_context_menu(POINT position)
     }
     auto *source = new MENU_ITEM_SOURCE(false, null_code);
     source->add_reference();
+    held_menu = nullptr;
+    held_target.set(nullptr);
+    context_held = false;
     EVENT event(EVENT::context_type, 0);
     event.set_value(position_key, TYPED_VALUE::construct_coordinate(position));
     event.set_value(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(source));
     event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(event_modifiers));
     event.set_value(buttons_key, TYPED_VALUE::construct_unsigned_long(event_buttons));
     const bool handled = pressed->post_event(event);
+    const bool hold = handled && context_held && source->count_items() == 0;
+    context_held = false;
     if (handled && source->count_items() > 0) {
-        PROPERTY_LIST properties;
-        properties.set_value(MODAL_MENU::items_key, TYPED_VALUE::construct_pointer(source));
-        properties.set_value(MODAL_MENU::target_widget_key, TYPED_VALUE::construct_pointer(hover));
-        properties.set_value(MODAL_MENU::mode_key, TYPED_VALUE::construct_long(MODAL_MENU::centre_across));
-        properties.set_value(position_key, TYPED_VALUE::construct_coordinate(press_position));
-        properties.set_value(MODAL_MENU::selected_key, TYPED_VALUE::construct_unsigned_long(0));
-        properties.set_value(MODAL_MENU::target_bounds_key,
-                             TYPED_VALUE::construct_rectangle(RECTANGLE(static_cast<int16_t>(position.x - 8),
-                                                                        static_cast<int16_t>(position.y - 8), 17, 17)));
-        WIDGET *menu = MODAL_MENU::open_popup_menu(properties);
-        pressed = menu;
+        pressed = open_context_popup(*source, hover, press_position, position);
         set_mouse_state(mouse_context_open);
     } else if (!handled) {
         set_mouse_state(mouse_idle);
         mouse_down(position);
     } else {
         set_mouse_state(mouse_idle);
+        if (hold) {
+            held_menu = source;
+            held_target.set(hover);
+            held_press_position = press_position;
+            held_position = position;
+        }
     }
     source->release();
+}
+
+WIDGET *SCREEN::open_context_popup(MENU_ITEM_SOURCE &source, WIDGET *target, POINT at, POINT position)
+{
+    PROPERTY_LIST properties;
+    properties.set_value(MODAL_MENU::items_key, TYPED_VALUE::construct_pointer(&source));
+    properties.set_value(MODAL_MENU::target_widget_key, TYPED_VALUE::construct_pointer(target));
+    properties.set_value(MODAL_MENU::mode_key, TYPED_VALUE::construct_long(MODAL_MENU::centre_across));
+    properties.set_value(position_key, TYPED_VALUE::construct_coordinate(at));
+    properties.set_value(MODAL_MENU::selected_key, TYPED_VALUE::construct_unsigned_long(0));
+    properties.set_value(MODAL_MENU::target_bounds_key,
+                         TYPED_VALUE::construct_rectangle(RECTANGLE(static_cast<int16_t>(position.x - 8),
+                                                                    static_cast<int16_t>(position.y - 8), 17, 17)));
+    return MODAL_MENU::open_popup_menu(properties);
+}
+
+bool SCREEN::open_held_context_menu()
+{
+    const MENU_ITEM_REF source(held_menu);
+    WIDGET *target = held_target.get();
+    held_menu = nullptr;
+    held_target.set(nullptr);
+    if (!source || source->count_items() == 0 || !target || mouse_state != mouse_idle)
+        return false;
+    pressed = open_context_popup(*source.get(), target, held_press_position, held_position);
+    set_mouse_state(mouse_context_open);
+    return pressed != nullptr;
 }
 
 void SCREEN::set_hint(const RAW_STRING &text, POINT position)
@@ -1158,6 +1186,9 @@ void SCREEN::set_hint(const RAW_STRING &text, POINT position)
 
 void SCREEN::mouse_down(POINT position)
 {
+    // A press elsewhere gives up a menu still waiting for its items.
+    held_menu = nullptr;
+    held_target.set(nullptr);
     if (WIDGET *widget = hover) {
         set_selection(widget);
         set_focus(widget);

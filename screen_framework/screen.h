@@ -14,6 +14,8 @@
 #include "foundation/rectangle_base.h"
 #include "platform/timers.h"
 #include "widgets/container.h"
+#include "widgets/menu_item.h"
+#include "widgets/widget_watch.h"
 
 #include <cstdint>
 
@@ -251,6 +253,15 @@ public:
     const MULTI_LINE_STRING &get_hint() const { return hint; }
     // Opens the menu the pressed widget offers on 'cntx', or goes on as a press.
     void open_context_menu(POINT position);
+    // Called while 'cntx' is handled by one whose items come later (a server's answer): an
+    // empty menu is kept, with where it was asked for and whose it is, instead of being
+    // dropped.
+    void hold_context_menu() { context_held = true; }
+    // The kept menu opened where it was asked for once it has items, unless the pointer was
+    // pressed again, its widget went or the screen is busy with another press; the menu
+    // is let go either way. False when nothing opened.
+    bool open_held_context_menu();
+    bool has_held_context_menu() const { return held_menu.get() != nullptr; }
     // To the focus, then the selection, then the screen itself, until one handles it.
     bool route_to_focus(EVENT &event);
 
@@ -297,6 +308,8 @@ private:
     // buttons and the tracking state; item names another widget when given.
     bool send_mouse_event(WIDGET *widget, uint32_t type, POINT position, WIDGET *item);
     void set_mouse_state(int32_t state);
+    // The context menu of the items opened for the target: at the press, beside the position.
+    WIDGET *open_context_popup(MENU_ITEM_SOURCE &source, WIDGET *target, POINT at, POINT position);
     // The drag picture's area redrawn, the record deleted.
     void end_drag();
     void release_state();
@@ -319,6 +332,12 @@ private:
     WIDGET *last_clicked = nullptr;
     POINT mouse_position{-1, -1};
     POINT press_position;
+    // The menu kept for a context handler whose items come later.
+    bool context_held = false;
+    MENU_ITEM_REF held_menu;
+    WIDGET_WATCH held_target;
+    POINT held_press_position;
+    POINT held_position;
     bool left_down = false;
     bool right_down = false;
     int32_t wheel_position = 0;

@@ -1070,7 +1070,7 @@ constexpr uint32_t code_of(const char (&text)[5])
 
 } // namespace
 
-TEST_F(GlobalScreen, APersonLinksMenuAsksForHisActionsAndShowsThemOnceTheyCame)
+TEST_F(GlobalScreen, APersonLinksFirstMenuAsksForHisActionsAndIsFilledWhenTheyCome)
 {
     PERSON *player = create_person(person_kinds::actual_player);
     world_fixture::put(database, table_ids::persons, player, 7100);
@@ -1085,10 +1085,12 @@ TEST_F(GlobalScreen, APersonLinksMenuAsksForHisActionsAndShowsThemOnceTheyCame)
     };
     auto *items = new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id);
     items->add_reference();
-    // The first menu asks for the data and has nothing to show.
+    // The first menu asks for the data and waits for it, kept by the screen.
     ASSERT_TRUE(open_menu(*items));
     EXPECT_EQ(shown.count_sent(person_action_requests::data), 1);
     EXPECT_EQ(items->count_items(), 0);
+    EXPECT_TRUE(open_menu(*items));
+    EXPECT_EQ(shown.count_sent(person_action_requests::data), 1) << "asked once while it waits";
 
     // The reply: a player the manager may shortlist, nothing more.
     QVOS_MSG reply;
@@ -1105,12 +1107,18 @@ TEST_F(GlobalScreen, APersonLinksMenuAsksForHisActionsAndShowsThemOnceTheyCame)
     reply.write_char(0);
     reply.seek(0);
     shown.receive_server_message(person_action_requests::data_reply, reply);
-    ASSERT_TRUE(open_menu(*items));
-    EXPECT_EQ(shown.count_sent(person_action_requests::data), 1) << "the data is kept for the same person";
+    // The waiting menu holds the actions as soon as they come.
     const MENU_ITEM *item = items->find_item_by_id(code_of("srtl"), true);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(text_of(item->get_value(MENU_ITEM::text_key).get_string()), "Add To Shortlist");
     items->release();
+    // The next menu is filled at once from the data kept for the same person.
+    auto *again = new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id);
+    again->add_reference();
+    ASSERT_TRUE(open_menu(*again));
+    EXPECT_EQ(shown.count_sent(person_action_requests::data), 1) << "the data is kept for the same person";
+    EXPECT_NE(again->find_item_by_id(code_of("srtl"), true), nullptr);
+    again->release();
 
     // An action reaching the screen, as a dialog's answer does, is the person actions'.
     EVENT answer(ACTION_EVENT::action_type, 0);

@@ -654,23 +654,37 @@ TEST_F(Screen, OpensALayerOnTopAndDrawsAWidgetAtOnce)
 
 namespace {
 
-// A widget whose context menu offers one item; it takes the 'cntx' only when asked to fill.
+// A widget whose context menu offers one item; it takes the 'cntx' only when asked to fill,
+// and with later keeps the menu to fill it afterwards, as an answer from a server does.
 class CONTEXT_WIDGET : public RECORDING_WIDGET
 {
 public:
     bool fills = true;
+    bool later = false;
+    MENU_ITEM_REF kept;
     bool handle_event(uint32_t type, EVENT &event) override
     {
         if (type == code("cntx")) {
             seen.push_back(event);
+            auto *source = static_cast<MENU_ITEM_SOURCE *>(event.get_value(MENU_ITEM::items_key).get_pointer());
+            if (later) {
+                kept = source;
+                SCREEN::get_current_screen()->hold_context_menu();
+                return true;
+            }
             if (!fills)
                 return true;
-            auto *source = static_cast<MENU_ITEM_SOURCE *>(event.get_value(MENU_ITEM::items_key).get_pointer());
             if (source)
                 source->add_item(RAW_STRING("Details"), code("detl"));
             return true;
         }
         return RECORDING_WIDGET::handle_event(type, event);
+    }
+    void fill_kept()
+    {
+        if (kept)
+            kept->add_item(RAW_STRING("Details"), code("detl"));
+        kept = nullptr;
     }
 };
 
@@ -718,6 +732,36 @@ TEST_F(Screen, ARightPressOnAWidgetWithAContextMenuOpensItsItemsAndOnOthersIsAPr
     EXPECT_EQ(with_menu->count(code("cntx")), 1);
     EXPECT_EQ(screen->count_layers(), layers);
     right(false);
+
+    // A menu whose items come later opens where it was asked for once they are there...
+    with_menu->later = true;
+    right(true);
+    step();
+    right(false);
+    EXPECT_EQ(screen->count_layers(), layers);
+    ASSERT_TRUE(screen->has_held_context_menu());
+    with_menu->fill_kept();
+    EXPECT_TRUE(screen->open_held_context_menu());
+    EXPECT_EQ(screen->count_layers(), layers + 1);
+    EXPECT_FALSE(screen->has_held_context_menu());
+    if (screen->count_layers() > layers)
+        screen->queue_delete(screen->get_top_layer());
+    step();
+    step();
+    ASSERT_EQ(screen->count_layers(), layers);
+    // ... unless the pointer was pressed somewhere meanwhile.
+    right(true);
+    step();
+    right(false);
+    ASSERT_TRUE(screen->has_held_context_menu());
+    move(50, 40);
+    button(true);
+    button(false);
+    with_menu->fill_kept();
+    EXPECT_FALSE(screen->open_held_context_menu());
+    EXPECT_EQ(screen->count_layers(), layers);
+    with_menu->later = false;
+    move(50, 140);
 
     // Without the flag a right press is a press like any other: no menu is asked for.
     forget_events();
