@@ -952,18 +952,19 @@ TEST_F(MatchBarsInHerMatch, ActionsAndControlsHoldTheirTextsSideBySideAtBothWind
 namespace {
 
 // Her match played while the game stood at the day, its result filed and its match kept
-// by the store: a match screen opened on it as the latest scores' "View" opens one joins its
-// replay, asks the server for the whole match when the report is shown and builds the
-// report from it.
+// by the store: a match screen opened on it, as the latest scores' "View" opens one or as
+// the competition screen's score does through the fixture's link, joins its replay, asks
+// the server for the whole match when the report is shown and builds the report from it.
 class StoredMatchOfHerDay : public WatchedMatchDayWindow
 {
 protected:
     static void SetUpTestSuite() { make_day(true); }
+    void shows_her_report(bool from_link, const char *shot);
 };
 
 } // namespace
 
-TEST_F(StoredMatchOfHerDay, HerPlayedMatchIsAskedOfTheServerAndItsReportBuilt)
+void StoredMatchOfHerDay::shows_her_report(bool from_link, const char *shot)
 {
     MATCHDAY_MANAGER *matchday = get_matchday_manager();
     GAME &game = driver->get_game();
@@ -1009,11 +1010,24 @@ TEST_F(StoredMatchOfHerDay, HerPlayedMatchIsAskedOfTheServerAndItsReportBuilt)
     auto *chooser = new CHOOSING_SCREEN;
     game_window.first->goto_screen(chooser);
     game_window.settle(4);
-    auto *screen = new MATCH_SCREEN(static_cast<int32_t>(played.get_date_key()), played.get_team_index(), 0, 0);
-    chooser->goto_screen(screen);
+    MATCH_SCREEN *screen = nullptr;
+    if (from_link) {
+        // The competition screen's score: the fixture's link, which asks the server first
+        // whether the match can be shown.
+        std::unique_ptr<EVENT> link(make_fixture_link_event(QV_SHORT_DATE(kick_off), sides[0]->get_index()));
+        ASSERT_TRUE(chooser->handle_action(GLOBAL_SCREEN::link_action, *link));
+        game_window.settle(2);
+        screen = dynamic_cast<MATCH_SCREEN *>(SCREEN::get_current_screen());
+        ASSERT_NE(screen, nullptr) << "the link opened a match screen";
+    } else {
+        screen = new MATCH_SCREEN(static_cast<int32_t>(played.get_date_key()), played.get_team_index(), 0, 0);
+        chooser->goto_screen(screen);
+    }
     MATCH_CONTROLLER &controller = screen->get_controller();
     // The replay's statistics are the screen's data: with them its layout is built.
-    for (int i = 0; i < 100 && !screen->find_child(MATCH_CONTROLLER::panels_container_id); ++i) {
+    for (int i = 0; i < 100 && (!screen->find_child(MATCH_CONTROLLER::panels_container_id) ||
+                                !controller.get_match_stats());
+         ++i) {
         host::advance_manual_ticks(100);
         game_window.settle(1);
     }
@@ -1051,5 +1065,15 @@ TEST_F(StoredMatchOfHerDay, HerPlayedMatchIsAskedOfTheServerAndItsReportBuilt)
     RAW_STRING title_text;
     title_text.assign_value(title);
     EXPECT_EQ(text_of(title_text), "Match Report");
-    picture(game_window, "her_stored_match_report.png");
+    picture(game_window, shot);
+}
+
+TEST_F(StoredMatchOfHerDay, HerPlayedMatchIsAskedOfTheServerAndItsReportBuilt)
+{
+    shows_her_report(false, "her_stored_match_report.png");
+}
+
+TEST_F(StoredMatchOfHerDay, TheCompetitionsScoreLinkOpensTheSameReport)
+{
+    shows_her_report(true, "her_stored_match_report_from_link.png");
 }
