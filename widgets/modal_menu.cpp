@@ -418,9 +418,11 @@ void MODAL_MENU::place()
         switched = below;
     else if (direction == below && room_below < h && room_below < least_room)
         switched = above;
-    else if (direction == to_left && room_left < w && room_left < least_room)
+    // A menu beside its target is cut to the room on that side, and its labels with it:
+    // it goes to the other side whenever that side holds it whole and this one does not.
+    else if (direction == to_left && room_left < w && (room_left < least_room || room_right >= w))
         switched = to_right;
-    else if (direction == to_right && room_right < w && room_right < least_room)
+    else if (direction == to_right && room_right < w && (room_right < least_room || room_left >= w))
         switched = to_left;
     if (switched) {
         mode = switched;

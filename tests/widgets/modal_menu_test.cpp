@@ -146,6 +146,30 @@ TEST_F(ModalMenu, OpensOnTheSideWithRoomAndCutsToTheRoomThatIsLeft)
     }
 }
 
+TEST_F(ModalMenu, AMenuBesideItsTargetGoesToTheOtherSideRatherThanCutItsLabels)
+{
+    // 40 characters of 5 pixels and 16 for the margins: 216 pixels across.
+    source->add_item(RAW_STRING("Notes On A Player Of A Rather Long Name."), 1);
+    const int32_t width = 40 * 5 + 16;
+    const struct { int16_t left; int16_t span; int32_t x; int32_t width; int32_t mode; } cases[] = {
+        // 150 pixels to the right: more than 128, short of the menu; the left holds it.
+        {600, 274, 600 - width + 1, width, MODAL_MENU::to_left},
+        // Room enough to the right: it stays there.
+        {100, 10, 109, width, MODAL_MENU::to_right},
+        // Short on both sides (150 right, 150 left): it stays right, cut to the room.
+        {150, 724, 873, 150, MODAL_MENU::to_right},
+    };
+    for (const auto &c : cases) {
+        MODAL_MENU *menu = open(RECTANGLE(c.left, 100, c.span, 20), MODAL_MENU::to_right);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->get_x(), c.x) << c.left;
+        EXPECT_EQ(menu->get_width(), c.width) << c.left;
+        EXPECT_EQ(menu->get_mode() & 0xFF, c.mode) << c.left;
+        menu->cancel();
+        screen.delete_deferred();
+    }
+}
+
 TEST_F(ModalMenu, SubmenusOpenTowardsTheSideWithRoom)
 {
     source->add_item(RAW_STRING("Squad"), 1);
