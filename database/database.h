@@ -185,7 +185,7 @@ public:
     // without a manager get generated staff, then every person prepares for the start date.
     void drop_unselected_clubs();
     // Gives every club and team its new index, -1 for one to drop; answers how many clubs
-    // stay, the out argument how many teams. Nothing moves yet.
+    // stay, the out argument how many teams. Nothing is moved here.
     int32_t select_clubs(int32_t &team_count);
     void add_missing_staff();
     // A generated staff member of the nation employed by the club or nation; none when a

@@ -217,7 +217,7 @@ void describe_person(const PERSON &person, SELECTION_PERSON &out)
     out.caps = person.get_international_caps();
     // Once resolved, a person names his personal data by record; the reader of the people
     // file takes the index from the file before that. The player and staff views keep no
-    // data slots yet, so they stay none.
+    // data slots, so they stay none.
     if (const DATABASE_RECORD *data = person.get_person_data())
         out.person_data_index = data->get_index();
 }

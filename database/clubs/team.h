@@ -58,7 +58,7 @@ public:
     static constexpr int32_t first_team = 0;
 
     TEAM_BASE() = default;
-    // A side of the owner: national when the owner is a nation, never human-managed yet.
+    // A side of the owner: national when the owner is a nation, not human-managed when made.
     TEAM_BASE(int32_t kind, TEAM_CONTAINER *owner, uint8_t attached);
 
     // The kind, the national and attached bytes and the owner's index, then the common
@@ -183,7 +183,7 @@ public:
     // A first team whose running main competition's own rules use squad numbers.
     static bool uses_squad_numbers(const TEAM_BASE *team);
     // A match squad of this team is to be numbered: its league is in season and asks for
-    // squad numbers. The team keeps no squad-number record of its own yet, so that is the
+    // squad numbers. The team keeps no squad-number record of its own, so that is the
     // whole test.
     bool needs_squad_numbers() const { return uses_squad_numbers(this); }
     void set_division(COMP *value) { division.set(value); }
@@ -273,7 +273,7 @@ public:
     // side as well as answered.
     uint8_t count_unhappy_players();
     // The side's record in the competitions whose season histories it may claim, in the
-    // order the records screen lists them. No season histories are kept yet, so the list
+    // order the records screen lists them. No season histories are kept, so the list
     // stays empty.
     void collect_honours(DEL_ARRAY<TEAM_HONOURS_ENTRY *, int16_t> &output) const;
     // The same over the given seasons, each one competition's result of one year.

@@ -600,7 +600,7 @@ void ACTUAL_PLAYER::set_match_fitness(int32_t value)
 
 uint8_t ACTUAL_PLAYER::get_flagged_loan_state() const
 {
-    // Loans carry no length code yet, so none is of the flagged length.
+    // Loans carry no length code, so none is of the flagged length.
     return get_club_team() ? 0 : 255;
 }
 

@@ -84,7 +84,7 @@ public:
     int32_t get_transfer_offer_number() const { return transfer_offer_number; }
     void set_transfer_offer_number(int32_t number) { transfer_offer_number = number; }
 
-    // Not kept with the offer yet; none while the offer has no data.
+    // Not part of the offer's stored form; none while the offer has no data.
     std::unique_ptr<CONTRACT_OFFER_DATA> offer_data;
     // The negotiation's own values, never stored.
     int32_t work_value = 0;

@@ -737,7 +737,7 @@ int32_t FULL_CONTRACT::get_release_clause_amount(const CONTRACT_TERMS_CONTEXT &c
     if (k != 0 && (age < 20 || a3 > 10))
         amount = 0;
     // Nations whose transfer rules fix release fees at five times the known value would
-    // set it here unless keep_computed; no rule group carries such rules yet.
+    // set it here unless keep_computed; no rule group carries such rules.
     (void)keep_computed;
     return clamp_to_int32(amount);
 }

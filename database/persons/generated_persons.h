@@ -164,7 +164,7 @@ public:
     bool is_player() const override { return true; }
     bool is_youth() const override { return true; }
 
-    // He has no playing data yet: every ability, reputation, rating and attribute is 0.
+    // A generated youth carries no playing data: every ability, reputation, rating and attribute is 0.
     int16_t get_extra_value() const override { return 0; }
     int16_t get_current_ability() const override { return 0; }
     int16_t get_potential_ability() const override { return 0; }

@@ -188,7 +188,7 @@ public:
     // How keenly the market watches him, 0 none: the offers for him that are still open,
     // at most 255.
     virtual uint8_t get_market_interest_level() const;
-    // The teams that hold his league rights (draft rights); no person holds any yet.
+    // The teams that hold his league rights (draft rights); no person holds any.
     virtual int32_t get_rights_team_count() const { return 0; }
     virtual TEAM_BASE *get_rights_team(int32_t index) const { return nullptr; }
     // How keen a member of staff would be on the job at the club or nation, given the two
@@ -225,8 +225,8 @@ public:
     virtual bool is_official() const { return false; }
 
     virtual bool has_flagged_transfer_offer() const { return false; }
-    // One of his transfer offers has been agreed. The market keeps no offers of its own
-    // yet, so no offer of his can have been.
+    // One of his transfer offers has been agreed. The market keeps no offers of its own,
+    // so no offer of his can have been.
     bool has_agreed_transfer() const { return false; }
     // His absence status: bit value 1 absent without leave, 2 missed training. Only a
     // real player has one.
@@ -246,12 +246,12 @@ public:
     virtual uint8_t get_attribute_6() const { return 0; }
     virtual uint8_t get_attribute_7() const { return 0; }
     // How he speaks of a move: the player's own manner byte (0 unset), his temperament and
-    // professionalism (1-20). Not kept yet: no manner, both middling.
+    // professionalism (1-20). None is kept: no manner, both middling.
     virtual uint8_t get_manner() const { return 0; }
     virtual uint8_t get_temperament() const { return 10; }
     virtual uint8_t get_professionalism() const { return 10; }
     // His confidence (1-20) and his score as the team's captain in the eyes of its manager.
-    // Neither is kept yet: confidence is middling, and a player's captaincy is his
+    // Neither is kept: confidence is middling, and a player's captaincy is his
     // Influence, anyone else's 0.
     virtual uint8_t get_confidence() const { return 10; }
     virtual int32_t get_captaincy_value(const TEAM_BASE *team, const PERSON *manager) const { return 0; }

@@ -71,11 +71,11 @@ public:
     // skill.
     int32_t adjust_value_for_language(const CLUB *club, int32_t &rating, uint32_t criteria) const;
     // The position flags his human manager noted for him at the team; 0 when none. No
-    // manager notes positions yet.
+    // manager notes positions, so it is always 0.
     uint16_t get_noted_position(const TEAM_BASE *team) const { return 0; }
-    // His sway over the team's dressing room as the judge sees it; none is kept yet.
+    // His sway over the team's dressing room as the judge sees it; none is kept, so 0.
     int32_t get_team_influence(const TEAM_BASE *team, const NON_PLAYER *judge) const { return 0; }
-    // The simpler valuation of how he fits a position, higher better; 0 until it exists.
+    // The simpler valuation of how he fits a position, higher better; no such valuation is kept, so 0.
     virtual int32_t get_fit_for_position(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
                                          const int32_t *choices, int32_t min_value) const
     {
