@@ -409,7 +409,7 @@ bool MATCH_PLAYER::event_applies(int32_t type) const
     RANDOM *commentary = get_commentary_random(match);
     if (!commentary)
         return false;
-    // The praise of a man playing well; the other remarks are not judged yet and never
+    // The praise of a man playing well; the other remarks are not judged and never
     // apply.
     if (type == 8607 || type == 8608)
         return praise_floor + commentary->get_number(praise_range) <= rating_points;

@@ -358,7 +358,7 @@ bool MATCH::judge_offside_wait(int32_t t)
     const int32_t a = 15 * t + 150;
     const int32_t g = 45 * t + 450;
     const int32_t threat = p ? p->get_threat_value() : 0;
-    // No situation test of a player is known yet: each answers no, and the threat value
+    // No situation test of a player is kept: each answers no, and the threat value
     // alone decides.
     if (p && p->team != offenders && threat < a / 10) {
         referee->clear_incident();

@@ -226,12 +226,12 @@ public:
     int8_t captain_slot = -1;
     // Behind or level late on, the side chases the game: set with the attack flag.
     uint8_t chasing_game = 0;
-    // The bound of the roll a ball into space for a team-mate must beat; nothing sets it
-    // yet, so every space found is good enough.
+    // The bound of the roll a ball into space for a team-mate must beat; nothing sets it,
+    // so every space found is good enough.
     uint32_t space_pass_threshold = 0;
     // His side counts as on the counter-attack while this is below the number of opponents
     // ahead of the ball: 6, 2 more for each man the opponents have on the pitch beyond his
-    // side's and 1 more while his side is under pressure. No tactic of his moves it yet.
+    // side's and 1 more while his side is under pressure. No tactic of his moves it.
     int32_t get_counter_attack_threshold() const;
     // The side is outplayed early on or the opponents make chances often (set with the
     // defend flag by those two tests of his reading of the game, not by his sitting on a
@@ -243,7 +243,7 @@ public:
     int32_t own_central_defenders = 0;
     int32_t opposing_central_attackers = 0;
     // 1 when his back line plays with a central defender in the middle column first in
-    // line to fill a gap; nothing sets it yet.
+    // line to fill a gap; nothing sets it.
     uint8_t back_line_setting = 0;
     // The side's instruction word and its two set-piece routine words.
     uint32_t team_instructions = 0;

@@ -247,8 +247,8 @@ int32_t MATCH::get_ball_attention_tick() const
 {
     const MATCH_BALL &ball = *balls[0];
     const int32_t next = now + 1;
-    // The ball's record names no side of its own and no side's reach is measured yet:
-    // those two tests wait for them.
+    // The ball's record names no side of its own and no side's reach is measured:
+    // those two tests are left out.
     if (ball_player || (expected_receiver && expected_reception_tick <= next) ||
         (interceptor && interceptor_tick <= next) || shooter || ball.plot_end_tick <= next ||
         ball.plot_start_tick == next || get_tick_mark(next))

@@ -194,7 +194,7 @@ void MATCH_PLAYER::setup_from_person(MATCH *new_match, uint8_t squad_place, PERS
     } else {
         contract_happiness = 0;
         contract_days = days_since_joined = -1;
-        // No national side keeps a value of its players in place of the contract's byte yet.
+        // No national side keeps a value of its players in place of the contract's byte.
         contract_extra_byte = national ? 0 : -50;
         squad_status = -1;
     }

@@ -1038,7 +1038,7 @@ public:
     void suffer_injury(int32_t severity_bound, MATCH_PLAYER *injurer, int32_t cause, int32_t other);
     // What the referee and the watchers read of his challenge on a victim besides the
     // chance it denied (is_denying_chance): his aggression of the day (no draw: the
-    // referee's draws are his own), and that he made no foul, a mark nothing sets yet.
+    // referee's draws are his own), and that he made no foul, a mark nothing sets.
     int32_t get_aggression_value() const { return match_aggression; }
     uint8_t no_foul = 0;
     // How well he goes into the challenge he is making: the quality of the contact his

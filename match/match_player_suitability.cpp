@@ -318,7 +318,7 @@ int32_t MATCH_PLAYER::get_position_suitability(uint16_t judged_flags, uint32_t t
         if (O > 150)
             O = (O * 15 - 2250) / 10 + 150;
         // A manager's skew of his judgement, varied by the man: no touchline manager holds
-        // one yet (0, none). A place without a person (id -1) has no variation, its
+        // one (0, none). A place without a person (id -1) has no variation, its
         // divisor being 0.
         const int32_t skew = 0;
         const int32_t divisor = person_id % 20 + 1;
@@ -345,7 +345,7 @@ int32_t MATCH_PLAYER::get_position_suitability(uint16_t judged_flags, uint32_t t
 
     if (!(terms & term_no_fitness_gate)) {
         // A cup tie takes a tireder man: no side or player holds the flag that keeps the
-        // usual limit there yet, nor does a match hold the youth rules that lower it too.
+        // usual limit there, nor does a match hold the youth rules that lower it too.
         const int32_t limit = cup_tie ? cup_tie_fitness_limit : fitness_limit;
         int32_t X = (condition_fine - pending_exertion) / 100;
         if (X < limit)

@@ -204,8 +204,8 @@ public:
     int32_t last_possession_tick = -1;
     // The side's man whose pass last reached a team-mate.
     MATCH_PLAYER *last_passer = nullptr;
-    // The commentary's look at the side's run of passes after each kick; its remarks are
-    // not chosen yet, so it says nothing.
+    // The commentary's look at the side's run of passes after each kick; it has no
+    // remarks to choose from, so it says nothing.
     void comment_on_passing_move(int32_t flag) {}
     int32_t set_piece_wall_value = 0;
     // The side's momentum: every change of a player's match rating is added to it.
@@ -270,7 +270,7 @@ public:
     // the pitch; none when every player is passed over. In shoot-out mode the best kicker
     // on the pitch not yet in the shoot-out list.
     MATCH_PLAYER *choose_set_piece_taker(bool shoot_out);
-    // The flags the side keeps for one period and for one phase of play; it keeps none yet.
+    // The flags the side keeps for one period and for one phase of play; it keeps none.
     void clear_period_flags() {}
     void clear_phase_flags() {}
 
