@@ -1,7 +1,7 @@
 // Process 34, the awards: the running data of every award in play, and the season's and
 // calendar year's candidate lists that every competitive match feeds. Each new day it
 // decides the awards that fall due; it keeps "award_man" in the saved game and the year
-// history pair "award_year_hist" (with "award_team_hist", which no award writes yet) in
+// history pair "award_year_hist" (with "award_team_hist", which no award writes) in
 // the temporary folder.
 #pragma once
 

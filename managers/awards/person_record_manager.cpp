@@ -105,7 +105,7 @@ int32_t goals_of(int8_t score)
 }
 
 // The side's match figures 0, 8, 9 and 10 that weigh its manager's points. The match
-// statistics carry no such figures yet, so each counts 0 and a match is worth its result
+// statistics carry no such figures, so each counts 0 and a match is worth its result
 // alone.
 int8_t side_figure(const MATCH_TEAM_STATS &, int32_t)
 {

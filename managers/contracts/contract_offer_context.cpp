@@ -66,8 +66,8 @@ bool reads_date(DATA_STREAM &stream, QV_SHORT_DATE &date)
     return date.unpack(stream);
 }
 
-// How hard he bargains: 0 plainly, 1 firmly, 2 hard. No person keeps a stance of his own
-// yet, so everyone bargains plainly.
+// How hard he bargains: 0 plainly, 1 firmly, 2 hard. No person keeps a stance of his own,
+// so everyone bargains plainly.
 uint8_t get_negotiating_stance(const PERSON &person)
 {
     return 0;

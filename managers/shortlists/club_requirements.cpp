@@ -1167,7 +1167,7 @@ void SHORTLIST_MAN::reschedule_entry(SHORTLIST_ENTRY &entry, const CLUB &club, i
             entry.countdown = static_cast<int16_t>(random.get_number(4) + 3);
         return;
     }
-    // The chairman's patience would stretch or shorten the wait; no patience is kept yet,
+    // The chairman's patience would stretch or shorten the wait; no patience is kept,
     // so every club waits the middle length.
     const int32_t c = 10;
     int32_t b = 10;

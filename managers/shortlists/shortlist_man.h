@@ -256,7 +256,7 @@ public:
     // nothing for him and his own club are left out.
     virtual void get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all);
     // A player whose listing leaves his team-mates calm, whoever he is. No player is
-    // exempt yet.
+    // exempt.
     virtual bool is_exempt_from_unrest(const PERSON *player) const { return false; }
     // The clubs that could buy the player, told he is available (fee -1 when no price is
     // set; only the club of only_team when one is given). At most one slot per club.

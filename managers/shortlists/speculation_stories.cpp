@@ -122,7 +122,7 @@ void add_mark(PERSON *person, uint8_t kind, uint8_t target_type, int8_t level, u
     actual->add_relationship(entry);
 }
 
-// How much his sale would weigh with his club: no person keeps a sale weight yet, so the
+// How much his sale would weigh with his club: no person keeps a sale weight, so the
 // stories that need one above 1 are not told.
 double sale_weight(const PERSON *)
 {

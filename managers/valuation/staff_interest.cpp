@@ -201,7 +201,7 @@ void add_playing_post(INTEREST &x, const QV_SHORT_DATE &today)
         if (dd > 180)
             x.cons |= 0x100;
         x.s -= 50 * int64_t(dd);
-        // No player carries a sale weight yet: its term is 0.
+        // No player carries a sale weight: its term is 0.
     }
     if (player->get_current_reputation() > x.w)
         x.w += (player->get_current_reputation() - x.w) / 2;
