@@ -322,7 +322,7 @@ RULE_GROUP *FIXTURE::get_rule_group() const
 
 bool FIXTURE::copy_into_match_stats(MATCH_STATS *stats) const
 {
-    // No store accepts a statistics key yet, so no record can take the fixture.
+    // No store accepts a statistics key, so no record can take the fixture.
     (void)stats;
     return false;
 }

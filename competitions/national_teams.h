@@ -83,7 +83,7 @@ public:
     void add_under21_fixture(const FIXTURE &international);
     void squad_confirmed(NATIONAL_TEAM *side, ACTUAL_COMP *tournament, const FIXTURE *fixture);
     void drop_from_national_squad(PERSON *player);
-    // An injured player: the squads that hold him are told. They do not yet pick a
+    // An injured player: the squads that hold him are told. They pick no
     // replacement, so nothing changes.
     void process_player_injury(PERSON *player) {}
     void forget_comp(const COMP *comp);

@@ -174,7 +174,7 @@ void select_comp_clubs(const RESERVE_LEAGUE_INFO &info, const std::vector<TEAM *
     out.counted = out.squads.get_count();
 }
 
-// A saved competition stands for a record of the world that nothing plays yet, and for one
+// A saved competition stands for a record of the world that nothing plays, and for one
 // only: taking the place of a running competition would delete it under its rule group.
 bool stands_free(const COMP *record, std::set<int32_t> &ids)
 {

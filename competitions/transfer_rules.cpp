@@ -1014,7 +1014,7 @@ bool TRANSFER_RULES::check_work_permit(const PERSON *person, const CONTRACT_OFFE
     case 1:
         return offer && offer->work_value >= rule->threshold;
     default:
-        // The transfer market keeps no pending applications to measure yet.
+        // The transfer market keeps no pending applications to measure.
         return false;
     }
 }

@@ -255,7 +255,7 @@ public:
     const LOAN_RULE *find_loan_length_rule(const PERSON *person) const;
     uint16_t get_loan_lengths(const PERSON *person) const;
     // How likely the rules let the team borrow the person: 80, or 255 when they forbid it.
-    // No rule forbids a loan yet.
+    // No rule forbids a loan.
     virtual uint8_t judge_loan(const PERSON *person, const TEAM_BASE *team) const { return 80; }
     static void get_loan_length_message(uint8_t player_class, RAW_STRING &output);
 

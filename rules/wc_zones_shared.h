@@ -66,7 +66,7 @@ struct POSITION_TABLES
 
 // One group or league of a zone: home and away, 3 points a win, the zone's tie-break
 // order, the qualifying places (fate 5 on to the key, and into the finals when asked) and
-// the next band (fate 2 on to its key). No dates yet.
+// the next band (fate 2 on to its key). The settings made hold no dates.
 struct ZONE_LEAGUE
 {
     int8_t teams;
