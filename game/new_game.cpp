@@ -485,7 +485,7 @@ void GAME::create_new_game(bool schedule)
     KERNEL *kernel = find_kernel();
     if (kernel)
         kernel->stop_listening(0);
-    // The local window keeps no history of screens yet: its first screen is the one it
+    // The local window keeps no history of screens: its first screen is the one it
     // shows.
     end_progress();
 

@@ -169,7 +169,7 @@ void FIXTURE_INFO_PANEL::fill()
                 shown = (f.flags & flags_of::details) && venue_text(f, text);
                 break;
             case scouting_section:
-                // The scouting data has no text of its own yet: the section stays hidden.
+                // The scouting data holds no text of its own: the section stays hidden.
                 shown = false;
                 break;
             case aggregate_section:

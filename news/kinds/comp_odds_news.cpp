@@ -37,7 +37,7 @@ uint8_t COMP_ODDS_NEWS::setup(ACTUAL_COMP *for_comp, const ODDS_LIST &list, TEAM
     const COMP_STATS *stats = for_comp ? for_comp->get_comp_stats() : nullptr;
     if (stats && for_team && list.get_count() > 0)
         prediction = stats->get_prediction_flags(for_team, rank, list.get_count());
-    // No part of the game names the bookmakers yet: the item goes without a source.
+    // No part of the game names the bookmakers: the item goes without a source.
     media_kind = 0;
     media_source = nullptr;
     return media_kind;

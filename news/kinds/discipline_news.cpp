@@ -519,8 +519,8 @@ namespace {
 
 constexpr uint8_t not_needed_status = 7;
 
-// Loyalty (1-20) is not kept on a person yet: it counts as middling, so no fined player
-// is grudging until it is.
+// Loyalty (1-20) is not kept on a person: it counts as middling, so no fined player
+// is grudging.
 int32_t loyalty_of(const PERSON *person)
 {
     return person ? 10 : 0;

@@ -637,7 +637,7 @@ void INTERNATIONAL_MANAGER_APPOINTED_NEWS::setup(PERSON *new_manager, TEAM_BASE 
     // The expectation is read from the team's standing, in the first of its current
     // competitions (those holding its statistics) that is running. The round it is
     // expected to reach needs the competitions' round descriptions, which they do not
-    // give yet: round value 0 and no stage name.
+    // give: round value 0 and no stage name.
     level = side->get_reputation();
     const auto &links = side->get_comp_stats_links();
     for (int32_t i = 0; i < links.get_count() && !comp; ++i) {
