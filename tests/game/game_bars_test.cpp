@@ -126,8 +126,8 @@ fs::file_time_type newest_save(const fs::path &folder)
     return newest;
 }
 
-// His club's screen, which a load, a return or a new day opens, has no class of its own
-// yet: he turns to the game status screen. True when he turned.
+// His club's screen, which a load, a return or a new day opens, has no class of its own:
+// he turns to the game status screen. True when he turned.
 bool leave_club_screen(SCREEN_CLIENT &client, const SCREEN *shown)
 {
     if (!shown || shown->get_screen_id() != 10)

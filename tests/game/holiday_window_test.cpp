@@ -167,7 +167,7 @@ void watch_holiday(CONTROL *)
         return;
     }
     case 8: {
-        // Going away, he is shown his club's screen, which has no class of its own yet.
+        // Going away, he is shown his club's screen, which has no class of its own.
         if (leave_club_screen(*client, shown))
             return;
         HUMAN_NON_PLAYER *human = own_human();

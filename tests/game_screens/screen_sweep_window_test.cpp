@@ -235,7 +235,7 @@ TEST(ScreenSweepCover, EveryRegisteredScreenIsSweptOrNamedAsLeftOut)
     // Swept in a window of its own: the match screen watches the match tests' seeded
     // session, a world of its own that this binary's sweep cannot hold beside the game.
     swept.insert(MATCH_SCREEN::screen_id);
-    // Opened by their own tests but not yet held to the sweep's checks.
+    // Opened by their own tests and left out of the sweep's checks.
     const std::set<uint32_t> left_out = {
         3, 8, 9, 16, 17, 18, 19, 20, 23, 24, 26, 27, 29, 31, 34, 35, 36, 37, 38, 39, 40, 42, 43,
         44, 46, 47, 48, 49, 50, 51, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,

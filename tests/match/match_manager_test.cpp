@@ -944,7 +944,7 @@ TEST_F(MatchManager, FirstTeamPlayersShortOfPracticeDropDownToTheReserves)
 
 // An away human (on holiday, or with no window open) leaves the side to his assistant;
 // option bit 7 has the assistant pick it, bit 6 would field the club's stored tactic, of
-// which none is kept yet, so a template is chosen.
+// which none is kept, so a template is chosen.
 TEST_F(MatchManager, AnAwayHumansOptionsDecideWhatHisAssistantDoes)
 {
     auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(world.add_person(person_kinds::human_non_player));

@@ -106,7 +106,7 @@ TEST(MatchPlayerSuitability, PenaltiesDominateAndAnEmptyPlaceDoesNotDivide)
     player.match = nullptr;
     player.condition_fine = 1000000;
 
-    // No manager holds a skew of his judgement yet, so an empty place (-1), whose
+    // No manager holds a skew of his judgement, so an empty place (-1), whose
     // variation would take a remainder by 0, is judged as a man is.
     player.person_id = -1;
     EXPECT_EQ(player.get_position_suitability(0x204, terms, 0, 0, 0, 0), fit);

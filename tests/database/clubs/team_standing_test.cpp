@@ -326,7 +326,7 @@ TEST(TeamStanding, HonoursFilterPlaceAndSortTheSeasons)
     stranger.collect_honours(seasons, honours);
     EXPECT_EQ(honours.get_count(), 1);
 
-    // No season histories are kept yet.
+    // No season histories are kept.
     side.collect_honours(honours);
     EXPECT_EQ(honours.get_count(), 0);
 }

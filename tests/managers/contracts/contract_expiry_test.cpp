@@ -248,7 +248,7 @@ TEST(ContractYouth, AYouthPlayerWithoutTermsIsMarkedForRelease)
     world.team->set_reputation(5000);
     uint8_t reason = 0;
     check(world, kept, &reason);
-    // Kept, but no club makes offers of its own yet: marked all the same.
+    // Kept, but no club makes offers of its own: marked all the same.
     ASSERT_EQ(kept->offers.size(), 1u);
     EXPECT_DOUBLE_EQ(kept->offers[0].factor, 1.1);
     EXPECT_EQ(kept->offers[0].reason, 1);

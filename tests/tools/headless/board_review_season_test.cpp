@@ -98,7 +98,7 @@ TEST_F(BoardReviewSeason, AHumanAtARelegatedClubHearsHisBoardAtTheRollAndTheSave
         ASSERT_TRUE(driver.add_human("Ada Quill", relegated->get_unique_id())) << driver.get_failure();
         HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
         ASSERT_NE(human, nullptr);
-        // The generated world's clubs have no finance records yet, and a board reports only on
+        // The generated world's clubs come without finance records, and a board reports only on
         // a club with one.
         relegated->get_club()->ensure_full_finances(false);
         ASSERT_NE(relegated->get_club()->get_finance(), nullptr);

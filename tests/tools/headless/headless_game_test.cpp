@@ -1904,7 +1904,7 @@ TEST_F(Headless, AFriendlyProposedFromTheEditScriptIsRegisteredAndAccepted)
             EXPECT_FALSE(driver.run_edits(refused.string()));
             EXPECT_EQ(driver.get_failure(), "line 1: You can only make changes for a team you manage.");
             // The other friendly lines are refused as plainly, nothing of them kept.
-            // No player is generated yet: the manager himself stands for one of his club.
+            // The manager himself stands for a person of his club.
             const PERSON *player = human;
             ASSERT_EQ(player->get_club(), his->get_owner());
             const fs::path other = world.program / "friendly_other.edits";
