@@ -37,7 +37,7 @@ namespace {
 const char *const western_codes[] = {"ENG", "SCO", "WAL", "IRL", "NIR", "FRA",
                                      "BEL", "NED", "ITA", "GER", "ESP", "POR"};
 
-// Left out of the checks until it is mended elsewhere: the Intertoto Cup of the first
+// Left out of the checks: the Intertoto Cup of the first
 // season is still unfinished when Europe's season rolls.
 const int32_t unfinished_at_roll[] = {1301398};
 
