@@ -600,7 +600,8 @@ void ACTUAL_PLAYER::set_match_fitness(int32_t value)
 
 uint8_t ACTUAL_PLAYER::get_flagged_loan_state() const
 {
-    // Loans carry no length code, so none is of the flagged length.
+    // A player with a club team answers 0 whatever his loan: his contracts' length codes
+    // are not read here (is_unavailable_for_transfer reads them).
     return get_club_team() ? 0 : 255;
 }
 
