@@ -225,8 +225,8 @@ public:
     virtual bool is_official() const { return false; }
 
     virtual bool has_flagged_transfer_offer() const { return false; }
-    // One of his transfer offers has been agreed. The market keeps no offers of its own,
-    // so no offer of his can have been.
+    // One of his transfer offers has been agreed. His offers are not looked at here, so
+    // the answer is always false.
     bool has_agreed_transfer() const { return false; }
     // His absence status: bit value 1 absent without leave, 2 missed training. Only a
     // real player has one.
