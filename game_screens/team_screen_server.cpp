@@ -372,7 +372,7 @@ bool write_registration_block(MESSAGE &reply, const SQUAD_SELECTION_EDIT_SESSION
 {
     if (!registration) {
         // Outside a registration the rules the side is picked under follow: a national
-        // side's own; a club keeps no running totals of its league's rules. None in
+        // side's own; a club's running totals of its league's rules are not read here. None in
         // squad numbers mode.
         auto *national = mode != 3 ? dynamic_cast<NATIONAL_TEAM *>(team) : nullptr;
         SQUAD_SELECTION_RULES rules;

@@ -57,7 +57,7 @@ int32_t area_figure(const TRAINING_CATEGORIES &values, uint32_t area, bool level
     return total / area_count;
 }
 
-// No absences are kept: no player is missing from training.
+// Absences are not looked at here: no player counts as missing from training.
 bool is_missing_training(const ACTUAL_PLAYER &)
 {
     return false;
