@@ -45,6 +45,14 @@ struct PLANNED_NATION
     std::vector<PLAYER *> players;
     std::vector<PERSON_NAME *> names[3];
     std::vector<std::string> city_names;
+    // The first and second names, by their places in names[0] and names[1], that a person
+    // of the nation already bears.
+    std::set<std::pair<size_t, size_t>> full_names;
+
+    // A first and a second name of the nation, the heavier names the likelier, drawn again
+    // a few times while a person of the nation already bears the two: few share both. None
+    // of a kind the nation has no names of.
+    std::pair<PERSON_NAME *, PERSON_NAME *> draw_full_name(RANDOM &random);
 };
 
 // A stage, round or group name that competitions' rules refer to by id.

@@ -21,13 +21,6 @@ constexpr int32_t free_players_per_club = 6;
 constexpr uint32_t free_player_seed_mix = 0xF4EE5Du;
 constexpr uint32_t free_attribute_seed_mix = 0xF4EEA7u;
 
-PERSON_NAME *pick_name(const std::vector<PERSON_NAME *> &names, RANDOM &random)
-{
-    if (names.empty())
-        return nullptr;
-    return names[static_cast<size_t>(random.get_number(static_cast<int32_t>(names.size())))];
-}
-
 } // namespace
 
 bool WORLD_BUILD_STATE::build_free_players(PLANNED_NATION &planned)
@@ -43,8 +36,9 @@ bool WORLD_BUILD_STATE::build_free_players(PLANNED_NATION &planned)
             auto *player = new ACTUAL_PLAYER;
             const int32_t id = next_id(table_ids::persons);
             player->set_nationality(planned.record);
-            player->set_first_name(pick_name(planned.names[0], random));
-            player->set_second_name(pick_name(planned.names[1], random));
+            const auto [first, second] = planned.draw_full_name(random);
+            player->set_first_name(first);
+            player->set_second_name(second);
             QV_SHORT_DATE born;
             born.set_date(1 + random.get_number(28), random.get_number(12),
                           static_cast<uint16_t>(today.get_year() - 19 - random.get_number(14)), 0);

@@ -65,12 +65,9 @@ bool WORLD_BUILD_STATE::build_officials(PLANNED_NATION &planned)
         OFFICIAL *official = new OFFICIAL;
         const int32_t id = next_id(table_ids::persons);
         official->set_nationality(planned.record);
-        if (!planned.names[0].empty())
-            official->set_first_name(
-                planned.names[0][static_cast<size_t>(random.get_number(static_cast<int32_t>(planned.names[0].size())))]);
-        if (!planned.names[1].empty())
-            official->set_second_name(
-                planned.names[1][static_cast<size_t>(random.get_number(static_cast<int32_t>(planned.names[1].size())))]);
+        const auto [first, second] = planned.draw_full_name(random);
+        official->set_first_name(first);
+        official->set_second_name(second);
         QV_SHORT_DATE birth;
         birth.set_date(1 + random.get_number(28), random.get_number(12),
                        static_cast<uint16_t>(today.get_year() - 30 - random.get_number(20)), 0);

@@ -34,19 +34,23 @@ namespace {
 
 constexpr int32_t name_tables[] = {table_ids::first_names, table_ids::second_names, table_ids::common_names};
 
-// The heaviest of three draws from the nation's names, so that common names come up most.
-PERSON_NAME *draw_name(const std::vector<PERSON_NAME *> &names, RANDOM &random)
+// The place of the heaviest of three draws from the nation's names, so that common names
+// come up most; the names are not empty.
+size_t draw_name(const std::vector<PERSON_NAME *> &names, RANDOM &random)
 {
-    if (names.empty())
-        return nullptr;
-    PERSON_NAME *best = nullptr;
+    size_t best = 0;
     for (int32_t draw = 0; draw < 3; ++draw) {
-        PERSON_NAME *name = names[static_cast<size_t>(random.get_number(static_cast<int32_t>(names.size())))];
-        if (!best || name->get_weight() > best->get_weight())
-            best = name;
+        const size_t at = static_cast<size_t>(random.get_number(static_cast<int32_t>(names.size())));
+        if (draw == 0 || names[at]->get_weight() > names[best]->get_weight())
+            best = at;
     }
     return best;
 }
+
+// Redraws of a person's two names while another of his nation bears both: with the
+// nation's names several times more pairs than persons, a pair taken by every redraw is
+// rare.
+constexpr int32_t full_name_draws = 12;
 
 // Of a hundred squad players, how many are of each age from 17 on: most between 21 and
 // 31, few past 33, as real squads are, so that no club's side grows old all at once.
@@ -102,11 +106,31 @@ int16_t in_fifties(int32_t reputation)
 
 } // namespace
 
+std::pair<PERSON_NAME *, PERSON_NAME *> PLANNED_NATION::draw_full_name(RANDOM &random)
+{
+    if (names[0].empty() || names[1].empty()) {
+        PERSON_NAME *first = names[0].empty() ? nullptr : names[0][draw_name(names[0], random)];
+        PERSON_NAME *second = names[1].empty() ? nullptr : names[1][draw_name(names[1], random)];
+        return {first, second};
+    }
+    std::pair<size_t, size_t> pair;
+    for (int32_t draw = 0; draw < full_name_draws; ++draw) {
+        pair.first = draw_name(names[0], random);
+        pair.second = draw_name(names[1], random);
+        if (!full_names.count(pair))
+            break;
+    }
+    full_names.insert(pair);
+    return {names[0][pair.first], names[1][pair.second]};
+}
+
 bool WORLD_BUILD_STATE::build_names(PLANNED_NATION &planned)
 {
     RANDOM &random = *planned.random;
     const bool tiny = options.preset == WORLD_BUILDER::PRESET::tiny;
-    const int32_t counts[3] = {tiny ? 30 : 50, tiny ? 60 : 120, 6};
+    // The largest nations hold some 20,000 persons: 100 first and 700 second names give
+    // them three or four pairs for each, which the syllables can spell in every language.
+    const int32_t counts[3] = {tiny ? 30 : 100, tiny ? 60 : 700, 6};
     const world_names::NAME_KIND kinds[3] = {world_names::NAME_KIND::first_name, world_names::NAME_KIND::second_name,
                                              world_names::NAME_KIND::first_name};
     for (int32_t kind = 0; kind < 3; ++kind) {
@@ -171,11 +195,16 @@ struct PERSON_MAKER
     {
         const int32_t id = state.next_id(table_ids::persons);
         person->set_nationality(planned.record);
-        person->set_first_name(draw_name(planned.names[0], random));
-        person->set_second_name(draw_name(planned.names[1], random));
-        // A few players are known by one name only.
-        if (random.get_number(40) == 0)
-            person->set_common_name(draw_name(planned.names[2], random));
+        const auto [first, second] = planned.draw_full_name(random);
+        person->set_first_name(first);
+        person->set_second_name(second);
+        // A few players are known by one name only; staff go by their two, though the draw
+        // is made for every person so that the draws after it stay the same.
+        if (random.get_number(40) == 0 && !planned.names[2].empty()) {
+            PERSON_NAME *common = planned.names[2][draw_name(planned.names[2], random)];
+            if (person->is_player())
+                person->set_common_name(common);
+        }
         person->set_date_of_birth(birth_date(state.today, youngest, span, random));
         if (!state.file(table_ids::persons, person, id))
             return false;
@@ -301,8 +330,7 @@ struct PERSON_MAKER
     // A former player the histories still name: his two name texts and his last job.
     bool make_retired()
     {
-        const PERSON_NAME *first = draw_name(planned.names[0], random);
-        const PERSON_NAME *second = draw_name(planned.names[1], random);
+        const auto [first, second] = planned.draw_full_name(random);
         const int32_t id = state.next_id(table_ids::persons);
         auto *retired = new RETIRED_PERSON(id, first ? first->get_text() : RAW_STRING(),
                                            second ? second->get_text() : RAW_STRING());
