@@ -49,10 +49,16 @@ struct PLANNED_NATION
     // of the nation already bears.
     std::set<std::pair<size_t, size_t>> full_names;
 
+    // The persons' names are drawn from a generator of their own, so that a change to the
+    // names moves no other draw.
+    std::unique_ptr<RANDOM> name_random;
+
     // A first and a second name of the nation, the heavier names the likelier, drawn again
     // a few times while a person of the nation already bears the two: few share both. None
     // of a kind the nation has no names of.
-    std::pair<PERSON_NAME *, PERSON_NAME *> draw_full_name(RANDOM &random);
+    std::pair<PERSON_NAME *, PERSON_NAME *> draw_full_name();
+    // Now and then a name a player is known by alone; none most of the time.
+    PERSON_NAME *draw_common_name();
 };
 
 // A stage, round or group name that competitions' rules refer to by id.

@@ -36,7 +36,7 @@ bool WORLD_BUILD_STATE::build_free_players(PLANNED_NATION &planned)
             auto *player = new ACTUAL_PLAYER;
             const int32_t id = next_id(table_ids::persons);
             player->set_nationality(planned.record);
-            const auto [first, second] = planned.draw_full_name(random);
+            const auto [first, second] = planned.draw_full_name();
             player->set_first_name(first);
             player->set_second_name(second);
             QV_SHORT_DATE born;

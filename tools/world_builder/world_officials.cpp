@@ -65,7 +65,7 @@ bool WORLD_BUILD_STATE::build_officials(PLANNED_NATION &planned)
         OFFICIAL *official = new OFFICIAL;
         const int32_t id = next_id(table_ids::persons);
         official->set_nationality(planned.record);
-        const auto [first, second] = planned.draw_full_name(random);
+        const auto [first, second] = planned.draw_full_name();
         official->set_first_name(first);
         official->set_second_name(second);
         QV_SHORT_DATE birth;

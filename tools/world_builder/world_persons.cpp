@@ -51,6 +51,8 @@ size_t draw_name(const std::vector<PERSON_NAME *> &names, RANDOM &random)
 // nation's names several times more pairs than persons, a pair taken by every redraw is
 // rare.
 constexpr int32_t full_name_draws = 12;
+// Mixed into the world's seed for the generator of the persons' names.
+constexpr uint32_t name_seed_mix = 0x4A3E5Du;
 
 // Of a hundred squad players, how many are of each age from 17 on: most between 21 and
 // 31, few past 33, as real squads are, so that no club's side grows old all at once.
@@ -106,8 +108,9 @@ int16_t in_fifties(int32_t reputation)
 
 } // namespace
 
-std::pair<PERSON_NAME *, PERSON_NAME *> PLANNED_NATION::draw_full_name(RANDOM &random)
+std::pair<PERSON_NAME *, PERSON_NAME *> PLANNED_NATION::draw_full_name()
 {
+    RANDOM &random = *name_random;
     if (names[0].empty() || names[1].empty()) {
         PERSON_NAME *first = names[0].empty() ? nullptr : names[0][draw_name(names[0], random)];
         PERSON_NAME *second = names[1].empty() ? nullptr : names[1][draw_name(names[1], random)];
@@ -124,8 +127,17 @@ std::pair<PERSON_NAME *, PERSON_NAME *> PLANNED_NATION::draw_full_name(RANDOM &r
     return {names[0][pair.first], names[1][pair.second]};
 }
 
+PERSON_NAME *PLANNED_NATION::draw_common_name()
+{
+    // One player in forty.
+    if (name_random->get_number(40) != 0 || names[2].empty())
+        return nullptr;
+    return names[2][draw_name(names[2], *name_random)];
+}
+
 bool WORLD_BUILD_STATE::build_names(PLANNED_NATION &planned)
 {
+    planned.name_random = std::make_unique<RANDOM>(nation_seed(options.seed ^ name_seed_mix, planned.id));
     RANDOM &random = *planned.random;
     const bool tiny = options.preset == WORLD_BUILDER::PRESET::tiny;
     // The largest nations hold some 20,000 persons: 100 first and 700 second names give
@@ -195,16 +207,12 @@ struct PERSON_MAKER
     {
         const int32_t id = state.next_id(table_ids::persons);
         person->set_nationality(planned.record);
-        const auto [first, second] = planned.draw_full_name(random);
+        const auto [first, second] = planned.draw_full_name();
         person->set_first_name(first);
         person->set_second_name(second);
-        // A few players are known by one name only; staff go by their two, though the draw
-        // is made for every person so that the draws after it stay the same.
-        if (random.get_number(40) == 0 && !planned.names[2].empty()) {
-            PERSON_NAME *common = planned.names[2][draw_name(planned.names[2], random)];
-            if (person->is_player())
-                person->set_common_name(common);
-        }
+        // A few players are known by one name only; staff go by their two.
+        if (person->is_player())
+            person->set_common_name(planned.draw_common_name());
         person->set_date_of_birth(birth_date(state.today, youngest, span, random));
         if (!state.file(table_ids::persons, person, id))
             return false;
@@ -330,7 +338,7 @@ struct PERSON_MAKER
     // A former player the histories still name: his two name texts and his last job.
     bool make_retired()
     {
-        const auto [first, second] = planned.draw_full_name(random);
+        const auto [first, second] = planned.draw_full_name();
         const int32_t id = state.next_id(table_ids::persons);
         auto *retired = new RETIRED_PERSON(id, first ? first->get_text() : RAW_STRING(),
                                            second ? second->get_text() : RAW_STRING());
