@@ -1,5 +1,7 @@
 #include "tools/ui_driver/step_file.h"
 
+#include "tools/ui_driver/widget_map_file.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -23,7 +25,7 @@ const VERB verbs[] = {
     {"double", 1}, {"click_text", -1}, {"drag", 2},     {"type", -1}, {"key", 1},    {"capture", 1},
     {"bound", 1},  {"pause", 1},       {"box", 0},      {"boxes", 0}, {"settle", 0},
     {"repeat", 1}, {"until", 2},       {"close", 0},    {"clock", 2}, {"no_box", 0},
-    {"row_without", 2},
+    {"row_without", 2}, {"remember", 2}, {"remember_text", -1}, {"remember_row", 3},
 };
 
 // The steps an until may wait on.
@@ -69,6 +71,7 @@ bool STEP_FILE::parse(const std::string &text, std::string &failure)
     int32_t number = 0;
     std::vector<int32_t> open_repeats;
     std::set<std::string> clocks;
+    std::set<std::string> remembered;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
@@ -157,6 +160,17 @@ bool STEP_FILE::parse(const std::string &text, std::string &failure)
             step.partner = open_repeats.back();
             steps[static_cast<size_t>(step.partner)].partner = static_cast<int32_t>(steps.size());
             open_repeats.pop_back();
+        }
+        // A remembered text is used only after a step that remembers it: a name misspelt
+        // would otherwise be typed or waited for as it is written.
+        const bool remembers = step.verb.rfind("remember", 0) == 0;
+        for (const std::string &name : pattern_names(step.rest)) {
+            if (remembers) {
+                remembered.insert(name);
+            } else if (!remembered.count(name)) {
+                failure = "line " + std::to_string(number) + ": ${" + name + "} is used before a step remembers it";
+                return false;
+            }
         }
         if (steps.size() >= most_steps) {
             failure = "the step file holds more than " + std::to_string(most_steps) + " steps";

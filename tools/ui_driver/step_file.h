@@ -38,6 +38,18 @@
 //   settle                     the same, but also done when no box shows at all
 //   no_box                     fails when a box shows: the program asked nothing the
 //                              steps did not expect
+//   remember NAME PATTERN      waits for the widget's whole text to match the pattern and
+//                              keeps what each "${VAR}" of it stands for; later steps'
+//                              texts read "${VAR}" as that text ("remember sect ${given}
+//                              ${surname} (${club})", then "text ${surname} bid rejected");
+//                              a "${VAR}" already kept stands for its text
+//   remember_text PATTERN      the same for the first widget listed whose text matches
+//   remember_row NAME MARK PATTERN
+//                              the same for the first widget listed with NAME's id or
+//                              class whose row holds a widget reading MARK ("!MARK": none
+//                              does) and whose text matches: a list's man by his role
+//                              ("remember_row class:ptbt GK ${keeper}": the first
+//                              goalkeeper listed)
 //   capture NAME               writes NAME.png of the screen
 //   bound SECONDS              the bound of the waits that follow
 //   pause MILLISECONDS         lets the program run (at most 10000)

@@ -250,6 +250,20 @@ std::string UI_DRIVER::expand(const std::string &text) const
             continue;
         out.replace(at, close - at + 1, std::to_string(found->second.server_port));
     }
+    // "${NAME}": the text a remember step kept; one not kept yet stays as it is written,
+    // for a remember step to match.
+    for (size_t at = out.find("${"); at != std::string::npos;) {
+        const size_t close = out.find('}', at);
+        if (close == std::string::npos)
+            break;
+        const auto found = remembered.find(out.substr(at + 2, close - at - 2));
+        if (found == remembered.end()) {
+            at = out.find("${", at + 2);
+            continue;
+        }
+        out.replace(at, close - at + 1, found->second);
+        at = out.find("${", at + found->second.size());
+    }
     return out;
 }
 
@@ -597,6 +611,52 @@ bool UI_DRIVER::run_step(const STEP &step)
             (same ? "rows of the widgets of " + name + "'s class reading its text (two at least)"
                   : "row of widget " + name) +
                 " free of " + marks_text);
+    }
+    if (verb == "remember" || verb == "remember_text" || verb == "remember_row") {
+        // The pattern is the rest of the line after the widget's name and the row's mark.
+        const size_t skipped = verb == "remember_text" ? 0 : verb == "remember" ? 1 : 2;
+        size_t at = 0;
+        for (size_t word = 0; word < skipped; ++word)
+            at = step.rest.find_first_not_of(" \t", step.rest.find(step.words[word], at) + step.words[word].size());
+        const std::string pattern = at == std::string::npos ? std::string() : expand(step.rest.substr(at));
+        uint32_t id = 0;
+        int32_t index = 0;
+        bool by_class = false;
+        if (verb != "remember_text" && !parse_widget_name(step.words[0], id, index, by_class))
+            return fail(step, "not a widget name");
+        const bool row_lacks = verb == "remember_row" && step.words[1].size() > 1 && step.words[1][0] == '!';
+        const std::vector<std::string> marks = {verb == "remember_row" ? step.words[1].substr(row_lacks ? 1 : 0)
+                                                                       : std::string()};
+        std::map<std::string, std::string> found;
+        const auto holds = [&](const WIDGET_MAP_FILE &map) {
+            found.clear();
+            if (verb == "remember") {
+                const MAPPED_WIDGET *widget = map.find(id, index, by_class);
+                return widget && text_matches(widget->text, pattern, found);
+            }
+            int32_t seen = 0;
+            for (const MAPPED_WIDGET &widget : map.widgets) {
+                if (verb == "remember_row") {
+                    if ((by_class ? widget.class_code : widget.id) != id || (index > 0 && ++seen != index))
+                        continue;
+                    if ((map.find_on_row(widget, marks) != nullptr) == row_lacks)
+                        continue;
+                }
+                if (text_matches(widget.text, pattern, found))
+                    return true;
+            }
+            return false;
+        };
+        const std::string what = verb == "remember_row"
+                                     ? "widget " + step.words[0] + " on a row " + (row_lacks ? "without " : "with ") +
+                                           "\"" + marks[0] + "\" reading \"" + pattern + "\""
+                                 : verb == "remember" ? "widget " + step.words[0] + " reading \"" + pattern + "\""
+                                                      : "widget reading \"" + pattern + "\"";
+        if (!wait_for(step, holds, what))
+            return false;
+        for (const auto &[name, text] : found)
+            remembered[name] = text;
+        return true;
     }
     if (verb == "text") {
         const std::string text = expand(step.rest);

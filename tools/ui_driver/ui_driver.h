@@ -128,4 +128,6 @@ private:
     // The driver's own monotonic clock, not the game's.
     std::map<std::string, std::chrono::steady_clock::time_point> clocks;
     std::vector<CLOCK_FIGURE> figures;
+    // The texts the remember steps read off the screen, by their names.
+    std::map<std::string, std::string> remembered;
 };

@@ -370,3 +370,86 @@ bool text_holds(const std::string &shown, const std::string &wanted)
     }
     return false;
 }
+
+namespace {
+
+// A pattern's pieces: a literal text, or with is_name a name's slot.
+struct PATTERN_PIECE
+{
+    std::string text;
+    bool is_name = false;
+};
+
+std::vector<PATTERN_PIECE> pattern_pieces(const std::string &pattern)
+{
+    std::vector<PATTERN_PIECE> pieces;
+    size_t at = 0;
+    while (at < pattern.size()) {
+        const size_t open = pattern.find("${", at);
+        const size_t close = open == std::string::npos ? std::string::npos : pattern.find('}', open);
+        const std::string name =
+            close == std::string::npos ? std::string() : pattern.substr(open + 2, close - open - 2);
+        // Only "${NAME}" with a plain name is a slot; "${place:6}" and a lone "${" are text.
+        const bool slot = !name.empty() && name.find_first_of(":${ ") == std::string::npos;
+        const size_t literal_end = slot ? open : open == std::string::npos ? pattern.size() : open + 2;
+        if (literal_end > at) {
+            if (!pieces.empty() && !pieces.back().is_name)
+                pieces.back().text += pattern.substr(at, literal_end - at);
+            else
+                pieces.push_back({pattern.substr(at, literal_end - at), false});
+        }
+        if (slot)
+            pieces.push_back({name, true});
+        at = slot ? close + 1 : literal_end;
+    }
+    return pieces;
+}
+
+bool match_pieces(const std::string &shown, size_t at, const std::vector<PATTERN_PIECE> &pieces, size_t piece,
+                  std::map<std::string, std::string> &found)
+{
+    if (piece == pieces.size())
+        return at == shown.size();
+    const PATTERN_PIECE &part = pieces[piece];
+    if (!part.is_name)
+        return shown.compare(at, part.text.size(), part.text) == 0 &&
+               match_pieces(shown, at + part.text.size(), pieces, piece + 1, found);
+    const auto known = found.find(part.text);
+    if (known != found.end())
+        return shown.compare(at, known->second.size(), known->second) == 0 &&
+               match_pieces(shown, at + known->second.size(), pieces, piece + 1, found);
+    for (size_t length = 1; at + length <= shown.size(); ++length) {
+        found[part.text] = shown.substr(at, length);
+        if (match_pieces(shown, at + length, pieces, piece + 1, found))
+            return true;
+    }
+    found.erase(part.text);
+    return false;
+}
+
+} // namespace
+
+bool text_matches(const std::string &shown, const std::string &pattern, std::map<std::string, std::string> &found)
+{
+    constexpr size_t most_names = 8;
+    constexpr size_t longest_text = 1000;
+    const std::vector<PATTERN_PIECE> pieces = pattern_pieces(pattern);
+    const auto names = std::count_if(pieces.begin(), pieces.end(), [](const PATTERN_PIECE &p) { return p.is_name; });
+    if (static_cast<size_t>(names) > most_names || shown.size() > longest_text)
+        return false;
+    std::map<std::string, std::string> trial;
+    if (!match_pieces(shown, 0, pieces, 0, trial))
+        return false;
+    for (const auto &[name, text] : trial)
+        found[name] = text;
+    return true;
+}
+
+std::vector<std::string> pattern_names(const std::string &pattern)
+{
+    std::vector<std::string> names;
+    for (const PATTERN_PIECE &piece : pattern_pieces(pattern))
+        if (piece.is_name)
+            names.push_back(piece.text);
+    return names;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,3 +68,12 @@ std::string code_text(uint32_t code);
 // Division" and "12th in ...", not "13th" nor "0th"); N runs from 1 to 999, and a
 // malformed form is taken as it is written.
 bool text_holds(const std::string &shown, const std::string &wanted);
+// Whether the shown text is wholly the pattern, where each "${NAME}" (a name without ':')
+// stands for a text of at least one character, the same text wherever the name stands
+// again; on a match each name's text is put in found. The earlier names take the shortest
+// texts that let the rest match ("${given} ${surname} (${club})" reads "Wilmond Ashwell
+// (Thrapjoscombe)" as Wilmond, Ashwell and Thrapjoscombe). A pattern of more than eight
+// names, or a text longer than 1000 characters, matches nothing.
+bool text_matches(const std::string &shown, const std::string &pattern, std::map<std::string, std::string> &found);
+// The names of the pattern's "${NAME}" forms, in order.
+std::vector<std::string> pattern_names(const std::string &pattern);

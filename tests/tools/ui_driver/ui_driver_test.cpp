@@ -225,6 +225,50 @@ TEST(UiDriverMap, APlaceInAWantedTextReadsAnyPlaceUpToItsCount)
         EXPECT_EQ(text_holds(c.shown, c.wanted), c.holds) << c.shown << " / " << c.wanted;
 }
 
+// A remembered pattern reads the whole text, its names taking the texts between its
+// literal parts, the earlier ones the shortest, a name seen twice the same text.
+TEST(UiDriverMap, APatternMatchesTheWholeTextAndKeepsWhatItsNamesStandFor)
+{
+    using FOUND = std::map<std::string, std::string>;
+    const struct
+    {
+        const char *shown;
+        const char *pattern;
+        bool matches;
+        FOUND found;
+    } cases[] = {
+        {"Ashwell, Wilmond", "${surname}, ${given}", true, {{"surname", "Ashwell"}, {"given", "Wilmond"}}},
+        {"Wilmond Ashwell (Thrapjoscombe)", "${given} ${surname} (${club})", true,
+         {{"given", "Wilmond"}, {"surname", "Ashwell"}, {"club", "Thrapjoscombe"}}},
+        // A name of two words: the given name takes the first, the surname the rest.
+        {"Wilmond van Ashwell (Thrap FC)", "${given} ${surname} (${club})", true,
+         {{"given", "Wilmond"}, {"surname", "van Ashwell"}, {"club", "Thrap FC"}}},
+        {"Bradstone wants improved contract", "${who} wants improved contract", true, {{"who", "Bradstone"}}},
+        {"Denold", "${surname}, ${given}", false, {}},
+        {"Ashwell, ", "${surname}, ${given}", false, {}},
+        {"Mr Ashwell, Wilmond", "Ashwell, ${given}", false, {}},
+        {"Ashwell, Wilmond", "${whole}", true, {{"whole", "Ashwell, Wilmond"}}},
+        {"Penmore for Penmore", "${a} for ${a}", true, {{"a", "Penmore"}}},
+        {"Penmore for Holstone", "${a} for ${a}", false, {}},
+        {"Fenwilbury", "Fenwilbury", true, {}},
+        {"Fenwilbury FC", "Fenwilbury", false, {}},
+        // Not names: read as text.
+        {"${place:6} x", "${place:6} ${rest}", true, {{"rest", "x"}}},
+        {"${ x", "${ ${rest}", true, {{"rest", "x"}}},
+        {"a b c d e f g h i", "${1} ${2} ${3} ${4} ${5} ${6} ${7} ${8} ${9}", false, {}},
+    };
+    for (const auto &c : cases) {
+        FOUND found;
+        EXPECT_EQ(text_matches(c.shown, c.pattern, found), c.matches) << c.shown << " / " << c.pattern;
+        EXPECT_EQ(found, c.found) << c.shown << " / " << c.pattern;
+    }
+    FOUND kept = {{"club", "Fenwilbury"}};
+    EXPECT_FALSE(text_matches(std::string(1001, 'a'), "${long}", kept));
+    EXPECT_EQ(kept, (FOUND{{"club", "Fenwilbury"}}));
+    EXPECT_EQ(pattern_names("${given} ${surname} (${port:host}) ${place:6}"),
+              (std::vector<std::string>{"given", "surname"}));
+}
+
 TEST(UiDriverMap, AMapReadWhileItIsWrittenIsNeverHalfAMap)
 {
     SCRATCH scratch;
@@ -299,7 +343,8 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
                               "until enabled nexr", "repeat 0\nuntil enabled nexr",
                               "repeat 2.5\nuntil enabled nexr", "repeat 5000\nuntil enabled nexr",
                               "repeat 3\nclick cont", "clock start", "clock wind day", "clock stop day 2",
-                              "row_without class:pkbt#1"}) {
+                              "row_without class:pkbt#1", "remember sect", "remember_row class:ptbt GK",
+                              "reads sect ${keeper} (Fenwilbury)"}) {
         EXPECT_FALSE(steps.parse(wrong, failure)) << wrong;
         EXPECT_NE(failure.find("line 1"), std::string::npos) << wrong << ": " << failure;
     }
@@ -312,6 +357,14 @@ TEST(UiDriverSteps, ReadsStepsAndRefusesWhatItCannotDo)
         EXPECT_FALSE(steps.parse(wrong, failure)) << wrong;
         EXPECT_NE(failure.find("line 2: \"until\" wants a waiting step"), std::string::npos) << failure;
     }
+
+    // A remembered name is used after the step that keeps it, by any later step.
+    ASSERT_TRUE(steps.parse("remember_row class:ptbt GK ${surname}, ${initial}\nclick_text ${surname}, ${initial}\n"
+                            "remember sect ${given} ${surname} (${club})\ntext ${given} for ${port:host}\n",
+                            failure))
+        << failure;
+    EXPECT_FALSE(steps.parse("text ${surname} bid rejected\nremember class:ptbt#1 ${surname}, ${given}\n", failure));
+    EXPECT_NE(failure.find("line 1: ${surname} is used before a step remembers it"), std::string::npos) << failure;
 
     // Blocks nest; each until knows its repeat and each repeat its until, and the
     // condition is the until's own waiting step with its bound.
