@@ -106,29 +106,102 @@ int32_t age_ability_share(int32_t age)
     return old[std::min(age, 35) - 31];
 }
 
-// The attributes kept relative to the ability (12-36) that each line's players stand out
-// in: keepers' goalkeeping (handling, aerial ability, command of area, communication,
-// kicking, throwing, one on ones and reflexes), defenders' heading, marking and tackling,
-// midfielders' passing and vision, attackers' finishing and movement. A new game sets a
-// keeper's handling and reflexes about his ability, so those two stand out only against
-// an outfield player's; his other goalkeeping stands above the rest of his own values.
+// The attributes kept relative to the ability (12-36) that each role's players stand out
+// in, and those they stand back in, as football's profiles have them: a keeper his
+// goalkeeping (handling, aerial ability, command of area, communication, kicking, throwing,
+// one on ones and reflexes), above all his handling and reflexes, which an outfield player
+// hardly has; a centre back his heading, marking, tackling and positioning; a full-back his
+// tackling and marking with crossing; a wing-back his crossing, dribbling and tackling; a
+// sweeper his reading of the game; a defensive midfielder his tackling and passing; a
+// central midfielder his passing and vision, a wide one his crossing and dribbling; an
+// attacking midfielder his vision, passing and dribbling; a forward his finishing and
+// movement; a free role his dribbling, vision and movement. Each outfield role's lifts add
+// up to what its line's three-above once gave (9 for a defender, 6 for a midfielder or an
+// attacker), so that the new game, which centres a player's attributes on his ability,
+// finds each line's players as strong as before and only their profile moved. A new game
+// sets a keeper's handling and reflexes about his ability, so those two stand out only
+// against an outfield player's; his other goalkeeping stands above the rest of his own
+// values.
 constexpr int32_t first_relative_item = 12;
 constexpr int32_t last_relative_item = 36;
-constexpr int32_t keeper_items[] = {23, 24, 25, 26, 27, 28, 31, 33};
-constexpr int32_t defender_items[] = {15, 17, 21};
-constexpr int32_t midfielder_items[] = {19, 22};
-constexpr int32_t attacker_items[] = {14, 18};
-// How far above his others a player's strong attributes stand.
-constexpr int32_t profile_lift = 3;
 
-bool is_profile_item(int32_t position, int32_t item)
+enum class ROLE { keeper, centre_back, full_back, sweeper, wing_back, defensive_midfielder, central_midfielder,
+                  wide_midfielder, attacking_midfielder, forward, free_role };
+
+struct LIFT
 {
-    const auto holds = [item](const auto &items) { return std::find(std::begin(items), std::end(items), item) != std::end(items); };
+    int32_t item;
+    int32_t lift;
+};
+
+// Crossing 12, dribbling 13, finishing 14, heading 15, long shots 16, marking 17, movement
+// 18, passing 19, tackling 21, vision 22, handling 23, aerial ability 24, command of area
+// 25, communication 26, kicking 27, throwing 28, anticipation 29, decisions 30, one on ones
+// 31, positioning 32, reflexes 33.
+constexpr LIFT keeper_lifts[] = {{23, 7}, {24, 3}, {25, 3}, {26, 3}, {27, 3}, {28, 3}, {31, 3}, {33, 7}};
+// Every outfield player's handling and reflexes, below his other values.
+constexpr LIFT outfield_lifts[] = {{23, -2}, {33, -2}};
+constexpr LIFT centre_back_lifts[] = {{15, 3}, {17, 3}, {21, 3}, {32, 2}, {14, -2}};
+constexpr LIFT full_back_lifts[] = {{21, 3}, {17, 2}, {12, 2}, {15, 1}, {32, 1}};
+constexpr LIFT sweeper_lifts[] = {{32, 3}, {17, 2}, {21, 2}, {29, 2}};
+constexpr LIFT wing_back_lifts[] = {{12, 3}, {13, 2}, {21, 2}, {17, 1}, {18, 1}};
+constexpr LIFT defensive_midfielder_lifts[] = {{21, 3}, {19, 2}, {32, 2}, {17, 1}, {14, -2}};
+constexpr LIFT central_midfielder_lifts[] = {{19, 3}, {22, 3}, {30, 1}, {14, -1}};
+constexpr LIFT wide_midfielder_lifts[] = {{12, 3}, {13, 2}, {19, 2}, {17, -1}};
+constexpr LIFT attacking_midfielder_lifts[] = {{22, 3}, {19, 2}, {13, 2}, {16, 1}, {21, -2}};
+constexpr LIFT forward_lifts[] = {{14, 3}, {18, 3}, {15, 1}, {21, -1}};
+constexpr LIFT free_role_lifts[] = {{13, 3}, {22, 2}, {18, 2}, {14, 1}, {17, -2}};
+
+template <size_t N>
+int32_t lift_in(const LIFT (&lifts)[N], int32_t item)
+{
+    int32_t lift = 0;
+    for (const LIFT &entry : lifts)
+        lift += entry.item == item ? entry.lift : 0;
+    return lift;
+}
+
+int32_t role_lift(ROLE role, int32_t item)
+{
+    switch (role) {
+    case ROLE::keeper: return lift_in(keeper_lifts, item);
+    case ROLE::centre_back: return lift_in(centre_back_lifts, item);
+    case ROLE::full_back: return lift_in(full_back_lifts, item);
+    case ROLE::sweeper: return lift_in(sweeper_lifts, item);
+    case ROLE::wing_back: return lift_in(wing_back_lifts, item);
+    case ROLE::defensive_midfielder: return lift_in(defensive_midfielder_lifts, item);
+    case ROLE::central_midfielder: return lift_in(central_midfielder_lifts, item);
+    case ROLE::wide_midfielder: return lift_in(wide_midfielder_lifts, item);
+    case ROLE::attacking_midfielder: return lift_in(attacking_midfielder_lifts, item);
+    case ROLE::forward: return lift_in(forward_lifts, item);
+    case ROLE::free_role: return lift_in(free_role_lifts, item);
+    }
+    return 0;
+}
+
+// The role a player of the line plays by the positions and sides he is at home in: a
+// position he is at home in beside his line's is his role; else his line's, a defender or
+// a midfielder on a side its wide form.
+ROLE role_of(const PLAYING_DATA &data, int32_t position)
+{
+    const auto natural = [&data](int32_t item) { return data.get_item(item) == PLAYING_DATA::natural_rating; };
+    if (position == playing_items::goalkeeper)
+        return ROLE::keeper;
+    if (natural(playing_items::wing_back))
+        return ROLE::wing_back;
+    if (natural(playing_items::sweeper))
+        return ROLE::sweeper;
+    if (natural(playing_items::free_role))
+        return ROLE::free_role;
+    if (natural(playing_items::attacking_midfielder))
+        return ROLE::attacking_midfielder;
+    if (natural(playing_items::defensive_midfielder))
+        return ROLE::defensive_midfielder;
+    const bool wide = !natural(playing_items::central);
     switch (position) {
-    case playing_items::goalkeeper: return holds(keeper_items);
-    case playing_items::defender: return holds(defender_items);
-    case playing_items::midfielder: return holds(midfielder_items);
-    default: return holds(attacker_items);
+    case playing_items::defender: return wide ? ROLE::full_back : ROLE::centre_back;
+    case playing_items::midfielder: return wide ? ROLE::wide_midfielder : ROLE::central_midfielder;
+    default: return ROLE::forward;
     }
 }
 
@@ -152,8 +225,9 @@ void give_profiled_attributes(PLAYING_DATA &data, int32_t position, int32_t abil
 {
     // Around a twelfth of the ability on the 1-20 scale, two either way.
     const int32_t middle = ability / 12 + 2;
+    const ROLE role = role_of(data, position);
     for (int32_t item = first_relative_item; item <= last_relative_item; ++item) {
-        const int32_t lift = is_profile_item(position, item) ? profile_lift : 0;
+        const int32_t lift = role_lift(role, item) + (role == ROLE::keeper ? 0 : lift_in(outfield_lifts, item));
         data.set_item(item, static_cast<int8_t>(std::clamp(middle + lift + random.get_number(5) - 2, 1, 20)));
     }
 }
@@ -235,11 +309,19 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
                                                                                 : playing_items::left_side;
     data->set_item(side, PLAYING_DATA::natural_rating);
     // Three outfield players in four also play a second position, a second side or both,
-    // rated 10-18: never at home there, and playable from 15.
+    // rated 10-18 and playable from 15. Of those given a second position, one in three (his
+    // rating drawn 16 or more) is at home there too, so that the world has its wing-backs,
+    // sweepers, defensive and attacking midfielders and free roles, and plays to that role.
     const int32_t second = position == playing_items::goalkeeper ? 0 : attribute_random.get_number(4);
-    if (second & 1)
+    if (second & 1) {
         data->set_item(second_position(position, attribute_random.get_number(3)),
                        static_cast<int8_t>(10 + attribute_random.get_number(9)));
+        for (int32_t draw_of_three = 0; draw_of_three < 3; ++draw_of_three) {
+            const int32_t also = second_position(position, draw_of_three);
+            if (data->get_item(also) >= 16 && data->get_item(also) < PLAYING_DATA::natural_rating)
+                data->set_item(also, PLAYING_DATA::natural_rating);
+        }
+    }
     if (second & 2) {
         const int32_t other_side = side == playing_items::central ? (attribute_random.get_number(2) == 0 ? playing_items::right_side
                                                                                                        : playing_items::left_side)

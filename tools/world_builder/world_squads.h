@@ -2,7 +2,7 @@
 // midfielders and attackers) and each player's ability, which follows his club's
 // division and its reputation, so that the better-known sides field the better players
 // and a top division plays a little above a second one, his positions and his attributes, profiled by his
-// line. Everything else of the player's game (his feet, the positions he was given no
+// role. Everything else of the player's game (his feet, the positions he was given no
 // rating for, his reputations) the new game completes from these.
 #pragma once
 
@@ -22,7 +22,10 @@ int32_t natural_position(int32_t place, int32_t squad);
 
 // The attributes the new game keeps relative to the ability (12-36) of a player of that
 // natural position and current ability, on the 1-20 scale around a twelfth of the
-// ability, his line's strong ones three above the rest (a keeper's, his goalkeeping).
+// ability, by the profile of the role the data's naturals give him (a second position he
+// is at home in, else his line's on his side): its strong attributes above the rest, its
+// weak ones below; a keeper's handling and reflexes seven above, an outfield player's two
+// below.
 void give_profiled_attributes(PLAYING_DATA &data, int32_t position, int32_t ability, RANDOM &random);
 
 // The absolute attributes (Flair to Determination) of a player of that current ability,

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -401,6 +402,109 @@ TEST(WorldBuilderWorld, EveryAssociationHoldsItsLeaguesAtTheirCounts)
         EXPECT_EQ(database.get_table(fixed[i].table_id)->find_by_id(fixed[i].unique_id) != nullptr, expected)
             << fixed[i].table_id << " " << fixed[i].unique_id << " " << fixed[i].stands_for;
     }
+}
+
+// The world's players by the role they are at home in, as a table of each role's mean of
+// every attribute kept relative to the ability, taken from each player's own level (his
+// mean over the attributes but the goalkeeping ones), so that players of every ability
+// count alike: each role stands out in football's attributes for it and back in those it
+// hardly needs, a keeper's handling and reflexes stand six and more above an outfield
+// player's, and every role of the table has its players.
+TEST(WorldBuilderWorld, PlayersFollowTheirRolesProfiles)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::world, 1, 0)).build(database));
+    using namespace playing_items;
+    enum { handling = 23, reflexes = 33, crossing = 12, dribbling = 13, finishing = 14, heading = 15,
+           marking = 17, movement = 18, passing = 19, tackling = 21, vision = 22, positioning = 32 };
+    const auto goalkeeping = [](int32_t item) { return (item >= 23 && item <= 28) || item == 31 || item == 33; };
+    const struct
+    {
+        const char *role;
+        // The player's naturals: his position, and the side (-1 any) when that is all.
+        int32_t position;
+        int32_t side;
+        std::vector<int32_t> strong; // a mean 1 or more above his level
+        std::vector<int32_t> weak;   // a mean below his level
+    } roles[] = {
+        {"goalkeeper", goalkeeper, -1, {handling, reflexes, 24, 25, 31}, {}},
+        {"centre back", defender, central, {heading, marking, tackling}, {finishing}},
+        {"full-back", defender, right_side, {tackling, marking, crossing}, {finishing}},
+        {"wing-back", wing_back, -1, {crossing, dribbling, tackling}, {handling}},
+        {"sweeper", sweeper, -1, {positioning, marking, tackling}, {handling}},
+        {"defensive midfielder", defensive_midfielder, -1, {tackling, passing, positioning}, {finishing}},
+        {"central midfielder", midfielder, central, {passing, vision}, {finishing}},
+        {"wide midfielder", midfielder, left_side, {crossing, dribbling, passing}, {marking}},
+        {"attacking midfielder", attacking_midfielder, -1, {vision, passing, dribbling}, {tackling}},
+        {"forward", attacker, -1, {finishing, movement}, {tackling}},
+        {"free role", free_role, -1, {dribbling, vision, movement}, {marking}},
+    };
+    constexpr size_t role_count = std::size(roles);
+    // Per role the players and per item the sum of his value less his level.
+    std::vector<int32_t> players(role_count);
+    std::vector<std::map<int32_t, double>> sums(role_count);
+    std::map<bool, std::pair<double, int32_t>> handling_reflexes; // by keeper
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        const PLAYING_DATA *data = player ? player->get_playing_data() : nullptr;
+        if (!data || !player->get_club_team())
+            continue;
+        const auto natural = [data](int32_t item) { return data->get_item(item) == PLAYING_DATA::natural_rating; };
+        double level = 0;
+        int32_t counted = 0;
+        for (int32_t item = 12; item <= 36; ++item)
+            if (!goalkeeping(item) && item != 34 && item != 35) {
+                level += data->get_item(item);
+                ++counted;
+            }
+        level /= counted;
+        std::vector<int32_t> positions;
+        for (int32_t item = goalkeeper; item <= free_role; ++item)
+            if (natural(item))
+                positions.push_back(item);
+        const bool keeper = natural(goalkeeper);
+        auto &[gap_sum, gap_count] = handling_reflexes[keeper];
+        gap_sum += (data->get_item(handling) + data->get_item(reflexes)) / 2.0 - level;
+        ++gap_count;
+        for (size_t r = 0; r < role_count; ++r) {
+            const auto &role = roles[r];
+            // A line's role alone takes the players at home in nothing but that line.
+            const bool line = role.position == defender || role.position == midfielder;
+            const bool is_role = line ? positions.size() == 1 && positions[0] == role.position &&
+                                            (role.side == central ? natural(central)
+                                                                  : !natural(central))
+                                      : std::find(positions.begin(), positions.end(), role.position) != positions.end() &&
+                                            (role.position != attacker || positions.size() == 1);
+            if (!is_role)
+                continue;
+            ++players[r];
+            for (int32_t item = 12; item <= 36; ++item)
+                sums[r][item] += data->get_item(item) - level;
+        }
+    }
+    std::string table = "role: players, mean of each attribute 12-36 less the player's level\n";
+    for (size_t r = 0; r < role_count; ++r) {
+        table += std::string(roles[r].role) + ": " + std::to_string(players[r]);
+        for (int32_t item = 12; item <= 36; ++item) {
+            char cell[16];
+            std::snprintf(cell, sizeof cell, " %+.1f", players[r] > 0 ? sums[r][item] / players[r] : 0.0);
+            table += cell;
+        }
+        table += "\n";
+    }
+    SCOPED_TRACE(table);
+    for (size_t r = 0; r < role_count; ++r) {
+        const auto &role = roles[r];
+        ASSERT_GT(players[r], 200) << role.role;
+        for (const int32_t item : role.strong)
+            EXPECT_GE(sums[r][item] / players[r], 1.0) << role.role << " item " << item;
+        for (const int32_t item : role.weak)
+            EXPECT_LT(sums[r][item] / players[r], 0.0) << role.role << " item " << item;
+    }
+    const double keepers = handling_reflexes[true].first / handling_reflexes[true].second;
+    const double outfield = handling_reflexes[false].first / handling_reflexes[false].second;
+    EXPECT_GE(keepers - outfield, 6.0) << table;
 }
 
 TEST(WorldBuilderWorld, SizeGrowsOnlyWhatNoRuleFixes)
@@ -987,31 +1091,15 @@ TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationSt
     }
 }
 
-// Most outfield players rate a second position or side, short of being at home there, and
-// each line's players stand out in its attributes.
+// Most outfield players rate a second position or side, some at home there too, and every
+// attribute kept relative to the ability lies on the 1-20 scale.
 TEST(WorldBuilderTiny, PlayersPlayASecondPositionAndStandOutInTheirLinesAttributes)
 {
     DATABASE database;
     ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::tiny, 6)).build(database));
-    const struct
-    {
-        int32_t position;
-        std::vector<int32_t> items;
-    } lines[] = {{playing_items::goalkeeper, {23, 24, 25, 26, 27, 28, 31, 33}},
-                 {playing_items::defender, {15, 17, 21}},
-                 {playing_items::midfielder, {19, 22}},
-                 {playing_items::attacker, {14, 18}}};
     int32_t outfield = 0;
     int32_t with_second = 0;
-    // Per natural position the sums and counts of its line's attributes and of the others.
-    struct SUMS
-    {
-        int64_t strong = 0;
-        int64_t strong_count = 0;
-        int64_t other = 0;
-        int64_t other_count = 0;
-    };
-    std::map<int32_t, SUMS> sums;
+    int32_t at_home_twice = 0;
     const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
     for (int32_t i = 0; i < persons->get_count(); ++i) {
         const ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
@@ -1022,39 +1110,28 @@ TEST(WorldBuilderTiny, PlayersPlayASecondPositionAndStandOutInTheirLinesAttribut
             EXPECT_GE(data->get_item(item), 1) << player->get_unique_id() << " item " << item;
             EXPECT_LE(data->get_item(item), 20) << player->get_unique_id() << " item " << item;
         }
-        int32_t natural = -1;
+        int32_t naturals = 0;
         bool second = false;
         for (int32_t item = 0; item <= 11; ++item) {
             const int32_t rating = data->get_item(item);
             EXPECT_TRUE(rating == 0 || rating == 20 || (rating >= 10 && rating <= 18)) << player->get_unique_id();
-            if (item <= 8 && rating == 20)
-                natural = item;
+            naturals += item <= 8 && rating == 20;
             second = second || (rating >= 10 && rating <= 18);
         }
-        ASSERT_GE(natural, 0) << player->get_unique_id();
-        if (natural != playing_items::goalkeeper) {
+        ASSERT_GE(naturals, 1) << player->get_unique_id();
+        EXPECT_LE(naturals, 2) << player->get_unique_id();
+        if (data->get_item(playing_items::goalkeeper) != PLAYING_DATA::natural_rating) {
             ++outfield;
-            with_second += second;
+            with_second += second || naturals == 2;
+            at_home_twice += naturals == 2;
         } else {
             EXPECT_FALSE(second) << player->get_unique_id();
-        }
-        for (const auto &line : lines) {
-            if (line.position != natural)
-                continue;
-            SUMS &line_sums = sums[natural];
-            for (int32_t item = 12; item <= 36; ++item) {
-                const bool strong = std::find(line.items.begin(), line.items.end(), item) != line.items.end();
-                (strong ? line_sums.strong : line_sums.other) += data->get_item(item);
-                ++(strong ? line_sums.strong_count : line_sums.other_count);
-            }
+            EXPECT_EQ(naturals, 1) << player->get_unique_id();
         }
     }
     ASSERT_GT(outfield, 40);
     EXPECT_GT(with_second * 10, outfield * 6);
     EXPECT_LT(with_second * 10, outfield * 9);
-    ASSERT_EQ(sums.size(), 4u);
-    // On average the line's attributes stand two or more above the rest.
-    for (const auto &[position, line_sums] : sums)
-        EXPECT_GT(double(line_sums.strong) / line_sums.strong_count, double(line_sums.other) / line_sums.other_count + 2)
-            << position;
+    EXPECT_GT(at_home_twice, 0);
+    EXPECT_LT(at_home_twice * 4, outfield);
 }
