@@ -15,7 +15,7 @@ set(bw4_release_tests
   # The "world" preset, built and looked into, or made into a game and played.
   "WorldBuilder(World|Austria|BelgiumNetherlands|CroatiaTurkey|CzechRussia|England|Europe|FranceGermany)\\."
   "WorldBuilder(Iberia|Ireland|Italy|NorwayDenmark|PolandGreece|ScotlandWales|SwedenFinland|Switzerland)\\."
-  "WorldBuilderYugoslavia\\.|WorldBuilderLoad\\.WorldPreset|WorldMediaSeedWorld\\.|WorldOfficials\\."
+  "WorldBuilderYugoslavia\\.|WorldBuilderLoad\\.WorldPreset|WorldMediaSeedWorld\\.|WorldOfficials\\.|WorldNames\\."
   "WorldBuilderSouthAfrica\\."
   "WorldBuilderBrazil\\."
   "WorldBuilderMexicoArgentina\\."
