@@ -405,22 +405,26 @@ std::vector<PATTERN_PIECE> pattern_pieces(const std::string &pattern)
     return pieces;
 }
 
+// Each try of a name's text spends one of the tries left: names side by side over a long
+// text could otherwise take years to fail.
 bool match_pieces(const std::string &shown, size_t at, const std::vector<PATTERN_PIECE> &pieces, size_t piece,
-                  std::map<std::string, std::string> &found)
+                  std::map<std::string, std::string> &found, int32_t &tries_left)
 {
+    if (--tries_left < 0)
+        return false;
     if (piece == pieces.size())
         return at == shown.size();
     const PATTERN_PIECE &part = pieces[piece];
     if (!part.is_name)
         return shown.compare(at, part.text.size(), part.text) == 0 &&
-               match_pieces(shown, at + part.text.size(), pieces, piece + 1, found);
+               match_pieces(shown, at + part.text.size(), pieces, piece + 1, found, tries_left);
     const auto known = found.find(part.text);
     if (known != found.end())
         return shown.compare(at, known->second.size(), known->second) == 0 &&
-               match_pieces(shown, at + known->second.size(), pieces, piece + 1, found);
+               match_pieces(shown, at + known->second.size(), pieces, piece + 1, found, tries_left);
     for (size_t length = 1; at + length <= shown.size(); ++length) {
         found[part.text] = shown.substr(at, length);
-        if (match_pieces(shown, at + length, pieces, piece + 1, found))
+        if (match_pieces(shown, at + length, pieces, piece + 1, found, tries_left))
             return true;
     }
     found.erase(part.text);
@@ -438,7 +442,8 @@ bool text_matches(const std::string &shown, const std::string &pattern, std::map
     if (static_cast<size_t>(names) > most_names || shown.size() > longest_text)
         return false;
     std::map<std::string, std::string> trial;
-    if (!match_pieces(shown, 0, pieces, 0, trial))
+    int32_t tries_left = 1000000;
+    if (!match_pieces(shown, 0, pieces, 0, trial, tries_left))
         return false;
     for (const auto &[name, text] : trial)
         found[name] = text;

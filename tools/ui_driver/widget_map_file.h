@@ -73,7 +73,8 @@ bool text_holds(const std::string &shown, const std::string &wanted);
 // again; on a match each name's text is put in found. The earlier names take the shortest
 // texts that let the rest match ("${given} ${surname} (${club})" reads "Wilmond Ashwell
 // (Thrapjoscombe)" as Wilmond, Ashwell and Thrapjoscombe). A pattern of more than eight
-// names, or a text longer than 1000 characters, matches nothing.
+// names, a text longer than 1000 characters, or a match not found within a million tries
+// of a name's text, matches nothing.
 bool text_matches(const std::string &shown, const std::string &pattern, std::map<std::string, std::string> &found);
 // The names of the pattern's "${NAME}" forms, in order.
 std::vector<std::string> pattern_names(const std::string &pattern);

@@ -265,6 +265,8 @@ TEST(UiDriverMap, APatternMatchesTheWholeTextAndKeepsWhatItsNamesStandFor)
     FOUND kept = {{"club", "Fenwilbury"}};
     EXPECT_FALSE(text_matches(std::string(1001, 'a'), "${long}", kept));
     EXPECT_EQ(kept, (FOUND{{"club", "Fenwilbury"}}));
+    // Names side by side over a long text that never matches give up in time.
+    EXPECT_FALSE(text_matches(std::string(1000, 'a'), "${1}${2}${3}${4}${5}${6}${7}${8}b", kept));
     EXPECT_EQ(pattern_names("${given} ${surname} (${port:host}) ${place:6}"),
               (std::vector<std::string>{"given", "surname"}));
 }
