@@ -9,6 +9,7 @@
 #include "managers/training/training_manager.h"
 #include "managers/virtual_manager.h"
 #include "match/match.h"
+#include "match/match_stadium.h"
 #include "match/match_stats.h"
 #include "match/match_team.h"
 #include "match/matchday_manager.h"
@@ -102,6 +103,40 @@ const char *abandoned_because(const MATCH &match)
     return "other";
 }
 
+// The goals, shots and shots on target of each side so far, home then away, as
+// "NAME GH GA SH SA OH OA".
+std::string period_figures(const char *name, const MATCH &match)
+{
+    const MATCH_TEAM_STATS &h = match.stats->sides[0];
+    const MATCH_TEAM_STATS &a = match.stats->sides[1];
+    char line[96];
+    std::snprintf(line, sizeof line, " %s %d %d %d %d %d %d", name, static_cast<int>(match.teams[0]->goals),
+                  static_cast<int>(match.teams[1]->goals), h.shots, a.shots, h.shots_on_target,
+                  a.shots_on_target);
+    return line;
+}
+
+// The ground's weather (kind, temperature and playing-conditions code, -1 without a
+// ground) and, for an abandoned match, the minute and the tick of its incident.
+std::string weather_figures(const MATCH &match)
+{
+    int32_t minute = -1;
+    int32_t tick = -1;
+    if (match.state_flags & match_states::abandoned)
+        for (int32_t i = 0; i < match.stats->incident_count && i < MATCH_STATS::incident_capacity; ++i)
+            if (const MATCH_INCIDENT &incident = match.stats->incidents[i];
+                incident.kind >= 30 && incident.kind <= 33) {
+                minute = incident.minute;
+                tick = incident.tick;
+            }
+    char line[128];
+    std::snprintf(line, sizeof line, " weather %d %d %d ended %d %d", static_cast<int>(match.weather[1]),
+                  static_cast<int>(static_cast<int8_t>(match.weather[2])),
+                  match.stadium ? static_cast<int>(match.stadium->conditions) : -1, static_cast<int>(minute),
+                  static_cast<int>(tick));
+    return line;
+}
+
 // The match's figures: whether it was abandoned and why, then each figure home then away.
 std::string match_figures(const MATCH &match)
 {
@@ -129,6 +164,7 @@ bool play(const FIXTURE &copy, const RANDOM_SEED &seed, bool quick, std::string 
     if (!match->is_usable())
         return false;
     std::string before;
+    std::string half_time;
     if (quick) {
         match->prepare_kick_off(0, true);
         match->quick_simulate();
@@ -137,11 +173,16 @@ bool play(const FIXTURE &copy, const RANDOM_SEED &seed, bool quick, std::string 
         if (!match->started)
             return false;
         before = kick_off_condition(*match);
+        // Played to half time first, where the loop hands back as it would to a watcher,
+        // so that the figures of the first half can be kept apart.
+        match->run(4, 0, 0, 0, -1);
+        half_time = period_figures("half-time", *match);
         match->run(5, 0, 0, 0, -1);
+        half_time += weather_figures(*match);
     }
     if (!(match->state_flags & (match_states::finished | match_states::abandoned)))
         return false;
-    figures = match_figures(*match) + condition_figures(*match, 0) + condition_figures(*match, 1) + before;
+    figures = match_figures(*match) + condition_figures(*match, 0) + condition_figures(*match, 1) + before + half_time;
     return true;
 }
 

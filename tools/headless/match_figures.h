@@ -27,7 +27,11 @@ struct MATCH_FIGURES_REQUEST
 // shots on target, corners, fouls, yellow and red cards (home then away), then for each
 // side the starters on the pitch at full time with the sum of their recorded condition
 // and the same of the substitutes who came on, and for the full match the starters'
-// count and sum before kick-off. Then a line "figures listed N" with the size of the
+// count and sum before kick-off, its goals, shots and shots on target at half time as
+// "half-time GH GA SH SA OH OA", and its weather as "weather K T C ended M I": the weather
+// kind, the temperature and the ground's playing-conditions code (-1 without a ground),
+// and for an abandoned match the minute and the tick of the incident that ended it (-1
+// and -1 otherwise). Then a line "figures listed N" with the size of the
 // whole list. False with the reason when no game is loaded or a match cannot be set up.
 bool play_match_figures(const MATCH_FIGURES_REQUEST &request, std::vector<std::string> &lines,
                         std::string &failure);

@@ -103,9 +103,14 @@ function show(label, figure, unit) { printf "  %-50s %8.2f%s\n", label, figure, 
   if (!((comp, away) in seen)) { seen[comp, away] = 1; members[comp] = members[comp] " " away }
   n++
   fixture_comp[n] = comp; fixture_home[n] = home; fixture_away[n] = away
+  w = find("weather", "full")
+  kind = $(w + 1); weather_matches[kind]++
   if (value("abandoned", "full", 1)) {
     abandoned++; fixture_abandoned[n] = 1
     why = $(find("abandoned", "full") + 2); if (!(why in abandoned_by)) reasons[++reason_count] = why; abandoned_by[why]++
+    weather_abandoned[kind]++
+    gone[abandoned] = sprintf("%s: home %s v %s, weather %s at %s degrees, conditions %s, minute %s, tick %s", why,
+      home, away, kind, $(w + 2), $(w + 3), $(w + 5), $(w + 6))
   }
   else {
     finished++
@@ -120,6 +125,9 @@ function show(label, figure, unit) { printf "  %-50s %8.2f%s\n", label, figure, 
     yellow += value("yellow", "full", 1) + value("yellow", "full", 2)
     red += value("red", "full", 1) + value("red", "full", 2)
     if (hg > ag) home_wins++; else if (hg == ag) draws++; else away_wins++
+    first_goals += value("half-time", "full", 1) + value("half-time", "full", 2)
+    first_shots += value("half-time", "full", 3) + value("half-time", "full", 4)
+    first_on_target += value("half-time", "full", 5) + value("half-time", "full", 6)
     s = find("starters", "full")
     starters += $(s + 1) + $(s + 7); starters_sum += $(s + 2) + $(s + 8)
     substitutes += $(s + 4) + $(s + 10); substitutes_sum += $(s + 5) + $(s + 11)
@@ -178,8 +186,20 @@ END {
   check("draws", pct(draws, finished), "22", "30", "%")
   check("away wins", pct(away_wins, finished), "24", "34", "%")
   check("matches with five goals or more", pct(big, finished), "", "16", "%")
+  show("goals in the first half", rate(first_goals, finished), "")
+  show("goals in the second half", rate(goals - first_goals, finished), "")
+  show("shots in the first half", rate(first_shots, finished), "")
+  show("shots in the second half", rate(shots - first_shots, finished), "")
+  show("shots on target in the first half", pct(first_on_target, first_shots), "%")
+  show("shots on target in the second half", pct(on_target - first_on_target, shots - first_shots), "%")
   check("abandoned", pct(abandoned, n), "", "0.2", "%")
   for (i = 1; i <= reason_count; i++) show("  of them " reasons[i], pct(abandoned_by[reasons[i]], n), "%")
+  for (kind in weather_abandoned)
+    show(sprintf("  abandoned in weather kind %s (%d of %d matches)", kind, weather_abandoned[kind], weather_matches[kind]),
+      pct(weather_abandoned[kind], weather_matches[kind]), "%")
+  for (kind = 0; kind <= 9; kind++)
+    if (kind in weather_matches) show(sprintf("  matches in weather kind %d", kind), pct(weather_matches[kind], n), "%")
+  for (i = 1; i <= abandoned; i++) print "    " gone[i]
   check(sprintf("stronger side wins, top v bottom third (%d)", gaps), pct(stronger_wins, gaps), "55", "", "%")
   check("starters on the pitch, condition at full time", rate(starters_sum, starters), "50", "85", "%")
   show("substitutes who came on, condition at full time", rate(substitutes_sum, substitutes), "%")
