@@ -129,8 +129,15 @@ std::string weather_figures(const MATCH &match)
                 minute = incident.minute;
                 tick = incident.tick;
             }
-    char line[128];
-    std::snprintf(line, sizeof line, " weather %d %d %d ended %d %d", static_cast<int>(match.weather[1]),
+    // The goals by quarter of an hour of the match, stoppage time in the quarter before it.
+    int32_t quarters[6] = {};
+    for (int32_t i = 0; i < match.stats->incident_count && i < MATCH_STATS::incident_capacity; ++i)
+        if (const MATCH_INCIDENT &incident = match.stats->incidents[i];
+            incident.kind == 1 || incident.kind == 2 || incident.kind == 11)
+            ++quarters[std::clamp((incident.minute - 1) / 15, 0, 5)];
+    char line[160];
+    std::snprintf(line, sizeof line, " quarters %d %d %d %d %d %d weather %d %d %d ended %d %d", quarters[0],
+                  quarters[1], quarters[2], quarters[3], quarters[4], quarters[5], static_cast<int>(match.weather[1]),
                   static_cast<int>(static_cast<int8_t>(match.weather[2])),
                   match.stadium ? static_cast<int>(match.stadium->conditions) : -1, static_cast<int>(minute),
                   static_cast<int>(tick));

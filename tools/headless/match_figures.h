@@ -28,7 +28,8 @@ struct MATCH_FIGURES_REQUEST
 // side the starters on the pitch at full time with the sum of their recorded condition
 // and the same of the substitutes who came on, and for the full match the starters'
 // count and sum before kick-off, its goals, shots and shots on target at half time as
-// "half-time GH GA SH SA OH OA", and its weather as "weather K T C ended M I": the weather
+// "half-time GH GA SH SA OH OA", its goals by quarter of an hour as "quarters Q1 ... Q6"
+// (the minutes of stoppage time with the quarter before them), and its weather as "weather K T C ended M I": the weather
 // kind, the temperature and the ground's playing-conditions code (-1 without a ground),
 // and for an abandoned match the minute and the tick of the incident that ended it (-1
 // and -1 otherwise). Then a line "figures listed N" with the size of the
