@@ -540,8 +540,8 @@ public:
     void end_extra_time_first_half();
     void end_extra_time();
     void end_shoot_out();
-    // Once per tick of timed play while no side holds a pending goal: 0 while the match
-    // goes on, else why it ended (abandon_reasons).
+    // Once per tick of timed play while no side holds a pending goal and the final whistle
+    // has not gone: 0 while the match goes on, else why it ended (abandon_reasons).
     uint8_t abandon_match();
     // The draw of each tick's abandonment check: only its 0 lets a waterlogged pitch or
     // heavy snow end the match, or a further 1 in 1,000 end it for another reason. A

@@ -538,7 +538,10 @@ void MATCH::end_shoot_out()
 
 uint8_t MATCH::abandon_match()
 {
-    if (!teams[0] || !teams[1])
+    // Once the final whistle has gone the result stands: the players walking off keep the
+    // state word in timed play, but nothing is left of the match to abandon or award, and
+    // the ending transitions would run a second time.
+    if (!teams[0] || !teams[1] || (state_flags & match_states::over))
         return abandon_reasons::none;
     if (teams[0]->players_on_pitch < fewest_players || teams[1]->players_on_pitch < fewest_players) {
         report_error(true, "MATCH::abandon_match() - Match abandoned!!", 0);

@@ -517,6 +517,42 @@ TEST_F(MatchPeriods, AbandonmentDrawsOncePerTickAndASecondTimeOnlyWithoutWeather
     }
 }
 
+// After the final whistle the players walk off in timed play, yet neither the weather's
+// draw nor a side left short ends the match a second time: its result stands.
+TEST_F(MatchPeriods, AMatchWhoseFinalWhistleHasGoneIsNotAbandoned)
+{
+    constexpr uint32_t walking_off = 0x4220200;
+    constexpr int32_t draw = MATCH::abandonment_draw;
+    set_up(0);
+    // A generator whose next draw of the check would be 0.
+    RANDOM at_zero = match->random;
+    for (int32_t steps = 0; steps < 50 * draw; ++steps) {
+        RANDOM next = at_zero;
+        if (next.get_number(draw) == 0)
+            break;
+        at_zero = next;
+    }
+    RANDOM probe = at_zero;
+    ASSERT_EQ(probe.get_number(draw), 0);
+    for (const int32_t short_side : {-1, 0, 1}) {
+        set_up(0);
+        clear_captured_reports();
+        match->random = at_zero;
+        match->state_flags = walking_off;
+        match->stadium->conditions = 8;
+        score(2, 1);
+        if (short_side >= 0)
+            match->teams[short_side]->players_on_pitch = 6;
+        EXPECT_EQ(match->abandon_match(), 0) << short_side;
+        expect_draws(at_zero, match->random, {}, "after the whistle");
+        EXPECT_EQ(match->state_flags, walking_off) << short_side;
+        EXPECT_EQ(match->teams[0]->goals, 2) << short_side;
+        EXPECT_EQ(match->teams[1]->goals, 1) << short_side;
+        EXPECT_EQ(match->stats->incident_count, 0) << short_side;
+        EXPECT_EQ(count_captured_reports("Match abandoned"), 0) << short_side;
+    }
+}
+
 // The man on the ball when a period ends no longer has it once play stops: left holding
 // it he would go on playing it, from wherever he stands, in the period that follows.
 TEST_F(MatchPeriods, TheManOnTheBallAtTheWhistleNoLongerHasIt)
