@@ -98,10 +98,12 @@ bench: build-release
 # game's top-division fixtures of its first MATCH_DAYS days (330), each played in full and
 # quick from the match day's seed pair, JOBS processes sharing them out; prints each figure
 # beside its range and its time, and ends non-zero on any figure outside its range. A
-# measurement, in no test suite.
+# measurement, in no test suite. MATCH_SEED names another new game of the same world: its
+# clock reading, from which the game draws its seed (and so its weather and every match).
 MATCH_DAYS ?= 330
+MATCH_SEED ?=
 match-figures: build-release
-	tools/headless/match_figures.sh build/release $(JOBS) $(MATCH_DAYS)
+	tools/headless/match_figures.sh build/release $(JOBS) $(MATCH_DAYS) $(MATCH_SEED)
 
 # Three seasons of western Europe in the release build, saved and checked at every
 # checkpoint; ends non-zero on any failure. The game's own match day plays the fixtures;

@@ -22,14 +22,18 @@
 # are kept in build/match_figures and made again when the builder or the headless program
 # is newer.
 #
-# Usage: match_figures.sh <release build folder> [jobs] [days]
+# A seed names another new game of the same world, made as if the clock read it when the
+# game was created; its world and game are kept in build/match_figures_<seed>.
+#
+# Usage: match_figures.sh <release build folder> [jobs] [days] [seed]
 set -u
 build=$1
 jobs=${2:-$(nproc)}
 days=${3:-330}
+seed=${4:-}
 began=$(date +%s)
 root=$(cd "$(dirname "$0")/../.." && pwd)
-folder="$root/build/match_figures"
+folder="$root/build/match_figures${seed:+_$seed}"
 world="$folder/database/data"
 game="$folder/program/data/figures.bw4"
 mkdir -p "$folder/program/data"
@@ -41,7 +45,12 @@ if [ ! -f "$world/server_db.dat" ] || [ "$build/world_builder" -nt "$world/serve
 fi
 if [ ! -f "$game" ] || [ "$build/headless" -nt "$game" ] || [ "$world/server_db.dat" -nt "$game" ]; then
   rm -f "$game"
-  "$build/headless" -program "$folder/program" -create -save figures >"$folder/create.out" 2>&1 ||
+  if [ -n "$seed" ]; then
+    BW4_NEW_GAME_TICKS=$seed "$build/headless" -program "$folder/program" -create -save figures \
+      >"$folder/create.out" 2>&1
+  else
+    "$build/headless" -program "$folder/program" -create -save figures >"$folder/create.out" 2>&1
+  fi ||
     { cat "$folder/create.out"; echo "match figures: FAILED, the new game could not be made"; exit 1; }
 fi
 made=$(date +%s)
