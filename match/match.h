@@ -545,10 +545,12 @@ public:
     uint8_t abandon_match();
     // The draw of each tick's abandonment check: only its 0 lets a waterlogged pitch or
     // heavy snow end the match, or a further 1 in 1,000 end it for another reason. A
-    // match has some 35,000 such ticks, so that one in 10,000 ended nearly every match
-    // on a waterlogged pitch; one in 500,000 ends about one in fifteen of them and all
-    // told about one match in a thousand, as the leagues see it.
-    static constexpr int32_t abandonment_draw = 500000;
+    // match has some 35,000 such ticks, the half-time break's among them, so that one in
+    // 10,000 ended nearly every match on a waterlogged pitch. One in 500,000 ended one in
+    // sixteen of them, and with a city's rain the same at every home match of a season
+    // that came to 0.12 to 0.28 % of a season's matches by the game; one in 1,000,000
+    // ends one in thirty of them, about one match in a thousand, as the leagues see it.
+    static constexpr int32_t abandonment_draw = 1000000;
     // The match minute shown for a clock value, clamped to the period being played.
     int32_t get_minute(int32_t clock_value) const;
     int32_t get_minutes_remaining() const;
