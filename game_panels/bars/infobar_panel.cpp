@@ -43,6 +43,8 @@ constexpr uint16_t colour_tint = 92;
 // the bar's right, and between those and the bar's right edge.
 constexpr int16_t alert_gap = 8;
 constexpr int16_t right_inset = 6;
+// A cut button still shows the start of its caption and the ellipsis.
+constexpr int32_t shortest_button = 40;
 
 void set_disabled(WIDGET &widget, bool disabled)
 {
@@ -164,8 +166,11 @@ void INFOBAR_PANEL::fit_actions()
     for (int32_t i = 0; i < row->count_children(); ++i)
         if (auto *button = dynamic_cast<LABELLED_BUTTON *>(row->get_child(i)))
             buttons.push_back(button);
-    for (LABELLED_BUTTON *button : buttons)
+    // Each layout starts from the buttons' own widths: the room may have grown since.
+    for (LABELLED_BUTTON *button : buttons) {
         button->get_label().get_font().apply_style_flags(FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::control));
+        button->add_flags(WIDGET_FLAGS::automatic_width);
+    }
     int32_t width = needed();
     // As the menu bar does with a name too long for its button: the small control size
     // before anything is cut.
@@ -174,6 +179,39 @@ void INFOBAR_PANEL::fit_actions()
             button->get_label().get_font().apply_style_flags(
                 FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::control | FONT_SPEC_FLAGS::small));
         width = needed();
+    }
+    // Still too wide: the widest captions are cut to one common width, each ending in an
+    // ellipsis with its whole text as the button's hint, so that no button runs past the
+    // controls at the right or out of the window (a long club name in "<club> Tactics").
+    if (width > room) {
+        std::vector<LABELLED_BUTTON *> shown;
+        int32_t own = 0;
+        for (LABELLED_BUTTON *button : buttons)
+            if (button->is_shown()) {
+                shown.push_back(button);
+                own += button->get_preferred_width();
+            }
+        // What the gaps, the margins and any other child take stays; the buttons share the rest.
+        int32_t share = room - (width - own);
+        std::sort(shown.begin(), shown.end(), [](const LABELLED_BUTTON *a, const LABELLED_BUTTON *b) {
+            return a->get_preferred_width() < b->get_preferred_width();
+        });
+        // The narrow ones keep their width while the rest could still share what is left.
+        size_t whole = 0;
+        while (whole < shown.size() &&
+               int32_t(shown[whole]->get_preferred_width()) * int32_t(shown.size() - whole) <= share)
+            share -= shown[whole++]->get_preferred_width();
+        if (whole < shown.size()) {
+            const int32_t cut = std::max<int32_t>(share / int32_t(shown.size() - whole), shortest_button);
+            for (size_t i = whole; i < shown.size(); ++i) {
+                LABELLED_BUTTON *button = shown[i];
+                button->clear_flags(WIDGET_FLAGS::automatic_width);
+                RECTANGLE narrowed = button->get_rectangle();
+                narrowed.width = layout_length(cut);
+                button->set_rectangle(narrowed);
+            }
+            width = room;
+        }
     }
     RECTANGLE fitted = placed;
     fitted.width = layout_length(std::min(width, room));

@@ -61,7 +61,8 @@ private:
     void rebuild_actions();
     // The actions row as wide as its shown buttons and its gaps, within the room up to the
     // first shown control at its right; buttons that would not fit there take the small
-    // control size. The alert line keeps what is left between the two.
+    // control size, and the widest are then cut to what is left, their captions ending in
+    // an ellipsis. The alert line keeps what is left between the two.
     void fit_actions();
     // The global panels hold the bars and the screen's place only: no dialog is open.
     static bool panels_are_free();

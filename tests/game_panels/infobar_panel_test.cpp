@@ -127,6 +127,42 @@ TEST_F(InfoBar, EachActionButtonReadsItsWholeTextOnOneLine)
     }
 }
 
+// At 800 by 600 two long club names in the match's "<club> Tactics" ran the row past the
+// Related button and out of the window: the widest captions are cut to the room, each
+// with its whole text as its hint, and a window wide enough shows them whole again.
+// The widths run from narrow to wide: each layout starts from the buttons' own widths.
+TEST_F(InfoBar, ActionButtonsTooWideForTheRoomAreCutToItWithTheirWholeTextsAsHints)
+{
+    publish_actions({"Options", "Stowedford Athletic Wanderers Tactics", "Fenwilbury Borough United Tactics"});
+    broadcast(false);
+    screen->delete_deferred();
+    ASSERT_EQ(row->count_children(), 3);
+    const WIDGET *related = info->find_child(code("also"));
+    ASSERT_NE(related, nullptr);
+    for (const int16_t width : {int16_t(800), int16_t(1024), int16_t(1280)}) {
+        SCOPED_TRACE(width);
+        root->set_rectangle(RECTANGLE(0, 0, width, int16_t(width * 3 / 4)));
+        screen->layout_pass();
+        int32_t right = row->get_rectangle().left;
+        for (int32_t i = 0; i < row->count_children(); ++i) {
+            const WIDGET *button = row->get_child(i);
+            const std::string text = text_of_widget(button);
+            const RECTANGLE r = button->get_rectangle();
+            EXPECT_GE(r.left, right) << text << " over the one before";
+            right = r.get_right() + 1;
+            EXPECT_LT(r.get_right(), related->get_rectangle().left) << text;
+            EXPECT_LE(r.get_right(), width - 1) << text;
+            const bool whole = button->get_preferred_width() <= r.width;
+            EXPECT_EQ(text_of_widget(button, WIDGET::hint_key), whole ? "(none)" : text) << text;
+            if (text == "Options" || width == 1280) {
+                EXPECT_TRUE(whole) << text << " is cut";
+            } else if (width == 800) {
+                EXPECT_FALSE(whole) << text << " fits: the case shows nothing";
+            }
+        }
+    }
+}
+
 TEST_F(InfoBar, AnOpenDialogHoldsTheRowUntilTheFirstIdleAfterItCloses)
 {
     publish_actions({"A"});
