@@ -437,11 +437,18 @@ void START_NEW_GAME_SCREEN::build_rows()
         nations_offered = count_rows();
     }
     if (WIDGET *summary = find_child(summary_id)) {
-        RAW_STRING title = translated("<%number#2 - divisions> Divisions from <%number#1 - nations> Nations");
-        title.insert_number(1, nations_offered);
-        title.insert_number(2, levels_offered);
-        summary->set_property(title_key, TYPED_VALUE::construct_string(title));
+        summary->set_property(title_key, TYPED_VALUE::construct_string(summary_title(nations_offered, levels_offered)));
     }
+}
+
+RAW_STRING START_NEW_GAME_SCREEN::summary_title(int32_t nations, int32_t divisions)
+{
+    RAW_STRING title = translated(divisions == 1 ? "<%number#2 - divisions> Division from "
+                                                 : "<%number#2 - divisions> Divisions from ");
+    title.append(translated(nations == 1 ? "<%number#1 - nations> Nation" : "<%number#1 - nations> Nations"));
+    title.insert_number(1, nations);
+    title.insert_number(2, divisions);
+    return title;
 }
 
 void START_NEW_GAME_SCREEN::refresh_rows()

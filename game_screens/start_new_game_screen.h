@@ -69,6 +69,8 @@ public:
     static int32_t recommended_league_count(uint32_t memory, int32_t machine_class);
     // Divisions beyond which the summary warns, for the memory (MB).
     static int32_t division_warning_limit(uint32_t memory);
+    // The list's title: "3 Divisions from 2 Nations", one of either in the singular.
+    static RAW_STRING summary_title(int32_t nations, int32_t divisions);
 
     // The rule group of the keyboard language's nation (its own, else its continent's).
     static RULE_GROUP *default_nation();

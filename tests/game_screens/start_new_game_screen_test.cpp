@@ -2,6 +2,7 @@
 
 #include "competitions/rule_group.h"
 #include "foundation/raw_string.h"
+#include "text_helpers.h"
 #include "platform/keyboard_language.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +79,21 @@ TEST(NewGameAdvice, TheKeyboardPicksTheNationAndTheMemoryTheLeagues)
             << c.memory << " MB, class " << c.machine_class;
         EXPECT_EQ(START_NEW_GAME_SCREEN::division_warning_limit(c.memory), c.warning) << c.memory;
     }
+}
+
+TEST(NewGameSummary, OneNationOrOneDivisionReadsInTheSingular)
+{
+    const struct
+    {
+        int32_t nations;
+        int32_t divisions;
+        const char *title;
+    } cases[] = {
+        {1, 1, "1 Division from 1 Nation"},
+        {1, 2, "2 Divisions from 1 Nation"},
+        {2, 5, "5 Divisions from 2 Nations"},
+        {0, 0, "0 Divisions from 0 Nations"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(text_of(START_NEW_GAME_SCREEN::summary_title(c.nations, c.divisions)), c.title);
 }
