@@ -1,6 +1,7 @@
 // The screens a new manager meets in his first hour, each opened in a window on SDL's
 // offscreen driver at 800 by 600 and at 1024 by 768 over a game the headless driver made
-// of the tiny world, the bars showing the game's date: the opening screen, his club's
+// of the tiny world, the bars showing the game's date: the opening screen, the new game's
+// nations and its form for a new manager (his date of birth among its boxes), his club's
 // status, squad, finances and fixtures, tactics, a player's three pages, the news,
 // today's fixtures and his club's competition. Every caption and text fits its box and
 // none runs out of what its containers show, nor does a table or a scrolling box, whose
@@ -25,6 +26,7 @@
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
 #include "game/screen_factory.h"
+#include "game_screens/add_manager_screen.h"
 #include "game_screens/comp_screen.h"
 #include "game_screens/game_status_screen.h"
 #include "game_screens/global_screen.h"
@@ -37,7 +39,9 @@
 #include "game_screens/team_screen.h"
 #include "game_screens/todays_fixtures_screen.h"
 #include "managers/client_records/client_human.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/player.h"
+#include "managers/human_non_players.h"
 #include "platform/control.h"
 #include "screen_framework/screen_settings.h"
 #include "screen_framework/widget_xml_parser.h"
@@ -95,20 +99,26 @@ protected:
         CLIENT_GAME_STATE &state = get_client_game_state();
         kept_human = state.own_human;
         state.own_human = &own;
-        // The date the game's server tells its windows: the bars show the game's day.
+        // The date the game's server tells its windows: the bars show the game's day. The
+        // game is open from the first screen on, as it is to a window that joins it, and
+        // not only once the status screen has told the window so.
         kept_date = state.game_date;
+        kept_open = state.game_open;
         state.game_date = get_database()->get_current_date();
+        state.game_open = true;
     }
     void TearDown() override
     {
         CLIENT_GAME_STATE &state = get_client_game_state();
         state.own_human = kept_human;
         state.game_date = kept_date;
+        state.game_open = kept_open;
     }
 
     CLIENT_HUMAN own;
     CLIENT_HUMAN *kept_human = nullptr;
     QV_DATE kept_date;
+    bool kept_open = false;
 
     static std::unique_ptr<TINY_WORLD> world;
     static std::unique_ptr<HEADLESS_GAME> driver;
@@ -129,7 +139,19 @@ struct SWEPT_SCREEN
     uint32_t screen_id;
     std::function<void(GLOBAL_SCREEN &)> open;
     int32_t page = -1;
+    // What the opening changed in the game, put back once the screen is swept.
+    std::function<void()> put_back = [] {};
 };
+
+// The human who manages the team.
+HUMAN_NON_PLAYER *manager_of(const TEAM *team)
+{
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    for (int32_t i = 0; registry && team && i < registry->get_count(); ++i)
+        if (HUMAN_NON_PLAYER *human = registry->get_human(i); human && human->get_club_team() == team)
+            return human;
+    return nullptr;
+}
 
 void open_person(GLOBAL_SCREEN &from, const PLAYER *player)
 {
@@ -144,10 +166,22 @@ std::vector<SWEPT_SCREEN> swept_screens(TEAM *own, PLAYER *player)
     // The tiny world's club plays in "Friendlies", which the game shows no screen of: the
     // competition screen says so.
     COMP *division = own ? own->get_division() : nullptr;
+    // The form a new game opens for its first manager: the game side answers only a human
+    // who is not yet in the game.
+    const auto joining = [own](GLOBAL_SCREEN &from) {
+        if (HUMAN_NON_PLAYER *human = manager_of(own))
+            human->in_game = 0;
+        from.goto_screen(new ADD_MANAGER_SCREEN);
+    };
+    const auto joined = [own] {
+        if (HUMAN_NON_PLAYER *human = manager_of(own))
+            human->in_game = 1;
+    };
     return {
         {"opening", SETUP_SCREEN::screen_id, [](GLOBAL_SCREEN &from) { from.goto_screen(new SETUP_SCREEN); }},
         {"new_game", START_NEW_GAME_SCREEN::screen_id,
          [](GLOBAL_SCREEN &from) { from.goto_screen(new START_NEW_GAME_SCREEN); }},
+        {"add_manager", ADD_MANAGER_SCREEN::screen_id, joining, -1, joined},
         {"status", GAME_STATUS_SCREEN::screen_id,
          [](GLOBAL_SCREEN &from) { from.goto_screen(new GAME_STATUS_SCREEN(0, 0)); }},
         {"club", TEAM_SCREEN::screen_id, [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); }},
@@ -200,6 +234,7 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
             EXPECT_NE(shown, first) << "the screen did not open";
             if (shown == first) {
                 game_window.offscreen.close();
+                swept.put_back();
                 continue;
             }
             if (swept.page >= 0) {
@@ -221,6 +256,7 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
                 ADD_FAILURE() << "reported while the screen opened: " << report.caption << ": " << report.body;
             }
             game_window.offscreen.close();
+            swept.put_back();
         }
     }
 }
@@ -237,7 +273,7 @@ TEST(ScreenSweepCover, EveryRegisteredScreenIsSweptOrNamedAsLeftOut)
     swept.insert(MATCH_SCREEN::screen_id);
     // Opened by their own tests and left out of the sweep's checks.
     const std::set<uint32_t> left_out = {
-        3, 8, 9, 16, 17, 18, 19, 20, 23, 24, 26, 27, 29, 31, 34, 35, 36, 37, 38, 39, 40, 42, 43,
+        3, 9, 16, 17, 18, 19, 20, 23, 24, 26, 27, 29, 31, 34, 35, 36, 37, 38, 39, 40, 42, 43,
         44, 46, 47, 48, 49, 50, 51, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,
     };
     for (uint32_t id = 0; id < 256; ++id) {
