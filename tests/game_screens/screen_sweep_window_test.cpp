@@ -19,6 +19,10 @@
 #include "tiny_world.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -85,6 +89,45 @@ protected:
     {
         made = make_tiny_managed_game(world, driver, side, first_club_side, rules_with_league_levels) &&
                driver->continue_days(1);
+        match_filed = made && file_next_match();
+    }
+    // A match of the side three days on against another first team of its nation, in its
+    // running competition. The side's nation is not modelled by this game, so the match is
+    // filed in the calendar of the worldwide club rule group, which every club's fixtures
+    // are looked for in: the club screen's squad strip then marks the bench the match
+    // names apart from the men it leaves out, as it does in a season.
+    static bool file_next_match()
+    {
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        TEAM *other = nullptr;
+        for (int32_t i = 0; !other && i < teams->get_count(); ++i)
+            if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+                team && team != side && !team->is_national() && team->get_kind() == TEAM_BASE::first_team &&
+                team->get_nation() == side->get_nation())
+                other = team;
+        const RULE_GROUP_MANAGER *groups = get_rule_group_manager();
+        const RULE_GROUP *worldwide = groups ? groups->find_by_kind(rule_group_kinds::worldwide_club) : nullptr;
+        auto *competition = dynamic_cast<ACTUAL_COMP *>(side->get_division());
+        COMP_MANAGER *comps = get_comp_manager();
+        if (!other || !worldwide || !competition || !comps)
+            return false;
+        const QV_SHORT_DATE day = QV_SHORT_DATE(get_database()->get_current_date()).add_days(3);
+        DAY_LIST *calendar = comps->get_day_list(day, worldwide->get_fixture_group());
+        if (!calendar)
+            return false;
+        auto *match = new FIXTURE;
+        match->competition = competition;
+        match->home_team = side;
+        match->away_team = other;
+        match->fixture_kind = 1;
+        match->date.assign_short_date(day);
+        // A three o'clock kick-off: the day's first quarter-hour slot is six o'clock.
+        match->date.add_minutes(15 + (15 - 6) * 60);
+        if (calendar->add(match) < 0) {
+            delete match;
+            return false;
+        }
+        return true;
     }
     static void TearDownTestSuite() { end_tiny_managed_game(world, driver); }
     void SetUp() override
@@ -123,12 +166,14 @@ protected:
     static std::unique_ptr<TINY_WORLD> world;
     static std::unique_ptr<HEADLESS_GAME> driver;
     static bool made;
+    static bool match_filed;
     static TEAM *side;
 };
 
 std::unique_ptr<TINY_WORLD> ScreenSweep::world;
 std::unique_ptr<HEADLESS_GAME> ScreenSweep::driver;
 bool ScreenSweep::made = false;
+bool ScreenSweep::match_filed = false;
 TEAM *ScreenSweep::side = nullptr;
 
 // One screen of the sweep: its name, its screen id, how it is opened from the window's
@@ -211,6 +256,10 @@ std::vector<SWEPT_SCREEN> swept_screens(TEAM *own, PLAYER *player)
 TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
 {
     const std::vector<SWEPT_SCREEN> screens = swept_screens(side, side->get_players().get(0).get());
+    ASSERT_TRUE(match_filed) << "the side has no next match: its squad strip would show no bench apart";
+    const QV_SHORT_DATE today(get_database()->get_current_date());
+    ASSERT_NE(get_comp_manager()->find_fixture(today, today.add_days(7), side, nullptr, nullptr, true), nullptr)
+        << "the club screen looks for the side's next match where the game does";
     ASSERT_NE(side->get_division(), nullptr);
     const auto *division = dynamic_cast<const ACTUAL_COMP *>(side->get_division());
     ASSERT_TRUE(!division || division->is_hidden_from_screens() || !division->is_active(true))
