@@ -24,7 +24,7 @@ void DATA_STREAM::order_value(void *value, int32_t size, bool reversing)
 }
 
 // Nothing to move is a success that asks nothing of the stream beneath.
-bool DATA_STREAM::read_exactly(void *buffer, int32_t length)
+bool DATA_STREAM::read_exactly_through(void *buffer, int32_t length)
 {
     if (length <= 0)
         return length == 0;
@@ -73,34 +73,9 @@ bool DATA_STREAM::write_ordered(const void *value, int32_t size)
     return write_exactly(bytes, size);
 }
 
-bool DATA_STREAM::read_char(int8_t &value)
-{
-    return read_exactly(&value, 1);
-}
-
-bool DATA_STREAM::read_char(uint8_t &value)
-{
-    return read_exactly(&value, 1);
-}
-
-bool DATA_STREAM::read_char(char &value)
-{
-    return read_exactly(&value, 1);
-}
-
 bool DATA_STREAM::write_char(uint8_t value)
 {
     return write_exactly(&value, 1);
-}
-
-bool DATA_STREAM::read_short(int16_t &value)
-{
-    return read_ordered(&value, 2);
-}
-
-bool DATA_STREAM::read_short(uint16_t &value)
-{
-    return read_ordered(&value, 2);
 }
 
 bool DATA_STREAM::write_short(int16_t value)
@@ -113,19 +88,9 @@ bool DATA_STREAM::write_unsigned_short(uint16_t value)
     return write_ordered(&value, 2);
 }
 
-bool DATA_STREAM::read_long(int32_t &value)
-{
-    return read_ordered(&value, 4);
-}
-
 bool DATA_STREAM::write_long(int32_t value)
 {
     return write_ordered(&value, 4);
-}
-
-bool DATA_STREAM::read_unsigned_long(uint32_t &value)
-{
-    return read_ordered(&value, 4);
 }
 
 bool DATA_STREAM::write_unsigned_long(uint32_t value)
@@ -133,31 +98,14 @@ bool DATA_STREAM::write_unsigned_long(uint32_t value)
     return write_ordered(&value, 4);
 }
 
-bool DATA_STREAM::read_float(float &value)
-{
-    static_assert(sizeof(float) == 4, "a float is streamed as 32-bit IEEE 754");
-    return read_ordered(&value, 4);
-}
-
 bool DATA_STREAM::write_float(float value)
 {
     return write_ordered(&value, 4);
 }
 
-bool DATA_STREAM::read_double(double &value)
-{
-    static_assert(sizeof(double) == 8, "a double is streamed as 64-bit IEEE 754");
-    return read_ordered(&value, 8);
-}
-
 bool DATA_STREAM::write_double(double value)
 {
     return write_ordered(&value, 8);
-}
-
-bool DATA_STREAM::read_int64(int64_t &value)
-{
-    return read_ordered(&value, 8);
 }
 
 bool DATA_STREAM::write_int64(int64_t value)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 class DATA_STREAM;
 
@@ -44,28 +45,36 @@ public:
     virtual bool holds(int64_t bytes);
 
     // True only when the transfer succeeded and moved exactly length bytes.
-    bool read_exactly(void *buffer, int32_t length);
+    bool read_exactly(void *buffer, int32_t length)
+    {
+        if (read_window && buffer && length > 0 && length <= buffer_fill - buffer_position) {
+            std::memcpy(buffer, read_window + buffer_position, static_cast<uint32_t>(length));
+            buffer_position += length;
+            return true;
+        }
+        return read_exactly_through(buffer, length);
+    }
     bool write_exactly(const void *buffer, int32_t length);
 
     // Typed transfers. Each answers the result of the exact transfer beneath it; a
     // failed read may leave the destination partly filled.
-    bool read_char(int8_t &value);
-    bool read_char(uint8_t &value);
-    bool read_char(char &value);
+    bool read_char(int8_t &value) { return read_value(value); }
+    bool read_char(uint8_t &value) { return read_value(value); }
+    bool read_char(char &value) { return read_value(value); }
     bool write_char(uint8_t value);
-    bool read_short(int16_t &value);
-    bool read_short(uint16_t &value);
+    bool read_short(int16_t &value) { return read_value(value); }
+    bool read_short(uint16_t &value) { return read_value(value); }
     bool write_short(int16_t value);
     bool write_unsigned_short(uint16_t value);
-    bool read_long(int32_t &value);
+    bool read_long(int32_t &value) { return read_value(value); }
     bool write_long(int32_t value);
-    bool read_unsigned_long(uint32_t &value);
+    bool read_unsigned_long(uint32_t &value) { return read_value(value); }
     bool write_unsigned_long(uint32_t value);
-    bool read_float(float &value);
+    bool read_float(float &value) { return read_value(value); }
     bool write_float(float value);
-    bool read_double(double &value);
+    bool read_double(double &value) { return read_value(value); }
     bool write_double(double value);
-    bool read_int64(int64_t &value);
+    bool read_int64(int64_t &value) { return read_value(value); }
     bool write_int64(int64_t value);
     // count 16-bit values, each in the stream's byte order. The caller's block is
     // never changed by a write.
@@ -96,7 +105,34 @@ protected:
     int32_t byte_order;
     bool local;
 
+    // A stream that holds the bytes after its position in memory lays them open here, so
+    // that the many small reads of a load take them without a call through the stream:
+    // read_window[buffer_position, buffer_fill) are the next bytes. The window is null
+    // while nothing may be taken so (any mode but buffered reading); the stream keeps
+    // the two counts as its own buffer's.
+    const uint8_t *read_window = nullptr;
+    int32_t buffer_position = 0;
+    int32_t buffer_fill = 0;
+
 private:
+    static_assert(sizeof(float) == 4, "a float is streamed as 32-bit IEEE 754");
+    static_assert(sizeof(double) == 8, "a double is streamed as 64-bit IEEE 754");
+
+    // One value of sizeof(T) bytes, turned round when the stream reverses.
+    template <typename T>
+    bool read_value(T &value)
+    {
+        constexpr int32_t size = static_cast<int32_t>(sizeof(T));
+        if (read_window && size <= buffer_fill - buffer_position) {
+            std::memcpy(&value, read_window + buffer_position, sizeof(T));
+            buffer_position += size;
+            if (size > 1 && byte_order != 1)
+                order_value(&value, size, true);
+            return true;
+        }
+        return read_ordered(&value, size);
+    }
+    bool read_exactly_through(void *buffer, int32_t length);
     bool read_ordered(void *value, int32_t size);
     bool write_ordered(const void *value, int32_t size);
     bool read_shorts(void *values, int32_t count);

@@ -80,6 +80,7 @@ void FILE_STREAM::reset()
     run_count = 0;
     order_byte = 0;
     std::memset(buffer, 0, sizeof buffer);
+    read_window = nullptr;
     buffer_position = 0;
     buffer_fill = 0;
     pushed_back = -1;
@@ -221,6 +222,7 @@ bool FILE_STREAM::open(const FOLDER &folder, const FILE_NAME &name, const FILE_T
     }
 
     mode = open_mode;
+    read_window = mode == read_binary ? buffer : nullptr;
     version = wanted_version;
     revision = static_cast<uint8_t>(wanted_revision % 10);
     char wanted_type[5];
@@ -292,6 +294,7 @@ bool FILE_STREAM::open_without_header(const FOLDER &folder, const FILE_NAME &nam
         return false;
     }
     mode = open_mode;
+    read_window = mode == read_binary ? buffer : nullptr;
     order_byte = static_cast<uint8_t>(wanted_order);
     byte_order = wanted_order == 1 ? 0 : get_native_byte_order();
     copy_file_type(type, file_type.get_text());

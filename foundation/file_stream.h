@@ -149,9 +149,8 @@ private:
     std::FILE *file = nullptr;
     uint8_t run_value = 0;
     uint8_t run_count = 0;
+    // Its position and fill are the data stream's, which reads from it directly in mode 3.
     uint8_t buffer[buffer_size] = {};
-    int32_t buffer_position = 0;
-    int32_t buffer_fill = 0;
     int32_t pushed_back = -1;
     // The data's length in mode 3 once holds() has asked it, -1 before.
     int32_t read_length = -1;

@@ -420,3 +420,78 @@ TEST_F(FileStream, SaysWhetherTheBytesAskedForLieAheadAndKeepsItsPlace)
     EXPECT_FALSE(stream.holds(INT64_MAX));
     EXPECT_TRUE(stream.close());
 }
+
+// Typed values lie across the buffer's loads at every offset; each comes back whole, in the
+// file's order, with the position after it, and a stream opened again in another mode
+// takes nothing from what the last reading left in its buffer.
+TEST_F(FileStream, TypedValuesAcrossTheBufferComeBackInEitherOrder)
+{
+    for (int8_t order : {int8_t(0), int8_t(1)}) {
+        FILE_STREAM stream;
+        ASSERT_TRUE(stream.open_without_header(here(), "typed", ".dat", order, FILE_STREAM::write_binary));
+        ASSERT_TRUE(stream.write_char(0x5A));
+        for (int32_t i = 0; i < 300; ++i) {
+            ASSERT_TRUE(stream.write_short(static_cast<int16_t>(i * 257)));
+            ASSERT_TRUE(stream.write_long(static_cast<int32_t>(uint32_t(i) * 16777259u)));
+            ASSERT_TRUE(stream.write_int64(static_cast<int64_t>(uint64_t(i) * 0x0102030405060708u)));
+            ASSERT_TRUE(stream.write_double(i + 0.25));
+            ASSERT_TRUE(stream.write_char(static_cast<uint8_t>(i)));
+        }
+        ASSERT_TRUE(stream.close());
+        const BYTES file = read_bytes(program / "typed.dat");
+        ASSERT_EQ(file.size(), 1u + 300u * 23u);
+        // The first short, 0 * 257, then the second record's short 257 = 0x0101; the
+        // long of record 1 shows the order: 16777259 = 0x0100002B.
+        EXPECT_EQ(file[1 + 23 + 2], order == 1 ? 0x01 : 0x2B) << int(order);
+
+        ASSERT_TRUE(stream.open_without_header(here(), "typed", ".dat", order, FILE_STREAM::read_binary));
+        uint8_t first = 0;
+        ASSERT_TRUE(stream.read_char(first));
+        EXPECT_EQ(first, 0x5A);
+        for (int32_t i = 0; i < 300; ++i) {
+            int16_t s = 0;
+            int32_t l = 0;
+            int64_t q = 0;
+            double d = 0;
+            char c = 0;
+            ASSERT_TRUE(stream.read_short(s) && stream.read_long(l) && stream.read_int64(q) && stream.read_double(d) &&
+                        stream.read_char(c))
+                << int(order) << " " << i;
+            EXPECT_EQ(s, static_cast<int16_t>(i * 257));
+            EXPECT_EQ(l, static_cast<int32_t>(uint32_t(i) * 16777259u));
+            EXPECT_EQ(q, static_cast<int64_t>(uint64_t(i) * 0x0102030405060708u));
+            EXPECT_EQ(d, i + 0.25);
+            EXPECT_EQ(static_cast<uint8_t>(c), static_cast<uint8_t>(i));
+            ASSERT_EQ(stream.tell(), 1 + (i + 1) * 23);
+        }
+        int32_t past = 7;
+        EXPECT_FALSE(stream.read_long(past));
+        EXPECT_TRUE(stream.at_end());
+
+        // Back to record 44's double after the end was reached: the buffer is loaded afresh.
+        stream.seek(1 + 44 * 23 + 14);
+        double d = 0;
+        ASSERT_TRUE(stream.read_double(d));
+        EXPECT_EQ(d, 44.25);
+        EXPECT_EQ(stream.tell(), 1 + 44 * 23 + 22);
+
+        // The same stream in update mode reads from the file, not from the buffer it filled.
+        if (order == 0) {
+            ASSERT_TRUE(stream.open_without_header(here(), "typed", ".dat", 0, FILE_STREAM::update_binary));
+            stream.seek(0);
+            ASSERT_TRUE(stream.write_char(0x33));
+            stream.seek(0);
+            uint8_t again = 0;
+            ASSERT_TRUE(stream.read_char(again));
+            EXPECT_EQ(again, 0x33);
+            int16_t s = 1;
+            ASSERT_TRUE(stream.read_short(s));
+            EXPECT_EQ(s, 0);
+            EXPECT_EQ(stream.tell(), 3);
+        }
+        ASSERT_TRUE(stream.open_without_header(here(), "typed", ".dat", order, FILE_STREAM::write_binary));
+        int16_t none = 9;
+        EXPECT_FALSE(stream.read_short(none));
+        stream.close();
+    }
+}
