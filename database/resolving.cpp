@@ -13,6 +13,7 @@
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_name.h"
 #include "database/persons/person_records.h"
+#include "database/record_cast.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ bool resolve_field(const DATABASE &database, STORED_REFERENCE<T> &field, int32_t
     if (!phase_serves(database.get_load_phase(), source))
         return false;
     if (!field.is_resolved())
-        field.set(dynamic_cast<T *>(resolved_entry(database, table_id, field.get_stored_index())));
+        field.set(record_as<T>(resolved_entry(database, table_id, field.get_stored_index())));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "database/persons/person_parts.h"
 #include "database/persons/person_records.h"
 #include "database/persons/relationship.h"
+#include "database/record_cast.h"
 #include "foundation/data_stream.h"
 #include "foundation/file_stream.h"
 #include "managers/awards/history_file_desc.h"
@@ -323,21 +324,21 @@ bool ACTUAL_PERSON::resolve(bool whole, DATABASE &database, bool host)
         return table && index != -1 ? table->get_record(index) : nullptr;
     };
     if (stored.first_name != -1)
-        first_name = dynamic_cast<PERSON_NAME *>(record_in(table_ids::first_names, stored.first_name));
+        first_name = record_as<PERSON_NAME>(record_in(table_ids::first_names, stored.first_name));
     if (stored.second_name != -1)
-        second_name = dynamic_cast<PERSON_NAME *>(record_in(table_ids::second_names, stored.second_name));
+        second_name = record_as<PERSON_NAME>(record_in(table_ids::second_names, stored.second_name));
     if (stored.common_name != -1)
-        common_name = dynamic_cast<PERSON_NAME *>(record_in(table_ids::common_names, stored.common_name));
+        common_name = record_as<PERSON_NAME>(record_in(table_ids::common_names, stored.common_name));
     if (stored.nationality != -1)
-        nationality = dynamic_cast<NATION *>(record_in(table_ids::nations, stored.nationality));
+        nationality = record_as<NATION>(record_in(table_ids::nations, stored.nationality));
     if (stored.national_team != -1)
-        national_team = dynamic_cast<TEAM_BASE *>(record_in(table_ids::teams, stored.national_team));
+        national_team = record_as<TEAM_BASE, TEAM>(record_in(table_ids::teams, stored.national_team));
     if (stored.club_team != -1)
-        club_team = dynamic_cast<TEAM_BASE *>(record_in(table_ids::teams, stored.club_team));
+        club_team = record_as<TEAM_BASE, TEAM>(record_in(table_ids::teams, stored.club_team));
     if (club_team)
         club_team->note_named();
     if (stored.person_data != -1)
-        person_data = dynamic_cast<PERSON_DATA *>(record_in(table_ids::person_data, stored.person_data));
+        person_data = record_as<PERSON_DATA>(record_in(table_ids::person_data, stored.person_data));
     if (stored.birth_city != -1)
         birth_city = record_in(table_ids::cities, stored.birth_city);
     stored = STORED_INDICES();
@@ -353,7 +354,7 @@ bool ACTUAL_PERSON::resolve(bool whole, DATABASE &database, bool host)
     if (approaching_indices.get_count() > 0) {
         approaching_clubs.clear(false, true);
         for (int32_t i = approaching_indices.get_count() - 1; i >= 0; --i)
-            if (CLUB *club = dynamic_cast<CLUB *>(record_in(table_ids::clubs, approaching_indices.get(i))))
+            if (CLUB *club = record_as<CLUB>(record_in(table_ids::clubs, approaching_indices.get(i))))
                 if (!has_approaching_club(club))
                     approaching_clubs.insert(club, 0);
         approaching_indices.clear(false, true);
