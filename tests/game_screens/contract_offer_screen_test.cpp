@@ -220,13 +220,15 @@ TEST_F(ContractOfferScreen, AnOfferMadeOnTheFormReachesThePlayerAfterTheDaysStep
     EXPECT_GT(lines->get_height(), advice->get_height());
     EXPECT_TRUE(bar->is_shown());
 
-    // The demanded wage is a link in the requirement text.
+    // The demanded wage, or the board's limit, is a link in the requirement text.
     auto *requirement = dynamic_cast<TEXT *>(form->find_widget(FORM::requirement_id));
     ASSERT_NE(requirement, nullptr);
+    // A demand more than twice what the board allows is not named: the board's limit is.
     int32_t linked = -1;
     const HOT_SPOT *spot = wage_link(*requirement, linked);
     ASSERT_NE(spot, nullptr);
-    EXPECT_EQ(linked, form->get_block().expected_wage);
+    const int32_t asked = form->get_block().expected_wage;
+    EXPECT_TRUE(linked == asked || asked > 2 * linked) << linked << " against his " << asked;
 
     // The wage list moved away, a click on the link brings it back.
     ACTION_EVENT lower(FORM::wage_action);

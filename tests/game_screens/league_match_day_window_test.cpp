@@ -16,6 +16,7 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/fixture_manager.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/nation.h"
@@ -101,6 +102,15 @@ std::vector<TEAM *> club_sides(const NATION *nation)
     return with_squad;
 }
 
+// Whether the side's nation's fixtures are played in this game: a side abroad may hold a
+// player or two it signed while its nation's rule group files nothing.
+bool plays_its_fixtures(const TEAM *team)
+{
+    const NATION *nation = team->get_nation();
+    const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;
+    return group && group->get_fixture_group() != fixture_groups::none;
+}
+
 // Her side: a club side with a squad whose nation has another, her opponent.
 TEAM *side_with_an_opponent()
 {
@@ -108,7 +118,7 @@ TEAM *side_with_an_opponent()
     const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
     for (int32_t i = 0; running && i < teams->get_count(); ++i) {
         auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-        if (!is_club_first_team(team) || team->get_players().get_count() == 0)
+        if (!is_club_first_team(team) || team->get_players().get_count() == 0 || !plays_its_fixtures(team))
             continue;
         const std::vector<TEAM *> sides = club_sides(team->get_nation());
         if (sides.size() < 4 || sides[1]->get_nation() != team->get_nation() ||

@@ -15,6 +15,9 @@
 #include "competitions/comp_manager.h"
 #include "competitions/match_stats_manager.h"
 #include "competitions/fixture.h"
+#include "competitions/fixture_manager.h"
+#include "competitions/rule_group.h"
+#include "database/clubs/nation.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
@@ -94,8 +97,10 @@ std::vector<TEAM *> squad_sides(const NATION *nation, TEAM *hers)
     return found;
 }
 
-// Her side: the first club side with a squad whose nation has another, her opponent. It
-// plays in the running competition, as a side a human takes does.
+// Her side: the first club side with a squad whose nation has another, her opponent, of a
+// nation whose rule group files fixtures (a side abroad may hold a player it signed while its
+// nation's group files nothing). It plays in the running competition, as a side a human
+// takes does.
 TEAM *side_of_a_full_nation()
 {
     ACTUAL_COMP *running = running_competition();
@@ -104,6 +109,10 @@ TEAM *side_of_a_full_nation()
         auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
         if (!team || team->is_national() || !team->get_club() || team->get_club()->get_first_team() != team ||
             team->get_players().get_count() == 0 || squad_sides(team->get_nation(), nullptr).size() < 2)
+            continue;
+        const NATION *nation = team->get_nation();
+        const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;
+        if (!group || group->get_fixture_group() == fixture_groups::none)
             continue;
         team->set_division(running);
         if (ADD_MANAGER_EDIT_SESSION::can_take_team(team))
