@@ -1175,7 +1175,7 @@ void SHORTLIST_MAN::reschedule_entry(SHORTLIST_ENTRY &entry, const CLUB &club, i
         // A caretaker stands in for no manager: the post is still to be filled.
         const auto *first = dynamic_cast<const TEAM *>(club.get_first_team());
         if (entry.job == job_codes::manager && (!first || !first->get_appointed_manager())) {
-            entry.countdown = 2;
+            entry.countdown = empty_manager_wait;
             return;
         }
         switch (get_need_level(entry)) {

@@ -98,6 +98,8 @@ public:
     static constexpr int32_t ticks_per_day = 73;
     // A member of staff at a club is approached only this many days after he joined it.
     static constexpr int16_t min_days_before_approach = 150;
+    // The visits a club without a manager waits between looks for one.
+    static constexpr int16_t empty_manager_wait = 2;
     // The first window after start-up.
     static constexpr int32_t first_window_end = 30;
     static constexpr int32_t revaluation_bands = 7;

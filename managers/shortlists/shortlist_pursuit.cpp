@@ -185,6 +185,12 @@ void SHORTLIST_MAN::visit_slot(CLUB &club, TEAM &first, int32_t position, bool &
     SHORTLIST_ENTRY *entry = find_slot(club, position);
     if (!entry)
         return;
+    // A club whose manager has gone looks for the next one as soon as the wait of an empty
+    // manager's post allows, however he went: one released at his contract's end, hired
+    // away or retired leaves no review behind, and the slot kept the wait it drew while he
+    // was in post, up to 34 visits (months), the caretaker standing in all the while.
+    if (entry->job == job_codes::manager && !first.get_appointed_manager() && entry->countdown > empty_manager_wait)
+        entry->countdown = empty_manager_wait;
     entry->countdown = static_cast<int16_t>(entry->countdown - 1);
     // A slot its holder covers only waits for its next look.
     if (entry->holder == entry->target) {

@@ -489,6 +489,29 @@ TEST_F(ShortlistPursuit, ACaretakerClubLooksForAManager)
     EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), sought, 18, -1}}));
 }
 
+// A manager released at his contract's end, hired away or retired leaves no review behind:
+// the manager's slot keeps the long wait it drew while he was in post, and the club still
+// looks within the two visits an empty post waits, not 25 visits on.
+TEST_F(ShortlistPursuit, AClubWhoseManagerWentWithoutAReviewLooksForTheNextAtOnce)
+{
+    const auto [caretaker, sought] = give_caretaker_a_due_manager_slot();
+    slot(0).countdown = 25;
+    shortlists.process_club(buyer);
+    EXPECT_EQ(slot(0).countdown, 1);
+    EXPECT_TRUE(shortlists.bids.empty());
+    shortlists.process_club(buyer);
+    shortlists.process_club(buyer);
+    EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{sought}));
+    EXPECT_EQ(slot(0).offer_id, 7);
+
+    // With a manager in post the slot keeps its wait.
+    slot(0).offer_id = -1;
+    slot(0).countdown = 25;
+    first_team(buyer)->set_manager(add_staff<ACTUAL_NON_PLAYER>(buyer, job_codes::manager));
+    shortlists.process_club(buyer);
+    EXPECT_EQ(slot(0).countdown, 24);
+}
+
 // A club whose search finds no one for its manager's post still weighs its caretaker at
 // each look, as it does beside a man it finds: good enough for a club of 5000 (a level
 // above 4), he takes the post; otherwise he stands in and the club looks again.
