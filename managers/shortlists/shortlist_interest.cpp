@@ -271,6 +271,11 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
     for (int32_t i = 0; offer && seller && seller != club && i < offer->get_exchange_count(); ++i)
         if (const EXCHANGED_PERSON *exchange = offer->get_exchange(i))
             process_exchange_ended(*offer, exchange->person, seller, true);
+    // The club he left looks at its squad and posts again, whoever hired him: a human's
+    // club, or one that took him without a slot of its own, left its slot naming him as the
+    // holder of the post he left.
+    if (old_team)
+        set_requirement_update(old_team->get_club(), true);
     SHORTLIST_ENTRY *entry = slot_of_offer(*this, club, offer);
     if (!entry)
         return;
@@ -288,8 +293,6 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
     entry->target = -1;
     remove_shortlisted_staff(person, club);
     set_requirement_update(club, true);
-    if (old_team)
-        set_requirement_update(old_team->get_club(), true);
 }
 
 void SHORTLIST_MAN::let_go_of(PERSON *person, CLUB *club)

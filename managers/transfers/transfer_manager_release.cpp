@@ -193,10 +193,16 @@ void TRANSFER_MANAGER::complete_release(PERSON *person, CLUB *club, int32_t comp
     // A human's club passes into the game's hands, as when he is sacked or leaves: the
     // shortlist he ran names men who never counted the club among their suitors, so it is
     // reviewed now rather than at the club's next turn.
-    if (job_is_manager(job) && person->is_human())
-        if (SHORTLIST_MAN *shortlists = get_shortlist_man())
-            shortlists->update_club_requirements(club->get_index(), nullptr,
-                                                 squad_review_flags::outside_review, -1);
+    SHORTLIST_MAN *shortlists = get_shortlist_man();
+    if (shortlists && job_is_manager(job) && person->is_human())
+        shortlists->update_club_requirements(club->get_index(), nullptr, squad_review_flags::outside_review, -1);
+    // Any other member of staff let go, his contract run out, leaves the club to look at its
+    // posts again at its next turn, as when a man is hired away: its slot still named him as
+    // the post's holder, and the post stayed empty, taken for filled, until something else
+    // made the club review.
+    else if (shortlists && (job_is_manager(job) || job_is_caretaker_manager(job) || job_is_assistant_manager(job) ||
+                            job_is_coach(job) || job_is_physio(job) || job_is_scout(job)))
+        shortlists->set_requirement_update(club, true);
     if (job_is_physio(job) || job_is_coach(job) || job_is_assistant_manager(job))
         if (HUMAN_NON_PLAYER *human = active_human_of(club))
             if (TRAINING_MANAGER *training = get_training_manager())

@@ -300,7 +300,8 @@ TEST_F(ManagerChanges, APlayerCoachStandsInAndKeepsPlaying)
 
 // However a manager goes, his club is run by its assistant from the same day: hired away
 // by another club, let go at the end of his contract, or a human leaving the game; a
-// human's club, the game's from then on, has its shortlist reviewed at once.
+// human's club, the game's from then on, has its shortlist reviewed at once, and any other
+// at its next turn.
 TEST_F(ManagerChanges, AManagerHiredAwayLetGoOrLeavingTheGameLeavesHisAssistantInCharge)
 {
     TRANSFER_MANAGER market;
@@ -355,6 +356,11 @@ TEST_F(ManagerChanges, AManagerHiredAwayLetGoOrLeavingTheGameLeavesHisAssistantI
         if (c.human) {
             EXPECT_NE(std::find(shortlists.reviewed.begin(), shortlists.reviewed.end(), left->get_index()),
                       shortlists.reviewed.end());
+        }
+        // A computer club looks at its posts at its next turn: its manager's slot still named
+        // him as its holder, and kept the wait it drew while he was in post.
+        if (!c.human) {
+            EXPECT_TRUE(shortlists.needs_requirement_update(left));
         }
         EXPECT_NE(gone->get_club_team(), team);
         EXPECT_EQ(team->get_appointed_manager(), nullptr);
