@@ -1155,7 +1155,7 @@ void SHORTLIST_MAN::reschedule_entry(SHORTLIST_ENTRY &entry, const CLUB &club, i
 {
     const bool chasing = entry.holder != entry.target;
     if (days_to_move != no_days && chasing) {
-        entry.countdown = static_cast<int16_t>(days_to_move + random.get_number(6));
+        entry.countdown = visits_within(days_to_move + random.get_number(6));
         return;
     }
     if (days_to_close != no_days && days_to_close < 50 && chasing) {
@@ -1196,7 +1196,17 @@ void SHORTLIST_MAN::reschedule_entry(SHORTLIST_ENTRY &entry, const CLUB &club, i
             break;
         }
     }
-    entry.countdown = static_cast<int16_t>(b + c > 1 ? b + random.get_number(15) + c : 2 + random.get_number(5));
+    entry.countdown = visits_within(b + c > 1 ? b + random.get_number(15) + c : 2 + random.get_number(5));
+}
+
+int16_t SHORTLIST_MAN::visits_within(int32_t days)
+{
+    // A slot counts down on its club's visits, and a club is visited at most every
+    // slowest_pace days: so many visits come no later than the day meant, where counting
+    // the days as visits put a slot whose target may move in six weeks off for seven
+    // months, past the window it waited for, and a covered slot's look off by years.
+    // Visits come sooner inside the windows; a slot looked at early is rescheduled then.
+    return static_cast<int16_t>(std::clamp(days / slowest_pace, 1, 32767));
 }
 
 void SHORTLIST_MAN::search_for_staff(CLUB_SHORTLIST &shortlist, CLUB &club, TEAM &team, const PERSON *excluded)

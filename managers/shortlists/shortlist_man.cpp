@@ -334,7 +334,7 @@ int32_t SHORTLIST_MAN::get_shortlist_pace(const QV_DATE &date)
             return 1;
         return after(fixed_date(15, 0, year)) ? 2 : 3;
     }
-    return 5;
+    return slowest_pace;
 }
 
 void SHORTLIST_MAN::process_shortlist_window()

@@ -217,6 +217,10 @@ public:
     // The next visit of a slot: days_to_move and days_to_close may each be no_days.
     void reschedule_entry(SHORTLIST_ENTRY &entry, const CLUB &club, int32_t days_to_move, int32_t days_to_close);
     static constexpr int32_t no_days = INT32_MIN;
+    // The most days between two visits of a club (the pace outside the windows).
+    static constexpr int32_t slowest_pace = 5;
+    // The visits a slot waits so that its look falls within the days given.
+    static int16_t visits_within(int32_t days);
     // A club short of money offers its best player for sale (shortlist_buyers.cpp).
     virtual void try_to_sell_top_player_to_raise_funds(TEAM *team);
     // The cover of a staff slot; -10000 without the club's judge.

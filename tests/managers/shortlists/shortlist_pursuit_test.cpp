@@ -193,7 +193,10 @@ protected:
 
 } // namespace
 
-// Each case gives the draws its next look takes: base + random(a) + random(b).
+// Each case gives the draws its next look takes: base + random(a) + random(b), in days for a
+// move to come and for the waits by need, which the slot counts down in visits of its club:
+// at most every five days, so that its look falls on the day meant or before, not five
+// times as late.
 TEST_F(ShortlistPursuit, TheNextLookBySlotNeedAndWindow)
 {
     const int32_t none = SHORTLIST_MAN::no_days;
@@ -244,7 +247,13 @@ TEST_F(ShortlistPursuit, TheNextLookBySlotNeedAndWindow)
         if (c.b)
             expected += twin.get_number(c.b);
         shortlists.reschedule_entry(entry, *buyer, c.days_to_move, c.days_to_close);
-        EXPECT_EQ(entry.countdown, expected) << c.what;
+        const bool in_days = c.base != 2 && (c.days_to_close == none || c.days_to_close >= 50);
+        if (in_days) {
+            EXPECT_LE(entry.countdown * SHORTLIST_MAN::slowest_pace, expected) << c.what;
+            EXPECT_GT((entry.countdown + 1) * SHORTLIST_MAN::slowest_pace, expected) << c.what;
+        } else {
+            EXPECT_EQ(entry.countdown, expected) << c.what;
+        }
     }
 
     // A caretaker standing in for no manager leaves the post to be filled as soon.
@@ -349,10 +358,12 @@ TEST_F(ShortlistPursuit, ADueSlotBidsBorrowsOrLooksAgain)
         EXPECT_EQ(slot(0).offer_id, c.outcome == bid ? 7 : c.outcome == loan ? 8 : -1) << c.what;
         const std::vector<REVIEW> reviews = {{buyer->get_index(), target, 18, -1}};
         EXPECT_EQ(shortlists.reviews, c.outcome == review ? reviews : std::vector<REVIEW>{}) << c.what;
-        // The next look: soon while the window is open, at the next window when it is shut.
-        if (c.window_shut)
-            EXPECT_GT(slot(0).countdown, 50) << c.what;
-        else
+        // The next look: soon while the window is open, by the window's opening on 1 January
+        // (92 days off) when it is shut, counted in visits at most five days apart.
+        if (c.window_shut) {
+            EXPECT_GT(slot(0).countdown * SHORTLIST_MAN::slowest_pace, 50) << c.what;
+            EXPECT_LE(slot(0).countdown * SHORTLIST_MAN::slowest_pace, 92 + 5) << c.what;
+        } else
             EXPECT_GT(slot(0).countdown, 0) << c.what;
     }
 }
