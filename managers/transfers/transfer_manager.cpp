@@ -434,8 +434,11 @@ void TRANSFER_MANAGER::remove_finished_transfer_info(const NATION *nation)
 {
     DATABASE *database = get_database();
     const DATABASE_TABLE *clubs = database && nation ? database->get_table(table_ids::clubs) : nullptr;
+    // Only the clubs of the nation whose season starts: each nation's season starts on its
+    // own day, and a count of the season's loans kept by every club would start again at
+    // every other association's start, twice or more within one season of its own.
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i)
-        if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i)))
+        if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i)); club && club->get_nation() == nation)
             club->reset_season_transfer_infos();
 }
 

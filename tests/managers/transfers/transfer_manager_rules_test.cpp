@@ -175,3 +175,21 @@ TEST_F(TransferRulesApplied, TheOfferFormShowsTheBindingFeeTheLinkedClubsAndAHel
     EXPECT_EQ(form.restrictions.get_rule(0)->limit, 0);
     world->clubs[0]->remove_transfer_infos_for(player);
 }
+
+TEST_F(TransferRulesApplied, ANationsSeasonStartCountsItsOwnClubsLoansAfresh)
+{
+    CLUB *home = world->clubs[0];
+    CLUB *abroad = world->clubs[2];
+    for (CLUB *club : {home, abroad}) {
+        club->reset_season_transfer_infos();
+        club->raise_season_count(transfer_info_kinds::loans_in_season);
+        club->raise_season_count(transfer_info_kinds::loans_in_season);
+    }
+    market.remove_finished_transfer_info(world->nations[0]);
+    EXPECT_EQ(home->get_season_count(transfer_info_kinds::loans_in_season), 0);
+    EXPECT_EQ(abroad->get_season_count(transfer_info_kinds::loans_in_season), 2);
+    // No nation named: nothing starts.
+    market.remove_finished_transfer_info(nullptr);
+    EXPECT_EQ(abroad->get_season_count(transfer_info_kinds::loans_in_season), 2);
+    abroad->reset_season_transfer_infos();
+}
