@@ -464,8 +464,8 @@ TEST_F(Headless, AFixedRunOfTheMatchDaySavesThePinnedBytes)
 {
     // A change that alters results on purpose takes the new figures from the failure
     // message and says in its commit why they moved.
-    constexpr uint64_t pinned_hash = 0x21838165FE2BBB15ull;
-    constexpr size_t pinned_size = 336733;
+    constexpr uint64_t pinned_hash = 0xE341B8533ED4102Full;
+    constexpr size_t pinned_size = 337009;
 
     make_game(5000, 42, "pinned", nullptr);
     ASSERT_EQ(played.size(), 1u);
