@@ -3,6 +3,7 @@
 // the size), and the nation's own national side.
 #include "competitions/comp.h"
 #include "database/clubs/club_finance.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -15,6 +16,7 @@
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_contracts.h"
 #include "tools/world_builder/world_manifest.h"
 #include "tools/world_builder/world_names.h"
 
@@ -78,15 +80,18 @@ int32_t reputation_spread(int32_t level)
 }
 
 // A ground by its level: at the two professional levels from 2,000 up to 62,000 seats at
-// the top and up to 32,000 at the second; below, where the clubs are semi-professional, a
-// few thousand, fewer at each level down. A ground's upkeep is paid for every seat every
-// week, and its crowd fills about half of it: a small club's ground of 10,000 seats costs
-// it more than its gates bring in.
-int32_t ground_capacity(int32_t level, WORLD_BUILDER::PRESET preset, RANDOM &random)
+// the top and up to 32,000 at the second in a great league, the nation's money share of
+// the seats above 2,000 in a smaller one, whose crowds are small; below, where the clubs
+// are semi-professional, a few thousand, fewer at each level down. A ground's upkeep is
+// paid for every seat every week, and its crowd fills about half of it: a small club's
+// ground of 10,000 seats costs it more than its gates bring in.
+int32_t ground_capacity(int32_t level, WORLD_BUILDER::PRESET preset, double money_share, RANDOM &random)
 {
     constexpr int32_t first_semi_professional_level = 2;
-    if (preset != WORLD_BUILDER::PRESET::world || level < first_semi_professional_level)
+    if (preset != WORLD_BUILDER::PRESET::world)
         return 2000 + random.get_number(60000 / (level + 1));
+    if (level < first_semi_professional_level)
+        return 2000 + random.get_number(static_cast<int32_t>(60000 / (level + 1) * money_share));
     return 1500 + random.get_number(60000 / ((level + 1) * (level + 1)));
 }
 
@@ -216,7 +221,8 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         stadium->name = world_names::make_stadium_name(planned.row.language, city_name, person, random).c_str();
         stadium->set_city(city);
         const int32_t level = place.level;
-        stadium->capacity = ground_capacity(level, options.preset, random);
+        stadium->capacity = ground_capacity(
+            level, options.preset, world_contracts::nation_money_share(planned.record->get_standing()), random);
         stadium->second_capacity = stadium->capacity / 2;
         if (!file(table_ids::stadiums, stadium, next_id(table_ids::stadiums)))
             return false;
@@ -309,6 +315,19 @@ int32_t median_wage(TEAM &team)
     return wages[wages.size() / 2];
 }
 
+// The weekly wages of the side's players together.
+int64_t wage_bill(TEAM &team)
+{
+    int64_t bill = 0;
+    auto &squad = team.get_players();
+    for (int32_t i = 0; i < squad.get_count(); ++i) {
+        const ACTUAL_PERSON *person = PERSON::as_actual_person(squad.get(i).get());
+        if (person && person->get_contract_count() > 0)
+            bill += person->get_contract(0)->weekly_wage;
+    }
+    return bill;
+}
+
 } // namespace
 
 bool WORLD_BUILD_STATE::build_club_books(PLANNED_NATION &planned)
@@ -320,9 +339,22 @@ bool WORLD_BUILD_STATE::build_club_books(PLANNED_NATION &planned)
         if (!team || club->get_status() == 3)
             continue;
         // Money in the bank grows with the square of the reputation, a quarter either way:
-        // about 12 million at 9,000, 1.8 million at 3,500, 150,000 at 1,000.
+        // in a great league about 12 million at 9,000, 1.8 million at 3,500, 150,000 at
+        // 1,000; a nation of a lower standing's clubs hold its money share of that, so that
+        // a small nation's champion is far poorer than a great league's.
         const double reputation = team->get_reputation();
-        const double balance = reputation * reputation * 0.15 * (0.75 + random.get_number(51) / 100.0);
+        const double share = world_contracts::nation_money_share(planned.record->get_standing());
+        double balance = reputation * reputation * 0.15 * (0.75 + random.get_number(51) / 100.0) * share;
+        // A semi-professional club's gates, sponsor and prize money do not pay its wages and
+        // its ground, least of all once its players renew at the wages its nation's clubs
+        // pay: its owners' money does, eight seasons of its starting wages. A new game
+        // trusts no club with more than one and a half times the square of its reputation
+        // and sets one that has more up from scratch, a small one in debt.
+        constexpr uint8_t semi_professional = 2;
+        constexpr int32_t funded_seasons = 8;
+        if (club->get_status() == semi_professional)
+            balance = std::max(balance, std::min(double(wage_bill(*team)) * 52 * funded_seasons,
+                                                 reputation * reputation * 1.5 - 1));
         auto *books = new CLUB_FINANCE(club, std::max(static_cast<int32_t>(balance), 1000));
         books->wage_benchmark = median_wage(*team);
         // The better known the club, the more of what it sells it may spend again.

@@ -1,5 +1,6 @@
 #include "tools/world_builder/world_contracts.h"
 
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_person.h"
@@ -113,7 +114,16 @@ double age_share(int32_t age)
 
 } // namespace
 
-int32_t player_wage(int32_t ability, int32_t age, int32_t club_reputation, bool in_league)
+double nation_money_share(int32_t standing)
+{
+    constexpr int32_t great_league_standing = 16;
+    if (standing >= great_league_standing)
+        return 1.0;
+    const double share = double(std::max(standing, 1)) / great_league_standing;
+    return share * share * share;
+}
+
+int32_t player_wage(int32_t ability, int32_t age, int32_t club_reputation, int32_t standing, bool in_league)
 {
     double wage = row_wage(wage_rows[0], ability);
     for (size_t r = 1; r < std::size(wage_rows); ++r) {
@@ -130,7 +140,7 @@ int32_t player_wage(int32_t ability, int32_t age, int32_t club_reputation, bool 
         wage = low + (high - low) * (club_reputation - below.reputation) / (above.reputation - below.reputation);
         break;
     }
-    wage *= age_share(age);
+    wage *= age_share(age) * nation_money_share(standing);
     // Outside the leagues a club pays half.
     if (!in_league)
         wage /= 2;
@@ -172,6 +182,9 @@ void sign_squad(TEAM &team, bool in_league, const QV_SHORT_DATE &today, RANDOM &
         return a->get_current_ability() > b->get_current_ability();
     });
     const int32_t reputation = club->get_reputation();
+    // A nation's own side, or a club without a nation, pays as a great league's club.
+    const CLUB *as_club = dynamic_cast<const CLUB *>(club);
+    const int32_t standing = as_club && as_club->get_nation() ? as_club->get_nation()->get_standing() : 16;
     for (PLAYER *player : players) {
         ACTUAL_PERSON *person = PERSON::as_actual_person(player);
         if (!person)
@@ -181,7 +194,7 @@ void sign_squad(TEAM &team, bool in_league, const QV_SHORT_DATE &today, RANDOM &
         const int32_t ability = player->get_current_ability();
         const auto rank = static_cast<int32_t>(std::find(ranked.begin(), ranked.end(), player) - ranked.begin());
         FULL_CONTRACT *contract = new_contract(*club, player->get_club_job(), years, today);
-        contract->weekly_wage = player_wage(ability, age, reputation, in_league);
+        contract->weekly_wage = player_wage(ability, age, reputation, standing, in_league);
         contract->start_date = player->get_club_team_date();
         contract->set_squad_status(squad_status(rank, age, ability, player->get_potential_ability()));
         person->add_contract(contract);

@@ -13,9 +13,15 @@ class TEAM_CONTAINER;
 
 namespace world_contracts {
 
-// The weekly wage a club of that reputation pays a player of that current ability and
-// age, from the world's table of wages; half as much outside the leagues, never below 20.
-int32_t player_wage(int32_t ability, int32_t age, int32_t club_reputation, bool in_league);
+// Of what a club of its reputation holds and pays in one of the great leagues, the share a
+// club of a nation of that standing does: all of it at a standing of 16 or more, the cube
+// of the standing over 16 below (about a third at Wales's 11, half at Scotland's 13).
+double nation_money_share(int32_t standing);
+
+// The weekly wage a club of that reputation in a nation of that standing pays a player of
+// that current ability and age, from the world's table of wages and the nation's money
+// share; half as much outside the leagues, never below 20.
+int32_t player_wage(int32_t ability, int32_t age, int32_t club_reputation, int32_t standing, bool in_league);
 
 // The squad status of the player at that place (0 the best) when his squad is ranked by
 // current ability: three key players, eight of the first team, five in rotation, then the

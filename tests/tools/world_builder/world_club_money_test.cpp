@@ -2,9 +2,15 @@
 // each nation's clubs are by its standing, and the grounds whose upkeep they pay.
 #include "seed_world.h"
 
+#include "database/clubs/club_finance.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/persons/actual_person.h"
+#include "database/persons/contract.h"
+#include "database/persons/player.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +94,58 @@ TEST_F(WorldClubMoney, GroundsBelowTheProfessionalLevelsHoldAFewThousand)
                 EXPECT_GE(capacity, level < 2 ? 2000 : 1500) << c.code << " level " << level + 1;
                 EXPECT_LE(capacity, largest[level]) << c.code << " level " << level + 1;
             }
+        }
+    }
+}
+
+// A club's money follows its nation as well as its reputation: a great league's club holds
+// about 0.15 times the square of its reputation, a small nation's champion far less, and
+// its ground is smaller. A semi-professional club, whose takings do not pay its wages,
+// holds its wages of eight seasons, though never as much as one and a half times the
+// square of its reputation: a new game sets a club with more up from scratch, a small one
+// in debt.
+TEST_F(WorldClubMoney, AClubsMoneyFollowsItsNationAndItsWages)
+{
+    const struct
+    {
+        const char *code;
+        int32_t league;
+        double least_share;
+        double most_share;
+        int32_t largest_ground;
+    } cases[] = {
+        {"ITA", 32, 0.75, 1.25, 62000},  {"GER", 22, 0.75, 1.25, 62000},    {"SCO", 45, 0.3, 0.85, 42500},
+        {"WAL", 130672, 0, 0.45, 22000}, {"NIR", 130023, 0, 0.45, 22000},   {"ITA", 36, 0.75, 1e9, 5249},
+        {"SCO", 48, 0.3, 1e9, 5249},
+    };
+    for (const auto &c : cases) {
+        const NATION *nation = nation_of_code(c.code);
+        ASSERT_NE(nation, nullptr) << c.code;
+        const auto leagues = leagues_of(nation->get_unique_id());
+        const auto found = leagues.find(c.league);
+        ASSERT_NE(found, leagues.end()) << c.code << " " << c.league;
+        for (const TEAM *team : found->second) {
+            const auto *club = dynamic_cast<const CLUB *>(team->get_owner());
+            ASSERT_NE(club, nullptr);
+            ASSERT_NE(club->get_finance(), nullptr) << c.code << " " << c.league;
+            const double reputation = team->get_reputation();
+            const double balance = club->get_finance()->get_balance();
+            EXPECT_LE(team->get_stadium()->capacity, c.largest_ground) << c.code << " " << c.league;
+            if (club->get_status() != 2) {
+                EXPECT_GE(balance, 0.15 * reputation * reputation * c.least_share - 1) << c.code << " " << c.league;
+                EXPECT_LE(balance, 0.15 * reputation * reputation * c.most_share + 1000) << c.code << " " << c.league;
+                continue;
+            }
+            int64_t wages = 0;
+            auto &squad = const_cast<TEAM *>(team)->get_players();
+            for (int32_t i = 0; i < squad.get_count(); ++i) {
+                const ACTUAL_PERSON *person = PERSON::as_actual_person(squad.get(i).get());
+                if (person && person->get_contract_count() > 0)
+                    wages += person->get_contract(0)->weekly_wage;
+            }
+            EXPECT_GE(balance, std::min(wages * 52.0 * 8, reputation * reputation * 1.5 - 1) - 1)
+                << c.code << " " << c.league << " reputation " << reputation;
+            EXPECT_LT(balance, reputation * reputation * 1.5) << c.code << " " << c.league;
         }
     }
 }

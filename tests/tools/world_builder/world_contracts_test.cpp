@@ -57,20 +57,22 @@ TEST(WorldContracts, StatusFollowsTheRankAndTheWageTheAbilityAndTheClub)
         int32_t ability;
         int32_t age;
         int32_t reputation;
+        int32_t standing;
         bool in_league;
         int32_t wage;
     } wages[] = {
         // On the table's points (a lower row's lie higher), between them along both lines,
         // and beyond them at the nearest; the young and the old earn less, a club outside
-        // the leagues half.
-        {104, 25, 6000, true, 800},   {200, 27, 9000, true, 20000}, {250, 27, 9900, true, 20000},
-        {100, 25, 7500, true, 1580},  {100, 18, 7500, true, 790},   {100, 20, 7500, true, 1185},
-        {193, 34, 3500, true, 1275},  {102, 25, 500, true, 70},     {102, 25, 500, false, 35},
-        {10, 25, 500, false, 20},
+        // the leagues half; a small nation's club pays the cube of its standing over 16.
+        {104, 25, 6000, 16, true, 800},   {200, 27, 9000, 16, true, 20000}, {250, 27, 9900, 16, true, 20000},
+        {100, 25, 7500, 16, true, 1580},  {100, 18, 7500, 16, true, 790},   {100, 20, 7500, 16, true, 1185},
+        {193, 34, 3500, 16, true, 1275},  {102, 25, 500, 16, true, 70},     {102, 25, 500, 16, false, 35},
+        {10, 25, 500, 16, false, 20},
+        {200, 27, 9000, 8, true, 2500},   {200, 27, 9000, 11, true, 6499}, {200, 27, 9000, 18, true, 20000},
     };
     for (const auto &c : wages)
-        EXPECT_EQ(world_contracts::player_wage(c.ability, c.age, c.reputation, c.in_league), c.wage)
-            << c.ability << " " << c.age << " " << c.reputation << " " << c.in_league;
+        EXPECT_EQ(world_contracts::player_wage(c.ability, c.age, c.reputation, c.standing, c.in_league), c.wage)
+            << c.ability << " " << c.age << " " << c.reputation << " " << c.standing << " " << c.in_league;
 
     const uint8_t codes[] = {0x02, 0x04, 0x08, 0x10, 0x20};
     for (int32_t years = 1; years <= 5; ++years) {
