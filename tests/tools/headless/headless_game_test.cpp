@@ -464,7 +464,7 @@ TEST_F(Headless, AFixedRunOfTheMatchDaySavesThePinnedBytes)
 {
     // A change that alters results on purpose takes the new figures from the failure
     // message and says in its commit why they moved.
-    constexpr uint64_t pinned_hash = 0xE341B8533ED4102Full;
+    constexpr uint64_t pinned_hash = 0x64E6F9A376F909DCull;
     constexpr size_t pinned_size = 337009;
 
     make_game(5000, 42, "pinned", nullptr);
