@@ -50,9 +50,9 @@ constexpr int32_t england_id = 765;
 constexpr int32_t premier_league = 11;
 constexpr int32_t first_division = 12;
 constexpr int32_t sunday = 1;
-// Whether the staff market hires a manager for a club that sacked its own: until it does,
-// such a club stays without one, and a club left without a manager or a caretaker is all
-// the checks may find, and only of one whose manager was sacked.
+// Whether this run asks that every club that sacked its manager has hired another by its
+// end: it does not, so such a club may stand without one, and a club left without a manager
+// or a caretaker is all the checks may find, and only of one whose manager was sacked.
 constexpr bool staff_market_hires = false;
 
 std::string joined(const std::vector<std::string> &lines)
