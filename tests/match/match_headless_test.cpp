@@ -570,7 +570,9 @@ TEST_F(MatchInAGame, QuickStrengthsBlendWithTheCaptainAsTheMinuteHasHim)
         if (player && player->takes_part())
             order.push_back(player);
     ASSERT_GE(order.size(), 9u);
-    MATCH_PLAYER *captain = order[5];
+    // The captain late in the order, so that the men refreshed before him are many.
+    const size_t captain_index = order.size() - 2;
+    MATCH_PLAYER *captain = order[captain_index];
     for (int32_t slot = 0; slot < MATCH_TEAM::player_slots; ++slot)
         if (side.players[slot] == captain)
             side.manager->captain_slot = static_cast<int8_t>(slot);
@@ -592,7 +594,7 @@ TEST_F(MatchInAGame, QuickStrengthsBlendWithTheCaptainAsTheMinuteHasHim)
             continue;
         for (int32_t v = 0; v < 3; ++v) {
             const int32_t now = order[i]->compute_match_attribute(values[v].byte, values[v].flags);
-            if (i > 5)
+            if (i > captain_index)
                 EXPECT_EQ(value_of(*order[i], v), now) << "player " << i << ", byte " << values[v].byte;
             else if (value_of(*order[i], v) != now)
                 ++before_moved;
