@@ -306,13 +306,14 @@ TEST_F(CompSeasonCycle, TheRollTurnsTheNationsClubsBooksOver)
     EXPECT_EQ(kept->get_this_season().figures[finance_categories::dividends], 0);
 }
 
-// The nation's roll has the market start every club's season counts of signings again.
+// The nation's roll has the market start its clubs' season counts of signings again.
 TEST_F(CompSeasonCycle, TheRollStartsTheClubsSeasonCountsOfSigningsAgain)
 {
     TRANSFER_MANAGER market;
     start_game();
+    // A club of the league's nation, whose season the roll starts.
     auto *club = new CLUB;
-    club->set_nation(nation[0]);
+    club->set_nation(nation[1]);
     database->get_table(table_ids::clubs)->add_record(club);
     club->raise_season_count(0);
     club->raise_season_count(1);
