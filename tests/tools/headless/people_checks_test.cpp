@@ -65,6 +65,22 @@ constexpr int32_t premier_division = 11;
 constexpr int32_t premier_id = 130023;
 
 // A player who came from the club and has been free for two months, as the intake takes.
+// Every player of the world made 20 in 2002, too young to retire; answers how many of
+// them play at the clubs of the given nation.
+int32_t make_every_player_twenty(DATABASE &database, int32_t nation_id)
+{
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    int32_t at_clubs = 0;
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)))) {
+            player->set_date_of_birth(QV_SHORT_DATE(100, 1982));
+            const TEAM_BASE *team = player->get_club_team();
+            const CLUB *club = team ? team->get_club() : nullptr;
+            at_clubs += club && club->get_nation() && club->get_nation()->get_unique_id() == nation_id;
+        }
+    return at_clubs;
+}
+
 bool add_free_player(DATABASE &database, CLUB &club, const QV_SHORT_DATE &today, uint16_t born = 1980)
 {
     auto *player = new ACTUAL_PLAYER;
@@ -511,10 +527,7 @@ TEST_F(PeopleChecks, ASeasonStartWithoutRetirementsOrIntakesFailsTheChecks)
     const QV_SHORT_DATE start = day(16, 6, 2002);
     ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
     DATABASE &database = *get_database();
-    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
-    for (int32_t i = 0; i < persons->get_count(); ++i)
-        if (ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i))))
-            player->set_date_of_birth(QV_SHORT_DATE(100, 1982));
+    make_every_player_twenty(database, northern_ireland);
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     for (int32_t i = 0; i < clubs->get_count(); ++i)
         if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i)))
@@ -545,16 +558,7 @@ TEST_F(PeopleChecks, OldPlayersLetGoBeforeTheSeasonEndsCountAmongItsRetirements)
     const QV_SHORT_DATE start = day(16, 6, 2002);
     ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
     DATABASE &database = *get_database();
-    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
-    int32_t at_clubs = 0;
-    for (int32_t i = 0; i < persons->get_count(); ++i)
-        if (ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)))) {
-            player->set_date_of_birth(QV_SHORT_DATE(100, 1982));
-            const TEAM_BASE *team = player->get_club_team();
-            const CLUB *club = team ? team->get_club() : nullptr;
-            at_clubs += club && club->get_nation() && club->get_nation()->get_unique_id() == northern_ireland;
-        }
-    const int32_t freed = at_clubs / 20 + 1;
+    const int32_t freed = make_every_player_twenty(database, northern_ireland) / 20 + 1;
     const QV_SHORT_DATE today(database.get_current_date());
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     int32_t added = 0;
