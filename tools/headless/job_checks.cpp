@@ -93,8 +93,8 @@ TEAM *first_team_of(const CLUB *club)
 }
 
 // What a club has to stand in for a manager, to judge a candidate and to look for one:
-// its first team's staff by role, whether anyone judges for it, and its shortlist's size
-// and manager slots.
+// its first team's staff by role, whether anyone judges for it, its shortlist's size and
+// manager slots, and the league it plays in.
 std::string staff_text(const CLUB *club)
 {
     TEAM *team = first_team_of(club);
@@ -118,10 +118,19 @@ std::string staff_text(const CLUB *club)
     int32_t manager_slots = 0;
     for (int32_t e = 0; list && e < list->count && e < static_cast<int32_t>(list->entries.size()); ++e)
         manager_slots += list->entries[static_cast<size_t>(e)].job == job_codes::manager ? 1 : 0;
-    text += list ? ", shortlist of size " + std::to_string(list->size_class) + " with " +
-                       std::to_string(manager_slots) + " manager slots)"
-                 : ", no shortlist)";
-    return text;
+    // Without transfers no club keeps a shortlist: its board gives the caretaker the post.
+    if (list)
+        text += ", shortlist of size " + std::to_string(list->size_class) + " with " +
+                std::to_string(manager_slots) + " manager slots";
+    else
+        text += shortlists && !shortlists->are_transfers_enabled() ? ", no staff market without transfers"
+                                                                   : ", no shortlist";
+    // Where it plays now: a club outside the played leagues has no post the game fills.
+    const COMP *league = club->get_division();
+    if (!league)
+        return text + ", in no division)";
+    return text + ", in \"" + host::convert_1252_to_utf8(league->get_long_name().get_text()) + "\"" +
+           (league->is_active(true) ? ")" : ", not played)");
 }
 
 CLUB *club_at(const DATABASE &database, int32_t index)
@@ -989,9 +998,15 @@ void JOB_WATCH::check_waiting()
         const CLUB *club = club_at(*database, it->club);
         const TEAM *team = first_team_of(club);
         const int32_t waited = today.get_days_since(it->sacked);
+        const COMP *league = club ? club->get_division() : nullptr;
         if (team && team->get_appointed_manager()) {
             ++sacked_hired;
             hiring_waits[it->season].push_back(waited);
+        } else if (team && (!league || !league->is_active(true))) {
+            // Relegated out of the leagues the game plays (from a nation's lowest played
+            // level to none) before it hired: outside them the board leaves its caretaker
+            // standing in, as it does at every club there, and the club no longer waits.
+            ++sacked_left;
         } else if (!team || waited > most_hiring_days) {
             sacked_unfilled.push_back(club_text(club) + " sacked on " + date_text(it->sacked));
             if (outside_at_start.count(it->club))
@@ -1049,11 +1064,14 @@ std::vector<std::string> JOB_WATCH::describe_summary() const
     }
     if (review_sackings.empty())
         lines.push_back("jobs: no computer manager sacked by a Sunday review");
-    lines.push_back("jobs: " + std::to_string(sacked_hired + static_cast<int32_t>(sacked_unfilled.size() + waiting.size())) +
+    lines.push_back("jobs: " +
+                    std::to_string(sacked_hired + sacked_left +
+                                   static_cast<int32_t>(sacked_unfilled.size() + waiting.size())) +
                     " sackings in running leagues: " + std::to_string(sacked_hired) +
                     " clubs had a new manager within " + std::to_string(most_hiring_days) + " days, " +
                     std::to_string(sacked_unfilled.size()) + " had none, " + std::to_string(waiting.size()) +
-                    " are still waiting; of those that had none, " + std::to_string(unfilled_brought_up) +
+                    " are still waiting, " + std::to_string(sacked_left) +
+                    " left the played leagues before they hired; of those that had none, " + std::to_string(unfilled_brought_up) +
                     " were brought up into the leagues since the run began");
     for (const auto &[season, waits] : hiring_waits) {
         std::vector<int32_t> sorted = waits;

@@ -44,8 +44,11 @@ public:
     int32_t get_review_sackings_on(const QV_SHORT_DATE &day) const;
     // The clubs that sacked their manager in a running league: those that had a new one
     // within the days a club may wait, those that had none by then (each "<club> sacked
-    // on DD/MM/YYYY"; a failure unless vacancies are allowed) and those still waiting.
+    // on DD/MM/YYYY"; a failure unless vacancies are allowed), those that left the
+    // running leagues before they hired one (no failure: the game fills no post outside
+    // them) and those still waiting.
     int32_t get_sacked_hired() const { return sacked_hired; }
+    int32_t get_sacked_left() const { return sacked_left; }
     const std::vector<std::string> &get_sacked_unfilled() const { return sacked_unfilled; }
     int32_t get_sacked_waiting() const { return static_cast<int32_t>(waiting.size()); }
     // The firsts of the month on which a human managed a club in a running league, and
@@ -190,6 +193,7 @@ private:
     };
     std::vector<WAITING> waiting;
     int32_t sacked_hired = 0;
+    int32_t sacked_left = 0;
     std::map<uint16_t, std::vector<int32_t>> hiring_waits;
     std::map<std::string, REVIEWS> reviews;
     uint32_t review_day = 0;

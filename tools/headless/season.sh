@@ -39,7 +39,9 @@
 # first season's count after the intakes and near the world's age as made, their ages
 # taken the day before each season's intakes (-people); every club of a played league has
 # a manager or a caretaker, one that sacked its manager has a new one within 60 days, with
-# transfers off too, and none takes back within a season a man it dismissed; in each
+# transfers off too, unless it has left the played leagues meanwhile (the roll sends a
+# nation's lowest played level's last clubs to no division, where no post is filled), and
+# none takes back within a season a man it dismissed; in each
 # season watched whole, 15-40 % of the top divisions' clubs change their manager and the
 # results are the reason their boards give most; the clubs fill their other posts from the
 # men out of work, with transfers off too, and with transfers at most 5 % of the clubs lack

@@ -387,6 +387,48 @@ TEST_F(JobChecks, ASackedClubHasACaretakerThatDayAndAManagerWithinSixtyDays)
     }
 }
 
+// A club whose board sacks its manager on its league's last Sunday and which the roll then
+// sends out of the played leagues (from the lowest played level to no division) has no post
+// the game fills any more: its board leaves the caretaker standing in, as at every club
+// outside, and the watch stops waiting for its next manager. A club still in the league
+// without one two months on fails the check.
+TEST_F(JobChecks, AClubRelegatedOutOfThePlayedLeaguesIsNoLongerHeldToItsSixtyDays)
+{
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_NO_FATAL_FAILURE(start_with_human(driver));
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    JOB_WATCH watch(trace_path());
+    watch.check();
+    TEAM *stays = premier[1];
+    TEAM *leaves = premier[2];
+    MANAGER_MANAGER *jobs = get_manager_manager();
+    jobs->sack_manager(stays->get_club(), 1, 0);
+    jobs->sack_manager(leaves->get_club(), 1, 0);
+    watch.check();
+    ASSERT_EQ(watch.get_sacked_waiting(), 2);
+
+    COMP *league = leaves->get_division();
+    leaves->set_division(nullptr);
+    DATABASE *database = get_database();
+    const QV_DATE today = database->get_current_date();
+    database->set_current_date(today.add_days(JOB_WATCH::most_hiring_days + 1));
+    watch.check();
+    database->set_current_date(today);
+    leaves->set_division(league);
+
+    std::vector<std::string> hiring;
+    for (const std::string &failure : watch.get_failures())
+        if (failure.compare(0, 8, "hiring: ") == 0)
+            hiring.push_back(failure);
+    ASSERT_EQ(hiring.size(), 1u) << joined(watch.get_failures());
+    const std::string index = "(index " + std::to_string(stays->get_club()->get_index()) + ")";
+    EXPECT_NE(hiring[0].find(index), std::string::npos) << hiring[0];
+    EXPECT_EQ(watch.get_sacked_left(), 1);
+    EXPECT_EQ(watch.get_sacked_waiting(), 0);
+    ASSERT_EQ(watch.get_sacked_unfilled().size(), 1u);
+    EXPECT_NE(watch.get_sacked_unfilled()[0].find(index), std::string::npos);
+}
+
 // A human sacked on a day other clubs sack theirs heard of the departures before his own
 // as a man in his post does, not as a man out of work: a club abroad he did not follow went
 // to nobody's inbox and is no fault. A departure after his own reaches him out of work and
