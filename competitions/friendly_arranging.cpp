@@ -443,8 +443,11 @@ void FRIENDLY_MANAGER::scan_international_dates()
     }
     COMP_MANAGER *calendar = get_comp_manager();
     if (calendar && friendly_comp) {
+        // Every season year whose dates may fall from the scan's start to its horizon: the
+        // horizon reaches into next year, and a date of next year's season left out now would
+        // lie before the start of every later scan and never be played.
         for (const uint8_t round_id : international_dates) {
-            for (const uint16_t year : {static_cast<uint16_t>(now.get_year() - 1), now.get_year()}) {
+            for (uint16_t year = static_cast<uint16_t>(now.get_year() - 1); year <= horizon.get_year(); ++year) {
                 friendly_comp->set_season_year_value(year);
                 QV_DATE date;
                 uint8_t venue = 0;
@@ -455,6 +458,7 @@ void FRIENDLY_MANAGER::scan_international_dates()
                     arrange_internationals(day);
             }
         }
+        friendly_comp->set_season_year_value(now.get_year());
     }
     internationals_scanned_until = horizon;
 }

@@ -3,6 +3,7 @@
 #include "foundation/random.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -337,6 +338,31 @@ TEST_F(Arranging, InternationalDatesArePairedOnceAndTheHorizonDayNotAgain)
     EXPECT_GT(paired, 1u);
     friendlies->arrange_internationals(horizon);
     EXPECT_EQ(friendlies->get_recent_internationals().size(), paired);
+}
+
+TEST_F(Arranging, NextYearsLateSummerDatesAreArrangedByTheScansThatReachThem)
+{
+    // The scans of the autumn and of New Year's Day, as the days of the year divisible by
+    // 50 run them: the horizons of the first two already pass next year's August dates.
+    game->set_start_choice(0, QV_SHORT_DATE(150, 2002), nullptr);
+    add_national_side(home);
+    for (int32_t i = 1; i < 8; ++i)
+        add_national_side(add_nation(700 + i, ("N" + std::to_string(i)).c_str()));
+    for (const QV_SHORT_DATE &day : {QV_SHORT_DATE(300, 2002), QV_SHORT_DATE(350, 2002), QV_SHORT_DATE(0, 2003)}) {
+        set_today(day);
+        friendlies->scan_international_dates();
+    }
+    QV_DATE from;
+    from.assign_short_date(QV_SHORT_DATE(200, 2003));
+    QV_DATE to;
+    to.assign_short_date(QV_SHORT_DATE(260, 2003));
+    // The world has no fixtures but the friendlies.
+    std::unique_ptr<FIXTURE_LIST> summer(manager->collect_fixtures(from, to, false, nullptr, nullptr, false, -1, -1));
+    std::set<int32_t> days;
+    for (int32_t i = 0; summer && i < summer->get_count(); ++i)
+        days.insert(QV_SHORT_DATE(summer->get(i)->date).get_day_of_year());
+    // The Wednesday nearest 23 August and the Saturday nearest 2 September 2003.
+    EXPECT_EQ(days, (std::set<int32_t>{231, 241}));
 }
 
 TEST_F(Arranging, AClubSidesPreSeasonIsArrangedTheSameAfterALoad)
