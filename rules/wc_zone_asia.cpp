@@ -1,6 +1,6 @@
-// Asia's zone: ten first groups, two final groups, a single match of their third-placed
-// sides and the inter-zone play-off against North and Central America's team, which
-// Asia plays and that zone shows.
+// Asia's zone: ten first groups drawn from pots, two final groups, a single match of their
+// third-placed sides and the inter-zone play-off against North and Central America's team,
+// which Asia plays and that zone shows.
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <vector>
 
 using namespace wc_zones;
 
@@ -31,6 +32,7 @@ constexpr int32_t inter_zone = 21;
 // The inter-zone play-off's key: the team Asia's single match sends to it.
 constexpr int32_t playoff_key = 21;
 constexpr int32_t entrants = 40;
+constexpr int32_t first_group_count = 10;
 constexpr int8_t single_match_index = 2;
 constexpr int8_t inter_zone_index = 3;
 
@@ -76,8 +78,16 @@ void WC_ASIA::create_first_stages(bool)
     sort_from_lowest(teams);
     while (teams.get_count() > entrants - hosts)
         teams.remove(0, false, true);
+    // The ten groups are drawn from pots of ten, the best-known first, so that each group
+    // has one of the continent's strongest: filled in the order of reputation they would
+    // put its four strongest in one group, and its four weakest in another, and send on
+    // nine sides of the continent's lower half to the final groups.
+    sort_from_highest(teams);
+    std::vector<uint8_t> pots;
+    for (int32_t i = 0; i < teams.get_count(); ++i)
+        pots.push_back(static_cast<uint8_t>(1 + i / first_group_count));
     setup_team_stats(&teams, -1, -1, -1);
-    add_group_stage(*this, 0, teams, nullptr);
+    add_group_stage(*this, 0, teams, pots.data());
 }
 
 STAGE_SETTINGS *WC_ASIA::create_stage_settings(int8_t stage_index, int16_t &team_count)
@@ -85,7 +95,8 @@ STAGE_SETTINGS *WC_ASIA::create_stage_settings(int8_t stage_index, int16_t &team
     if (stage_index == 0) {
         if (team_count == -1)
             team_count = static_cast<int16_t>(entrants - hosts);
-        auto settings = std::unique_ptr<GROUP_SETTINGS>(make_groups(first_groups, 10, draw_kinds::list_order));
+        auto settings =
+            std::unique_ptr<GROUP_SETTINGS>(make_groups(first_groups, first_group_count, draw_kinds::pots));
         if (!settings)
             return nullptr;
         // A group winner may yet go out in the final groups' last band.
@@ -94,8 +105,8 @@ STAGE_SETTINGS *WC_ASIA::create_stage_settings(int8_t stage_index, int16_t &team
                                    static_cast<uint8_t>(first + 2)};
         const uint8_t worst[] = {static_cast<uint8_t>(first - 1), first, static_cast<uint8_t>(first + 1),
                                  static_cast<uint8_t>(first + 2)};
-        for (int32_t g = 0; g < 10; ++g) {
-            const int8_t size = g < 10 - hosts ? 4 : 3;
+        for (int32_t g = 0; g < first_group_count; ++g) {
+            const int8_t size = g < first_group_count - hosts ? 4 : 3;
             LEAGUE_SETTINGS *group = make_league({size, 1, 0, {current, current, worst}, final_groups, false, -1});
             if (!group)
                 return nullptr;

@@ -322,7 +322,7 @@ TEST_F(WcZones, AfricaFitsItsFirstRoundAndGroupsToItsHosts)
     }
 }
 
-TEST_F(WcZones, AsiaDropsItsWeakestToFortyAndWaitsForNorthAndCentralAmericaForItsFourthStage)
+TEST_F(WcZones, AsiaDropsItsWeakestToFortyDrawsItsTenBestApartAndWaitsForNorthAndCentralAmerica)
 {
     add_nations(1, 45, 2);
     auto *zone = start<WC_ASIA>();
@@ -336,6 +336,13 @@ TEST_F(WcZones, AsiaDropsItsWeakestToFortyAndWaitsForNorthAndCentralAmericaForIt
     for (int32_t id = 1; id <= 5; ++id)
         EXPECT_FALSE(entered.count(side(id))) << id;
     EXPECT_TRUE(entered.count(side(6)));
+    // The ten best-known are in pot 1, one in each group; so are the next ten.
+    for (const int32_t first : {36, 26}) {
+        std::set<LEAGUE_STAGE *> seeded;
+        for (int32_t id = first; id < first + 10; ++id)
+            seeded.insert(groups->find_team_group(side(id)));
+        EXPECT_EQ(seeded.size(), 10u) << first;
+    }
     // Without the North and Central American zone the play-off is no stage of it; with
     // that zone played it is the fourth, whatever the hosts.
     EXPECT_EQ(zone->get_stage_count(), 3);
