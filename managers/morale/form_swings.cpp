@@ -284,83 +284,64 @@ PERSON *MORALE_MANAGER::choose_mentor(ACTUAL_PLAYER *player, TEAM_BASE *team, CO
     const NATION *own_nation = player->get_nationality();
     const bool abroad = own_nation && own_nation != side->get_nation();
     const PLAYING_DATA *own_data = player->get_playing_data();
+    const uint16_t own_positions = own_data ? own_data->get_natural_positions().get_flags() : 0;
     const int32_t team_reputation = side->get_reputation();
     PERSON *best = nullptr;
     int32_t best_score = no_score;
-    const ARRAY<ACTUAL_PLAYER *, int16_t> &candidates = get_mentor_candidates(side, team_reputation);
+    const int8_t status = contract->get_squad_status();
+    const int32_t status_score = status == 1 ? 750 : status == 2 ? 300 : status == 3 ? 150 : 0;
+    int32_t countryman_score = 0;
+    if (abroad) {
+        if (contract->get_happiness_low() & abroad_reasons)
+            countryman_score = 1750;
+        else if (player->get_days_at_club(true) > 349 || player->get_age(nullptr) > 23)
+            countryman_score = 125;
+        else
+            countryman_score = 250;
+    }
+    ARRAY<MENTOR_CANDIDATE, int16_t> &candidates = get_mentor_candidates(side, team_reputation, league_average);
     for (int32_t i = 0; i < candidates.get_count(); ++i) {
-        ACTUAL_PLAYER *c = candidates.get(i);
+        MENTOR_CANDIDATE &c = *candidates.get_element_address(i);
         // The tests that rule a team-mate out read nothing but the two of them, so the cheap
         // ones come first; his statistics, which asking may make, are asked only of one who
         // passed them all.
-        const int32_t cid = c->get_unique_id();
-        if (c == player || non_negative_mod(id + cid, 3) == 0 || player->get_relation_level_kind2(c) > 0)
+        const int32_t cid = c.unique_id;
+        if (c.player == player || non_negative_mod(id + cid, 3) == 0 || player->get_relation_level_kind2(c.player) > 0)
             continue;
-        const PLAYING_DATA *data = c->get_playing_data();
-        if (pressure(c) <= 10 && own_data && data &&
-            own_data->get_natural_positions().get_flags() == data->get_natural_positions().get_flags())
+        if (!c.steady && own_data && c.has_positions && own_positions == c.positions)
             continue;
-        const PLAYER_STATS_INFO *stats = c->get_stats_info();
-        if (!stats)
+        if (!c.form_known) {
+            c.form_known = true;
+            c.form_score = get_mentor_form_score(c.player, league_average);
+        }
+        if (c.form_score < 0)
             continue;
 
-        int32_t score = c->get_current_reputation();
-        if (player->get_relation_level_kind1(c) > 0)
+        int32_t score = c.own_score + c.form_score;
+        if (player->get_relation_level_kind1(c.player) > 0)
             score += 1250;
-        if (c->get_leadership() == 20)
-            score += 75;
-        else if (c->get_leadership() > 15)
-            score += 50;
-        if (professionalism(c) > 15)
-            score += 250;
-        else if (professionalism(c) < 6)
-            score -= 100;
         score += non_negative_mod(id + cid, 500);
-        switch (contract->get_squad_status()) {
-        case 1:
-            score += 750;
-            break;
-        case 2:
-            score += 300;
-            break;
-        case 3:
-            score += 150;
-            break;
-        default:
-            break;
-        }
-        if (abroad && c->get_nationality() == own_nation) {
-            if (contract->get_happiness_low() & abroad_reasons)
-                score += 1750;
-            else if (player->get_days_at_club(true) > 349 || player->get_age(nullptr) > 23)
-                score += 125;
-            else
-                score += 250;
-        }
-        // A team-mate in form this season: his league rating against the league's.
-        if (stats->get_stat(player_stat_ids::total_appearances, stat_categories::league, league_average) >
-            5) {
-            const double rating =
-                stats->get_stat(player_stat_ids::average_rating, stat_categories::league, league_average);
-            if (rating > league_average + 0.2)
-                score += 500;
-            else if (rating > league_average + 0.1)
-                score += 250;
-        }
+        score += status_score;
+        if (abroad && c.nationality == own_nation)
+            score += countryman_score;
         if (score > best_score) {
             best_score = score;
-            best = c;
+            best = c.player;
         }
     }
     return best;
 }
 
-const ARRAY<ACTUAL_PLAYER *, int16_t> &MORALE_MANAGER::get_mentor_candidates(TEAM *side, int32_t team_reputation)
+ARRAY<MORALE_MANAGER::MENTOR_CANDIDATE, int16_t> &MORALE_MANAGER::get_mentor_candidates(TEAM *side,
+                                                                                      int32_t team_reputation,
+                                                                                      double league_average)
 {
-    if (mentor_pool_kept && mentor_pool.side == side && mentor_pool.team_reputation == team_reputation)
+    if (mentor_pool_kept && mentor_pool.side == side && mentor_pool.team_reputation == team_reputation &&
+        mentor_pool.league_average == league_average)
         return mentor_pool.candidates;
     mentor_pool.side = side;
     mentor_pool.team_reputation = team_reputation;
+    mentor_pool.league_average = league_average;
     mentor_pool.candidates.clear(false, false);
     const auto &squad = side->get_players();
     for (int32_t i = 0; i < squad.get_count(); ++i) {
@@ -369,7 +350,38 @@ const ARRAY<ACTUAL_PLAYER *, int16_t> &MORALE_MANAGER::get_mentor_candidates(TEA
             c->get_current_reputation() <= team_reputation - 750 || c->get_current_ability() <= mentor_ability ||
             c->is_transfer_listed())
             continue;
-        mentor_pool.candidates.add(c);
+        MENTOR_CANDIDATE entry;
+        entry.player = c;
+        entry.nationality = c->get_nationality();
+        entry.unique_id = c->get_unique_id();
+        entry.steady = pressure(c) > 10;
+        if (const PLAYING_DATA *data = c->get_playing_data()) {
+            entry.has_positions = true;
+            entry.positions = data->get_natural_positions().get_flags();
+        }
+        int32_t score = c->get_current_reputation();
+        if (c->get_leadership() == 20)
+            score += 75;
+        else if (c->get_leadership() > 15)
+            score += 50;
+        if (professionalism(c) > 15)
+            score += 250;
+        else if (professionalism(c) < 6)
+            score -= 100;
+        entry.own_score = score;
+        mentor_pool.candidates.add(entry);
     }
     return mentor_pool.candidates;
+}
+
+int32_t MORALE_MANAGER::get_mentor_form_score(ACTUAL_PLAYER *candidate, double league_average)
+{
+    const PLAYER_STATS_INFO *stats = candidate->get_stats_info();
+    if (!stats)
+        return -1;
+    // A team-mate in form this season: his league rating against the league's.
+    if (stats->get_stat(player_stat_ids::total_appearances, stat_categories::league, league_average) <= 5)
+        return 0;
+    const double rating = stats->get_stat(player_stat_ids::average_rating, stat_categories::league, league_average);
+    return rating > league_average + 0.2 ? 500 : rating > league_average + 0.1 ? 250 : 0;
 }

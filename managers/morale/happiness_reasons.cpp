@@ -223,16 +223,43 @@ int32_t MORALE_MANAGER::get_playing_time_tolerance(ACTUAL_PLAYER *player, CONTRA
     return std::clamp(tolerance, -100, 75);
 }
 
+void MORALE_MANAGER::read_openness_facts(ACTUAL_PLAYER *player, OPENNESS_FACTS &facts) const
+{
+    facts.player = player;
+    facts.club = player->get_club();
+    facts.club_reputation = -1;
+    facts.loyal = loyalty(player);
+    facts.professional = professionalism(player);
+    facts.temper = temperament(player);
+    facts.ambitious = ambition(player);
+    facts.pressure = pressure(player);
+    facts.age = player->get_age(nullptr);
+    facts.reputation = player->get_current_reputation();
+}
+
+MORALE_MANAGER::KEPT_OPENNESS::KEPT_OPENNESS(MORALE_MANAGER &manager, ACTUAL_PLAYER *player) : manager(manager)
+{
+    manager.read_openness_facts(player, manager.openness);
+}
+
 bool MORALE_MANAGER::is_open_to_unhappiness(ACTUAL_PLAYER *player, CONTRACT *contract)
 {
     if (!player || !contract)
         return false;
-    const TEAM_CONTAINER *club = player->get_club();
-    if (!club)
+    OPENNESS_FACTS read;
+    OPENNESS_FACTS *facts = &openness;
+    if (openness.player != player || openness.club != player->get_club()) {
+        // His character is asked only of a player at a club.
+        if (!player->get_club())
+            return false;
+        read_openness_facts(player, read);
+        facts = &read;
+    }
+    if (!facts->club)
         return false;
-    const int32_t loyal = loyalty(player);
-    const int32_t professional = professionalism(player);
-    const int32_t temper = temperament(player);
+    const int32_t loyal = facts->loyal;
+    const int32_t professional = facts->professional;
+    const int32_t temper = facts->temper;
     if (loyal > 15 && professional > 15 && temper > 15)
         return false;
 
@@ -253,21 +280,24 @@ bool MORALE_MANAGER::is_open_to_unhappiness(ACTUAL_PLAYER *player, CONTRACT *con
 
     // A young player on the fringe of a club above his standing waits his turn.
     const int8_t status = contract->get_squad_status();
-    if (player->get_age(nullptr) < 23 && (status < 1 || status > 3)) {
+    if (facts->age < 23 && (status < 1 || status > 3)) {
         const int32_t x = draws().get_number(5);
         const int32_t y = draws().get_number(5);
         const int32_t z = draws().get_number(5);
-        if (x < temper && y < loyal && z < professional &&
-            0.7 * club->get_reputation() > player->get_current_reputation())
-            return false;
+        if (x < temper && y < loyal && z < professional) {
+            if (facts->club_reputation < 0)
+                facts->club_reputation = facts->club->get_reputation();
+            if (0.7 * facts->club_reputation > facts->reputation)
+                return false;
+        }
     }
-    if (loyal == 1 && ambition(player) > 9)
+    if (loyal == 1 && facts->ambitious > 9)
         return true;
     if (professional + loyal > 9) {
         const int32_t d1 = fresh.get_number(loyal + 5);
         const int32_t d2 = fresh.get_number(professional + 5);
         const int32_t d3 = fresh.get_number(temper + 5);
-        const int32_t d4 = fresh.get_number(pressure(player) + 5);
+        const int32_t d4 = fresh.get_number(facts->pressure + 5);
         if (d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0)
             return false;
     }

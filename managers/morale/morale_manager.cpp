@@ -330,6 +330,7 @@ void MORALE_MANAGER::process_player_window()
                 continue;
         }
 
+        const KEPT_OPENNESS kept(*this, player);
         // The manager's promise to listen, or the sting of the last match, fades.
         const uint32_t high = contract->get_happiness_high();
         if (high & (manager_listening_bit | match_reaction_bit)) {
@@ -459,6 +460,7 @@ void MORALE_MANAGER::process_club_window()
             CONTRACT *contract = player ? player->get_contract_with(first_team) : nullptr;
             if (!contract)
                 continue;
+            const KEPT_OPENNESS kept(*this, player);
             if (flags & club_flags::unrest)
                 check_harmony(player, contract, club, false);
             if (flags & club_flags::in_trouble)

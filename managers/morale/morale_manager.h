@@ -414,17 +414,69 @@ private:
     // Takes the day's chunks at slot 0, or at the first slot seen of a day.
     void measure_day(const QV_DATE &now);
 
+    // What the openness gate reads of the one player the passes are looking at: his club
+    // and its standing, his character and his age, none of which his checks change. Kept
+    // from his first check to his last; outside a pass every gate reads them afresh.
+    struct OPENNESS_FACTS
+    {
+        const ACTUAL_PLAYER *player = nullptr;
+        const TEAM_CONTAINER *club = nullptr;
+        // The club's reputation, asked once a gate needs it (-1 until then).
+        int32_t club_reputation = -1;
+        int32_t loyal = 0;
+        int32_t professional = 0;
+        int32_t temper = 0;
+        int32_t ambitious = 0;
+        int32_t pressure = 0;
+        int32_t age = 0;
+        int32_t reputation = 0;
+    };
+    class KEPT_OPENNESS
+    {
+    public:
+        KEPT_OPENNESS(MORALE_MANAGER &manager, ACTUAL_PLAYER *player);
+        ~KEPT_OPENNESS() { manager.openness.player = nullptr; }
+        KEPT_OPENNESS(const KEPT_OPENNESS &) = delete;
+        KEPT_OPENNESS &operator=(const KEPT_OPENNESS &) = delete;
+
+    private:
+        MORALE_MANAGER &manager;
+    };
+    // The facts of the player, kept or read now.
+    void read_openness_facts(ACTUAL_PLAYER *player, OPENNESS_FACTS &facts) const;
+    OPENNESS_FACTS openness;
+
     // The team-mates of one side who pass the tests of a mentor that read nothing but
     // themselves, in squad order. Kept while a form pass runs, in which nothing those tests
     // read changes, for the next swing on the same side; outside one it is made afresh at
     // every choice.
+    // Beside each team-mate, what the choice reads of him alone: his tests' values, and
+    // once a choice has asked for them, his statistics' part of his score.
+    struct MENTOR_CANDIDATE
+    {
+        ACTUAL_PLAYER *player = nullptr;
+        const NATION *nationality = nullptr;
+        int32_t unique_id = 0;
+        // His reputation, leadership and professionalism as they count to his score.
+        int32_t own_score = 0;
+        // What his statistics add, once asked; -1 without statistics.
+        int32_t form_score = 0;
+        uint16_t positions = 0;
+        bool has_positions = false;
+        bool steady = false;
+        bool form_known = false;
+    };
     struct MENTOR_POOL
     {
         const TEAM *side = nullptr;
         int32_t team_reputation = 0;
-        ARRAY<ACTUAL_PLAYER *, int16_t> candidates;
+        double league_average = 0;
+        ARRAY<MENTOR_CANDIDATE, int16_t> candidates;
     };
-    const ARRAY<ACTUAL_PLAYER *, int16_t> &get_mentor_candidates(TEAM *side, int32_t team_reputation);
+    ARRAY<MENTOR_CANDIDATE, int16_t> &get_mentor_candidates(TEAM *side, int32_t team_reputation, double league_average);
+    // 500 or 250 for a team-mate whose league rating this season stands that far above the
+    // league's, else 0; -1 without statistics, which asking may make.
+    static int32_t get_mentor_form_score(ACTUAL_PLAYER *candidate, double league_average);
     MENTOR_POOL mentor_pool;
     bool mentor_pool_kept = false;
 
