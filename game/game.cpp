@@ -154,25 +154,37 @@ void GAME::set_start_choice(uint8_t choice, const QV_SHORT_DATE &date, const DAT
 
 namespace {
 
-// The pair the next fresh generator takes, worked out as the last one was handed out,
-// with what it was made from, which alone decides it; kept in memory only, one for each
-// thread that takes pairs.
-struct NEXT_FRESH_PAIR
-{
-    bool known;
-    uint32_t seed;
-    uint32_t slot;
-    uint32_t count;
-    uint32_t first;
-    uint32_t second;
-};
-
-[[gnu::tls_model("initial-exec")]] thread_local NEXT_FRESH_PAIR next_fresh_pair;
-
 // How many takes ahead the first outputs of a pair are asked for: the morale pass makes
 // a generator every few hundred nanoseconds, sooner than one line of the openings comes
 // from memory.
 constexpr uint32_t openings_lead = 6;
+
+// The pairs of the next takes, worked out as the takes before them were handed out, with
+// what they were made from, which alone decides them: the pair of count c is kept at
+// c % openings_lead, those of next_count to next_count + openings_lead - 1 while known.
+// Kept in memory only, one set for each thread that takes pairs.
+struct FRESH_PAIRS_AHEAD
+{
+    bool known;
+    uint32_t seed;
+    uint32_t slot;
+    uint32_t next_count;
+    // Each pair's first and second numbers: plain numbers, so that the set needs no
+    // construction on a thread's first take.
+    uint32_t pairs[openings_lead][2];
+};
+
+// Keeps the pair of count at its place in the set and asks for its first outputs.
+void keep_ahead(FRESH_PAIRS_AHEAD &ahead, uint32_t seed, uint32_t slot, uint32_t count)
+{
+    const RANDOM_SEED pair = mix_random_seed(seed, slot, count);
+    uint32_t *kept = ahead.pairs[count % openings_lead];
+    kept[0] = pair.first;
+    kept[1] = pair.second;
+    prefetch_random_openings(pair);
+}
+
+[[gnu::tls_model("initial-exec")]] thread_local FRESH_PAIRS_AHEAD fresh_pairs_ahead;
 
 } // namespace
 
@@ -184,20 +196,25 @@ bool GAME::take_fresh_random_seed(RANDOM_SEED &pair)
     // saved and loaded on the way: the count of the slot goes with the saved game.
     const uint32_t slot = get_current_date().get_value();
     const auto count = static_cast<uint32_t>(reserved_counter);
-    // The pair worked out ahead at the last take serves when nothing it was made from has
-    // changed since.
-    NEXT_FRESH_PAIR &next = next_fresh_pair;
-    if (next.known && next.seed == random_seed && next.slot == slot && next.count == count)
-        pair = RANDOM_SEED(next.first, next.second);
-    else
-        pair = mix_random_seed(random_seed, slot, count);
     ++reserved_counter;
-    // The next generator of the slot will take the next count: the first outputs of its
-    // value are asked for now, while this one is used, so that its first draw finds them.
-    const RANDOM_SEED ahead = mix_random_seed(random_seed, slot, count + 1);
-    next = {true, random_seed, slot, count + 1, ahead.first, ahead.second};
-    prefetch_random_openings(ahead);
-    prefetch_random_openings(mix_random_seed(random_seed, slot, count + openings_lead));
+    // The pairs worked out ahead serve while nothing they were made from has changed: one
+    // mix a take, for the pair openings_lead takes on, whose first outputs are asked for
+    // now so that its first draw finds them.
+    FRESH_PAIRS_AHEAD &ahead = fresh_pairs_ahead;
+    if (ahead.known && ahead.seed == random_seed && ahead.slot == slot && ahead.next_count == count) {
+        const uint32_t *kept = ahead.pairs[count % openings_lead];
+        pair = RANDOM_SEED(kept[0], kept[1]);
+        keep_ahead(ahead, random_seed, slot, count + openings_lead);
+        ahead.next_count = count + 1;
+        return true;
+    }
+    pair = mix_random_seed(random_seed, slot, count);
+    ahead.known = true;
+    ahead.seed = random_seed;
+    ahead.slot = slot;
+    ahead.next_count = count + 1;
+    for (uint32_t k = 1; k <= openings_lead; ++k)
+        keep_ahead(ahead, random_seed, slot, count + k);
     return true;
 }
 

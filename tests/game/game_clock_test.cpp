@@ -343,13 +343,14 @@ TEST_F(GameClock, FreshGeneratorsTakeTheSlotsPairsInTurnWhateverChangedBetween)
         {78, 11, true, "another slot at that count"},
         {78, 20, true, "a count further on"},
         {78, 3, true, "a count back"},
+        {78, 13, true, "a count among those the takes before looked ahead to"},
     };
     for (const auto &step : cases) {
         database.set_current_date(step.next_slot ? date_at(1, 6, 2003, 1) : date_at(1, 6, 2003, 0));
         GAME_TEST_ACCESS::set_fresh_pairs(game, step.seed, step.counter);
         const uint32_t slot = step.next_slot ? next_slot : first_slot;
-        // Three in a row, each the next count's.
-        for (int32_t k = 0; k < 3; ++k) {
+        // Eight in a row, each the next count's, past the pairs worked out ahead.
+        for (int32_t k = 0; k < 8; ++k) {
             RANDOM_SEED pair;
             ASSERT_TRUE(game.take_fresh_random_seed(pair)) << step.change;
             const RANDOM_SEED expected = mix_random_seed(step.seed, slot, static_cast<uint32_t>(step.counter + k));
