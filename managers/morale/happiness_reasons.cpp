@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+[[gnu::tls_model("initial-exec")]] constinit thread_local const KEPT_CHARACTER *kept_character = nullptr;
+
 namespace {
 
 // Set when the program starts: the run's first trace line starts the file afresh.
@@ -237,9 +239,28 @@ void MORALE_MANAGER::read_openness_facts(ACTUAL_PLAYER *player, OPENNESS_FACTS &
     facts.reputation = player->get_current_reputation();
 }
 
-MORALE_MANAGER::KEPT_OPENNESS::KEPT_OPENNESS(MORALE_MANAGER &manager, ACTUAL_PLAYER *player) : manager(manager)
+MORALE_MANAGER::KEPT_OPENNESS::KEPT_OPENNESS(MORALE_MANAGER &manager, ACTUAL_PLAYER *player)
+    : manager(manager), before(kept_character)
 {
+    KEPT_CHARACTER &character = manager.character;
+    const PERSON *person = player;
+    character.person = person;
+    character.values[1] = person->get_attribute_1();
+    character.values[2] = person->get_attribute_2();
+    character.values[3] = person->get_attribute_3();
+    character.values[4] = person->get_attribute_4();
+    character.values[5] = person->get_attribute_5();
+    character.values[6] = person->get_attribute_6();
+    character.values[7] = person->get_attribute_7();
+    kept_character = &character;
     manager.read_openness_facts(player, manager.openness);
+}
+
+MORALE_MANAGER::KEPT_OPENNESS::~KEPT_OPENNESS()
+{
+    manager.openness.player = nullptr;
+    manager.character.person = nullptr;
+    kept_character = before;
 }
 
 bool MORALE_MANAGER::is_open_to_unhappiness(ACTUAL_PLAYER *player, CONTRACT *contract)

@@ -11,6 +11,7 @@
 
 #include "foundation/random.h"
 #include "kernel/process.h"
+#include "managers/morale/kept_character.h"
 
 #include <cstdint>
 
@@ -435,16 +436,19 @@ private:
     {
     public:
         KEPT_OPENNESS(MORALE_MANAGER &manager, ACTUAL_PLAYER *player);
-        ~KEPT_OPENNESS() { manager.openness.player = nullptr; }
+        ~KEPT_OPENNESS();
         KEPT_OPENNESS(const KEPT_OPENNESS &) = delete;
         KEPT_OPENNESS &operator=(const KEPT_OPENNESS &) = delete;
 
     private:
         MORALE_MANAGER &manager;
+        const KEPT_CHARACTER *before;
     };
     // The facts of the player, kept or read now.
     void read_openness_facts(ACTUAL_PLAYER *player, OPENNESS_FACTS &facts) const;
     OPENNESS_FACTS openness;
+    // His personal values, which every check reads, kept with them.
+    KEPT_CHARACTER character;
 
     // The team-mates of one side who pass the tests of a mentor that read nothing but
     // themselves, in squad order. Kept while a form pass runs, in which nothing those tests

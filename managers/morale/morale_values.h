@@ -5,42 +5,50 @@
 
 #include "database/persons/contract.h"
 #include "database/persons/person.h"
+#include "managers/morale/kept_character.h"
 
 #include <cstdint>
 
+// Personal value n of the person: the kept one while he is the one looked at.
+template <int32_t n, uint8_t (PERSON::*read)() const> int32_t personal_value(const PERSON *person)
+{
+    const KEPT_CHARACTER *kept = kept_character;
+    return kept && kept->person == person ? kept->values[n] : (person->*read)();
+}
+
 inline int32_t adaptability(const PERSON *person)
 {
-    return person->get_attribute_1();
+    return personal_value<1, &PERSON::get_attribute_1>(person);
 }
 
 inline int32_t ambition(const PERSON *person)
 {
-    return person->get_attribute_2();
+    return personal_value<2, &PERSON::get_attribute_2>(person);
 }
 
 inline int32_t loyalty(const PERSON *person)
 {
-    return person->get_attribute_3();
+    return personal_value<3, &PERSON::get_attribute_3>(person);
 }
 
 inline int32_t pressure(const PERSON *person)
 {
-    return person->get_attribute_4();
+    return personal_value<4, &PERSON::get_attribute_4>(person);
 }
 
 inline int32_t professionalism(const PERSON *person)
 {
-    return person->get_attribute_5();
+    return personal_value<5, &PERSON::get_attribute_5>(person);
 }
 
 inline int32_t sportsmanship(const PERSON *person)
 {
-    return person->get_attribute_6();
+    return personal_value<6, &PERSON::get_attribute_6>(person);
 }
 
 inline int32_t temperament(const PERSON *person)
 {
-    return person->get_attribute_7();
+    return personal_value<7, &PERSON::get_attribute_7>(person);
 }
 
 inline int32_t determination(const PERSON *person)
