@@ -145,6 +145,10 @@ uint8_t TEAM::count_unhappy_players()
     const TEAM_CONTAINER *owner = get_owner();
     PERSON *squad[unhappy_count_limit] = {};
     const int32_t taken = owner ? owner->collect_players(unhappy_count_limit, squad) : 0;
+    // The players lie anywhere in memory: each is asked for before the first is read, so
+    // that they come together rather than one after another.
+    for (int32_t i = 0; i < taken; ++i)
+        __builtin_prefetch(squad[i]);
     for (int32_t i = 0; i < taken; ++i) {
         const PERSON *player = squad[i];
         // The contract first: a generated player has none, and his temper would have his

@@ -344,6 +344,9 @@ ARRAY<MORALE_MANAGER::MENTOR_CANDIDATE, int16_t> &MORALE_MANAGER::get_mentor_can
     mentor_pool.league_average = league_average;
     mentor_pool.candidates.clear(false, false);
     const auto &squad = side->get_players();
+    // The team-mates lie anywhere in memory: each is asked for before the first is read.
+    for (int32_t i = 0; i < squad.get_count(); ++i)
+        __builtin_prefetch(squad.get(i).get());
     for (int32_t i = 0; i < squad.get_count(); ++i) {
         ACTUAL_PLAYER *c = PERSON::as_actual_player(squad.get(i).get());
         if (!c || c->is_virtual() || !c->get_club_team() || c->get_current_reputation() <= mentor_reputation ||

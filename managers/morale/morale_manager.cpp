@@ -250,6 +250,9 @@ void MORALE_MANAGER::add_up_squad_leadership(CLUB *club, int32_t &leadership_tot
     int32_t counted = 0;
     for (int32_t t = 0; club && t < club->get_team_count(); ++t) {
         auto *team = exact_or_dynamic_cast<TEAM>(club->get_team(t));
+        // The side's players are asked for together before the first is read.
+        for (int32_t p = 0; team && p < team->get_players().get_count(); ++p)
+            prefetch_lines(team->get_players().get(p).get(), 1);
         for (int32_t p = 0; team && p < team->get_players().get_count(); ++p) {
             CONTRACT *contract = nullptr;
             PLAYER *player = drifting_player(team->get_players().get(p), team, contract);
@@ -391,6 +394,10 @@ void MORALE_MANAGER::prefetch_person_ahead(const DATABASE_TABLE *persons, int32_
             for (int32_t c = 0; c < player->get_contract_count() && c < 2; ++c)
                 prefetch_lines(player->get_contract(c), 2);
             prefetch_lines(player->get_person_data(), 1);
+            // What his checks read next: his relationships, playing data and statistics.
+            prefetch_lines(player->get_relationships(), 1);
+            prefetch_lines(player->get_playing_data(), 1);
+            prefetch_lines(player->statistics_entry, 1);
         }
 }
 
@@ -401,9 +408,11 @@ void MORALE_MANAGER::prefetch_squad_ahead(const ARRAY<STORED_REFERENCE<PLAYER>, 
     if (index + far_ahead < count)
         prefetch_lines(squad.get(index + far_ahead).get(), (static_cast<int32_t>(sizeof(ACTUAL_PLAYER)) + 63) / 64);
     if (index + near_ahead < count)
-        if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(squad.get(index + near_ahead).get()))
+        if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(squad.get(index + near_ahead).get())) {
             for (int32_t c = 0; c < player->get_contract_count() && c < 2; ++c)
                 prefetch_lines(player->get_contract(c), 2);
+            prefetch_lines(player->get_person_data(), 1);
+        }
 }
 
 void MORALE_MANAGER::process_club_window()
