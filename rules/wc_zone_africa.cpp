@@ -25,7 +25,7 @@ const TOURNAMENT_IDENTITY africa_identity = {
 constexpr int32_t first_round = 6;
 constexpr int32_t groups_name = 7;
 constexpr int32_t playoffs = 20;
-// The five best-known nations of the continent are not entered.
+// The continent's five least-known nations are not entered.
 constexpr int32_t left_out = 5;
 
 } // namespace
@@ -45,10 +45,11 @@ void WC_AFRICA::create_first_stages(bool)
     ARRAY<TEAM *, int16_t> teams;
     list_entrants(teams);
     sort_from_lowest(teams);
-    // The five best-known are left out, and one more with one African host.
+    // The five least known are left out, and one more with one African host: a zone that
+    // turned its best-known sides away would send its weakest to the finals.
     const int32_t removed = left_out + (hosts == 1 ? 1 : 0);
     for (int32_t i = 0; i < removed && teams.get_count() > 0; ++i)
-        teams.remove(teams.get_count() - 1, false, true);
+        teams.remove(0, false, true);
     setup_team_stats(&teams, -1, -1, -1);
     // Those beyond the first round's size skip it, the strongest last.
     const int32_t size = get_first_round_size();

@@ -276,13 +276,13 @@ TEST_F(WcZones, AfricaFitsItsFirstRoundAndGroupsToItsHosts)
         int32_t host, co_host;
         int first_round, stages;
         std::vector<int> groups;
-        // The best-known nation still entered.
-        int32_t top_entered;
+        // The least-known nation still entered, and the best-known.
+        int32_t lowest_entered, top_entered;
     } cases[] = {
-        {60, -1, 50, 2, {5, 5, 5, 5, 5}, 50},
-        // Its host is left out, and one more nation at the top.
-        {55, -1, 48, 2, {6, 6, 6, 6}, 48},
-        {55, 54, 48, 3, {4, 4, 4, 4, 4, 4}, 48},
+        {60, -1, 50, 2, {5, 5, 5, 5, 5}, 6, 55},
+        // Its host is left out, and one more nation at the bottom.
+        {55, -1, 48, 2, {6, 6, 6, 6}, 7, 54},
+        {55, 54, 48, 3, {4, 4, 4, 4, 4, 4}, 6, 53},
     };
     for (const auto &c : cases) {
         host(c.host, c.co_host);
@@ -294,8 +294,9 @@ TEST_F(WcZones, AfricaFitsItsFirstRoundAndGroupsToItsHosts)
         std::set<TEAM *> entered;
         for (int32_t i = 0; i < cup->get_entry_count(); ++i)
             entered.insert(cup->get_entry(i)->team);
+        EXPECT_TRUE(entered.count(side(c.lowest_entered))) << c.host;
+        EXPECT_FALSE(entered.count(side(c.lowest_entered - 1))) << c.host;
         EXPECT_TRUE(entered.count(side(c.top_entered))) << c.host;
-        EXPECT_FALSE(entered.count(side(c.top_entered + 1))) << c.host;
         EXPECT_EQ(zone->get_byes().get_count(), 0) << c.host;
 
         int16_t teams = -1;
