@@ -53,23 +53,26 @@ public:
     {
         if (candidate < 0 || slot < 0 || slot >= slot_count || size_t(candidate) >= candidates.size())
             return rate_now(candidate, slot);
-        KEPT_RATINGS *kept = nullptr;
-        for (KEPT_RATINGS &held : kept_ratings)
-            if (held.flags == manager.selection_flags && !held.known.empty())
-                kept = &held;
-        if (!kept) {
-            kept = &kept_ratings[next_kept];
-            next_kept = (next_kept + 1) % kept_flag_sets;
-            kept->flags = manager.selection_flags;
-            kept->known.assign(candidates.size() * size_t(slot_count), 0);
-            kept->ratings.assign(candidates.size() * size_t(slot_count), 0);
+        // The set last asked for is asked for again nearly every time: it is looked at
+        // first. Of several sets under the same flags the last in the list is the one used.
+        KEPT_RATINGS *kept = last_kept;
+        if (!kept || kept->flags != manager.selection_flags) {
+            kept = nullptr;
+            for (KEPT_RATINGS &held : kept_ratings)
+                if (held.flags == manager.selection_flags && !held.ratings.empty())
+                    kept = &held;
+            if (!kept) {
+                kept = &kept_ratings[next_kept];
+                next_kept = (next_kept + 1) % kept_flag_sets;
+                kept->flags = manager.selection_flags;
+                kept->ratings.assign(candidates.size() * size_t(slot_count), unknown_rating);
+            }
+            last_kept = kept;
         }
-        const size_t at = size_t(candidate) * size_t(slot_count) + size_t(slot);
-        if (!kept->known[at]) {
-            kept->ratings[at] = rate_now(candidate, slot);
-            kept->known[at] = 1;
-        }
-        return kept->ratings[at];
+        int32_t &rating = kept->ratings[size_t(candidate) * size_t(slot_count) + size_t(slot)];
+        if (rating == unknown_rating)
+            rating = rate_now(candidate, slot);
+        return rating;
     }
 
     int32_t rate_now(int32_t candidate, int32_t slot) const
@@ -201,9 +204,10 @@ private:
     struct KEPT_RATINGS
     {
         uint32_t flags = 0;
-        std::vector<uint8_t> known;
         std::vector<int32_t> ratings;
     };
+    // No suitability comes to this: it marks a rating not yet worked out.
+    static constexpr int32_t unknown_rating = INT32_MIN;
 
     const MATCH_MANAGER &manager;
     const std::vector<MATCH_PLAYER *> &candidates;
@@ -214,6 +218,7 @@ private:
     const int32_t slot_count;
     mutable KEPT_RATINGS kept_ratings[kept_flag_sets];
     mutable int32_t next_kept = 0;
+    mutable KEPT_RATINGS *last_kept = nullptr;
 };
 
 // Whether the swap of the men in main slot i (x) and a later slot j (y) is made.
