@@ -129,8 +129,7 @@ void MATCH_PERSON::copy_person_values()
         age = 16;
         return;
     }
-    person->get_text(name, "");
-    person->get_text(surname, "surname");
+    person->get_name_and_surname(name, surname);
     person_id = person->get_unique_id();
     const uint8_t attributes[6] = {person->get_attribute_5(), person->get_attribute_3(), person->get_attribute_6(),
                                    person->get_attribute_7(), person->get_attribute_4(), person->get_attribute_2()};

@@ -89,6 +89,9 @@ public:
 
     // The name in the style the format names (name styles, person_text.cpp).
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    // The name and the surname as get_text gives them in its plain and "surname" styles,
+    // his names looked up once for both. A text he has no name for is left as it was.
+    void get_name_and_surname(RAW_STRING &name, RAW_STRING &surname) const;
     const char *get_type_name() const override { return "person"; }
     // A click opens the person's screen, the context menu asks for his actions.
     bool get_link_properties(PROPERTY_LIST &properties, int8_t variant) const override;

@@ -126,6 +126,32 @@ uint8_t PERSON::get_text(RAW_STRING &output, const char *format) const
     return 0;
 }
 
+void PERSON::get_name_and_surname(RAW_STRING &name, RAW_STRING &surname) const
+{
+    PERSON_NAME first_scratch;
+    PERSON_NAME second_scratch;
+    PERSON_NAME common_scratch;
+    const PERSON_NAME *first = get_first_name(&first_scratch);
+    const PERSON_NAME *second = get_second_name(&second_scratch);
+    const PERSON_NAME *common = get_common_name(&common_scratch);
+    // Read surname first, both styles give the name reversed.
+    if (shows_surname_first(first, second)) {
+        reversed_no_comma(name, first, second, common);
+        reversed_no_comma(surname, first, second, common);
+        return;
+    }
+    if (common) {
+        name = common->get_text();
+        surname = common->get_text();
+        return;
+    }
+    if (first && second)
+        join(name, first->get_text(), " ", second->get_text());
+    else if (!second_else_first(name, first, second))
+        name.clear();
+    second_else_first(surname, first, second);
+}
+
 bool PERSON::matches_search_text(const RAW_STRING &search) const
 {
     RAW_STRING name;

@@ -138,3 +138,31 @@ TEST(PersonText, TheNameSearchIgnoresCaseAndAccents)
     for (const auto &c : cases)
         EXPECT_EQ(person.matches_search_text(RAW_STRING(c.search)), c.found) << c.search;
 }
+
+TEST(PersonText, NameAndSurnameTogetherAreThePlainAndSurnameStyles)
+{
+    DATABASE database;
+    database.set_host_flag(0);
+    NATION surname_first;
+    surname_first.set_unique_id(110);
+    const char *const firsts[] = {"Ab", nullptr};
+    const char *const seconds[] = {"Cdef", nullptr};
+    const char *const commons[] = {"Gh", nullptr};
+    for (const bool turned : {false, true})
+        for (const char *first : firsts)
+            for (const char *second : seconds)
+                for (const char *common : commons) {
+                    NAMED_PERSON person(first, second, common);
+                    if (turned && person.first && person.second) {
+                        person.first->set_nation(&surname_first);
+                        person.second->set_nation(&surname_first);
+                    }
+                    RAW_STRING name("(was)");
+                    RAW_STRING surname("(was)");
+                    person.get_name_and_surname(name, surname);
+                    const std::string label = std::string(first ? first : "-") + " " + (second ? second : "-") +
+                                              " " + (common ? common : "-") + (turned ? " turned" : "");
+                    EXPECT_EQ(std::string(name.get_text()), text_of(person, "")) << label;
+                    EXPECT_EQ(std::string(surname.get_text()), text_of(person, "surname")) << label;
+                }
+}
