@@ -1,5 +1,7 @@
 #include "game_screens/contract_offer_texts.h"
 
+#include "game_screens/contract_offer_server.h"
+
 #include "competitions/comp.h"
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/team.h"
@@ -353,9 +355,6 @@ PROPERTY_LIST contract_amount_link(uint32_t action, int32_t amount)
 RAW_STRING contract_requirement_text(const CONTRACT_OFFER_CONTEXT &block, const CONTRACT_OFFER_STATE &offer,
                                      uint8_t negotiation_system)
 {
-    uint8_t status = offer.squad_status;
-    if (status >= CONTRACT_OFFER_CONTEXT::status_count)
-        status = 2;
     const bool fee = offer.signing_fee != 0;
     RAW_STRING text;
     if (job_has_staff_role(offer.job)) {
@@ -371,11 +370,13 @@ RAW_STRING contract_requirement_text(const CONTRACT_OFFER_CONTEXT &block, const 
     } else {
         approach_text(block, fee, negotiation_system, text);
     }
+    // The limit named is the form's own, the last amount of its wage list, and not the
+    // club's figure before the money spinner's rounding: the line, its link and the list
+    // then show one sum.
     RAW_STRING limit;
-    int32_t maximum = block.maximum_wages[status];
+    const int32_t maximum = contract_offer_wage_maximum(block, offer);
     if (offer.kind == league_contract) {
         limit = translated("The maximum salary allowed by the league is <%string#1 - wage amount( e.g.%12,000 p/w)>.");
-        maximum = block.maximum_wages[1];
     } else if (block.positions) {
         limit = translated("The <%team#1> board will allow you to offer wages up to <%string#1 - wage amount(e.g.\xA3" "12,000 p/w)> for this player.");
     } else {

@@ -3,6 +3,7 @@
 #include "game_screens/contract_offer_texts.h"
 
 #include "database/persons/contract.h"
+#include "game_screens/contract_offer_server.h"
 #include "foundation/cash.h"
 #include "foundation/raw_string.h"
 #include "managers/contracts/contract_offer_context.h"
@@ -89,6 +90,41 @@ TEST_F(ContractOfferTexts, ADemandPastTwiceTheLimitIsBeyondTheClubsResources)
         const std::string text = requirement();
         EXPECT_EQ(contains(text, "have the resources to meet his demands"), c.resources)
             << int(c.renewal) << " " << c.over << ": " << text;
+    }
+}
+
+// The board's line names the form's own limit, the rounded sum its wage list ends at: a
+// club's 86 a week reads and links as the list's 85, never 86 behind an 85.
+TEST_F(ContractOfferTexts, TheBoardsLineNamesAndLinksTheWageListsLimit)
+{
+    const struct
+    {
+        uint8_t kind;
+        uint8_t status;
+        int32_t club_maximum;
+        int32_t shown;
+        const char *text;
+    } cases[] = {
+        {0, 2, 86, 85, "up to \xA3" "85 per week for this player."},
+        {0, 2, 88, 90, "up to \xA3" "90 per week for this player."},
+        {0, 4, 12345, 12250, "up to \xA3" "12,250 per week for this player."},
+        {0, 9, 86, 85, "up to \xA3" "85 per week for this player."}, // an unknown status counts as 2
+        {5, 4, 86, 85, "allowed by the league is \xA3" "85 per week."}, // the league's cap, status 1's
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        offer.kind = c.kind;
+        offer.squad_status = c.status;
+        block.maximum_wages[c.kind == 5 ? 1 : c.status >= CONTRACT_OFFER_CONTEXT::status_count ? 2 : c.status] =
+            c.club_maximum;
+        ASSERT_EQ(contract_offer_wage_maximum(block, offer), c.shown) << "the wage list's last amount";
+        const RAW_STRING linked = contract_requirement_text(block, offer, 1);
+        EXPECT_TRUE(contains(plain(linked), c.text)) << plain(linked);
+        // The same text made from the list's own sum, links and all.
+        block.maximum_wages[c.kind == 5 ? 1 : c.status >= CONTRACT_OFFER_CONTEXT::status_count ? 2 : c.status] =
+            c.shown;
+        EXPECT_EQ(std::string(contract_requirement_text(block, offer, 1).get_text()), std::string(linked.get_text()))
+            << "the link sets the sum the list ends at";
     }
 }
 
