@@ -99,10 +99,12 @@ bool FIXTURE_INFO_PANEL::handle_event(uint32_t type, EVENT &event)
         if (named == fixture)
             return true;
         fixture = named;
+        // What the record holds shows at once, and the rest when the game answers: the
+        // list's selected row never stands beside "No fixture selected", nor does one
+        // the game has no details of.
+        fill();
         if (fixture && !(fixture->flags & (flags_of::details | flags_of::planned_friendly)))
             request_details();
-        else
-            fill();
         return true;
     }
     if (type == details_reply_type) {

@@ -127,6 +127,10 @@ protected:
             delete match;
             return false;
         }
+        // As the fixture list's own filing does: the game answers a fixture's details
+        // only for the years a team's calendar holds.
+        side->note_fixture_year(int16_t(day.get_year()));
+        other->note_fixture_year(int16_t(day.get_year()));
         return true;
     }
     static void TearDownTestSuite() { end_tiny_managed_game(world, driver); }

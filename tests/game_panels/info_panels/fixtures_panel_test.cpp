@@ -338,6 +338,8 @@ TEST_F(FixturePanels, ASeasonsRowsShowTheOwnScoreFirstAndSelectTheNextMatch)
     EXPECT_EQ(next->date.get_day_of_year(), 100);
     EXPECT_FALSE(panel->find_child(FIXTURES_PANEL::next_match_id)->is_enabled());
     EXPECT_EQ(info->get_fixture(), next);
+    EXPECT_FALSE(info->find_child(FIXTURE_INFO_PANEL::no_fixture_id)->is_shown())
+        << "the selected row is not said to be no fixture while its details are on their way";
     ASSERT_FALSE(screen.requests.empty()) << "the details panel asked for the match's details";
     EXPECT_EQ(screen.requests.back().code, FIXTURE_INFO_PANEL::details_request);
     EXPECT_EQ(screen.requests.back().target, FIXTURE_INFO_PANEL::rule_group_process);
@@ -505,6 +507,7 @@ TEST_F(FixturePanels, TheDetailsPanelShowsWhatTheFixtureHasAndDropsALateAnswer)
     later.flags = flags_of::date;
     later.date = second->date;
     tell(&earlier);
+    EXPECT_EQ(shown_sections(), "comp") << "its name shows while its details are asked for";
     tell(&later);
     ASSERT_EQ(screen.requests.size(), 2u);
     const auto answer = [&](const FIXTURE &fixture) {
