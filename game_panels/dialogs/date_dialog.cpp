@@ -7,6 +7,8 @@
 #include "game_panels/buttons/column_labels.h"
 #include "game_panels/frame/game_widget_frame.h"
 #include "platform/colour.h"
+#include "platform/outline_font.h"
+#include "screen_framework/skin_manager.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/event.h"
 #include "widgets/popup_button.h"
@@ -18,9 +20,7 @@ namespace {
 
 constexpr uint32_t sorted_key = 0x73727464u;      // 'srtd'
 constexpr uint32_t day_key = 0x64617920u;         // 'day '
-constexpr uint32_t white = 0xFFFFFFFFu;
-constexpr uint32_t yellow = 0xFFFFF000u;
-constexpr uint32_t grey = 0xFF808080u;
+constexpr uint32_t style_key = 0x7374796Cu;       // 'styl'
 
 struct WEEKDAY_HEADING
 {
@@ -32,6 +32,13 @@ constexpr WEEKDAY_HEADING weekday_headings[7] = {
     {"W<COMMENT Wednesday>", "Wednesday"}, {"T<COMMENT Thursday>", "Thursday"}, {"F<COMMENT Friday>", "Friday"},
     {"S<COMMENT Saturday>", "Saturday"},
 };
+
+// The chosen day's ink: the skin's colour for what is chosen.
+COLOUR chosen_colour()
+{
+    const SKIN_MANAGER *skin = SKIN_MANAGER::get_instance();
+    return skin ? skin->get_selection_colour() : COLOUR(0xFF183878u);
+}
 
 RAW_STRING translated(const char *key)
 {
@@ -186,13 +193,20 @@ void DATE_DIALOG::fill_days()
         hint.insert_client_ref(1, date);
         cell.set_value(hint_key, TYPED_VALUE::construct_string(hint));
         const bool closed = !earlier_allowed && (past || (this_month && d < today_day));
-        if (closed) {
-            cell.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(d == chosen_day ? yellow : grey)));
-        } else {
+        // Plain ink on the light day buttons, as body text is everywhere: an open day in
+        // the skin's text colour, the chosen day in bold in its selection colour, a closed
+        // day greyed as a button that cannot be pressed. White and yellow on the light
+        // faces took a dark outline that blurred the numbers.
+        if (d == chosen_day) {
+            cell.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(chosen_colour()));
+            cell.set_value(style_key, TYPED_VALUE::construct_unsigned_char(font_styles::bold));
+        } else if (closed) {
+            cell.set_value(disabled_key, TYPED_VALUE::construct_long(1));
+        }
+        if (!closed) {
             ACTION_EVENT pick(day_action);
             pick.set_value(day_key, TYPED_VALUE::construct_short(static_cast<int16_t>(d)));
             cell.set_value(WIDGET::click_event_key, TYPED_VALUE::construct_property_list(pick));
-            cell.set_value(WIDGET::colour_key, TYPED_VALUE::construct_colour(COLOUR(d == chosen_day ? yellow : white)));
             if (d == chosen_day)
                 chosen_open = true;
         }

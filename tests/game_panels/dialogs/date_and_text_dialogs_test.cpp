@@ -8,6 +8,8 @@
 #include "game_panels/dialogs/date_dialog.h"
 #include "game_panels/dialogs/edit_box_dialog.h"
 #include "game_panels/dialogs/go_on_holiday_dialog.h"
+#include "platform/outline_font.h"
+#include "screen_framework/skin_manager.h"
 #include "game_screens/global_screen.h"
 #include "widgets/check_box.h"
 #include "widgets/menu_item.h"
@@ -18,9 +20,6 @@
 
 namespace {
 
-constexpr uint32_t white = 0xFFFFFFFFu;
-constexpr uint32_t yellow = 0xFFFFF000u;
-constexpr uint32_t grey = 0xFF808080u;
 
 uint32_t code_of_text(const char *text)
 {
@@ -49,9 +48,34 @@ protected:
         event.set_value(key, value);
         dialog.handle_action(action, event);
     }
-    static uint32_t colour_at(TABLE &table, int32_t column, int32_t row)
+    // How a day reads: 'c' the chosen day, bold in the skin's selection colour; 'x' a
+    // closed day, greyed; '.' an open day in the plain ink of the grid's labels.
+    static char look_at(TABLE &table, int32_t column, int32_t row)
     {
-        return property(table.get_cell(column, row), code("colr")).get_colour().get_value();
+        WIDGET *cell = table.get_cell(column, row);
+        if (!cell)
+            return '?';
+        const uint32_t ink = property(cell, code("colr")).get_colour().get_value();
+        const bool bold = (property(cell, code("styl")).get_unsigned_char() & font_styles::bold) != 0;
+        const bool chosen = bold && ink == SKIN_MANAGER::get_instance()->get_selection_colour().get_value();
+        if (chosen)
+            return 'c';
+        if (!cell->is_enabled())
+            return 'x';
+        return !bold && ink == plain_ink(table) ? '.' : '?';
+    }
+    // The ink of the grid's labels, which its weekday headings show.
+    static uint32_t plain_ink(TABLE &table)
+    {
+        return property(table.get_cell(0, -1), code("colr")).get_colour().get_value();
+    }
+    // The looks of a month's days from the 1st, one character a day.
+    static std::string month_looks(TABLE &table, int32_t first_column, int32_t days)
+    {
+        std::string out;
+        for (int32_t d = 0; d < days; ++d)
+            out += look_at(table, (first_column + d) % 7, (first_column + d) / 7);
+        return out;
     }
     static bool clickable(TABLE &table, int32_t column, int32_t row)
     {
@@ -72,10 +96,11 @@ TEST_F(DateDialog, TheGridStartsUnderTheFirstDaysWeekdayAndClosesTheDaysBeforeTo
     EXPECT_EQ(text_property(days->get_cell(6, 0)), "1");
     EXPECT_EQ(text_property(days->get_cell(0, 1)), "2");
     EXPECT_EQ(days->get_cell(5, 0), nullptr);
+    // Plain dark numbers, never the light inks that took a blurring outline on the
+    // light day buttons: the 20th chosen, the days before the 15th closed.
+    EXPECT_EQ(month_looks(*days, 6, 31), "xxxxxxxxxxxxxx.....c...........");
     for (int32_t d = 1; d <= 31; ++d) {
         const int32_t column = (d + 5) % 7, row = (d + 5) / 7;
-        const uint32_t expected = d == 20 ? yellow : d < 15 ? grey : white;
-        EXPECT_EQ(colour_at(*days, column, row), expected) << "day " << d;
         EXPECT_EQ(clickable(*days, column, row), d >= 15) << "day " << d;
     }
     EXPECT_EQ(text_property(days->get_cell(0, 1), WIDGET::hint_key), "Sunday 2nd January 2005");
@@ -89,7 +114,8 @@ TEST_F(DateDialog, TheGridStartsUnderTheFirstDaysWeekdayAndClosesTheDaysBeforeTo
     act(*dialog, code("slmt"), code("slct"), TYPED_VALUE::construct_char(7));
     settle();
     EXPECT_EQ(text_property(days->get_cell(0, 0)), "1");
-    EXPECT_EQ(colour_at(*days, 1, 2), grey) << "a month before today's is closed, the 20th too";
+    EXPECT_EQ(month_looks(*days, 0, 31), std::string(19, 'x') + "c" + std::string(11, 'x'))
+        << "a month before today's is closed, the chosen 20th marked all the same";
 }
 
 TEST_F(DateDialog, TodayInALaterMonthClosesEveryDayUnlessEarlierDatesAreAllowed)
@@ -98,7 +124,7 @@ TEST_F(DateDialog, TodayInALaterMonthClosesEveryDayUnlessEarlierDatesAreAllowed)
     ASSERT_NE(closed, nullptr);
     TABLE *days = grid(*closed);
     ASSERT_NE(days, nullptr);
-    EXPECT_EQ(colour_at(*days, 4, 3), yellow) << "the 20th stays marked";
+    EXPECT_EQ(look_at(*days, 4, 3), 'c') << "the 20th stays marked";
     EXPECT_FALSE(clickable(*days, 4, 3));
     EXPECT_FALSE(clickable(*days, 1, 5)) << "the 31st";
     EXPECT_FALSE(closed->find_child(code("slct"))->is_enabled());
@@ -114,7 +140,7 @@ TEST_F(DateDialog, TodayInALaterMonthClosesEveryDayUnlessEarlierDatesAreAllowed)
     ASSERT_NE(open_one, nullptr);
     days = grid(*open_one);
     EXPECT_TRUE(clickable(*days, 6, 0));
-    EXPECT_EQ(colour_at(*days, 6, 0), white);
+    EXPECT_EQ(month_looks(*days, 6, 31), std::string(19, '.') + "c" + std::string(11, '.'));
     EXPECT_TRUE(open_one->find_child(code("slct"))->is_enabled());
 }
 
