@@ -3,7 +3,8 @@
 // of the tiny world, the bars showing the game's date: the opening screen, the new game's
 // nations and its form for a new manager (his date of birth among its boxes), his club's
 // status, squad, finances and fixtures, tactics, a player's three pages, the news,
-// today's fixtures and his club's competition. Every caption and text fits its box and
+// today's fixtures and his club's competition, and two of their dialogs: the form's
+// calendar and the tactics' "Confirm Changes?". Every caption and text fits its box and
 // none runs out of what its containers show, nor does a table or a scrolling box, whose
 // rows may run on below but never out at the side; one too long for its box ends in an
 // ellipsis and has a hint; every label reads at 4.5:1 or more against the ground drawn
@@ -46,11 +47,13 @@
 #include "database/persons/human_non_player.h"
 #include "database/persons/player.h"
 #include "managers/human_non_players.h"
+#include "match/ts_tactics_details.h"
 #include "platform/control.h"
 #include "screen_framework/screen_settings.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "screen_framework/screen.h"
 #include "widgets/event.h"
+#include "widgets/modal_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,8 @@ struct SWEPT_SCREEN
     int32_t page = -1;
     // What the opening changed in the game, put back once the screen is swept.
     std::function<void()> put_back = [] {};
+    // What is then done on the screen, such as opening one of its dialogs, or nothing.
+    std::function<void(SCREEN &)> then = nullptr;
 };
 
 // The human who manages the team.
@@ -200,6 +205,30 @@ HUMAN_NON_PLAYER *manager_of(const TEAM *team)
         if (HUMAN_NON_PLAYER *human = registry->get_human(i); human && human->get_club_team() == team)
             return human;
     return nullptr;
+}
+
+// The calendar of the add-manager form's date of birth.
+void choose_date_of_birth(SCREEN &shown)
+{
+    ACTION_EVENT choose(ADD_MANAGER_SCREEN::birth_date_action);
+    static_cast<GLOBAL_SCREEN &>(shown).handle_action(ADD_MANAGER_SCREEN::birth_date_action, choose);
+}
+
+// A team instruction changed and Confirm Changes pressed: the screen asks "Confirm
+// Changes?".
+void confirm_changed_tactics(SCREEN &shown)
+{
+    auto &tactics = static_cast<TACTIC_SCREEN &>(shown);
+    TS_TACTICS_DETAILS *details = tactics.get_details();
+    if (!details)
+        return;
+    details->push_undo();
+    TEAM_TACTICS team;
+    details->get_team_tactics(team);
+    team.instructions ^= 0x2;
+    details->set_team_tactics(team);
+    EVENT confirm(ACTION_EVENT::action_type, 0);
+    tactics.handle_action(TACTIC_SCREEN::actions::confirm, confirm);
 }
 
 void open_person(GLOBAL_SCREEN &from, const PLAYER *player)
@@ -231,6 +260,7 @@ std::vector<SWEPT_SCREEN> swept_screens(TEAM *own, PLAYER *player)
         {"new_game", START_NEW_GAME_SCREEN::screen_id,
          [](GLOBAL_SCREEN &from) { from.goto_screen(new START_NEW_GAME_SCREEN); }},
         {"add_manager", ADD_MANAGER_SCREEN::screen_id, joining, -1, joined},
+        {"add_manager_date_of_birth", ADD_MANAGER_SCREEN::screen_id, joining, -1, joined, choose_date_of_birth},
         {"status", GAME_STATUS_SCREEN::screen_id,
          [](GLOBAL_SCREEN &from) { from.goto_screen(new GAME_STATUS_SCREEN(0, 0)); }},
         {"club", TEAM_SCREEN::screen_id, [own](GLOBAL_SCREEN &from) { from.goto_screen(new TEAM_SCREEN(own, nullptr)); }},
@@ -242,6 +272,9 @@ std::vector<SWEPT_SCREEN> swept_screens(TEAM *own, PLAYER *player)
          int32_t(TEAM_SCREEN::fixtures_view)},
         {"tactics", TACTIC_SCREEN::screen_id,
          [own](GLOBAL_SCREEN &from) { from.goto_screen(new TACTIC_SCREEN(own, 0, -1)); }},
+        {"tactics_confirm_changes", TACTIC_SCREEN::screen_id,
+         [own](GLOBAL_SCREEN &from) { from.goto_screen(new TACTIC_SCREEN(own, 0, -1)); }, -1, [] {},
+         confirm_changed_tactics},
         {"person_profile", PERSON_SCREEN::screen_id, [player](GLOBAL_SCREEN &from) { open_person(from, player); }},
         {"person_information", PERSON_SCREEN::screen_id, [player](GLOBAL_SCREEN &from) { open_person(from, player); },
          int32_t(PERSON_SCREEN::information_page)},
@@ -295,6 +328,12 @@ TEST_F(ScreenSweep, TheFirstHoursScreensShowTheirTextsWholeAtBothWindowSizes)
                 turn.set_value(WIDGET::id_key, TYPED_VALUE::construct_long(swept.page));
                 static_cast<GLOBAL_SCREEN *>(shown)->handle_action(GLOBAL_SCREEN::sub_option_action, turn);
                 game_window.settle(8);
+            }
+            if (swept.then) {
+                swept.then(*shown);
+                game_window.settle(8);
+                const auto *sheet = dynamic_cast<const MODAL_SHEET *>(shown->get_top_layer());
+                EXPECT_TRUE(sheet && sheet->is_dark()) << "no dialog was opened over the screen";
             }
             EXPECT_TRUE(write_png(pictures / (name + ".png"), *game_window.offscreen.window));
             CONTAINER *root = shown->get_window_root();

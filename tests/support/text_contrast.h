@@ -2,7 +2,9 @@
 // shown label's, button caption's or text box's ink against the ground of its box as the window drew it, the colour most of
 // the box's pixels have (the letters cover the lesser part), by the relative luminance of
 // the two and the usual (L1 + 0.05) / (L2 + 0.05) ratio. A greyed label is left out: it
-// says that it cannot be used, not what it reads.
+// says that it cannot be used, not what it reads. So is what a dialog's dimming sheet
+// covers: the sheet halves it to say that only the dialog is in use (black body text on
+// the light ground reads 3.8:1 beneath it); the dialog's own texts are measured.
 #pragma once
 
 #include "text_helpers.h"
@@ -14,6 +16,7 @@
 #include "widgets/composite_button.h"
 #include "widgets/container.h"
 #include "widgets/label.h"
+#include "widgets/modal_sheet.h"
 #include "widgets/text.h"
 
 #include <algorithm>
@@ -90,10 +93,21 @@ inline bool shown_text(WIDGET &widget, std::string &text, uint32_t &ink, RECTANG
     return !text.empty();
 }
 
+// The first child drawn in full view: the last shown dimming sheet, under which every
+// earlier child lies halved in brightness and out of use while a dialog is open, else
+// the first child.
+inline int32_t first_in_view(CONTAINER &parent)
+{
+    for (int32_t i = parent.count_children() - 1; i > 0; --i)
+        if (auto *sheet = dynamic_cast<MODAL_SHEET *>(parent.get_child(i)); sheet && sheet->is_shown() && sheet->is_dark())
+            return i;
+    return 0;
+}
+
 inline void walk(CONTAINER &parent, const uint32_t *pixels, int16_t stride, int16_t width, int16_t height,
                  double least, std::vector<TEXT_CONTRAST_FAULT> &out)
 {
-    for (int32_t i = 0; i < parent.count_children(); ++i) {
+    for (int32_t i = first_in_view(parent); i < parent.count_children(); ++i) {
         WIDGET *child = parent.get_child(i);
         if (!child || !child->is_shown() || !child->is_enabled())
             continue;
