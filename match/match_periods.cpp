@@ -557,7 +557,8 @@ uint8_t MATCH::abandon_match()
         raise_match_event(waterlogged_event);
         if (stats)
             stats->add_incident(0, no_player, waterlogged_incident, minute, now, -1, -1);
-    } else if (weather[1] == heavy_snow) {
+    } else if (weather[1] == heavy_snow && !(stadium && stadium->roof)) {
+        // Snow settles only on an open pitch: a ground under a roof plays on.
         raise_match_event(snowed_off_event);
         if (stats)
             stats->add_incident(0, no_player, snowed_off_incident, minute, now, -1, -1);

@@ -482,25 +482,29 @@ TEST_F(MatchPeriods, AbandonmentDrawsOncePerTickAndASecondTimeOnlyWithoutWeather
     for (int32_t i = 0; i < steps; ++i)
         at_zero.get_number(draw);
 
+    // Heavy snow does not fall on a pitch under a roof: that ground plays on as in dry
+    // weather.
     const struct
     {
         uint16_t conditions;
         uint8_t weather_kind;
+        uint8_t roof;
         uint8_t reason;
         uint8_t incident;
-    } cases[] = {{8, 0, 3, 32}, {8 | 16, 9, 3, 31}, {0, 9, 3, 31}, {0, 5, 0, 0}};
+    } cases[] = {{8, 0, 0, 3, 32}, {8 | 16, 9, 0, 3, 31}, {0, 9, 0, 3, 31}, {0, 5, 0, 0, 0}, {0, 9, 1, 0, 0}};
     for (const auto &c : cases) {
         set_up(0);
         match->random = at_zero;
         match->state_flags = second_half_play;
         match->stadium->conditions = c.conditions;
+        match->stadium->roof = c.roof;
         match->weather[1] = c.weather_kind;
         score(1, 1);
         RANDOM thousand = at_zero;
         thousand.get_number(draw);
         const bool ends_here = thousand.get_number(1000) == 0;
         const uint8_t reason = match->abandon_match();
-        const auto label = testing::Message() << c.conditions << " " << int(c.weather_kind);
+        const auto label = testing::Message() << c.conditions << " " << int(c.weather_kind) << " " << int(c.roof);
         if (c.reason == 3) {
             EXPECT_EQ(reason, 3) << label;
             expect_draws(at_zero, match->random, {draw}, "weather");
