@@ -229,6 +229,11 @@ void MATCH::flip_kick_off_side()
     if (!first_kick_off_side)
         first_kick_off_side = teams[0];
     kick_off_side = first_kick_off_side == teams[0] ? teams[1] : teams[0];
+    // The kick-off is the period's first restart and the kicking-off side's: left as the
+    // last period ended, the restart would stay the other side's set piece into the new
+    // period's play.
+    restart_side = kick_off_side;
+    last_restart_side = kick_off_side;
 }
 
 void MATCH::prepare_sides_for_period(int32_t goals_point)

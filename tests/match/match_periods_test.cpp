@@ -598,4 +598,40 @@ TEST_F(MatchPeriods, TheManOnTheBallAtTheWhistleNoLongerHasIt)
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
+// Every period after the first kicks off as the restart of the side that did not kick
+// off the match, whichever side was taking a restart when the last one ended.
+TEST_F(MatchPeriods, EachLaterPeriodKicksOffAsTheRestartOfTheOtherSide)
+{
+    struct CASE
+    {
+        uint32_t state;
+        int32_t clock;
+        void (MATCH::*end)();
+        const char *what;
+    };
+    const CASE cases[] = {
+        {first_half_play, 14400, &MATCH::end_first_half, "half time"},
+        {second_half_play, 28800, &MATCH::end_normal_time, "the end of normal time, level"},
+        {0x220260, 28801 + 15 * 320, &MATCH::end_extra_time_first_half, "extra-time half time"},
+    };
+    for (const CASE &c : cases) {
+        for (const int32_t first : {0, 1}) {
+            set_up(0x1);
+            score(1, 1);
+            MATCH_TEAM *kicked_off = match->teams[first];
+            MATCH_TEAM *other = match->teams[1 - first];
+            match->first_kick_off_side = match->kick_off_side = kicked_off;
+            // The first side had a corner when the period ended.
+            match->restart_side = match->possession_side = match->last_restart_side = kicked_off;
+            match->restart_kind = 1;
+            match->state_flags = c.state;
+            match->clock = c.clock;
+            (match.get()->*c.end)();
+            EXPECT_EQ(match->kick_off_side, other) << c.what << " " << first;
+            EXPECT_EQ(match->restart_side, other) << c.what << " " << first;
+            EXPECT_EQ(match->last_restart_side, other) << c.what << " " << first;
+        }
+    }
+}
+
 } // namespace
