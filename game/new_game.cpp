@@ -17,8 +17,8 @@
 #include "foundation/random.h"
 #include "game/deferred_command.h"
 #include "game/game_screen_side.h"
+#include "game/group_start_date.h"
 #include "game/startup.h"
-#include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
 #include "managers/contracts/contract_manager.h"
 #include "managers/awards/award_manager.h"
@@ -409,7 +409,7 @@ bool GAME::continue_auto_setup()
         end_progress();
         return false;
     }
-    start_date = START_NEW_GAME_SCREEN::get_group_start_date(first);
+    start_date = group_start_date(first);
     create_new_game(true);
     return true;
 }

@@ -2,7 +2,7 @@
 // runs in full detail, and the nation whose season the game begins in. It works before a
 // game exists: its choices go straight into the local rule groups and the game process,
 // and its finish hands the creation to the game's deferred commands. The automatic set-up
-// chooses its start by the screen's own date rule.
+// chooses its start by the same date rule (group_start_date).
 #pragma once
 
 #include "foundation/qv_date.h"
@@ -61,6 +61,7 @@ public:
     // The day a game begins when it starts with the group's first season: the group's
     // season start in 2003 for a start in January to June, else in 2002, kept on the
     // weekday of the stored start, less the group's lead-in days. Day 0 of 1900 for none.
+    // The game's own rule, group_start_date.
     static QV_SHORT_DATE get_group_start_date(const RULE_GROUP *group);
     // The nation a keyboard language preselects, by its database id (765 for any
     // language the table does not name).

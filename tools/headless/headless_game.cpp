@@ -16,7 +16,7 @@
 #include "foundation/select_screen_info.h"
 #include "game/deferred_command.h"
 #include "game/game_processes.h"
-#include "game_screens/start_new_game_screen.h"
+#include "game/group_start_date.h"
 #include "kernel/kernel.h"
 #include "match/match.h"
 #include "match/match_protocol.h"
@@ -501,7 +501,7 @@ bool HEADLESS_GAME::create_from_world(const std::vector<GROUP_CHOICE> &groups, c
     if (start_date)
         date = *start_date;
     else if (first)
-        date = START_NEW_GAME_SCREEN::get_group_start_date(first);
+        date = group_start_date(first);
     else
         date.set_date(1, 0, 2002, 0);
     game.set_start_choice(static_cast<uint8_t>(first_row < 0 ? 255 : first_row), date,
