@@ -86,13 +86,6 @@ void SCREEN_SERVER::set_cache(uint32_t screen_id, SCREEN_SERVER_CACHE *cache)
     caches.emplace_back(screen_id, std::unique_ptr<SCREEN_SERVER_CACHE>(cache));
 }
 
-bool SCREEN_SERVER::start_reply(MESSAGE &reply, int32_t code, const SELECT_SCREEN_INFO &record)
-{
-    reply.reset();
-    return reply.write_unsigned_long(record.client_key) && reply.write_unsigned_long(record.screen_serial) &&
-           reply.write_unsigned_long(record.screen_id) && reply.write_long(code);
-}
-
 bool SCREEN_SERVER::start_child_reply(MESSAGE &request, MESSAGE &reply, int32_t event_code,
                                       const SELECT_SCREEN_INFO &record)
 {

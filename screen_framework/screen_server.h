@@ -4,6 +4,8 @@
 #pragma once
 
 #include "foundation/del_array.h"
+#include "foundation/message.h"
+#include "foundation/select_screen_info.h"
 #include "kernel/process.h"
 #include "screen_framework/screen_settings.h"
 
@@ -11,9 +13,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-class MESSAGE;
-struct SELECT_SCREEN_INFO;
 
 // What a screen's game side keeps of its clients between their requests (a search's last
 // result). The screen server owns it and passes on what bears on it: a connection gone,
@@ -67,8 +66,15 @@ public:
     // As broadcast_code, each message followed by the whole body of the payload.
     bool broadcast_message(const MESSAGE &payload, int32_t code, bool include_local);
     // Resets the reply and writes the client's head with the code: client key, screen serial
-    // number, screen id, code. False at the first failed write.
-    static bool start_reply(MESSAGE &reply, int32_t code, const SELECT_SCREEN_INFO &record);
+    // number, screen id, code. False at the first failed write. Written here, so that the
+    // game's processes that answer screens start their replies without the server's code.
+    static bool start_reply(MESSAGE &reply, int32_t code, const SELECT_SCREEN_INFO &record)
+    {
+        reply.reset();
+        return reply.write_unsigned_long(record.client_key) &&
+               reply.write_unsigned_long(record.screen_serial) &&
+               reply.write_unsigned_long(record.screen_id) && reply.write_long(code);
+    }
     // Reads the child's id from the request, then starts the reply with the child-event
     // code, the child id and the event code.
     static bool start_child_reply(MESSAGE &request, MESSAGE &reply, int32_t event_code,
