@@ -10,50 +10,32 @@
 #include "game/game.h"
 #include "game/game_screen_side.h"
 #include "kernel/kernel.h"
+#include "kernel/screen_side.h"
 #include "match/match_event_handler.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
-#include "screen_framework/local_progress.h"
-#include "screen_framework/screen_client_manager.h"
-#include "screen_framework/screen_server.h"
-
-namespace {
-
-// Progress displays exist only where there is a local window: a console server shows
-// none and tells no remote client of one either.
-const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *find_local_window()
-{
-    const auto *manager = dynamic_cast<SCREEN_CLIENT_MANAGER *>(
-        PROCESS_TABLE::find_process(process_ids::screen_client_manager));
-    if (!manager || manager->get_client_count() == 0)
-        return nullptr;
-    return manager->get_client(0);
-}
-
-SCREEN_SERVER *find_screen_server()
-{
-    return dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-}
-
-} // namespace
 
 FILE_TYPE GAME::saved_game_type(bool quick_start)
 {
     return FILE_TYPE(quick_start ? ".qs4" : ".bw4");
 }
 
+// Progress displays exist only where there is a local window: a console server shows
+// none and tells no remote client of one either.
 bool has_progress_display()
 {
-    return find_local_window() != nullptr;
+    const SCREEN_SIDE &screens = get_screen_side();
+    return screens.has_local_window && screens.has_local_window();
 }
 
 void GAME::send_progress_text(uint8_t kind, const RAW_STRING &text, int32_t done, int32_t total)
 {
-    const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
-    if (!local)
+    if (!has_progress_display())
         return;
-    if (local->get_screen()) {
-        show_local_progress(kind, text, done, total);
+    const SCREEN_SIDE &screens = get_screen_side();
+    if (screens.local_window_shows_screen && screens.local_window_shows_screen()) {
+        if (screens.show_local_progress)
+            screens.show_local_progress(kind, text, done, total);
         if (get_game_screen_side().show_progress)
             get_game_screen_side().show_progress(kind, text, done, total);
     }
@@ -61,41 +43,43 @@ void GAME::send_progress_text(uint8_t kind, const RAW_STRING &text, int32_t done
     if (!body.write_char(kind) || !text.pack(body) || !body.write_long(done) || !body.write_long(total) ||
         !body.write_char(running))
         return;
-    if (SCREEN_SERVER *server = find_screen_server()) {
+    if (screens.broadcast) {
         SEND_GUARD guard(*this);
-        server->broadcast_message(body, game_server_codes::progress_text, false);
+        screens.broadcast(&body, game_server_codes::progress_text);
     }
 }
 
 void GAME::send_progress_step()
 {
-    const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
-    if (!local)
+    if (!has_progress_display())
         return;
-    if (local->get_screen()) {
-        step_local_progress();
+    const SCREEN_SIDE &screens = get_screen_side();
+    if (screens.local_window_shows_screen && screens.local_window_shows_screen()) {
+        if (screens.step_local_progress)
+            screens.step_local_progress();
         if (get_game_screen_side().step_progress)
             get_game_screen_side().step_progress(1);
     }
-    if (SCREEN_SERVER *server = find_screen_server()) {
+    if (screens.broadcast) {
         SEND_GUARD guard(*this);
-        server->broadcast_code(game_server_codes::progress_step, false);
+        screens.broadcast(nullptr, game_server_codes::progress_step);
     }
 }
 
 void GAME::end_progress()
 {
-    const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
-    if (!local)
+    if (!has_progress_display())
         return;
-    if (local->get_screen()) {
-        end_local_progress();
+    const SCREEN_SIDE &screens = get_screen_side();
+    if (screens.local_window_shows_screen && screens.local_window_shows_screen()) {
+        if (screens.end_local_progress)
+            screens.end_local_progress();
         if (get_game_screen_side().end_progress)
             get_game_screen_side().end_progress();
     }
-    if (SCREEN_SERVER *server = find_screen_server()) {
+    if (screens.broadcast) {
         SEND_GUARD guard(*this);
-        server->broadcast_code(game_server_codes::progress_end, false);
+        screens.broadcast(nullptr, game_server_codes::progress_end);
     }
 }
 

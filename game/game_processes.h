@@ -1,6 +1,7 @@
 // The processes the game program holds, each entered in the process table at its fixed
 // id when made, in this order. The program and the headless driver hold the same set, so
-// that what one saves the other loads.
+// that what one saves the other loads; a program with windows holds the screens' two
+// processes besides (screen_framework/screen_processes.h), made before these.
 #pragma once
 
 #include "competitions/rule_group_manager.h"
@@ -21,8 +22,6 @@
 #include "match/match_server_game.h"
 #include "match/matchday_manager.h"
 #include "news/news.h"
-#include "screen_framework/screen_client_manager.h"
-#include "screen_framework/screen_server.h"
 #include "managers/human_managers/notes_manager.h"
 #include "managers/human_managers/recent_items_manager.h"
 #include "managers/training/training_manager.h"
@@ -44,8 +43,6 @@
 
 struct GAME_PROCESSES
 {
-    SCREEN_SERVER screen_server;
-    SCREEN_CLIENT_MANAGER screen_client_manager;
     IRC_MANAGER irc_manager;
     DATABASE database;
     GAME game;

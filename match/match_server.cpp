@@ -4,6 +4,7 @@
 #include "competitions/fixture_reference.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
+#include "kernel/screen_side.h"
 #include "match/match.h"
 #include "match/match_protocol.h"
 #include "screen_framework/screen_server.h"
@@ -219,16 +220,8 @@ void MATCH_SERVER::apply_tactic_changes(MATCH_SESSION *session, TACTIC_CHANGE_LI
 
 bool MATCH_SERVER::is_known_screen(const SELECT_SCREEN_INFO &request)
 {
-    const auto *screens = dynamic_cast<const SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
-    if (!screens)
-        return false;
-    const ARRAY<SELECT_SCREEN_INFO *, int32_t> &known = screens->get_clients();
-    for (int32_t i = 0; i < known.get_count(); ++i) {
-        const SELECT_SCREEN_INFO *record = known.get(i);
-        if (record && record->connection == request.connection && record->client_key == request.client_key)
-            return true;
-    }
-    return false;
+    const SCREEN_SIDE &screens = get_screen_side();
+    return screens.knows_client && screens.knows_client(request.connection, request.client_key);
 }
 
 void MATCH_SERVER::refuse_join(const SELECT_SCREEN_INFO &request)

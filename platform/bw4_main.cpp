@@ -5,6 +5,7 @@
 #include "platform/command_line.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
+#include "screen_framework/screen_processes.h"
 #include "screen_framework/widget_map.h"
 
 namespace {
@@ -17,6 +18,7 @@ void log_instead_of_box(const char *caption, const char *body, void *)
 
 // The program's processes, each entered in the process table at its fixed id before the
 // entry runs; only the kernel is made later, by the start-up.
+SCREEN_PROCESSES screen_processes;
 GAME_PROCESSES processes;
 
 // The entry sees the application object; the game builds it as its kernel.

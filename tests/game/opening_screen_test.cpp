@@ -21,6 +21,7 @@
 #include "screen_framework/screen.h"
 #include "screen_framework/screen_client.h"
 #include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_processes.h"
 #include "temp_folder.h"
 #include "foundation/typed_value.h"
 #include "widgets/dialog.h"
@@ -280,6 +281,7 @@ protected:
     SCOPED_VARIABLE config;
     SCOPED_VARIABLE runtime;
     SCOPED_VARIABLE discovery;
+    SCREEN_PROCESSES screen_processes;
     GAME_PROCESSES processes;
 };
 

@@ -22,6 +22,7 @@
 #include "scoped_variable.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_processes.h"
 #include "screen_framework/skin_manager.h"
 #include "temp_folder.h"
 #include "foundation/typed_value.h"
@@ -324,6 +325,7 @@ protected:
     SCOPED_VARIABLE runtime;
     SCOPED_VARIABLE discovery;
     // The processes the program holds.
+    SCREEN_PROCESSES screen_processes;
     GAME_PROCESSES processes;
 };
 

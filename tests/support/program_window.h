@@ -26,6 +26,7 @@
 #include "platform/main_loop.h"
 #include "platform/program_entry.h"
 #include "screen_framework/screen.h"
+#include "screen_framework/screen_processes.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -50,6 +51,7 @@ inline int run_watched_program(MAIN_LOOP_STEP_OBSERVER observer)
 {
     int result = 0;
     {
+        SCREEN_PROCESSES screen_processes;
         GAME_PROCESSES processes;
         set_main_loop_step_observer(observer);
         const char *arguments[] = {"bw4"};

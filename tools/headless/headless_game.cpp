@@ -18,6 +18,7 @@
 #include "game/game_processes.h"
 #include "game/group_start_date.h"
 #include "kernel/kernel.h"
+#include "kernel/screen_side.h"
 #include "match/match.h"
 #include "match/match_protocol.h"
 #include "match/match_server.h"
@@ -143,6 +144,11 @@ HEADLESS_GAME::HEADLESS_GAME(const std::string &program_folder, uint32_t start_t
     host::set_message_box_sink(capture_report, this);
     host::get_log_sink(previous_log_sink, previous_log_context);
     host::set_log_sink(capture_log_line, this);
+    const SCREEN_SIDE &screens = get_screen_side();
+    if (screens.make_screen_server)
+        screen_server = screens.make_screen_server();
+    if (screens.make_screen_client_manager)
+        screen_client_manager = screens.make_screen_client_manager();
     processes = std::make_unique<GAME_PROCESSES>();
     if (rule)
         match_day = std::make_unique<STAND_IN_MATCH_DAY>(rule);
@@ -176,6 +182,8 @@ HEADLESS_GAME::~HEADLESS_GAME()
     MATCHDAY_MANAGER::set_seed_source(nullptr);
     MATCHDAY_MANAGER::reset_idle_counter();
     processes.reset();
+    screen_client_manager.reset();
+    screen_server.reset();
     FOLDER::remove_run_folder();
     host::clear_manual_ticks();
     host::clear_manual_time_seconds();

@@ -245,6 +245,10 @@ private:
     void (*previous_log_sink)(const char *, const char *, const char *, void *) = nullptr;
     void *previous_log_context = nullptr;
     void *previous_context = nullptr;
+    // The screens' processes, when the program has the screens (the tests' windows reach
+    // the game through them); made before the game's and gone after them.
+    std::unique_ptr<PROCESS> screen_server;
+    std::unique_ptr<PROCESS> screen_client_manager;
     std::unique_ptr<GAME_PROCESSES> processes;
     std::unique_ptr<STAND_IN_MATCH_DAY> match_day;
     // Shows the watchers each day's first slot before the rule groups roll their seasons.
