@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game_screens/talks_answer_screen.h"
+#include "news/news_screens.h"
 
 #include <cstdint>
 
@@ -21,8 +22,8 @@ public:
     static constexpr uint32_t person_key = 0x70657273u; // 'pers'
     // The story names the club said to want him (his club is the player's), or his club
     // is said to want a player of the other.
-    static constexpr uint8_t other_club_buys = 1;
-    static constexpr uint8_t own_club_buys = 2;
+    static constexpr uint8_t other_club_buys = speculation_directions::other_club_buys;
+    static constexpr uint8_t own_club_buys = speculation_directions::own_club_buys;
 
     // From the item: his team, the other club's, and which way the story runs; nothing is
     // chosen yet.

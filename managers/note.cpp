@@ -3,9 +3,10 @@
 #include "database/database.h"
 #include "foundation/data_stream.h"
 #include "foundation/message.h"
-#include "game_screens/notes_screen.h"
 #include "kernel/process.h"
 #include "news/news_item.h"
+#include "news/news_screens.h"
+#include "screen_framework/screen.h"
 #include "widgets/container.h"
 
 #include <new>
@@ -90,7 +91,7 @@ bool NOTE_ATTACHMENT::view_notes(const NEWS_ITEM *item, CONTAINER &container)
         fill_note(*item);
     if (!sent)
         return false;
-    SCREEN *screen = new (std::nothrow) NOTES_SCREEN(person);
+    SCREEN *screen = make_news_screen(get_news_screens().notes, person);
     if (!screen)
         return false;
     container.goto_screen(screen);

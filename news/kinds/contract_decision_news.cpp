@@ -13,11 +13,11 @@
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "game/game.h"
-#include "game_screens/contract_offer_screen.h"
 #include "managers/contracts/contract_offer_edit_session.h"
 #include "news/kinds/contract_texts.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_phrases.h"
+#include "news/news_screens.h"
 
 #include <cstdint>
 #include <limits>
@@ -165,7 +165,7 @@ void CONTRACT_DECISION_NEWS::button_text(RAW_STRING &output) const
 
 SCREEN *CONTRACT_DECISION_NEWS::screen_to_open()
 {
-    return new CONTRACT_OFFER_SCREEN(team, person, answer_mode);
+    return make_news_screen(get_news_screens().contract_offer, team, person, answer_mode);
 }
 
 DATABASE_RECORD *CONTRACT_DECISION_NEWS::related_record() const

@@ -12,13 +12,13 @@
 #include "foundation/cash.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
-#include "game_screens/contract_offer_screen.h"
 #include "managers/contracts/contract_offer_edit_session.h"
 #include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/transfers/transfer_manager.h"
 #include "news/kinds/contract_texts.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/news_buttons.h"
+#include "news/news_screens.h"
 #include "widgets/container.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
@@ -121,7 +121,7 @@ void CONTRACT_EXPIRES_SOON_NEWS::button_text(RAW_STRING &output) const
 
 SCREEN *CONTRACT_EXPIRES_SOON_NEWS::screen_to_open()
 {
-    return new CONTRACT_OFFER_SCREEN(team, person, new_offer_mode);
+    return make_news_screen(get_news_screens().contract_offer, team, person, new_offer_mode);
 }
 
 DATABASE_RECORD *CONTRACT_EXPIRES_SOON_NEWS::related_record() const
@@ -324,7 +324,8 @@ bool CONTRACT_EXPIRES_NEWS::handle_action(CONTAINER &container, const EVENT &eve
         return true;
     }
     if (action == offer_contract_action) {
-        container.goto_screen(new CONTRACT_OFFER_SCREEN(team, person, new_offer_mode));
+        container.goto_screen(
+            make_news_screen(get_news_screens().contract_offer, team, person, new_offer_mode));
         return true;
     }
     return NEWS_ITEM::handle_action(container, event);

@@ -12,12 +12,12 @@
 #include "database/database.h"
 #include "database/persons/person.h"
 #include "foundation/typed_value.h"
-#include "game_screens/friendly_screen.h"
 #include "managers/edit_sessions/response_edit_sessions.h"
 #include "news/kinds/friendly_texts.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/news_buttons.h"
 #include "news/news_references.h"
+#include "news/news_screens.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -314,7 +314,7 @@ DATABASE_RECORD *FRIENDLY_INVITATION_DECISION_NEWS::related_record() const
 
 SCREEN *FRIENDLY_INVITATION_DECISION_NEWS::screen_to_open()
 {
-    return new FRIENDLY_SCREEN(organiser, date, get_serial_id());
+    return make_news_screen(get_news_screens().friendly, organiser, date, get_serial_id());
 }
 
 // ---- the cancellation

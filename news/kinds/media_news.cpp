@@ -9,10 +9,10 @@
 #include "database/persons/player.h"
 #include "database/persons/playing_data.h"
 #include "foundation/raw_string.h"
-#include "game_screens/media_response_screen.h"
 #include "managers/media_manager.h"
 #include "news/kinds/media_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_screens.h"
 
 using transfer_news::read_person;
 using transfer_news::read_team;
@@ -236,7 +236,8 @@ bool MEDIA_BIG_NAME_PURCHASE_NEWS::read_kind_data(DATA_STREAM &stream)
 
 SCREEN *MEDIA_BIG_NAME_PURCHASE_NEWS::screen_to_open()
 {
-    return new MEDIA_RESPONSE_SCREEN(kind, get_serial_id(), first_team_of(club), player, story_flags, team_mate);
+    return make_news_screen(get_news_screens().media_response, kind, get_serial_id(), first_team_of(club),
+                            player, story_flags, team_mate);
 }
 
 DATABASE_RECORD *MEDIA_BIG_NAME_PURCHASE_NEWS::related_record() const
@@ -308,7 +309,8 @@ bool MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS::read_kind_data(DATA_STREAM &stream)
 
 SCREEN *MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS::screen_to_open()
 {
-    return new MEDIA_RESPONSE_SCREEN(kind, get_serial_id(), first_team_of(club), player, story_flags);
+    return make_news_screen(get_news_screens().media_response, kind, get_serial_id(), first_team_of(club),
+                            player, story_flags, nullptr);
 }
 
 DATABASE_RECORD *MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS::related_record() const
@@ -367,8 +369,8 @@ bool MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS::read_kind_data(DATA_STREAM &stream)
 
 SCREEN *MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS::screen_to_open()
 {
-    return new MEDIA_RESPONSE_SCREEN(kind, get_serial_id(), first_team_of(interested_club), player,
-                                     story_flags);
+    return make_news_screen(get_news_screens().media_response, kind, get_serial_id(),
+                            first_team_of(interested_club), player, story_flags, nullptr);
 }
 
 DATABASE_RECORD *MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS::related_record() const
@@ -421,7 +423,8 @@ bool MEDIA_PLAYER_REQUESTS_LEAVE_NEWS::read_kind_data(DATA_STREAM &stream)
 
 SCREEN *MEDIA_PLAYER_REQUESTS_LEAVE_NEWS::screen_to_open()
 {
-    return new MEDIA_RESPONSE_SCREEN(kind, get_serial_id(), first_team_of(club), player, story_flags);
+    return make_news_screen(get_news_screens().media_response, kind, get_serial_id(), first_team_of(club),
+                            player, story_flags, nullptr);
 }
 
 DATABASE_RECORD *MEDIA_PLAYER_REQUESTS_LEAVE_NEWS::related_record() const
@@ -468,7 +471,8 @@ bool MEDIA_PLAYER_CONTRACT_NEWS::read_kind_data(DATA_STREAM &stream)
 
 SCREEN *MEDIA_PLAYER_CONTRACT_NEWS::screen_to_open()
 {
-    return new MEDIA_RESPONSE_SCREEN(kind, get_serial_id(), first_team_of(club), player, story_flags);
+    return make_news_screen(get_news_screens().media_response, kind, get_serial_id(), first_team_of(club),
+                            player, story_flags, nullptr);
 }
 
 DATABASE_RECORD *MEDIA_PLAYER_CONTRACT_NEWS::related_record() const
@@ -556,7 +560,8 @@ bool MEDIA_POLL_NEWS::read_kind_data(DATA_STREAM &stream)
 
 SCREEN *MEDIA_POLL_NEWS::screen_to_open()
 {
-    return new MEDIA_RESPONSE_SCREEN(kind, get_serial_id(), team, player, story_flags);
+    return make_news_screen(get_news_screens().media_response, kind, get_serial_id(), team, player,
+                            story_flags, nullptr);
 }
 
 DATABASE_RECORD *MEDIA_POLL_NEWS::related_record() const

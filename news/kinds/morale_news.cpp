@@ -7,12 +7,11 @@
 #include "database/persons/player.h"
 #include "database/persons/talks_promises.h"
 #include "foundation/raw_string.h"
-#include "game_screens/hold_talks_screen.h"
-#include "game_screens/player_conflict_screen.h"
 #include "managers/morale/morale_manager.h"
 #include "news/kinds/media_news.h"
 #include "news/kinds/morale_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_screens.h"
 
 #include <string>
 
@@ -333,9 +332,11 @@ void MEDIA_PLAYER_MORALE_NEWS::button_text(RAW_STRING &output) const
 SCREEN *MEDIA_PLAYER_MORALE_NEWS::screen_to_open()
 {
     if (talks_possible)
-        return new HOLD_TALKS_SCREEN(first_team, player, mask_1, mask_2, get_serial_id());
+        return make_news_screen(get_news_screens().hold_talks, first_team, player, mask_1, mask_2,
+                                get_serial_id());
     if (answers_possible)
-        return new PLAYER_CONFLICT_SCREEN(first_team, player, mask_1, mask_2, get_serial_id(), 1, 0);
+        return make_news_screen(get_news_screens().player_conflict, first_team, player, mask_1, mask_2,
+                                get_serial_id(), 1, 0);
     return nullptr;
 }
 
@@ -433,7 +434,8 @@ bool MEDIA_REMOVE_PLAYER_MORALE_NEWS::build_text(const PERSON *viewer, RAW_STRIN
 
 SCREEN *MEDIA_REMOVE_PLAYER_MORALE_NEWS::screen_to_open()
 {
-    return new HOLD_TALKS_SCREEN(first_team, player, mask_1, mask_2, get_serial_id());
+    return make_news_screen(get_news_screens().hold_talks, first_team, player, mask_1, mask_2,
+                            get_serial_id());
 }
 
 bool MEDIA_REMOVE_PLAYER_MORALE_NEWS::write_kind_data(DATA_STREAM &stream) const

@@ -6,10 +6,10 @@
 #include "database/database.h"
 #include "database/persons/person.h"
 #include "foundation/raw_string.h"
-#include "game_screens/int_friendly_inst_screen.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/national_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_screens.h"
 
 #include <new>
 
@@ -316,7 +316,8 @@ SCREEN *PLAYER_IN_NATIONAL_SQUAD_NEWS::screen_to_open()
             }
         }
     }
-    return new (std::nothrow) INT_FRIENDLY_INST_SCREEN(players, sides, get_serial_id());
+    return make_news_screen(get_news_screens().international_friendly_instructions, players, sides,
+                            get_serial_id());
 }
 
 DATABASE_RECORD *PLAYER_IN_NATIONAL_SQUAD_NEWS::related_record() const

@@ -2,8 +2,8 @@
 
 #include "database/persons/person.h"
 #include "foundation/raw_string.h"
-#include "game_screens/notes_screen.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_screens.h"
 
 using transfer_news::read_person;
 using transfer_news::write_person;
@@ -52,7 +52,7 @@ void NOTES_NEWS_ITEM::button_text(RAW_STRING &output) const
 
 SCREEN *NOTES_NEWS_ITEM::screen_to_open()
 {
-    return new NOTES_SCREEN(person);
+    return make_news_screen(get_news_screens().notes, person);
 }
 
 bool NOTES_NEWS_ITEM::write_kind_data(DATA_STREAM &stream) const

@@ -5,11 +5,11 @@
 #include "database/persons/person.h"
 #include "database/persons/position_mask.h"
 #include "foundation/raw_string.h"
-#include "game_screens/player_conflict_screen.h"
 #include "managers/morale/morale_manager.h"
 #include "news/kinds/media_news.h"
 #include "news/kinds/player_conflict_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_screens.h"
 
 using media_news::read_club;
 using media_news::write_club;
@@ -107,8 +107,8 @@ void MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS::button_text(RAW_STRING &output
 
 SCREEN *MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS::screen_to_open()
 {
-    return new PLAYER_CONFLICT_SCREEN(first_team, player, mask_1, mask_2, get_serial_id(), answer_mode,
-                                      follow_up);
+    return make_news_screen(get_news_screens().player_conflict, first_team, player, mask_1, mask_2,
+                            get_serial_id(), answer_mode, follow_up);
 }
 
 DATABASE_RECORD *MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS::related_record() const

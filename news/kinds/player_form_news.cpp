@@ -11,11 +11,11 @@
 #include "database/persons/player.h"
 #include "foundation/cash.h"
 #include "foundation/raw_string.h"
-#include "game_screens/media_response_screen.h"
 #include "managers/media_manager.h"
 #include "news/kinds/form_texts.h"
 #include "news/kinds/media_news.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_screens.h"
 
 using transfer_news::read_city;
 using transfer_news::read_comp;
@@ -250,7 +250,8 @@ bool MEDIA_PLAYER_FORM_NEWS::read_kind_data(DATA_STREAM &stream)
 
 SCREEN *MEDIA_PLAYER_FORM_NEWS::screen_to_open()
 {
-    return new MEDIA_RESPONSE_SCREEN(kind, get_serial_id(), team, player, story_flags);
+    return make_news_screen(get_news_screens().media_response, kind, get_serial_id(), team, player,
+                            story_flags, nullptr);
 }
 
 DATABASE_RECORD *MEDIA_PLAYER_FORM_NEWS::related_record() const

@@ -11,9 +11,6 @@
 #include "foundation/cash.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
-#include "game_screens/contract_offer_screen.h"
-#include "game_screens/manager_speculation_response_screen.h"
-#include "game_screens/transfer_offer_screen.h"
 #include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/morale/morale_values.h"
@@ -21,6 +18,7 @@
 #include "news/kinds/speculation_texts.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/news_buttons.h"
+#include "news/news_screens.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -202,10 +200,10 @@ SCREEN *MEDIA_TRANSFER_SPECULATION_NEWS::screen_to_open()
 {
     // His team is the player's when the story names another club as the buyer.
     if (second_team)
-        return new MANAGER_SPECULATION_RESPONSE_SCREEN(player, players_team, interested_team, get_serial_id(),
-                                                       MANAGER_SPECULATION_RESPONSE_SCREEN::other_club_buys);
-    return new MANAGER_SPECULATION_RESPONSE_SCREEN(player, interested_team, players_team, get_serial_id(),
-                                                   MANAGER_SPECULATION_RESPONSE_SCREEN::own_club_buys);
+        return make_news_screen(get_news_screens().manager_speculation_response, player, players_team,
+                                interested_team, get_serial_id(), speculation_directions::other_club_buys);
+    return make_news_screen(get_news_screens().manager_speculation_response, player, interested_team,
+                            players_team, get_serial_id(), speculation_directions::own_club_buys);
 }
 
 DATABASE_RECORD *MEDIA_TRANSFER_SPECULATION_NEWS::related_record() const
@@ -427,8 +425,8 @@ void MEDIA_AGENT_APPROACH_NEWS::button_text(RAW_STRING &output) const
 SCREEN *MEDIA_AGENT_APPROACH_NEWS::screen_to_open()
 {
     if (story == free_agent_story)
-        return new CONTRACT_OFFER_SCREEN(approached_team, player, 0);
-    return new TRANSFER_OFFER_SCREEN(approached_team, player, 0);
+        return make_news_screen(get_news_screens().contract_offer, approached_team, player, 0);
+    return make_news_screen(get_news_screens().transfer_offer, approached_team, player, 0);
 }
 
 DATABASE_RECORD *MEDIA_AGENT_APPROACH_NEWS::related_record() const

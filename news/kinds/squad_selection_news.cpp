@@ -9,10 +9,10 @@
 #include "database/clubs/team_container.h"
 #include "database/persons/player.h"
 #include "foundation/raw_string.h"
-#include "game_screens/team_screen.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/comp_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_screens.h"
 
 #include <new>
 
@@ -154,7 +154,7 @@ bool SQUAD_SELECTION_NEWS::build_text(const PERSON *viewer, RAW_STRING &output, 
 
 SCREEN *SQUAD_SELECTION_NEWS::screen_to_open()
 {
-    return team ? new (std::nothrow) TEAM_SCREEN(team, this) : nullptr;
+    return team ? make_news_screen(get_news_screens().team, team, this) : nullptr;
 }
 
 DATABASE_RECORD *SQUAD_SELECTION_NEWS::related_record() const
@@ -218,7 +218,7 @@ bool SQUAD_NUMBERS_NEWS::build_text(const PERSON *viewer, RAW_STRING &output, in
 
 SCREEN *SQUAD_NUMBERS_NEWS::screen_to_open()
 {
-    return team ? new (std::nothrow) TEAM_SCREEN(team, this) : nullptr;
+    return team ? make_news_screen(get_news_screens().team, team, this) : nullptr;
 }
 
 DATABASE_RECORD *SQUAD_NUMBERS_NEWS::related_record() const

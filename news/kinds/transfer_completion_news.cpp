@@ -14,13 +14,13 @@
 #include "foundation/cash.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
-#include "game_screens/transfer_offer_confirm_screen.h"
 #include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_offer_news.h"
 #include "news/kinds/transfer_texts.h"
+#include "news/news_screens.h"
 #include "news/player_description.h"
 
 using namespace transfer_texts;
@@ -90,8 +90,8 @@ void TRANSFER_OFFER_CONFIRMATION_NEWS::button_text(RAW_STRING &output) const
 
 SCREEN *TRANSFER_OFFER_CONFIRMATION_NEWS::screen_to_open()
 {
-    return new TRANSFER_OFFER_CONFIRM_SCREEN(confirming_team, player, holding_team, offering_team, offer_number,
-                                             offer_stamp, get_serial_id());
+    return make_news_screen(get_news_screens().transfer_offer_confirm, confirming_team, player, holding_team,
+                            offering_team, offer_number, offer_stamp, get_serial_id());
 }
 
 bool TRANSFER_OFFER_CONFIRMATION_NEWS::write_answer(MESSAGE &payload, int16_t answer_reason,

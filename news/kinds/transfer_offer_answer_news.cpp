@@ -9,12 +9,12 @@
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "managers/edit_session.h"
-#include "managers/transfers/transfer_manager.h"
 #include "managers/edit_sessions/transfer_offer_edit_session.h"
-#include "game_screens/transfer_offer_screen.h"
+#include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_texts.h"
+#include "news/news_screens.h"
 
 #include <new>
 
@@ -294,5 +294,5 @@ bool TRANSFER_OFFER_ACCEPTED_NEWS::concerns_team(const TEAM_BASE *asked) const
 
 SCREEN *TRANSFER_NEGOTIATION_NEWS::screen_to_open()
 {
-    return new (std::nothrow) TRANSFER_OFFER_SCREEN(*this);
+    return make_news_screen(get_news_screens().transfer_offer_for_negotiation, *this);
 }

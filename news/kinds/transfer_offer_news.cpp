@@ -11,11 +11,11 @@
 #include "foundation/cash.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
-#include "game_screens/transfer_offer_screen.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_texts.h"
+#include "news/news_screens.h"
 
 #include <new>
 
@@ -418,5 +418,6 @@ bool TRANSFER_OFFER_NEWS::concerns_team(const TEAM_BASE *asked) const
 SCREEN *TRANSFER_OFFER_NEWS::screen_to_open()
 {
     // The bidding club's copy has nothing for its manager to answer on the form.
-    return addressed_to_holder ? new (std::nothrow) TRANSFER_OFFER_SCREEN(*this) : nullptr;
+    return addressed_to_holder ? make_news_screen(get_news_screens().transfer_offer_for_offer, *this)
+                               : nullptr;
 }

@@ -10,12 +10,12 @@
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
-#include "game_screens/person_search_screen.h"
 #include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/transfers/transfer_manager.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_texts.h"
 #include "news/news_buttons.h"
+#include "news/news_screens.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -182,7 +182,7 @@ void TRANSFER_DRAFT_DAY_NEWS::button_text(RAW_STRING &output) const
 
 SCREEN *TRANSFER_DRAFT_DAY_NEWS::screen_to_open()
 {
-    return new PERSON_SEARCH_SCREEN(PERSON_SEARCH_SCREEN::draft_mode);
+    return make_news_screen(get_news_screens().draft_search);
 }
 
 void TRANSFER_DRAFT_DAY_NEWS::recheck(HUMAN_NON_PLAYER *human)
