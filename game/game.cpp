@@ -9,11 +9,11 @@
 #include "foundation/random.h"
 #include "game/client_window.h"
 #include "game/game_screen_side.h"
+#include "game/shared_screen_state.h"
 #include "managers/tactics/tactic_server_game.h"
 #include "platform/keyboard_language.h"
 #include "platform/preferences.h"
 #include "platform/sound_player.h"
-#include "screen_framework/shared_screen_state.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "game/deferred_command.h"
 #include "game/game_screen_side.h"
 #include "game/saved_game_folder.h"
+#include "game/shared_screen_state.h"
 #include "game/startup.h"
 #include "kernel/kernel.h"
 #include "managers/awards/award_manager.h"
@@ -49,7 +50,6 @@
 #include "platform/host/host_files.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
-#include "screen_framework/shared_screen_state.h"
 
 #include <cstring>
 

@@ -18,6 +18,7 @@
 #include "game/deferred_command.h"
 #include "game/game_screen_side.h"
 #include "game/group_start_date.h"
+#include "game/shared_screen_state.h"
 #include "game/startup.h"
 #include "kernel/kernel.h"
 #include "managers/contracts/contract_manager.h"
@@ -47,7 +48,6 @@
 #include "match/matchday_manager.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
-#include "screen_framework/shared_screen_state.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "game/client_state_writer.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "game/shared_screen_state.h"
 #include "game_screens/person_actions.h"
 #include "managers/human_non_players.h"
 #include "match/matchday_manager.h"
 #include "screen_framework/screen_server.h"
-#include "screen_framework/shared_screen_state.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "screen_framework/local_progress.h"
 
-#include "screen_framework/shared_screen_state.h"
+#include "game/shared_screen_state.h"
 
 namespace {
 

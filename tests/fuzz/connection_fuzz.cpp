@@ -22,9 +22,9 @@
 #include "game/client_window.h"
 #include "game/game.h"
 #include "game/screen_factory.h"
+#include "game/shared_screen_state.h"
 #include "kernel/kernel.h"
 #include "screen_framework/screen_server.h"
-#include "screen_framework/shared_screen_state.h"
 
 #include <memory>
 

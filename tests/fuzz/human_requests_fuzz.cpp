@@ -25,10 +25,10 @@
 #include "game_screens/person_actions.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "game/shared_screen_state.h"
 #include "game/screen_handler.h"
 #include "managers/human_non_players.h"
 #include "match/matchday_manager.h"
-#include "screen_framework/shared_screen_state.h"
 #include "tests/managers/enrolled_human.h"
 
 

@@ -2,10 +2,10 @@
 
 #include "game_fixture.h"
 #include "foundation/random.h"
+#include "game/shared_screen_state.h"
 #include "game/screen_factory.h"
 #include "match/matchday_manager.h"
 #include "screen_framework/screen_server.h"
-#include "screen_framework/shared_screen_state.h"
 
 #include <gtest/gtest.h>
 

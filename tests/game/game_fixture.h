@@ -13,11 +13,11 @@
 #include "foundation/select_screen_info.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "game/shared_screen_state.h"
 #include "kernel/kernel_fixture.h"
 #include "platform/preferences.h"
 #include "platform/sound_player.h"
 #include "screen_framework/local_progress.h"
-#include "screen_framework/shared_screen_state.h"
 
 #include <gtest/gtest.h>
 

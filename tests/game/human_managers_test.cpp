@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/screen_factory.h"
 #include "client_state_reader.h"
+#include "game/shared_screen_state.h"
 #include "game_fixture.h"
 #include "managers/human_non_players.h"
 #include "managers/people/scout_manager.h"
@@ -20,7 +21,6 @@
 #include "news/kinds/regeneration_news.h"
 #include "news/news.h"
 #include "screen_framework/screen_server.h"
-#include "screen_framework/shared_screen_state.h"
 #include "waiting_news.h"
 #include "tests/managers/enrolled_human.h"
 

@@ -5,9 +5,9 @@
 #include "game_fixture.h"
 
 #include "game/screen_factory.h"
+#include "game/shared_screen_state.h"
 #include "match/match_server_game.h"
 #include "screen_framework/screen_server.h"
-#include "screen_framework/shared_screen_state.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 
 #include "foundation/typed_value.h"
 #include "game/screen_factory.h"
+#include "game/shared_screen_state.h"
 #include "game/widget_classes.h"
 #include "game_screens/credits_screen.h"
 #include "game_screens/global_screen.h"
 #include "screen_framework/resources.h"
-#include "screen_framework/shared_screen_state.h"
 #include "screen_framework/skin_manager.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/button.h"

@@ -1,4 +1,4 @@
-#include "screen_framework/shared_screen_state.h"
+#include "game/shared_screen_state.h"
 
 namespace {
 
