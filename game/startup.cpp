@@ -1,19 +1,19 @@
 #include "game/startup.h"
 
-#include "foundation/error_reporter.h"
-#include "foundation/file_name.h"
-#include "foundation/folder.h"
 #include "competitions/actual_comp.h"
 #include "competitions/fixture.h"
 #include "database/clubs/team.h"
+#include "foundation/error_reporter.h"
+#include "foundation/file_name.h"
+#include "foundation/folder.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "foundation/work_threads.h"
 #include "game/game.h"
+#include "game/game_screen_side.h"
 #include "game/screen_factory.h"
 #include "game/startup_logos.h"
 #include "game/widget_classes.h"
-#include "game_screens/setup_screen.h"
 #include "kernel/kernel.h"
 #include "match/match_workers.h"
 #include "match/matchday_manager.h"
@@ -145,7 +145,8 @@ KERNEL *create_kernel()
     match_seeds_named = true;
     if (!console) {
         kernel->set_startup_callback(show_startup_logos);
-        kernel->start_ui(new (std::nothrow) SETUP_SCREEN());
+        const GAME_SCREEN_SIDE &screens = get_game_screen_side();
+        kernel->start_ui(screens.make_opening_screen ? screens.make_opening_screen() : nullptr);
     }
 
     GAME *game = get_game();
