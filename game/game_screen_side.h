@@ -1,15 +1,19 @@
 // What the game shows on the global screen of its local window, when the window shows a
 // screen: a long operation's progress, the join of a network game, the game status after a
 // load or a new game, the new-game screen, and the clients' state that goes when the game is
-// cleared; and the opening screen the start-up opens. The screens enter it when the program starts
+// cleared; and the opening screen the start-up opens and the person actions the screens'
+// common handler answers. The screens enter it when the program starts
 // (game_screens/game_screen_side.cpp); a program built without them leaves it empty, and the game then shows
 // none of it.
 #pragma once
 
 #include <cstdint>
 
+class GAME;
+class MESSAGE;
 class RAW_STRING;
 class SCREEN;
+struct SELECT_SCREEN_INFO;
 
 struct GAME_SCREEN_SIDE
 {

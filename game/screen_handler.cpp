@@ -9,8 +9,8 @@
 #include "game/client_state_writer.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "game/game_screen_side.h"
 #include "game/shared_screen_state.h"
-#include "game_screens/person_actions.h"
 #include "managers/human_non_players.h"
 #include "match/matchday_manager.h"
 #include "screen_framework/screen_server.h"
@@ -165,8 +165,10 @@ void handle_screen_request(MESSAGE &message, SELECT_SCREEN_INFO &request)
     if (request.request_code >= 0)
         return;
     // The person-action requests come from any screen's person links.
-    if (is_person_action_request(request.request_code)) {
-        handle_person_action_request(*game, message, request);
+    const GAME_SCREEN_SIDE &screens = get_game_screen_side();
+    if (screens.is_person_action_request && screens.is_person_action_request(request.request_code)) {
+        if (screens.handle_person_action_request)
+            screens.handle_person_action_request(*game, message, request);
         return;
     }
     switch (request.request_code) {

@@ -2,6 +2,7 @@
 #include "game/game_screen_side.h"
 
 #include "game_screens/global_screen.h"
+#include "game_screens/person_actions.h"
 #include "game_screens/setup_screen.h"
 
 #include <new>
@@ -23,7 +24,8 @@ SCREEN *make_opening_screen()
                              &GLOBAL_SCREEN::end_progress, &GLOBAL_SCREEN::show_join,
                              &GLOBAL_SCREEN::show_game_status_after_load,
                              &GLOBAL_SCREEN::show_game_status_after_new_game,
-                             &GLOBAL_SCREEN::show_start_new_game, &reset_client_state, &make_opening_screen}),
+                             &GLOBAL_SCREEN::show_start_new_game, &reset_client_state, &make_opening_screen,
+                             &is_person_action_request, &handle_person_action_request}),
      true);
 
 } // namespace

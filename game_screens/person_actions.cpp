@@ -23,21 +23,6 @@ TEAM_CONTAINER *club_of(const PERSON *person)
     return team ? team->get_owner() : nullptr;
 }
 
-// The coaching staff of every side of the club, each person once.
-void collect_coaches(const TEAM_CONTAINER &club, STEP_ARRAY<PERSON *, int32_t, 8> &coaches)
-{
-    STEP_ARRAY<PERSON *, int32_t, 8> staff;
-    club.collect_staff(staff);
-    for (int32_t i = 0; i < staff.get_count(); ++i) {
-        PERSON *person = staff.get(i);
-        bool seen = false;
-        for (int32_t j = 0; j < coaches.get_count() && !seen; ++j)
-            seen = coaches.get(j) == person;
-        if (!seen)
-            coaches.add(person);
-    }
-}
-
 } // namespace
 
 bool PERSON_ACTIONS::request_physio_report(HUMAN_NON_PLAYER *human, int32_t physio_index, PERSON *player)
@@ -59,21 +44,5 @@ bool PERSON_ACTIONS::request_physio_report(HUMAN_NON_PLAYER *human, int32_t phys
 
 int32_t PERSON_ACTIONS::request_coach_reports(HUMAN_NON_PLAYER *human, PERSON *player, PERSON *coach)
 {
-    NEWS *news = get_news();
-    TEAM_CONTAINER *club = club_of(human);
-    if (!news || !club || !PERSON::as_player(player))
-        return 0;
-    STEP_ARRAY<PERSON *, int32_t, 8> coaches;
-    collect_coaches(*club, coaches);
-    int32_t sent = 0;
-    for (int32_t i = 0; i < coaches.get_count(); ++i) {
-        PERSON *reporter = coaches.get(i);
-        if ((coach && reporter != coach) || !PERSON::as_non_player(reporter))
-            continue;
-        COACH_REPORT_NEWS_ITEM item;
-        item.setup(reporter, player);
-        if (news->send_news_to_club(item, club))
-            ++sent;
-    }
-    return sent;
+    return send_coach_reports(human, player, coach);
 }

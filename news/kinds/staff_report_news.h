@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class HUMAN_NON_PLAYER;
 class PERSON;
 class TEAM_BASE;
 
@@ -53,3 +54,8 @@ public:
 
     PHYSIO_REPORT_DATA report;
 };
+
+// The coach, or every coach of the manager's club when none is named, reports on the
+// player to the manager's club. A named coach must be on that club's coaching staff. The
+// number of reports sent.
+int32_t send_coach_reports(HUMAN_NON_PLAYER *human, PERSON *player, PERSON *coach);

@@ -8,7 +8,6 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/human_non_player.h"
-#include "game_screens/person_actions.h"
 #include "managers/human_non_players.h"
 #include "managers/people/regeneration_manager.h"
 #include "news/kinds/staff_report_news.h"
@@ -86,7 +85,7 @@ void REMOVAL_REPORTS::watch()
             ++asked;
             continue;
         }
-        const int32_t filed = PERSON_ACTIONS::request_coach_reports(human, player, nullptr);
+        const int32_t filed = send_coach_reports(human, player, nullptr);
         if (filed > 0) {
             reports_filed += filed;
             reported.insert(i);
