@@ -43,6 +43,8 @@ struct SCREEN_SIDE
     void (*broadcast)(const MESSAGE *payload, int32_t code) = nullptr;
     // Whether the screen server knows the client of that key on that connection.
     bool (*knows_client)(int16_t connection, uint32_t client_key) = nullptr;
+    // Tells the player in an OK box of the current screen.
+    void (*show_ok_box)(const RAW_STRING &title, const RAW_STRING &text) = nullptr;
 };
 
 void enter_screen_side(const SCREEN_SIDE &side);

@@ -5,8 +5,8 @@
 
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
+#include "kernel/screen_side.h"
 #include "match/match_stats.h"
-#include "widgets/dialog.h"
 
 #include <utility>
 
@@ -26,7 +26,8 @@ void show_limit_dialog()
     RAW_STRING text;
     title.translate("Substitution", 0);
     text.translate("You cannot make any more substitutions.", 0);
-    show_ok_dialog(title, text, 0);
+    if (get_screen_side().show_ok_box)
+        get_screen_side().show_ok_box(title, text);
 }
 
 } // namespace

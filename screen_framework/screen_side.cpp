@@ -8,6 +8,7 @@
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 #include "screen_framework/skin_manager.h"
+#include "widgets/dialog.h"
 #include "widgets/state_image_set.h"
 
 namespace {
@@ -96,10 +97,15 @@ std::unique_ptr<PROCESS> make_screen_client_manager()
     return std::make_unique<SCREEN_CLIENT_MANAGER>();
 }
 
+void show_ok_box(const RAW_STRING &title, const RAW_STRING &text)
+{
+    show_ok_dialog(title, text, 0);
+}
+
 [[maybe_unused]] const bool entered =
     (enter_screen_side({make_screen_server, make_screen_client_manager, start_screens, open_window,
                         release_screens, has_local_window, local_window_shows_screen, show_local_progress,
-                        step_local_progress, end_local_progress, broadcast, knows_client}),
+                        step_local_progress, end_local_progress, broadcast, knows_client, show_ok_box}),
      true);
 
 } // namespace
