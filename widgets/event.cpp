@@ -3,11 +3,6 @@
 #include "foundation/typed_value.h"
 #include "widgets/event_handler.h"
 
-EVENT::EVENT(uint32_t type, uint32_t flags) : type(type), flags(flags)
-{
-    set_value(type_key, TYPED_VALUE::construct_unsigned_long(type));
-}
-
 EVENT::EVENT(uint32_t type, const PROPERTY_LIST &properties, uint32_t flags)
     : PROPERTY_LIST(properties), type(type), flags(flags)
 {
@@ -41,9 +36,4 @@ EVENT_HANDLER *EVENT::get_handler(uint32_t key) const
 void EVENT::set_handler(uint32_t key, EVENT_HANDLER *handler)
 {
     set_value(key, TYPED_VALUE::construct_pointer(handler));
-}
-
-ACTION_EVENT::ACTION_EVENT(uint32_t action) : EVENT(action_type)
-{
-    set_value(action_key, TYPED_VALUE::construct_unsigned_long(action));
 }

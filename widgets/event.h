@@ -5,6 +5,7 @@
 
 #include "foundation/event_codes.h"
 #include "foundation/property_list.h"
+#include "foundation/typed_value.h"
 
 #include <cstdint>
 
@@ -55,8 +56,13 @@ public:
 
     // Type 0, no flags, nothing in the list.
     EVENT() = default;
-    // An empty list with 'evid' = type.
-    explicit EVENT(uint32_t type, uint32_t flags = 0);
+    // An empty list with 'evid' = type. Written here, as the action event's below, so that
+    // the game's news items and records make the events their buttons raise without the
+    // toolkit's code.
+    explicit EVENT(uint32_t type, uint32_t flags = 0) : type(type), flags(flags)
+    {
+        set_value(type_key, TYPED_VALUE::construct_unsigned_long(type));
+    }
     // A copy of the properties, then 'evid' = type.
     EVENT(uint32_t type, const PROPERTY_LIST &properties, uint32_t flags);
     // A copy of the properties, the type read from their 'evid'; an 'evfl' among them is
@@ -96,5 +102,8 @@ public:
     static constexpr uint32_t action_type = event_codes::action;
     static constexpr uint32_t action_key = event_codes::action;
 
-    explicit ACTION_EVENT(uint32_t action);
+    explicit ACTION_EVENT(uint32_t action) : EVENT(action_type)
+    {
+        set_value(action_key, TYPED_VALUE::construct_unsigned_long(action));
+    }
 };
