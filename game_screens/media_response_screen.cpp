@@ -62,12 +62,6 @@ RAW_STRING translated(const char *key)
     return text;
 }
 
-bool answers_story(uint16_t type)
-{
-    return type == MEDIA_RESPONSE_SCREEN::big_name_purchase || type == MEDIA_RESPONSE_SCREEN::player_form ||
-           type == MEDIA_RESPONSE_SCREEN::transfer_rumour || type == MEDIA_RESPONSE_SCREEN::leave_request;
-}
-
 // 0, or one of the answers the story offers.
 bool is_offered(uint16_t type, uint32_t allowed, uint32_t answer)
 {

@@ -35,6 +35,13 @@ public:
     static constexpr uint16_t player_form = 402;
     static constexpr uint16_t transfer_rumour = 404;
     static constexpr uint16_t leave_request = 405;
+    // The stories the screen answers; for any other it keeps only the story's type and its
+    // item's serial.
+    static constexpr bool answers_story(uint16_t type)
+    {
+        return type == big_name_purchase || type == player_form || type == transfer_rumour ||
+               type == leave_request;
+    }
 
     // One answer a story type offers: its bit of the story's answer mask and its text.
     struct ANSWER

@@ -4,9 +4,7 @@
 #include "database/clubs/team.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
-#include "game_screens/hold_talks_screen.h"
 #include "game_screens/media_response_screen.h"
-#include "game_screens/player_conflict_screen.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/job_talks_edit_sessions.h"
@@ -14,8 +12,7 @@
 #include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/edit_sessions/transfer_status_edit_session.h"
 #include "news/news_item.h"
-
-#include <memory>
+#include "news/news_screens.h"
 
 namespace headless_answer_forms {
 
@@ -31,18 +28,68 @@ bool no_field(const std::string &field, std::string &refusal)
     return false;
 }
 
+// What the item of his inbox opens, as its button would: the screen's kind and what the
+// item makes it from. The driver has no screens, so it takes the item's arguments to the
+// screen's maker in their place.
+struct FORM
+{
+    enum class KIND
+    {
+        none,
+        talks,
+        conflict,
+        media
+    };
+    KIND kind = KIND::none;
+    TEAM_BASE *team = nullptr;
+    PERSON *player = nullptr;
+    uint32_t mask_1 = 0;
+    uint32_t mask_2 = 0;
+    int32_t mode = 0;
+    uint32_t follow_up = 0;
+    uint16_t story_type = 0;
+    uint32_t story_flags = 0;
+};
 
-// The screen the item of his inbox opens, as its button would; none without the item.
-template <class SCREEN_KIND>
-std::unique_ptr<SCREEN_KIND> screen_of(HUMAN_NON_PLAYER *human, int32_t serial)
+// The form the makers below take while form_of asks the item for its screen.
+FORM taken_form;
+
+FORM form_of(HUMAN_NON_PLAYER *human, int32_t serial)
 {
     NEWS_ITEM *item = human->find_news_item(serial);
-    std::unique_ptr<SCREEN> screen(item ? item->screen_to_open() : nullptr);
-    auto *kind = dynamic_cast<SCREEN_KIND *>(screen.get());
-    if (!kind)
+    if (!item)
+        return FORM();
+    NEWS_SCREENS takers;
+    takers.hold_talks = [](TEAM_BASE *team, PERSON *player, uint32_t mask_1, uint32_t mask_2,
+                           int32_t) -> SCREEN * {
+        taken_form = FORM{FORM::KIND::talks, team, player, mask_1, mask_2};
         return nullptr;
-    screen.release();
-    return std::unique_ptr<SCREEN_KIND>(kind);
+    };
+    takers.player_conflict = [](TEAM_BASE *team, PERSON *player, uint32_t mask_1, uint32_t mask_2, int32_t,
+                                int32_t mode, uint32_t follow_up) -> SCREEN * {
+        taken_form = FORM{FORM::KIND::conflict, team, player, mask_1, mask_2, mode, follow_up};
+        return nullptr;
+    };
+    takers.media_response = [](uint16_t news_type_id, int32_t, TEAM_BASE *team, PERSON *player,
+                               uint32_t story_flags, PERSON *) -> SCREEN * {
+        // The screen keeps the team, the player and the answers of the stories it answers
+        // only.
+        taken_form = FORM{FORM::KIND::media};
+        taken_form.story_type = news_type_id;
+        if (MEDIA_RESPONSE_SCREEN::answers_story(news_type_id)) {
+            taken_form.team = team;
+            taken_form.player = player;
+            taken_form.story_flags = story_flags;
+        }
+        return nullptr;
+    };
+    const NEWS_SCREENS entered = get_news_screens();
+    taken_form = FORM();
+    enter_news_screens(takers);
+    // None: every maker entered here takes the form and makes no screen.
+    item->screen_to_open();
+    enter_news_screens(entered);
+    return taken_form;
 }
 
 // One answer of those open, given as a whole number.
@@ -138,13 +185,13 @@ EDIT_SESSION *open_job(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, i
 EDIT_SESSION *open_talks(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
                          std::string &refusal)
 {
-    const std::unique_ptr<HOLD_TALKS_SCREEN> screen = key2 == -1 ? screen_of<HOLD_TALKS_SCREEN>(human, key1) : nullptr;
-    if (!screen) {
+    const FORM screen = key2 == -1 ? form_of(human, key1) : FORM();
+    if (screen.kind != FORM::KIND::talks) {
         refusal = "There is no request for talks to answer.";
         return nullptr;
     }
-    TEAM_BASE *team = screen->get_team();
-    PERSON *player = screen->get_player();
+    TEAM_BASE *team = screen.team;
+    PERSON *player = screen.player;
     if (const char *text = HOLD_TALKS_EDIT_SESSION::get_refusal(human, team, player, key1)) {
         refusal = text;
         return nullptr;
@@ -157,7 +204,7 @@ EDIT_SESSION *open_talks(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human,
         refusal = "The talks with the player are already arranged.";
         return nullptr;
     }
-    auto *session = new HOLD_TALKS_EDIT_SESSION(team, player, screen->get_mask_1(), screen->get_mask_2(), key1);
+    auto *session = new HOLD_TALKS_EDIT_SESSION(team, player, screen.mask_1, screen.mask_2, key1);
     manager.add_edit_session(human, session);
     return session;
 }
@@ -177,14 +224,13 @@ bool set_talks(EDIT_SESSION *session, const std::string &field, const std::strin
 EDIT_SESSION *open_conflict(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
                             std::string &refusal)
 {
-    const std::unique_ptr<PLAYER_CONFLICT_SCREEN> screen =
-        key2 == -1 ? screen_of<PLAYER_CONFLICT_SCREEN>(human, key1) : nullptr;
-    if (!screen) {
+    const FORM screen = key2 == -1 ? form_of(human, key1) : FORM();
+    if (screen.kind != FORM::KIND::conflict) {
         refusal = "There is no complaint to answer.";
         return nullptr;
     }
-    TEAM_BASE *team = screen->get_team();
-    PERSON *player = screen->get_player();
+    TEAM_BASE *team = screen.team;
+    PERSON *player = screen.player;
     if (const char *text = PLAYER_CONFLICT_EDIT_SESSION::get_refusal(human, team, player, key1)) {
         refusal = text;
         return nullptr;
@@ -192,9 +238,9 @@ EDIT_SESSION *open_conflict(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *hum
     if (EDIT_SESSION *open = manager.find_edit_session(human, edit_session_types::player_conflict,
                                                        team->get_index(), player->get_index()))
         return open;
-    auto *session = new PLAYER_CONFLICT_EDIT_SESSION(team, player, screen->get_mask_1(), screen->get_mask_2(), key1,
-                                                     static_cast<uint8_t>(screen->get_mode()),
-                                                     static_cast<uint16_t>(screen->get_follow_up()));
+    auto *session = new PLAYER_CONFLICT_EDIT_SESSION(team, player, screen.mask_1, screen.mask_2, key1,
+                                                     static_cast<uint8_t>(screen.mode),
+                                                     static_cast<uint16_t>(screen.follow_up));
     manager.add_edit_session(human, session);
     return session;
 }
@@ -224,15 +270,15 @@ bool answer_media(HUMAN_NON_PLAYER *human, std::istringstream &words, std::strin
         refusal = "media takes SERIAL RESPONSE";
         return false;
     }
-    const std::unique_ptr<MEDIA_RESPONSE_SCREEN> screen = screen_of<MEDIA_RESPONSE_SCREEN>(human, serial);
-    if (!screen) {
+    const FORM screen = form_of(human, serial);
+    if (screen.kind != FORM::KIND::media) {
         refusal = "There is no media story to answer.";
         return false;
     }
     // The screen's session lives only while it answers.
-    MEDIA_RESPONSE_EDIT_SESSION session(screen->get_team(), screen->get_player(), nullptr, uint32_t(response),
-                                        static_cast<int32_t>(screen->get_story_flags()));
-    session.respond(screen->get_news_type_id());
+    MEDIA_RESPONSE_EDIT_SESSION session(screen.team, screen.player, nullptr, uint32_t(response),
+                                        static_cast<int32_t>(screen.story_flags));
+    session.respond(screen.story_type);
     return true;
 }
 
