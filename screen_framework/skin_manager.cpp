@@ -122,16 +122,8 @@ SKIN_MANAGER *SKIN_MANAGER::get_instance()
     return &instance;
 }
 
-SKIN_MANAGER::SKIN_MANAGER() : date_format(default_date_format)
-{
-    // The built-in looks: bold titles, plain sans for controls, menus and text, and
-    // small grey hints, in the font table's first sans (1) and a bold sans (14).
-    text_styles[title_style] = {14, 0, 10, 12, 16, COLOUR(0xFF101830u)};
-    text_styles[control_style] = {1, 0, 8, 10, 12, colour_black};
-    text_styles[menu_style] = {1, 0, 8, 10, 12, colour_black};
-    text_styles[text_style] = {1, 0, 8, 10, 12, colour_black};
-    text_styles[hint_style] = {1, 0, 8, 8, 8, COLOUR(0xFF404040u)};
-}
+// The text styles start as the built-in looks of the skin's text settings.
+SKIN_MANAGER::SKIN_MANAGER() : date_format(default_date_format) {}
 
 SKIN_MANAGER::~SKIN_MANAGER() = default;
 

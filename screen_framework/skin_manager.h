@@ -9,6 +9,7 @@
 
 #include "foundation/raw_string.h"
 #include "platform/colour.h"
+#include "screen_framework/skin_text_settings.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,18 +17,6 @@
 
 class PROPERTY_LIST;
 class STATE_IMAGE_SET;
-
-// One of the skin's text styles: a font of the font table, its style byte, the small,
-// normal and large sizes in points and the colour.
-struct SKIN_TEXT_STYLE
-{
-    int32_t font = 1;
-    uint8_t style = 0;
-    uint8_t small_size = 8;
-    uint8_t normal_size = 10;
-    uint8_t large_size = 12;
-    COLOUR colour = colour_black;
-};
 
 class SKIN_MANAGER
 {
@@ -42,6 +31,7 @@ public:
         hint_style,
         text_style_count
     };
+    static_assert(text_style_count == skin_text_style_count);
 
     // Built on first use with the built-in values, which the first skin replaces.
     static SKIN_MANAGER *get_instance();
@@ -157,10 +147,11 @@ private:
     COLOUR background_colour{0xFFE8E8E0u};
     double background_opacity = 0.0;
     bool use_pictures = true;
-    SKIN_TEXT_STYLE text_styles[text_style_count];
+    // Kept in the skin's text settings, where the font specifications read them.
+    SKIN_TEXT_STYLE (&text_styles)[text_style_count] = get_skin_text_settings().styles;
     double menu_opacity = 1.0;
-    COLOUR disabled_text_colour{0xFF808080u};
-    uint8_t disabled_text_style = 0;
+    COLOUR &disabled_text_colour = get_skin_text_settings().disabled_colour;
+    uint8_t &disabled_text_style = get_skin_text_settings().disabled_style;
     RAW_STRING date_format;
     STATE_IMAGE_SET *hint = nullptr;
     // Every look built, the current three among them: widgets may hold an earlier one.

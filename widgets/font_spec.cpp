@@ -2,6 +2,7 @@
 
 #include "foundation/typed_value.h"
 #include "screen_framework/skin_manager.h"
+#include "screen_framework/skin_text_settings.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int32_t FONT_SPEC_FLAGS::get_names(const FLAG_NAME *&table) const
 
 void FONT_SPEC::apply_style_flags(const FONT_SPEC_FLAGS &flags)
 {
-    const SKIN_MANAGER &skin = *SKIN_MANAGER::get_instance();
+    const SKIN_TEXT_SETTINGS &skin = get_skin_text_settings();
     const uint32_t bits = flags.get_value();
     // The first named style wins, in this order; hints have a single size.
     const struct
@@ -54,7 +55,7 @@ void FONT_SPEC::apply_style_flags(const FONT_SPEC_FLAGS &flags)
     const SKIN_TEXT_STYLE *chosen = nullptr;
     for (const auto &o : order)
         if (bits & o.bit) {
-            chosen = &skin.get_text_style(o.style);
+            chosen = &skin.styles[o.style];
             break;
         }
     if (chosen) {
@@ -68,15 +69,15 @@ void FONT_SPEC::apply_style_flags(const FONT_SPEC_FLAGS &flags)
         horizontal_size = vertical_size = size;
         colour = chosen->colour;
     } else if (bits & FONT_SPEC_FLAGS::hint) {
-        const SKIN_TEXT_STYLE &hint = skin.get_text_style(SKIN_MANAGER::hint_style);
+        const SKIN_TEXT_STYLE &hint = skin.styles[SKIN_MANAGER::hint_style];
         font = hint.font;
         style = hint.style;
         horizontal_size = vertical_size = hint.normal_size;
         colour = hint.colour;
     }
     if (bits & FONT_SPEC_FLAGS::disabled) {
-        colour = skin.get_disabled_text_colour();
-        style = skin.get_disabled_text_style();
+        colour = skin.disabled_colour;
+        style = skin.disabled_style;
     }
 }
 
