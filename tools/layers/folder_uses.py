@@ -7,11 +7,15 @@ use that is not declared can go unseen while some other path reaches that folder
 declared use that no object makes links more than the program needs; this script reads the
 built objects with nm and reports both. It also counts, for each of the world builder and the
 headless driver, the objects of the screens' layers (screen_framework, widgets, game_panels,
-game_screens) that its link line holds, and those a linker that takes only what is called
-would pull in from the program's entry file.
+game_screens) that its link line holds, those a linker that takes only what is called
+would pull in from the program's entry file, and those the program's other objects need
+when every object of its folders outside those layers is linked whole, as it is.
 
     folder_uses.py BUILD            the report for a configured and built build folder
     folder_uses.py BUILD --graph    also every folder's uses as the objects make them
+    folder_uses.py BUILD --needed   also each screen object the other objects need, with
+                                    the first call from outside the screens' layers that
+                                    needs it
 
 It ends with 0 when the declarations match the objects, 1 otherwise, 2 when the build or
 nm cannot be read.
@@ -80,6 +84,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('build')
     parser.add_argument('--graph', action='store_true')
+    parser.add_argument('--needed', action='store_true')
     args = parser.parse_args()
     if not os.path.isdir(os.path.join(args.build, 'CMakeFiles')):
         print(f'{args.build} is not a configured build folder', file=sys.stderr)
@@ -140,8 +145,35 @@ def main():
                     have.add(candidates[0])
                     pending.append(candidates[0])
         pulled = [p for p in have if p in screen_objects]
+        # What the objects outside the screens' layers need of them, linked whole.
+        needed = {p for p, o in objects.items()
+                  if o[0] == 'program:' + program or (o[0] in reached and not SCREEN_FOLDERS.match(o[0]))}
+        defined = set()
+        for path in needed:
+            defined |= objects[path][1] | objects[path][2]
+        first_use = {}
+        pending = list(needed)
+        while pending:
+            path = pending.pop()
+            for name in sorted(objects[path][3]):
+                candidates = holders.get(name)
+                if name in defined or not candidates:
+                    continue
+                taken = candidates[0]
+                needed.add(taken)
+                defined |= objects[taken][1] | objects[taken][2]
+                pending.append(taken)
+                if not SCREEN_FOLDERS.match(objects[path][0]):
+                    first_use[taken] = (path, name)
+        needed_screens = sorted(p for p in needed if p in screen_objects)
         print(f'{program}: links {len(linked)} of the {len(screen_objects)} objects of the screens\' '
-              f'layers; called from its entry, {len(pulled)}')
+              f'layers; called from its entry, {len(pulled)}; needed by its other objects, '
+              f'{len(needed_screens)}')
+        if args.needed:
+            for path in needed_screens:
+                use = first_use.get(path)
+                reason = f' <- {os.path.relpath(use[0], args.build)}: {use[1]}' if use else ''
+                print(f'  {os.path.relpath(path, args.build)}{reason}')
     return 1 if problems else 0
 
 
