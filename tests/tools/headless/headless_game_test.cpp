@@ -78,6 +78,7 @@
 #include "match/matchday_manager.h"
 #include "news/kinds/friendly_news.h"
 #include "news/news_item.h"
+#include "news/news_screens.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
 #include "tools/headless/board_report_lines.h"
@@ -2904,7 +2905,15 @@ TEST_F(Headless, AnotherClubsListingAndAnotherInboxsItemAreRefusedAndQueuedTalks
         ASSERT_TRUE(human->add_news_item(request, true));
         const fs::path talks = world.program / "talks.edits";
         std::ofstream(talks) << "open talks " << serial << " -1\nset choice 1\ncommit\n";
-        ASSERT_TRUE(driver.run_edits(talks.string())) << driver.get_failure();
+        // The headless program has no screens: the item's talks are answered all the same,
+        // and the makers the program has are left as they were.
+        const NEWS_SCREENS with_screens = get_news_screens();
+        enter_news_screens(NEWS_SCREENS());
+        const bool edited = driver.run_edits(talks.string());
+        const bool makers_kept = get_news_screens().hold_talks == nullptr;
+        enter_news_screens(with_screens);
+        ASSERT_TRUE(edited) << driver.get_failure();
+        EXPECT_TRUE(makers_kept);
         ASSERT_TRUE(driver.save("talks_queued")) << driver.get_failure();
     }
     register_tst();
