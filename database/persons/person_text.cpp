@@ -12,6 +12,26 @@
 
 namespace {
 
+// A person's three names, looked up once; a name a person builds on asking is kept in
+// the scratch beside it.
+struct NAMES
+{
+    explicit NAMES(const PERSON &person)
+        : first(person.get_first_name(&first_scratch)), second(person.get_second_name(&second_scratch)),
+          common(person.get_common_name(&common_scratch))
+    {
+    }
+    NAMES(const NAMES &) = delete;
+    NAMES &operator=(const NAMES &) = delete;
+
+    PERSON_NAME first_scratch;
+    PERSON_NAME second_scratch;
+    PERSON_NAME common_scratch;
+    const PERSON_NAME *first;
+    const PERSON_NAME *second;
+    const PERSON_NAME *common;
+};
+
 // The nation whose persons are known surname first.
 constexpr int32_t surname_first_nation_id = 110;
 
@@ -64,12 +84,10 @@ void reversed_no_comma(RAW_STRING &output, const PERSON_NAME *first, const PERSO
 
 uint8_t PERSON::get_text(RAW_STRING &output, const char *format) const
 {
-    PERSON_NAME first_scratch;
-    PERSON_NAME second_scratch;
-    PERSON_NAME common_scratch;
-    const PERSON_NAME *first = get_first_name(&first_scratch);
-    const PERSON_NAME *second = get_second_name(&second_scratch);
-    const PERSON_NAME *common = get_common_name(&common_scratch);
+    const NAMES names(*this);
+    const PERSON_NAME *first = names.first;
+    const PERSON_NAME *second = names.second;
+    const PERSON_NAME *common = names.common;
     const char *style = format ? format : "";
 
     const bool two_line = std::strcmp(style, "two_line") == 0;
@@ -128,12 +146,10 @@ uint8_t PERSON::get_text(RAW_STRING &output, const char *format) const
 
 void PERSON::get_name_and_surname(RAW_STRING &name, RAW_STRING &surname) const
 {
-    PERSON_NAME first_scratch;
-    PERSON_NAME second_scratch;
-    PERSON_NAME common_scratch;
-    const PERSON_NAME *first = get_first_name(&first_scratch);
-    const PERSON_NAME *second = get_second_name(&second_scratch);
-    const PERSON_NAME *common = get_common_name(&common_scratch);
+    const NAMES names(*this);
+    const PERSON_NAME *first = names.first;
+    const PERSON_NAME *second = names.second;
+    const PERSON_NAME *common = names.common;
     // Read surname first, both styles give the name reversed.
     if (shows_surname_first(first, second)) {
         reversed_no_comma(name, first, second, common);

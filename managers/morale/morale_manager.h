@@ -422,7 +422,7 @@ private:
     {
         const ACTUAL_PLAYER *player = nullptr;
         const TEAM_CONTAINER *club = nullptr;
-        // The club's reputation, asked once a gate needs it (-1 until then).
+        // The club's reputation, asked once a gate needs it; -1 while no gate has asked.
         int32_t club_reputation = -1;
         int32_t loyal = 0;
         int32_t professional = 0;
